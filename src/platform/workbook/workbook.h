@@ -1,0 +1,84 @@
+// Reading workbooks (.xlsx, .xls) and writing .xlsx: the replacement of the spreadsheet
+// service.  Rows and columns are numbered from 1, as in a spreadsheet.
+#pragma once
+
+#include "platform/result.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::platform::workbook {
+
+struct CellValue {
+    enum class Kind { Empty, Number, Text, Boolean, Error };
+    Kind kind = Kind::Empty;
+    double number = 0.0; // Number and Boolean (1 or 0)
+    std::string text;    // Text, and the error text ("#DIV/0!") of Error
+
+    bool isNumber() const { return kind == Kind::Number; }
+    bool isEmpty() const { return kind == Kind::Empty; }
+    // The text a spreadsheet would show in a cell of general format.
+    std::string displayText() const;
+};
+
+struct CellAddress {
+    int row = 0;    // 1-based
+    int column = 0; // 1-based
+};
+
+// "A1", "$B$12", "xfd1048576" -> row and column; nothing for anything else or beyond the
+// sheet's limits (1,048,576 rows, 16,384 columns).
+std::optional<CellAddress> parseA1(const std::string& address);
+// Column number -> letters (1 -> "A", 28 -> "AB").
+std::string columnLetters(int column);
+
+class Sheet {
+public:
+    virtual ~Sheet() = default;
+    virtual const std::string& name() const = 0;
+    virtual CellValue cell(int row, int column) const = 0; // Empty outside the used range
+    virtual int lastRow() const = 0;                       // 0 for an empty sheet
+    virtual int lastColumn() const = 0;
+};
+
+class Workbook {
+public:
+    virtual ~Workbook() = default;
+    virtual std::vector<std::string> sheetNames() const = 0; // in workbook order
+    // The sheet the workbook marks active, else the first.
+    virtual Result<const Sheet*> activeSheet() = 0;
+    virtual Result<const Sheet*> sheet(const std::string& name) = 0;
+};
+
+// Opens a .xlsx or .xls file (chosen by content, not by extension).
+Result<std::unique_ptr<Workbook>> openWorkbook(const std::string& path);
+
+struct CellFormat {
+    enum class Align { General, Left, Center, Right };
+    bool bold = false;
+    Align align = Align::General;
+    std::string numberFormat; // spreadsheet number format, "" for general
+};
+
+class SheetWriter {
+public:
+    virtual ~SheetWriter() = default;
+    virtual void writeNumber(int row, int column, double value, const CellFormat& format = {}) = 0;
+    virtual void writeText(int row, int column, const std::string& text,
+                           const CellFormat& format = {}) = 0;
+    virtual void setColumnWidth(int column, double widthInCharacters) = 0;
+};
+
+// Builds a new .xlsx workbook; save() writes it whole (temporary file, then rename) or not at all.
+class WorkbookWriter {
+public:
+    virtual ~WorkbookWriter() = default;
+    virtual SheetWriter& addSheet(const std::string& name) = 0;
+    virtual Status save(const std::string& path) = 0;
+};
+
+std::unique_ptr<WorkbookWriter> createWorkbookWriter();
+
+} // namespace tolvane::platform::workbook

@@ -94,6 +94,11 @@ private:
             long number = 0;
             const char* end = r + std::strlen(r);
             const auto parsed = std::from_chars(r, end, number);
+            const bool digitsOnly = parsed.ptr == end && number >= 0;
+            if (digitsOnly && parsed.ec == std::errc::result_out_of_range) {
+                fail("row " + std::string(r) + kLimits);
+                return;
+            }
             if (parsed.ptr != end || parsed.ec != std::errc() || number < 1) {
                 fail("the row number \"" + std::string(r) + "\" is not valid");
                 return;

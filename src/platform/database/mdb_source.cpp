@@ -141,7 +141,21 @@ Result<std::unique_ptr<MdbSource::Handle>> openHandle(const std::string& path,
                                                  : messages::damagedAccess(path);
     }
     mdb_set_bind_size(handle->mdb, kTextBufferBytes);
-    if (!mdb_read_catalog(handle->mdb, MDB_TABLE)) {
+    if (!mdb_read_catalog(handle->mdb, MDB_ANY)) {
+        return messages::damagedAccess(path);
+    }
+    // The catalog holds one entry per record of MSysObjects; fewer entries than the table
+    // counts means pages are missing, and the list of tables would come out short.
+    MdbCatalogEntry* objects = handle->table("MSysObjects");
+    if (!objects) {
+        return messages::damagedAccess(path);
+    }
+    MdbTableDef* catalog = mdb_read_table(objects);
+    const bool complete = catalog && handle->mdb->num_catalog >= catalog->num_rows;
+    if (catalog) {
+        mdb_free_tabledef(catalog);
+    }
+    if (!complete) {
         return messages::damagedAccess(path);
     }
     return handle;

@@ -20,7 +20,7 @@ struct AttributeResultsState {
     // Unrestricted attribute appraisal.
     std::string AttrAuditName;
     std::int32_t UniverseSize = 0;
-    std::int32_t SampleSize = 0; // also the total sample of the stratified appraisal
+    std::int64_t SampleSize = 0; // also the total sample over the strata, which may pass 2^31
     std::int32_t ItemsWithCharacteristic = 0;
     OneSidedAnswerCode OneSidedAnswer = OneSidedAnswerCode::No;
     double RateEstimate = 0.0; // k / n, a fraction
@@ -28,9 +28,9 @@ struct AttributeResultsState {
     std::array<std::int32_t, 3> UpperQuantity{};
 
     // Stratified attribute appraisal.
-    double OverallRate = 0.0; // a fraction
-    double FrameSize = 0.0;   // total universe over the strata, a whole number
-    std::int32_t ProjectedQuantity = 0;
+    double OverallRate = 0.0;           // a fraction
+    double FrameSize = 0.0;             // total universe over the strata, a whole number
+    std::int64_t ProjectedQuantity = 0; // over the strata it may pass 2^31
     double OverallStdError = 0.0;
     std::array<double, 3> LowerRateLimit{};
     std::array<double, 3> UpperRateLimit{};

@@ -1,3 +1,4 @@
+#include "appraisal/attribute/count_text.h"
 #include "appraisal/attribute/unrestricted_appraisal.h"
 
 #include <gtest/gtest.h>
@@ -103,4 +104,25 @@ TEST(UnrestrictedAttributeAppraisal, AVeryLargeSampleHasItsStandardErrorsInDoubl
     // n (n - 1) passes 2^31 - 1; by hand SEp = sqrt(0.5 x 0.5 x (1 - 50000/100000) / 49999).
     const UnrestrictedAppraisal result = appraiseUnrestricted({100000, 50000, 25000}, false);
     EXPECT_NEAR(unrestrictedReportFigures(result).rateStdError, std::sqrt(0.125 / 49999), 1e-15);
+}
+
+TEST(ThousandsSeparatorFormat, SignPositionBelowAThousandAndGroupsFromThere) {
+    EXPECT_EQ(ThousandsSeparatorFormat(0), " 0");
+    EXPECT_EQ(ThousandsSeparatorFormat(7), " 7");
+    EXPECT_EQ(ThousandsSeparatorFormat(999), " 999");
+    EXPECT_EQ(ThousandsSeparatorFormat(1000), "1,000");
+    EXPECT_EQ(ThousandsSeparatorFormat(12345), "12,345");
+    EXPECT_EQ(ThousandsSeparatorFormat(123456), "123,456");
+    EXPECT_EQ(ThousandsSeparatorFormat(1234567), "1,234,567");
+    EXPECT_EQ(ThousandsSeparatorFormat(2147483647), "2,147,483,647");
+    EXPECT_EQ(ThousandsSeparatorFormat(-999), "-999");
+    EXPECT_EQ(ThousandsSeparatorFormat(-1234), "-1,234");
+}
+
+TEST(CountText, DigitsWithThousandsSeparators) {
+    EXPECT_EQ(parseCountText("1,000"), 1000);
+    EXPECT_EQ(parseCountText("007"), 7);
+    EXPECT_FALSE(parseCountText("").has_value());
+    EXPECT_FALSE(parseCountText("12.5").has_value());
+    EXPECT_FALSE(parseCountText("-3").has_value());
 }

@@ -3,6 +3,7 @@
 // and adds one member below.
 #pragma once
 
+#include "state/attribute_results_state.h"
 #include "state/codes.h"
 
 #include <string>
@@ -20,6 +21,8 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+
+    AttributeResultsState attribute; // attribute appraisals
 };
 
 // The one program-wide record.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/codes.h"
+#include "state/variable_results_state.h"
 
 #include <string>
 
@@ -20,6 +21,9 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+
+    // Variable appraisals: results arrays, data summary, data-source flags.
+    VariableResultsState variable;
 };
 
 // The one program-wide record.

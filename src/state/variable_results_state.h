@@ -3,6 +3,8 @@
 // variable appraisals share.
 #pragma once
 
+#include "state/codes.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -59,6 +61,15 @@ struct VariableResultsState {
 
     // The unrestricted results form has been shown since its computing form loaded.
     bool SrsOutputShown = false;
+
+    // The labels of the run whose figures the results arrays hold, so that the results form
+    // never shows one run's figures under another's names.
+    struct RunLabels {
+        std::string auditName;
+        DataFormatCode format = DataFormatCode::Examined;
+        std::string dataFileName;
+    };
+    RunLabels LastUnrestrictedRun;
 };
 
 } // namespace tolvane::state

@@ -5,6 +5,7 @@
 
 #include "state/attribute_results_state.h"
 #include "state/codes.h"
+#include "state/variable_results_state.h"
 
 #include <string>
 
@@ -23,6 +24,8 @@ struct ProgramState {
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
 
     AttributeResultsState attribute; // attribute appraisals
+    // Variable appraisals: results arrays, data summary, data-source flags.
+    VariableResultsState variable;
 };
 
 // The one program-wide record.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/codes.h"
+#include "state/random_state.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+
+    RandomNumberState randomNumbers; // the random-number runs and their output file names
 };
 
 // The one program-wide record.

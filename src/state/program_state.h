@@ -6,6 +6,7 @@
 #include "state/attribute_results_state.h"
 #include "state/codes.h"
 #include "state/variable_results_state.h"
+#include "state/random_state.h"
 
 #include <string>
 
@@ -26,6 +27,7 @@ struct ProgramState {
     AttributeResultsState attribute; // attribute appraisals
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
+    RandomNumberState randomNumbers; // the random-number runs and their output file names
 };
 
 // The one program-wide record.

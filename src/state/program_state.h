@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/codes.h"
+#include "state/samplesize_state.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+
+    SampleSizeState sampleSize; // attribute and variable sample sizes
 };
 
 // The one program-wide record.

@@ -5,9 +5,9 @@
 
 #include "state/attribute_results_state.h"
 #include "state/codes.h"
-#include "state/variable_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
+#include "state/variable_results_state.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ struct ProgramState {
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
     RandomNumberState randomNumbers; // the random-number runs and their output file names
-    SampleSizeState sampleSize; // attribute and variable sample sizes
+    SampleSizeState sampleSize;      // attribute and variable sample sizes
 };
 
 // The one program-wide record.

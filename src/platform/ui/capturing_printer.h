@@ -1,0 +1,44 @@
+// A printer that keeps what is printed as text: documents of pages of lines.  Form tests make
+// it the current printer (ui::setCurrentPrinter) and compare lines.
+#pragma once
+
+#include "reports/printer_sink.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvane::ui {
+
+class CapturingPrinter : public reports::PrinterSink {
+public:
+    using Page = std::vector<std::string>;
+
+    struct Document {
+        std::vector<Page> pages;
+        std::string fontFamily;
+        int pointSize = 0;
+        bool ended = false;
+    };
+
+    void setFont(const std::string& family, int pointSize) override;
+    void printLine(const std::string& text) override;
+    void newPage() override;
+    void endDocument() override;
+
+    // Every document printed so far; the last one may still be open.
+    const std::vector<Document>& documents() const { return documents_; }
+
+    // The pages of the last document (empty when nothing was printed).
+    const std::vector<Page>& pages() const;
+
+    void clear() { documents_.clear(); }
+
+private:
+    Document& openDocument();
+
+    std::vector<Document> documents_;
+    std::string family_;
+    int pointSize_ = 0;
+};
+
+} // namespace tolvane::ui

@@ -1,0 +1,185 @@
+#include "platform/ui/common_dialog.h"
+
+#include "platform/ui/form_registry.h"
+#include "platform/ui/printer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tolvane::ui {
+
+namespace {
+
+FileDialogResponder& fileResponder() {
+    static FileDialogResponder instance;
+    return instance;
+}
+
+PrinterDialogResponder& printerResponder() {
+    static PrinterDialogResponder instance;
+    return instance;
+}
+
+void addOnce(QStringList& list, const QString& pattern) {
+    if (!list.contains(pattern)) {
+        list << pattern;
+    }
+}
+
+QStringList widened(const QStringList& patterns) {
+    QStringList result;
+    for (const QString& pattern : patterns) {
+        const QString lower = pattern.toLower();
+        QStringList kinds{lower};
+        if (lower == QStringLiteral("*.xls")) {
+            kinds << QStringLiteral("*.xlsx");
+        } else if (lower == QStringLiteral("*.mdb")) {
+            kinds << QStringLiteral("*.accdb") << QStringLiteral("*.sqlite");
+        }
+        for (const QString& kind : kinds) {
+            addOnce(result, kind);
+            addOnce(result, kind.toUpper());
+        }
+    }
+    return result;
+}
+
+QWidget* ownerWindow(QObject* owner) {
+    for (QObject* object = owner; object != nullptr; object = object->parent()) {
+        if (object->isWidgetType()) {
+            return static_cast<QWidget*>(object)->window();
+        }
+    }
+    QWidget* active = forms::activeForm();
+    return active != nullptr ? active : QApplication::activeWindow();
+}
+
+QString ownerNameOf(QObject* owner) {
+    QWidget* window = ownerWindow(owner);
+    return window != nullptr ? window->objectName() : QString();
+}
+
+QString withDefaultExtension(const QString& path, const QString& defaultExt) {
+    if (path.isEmpty() || defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    return path + QLatin1Char('.') + defaultExt;
+}
+
+} // namespace
+
+QStringList nameFiltersOf(const QString& filter, bool widenForOpen) {
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+        }
+        if (widenForOpen) {
+            patterns = widened(patterns);
+        }
+        result << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+CommonDialog::CommonDialog(QObject* owner, const QString& objectName) : QObject(owner) {
+    setObjectName(objectName);
+}
+
+bool CommonDialog::ShowOpen() {
+    FileDialogRequest request{FileDialogKind::Open, objectName(), ownerNameOf(parent()),
+                              DialogTitle,          Filter,       nameFiltersOf(Filter, true),
+                              DefaultExt,           FileName,     Flags};
+    std::optional<QString> answer;
+    if (fileResponder()) {
+        answer = fileResponder()(request);
+    } else {
+        QFileDialog dialog(ownerWindow(parent()), DialogTitle, InitDir);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!request.nameFilters.isEmpty()) {
+            dialog.setNameFilters(request.nameFilters);
+            dialog.selectNameFilter(request.nameFilters.value(FilterIndex - 1));
+        }
+        if (!FileName.isEmpty()) {
+            dialog.selectFile(FileName);
+        }
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            answer = dialog.selectedFiles().constFirst();
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    cancelled_ = !answer.has_value() || answer->isEmpty();
+    if (!cancelled_) {
+        FileName = *answer;
+    }
+    return !cancelled_;
+}
+
+bool CommonDialog::ShowSave() {
+    FileDialogRequest request{FileDialogKind::Save, objectName(), ownerNameOf(parent()),
+                              DialogTitle,          Filter,       nameFiltersOf(Filter, false),
+                              DefaultExt,           FileName,     Flags};
+    std::optional<QString> answer;
+    if (fileResponder()) {
+        answer = fileResponder()(request);
+    } else {
+        QFileDialog dialog(ownerWindow(parent()), DialogTitle, InitDir);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, (Flags & OverwritePrompt) == 0);
+        if (!DefaultExt.isEmpty()) {
+            dialog.setDefaultSuffix(DefaultExt);
+        }
+        if (!request.nameFilters.isEmpty()) {
+            dialog.setNameFilters(request.nameFilters);
+            dialog.selectNameFilter(request.nameFilters.value(FilterIndex - 1));
+        }
+        if (!FileName.isEmpty()) {
+            dialog.selectFile(FileName);
+        }
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            answer = dialog.selectedFiles().constFirst();
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    cancelled_ = !answer.has_value() || answer->isEmpty();
+    if (!cancelled_) {
+        FileName = withDefaultExtension(*answer, DefaultExt);
+    }
+    return !cancelled_;
+}
+
+bool CommonDialog::ShowPrinter() {
+    const PrinterDialogRequest request{objectName(), ownerNameOf(parent()), Flags};
+    bool accepted = false;
+    if (printerResponder()) {
+        accepted = printerResponder()(request);
+    } else {
+        QPrintDialog dialog(&systemPrinter(), ownerWindow(parent()));
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        accepted = dialog.exec() == QDialog::Accepted;
+        QApplication::restoreOverrideCursor();
+    }
+    cancelled_ = !accepted;
+    return accepted;
+}
+
+void setFileDialogResponder(FileDialogResponder responder) {
+    fileResponder() = std::move(responder);
+}
+
+void setPrinterDialogResponder(PrinterDialogResponder responder) {
+    printerResponder() = std::move(responder);
+}
+
+} // namespace tolvane::ui

@@ -1,0 +1,93 @@
+#include "platform/ui/message_box.h"
+
+#include "platform/ui/form_registry.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tolvane::ui {
+
+namespace {
+
+MessageBoxResponder& responder() {
+    static MessageBoxResponder instance;
+    return instance;
+}
+
+QMessageBox::StandardButtons standardButtons(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::OK:
+        return QMessageBox::Ok;
+    case MsgButtons::OKCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon standardIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult resultOf(int button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return MsgResult::OK;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Retry:
+        return MsgResult::Retry;
+    case QMessageBox::Abort:
+        return MsgResult::Abort;
+    case QMessageBox::Ignore:
+        return MsgResult::Ignore;
+    default:
+        return MsgResult::Cancel;
+    }
+}
+
+} // namespace
+
+MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    const MessageBoxRequest request{text, buttons, icon, title};
+    if (responder()) {
+        return responder()(request);
+    }
+    QWidget* owner = forms::activeForm();
+    if (owner == nullptr || !owner->isVisible()) {
+        owner = QApplication::activeWindow();
+    }
+    QMessageBox box(standardIcon(icon), title, text, standardButtons(buttons), owner);
+    box.setTextFormat(Qt::PlainText);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    QApplication::restoreOverrideCursor();
+    return resultOf(answer);
+}
+
+void setMessageBoxResponder(MessageBoxResponder newResponder) {
+    responder() = std::move(newResponder);
+}
+
+} // namespace tolvane::ui

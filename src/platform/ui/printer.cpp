@@ -1,0 +1,143 @@
+#include "platform/ui/printer.h"
+
+#include "platform/ui/message_box.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace tolvane::ui {
+
+namespace {
+
+reports::PrinterSink*& replacedPrinter() {
+    static reports::PrinterSink* sink = nullptr;
+    return sink;
+}
+
+} // namespace
+
+QPrinter& systemPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+reports::PrinterSink& currentPrinter() {
+    if (replacedPrinter() != nullptr) {
+        return *replacedPrinter();
+    }
+    static SystemPrinterSink sink(systemPrinter());
+    return sink;
+}
+
+void setCurrentPrinter(reports::PrinterSink* sink) {
+    replacedPrinter() = sink;
+}
+
+SystemPrinterSink::SystemPrinterSink(QPrinter& printer) : printer_(printer) {}
+
+SystemPrinterSink::~SystemPrinterSink() = default;
+
+void SystemPrinterSink::setFont(const std::string& family, int pointSize) {
+    family_ = family;
+    pointSize_ = pointSize;
+    if (painter_) {
+        applyFont();
+    }
+}
+
+void SystemPrinterSink::applyFont() {
+    QFont font(QString::fromStdString(family_));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(pointSize_);
+    painter_->setFont(font);
+}
+
+bool SystemPrinterSink::begin() {
+    if (painter_) {
+        return true;
+    }
+    if (failed_) {
+        return false;
+    }
+    targetFile_ = printer_.outputFileName();
+    if (!targetFile_.isEmpty()) {
+        // Print to file: the document goes to a temporary file beside the target first.
+        QTemporaryFile temporary(QFileInfo(targetFile_).absolutePath() +
+                                 QStringLiteral("/.tolvane-print-XXXXXX.pdf"));
+        temporary.setAutoRemove(false);
+        if (!temporary.open()) {
+            failed_ = true;
+            msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
+                   QStringLiteral("."));
+            targetFile_.clear();
+            return false;
+        }
+        printer_.setOutputFileName(temporary.fileName());
+    }
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer_)) {
+        painter_.reset();
+        failed_ = true;
+        if (!targetFile_.isEmpty()) {
+            std::remove(printer_.outputFileName().toLocal8Bit().constData());
+            printer_.setOutputFileName(targetFile_);
+            targetFile_.clear();
+        }
+        msgBox(QStringLiteral("The printer could not be started.  The report was not printed."));
+        return false;
+    }
+    applyFont();
+    y_ = 0;
+    return true;
+}
+
+void SystemPrinterSink::printLine(const std::string& text) {
+    if (!begin()) {
+        return;
+    }
+    const QFontMetricsF metrics(painter_->font(), &printer_);
+    const double pageHeight = printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
+    if (y_ > 0 && y_ + metrics.height() > pageHeight) {
+        printer_.newPage();
+        y_ = 0;
+    }
+    painter_->drawText(QPointF(0, y_ + metrics.ascent()), QString::fromStdString(text));
+    y_ += metrics.lineSpacing();
+}
+
+void SystemPrinterSink::newPage() {
+    if (!begin()) {
+        return;
+    }
+    printer_.newPage();
+    y_ = 0;
+}
+
+void SystemPrinterSink::endDocument() {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+        if (!targetFile_.isEmpty()) {
+            const QString temporary = printer_.outputFileName();
+            printer_.setOutputFileName(targetFile_);
+            if (std::rename(temporary.toLocal8Bit().constData(),
+                            targetFile_.toLocal8Bit().constData()) != 0) {
+                std::remove(temporary.toLocal8Bit().constData());
+                msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
+                       QStringLiteral("."));
+            }
+            targetFile_.clear();
+        }
+    }
+    failed_ = false;
+    y_ = 0;
+}
+
+} // namespace tolvane::ui

@@ -1,0 +1,53 @@
+// The printer of the forms.  Reports print through currentPrinter(), a reports::PrinterSink:
+// in the program the system printer (QPrinter, as chosen in the last printer dialog: a real
+// printer, or a PDF file when the user picked print-to-file); in tests a CapturingPrinter that
+// keeps the pages as text lines.
+#pragma once
+
+#include "reports/printer_sink.h"
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QPainter;
+
+namespace tolvane::ui {
+
+// The one QPrinter that printer dialogs set up and the system printer sink prints to.
+QPrinter& systemPrinter();
+
+// The printer sink forms print to.
+reports::PrinterSink& currentPrinter();
+
+// Tests: replaces the printer sink; nullptr restores the system printer.
+void setCurrentPrinter(reports::PrinterSink* sink);
+
+// Prints lines in a fixed-pitch font on the system printer.  Pages also break by themselves
+// when a line would run past the bottom.  A print-to-file PDF is written beside its target and
+// renamed into place at the end of the document, so no half file is ever left under its name.
+class SystemPrinterSink : public reports::PrinterSink {
+public:
+    explicit SystemPrinterSink(QPrinter& printer);
+    ~SystemPrinterSink() override;
+
+    void setFont(const std::string& family, int pointSize) override;
+    void printLine(const std::string& text) override;
+    void newPage() override;
+    void endDocument() override;
+
+private:
+    bool begin();
+    void applyFont();
+
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+    std::string family_ = "courier new";
+    int pointSize_ = 12;
+    double y_ = 0;
+    bool failed_ = false;
+    QString targetFile_; // the user's PDF name while the document goes to a temporary one
+};
+
+} // namespace tolvane::ui

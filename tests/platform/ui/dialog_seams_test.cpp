@@ -1,0 +1,165 @@
+// The message box, input box and file dialog seams, with their real Qt dialogs answered by a
+// timer and with the test responders.
+#include "support/forms/form_test.h"
+
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/input_box.h"
+#include "platform/ui/message_box.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using namespace tolvane::ui;
+using tolvane::testsupport::FormTest;
+
+// Runs an action on the modal dialog that the next call opens.
+template <class Dialog> void whenDialogOpens(std::function<void(Dialog&)> action) {
+    QTimer::singleShot(50, [action]() {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
+}
+
+class RealDialogTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        setMessageBoxResponder({});
+        setInputBoxResponder({});
+    }
+};
+
+TEST_F(RealDialogTest, MessageBoxShowsTextTitleAndButtonsAndReturnsTheAnswer) {
+    QString shownText;
+    QString shownTitle;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    whenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+        shownText = box.text();
+        shownTitle = box.windowTitle();
+        shownIcon = box.icon();
+        EXPECT_NE(box.button(QMessageBox::Yes), nullptr);
+        EXPECT_NE(box.button(QMessageBox::No), nullptr);
+        EXPECT_EQ(box.button(QMessageBox::Ok), nullptr);
+        box.button(QMessageBox::No)->click();
+    });
+    const MsgResult answer =
+        msgBox(QStringLiteral("Do you want to exit TOLVANE?"), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("TOLVANE"));
+    EXPECT_EQ(answer, MsgResult::No);
+    EXPECT_EQ(shownText, QStringLiteral("Do you want to exit TOLVANE?"));
+    EXPECT_EQ(shownTitle, QStringLiteral("TOLVANE"));
+    EXPECT_EQ(shownIcon, QMessageBox::Question);
+}
+
+TEST_F(RealDialogTest, PlainMessageHasOkAloneAndNoIcon) {
+    QMessageBox::Icon shownIcon = QMessageBox::Critical;
+    int buttons = 0;
+    whenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+        shownIcon = box.icon();
+        buttons = static_cast<int>(box.buttons().size());
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(msgBox(QStringLiteral("The universe size must be less than one billion.")),
+              MsgResult::OK);
+    EXPECT_EQ(shownIcon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(RealDialogTest, InputBoxTellsAnEmptyAnswerFromCancel) {
+    whenDialogOpens<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.labelText(), QStringLiteral("Name of the table"));
+        EXPECT_EQ(dialog.textValue(), QStringLiteral("Values"));
+        dialog.setTextValue(QString());
+        dialog.accept();
+    });
+    const std::optional<QString> empty = inputBox(
+        QStringLiteral("Name of the table"), QStringLiteral("TOLVANE"), QStringLiteral("Values"));
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->isEmpty());
+
+    whenDialogOpens<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(inputBox(QStringLiteral("Name of the table")).has_value());
+}
+
+class DialogResponderTest : public FormTest {};
+
+TEST_F(DialogResponderTest, MessageBoxesAreRecordedAndAnsweredInTurn) {
+    answerNextMessageBox(MsgResult::Yes);
+    EXPECT_EQ(msgBox(QStringLiteral("First?"), MsgButtons::YesNo), MsgResult::Yes);
+    EXPECT_EQ(msgBox(QStringLiteral("Second.")), MsgResult::OK);
+    EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second.")}));
+    EXPECT_EQ(messageBoxes().at(0).buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messageBoxes().at(1).icon, MsgIcon::None);
+    EXPECT_TRUE(messageBoxes().at(1).title.isEmpty());
+}
+
+TEST_F(DialogResponderTest, InputBoxAnswersAndCancel) {
+    answerNextInputBox(QString());
+    cancelNextInputBox();
+    EXPECT_EQ(inputBox(QStringLiteral("Name")), std::optional<QString>(QString()));
+    EXPECT_EQ(inputBox(QStringLiteral("Name")), std::nullopt);
+    ASSERT_EQ(inputBoxes().size(), 2u);
+}
+
+TEST(CommonDialogFilters, DescriptionsAndPatternsBecomeQtNameFilters) {
+    EXPECT_EQ(nameFiltersOf(QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*"), false),
+              (QStringList{QStringLiteral("Text Files (*.txt) (*.txt)"),
+                           QStringLiteral("All files (*.*) (*.*)")}));
+    EXPECT_EQ(nameFiltersOf(QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*"), true),
+              (QStringList{QStringLiteral("(*.txt) or (*.dat) (*.txt *.TXT *.dat *.DAT)"),
+                           QStringLiteral("All files (*.*)")}));
+}
+
+TEST(CommonDialogFilters, OpenDialogsAlsoListTheNewerKinds) {
+    EXPECT_EQ(nameFiltersOf(QStringLiteral("Excel Files (.XLS)|*.XLS"), true),
+              QStringList{QStringLiteral("Excel Files (.XLS) (*.xls *.XLS *.xlsx *.XLSX)")});
+    EXPECT_EQ(nameFiltersOf(QStringLiteral("Access Files (*.MDB)|*.MDB"), true),
+              QStringList{QStringLiteral(
+                  "Access Files (*.MDB) (*.mdb *.MDB *.accdb *.ACCDB *.sqlite *.SQLITE)")});
+}
+
+TEST_F(DialogResponderTest, SaveDialogRecordsItsSettingsAndAddsTheDefaultExtension) {
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("frmOwner"));
+    auto* dialog = new CommonDialog(&owner, QStringLiteral("CommonDialog1"));
+    dialog->Filter = QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*");
+    dialog->Flags = CommonDialog::OverwritePrompt;
+    dialog->DefaultExt = QStringLiteral("txt");
+    answerNextFileDialog(QStringLiteral("/tmp/report"));
+    ASSERT_TRUE(dialog->ShowSave());
+    EXPECT_EQ(dialog->FileName, QStringLiteral("/tmp/report.txt"));
+    ASSERT_EQ(fileDialogs().size(), 1u);
+    const FileDialogRequest& request = fileDialogs().front();
+    EXPECT_EQ(request.kind, FileDialogKind::Save);
+    EXPECT_EQ(request.dialogName, QStringLiteral("CommonDialog1"));
+    EXPECT_EQ(request.ownerName, QStringLiteral("frmOwner"));
+    EXPECT_EQ(request.flags & CommonDialog::OverwritePrompt, CommonDialog::OverwritePrompt);
+    EXPECT_EQ(owner.findChild<CommonDialog*>(QStringLiteral("CommonDialog1")), dialog);
+}
+
+TEST_F(DialogResponderTest, CancelLeavesTheFileNameAndReportsCancel) {
+    QWidget owner;
+    CommonDialog dialog(&owner, QStringLiteral("CommonDialog2"));
+    dialog.FileName = QStringLiteral("/data/old.txt");
+    cancelNextFileDialog();
+    EXPECT_FALSE(dialog.ShowOpen());
+    EXPECT_TRUE(dialog.cancelled());
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/data/old.txt"));
+    answerNextFileDialog(QStringLiteral("/data/new.dat"));
+    EXPECT_TRUE(dialog.ShowOpen());
+    EXPECT_FALSE(dialog.cancelled());
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/data/new.dat"));
+    answerNextPrinterDialog(false);
+    EXPECT_FALSE(dialog.ShowPrinter());
+    EXPECT_EQ(printerDialogs().size(), 1u);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Files that are not workbooks, damaged workbooks and hostile ones: each gives a message.
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/xls_active_sheet.h"
 #include "platform/workbook/xlsx_reader.h"
 #include "workbook_test_support.h"
 
@@ -96,6 +97,38 @@ TEST(WorkbookBadInput, TruncatedFiles) {
         writeBytes(path, whole.substr(0, cut.keep == 0 ? whole.size() / 2 : cut.keep));
         EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"))
             << cut.name << " cut to " << cut.keep;
+    }
+}
+
+// Bytes flipped anywhere in real workbooks: whatever the damage, an answer and no crash.  For
+// .xls this covers our reading of the compound file; freexl's own reading of cells is its own
+// (it is known to misread some deliberately damaged files).
+TEST(WorkbookBadInput, RandomDamageNeverCrashes) {
+    ScratchFolder folder;
+    std::mt19937 random(2024);
+    for (const char* name :
+         {"list-layout-saved-by-libreoffice.xls", "long-list-active-second-sheet.xls",
+          "list-layout-resaved-by-libreoffice.xlsx"}) {
+        const bool xls = std::string(name).ends_with(".xls");
+        const std::string whole = readBytes(fixture(name));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string bytes = whole;
+            for (int flip = 0; flip < 8; ++flip)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
+            const std::string path = folder.file(std::string("damaged-") + name);
+            writeBytes(path, bytes);
+            if (xls) {
+                const auto active = xlsActiveSheetIndex(path, 2);
+                EXPECT_TRUE(!active || *active < 2);
+                continue;
+            }
+            auto workbook = openWorkbook(path);
+            if (!workbook)
+                continue;
+            for (const std::string& sheetName : (*workbook)->sheetNames())
+                if (auto sheet = (*workbook)->sheet(sheetName))
+                    (void)(*sheet)->cell(1, 1);
+        }
     }
 }
 

@@ -133,6 +133,9 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
             return Error{"The file \"" + path + "\" does not exist."};
         if (opened == FREEXL_INSUFFICIENT_MEMORY)
             return Error{"Out of memory while reading the workbook \"" + path + "\"."};
+        if (opened == FREEXL_BIFF_WORKBOOK_NOT_FOUND)
+            return Error{"The file \"" + path +
+                         "\" holds no readable workbook; it may be protected by a password."};
         return Error{damagedMessage(path, "it is not a readable .xls workbook; freexl error " +
                                               std::to_string(opened))};
     }

@@ -180,6 +180,12 @@ TEST(WorkbookBadInput, CellReferencesBeyondTheSheetLimits) {
         "<row r=\"1048576\"/><row><c><v>1</v></c></row>", // the row after the last one
         "<row r=\"1\"><c r=\"XFD1\"><v>1</v></c><c><v>2</v></c></row>",
     };
+    const std::string path = folder.file("crafted.xlsx");
+    writeZip(path, singleSheetParts(rows[0]));
+    EXPECT_EQ(errorOf(path), "The workbook \"" + path +
+                                 "\" cannot be read (xl/worksheets/sheet1.xml: the cell reference "
+                                 "\"XFE1\" is not valid or lies beyond the sheet's limits of "
+                                 "1,048,576 rows and 16,384 columns).");
     for (const char* row : rows)
         EXPECT_THAT(errorOfParts(folder, singleSheetParts(row)),
                     HasSubstr("beyond the sheet's limits of 1,048,576 rows and 16,384 columns"))
@@ -243,7 +249,7 @@ TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
     for (int i = 0; i < 1001; ++i)
         manyCells += "<c><v>1</v></c>";
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row>" + manyCells + "</row>"), &limits),
-                HasSubstr("the sheet holds more than 1000 cells"));
+                HasSubstr("the sheet holds more than 1,000 cells"));
 }
 
 TEST(WorkbookBadInput, NoColumnsAskedFor) {

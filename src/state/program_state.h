@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/codes.h"
+#include "state/shell_state.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ struct ProgramState {
     FileNamesRandomCaller FileNamesCallerRandom = FileNamesRandomCaller::None;
     FileNamesFramesCaller FileNamesCallerFrames = FileNamesFramesCaller::None;
     FileNamesRhcCaller FileNamesCallerRHC = FileNamesRhcCaller::None;
+    ShellHelpState Help;
 
     // Shared input dialogs.
     InputCallerCode InputCaller = InputCallerCode::None;

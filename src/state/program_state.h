@@ -3,8 +3,12 @@
 // and adds one member below.
 #pragma once
 
+#include "state/attribute_results_state.h"
 #include "state/codes.h"
+#include "state/random_state.h"
+#include "state/samplesize_state.h"
 #include "state/shell_state.h"
+#include "state/variable_results_state.h"
 
 #include <string>
 
@@ -22,6 +26,12 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+
+    AttributeResultsState attribute; // attribute appraisals
+    // Variable appraisals: results arrays, data summary, data-source flags.
+    VariableResultsState variable;
+    RandomNumberState randomNumbers; // the random-number runs and their output file names
+    SampleSizeState sampleSize;      // attribute and variable sample sizes
 };
 
 // The one program-wide record.

@@ -7,42 +7,63 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace tolvane::platform::database {
 
+// Field types, numbered by the Access type codes that the table and field pickers choose
+// fields by: 3 Integer to 7 Double are the numeric types, 8 Date/Time, 9 Binary, 10 Text.
 enum class FieldType {
-    Boolean,
-    Byte,
-    Integer,
-    Long,
-    Currency,
-    Single,
-    Double,
-    Date,
-    Text,
-    Memo,
-    Other
+    Other = 0, // OLE objects, GUIDs, decimals, untyped SQLite columns: in no picker's range
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,
+    Long = 4,
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8,
+    Binary = 9,
+    Text = 10,
+    Memo = 12
 };
 
 bool isNumericType(FieldType type); // Byte, Integer, Long, Currency, Single, Double
+int typeCode(FieldType type);       // the Access type code above (Other: 0)
 
 struct FieldInfo {
     std::string name;
     FieldType type = FieldType::Other;
-    int size = 0; // characters, for Text
+    int size = 0; // characters, for Text (0: no stated limit)
 };
 
-// A field's value: null, a whole number, a number, or text.
+// A field's value: null, a whole number, a number, or text.  Access Date/Time values come as
+// US-style text ("12/2/2021", "3:04:05 PM", "12/2/2021 3:04:05 PM"); Yes/No values as 1 or 0.
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// The text form of a value: "" for null, digits for whole numbers, the shortest text that
+// reads back as the same double for numbers, the text itself for text.
+std::string valueText(const Value& value);
+
+// The message for a database that exists but may not be opened or written (a file marked
+// read-only, or one the user has no permission to read).  Callers that word this case in
+// their own way compare a result's message with it.
+inline constexpr std::string_view kCannotObtainAccessMessage =
+    "The program cannot obtain access to your database.  Return to Access, locate this "
+    "database, right click on the database, and select Properties.  Remove the check "
+    "alongside Read Only.";
+bool isCannotObtainAccess(const std::string& message);
 
 // Reads the records of one table in the order the engine returns them.
 class RecordCursor {
 public:
     virtual ~RecordCursor() = default;
+    virtual const std::string& tableName() const = 0;
     virtual const std::vector<FieldInfo>& fields() const = 0;
     virtual Result<bool> next() = 0; // false after the last record
+    // The current record's value; valid after next() returned true.
     virtual Value value(std::size_t fieldIndex) const = 0;
     // Index of a field by name (case-insensitive), or an error naming the missing field.
     Result<std::size_t> fieldIndex(const std::string& name) const;
@@ -53,22 +74,28 @@ public:
     virtual ~Database() = default;
     virtual const std::string& path() const = 0;
     virtual bool writable() const = 0;
-    // User tables, without the "MSys" system tables.
+    // User tables in the order the database keeps them, without system tables (names that
+    // begin with "MSys", and the engine's own hidden tables).
     virtual Result<std::vector<std::string>> tableNames() = 0;
+    // A table's fields in their order; table names are matched without regard to case.
     virtual Result<std::vector<FieldInfo>> fields(const std::string& table) = 0;
     virtual Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) = 0;
 
-    // Writing (SQLite only; an Access file answers with a clear message).
+    // Writing (SQLite only; an Access file, or a read-only file, answers with a clear message).
     virtual Status deleteTable(const std::string& table) = 0; // no error when it is absent
+    // Fails when a table of that name exists already.
     virtual Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) = 0;
-    // Appends all rows in one transaction: a failure leaves the table as it was.
+    // Appends all rows in one transaction: a failure leaves the table as it was.  Each row
+    // holds one value per field, in field order; text is converted to the field's type as
+    // the engine would (text that is no number for a numeric field is an error).
     virtual Status appendRecords(const std::string& table,
                                  const std::vector<std::vector<Value>>& rows) = 0;
 };
 
 // Opens an existing database, Access or SQLite, chosen by content.
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path);
-// Creates an empty SQLite database (or opens the SQLite file that is already there).
+// Creates an empty SQLite database, or opens the SQLite database (or empty file) that is
+// already there.  Any other existing file is left untouched and answered with a message.
 Result<std::unique_ptr<Database>> createDatabase(const std::string& path);
 
 } // namespace tolvane::platform::database

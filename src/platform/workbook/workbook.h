@@ -23,6 +23,10 @@ struct CellValue {
     std::string displayText() const;
 };
 
+// The largest sheet a workbook may hold.
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxColumns = 16384;
+
 struct CellAddress {
     int row = 0;    // 1-based
     int column = 0; // 1-based
@@ -43,13 +47,22 @@ public:
     virtual int lastColumn() const = 0;
 };
 
+// The columns of a sheet to keep when it is read; cells outside them are skipped, so a caller
+// that needs two columns of a wide sheet holds only those two in memory.
+struct ColumnRange {
+    int first = 1;
+    int last = kMaxColumns;
+};
+
 class Workbook {
 public:
     virtual ~Workbook() = default;
-    virtual std::vector<std::string> sheetNames() const = 0; // in workbook order
-    // The sheet the workbook marks active, else the first.
-    virtual Result<const Sheet*> activeSheet() = 0;
-    virtual Result<const Sheet*> sheet(const std::string& name) = 0;
+    virtual std::vector<std::string> sheetNames() const = 0; // worksheets, in workbook order
+    // The sheet the workbook marks active, else the first.  A sheet is read on first use and
+    // stays valid as long as the workbook; a failure to read it is the error.
+    virtual Result<const Sheet*> activeSheet(ColumnRange columns = {}) = 0;
+    // The sheet of that name (letter case aside), or an error naming the missing sheet.
+    virtual Result<const Sheet*> sheet(const std::string& name, ColumnRange columns = {}) = 0;
 };
 
 // Opens a .xlsx or .xls file (chosen by content, not by extension).
@@ -69,13 +82,22 @@ public:
     virtual void writeText(int row, int column, const std::string& text,
                            const CellFormat& format = {}) = 0;
     virtual void setColumnWidth(int column, double widthInCharacters) = 0;
+    // The cell left selected when the workbook is opened (A1 unless set).
+    virtual void select(int row, int column) = 0;
+    // Makes this the sheet shown when the workbook is opened (the first sheet unless set).
+    virtual void activate() = 0;
 };
 
 // Builds a new .xlsx workbook; save() writes it whole (temporary file, then rename) or not at all.
 class WorkbookWriter {
 public:
     virtual ~WorkbookWriter() = default;
+    // Adds a sheet after the others.  Names are checked by save() (1 to 31 characters, none of
+    // : \ / ? * [ ], unique regardless of letter case); cells beyond the sheet's limits, values
+    // that are not finite and text that is not UTF-8 are reported by save() too.
     virtual SheetWriter& addSheet(const std::string& name) = 0;
+    // Adds a sheet placed just before `next`, a sheet of this writer.
+    virtual SheetWriter& addSheetBefore(const SheetWriter& next, const std::string& name) = 0;
     virtual Status save(const std::string& path) = 0;
 };
 

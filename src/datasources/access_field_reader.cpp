@@ -1,0 +1,150 @@
+#include "datasources/access_field_reader.h"
+
+#include "datasources/free_form_tokenizer.h"
+#include "datasources/numeric_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <variant>
+
+namespace tolvane::datasources {
+
+namespace {
+
+using platform::database::Value;
+
+std::string notNumericMessage(long record) {
+    return "A data value in line " + std::to_string(record) +
+           " of your Access table is not a valid numeric value.";
+}
+
+// What a field holds, read through its text as the engine delivers it.
+struct FieldReading {
+    bool isNull = false;
+    bool isEmptyText = false;
+    std::optional<double> number;
+};
+
+FieldReading readField(const Value& value) {
+    FieldReading reading;
+    if (std::holds_alternative<std::monostate>(value)) {
+        reading.isNull = true;
+    } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        reading.number = static_cast<double>(*whole);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        if (std::isfinite(*real)) {
+            reading.number = *real;
+        }
+    } else {
+        const auto& text = std::get<std::string>(value);
+        reading.isEmptyText = text.empty();
+        reading.number = parseNumericText(text);
+    }
+    return reading;
+}
+
+} // namespace
+
+std::string accessTroubleMessage(long record) {
+    return "The program had trouble reading your Access data file in line " +
+           std::to_string(record) + ".";
+}
+
+Result<std::unique_ptr<AccessFieldReader>>
+AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
+                        const std::string& table, const std::string& firstField,
+                        std::optional<std::string> secondField) {
+    auto cursor = database->openTable(table);
+    if (!cursor) {
+        return Error{"The program cannot open the table \"" + table +
+                     "\" of your database.  Choose the table again with \"Specify Input "
+                     "File\" from the main menu."};
+    }
+    std::unique_ptr<AccessFieldReader> reader(new AccessFieldReader());
+    reader->database_ = std::move(database);
+    reader->cursor_ = std::move(*cursor);
+    reader->firstField_ = firstField;
+    reader->secondField_ = std::move(secondField);
+    auto first = reader->cursor_->next();
+    if (!first) {
+        return Error{accessTroubleMessage(0)};
+    }
+    if (!*first) {
+        return Error{"The table \"" + table + "\" of your database holds no records."};
+    }
+    reader->firstRecordWaiting_ = true;
+    return reader;
+}
+
+Result<bool> AccessFieldReader::next(SampleRecord& record) {
+    if (firstRecordWaiting_) {
+        firstRecordWaiting_ = false;
+    } else {
+        auto more = cursor_->next();
+        if (!more) {
+            return Error{accessTroubleMessage(record_ + 1)};
+        }
+        if (!*more) {
+            return false;
+        }
+    }
+    ++record_;
+    const auto firstIndex = fieldIndex(firstField_);
+    if (!firstIndex) {
+        return Error{accessTroubleMessage(record_)};
+    }
+    const FieldReading first = readField(cursor_->value(*firstIndex));
+    if (first.isNull) {
+        return Error{accessTroubleMessage(record_)};
+    }
+    if (!first.number) {
+        return Error{notNumericMessage(record_)};
+    }
+    record.position = record_;
+    record.values.assign(1, *first.number);
+    if (secondField_) {
+        const auto secondIndex = fieldIndex(*secondField_);
+        if (!secondIndex) {
+            return Error{accessTroubleMessage(record_)};
+        }
+        const FieldReading second = readField(cursor_->value(*secondIndex));
+        const bool besideMarker = *first.number > kGroupMarkerThreshold;
+        if (second.isNull && !besideMarker) {
+            return Error{accessTroubleMessage(record_)};
+        }
+        if (second.isNull || second.isEmptyText) {
+            if (!besideMarker) {
+                return Error{"The second data value in row " + std::to_string(record_) +
+                             " is empty.  This is not compatible with your specified data "
+                             "format."};
+            }
+        } else if (!second.number) {
+            return Error{notNumericMessage(record_)};
+        } else {
+            record.values.push_back(*second.number);
+        }
+    }
+    return true;
+}
+
+Result<std::size_t> AccessFieldReader::fieldIndex(const std::string& name) const {
+    const auto& fields = cursor_->fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& candidate = fields[i].name;
+        if (candidate.size() == name.size() &&
+            std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return i;
+        }
+    }
+    return Error{accessTroubleMessage(record_)};
+}
+
+std::string AccessFieldReader::valuesAfterMarkerMessage(const SampleRecord& record) const {
+    return accessTroubleMessage(record.position);
+}
+
+} // namespace tolvane::datasources

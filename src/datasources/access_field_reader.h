@@ -1,0 +1,50 @@
+// Reads a sample from a database table: one record per item, the values in one or two fields
+// chosen by name.  Works on Access and SQLite files alike.
+#pragma once
+
+#include "datasources/sample_record_source.h"
+#include "platform/database/database.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tolvane::datasources {
+
+inline constexpr const char* kDatabaseReadOnly =
+    "The program cannot obtain access to your database.  Return to Access, locate this "
+    "database, right click on the database, and select Properties.  Remove the check alongside "
+    "Read Only.";
+
+// "The program had trouble reading your Access data file in line " & record & "."
+std::string accessTroubleMessage(long record);
+
+class AccessFieldReader : public SampleRecordSource {
+public:
+    // Opens the database and the table.  A database that cannot be opened gives the read-only
+    // message when the file may not be read, otherwise the trouble-reading message for line 0;
+    // a table that cannot be opened or holds no record ends the run with its own message.
+    static Result<std::unique_ptr<AccessFieldReader>> open(const std::string& databasePath,
+                                                           const std::string& table,
+                                                           const std::string& firstField,
+                                                           std::optional<std::string> secondField);
+    // The same over a database already open.
+    static Result<std::unique_ptr<AccessFieldReader>>
+    open(std::unique_ptr<platform::database::Database> database, const std::string& table,
+         const std::string& firstField, std::optional<std::string> secondField);
+
+    Result<bool> next(SampleRecord& record) override;
+    std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
+
+private:
+    AccessFieldReader() = default;
+    std::unique_ptr<platform::database::Database> database_;
+    std::unique_ptr<platform::database::RecordCursor> cursor_;
+    std::string firstField_;
+    std::optional<std::string> secondField_;
+    Result<std::size_t> fieldIndex(const std::string& name) const;
+    bool firstRecordWaiting_ = false;
+    long record_ = 0;
+};
+
+} // namespace tolvane::datasources

@@ -1,0 +1,95 @@
+#include "datasources/excel_list_reader.h"
+
+#include "datasources/free_form_tokenizer.h"
+#include "datasources/numeric_text.h"
+
+#include <optional>
+
+namespace tolvane::datasources {
+
+namespace {
+
+using platform::workbook::CellValue;
+
+bool cellIsEmpty(const CellValue& cell) {
+    return cell.isEmpty() || (cell.kind == CellValue::Kind::Text && cell.text.empty());
+}
+
+std::optional<double> cellNumber(const CellValue& cell) {
+    if (cell.kind == CellValue::Kind::Number) {
+        return cell.number;
+    }
+    if (cell.kind == CellValue::Kind::Text) {
+        return parseNumericText(cell.text);
+    }
+    return std::nullopt;
+}
+
+std::string notNumericMessage(long row) {
+    return "A data value in spreadsheet line " + std::to_string(row) +
+           " is not a valid numeric value.";
+}
+
+std::string cellMessage(long row, int column, const char* what) {
+    return "The cell in row " + std::to_string(row) + " and in column " + std::to_string(column) +
+           " is " + what + ".  This is not compatible with your specified data format.";
+}
+
+} // namespace
+
+Status checkExcelOneColumnLayout(const platform::workbook::Sheet& sheet,
+                                 const ExcelListLayout& layout) {
+    const int row = layout.firstRow();
+    const int column = layout.valueColumn() + 1;
+    if (!cellIsEmpty(sheet.cell(row, column))) {
+        return Error{cellMessage(row, column, "not empty")};
+    }
+    return {};
+}
+
+ExcelColumnReader::ExcelColumnReader(const platform::workbook::Sheet& sheet, ExcelListLayout layout,
+                                     bool twoColumns)
+    : sheet_(sheet), layout_(layout), twoColumns_(twoColumns), row_(layout.firstRow()) {}
+
+Result<bool> ExcelColumnReader::next(SampleRecord& record) {
+    const long lastRow = layout_.firstRow() + layout_.sampleSize - 1;
+    if (row_ > lastRow) {
+        return false;
+    }
+    const long row = row_;
+    // Rows beyond the sheet's limit cannot hold values.
+    if (row > 1048576) {
+        return Error{notNumericMessage(row)};
+    }
+    const int column = layout_.valueColumn();
+    const auto first = cellNumber(sheet_.cell(static_cast<int>(row), column));
+    if (!first) {
+        return Error{notNumericMessage(row)};
+    }
+    record.position = row;
+    record.values.assign(1, *first);
+    if (twoColumns_) {
+        const CellValue second = sheet_.cell(static_cast<int>(row), column + 1);
+        if (cellIsEmpty(second)) {
+            // Beside a group marker the second cell may stay empty; the marker ends the pair.
+            if (!(*first > kGroupMarkerThreshold)) {
+                return Error{cellMessage(row, column + 1, "empty")};
+            }
+        } else {
+            const auto value = cellNumber(second);
+            if (!value) {
+                return Error{notNumericMessage(row)};
+            }
+            record.values.push_back(*value);
+        }
+    }
+    ++row_;
+    return true;
+}
+
+std::string ExcelColumnReader::valuesAfterMarkerMessage(const SampleRecord& record) const {
+    return "The data values in spreadsheet line " + std::to_string(record.position) +
+           " follow the group marker that ends the sample.";
+}
+
+} // namespace tolvane::datasources

@@ -1,0 +1,42 @@
+// The scanner of free-form data lines: numbers separated by blanks or Tabs, everything else
+// that users type around numbers (thousands commas, currency signs, text) skipped.
+#pragma once
+
+#include "platform/result.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tolvane::datasources {
+
+// A value above this ends a group; "3E33" is how users write it.
+inline constexpr double kGroupMarkerThreshold = 3e32;
+
+// At most this many numbers on one line.
+inline constexpr std::size_t kMaxNumbersPerLine = 26;
+
+struct TokenizedLine {
+    std::vector<double> numbers; // in line order; the first is the item's line number
+    bool hasGroupMarker = false; // one of the numbers is above kGroupMarkerThreshold
+};
+
+// Why a line was refused.
+enum class TokenizeFault {
+    NotANumber,      // a token such as "1.2.3", "1-2", a lone "-" or "."
+    TooManyNumbers,  // a 27th number
+    LettersInNumber, // letters between the digits of a number ("12A5")
+};
+
+// Splits one line (either letter case) into its numbers.  Digits, "." and "-" build a number;
+// a blank or a Tab ends it; "3E33" at the start of a number is the group marker (a sign before
+// it is dropped); a number in exponent form ("1.5E3", "2E-2") reads as its value; any other
+// character is skipped, except that letters standing between digits of one number refuse the
+// line rather than silently joining the digits.  Returns the numbers, or the fault.
+struct TokenizeResult {
+    TokenizedLine line;
+    bool ok = true;
+    TokenizeFault fault = TokenizeFault::NotANumber;
+};
+TokenizeResult tokenizeFreeFormLine(std::string_view text);
+
+} // namespace tolvane::datasources

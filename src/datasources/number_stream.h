@@ -1,0 +1,38 @@
+// The reading rules of the data files that hold plain streams of numbers (the per-stratum
+// attribute files and their kin): numbers separated by blanks, tabs, commas or line ends, read
+// one at a time so that a caller can check each group before it reads on.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvane::datasources {
+
+class NumberStreamReader {
+public:
+    enum class Outcome {
+        Number, // a number was read into value()
+        End,    // nothing but separators is left
+        Bad,    // a field that is not a number, or an empty field between two commas
+    };
+
+    // Reads text (a UTF-8 byte-order mark at the start is skipped).  The text must outlive
+    // the reader.
+    explicit NumberStreamReader(std::string_view text);
+
+    // Reads the next number.  A number is a decimal with an optional sign, fraction and
+    // exponent ("-12.5", "1E3"); anything else, infinities and NaN included, is Bad.
+    // Blank lines are skipped; a comma at the end of a line ends that line's last field.
+    Outcome next();
+    double value() const { return value_; }
+    std::size_t line() const { return line_; } // line of the last field read, from 1
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+    double value_ = 0.0;
+};
+
+} // namespace tolvane::datasources

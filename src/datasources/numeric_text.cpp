@@ -1,0 +1,52 @@
+#include "datasources/numeric_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tolvane::datasources {
+
+std::optional<double> parseNumericText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') {
+            cleaned.push_back('-');
+        }
+        ++i;
+    }
+    if (i < text.size() && text[i] == '$') {
+        ++i;
+    }
+    bool previousDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        // A comma counts only as a thousands separator between digits.
+        if (c == ',' && previousDigit && i + 1 < text.size() && text[i + 1] >= '0' &&
+            text[i + 1] <= '9') {
+            continue;
+        }
+        previousDigit = c >= '0' && c <= '9';
+        cleaned.push_back(c);
+    }
+    if (cleaned.empty() || cleaned == "-") {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const char* first = cleaned.data();
+    const char* last = first + cleaned.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace tolvane::datasources

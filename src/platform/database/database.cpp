@@ -1,0 +1,89 @@
+#include "platform/database/database.h"
+
+#include "platform/database/file_kind.h"
+#include "platform/database/mdb_source.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
+#include "platform/database/sqlite_source.h"
+
+#include <charconv>
+
+namespace tolvane::platform::database {
+
+bool isNumericType(FieldType type) {
+    switch (type) {
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int typeCode(FieldType type) {
+    return static_cast<int>(type);
+}
+
+std::string valueText(const Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*whole);
+    }
+    if (const auto* number = std::get_if<double>(&value)) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *number);
+        return std::string(buffer, result.ptr);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return *text;
+    }
+    return "";
+}
+
+bool isCannotObtainAccess(const std::string& message) {
+    return message == kCannotObtainAccessMessage;
+}
+
+Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
+    const std::vector<FieldInfo>& all = fields();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (namesEqual(all[i].name, name)) {
+            return i;
+        }
+    }
+    return messages::missingField(tableName(), name);
+}
+
+Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {
+    const FileProbe probe = probeFile(path);
+    switch (probe.kind) {
+    case FileKind::Access:
+        return MdbSource::open(path, probe);
+    case FileKind::Sqlite:
+        return SqliteSource::open(path);
+    default:
+        return messages::notReadable(path, probe);
+    }
+}
+
+Result<std::unique_ptr<Database>> createDatabase(const std::string& path) {
+    const FileProbe probe = probeFile(path);
+    switch (probe.kind) {
+    case FileKind::Missing:
+    case FileKind::Empty:
+    case FileKind::Sqlite:
+        return SqliteSource::create(path);
+    case FileKind::Access:
+        return messages::accessIsReadOnly(path);
+    case FileKind::Other:
+        return Error{"The file \"" + path +
+                     "\" is not a SQLite database, and the program does not replace it."};
+    default:
+        return messages::notReadable(path, probe);
+    }
+}
+
+} // namespace tolvane::platform::database

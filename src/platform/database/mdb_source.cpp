@@ -1,0 +1,446 @@
+#include "platform/database/mdb_source.h"
+
+#include "platform/database/date_serial.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
+
+// glib first: mdbtools.h uses its types without including it in C++.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include <charconv>
+#include <cstring>
+#include <mutex>
+
+namespace tolvane::platform::database {
+
+namespace {
+
+// libmdb keeps a little process-wide state and reads files through shared buffers; one lock
+// keeps every call into it in turn.
+std::mutex& libraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// Text and Memo values are converted into buffers of this size; longer memos are cut.
+constexpr std::size_t kTextBufferBytes = 1 << 20;
+constexpr int kHighestKnownVersion = MDB_VER_ACCDB_2019;
+
+FieldType fieldTypeOf(int columnType) {
+    switch (columnType) {
+    case MDB_BOOL:
+        return FieldType::Boolean;
+    case MDB_BYTE:
+        return FieldType::Byte;
+    case MDB_INT:
+        return FieldType::Integer;
+    case MDB_LONGINT:
+        return FieldType::Long;
+    case MDB_MONEY:
+        return FieldType::Currency;
+    case MDB_FLOAT:
+        return FieldType::Single;
+    case MDB_DOUBLE:
+        return FieldType::Double;
+    case MDB_DATETIME:
+        return FieldType::Date;
+    case MDB_BINARY:
+        return FieldType::Binary;
+    case MDB_TEXT:
+        return FieldType::Text;
+    case MDB_MEMO:
+        return FieldType::Memo;
+    default:
+        return FieldType::Other;
+    }
+}
+
+MdbColumn* columnAt(MdbTableDef* table, unsigned int index) {
+    return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index));
+}
+
+std::vector<FieldInfo> fieldsOf(MdbTableDef* table, int accessVersion) {
+    std::vector<FieldInfo> fields;
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        const MdbColumn* column = columnAt(table, i);
+        FieldInfo field;
+        field.name = column->name;
+        field.type = fieldTypeOf(column->col_type);
+        if (field.type == FieldType::Text) {
+            // Jet 3 stores one byte a character, later versions two.
+            field.size = accessVersion == 0 ? column->col_size : column->col_size / 2;
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+struct TableDeleter {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using TablePointer = std::unique_ptr<MdbTableDef, TableDeleter>;
+
+std::string takeText(char* text) {
+    std::string result = text ? text : "";
+    g_free(text);
+    return result;
+}
+
+// The shortest decimal that reads back as the same single, as the number a user typed.
+double singleAsDouble(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double result = 0.0;
+    std::from_chars(buffer, written.ptr, result);
+    return result;
+}
+
+template <typename T> T littleEndian(const unsigned char* bytes) {
+    T value{};
+    std::memcpy(&value, bytes, sizeof value); // the file's order is the machine's (x86, ARM)
+    return value;
+}
+
+} // namespace
+
+struct MdbSource::Handle {
+    MdbHandle* mdb = nullptr;
+    ~Handle() {
+        if (mdb) {
+            mdb_close(mdb);
+        }
+    }
+
+    // The table's catalog entry, matched without regard to letter case.
+    MdbCatalogEntry* table(const std::string& name) const {
+        for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+            if (entry->object_type == MDB_TABLE && namesEqual(entry->object_name, name)) {
+                return entry;
+            }
+        }
+        return nullptr;
+    }
+};
+
+namespace {
+
+// Checks what libmdb cannot check without reading beyond the file, then opens it.
+Result<std::unique_ptr<MdbSource::Handle>> openHandle(const std::string& path,
+                                                      const FileProbe& probe) {
+    const auto pageSize = static_cast<std::uint64_t>(accessPageSize(probe.accessVersion));
+    if (probe.accessVersion > kHighestKnownVersion || probe.size < 3 * pageSize ||
+        probe.size % pageSize != 0) {
+        return messages::damagedAccess(path);
+    }
+    auto handle = std::make_unique<MdbSource::Handle>();
+    handle->mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
+    if (!handle->mdb) {
+        return ::access(path.c_str(), R_OK) != 0 ? messages::cannotObtainAccess()
+                                                 : messages::damagedAccess(path);
+    }
+    mdb_set_bind_size(handle->mdb, kTextBufferBytes);
+    if (!mdb_read_catalog(handle->mdb, MDB_ANY)) {
+        return messages::damagedAccess(path);
+    }
+    // The catalog holds one entry per record of MSysObjects; fewer entries than the table
+    // counts means pages are missing, and the list of tables would come out short.
+    MdbCatalogEntry* objects = handle->table("MSysObjects");
+    if (!objects) {
+        return messages::damagedAccess(path);
+    }
+    MdbTableDef* catalog = mdb_read_table(objects);
+    const bool complete = catalog && handle->mdb->num_catalog >= catalog->num_rows;
+    if (catalog) {
+        mdb_free_tabledef(catalog);
+    }
+    if (!complete) {
+        return messages::damagedAccess(path);
+    }
+    return handle;
+}
+
+Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) {
+    TablePointer table(mdb_read_table(entry));
+    if (!table || !mdb_read_columns(table.get())) {
+        return messages::damagedAccess(path);
+    }
+    return table;
+}
+
+class MdbCursor final : public RecordCursor {
+public:
+    MdbCursor(std::string path, std::unique_ptr<MdbSource::Handle> handle, TablePointer table,
+              std::vector<FieldInfo> fields)
+        : path_(std::move(path)), handle_(std::move(handle)), table_(std::move(table)),
+          fields_(std::move(fields)), values_(fields_.size()) {
+        name_ = table_->name;
+        expectedRecords_ = table_->num_rows;
+        mdb_rewind_table(table_.get());
+    }
+
+    ~MdbCursor() override {
+        std::lock_guard guard(libraryLock());
+        table_.reset();
+        handle_.reset();
+    }
+
+    const std::string& tableName() const override { return name_; }
+    const std::vector<FieldInfo>& fields() const override { return fields_; }
+
+    Result<bool> next() override {
+        std::lock_guard guard(libraryLock());
+        if (done_) {
+            return false;
+        }
+        if (!mdb_fetch_row(table_.get())) {
+            done_ = true;
+            values_.assign(fields_.size(), Value());
+            // libmdb skips what it cannot read; a short count is the only sign of damage.
+            if (recordsRead_ < expectedRecords_) {
+                return messages::damagedTable(name_, recordsRead_, expectedRecords_);
+            }
+            return false;
+        }
+        ++recordsRead_;
+        nullsKnown_ = false;
+        for (unsigned int i = 0; i < fields_.size(); ++i) {
+            if (!decode(i)) {
+                done_ = true;
+                return messages::damagedAccess(path_);
+            }
+        }
+        return true;
+    }
+
+    Value value(std::size_t fieldIndex) const override {
+        return fieldIndex < values_.size() ? values_[fieldIndex] : Value();
+    }
+
+private:
+    // Fills values_[index] from the current record; false when the record is malformed.
+    bool decode(unsigned int index) {
+        MdbHandle* mdb = handle_->mdb;
+        MdbColumn* column = columnAt(table_.get(), index);
+        const int start = column->cur_value_start;
+        const int length = column->cur_value_len;
+        const long pageSize = mdb->fmt->pg_size;
+        const unsigned char* page = mdb->pg_buf;
+        Value& value = values_[index];
+        value = Value();
+        if (column->col_type == MDB_BOOL) {
+            value = std::int64_t{length == 0 ? 1 : 0}; // libmdb passes the bit's inverse here
+            return true;
+        }
+        if (length == 0) {
+            const bool text = column->col_type == MDB_TEXT || column->col_type == MDB_MEMO;
+            if (text && !isNull(index)) {
+                value = std::string();
+            }
+            return true;
+        }
+        auto fits = [&](int bytes) {
+            return start >= 0 && length >= bytes && start + bytes <= pageSize;
+        };
+        switch (column->col_type) {
+        case MDB_BYTE:
+            if (!fits(1)) {
+                return false;
+            }
+            value = std::int64_t{page[start]};
+            return true;
+        case MDB_INT:
+            if (!fits(2)) {
+                return false;
+            }
+            value = std::int64_t{littleEndian<std::int16_t>(page + start)};
+            return true;
+        case MDB_LONGINT:
+            if (!fits(4)) {
+                return false;
+            }
+            value = std::int64_t{littleEndian<std::int32_t>(page + start)};
+            return true;
+        case MDB_MONEY:
+            if (!fits(8)) {
+                return false;
+            }
+            // Currency is a count of ten-thousandths; the division rounds correctly.
+            value = static_cast<double>(littleEndian<std::int64_t>(page + start)) / 10000.0;
+            return true;
+        case MDB_FLOAT:
+            if (!fits(4)) {
+                return false;
+            }
+            value = singleAsDouble(littleEndian<float>(page + start));
+            return true;
+        case MDB_DOUBLE:
+            if (!fits(8)) {
+                return false;
+            }
+            value = littleEndian<double>(page + start);
+            return true;
+        case MDB_DATETIME:
+            if (!fits(8)) {
+                return false;
+            }
+            value = formatDateSerial(littleEndian<double>(page + start));
+            return true;
+        case MDB_NUMERIC: {
+            if (!fits(17)) {
+                return false;
+            }
+            const std::string text =
+                takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec));
+            double number = 0.0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error == std::errc() && end == text.data() + text.size()) {
+                value = number;
+            } else {
+                value = text;
+            }
+            return true;
+        }
+        case MDB_BINARY:
+            if (!fits(length)) {
+                return false;
+            }
+            value = std::string(reinterpret_cast<const char*>(page + start),
+                                static_cast<std::size_t>(length));
+            return true;
+        case MDB_TEXT:
+        case MDB_MEMO:
+        case MDB_REPID:
+            if (!fits(column->col_type == MDB_REPID ? 16 : 1)) {
+                return false;
+            }
+            value = takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
+            return true;
+        default: // OLE objects and attachments are not read
+            return true;
+        }
+    }
+
+    // Whether a text field of the current record is null rather than empty: libmdb gives
+    // both a length of 0, so the record's null mask is read again.
+    bool isNull(unsigned int index) {
+        if (!nullsKnown_) {
+            nullsKnown_ = true;
+            nulls_.assign(fields_.size(), true);
+            MdbTableDef* table = table_.get();
+            int rowStart = 0;
+            size_t rowSize = 0;
+            if (table->cur_row > 0 &&
+                mdb_find_row(handle_->mdb, static_cast<int>(table->cur_row - 1), &rowStart,
+                             &rowSize) == 0) {
+                std::vector<MdbField> cracked(table->num_cols);
+                const int count = mdb_crack_row(table, rowStart & 0x1fff, rowSize, cracked.data());
+                for (int k = 0; k < count; ++k) {
+                    const auto column = static_cast<std::size_t>(cracked[k].colnum);
+                    if (column < nulls_.size()) {
+                        nulls_[column] = cracked[k].is_null != 0;
+                    }
+                }
+            }
+        }
+        return nulls_[index];
+    }
+
+    std::string path_;
+    std::unique_ptr<MdbSource::Handle> handle_;
+    TablePointer table_;
+    std::vector<FieldInfo> fields_;
+    std::vector<Value> values_;
+    std::string name_;
+    long long expectedRecords_ = 0;
+    long long recordsRead_ = 0;
+    bool done_ = false;
+    bool nullsKnown_ = false;
+    std::vector<bool> nulls_;
+};
+
+} // namespace
+
+MdbSource::MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle)
+    : path_(std::move(path)), probe_(std::move(probe)), handle_(std::move(handle)) {}
+
+MdbSource::~MdbSource() {
+    std::lock_guard guard(libraryLock());
+    handle_.reset();
+}
+
+Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& probe) {
+    std::lock_guard guard(libraryLock());
+    auto handle = openHandle(path, probe);
+    if (!handle) {
+        return Error{handle.error()};
+    }
+    return std::unique_ptr<Database>(new MdbSource(path, probe, std::move(*handle)));
+}
+
+Result<std::vector<std::string>> MdbSource::tableNames() {
+    std::lock_guard guard(libraryLock());
+    std::vector<std::string> names;
+    MdbHandle* mdb = handle_->mdb;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry) &&
+            !isSystemTableName(entry->object_name)) {
+            names.emplace_back(entry->object_name);
+        }
+    }
+    return names;
+}
+
+Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& table) {
+    std::lock_guard guard(libraryLock());
+    MdbCatalogEntry* entry = handle_->table(table);
+    if (!entry) {
+        return messages::missingTable(path_, table);
+    }
+    auto definition = readTable(path_, entry);
+    if (!definition) {
+        return Error{definition.error()};
+    }
+    return fieldsOf(definition->get(), probe_.accessVersion);
+}
+
+Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& table) {
+    std::lock_guard guard(libraryLock());
+    if (!handle_->table(table)) {
+        return messages::missingTable(path_, table);
+    }
+    // A cursor reads through a handle of its own: libmdb keeps the current page in the
+    // handle, so two cursors on one handle would read each other's pages.
+    auto handle = openHandle(path_, probe_);
+    if (!handle) {
+        return Error{handle.error()};
+    }
+    MdbCatalogEntry* entry = (*handle)->table(table);
+    if (!entry) {
+        return messages::missingTable(path_, table);
+    }
+    auto definition = readTable(path_, entry);
+    if (!definition) {
+        return Error{definition.error()};
+    }
+    auto fields = fieldsOf(definition->get(), probe_.accessVersion);
+    return std::unique_ptr<RecordCursor>(std::make_unique<MdbCursor>(
+        path_, std::move(*handle), std::move(*definition), std::move(fields)));
+}
+
+Status MdbSource::deleteTable(const std::string&) {
+    return messages::accessIsReadOnly(path_);
+}
+
+Status MdbSource::createTable(const std::string&, const std::vector<FieldInfo>&) {
+    return messages::accessIsReadOnly(path_);
+}
+
+Status MdbSource::appendRecords(const std::string&, const std::vector<std::vector<Value>>&) {
+    return messages::accessIsReadOnly(path_);
+}
+
+} // namespace tolvane::platform::database

@@ -1,0 +1,72 @@
+#include "platform/database/messages.h"
+
+#include "platform/database/database.h"
+
+namespace tolvane::platform::database::messages {
+
+namespace {
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+} // namespace
+
+Error notReadable(const std::string& path, const FileProbe& probe) {
+    switch (probe.kind) {
+    case FileKind::Missing:
+        return {"The database " + quoted(path) + " cannot be found."};
+    case FileKind::Folder:
+        return {quoted(path) + " is a folder, not a database file."};
+    case FileKind::Unreadable:
+        return cannotObtainAccess();
+    case FileKind::Empty:
+        return {"The file " + quoted(path) + " is empty.  It is not an Access or SQLite database."};
+    default:
+        return {"The file " + quoted(path) + " is not an Access or SQLite database."};
+    }
+}
+
+Error cannotObtainAccess() {
+    return {std::string(kCannotObtainAccessMessage)};
+}
+
+Error damagedAccess(const std::string& path) {
+    return {"The Access database " + quoted(path) +
+            " is damaged or incomplete and cannot be read."};
+}
+
+Error damagedSqlite(const std::string& path, const std::string& reason) {
+    return {"The SQLite database " + quoted(path) + " cannot be read: " + reason + "."};
+}
+
+Error accessIsReadOnly(const std::string& path) {
+    return {"The Access database " + quoted(path) +
+            " can only be read: this program cannot write Access files.  Choose a SQLite "
+            "database (.sqlite) for the tables it writes."};
+}
+
+Error missingTable(const std::string& path, const std::string& table) {
+    return {"The table " + quoted(table) + " is not in the database " + quoted(path) + "."};
+}
+
+Error missingField(const std::string& table, const std::string& field) {
+    return {"The field " + quoted(field) + " is not in the table " + quoted(table) + "."};
+}
+
+Error invalidName(const std::string& what, const std::string& name) {
+    return {quoted(name) + " is not a valid " + what + " name."};
+}
+
+Error tableExists(const std::string& path, const std::string& table) {
+    return {"The table " + quoted(table) + " is already in the database " + quoted(path) + "."};
+}
+
+Error writeFailed(const std::string& path, const std::string& reason) {
+    return {"The database " + quoted(path) + " could not be written: " + reason + "."};
+}
+
+Error damagedTable(const std::string& table, long long read, long long expected) {
+    return {"The table " + quoted(table) + " is damaged: only " + std::to_string(read) +
+            " of its " + std::to_string(expected) + " records could be read."};
+}
+
+} // namespace tolvane::platform::database::messages

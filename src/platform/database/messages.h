@@ -1,0 +1,26 @@
+// The texts of the database layer's failures, in one place so that both engines word the
+// same case the same way.
+#pragma once
+
+#include "platform/database/file_kind.h"
+#include "platform/result.h"
+
+#include <string>
+
+namespace tolvane::platform::database::messages {
+
+// The message for a path that holds no database that can be read (missing, a folder,
+// unreadable, empty, or another kind of file).
+Error notReadable(const std::string& path, const FileProbe& probe);
+Error cannotObtainAccess();
+Error damagedAccess(const std::string& path);
+Error damagedSqlite(const std::string& path, const std::string& reason);
+Error accessIsReadOnly(const std::string& path);
+Error missingTable(const std::string& path, const std::string& table);
+Error missingField(const std::string& table, const std::string& field);
+Error invalidName(const std::string& what, const std::string& name);
+Error tableExists(const std::string& path, const std::string& table);
+Error writeFailed(const std::string& path, const std::string& reason);
+Error damagedTable(const std::string& table, long long read, long long expected);
+
+} // namespace tolvane::platform::database::messages

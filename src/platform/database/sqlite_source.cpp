@@ -1,0 +1,423 @@
+#include "platform/database/sqlite_source.h"
+
+#include "platform/database/field_values.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
+#include "platform/database/sqlite_types.h"
+
+#include <cerrno>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane::platform::database {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+std::shared_ptr<sqlite3> shareConnection(sqlite3* connection) {
+    // close_v2 waits for the statements of cursors that outlive the database object.
+    return std::shared_ptr<sqlite3>(connection, [](sqlite3* c) { sqlite3_close_v2(c); });
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+bool keepsFractions(FieldType type) {
+    return type == FieldType::Currency || type == FieldType::Single || type == FieldType::Double;
+}
+
+class SqliteCursor final : public RecordCursor {
+public:
+    SqliteCursor(std::string path, std::string table, std::vector<FieldInfo> fields,
+                 std::shared_ptr<sqlite3> connection, Statement statement)
+        : path_(std::move(path)), table_(std::move(table)), fields_(std::move(fields)),
+          connection_(std::move(connection)), statement_(std::move(statement)) {}
+
+    const std::string& tableName() const override { return table_; }
+    const std::vector<FieldInfo>& fields() const override { return fields_; }
+
+    Result<bool> next() override {
+        if (done_) {
+            return false;
+        }
+        const int code = sqlite3_step(statement_.get());
+        if (code == SQLITE_ROW) {
+            return true;
+        }
+        done_ = true;
+        if (code == SQLITE_DONE) {
+            return false;
+        }
+        return messages::damagedSqlite(path_, sqlite3_errmsg(connection_.get()));
+    }
+
+    Value value(std::size_t fieldIndex) const override {
+        if (done_ || fieldIndex >= fields_.size()) {
+            return {};
+        }
+        sqlite3_stmt* statement = statement_.get();
+        const int column = static_cast<int>(fieldIndex);
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const std::int64_t whole = sqlite3_column_int64(statement, column);
+            if (keepsFractions(fields_[fieldIndex].type)) {
+                return static_cast<double>(whole);
+            }
+            return whole;
+        }
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            return columnText(statement, column);
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::string path_;
+    std::string table_;
+    std::vector<FieldInfo> fields_;
+    std::shared_ptr<sqlite3> connection_;
+    Statement statement_;
+    bool done_ = false;
+};
+
+std::string joinedNames(const std::vector<FieldInfo>& fields) {
+    std::string list;
+    for (const FieldInfo& field : fields) {
+        list += (list.empty() ? "" : ", ") + quoteIdentifier(field.name);
+    }
+    return list;
+}
+
+} // namespace
+
+SqliteSource::SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable)
+    : path_(std::move(path)), connection_(std::move(connection)), writable_(writable) {}
+
+Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path) {
+    const bool mayWrite = ::access(path.c_str(), W_OK) == 0;
+    sqlite3* raw = nullptr;
+    const int flags = mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    auto connection = shareConnection(raw);
+    if (code != SQLITE_OK) {
+        const int primary = code & 0xff;
+        if (primary == SQLITE_PERM || primary == SQLITE_CANTOPEN) {
+            return messages::cannotObtainAccess();
+        }
+        return messages::damagedSqlite(path, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    const bool writable = mayWrite && sqlite3_db_readonly(raw, "main") == 0;
+    std::unique_ptr<SqliteSource> source(new SqliteSource(path, std::move(connection), writable));
+    // Reading the schema proves the file is a database and not damaged at its start.
+    auto names = source->tableNames();
+    if (!names) {
+        return Error{names.error()};
+    }
+    return std::unique_ptr<Database>(std::move(source));
+}
+
+Result<std::unique_ptr<Database>> SqliteSource::create(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int code =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto connection = shareConnection(raw);
+    if (code != SQLITE_OK) {
+        const int systemError = raw ? sqlite3_system_errno(raw) : 0;
+        if (systemError == EACCES || systemError == EPERM || systemError == EROFS) {
+            return messages::cannotObtainAccess();
+        }
+        return messages::writeFailed(path, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(raw, "main") != 0) {
+        return messages::cannotObtainAccess(); // an existing file marked read-only
+    }
+    std::unique_ptr<SqliteSource> source(new SqliteSource(path, std::move(connection), true));
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && status.st_size == 0) {
+        // Writes the database header now, so that the new file is a database at once.
+        if (Status written = source->execute("PRAGMA user_version = 0"); !written) {
+            return Error{written.error()};
+        }
+    }
+    auto names = source->tableNames();
+    if (!names) {
+        return Error{names.error()};
+    }
+    return std::unique_ptr<Database>(std::move(source));
+}
+
+Error SqliteSource::engineError(int code, bool writing) const {
+    const std::string reason = sqlite3_errmsg(connection_.get());
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return messages::cannotObtainAccess();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return messages::writeFailed(path_, "it is in use (" + reason + ")");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return messages::damagedSqlite(path_, reason);
+    default:
+        return writing ? messages::writeFailed(path_, reason)
+                       : messages::damagedSqlite(path_, reason);
+    }
+}
+
+Status SqliteSource::execute(const std::string& sql) {
+    const int code = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        return engineError(code, true);
+    }
+    return Status::success();
+}
+
+Result<std::vector<std::string>> SqliteSource::tableNames() {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(connection_.get(),
+                                        "SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
+                                        -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        return engineError(code, false);
+    }
+    std::vector<std::string> names;
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::string name = columnText(raw, 0);
+        if (!isSystemTableName(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    if (step != SQLITE_DONE) {
+        return engineError(step, false);
+    }
+    return names;
+}
+
+Result<std::optional<std::string>> SqliteSource::storedTableName(const std::string& table) {
+    if (!isUsableName(table)) {
+        return std::optional<std::string>();
+    }
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(
+        connection_.get(),
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
+        &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        return engineError(code, false);
+    }
+    sqlite3_bind_text(raw, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    const int step = sqlite3_step(raw);
+    if (step == SQLITE_ROW) {
+        return std::optional<std::string>(columnText(raw, 0));
+    }
+    if (step != SQLITE_DONE) {
+        return engineError(step, false);
+    }
+    return std::optional<std::string>();
+}
+
+Result<std::vector<FieldInfo>> SqliteSource::storedFields(const std::string& storedName) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(connection_.get(),
+                                        "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid",
+                                        -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        return engineError(code, false);
+    }
+    sqlite3_bind_text(raw, 1, storedName.data(), static_cast<int>(storedName.size()),
+                      SQLITE_TRANSIENT);
+    std::vector<FieldInfo> fields;
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+        fields.push_back(fieldFromDeclaredType(columnText(raw, 0), columnText(raw, 1)));
+    }
+    if (step != SQLITE_DONE) {
+        return engineError(step, false);
+    }
+    return fields;
+}
+
+Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
+    auto stored = storedTableName(table);
+    if (!stored) {
+        return Error{stored.error()};
+    }
+    if (!stored->has_value()) {
+        return messages::missingTable(path_, table);
+    }
+    return storedFields(**stored);
+}
+
+Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
+    auto stored = storedTableName(table);
+    if (!stored) {
+        return Error{stored.error()};
+    }
+    if (!stored->has_value()) {
+        return messages::missingTable(path_, table);
+    }
+    auto fields = storedFields(**stored);
+    if (!fields) {
+        return Error{fields.error()};
+    }
+    const std::string sql = "SELECT " + joinedNames(*fields) + " FROM " + quoteIdentifier(**stored);
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        return engineError(code, false);
+    }
+    return std::unique_ptr<RecordCursor>(std::make_unique<SqliteCursor>(
+        path_, **stored, std::move(*fields), connection_, std::move(statement)));
+}
+
+Status SqliteSource::deleteTable(const std::string& table) {
+    if (!writable_) {
+        return messages::cannotObtainAccess();
+    }
+    auto stored = storedTableName(table);
+    if (!stored) {
+        return Error{stored.error()};
+    }
+    if (!stored->has_value()) {
+        return Status::success();
+    }
+    return execute("DROP TABLE " + quoteIdentifier(**stored));
+}
+
+Status SqliteSource::createTable(const std::string& table, const std::vector<FieldInfo>& fields) {
+    if (!writable_) {
+        return messages::cannotObtainAccess();
+    }
+    if (!isUsableName(table)) {
+        return messages::invalidName("table", table);
+    }
+    if (fields.empty()) {
+        return Error{"The table \"" + table + "\" needs at least one field."};
+    }
+    std::string columns;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!isUsableName(fields[i].name)) {
+            return messages::invalidName("field", fields[i].name);
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (namesEqual(fields[i].name, fields[j].name)) {
+                return Error{"The table \"" + table + "\" cannot have two fields named \"" +
+                             fields[i].name + "\"."};
+            }
+        }
+        const std::string type = declaredType(fields[i]);
+        columns += (i == 0 ? "" : ", ") + quoteIdentifier(fields[i].name) +
+                   (type.empty() ? "" : " " + type);
+    }
+    auto stored = storedTableName(table);
+    if (!stored) {
+        return Error{stored.error()};
+    }
+    if (stored->has_value()) {
+        return messages::tableExists(path_, **stored);
+    }
+    return execute("CREATE TABLE " + quoteIdentifier(table) + " (" + columns + ")");
+}
+
+Status SqliteSource::appendRecords(const std::string& table,
+                                   const std::vector<std::vector<Value>>& rows) {
+    if (!writable_) {
+        return messages::cannotObtainAccess();
+    }
+    auto stored = storedTableName(table);
+    if (!stored) {
+        return Error{stored.error()};
+    }
+    if (!stored->has_value()) {
+        return messages::missingTable(path_, table);
+    }
+    auto fields = storedFields(**stored);
+    if (!fields) {
+        return Error{fields.error()};
+    }
+    if (rows.empty()) {
+        return Status::success();
+    }
+    std::string placeholders;
+    for (std::size_t i = 0; i < fields->size(); ++i) {
+        placeholders += i == 0 ? "?" : ", ?";
+    }
+    const std::string sql = "INSERT INTO " + quoteIdentifier(**stored) + " (" +
+                            joinedNames(*fields) + ") VALUES (" + placeholders + ")";
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
+    Statement statement(raw);
+    if (prepared != SQLITE_OK) {
+        return engineError(prepared, true);
+    }
+    if (Status begun = execute("BEGIN IMMEDIATE"); !begun) {
+        return begun;
+    }
+    auto fail = [&](std::size_t record, const std::string& reason) -> Status {
+        statement.reset();
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return Error{"Record " + std::to_string(record) + " could not be added to the table \"" +
+                     **stored + "\": " + reason + ".  No records were added."};
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<Value>& row = rows[r];
+        if (row.size() != fields->size()) {
+            return fail(r + 1, "it has " + std::to_string(row.size()) + " values for " +
+                                   std::to_string(fields->size()) + " fields");
+        }
+        sqlite3_reset(raw);
+        for (std::size_t f = 0; f < row.size(); ++f) {
+            auto converted = convertForField(row[f], (*fields)[f]);
+            if (!converted) {
+                return fail(r + 1, converted.error());
+            }
+            const int slot = static_cast<int>(f + 1);
+            const Value& value = *converted;
+            if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+                sqlite3_bind_int64(raw, slot, *whole);
+            } else if (const auto* number = std::get_if<double>(&value)) {
+                sqlite3_bind_double(raw, slot, *number);
+            } else if (const auto* text = std::get_if<std::string>(&value)) {
+                sqlite3_bind_text64(raw, slot, text->data(), text->size(), SQLITE_TRANSIENT,
+                                    SQLITE_UTF8);
+            } else {
+                sqlite3_bind_null(raw, slot);
+            }
+        }
+        const int step = sqlite3_step(raw);
+        if (step != SQLITE_DONE) {
+            return fail(r + 1, sqlite3_errmsg(connection_.get()));
+        }
+    }
+    statement.reset();
+    if (Status committed = execute("COMMIT"); !committed) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return committed;
+    }
+    return Status::success();
+}
+
+} // namespace tolvane::platform::database

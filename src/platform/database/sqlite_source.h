@@ -1,0 +1,43 @@
+// SQLite databases, read and written through libsqlite3.
+#pragma once
+
+#include "platform/database/database.h"
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace tolvane::platform::database {
+
+class SqliteSource final : public Database {
+public:
+    // Opens an existing SQLite file; read-only when the file may not be written.
+    static Result<std::unique_ptr<Database>> open(const std::string& path);
+    // Opens the SQLite file at the path for writing, creating it when there is none.
+    static Result<std::unique_ptr<Database>> create(const std::string& path);
+
+    const std::string& path() const override { return path_; }
+    bool writable() const override { return writable_; }
+    Result<std::vector<std::string>> tableNames() override;
+    Result<std::vector<FieldInfo>> fields(const std::string& table) override;
+    Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override;
+    Status deleteTable(const std::string& table) override;
+    Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
+    Status appendRecords(const std::string& table,
+                         const std::vector<std::vector<Value>>& rows) override;
+
+private:
+    SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable);
+    // The table's name as the database spells it, or nothing when there is no such table.
+    Result<std::optional<std::string>> storedTableName(const std::string& table);
+    Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
+    Error engineError(int code, bool writing) const;
+    Status execute(const std::string& sql);
+
+    std::string path_;
+    std::shared_ptr<sqlite3> connection_;
+    bool writable_ = false;
+};
+
+} // namespace tolvane::platform::database

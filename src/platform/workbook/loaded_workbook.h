@@ -1,0 +1,51 @@
+// The part of a workbook every reader shares: the list of worksheets, the active one, and the
+// sheets read so far.  A reader supplies only the reading of one sheet (SheetSource).
+#pragma once
+
+#include "platform/workbook/stored_sheet.h"
+#include "platform/workbook/workbook.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tolvane::platform::workbook {
+
+class SheetSource {
+public:
+    virtual ~SheetSource() = default;
+    // Reads worksheet `index` (0-based, in workbook order), keeping the cells in `columns`.
+    virtual Result<std::unique_ptr<StoredSheet>>
+    readSheet(std::size_t index, const std::string& name, ColumnRange columns) = 0;
+};
+
+class LoadedWorkbook final : public Workbook {
+public:
+    // `activeIndex` indexes `names`; the path names the file in messages.
+    LoadedWorkbook(std::string path, std::vector<std::string> names, std::size_t activeIndex,
+                   std::unique_ptr<SheetSource> source);
+
+    std::vector<std::string> sheetNames() const override { return names_; }
+    Result<const Sheet*> activeSheet(ColumnRange columns = {}) override;
+    Result<const Sheet*> sheet(const std::string& name, ColumnRange columns = {}) override;
+
+private:
+    struct Read {
+        ColumnRange columns;
+        std::unique_ptr<StoredSheet> sheet;
+    };
+    Result<const Sheet*> load(std::size_t index, ColumnRange columns);
+
+    std::string path_;
+    std::vector<std::string> names_;
+    std::size_t activeIndex_;
+    std::unique_ptr<SheetSource> source_;
+    std::vector<std::vector<Read>> read_; // per sheet, every column range read so far
+};
+
+// Messages shared by the readers.
+std::string damagedMessage(const std::string& path, const std::string& detail);
+std::string notWorkbookMessage(const std::string& path);
+
+} // namespace tolvane::platform::workbook

@@ -1,0 +1,144 @@
+#include "platform/workbook/stored_sheet.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace tolvane::platform::workbook {
+
+StoredSheet::StoredSheet(std::string name, std::shared_ptr<const StringTable> shared)
+    : name_(std::move(name)), shared_(std::move(shared)) {}
+
+void StoredSheet::addNumber(int row, int column, double value) {
+    append(row, column, Stored::Number, std::bit_cast<std::uint64_t>(value));
+}
+
+void StoredSheet::addBoolean(int row, int column, bool value) {
+    append(row, column, Stored::Boolean, value ? 1 : 0);
+}
+
+void StoredSheet::addSharedText(int row, int column, std::uint64_t index) {
+    append(row, column, Stored::SharedText, index);
+}
+
+void StoredSheet::addText(int row, int column, std::string_view text) {
+    append(row, column, Stored::OwnText, own_.add(text));
+}
+
+void StoredSheet::addError(int row, int column, std::string_view text) {
+    append(row, column, Stored::Error, own_.add(text));
+}
+
+void StoredSheet::append(int row, int column, Stored kind, std::uint64_t payload) {
+    const auto storedRow = static_cast<std::uint32_t>(row);
+    const auto storedColumn = static_cast<std::uint16_t>(column - 1);
+    if (rows_.empty() || rows_.back() != storedRow) {
+        if (!rows_.empty() && storedRow < rows_.back())
+            inOrder_ = false;
+        rows_.push_back(storedRow);
+        rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
+    } else if (storedColumn <= columns_.back()) {
+        inOrder_ = false;
+    }
+    columns_.push_back(storedColumn);
+    kinds_.push_back(kind);
+    payload_.push_back(payload);
+    lastRow_ = std::max(lastRow_, row);
+    lastColumn_ = std::max(lastColumn_, column);
+}
+
+void StoredSheet::finish() {
+    if (!inOrder_)
+        sortCells();
+    rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
+    rows_.shrink_to_fit();
+    rowStart_.shrink_to_fit();
+    columns_.shrink_to_fit();
+    kinds_.shrink_to_fit();
+    payload_.shrink_to_fit();
+    own_.shrink();
+}
+
+// Rare: a writer that put rows or cells out of order or twice.  Sort by (row, column), keeping
+// the last value written for a cell.
+void StoredSheet::sortCells() {
+    std::vector<std::uint32_t> rowOfCell(columns_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const std::size_t end = r + 1 < rows_.size() ? rowStart_[r + 1] : columns_.size();
+        std::fill(rowOfCell.begin() + rowStart_[r], rowOfCell.begin() + end, rows_[r]);
+    }
+    std::vector<std::uint32_t> order(columns_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return rowOfCell[a] != rowOfCell[b] ? rowOfCell[a] < rowOfCell[b]
+                                            : columns_[a] < columns_[b];
+    });
+    std::vector<std::uint32_t> rows, rowStart;
+    std::vector<std::uint16_t> columns;
+    std::vector<Stored> kinds;
+    std::vector<std::uint64_t> payload;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint32_t cell = order[i];
+        const bool replacedLater = i + 1 < order.size() &&
+                                   rowOfCell[order[i + 1]] == rowOfCell[cell] &&
+                                   columns_[order[i + 1]] == columns_[cell];
+        if (replacedLater)
+            continue;
+        if (rows.empty() || rows.back() != rowOfCell[cell]) {
+            rows.push_back(rowOfCell[cell]);
+            rowStart.push_back(static_cast<std::uint32_t>(columns.size()));
+        }
+        columns.push_back(columns_[cell]);
+        kinds.push_back(kinds_[cell]);
+        payload.push_back(payload_[cell]);
+    }
+    rows_ = std::move(rows);
+    rowStart_ = std::move(rowStart);
+    columns_ = std::move(columns);
+    kinds_ = std::move(kinds);
+    payload_ = std::move(payload);
+    inOrder_ = true;
+}
+
+CellValue StoredSheet::cell(int row, int column) const {
+    CellValue value;
+    if (row < 1 || column < 1 || row > lastRow_ || column > lastColumn_)
+        return value;
+    const auto rowIt =
+        std::lower_bound(rows_.begin(), rows_.end(), static_cast<std::uint32_t>(row));
+    if (rowIt == rows_.end() || *rowIt != static_cast<std::uint32_t>(row))
+        return value;
+    const std::size_t r = static_cast<std::size_t>(rowIt - rows_.begin());
+    const auto first = columns_.begin() + rowStart_[r];
+    const auto last = columns_.begin() + rowStart_[r + 1];
+    const auto wanted = static_cast<std::uint16_t>(column - 1);
+    const auto cellIt = std::lower_bound(first, last, wanted);
+    if (cellIt == last || *cellIt != wanted)
+        return value;
+    const std::size_t i = static_cast<std::size_t>(cellIt - columns_.begin());
+    switch (kinds_[i]) {
+    case Stored::Number:
+        value.kind = CellValue::Kind::Number;
+        value.number = std::bit_cast<double>(payload_[i]);
+        break;
+    case Stored::Boolean:
+        value.kind = CellValue::Kind::Boolean;
+        value.number = payload_[i] != 0 ? 1.0 : 0.0;
+        break;
+    case Stored::SharedText:
+        value.kind = CellValue::Kind::Text;
+        value.text = shared_->at(payload_[i]);
+        break;
+    case Stored::OwnText:
+        value.kind = CellValue::Kind::Text;
+        value.text = own_.at(payload_[i]);
+        break;
+    case Stored::Error:
+        value.kind = CellValue::Kind::Error;
+        value.text = own_.at(payload_[i]);
+        break;
+    }
+    return value;
+}
+
+} // namespace tolvane::platform::workbook

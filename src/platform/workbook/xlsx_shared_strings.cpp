@@ -1,0 +1,67 @@
+#include "platform/workbook/xlsx_shared_strings.h"
+
+#include "platform/workbook/xml_part.h"
+
+namespace tolvane::platform::workbook {
+
+namespace {
+
+class SharedStringsHandler final : public XmlHandler {
+public:
+    explicit SharedStringsHandler(std::uint64_t maxStrings) : maxStrings_(maxStrings) {}
+
+    void startElement(std::string_view name, const char**) override {
+        if (name == "si") {
+            inItem_ = true;
+            text_.clear();
+        } else if (name == "rPh") {
+            inPhonetic_ = true;
+        } else if (name == "t" && inItem_ && !inPhonetic_) {
+            capturing_ = true;
+        }
+    }
+    void endElement(std::string_view name) override {
+        if (name == "t") {
+            capturing_ = false;
+        } else if (name == "rPh") {
+            inPhonetic_ = false;
+        } else if (name == "si" && inItem_) {
+            inItem_ = false;
+            if (table->size() >= maxStrings_) {
+                fail("more than " + std::to_string(maxStrings_) + " shared texts");
+                return;
+            }
+            decodeEscapes(text_);
+            table->add(text_);
+        }
+    }
+    void characters(std::string_view text) override {
+        if (capturing_)
+            text_.append(text);
+    }
+
+    std::shared_ptr<StringTable> table = std::make_shared<StringTable>();
+
+private:
+    std::uint64_t maxStrings_;
+    std::string text_;
+    bool inItem_ = false;
+    bool inPhonetic_ = false;
+    bool capturing_ = false;
+};
+
+} // namespace
+
+Result<std::shared_ptr<const StringTable>> readSharedStrings(const ZipPackage& package,
+                                                             const std::string& part,
+                                                             std::uint64_t maxBytes,
+                                                             std::uint64_t maxStrings) {
+    SharedStringsHandler handler(maxStrings);
+    Status status = parseXmlPart(package, part, maxBytes, handler);
+    if (!status)
+        return Error{status.error()};
+    handler.table->shrink();
+    return std::shared_ptr<const StringTable>(std::move(handler.table));
+}
+
+} // namespace tolvane::platform::workbook

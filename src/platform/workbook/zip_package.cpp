@@ -1,0 +1,80 @@
+#include "platform/workbook/zip_package.h"
+
+#include "platform/workbook/loaded_workbook.h"
+
+#include <zip.h>
+
+namespace tolvane::platform::workbook {
+
+void ZipPackage::Closer::operator()(zip* archive) const {
+    zip_discard(archive);
+}
+
+Result<ZipPackage> ZipPackage::open(const std::string& path) {
+    int code = 0;
+    zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (archive == nullptr) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        std::string detail = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
+            return Error{damagedMessage(path, "not a complete zip archive: " + detail)};
+        return Error{damagedMessage(path, detail)};
+    }
+    ZipPackage package;
+    package.path_ = path;
+    package.archive_.reset(archive);
+    return package;
+}
+
+bool ZipPackage::has(const std::string& part) const {
+    return zip_name_locate(archive_.get(), part.c_str(), ZIP_FL_NOCASE) >= 0;
+}
+
+Status ZipPackage::read(const std::string& part, std::uint64_t maxBytes, const Buffer& buffer,
+                        const Consume& consume) const {
+    const zip_int64_t index = zip_name_locate(archive_.get(), part.c_str(), ZIP_FL_NOCASE);
+    if (index < 0)
+        return Error{damagedMessage(path_, "the part " + part + " is missing")};
+    const std::string tooLarge = "the part " + part + " unpacks to more than " +
+                                 std::to_string(maxBytes / (1024 * 1024)) + " MB";
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
+        (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > maxBytes)
+        return Error{damagedMessage(path_, tooLarge)};
+    zip_file_t* file = zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0);
+    if (file == nullptr)
+        return Error{damagedMessage(
+            path_, "the part " + part + " cannot be unpacked: " + zip_strerror(archive_.get()))};
+    constexpr std::size_t kChunk = 256 * 1024;
+    std::uint64_t total = 0;
+    Status status;
+    for (;;) {
+        char* room = buffer(kChunk);
+        if (room == nullptr) {
+            status = Error{"Out of memory while reading the workbook \"" + path_ + "\"."};
+            break;
+        }
+        const zip_int64_t got = zip_fread(file, room, kChunk);
+        if (got < 0) {
+            status = Error{damagedMessage(
+                path_, "the part " + part + " cannot be unpacked: " + zip_file_strerror(file))};
+            break;
+        }
+        total += static_cast<std::uint64_t>(got);
+        // The declared size may lie: the cap holds on what actually comes out.
+        if (total > maxBytes) {
+            status = Error{damagedMessage(path_, tooLarge)};
+            break;
+        }
+        status = consume(static_cast<std::size_t>(got), got == 0);
+        if (!status || got == 0)
+            break;
+    }
+    zip_fclose(file);
+    return status;
+}
+
+} // namespace tolvane::platform::workbook

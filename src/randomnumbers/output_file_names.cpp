@@ -1,0 +1,101 @@
+#include "randomnumbers/output_file_names.h"
+
+namespace tolvane::randomnumbers {
+
+using state::OutputFileKindCode;
+
+const SaveDialogSettings& saveDialogSettings(OutputFileKindCode kind) {
+    // The program writes SQLite databases and .xlsx workbooks, so those are the names it proposes
+    // and the files its filters list.
+    static const SaveDialogSettings text{
+        OutputFileKindCode::TextFile,
+        "Specify the \"Output to Text File\" file name and click on \"Save.\"",
+        "Text Files (*.txt)|*.txt|All files (*.*)|*.*",
+        true,
+        "",
+        false};
+    static const SaveDialogSettings access{
+        OutputFileKindCode::AccessDatabase,
+        "Specify the name of the Access database and click on \"Save.\"",
+        "Database Files (*.sqlite)|*.sqlite",
+        false,
+        ".sqlite",
+        true};
+    static const SaveDialogSettings excel{
+        OutputFileKindCode::ExcelWorkbook,
+        "Specify the \"Output to Excel File\" file name and click on \"Save.\"",
+        "Excel Files (*.xlsx)|*.xlsx",
+        true, // a new workbook replaces the file, so the user is asked first
+
+        ".xlsx",
+        true};
+    static const SaveDialogSettings flat{
+        OutputFileKindCode::FlatFile,
+        "Specify the \"Output to Flat File\" file name and click on \"Save.\"",
+        "",
+        true,
+        "",
+        true};
+    switch (kind) {
+    case OutputFileKindCode::AccessDatabase:
+        return access;
+    case OutputFileKindCode::ExcelWorkbook:
+        return excel;
+    case OutputFileKindCode::FlatFile:
+        return flat;
+    default:
+        return text;
+    }
+}
+
+std::vector<OutputFileKindCode> kindsToAsk(bool textFile, bool accessFile, bool excelFile,
+                                           bool flatFile) {
+    std::vector<OutputFileKindCode> kinds;
+    if (textFile) {
+        kinds.push_back(OutputFileKindCode::TextFile);
+    }
+    if (accessFile) {
+        kinds.push_back(OutputFileKindCode::AccessDatabase);
+    }
+    if (excelFile) {
+        kinds.push_back(OutputFileKindCode::ExcelWorkbook);
+    }
+    if (flatFile) {
+        kinds.push_back(OutputFileKindCode::FlatFile);
+    }
+    return kinds;
+}
+
+std::string proposedFileName(OutputFileKindCode kind, const std::string& baseName) {
+    return baseName + saveDialogSettings(kind).extension;
+}
+
+void recordOutputFileKinds(state::RandomNumberState& state,
+                           const std::vector<OutputFileKindCode>& kinds) {
+    state.OutputFileCount = 0;
+    state.OutputFileKind.fill(OutputFileKindCode::None);
+    for (const OutputFileKindCode kind : kinds) {
+        if (state.OutputFileCount + 1 >= static_cast<int>(state.OutputFileKind.size())) {
+            break;
+        }
+        ++state.OutputFileCount;
+        state.OutputFileKind[static_cast<std::size_t>(state.OutputFileCount)] = kind;
+    }
+}
+
+std::string outputFileKindCaption(OutputFileKindCode kind) {
+    switch (kind) {
+    case OutputFileKindCode::TextFile:
+        return "Text File";
+    case OutputFileKindCode::AccessDatabase:
+        return "Access Database";
+    case OutputFileKindCode::ExcelWorkbook:
+        return "Excel Workbook";
+    case OutputFileKindCode::FlatFile:
+        return "Flat File";
+    default:
+        return "";
+    }
+}
+
+} // namespace tolvane::randomnumbers

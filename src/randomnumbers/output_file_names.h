@@ -1,0 +1,39 @@
+// The Save dialogs of the "File Name(s)" buttons of the random-number forms: one per ticked
+// output file, in the fixed order text report, database, workbook, flat file, each later one
+// proposing the file title of the first name chosen.
+#pragma once
+
+#include "state/random_state.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvane::randomnumbers {
+
+struct SaveDialogSettings {
+    state::OutputFileKindCode kind = state::OutputFileKindCode::None;
+    std::string title;
+    std::string filter; // "description|pattern|…", empty for none
+    bool askBeforeReplacing = false;
+    std::string extension;     // added to the base name for the proposal (may be empty)
+    bool proposesName = false; // the text dialog shows the name it holds instead
+};
+
+// The settings of the dialog of one kind (1 to 4).
+const SaveDialogSettings& saveDialogSettings(state::OutputFileKindCode kind);
+
+// The kinds to ask for, in dialog order, given the ticked boxes.
+std::vector<state::OutputFileKindCode> kindsToAsk(bool textFile, bool accessFile, bool excelFile,
+                                                  bool flatFile);
+
+// The name a dialog shows when the click's base name is not empty.
+std::string proposedFileName(state::OutputFileKindCode kind, const std::string& baseName);
+
+// Records the asked kinds in the state (count and list, entries from 1).
+void recordOutputFileKinds(state::RandomNumberState& state,
+                           const std::vector<state::OutputFileKindCode>& kinds);
+
+// The caption of a kind in the file-name review dialog.
+std::string outputFileKindCaption(state::OutputFileKindCode kind);
+
+} // namespace tolvane::randomnumbers

@@ -1,0 +1,62 @@
+#include "stats/normal_limits.h"
+
+#include <cmath>
+
+namespace tolvane::stats {
+
+std::optional<double> normalZ(int percent) {
+    switch (percent) {
+    case 80:
+        return NormalZConstants::z80;
+    case 90:
+        return NormalZConstants::z90;
+    case 95:
+        return NormalZConstants::z95;
+    case 99:
+        return NormalZConstants::z99;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::array<ConfidenceLimits, 3> limitsFromPrecisions(double estimate,
+                                                     const std::array<double, 3>& precisions) {
+    std::array<ConfidenceLimits, 3> limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        limits[i] = {precisions[i], estimate - precisions[i], estimate + precisions[i]};
+    }
+    return limits;
+}
+
+std::array<ConfidenceLimits, 3> NormalConfidenceLimits(double estimate, double standardError) {
+    std::array<double, 3> precisions{};
+    for (std::size_t i = 0; i < precisions.size(); ++i) {
+        precisions[i] = kNormalZ[i] * standardError;
+    }
+    return limitsFromPrecisions(estimate, precisions);
+}
+
+void StratifiedPrecision::add(double universeSize, double rateStandardError) {
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+        const double scaled = kNormalZ[i] * rateStandardError;
+        sums_[i] += scaled * scaled * (universeSize * universeSize);
+    }
+}
+
+std::array<double, 3> StratifiedPrecision::precisions(double totalUniverse) const {
+    std::array<double, 3> result{};
+    const double squared = totalUniverse * totalUniverse;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        result[i] = std::sqrt(sums_[i] / squared);
+    }
+    return result;
+}
+
+std::optional<double> PrecisionPercent(double precision, double estimate) {
+    if (!(estimate > 0)) {
+        return std::nullopt;
+    }
+    return precision / estimate;
+}
+
+} // namespace tolvane::stats

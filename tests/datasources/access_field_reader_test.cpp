@@ -1,0 +1,153 @@
+#include "datasources/access_field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using tolvane::Error;
+using tolvane::Result;
+using tolvane::Status;
+using tolvane::datasources::AccessFieldReader;
+using tolvane::datasources::SampleRecord;
+using namespace tolvane::platform::database;
+
+using Rows = std::vector<std::vector<Value>>;
+
+class MemoryCursor : public RecordCursor {
+public:
+    MemoryCursor(std::vector<FieldInfo> fields, Rows rows)
+        : fields_(std::move(fields)), rows_(std::move(rows)) {}
+    const std::string& tableName() const override { return name_; }
+    const std::vector<FieldInfo>& fields() const override { return fields_; }
+    Result<bool> next() override {
+        ++current_;
+        return current_ < rows_.size();
+    }
+    Value value(std::size_t fieldIndex) const override { return rows_[current_][fieldIndex]; }
+
+private:
+    std::string name_ = "Sample";
+    std::vector<FieldInfo> fields_;
+    Rows rows_;
+    std::size_t current_ = static_cast<std::size_t>(-1);
+};
+
+// One table "Sample" with the fields ID, EXAM and AUD.
+class MemoryDatabase : public Database {
+public:
+    explicit MemoryDatabase(Rows rows) : rows_(std::move(rows)) {}
+    const std::string& path() const override { return path_; }
+    bool writable() const override { return false; }
+    Result<std::vector<std::string>> tableNames() override {
+        return std::vector<std::string>{"Sample"};
+    }
+    Result<std::vector<FieldInfo>> fields(const std::string&) override { return fieldInfo(); }
+    Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override {
+        if (table != "Sample") {
+            return Error{"no such table"};
+        }
+        return std::unique_ptr<RecordCursor>(new MemoryCursor(fieldInfo(), rows_));
+    }
+    Status deleteTable(const std::string&) override { return Error{"read only"}; }
+    Status createTable(const std::string&, const std::vector<FieldInfo>&) override {
+        return Error{"read only"};
+    }
+    Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) override {
+        return Error{"read only"};
+    }
+
+private:
+    static std::vector<FieldInfo> fieldInfo() {
+        return {{"ID", FieldType::Long, 0},
+                {"EXAM", FieldType::Double, 0},
+                {"AUD", FieldType::Text, 20}};
+    }
+    std::string path_ = "memory";
+    Rows rows_;
+};
+
+struct ReadAll {
+    std::vector<std::vector<double>> records;
+    std::string error;
+};
+
+ReadAll readAll(Rows rows, const std::string& table, std::optional<std::string> second) {
+    ReadAll out;
+    auto reader = AccessFieldReader::open(std::make_unique<MemoryDatabase>(std::move(rows)), table,
+                                          "exam", std::move(second));
+    if (!reader) {
+        out.error = reader.error();
+        return out;
+    }
+    SampleRecord record;
+    for (;;) {
+        auto more = (*reader)->next(record);
+        if (!more) {
+            out.error = more.error();
+            return out;
+        }
+        if (!*more) {
+            return out;
+        }
+        out.records.push_back(record.values);
+    }
+}
+
+TEST(AccessFieldReader, ReadsRecordsInTableOrderThroughTheirText) {
+    const ReadAll all = readAll({{std::int64_t{1}, 120.0, std::string("125.50")},
+                                 {std::int64_t{2}, 80.0, std::string("80")}},
+                                "Sample", "AUD");
+    EXPECT_EQ(all.error, "");
+    const std::vector<std::vector<double>> expected{{120, 125.5}, {80, 80}};
+    EXPECT_EQ(all.records, expected);
+}
+
+TEST(AccessFieldReader, OneColumnGivesOneValuePerRecord) {
+    Rows rows;
+    for (int i = 1; i <= 5; ++i) {
+        rows.push_back({std::int64_t{i}, 10.0 * i, std::string("x")});
+    }
+    const ReadAll all = readAll(rows, "Sample", std::nullopt);
+    EXPECT_EQ(all.error, "");
+    EXPECT_EQ(all.records.size(), 5u);
+    EXPECT_EQ(all.records[4], std::vector<double>{50});
+}
+
+TEST(AccessFieldReader, Messages) {
+    EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("1")},
+                       {std::int64_t{2}, 2.0, std::string("2")},
+                       {std::int64_t{3}, 3.0, std::string("abc")}},
+                      "Sample", "AUD")
+                  .error,
+              "A data value in line 3 of your Access table is not a valid numeric value.");
+    EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("1")},
+                       {std::int64_t{2}, std::monostate{}, std::string("2")}},
+                      "Sample", "AUD")
+                  .error,
+              "The program had trouble reading your Access data file in line 2.");
+    EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("")}}, "Sample", "AUD").error,
+              "The second data value in row 1 is empty.  This is not compatible with your "
+              "specified data format.");
+    EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("1")}}, "Sample", "NOPE").error,
+              "The program had trouble reading your Access data file in line 1.");
+}
+
+TEST(AccessFieldReader, MarkerRecordMayLeaveTheSecondFieldEmpty) {
+    const ReadAll all = readAll(
+        {{std::int64_t{1}, 5.0, std::string("4")}, {std::int64_t{2}, 3e33, std::string("")}},
+        "Sample", "AUD");
+    EXPECT_EQ(all.error, "");
+    EXPECT_EQ(all.records.back(), std::vector<double>{3e33});
+}
+
+TEST(AccessFieldReader, MissingOrEmptyTableEndsTheRun) {
+    EXPECT_EQ(readAll({}, "Sample", std::nullopt).error,
+              "The table \"Sample\" of your database holds no records.");
+    EXPECT_EQ(readAll({}, "Other", std::nullopt).error,
+              "The program cannot open the table \"Other\" of your database.  Choose the table "
+              "again with \"Specify Input File\" from the main menu.");
+}
+
+} // namespace

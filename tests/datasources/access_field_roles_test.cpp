@@ -1,0 +1,48 @@
+#include "datasources/access_field_roles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvane::datasources::dataFormatFromRoles;
+using tolvane::datasources::FieldRoles;
+using tolvane::datasources::valueFieldsFor;
+using tolvane::state::DataFormatCode;
+
+TEST(AccessFieldRoles, SixPatternsGiveTheSixFormats) {
+    const std::pair<FieldRoles, DataFormatCode> cases[] = {
+        {{"E", "", ""}, DataFormatCode::Examined},
+        {{"", "A", ""}, DataFormatCode::Audited},
+        {{"", "", "D"}, DataFormatCode::Difference},
+        {{"E", "A", ""}, DataFormatCode::ExaminedAudited},
+        {{"E", "", "D"}, DataFormatCode::ExaminedDifference},
+        {{"", "A", "D"}, DataFormatCode::AuditedDifference},
+        {{" ", "", ""}, DataFormatCode::Examined}, // a blank counts as filled
+    };
+    for (const auto& [roles, format] : cases) {
+        auto result = dataFormatFromRoles(roles);
+        ASSERT_TRUE(result.ok()) << roles.examined << roles.audited << roles.difference;
+        EXPECT_EQ(*result, format);
+    }
+}
+
+TEST(AccessFieldRoles, NoneOrAllThreeAndRepeatedNamesAreRefused) {
+    const std::string placeMessage =
+        "Place a field name in one value box, or in two of them, before you click on OK.";
+    EXPECT_EQ(dataFormatFromRoles({"", "", ""}).error(), placeMessage);
+    EXPECT_EQ(dataFormatFromRoles({"A", "B", "C"}).error(), placeMessage);
+    EXPECT_EQ(dataFormatFromRoles({"AMOUNT", "AMOUNT", ""}).error(),
+              "Two of your field names are the same.");
+    EXPECT_TRUE(dataFormatFromRoles({"AMOUNT", "Amount", ""}).ok()); // letter case counts
+}
+
+TEST(AccessFieldRoles, ReaderTakesTheFieldsOfTheFormat) {
+    const FieldRoles roles{"E", "A", "D"};
+    EXPECT_EQ(valueFieldsFor(DataFormatCode::Difference, roles).first, "D");
+    const auto pair = valueFieldsFor(DataFormatCode::AuditedDifference, roles);
+    EXPECT_EQ(pair.first, "A");
+    EXPECT_EQ(pair.second, "D");
+    EXPECT_FALSE(valueFieldsFor(DataFormatCode::Examined, roles).second.has_value());
+}
+
+} // namespace

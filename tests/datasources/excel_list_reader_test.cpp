@@ -1,0 +1,135 @@
+#include "datasources/excel_list_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using tolvane::datasources::checkExcelOneColumnLayout;
+using tolvane::datasources::ExcelColumnReader;
+using tolvane::datasources::ExcelListLayout;
+using tolvane::datasources::SampleRecord;
+using tolvane::platform::workbook::CellValue;
+using tolvane::platform::workbook::Sheet;
+
+// A sheet held in memory, cells given as numbers or texts.
+class MemorySheet : public Sheet {
+public:
+    void number(int row, int column, double value) {
+        CellValue cell;
+        cell.kind = CellValue::Kind::Number;
+        cell.number = value;
+        cells_[{row, column}] = cell;
+    }
+    void text(int row, int column, std::string value) {
+        CellValue cell;
+        cell.kind = CellValue::Kind::Text;
+        cell.text = std::move(value);
+        cells_[{row, column}] = cell;
+    }
+    const std::string& name() const override { return name_; }
+    CellValue cell(int row, int column) const override {
+        auto it = cells_.find({row, column});
+        return it == cells_.end() ? CellValue{} : it->second;
+    }
+    int lastRow() const override { return 100; }
+    int lastColumn() const override { return 3; }
+
+private:
+    std::string name_ = "Sheet1";
+    std::map<std::pair<int, int>, CellValue> cells_;
+};
+
+// Labels in row 1, line numbers in column A, examined in B and audited in C.
+MemorySheet labelledTwoColumnSheet() {
+    MemorySheet sheet;
+    sheet.text(1, 1, "LINE");
+    sheet.text(1, 2, "EXAM");
+    sheet.text(1, 3, "AUD");
+    for (int i = 1; i <= 4; ++i) {
+        sheet.number(i + 1, 1, i);
+        sheet.number(i + 1, 2, 100.0 * i);
+        sheet.number(i + 1, 3, 100.0 * i - i);
+    }
+    return sheet;
+}
+
+std::pair<std::vector<std::vector<double>>, std::string>
+readAll(const Sheet& sheet, ExcelListLayout layout, bool twoColumns) {
+    ExcelColumnReader reader(sheet, layout, twoColumns);
+    std::vector<std::vector<double>> records;
+    SampleRecord record;
+    for (;;) {
+        auto more = reader.next(record);
+        if (!more) {
+            return {records, more.error()};
+        }
+        if (!*more) {
+            return {records, ""};
+        }
+        records.push_back(record.values);
+    }
+}
+
+TEST(ExcelColumnReader, ReadsNRowsBelowTheLabels) {
+    const MemorySheet sheet = labelledTwoColumnSheet();
+    const auto [records, error] = readAll(sheet, {true, true, 3}, true);
+    EXPECT_EQ(error, "");
+    const std::vector<std::vector<double>> expected{{100, 99}, {200, 198}, {300, 297}};
+    EXPECT_EQ(records, expected); // row 5 is not read
+}
+
+TEST(ExcelColumnReader, MarkerRowMayLeaveTheSecondCellEmpty) {
+    MemorySheet sheet = labelledTwoColumnSheet();
+    sheet.text(5, 2, "3E33");
+    sheet.text(5, 3, "");
+    const auto [records, error] = readAll(sheet, {true, true, 4}, true);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[3], std::vector<double>{3e33});
+}
+
+TEST(ExcelColumnReader, Messages) {
+    MemorySheet sheet = labelledTwoColumnSheet();
+    sheet.text(3, 2, "n/a");
+    EXPECT_EQ(readAll(sheet, {true, true, 4}, true).second,
+              "A data value in spreadsheet line 3 is not a valid numeric value.");
+
+    MemorySheet gap = labelledTwoColumnSheet();
+    gap.text(4, 3, "");
+    EXPECT_EQ(readAll(gap, {true, true, 4}, true).second,
+              "The cell in row 4 and in column 3 is empty.  This is not compatible with your "
+              "specified data format.");
+
+    // More rows asked for than filled: the first empty value cell ends the run.
+    EXPECT_EQ(readAll(labelledTwoColumnSheet(), {true, true, 6}, true).second,
+              "A data value in spreadsheet line 6 is not a valid numeric value.");
+}
+
+TEST(ExcelColumnReader, NumericTextCountsAsANumber) {
+    MemorySheet sheet;
+    sheet.text(1, 1, " 1,250.50 ");
+    sheet.number(2, 1, -7);
+    const auto [records, error] = readAll(sheet, {false, false, 2}, false);
+    EXPECT_EQ(error, "");
+    const std::vector<std::vector<double>> expected{{1250.5}, {-7}};
+    EXPECT_EQ(records, expected);
+}
+
+TEST(ExcelOneColumnLayout, CellRightOfTheValuesMustBeEmpty) {
+    MemorySheet sheet;
+    sheet.number(1, 1, 10);
+    sheet.number(1, 2, 20);
+    const auto status = checkExcelOneColumnLayout(sheet, {false, false, 3});
+    EXPECT_EQ(status.error(), "The cell in row 1 and in column 2 is not empty.  This is not "
+                              "compatible with your specified data format.");
+    EXPECT_TRUE(checkExcelOneColumnLayout(labelledTwoColumnSheet(), {true, false, 3}).ok() ==
+                false);
+    MemorySheet single;
+    single.number(1, 1, 10);
+    EXPECT_TRUE(checkExcelOneColumnLayout(single, {false, false, 1}).ok());
+}
+
+} // namespace

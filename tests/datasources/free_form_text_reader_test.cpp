@@ -1,0 +1,83 @@
+#include "datasources/free_form_text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tolvane::datasources::FreeFormTextReader;
+using tolvane::datasources::SampleRecord;
+
+const std::string kDir = std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/";
+
+// Reads every record, or returns the message that stopped the reading.
+struct ReadAll {
+    std::vector<std::vector<double>> records;
+    std::string error;
+};
+
+ReadAll readAll(const std::string& name, bool twoColumns) {
+    ReadAll out;
+    auto reader = FreeFormTextReader::open(kDir + name, twoColumns);
+    if (!reader) {
+        out.error = reader.error();
+        return out;
+    }
+    SampleRecord record;
+    for (;;) {
+        auto more = (*reader)->next(record);
+        if (!more) {
+            out.error = more.error();
+            return out;
+        }
+        if (!*more) {
+            return out;
+        }
+        out.records.push_back(record.values);
+    }
+}
+
+TEST(FreeFormTextReader, OneColumnLinesGiveEveryNumberAfterTheLineNumber) {
+    const ReadAll all = readAll("one_column_lenient.txt", false);
+    ASSERT_EQ(all.error, "");
+    const std::vector<std::vector<double>> expected{{100}, {-45.5}, {12, 13, 14}, {}, {3e33}};
+    EXPECT_EQ(all.records, expected);
+}
+
+TEST(FreeFormTextReader, WindowsLineEndsAndExponents) {
+    const ReadAll all = readAll("crlf_and_exponent.txt", false);
+    ASSERT_EQ(all.error, "");
+    const std::vector<std::vector<double>> expected{{100}, {1500}};
+    EXPECT_EQ(all.records, expected);
+}
+
+TEST(FreeFormTextReader, TwoColumnBlankLineIsAMissingValue) {
+    const ReadAll all = readAll("two_column_trailing_blank_line.txt", true);
+    EXPECT_EQ(all.error, "There is a value missing in line 3 of your data file.");
+    EXPECT_EQ(all.records.size(), 2u);
+}
+
+TEST(FreeFormTextReader, LettersInsideANumberNameTheLine) {
+    const ReadAll all = readAll("letters_inside_number.txt", false);
+    EXPECT_EQ(all.error, "The program had trouble reading your input file.  Letters stand "
+                         "between the digits of a number in line 2.");
+}
+
+TEST(FreeFormTextReader, MissingFileCannotBeOpened) {
+    EXPECT_EQ(readAll("no_such_file.txt", false).error, "The program cannot open your input file.");
+    auto reader = FreeFormTextReader::open("", false);
+    EXPECT_FALSE(reader.ok());
+}
+
+TEST(FreeFormTextReader, TokenThatIsNoNumber) {
+    FreeFormTextReader reader("1 5\n2 1.2.3\n", false);
+    SampleRecord record;
+    ASSERT_TRUE(reader.next(record).ok());
+    auto second = reader.next(record);
+    ASSERT_FALSE(second.ok());
+    EXPECT_EQ(second.error(), "The program had trouble reading your input file.");
+}
+
+} // namespace

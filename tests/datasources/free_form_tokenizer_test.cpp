@@ -1,0 +1,77 @@
+#include "datasources/free_form_tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tolvane::datasources::TokenizeFault;
+using tolvane::datasources::tokenizeFreeFormLine;
+
+struct Case {
+    const char* line;
+    std::vector<double> numbers;
+    bool marker;
+};
+
+// Expected numbers are the values a user means by what is typed.
+TEST(FreeFormNumberTokenizer, ReadsWhatUsersType) {
+    const Case cases[] = {
+        {"12  -3.5", {12, -3.5}, false},
+        {"", {}, false},
+        {"   \t ", {}, false},
+        {"1,234.50", {1234.5}, false},
+        {"10,20", {1020}, false},
+        {"$12.00", {12}, false},
+        {"A12B", {12}, false},
+        {"7\t-45.5", {7, -45.5}, false},
+        {"5. -.5", {5, -0.5}, false},
+        {"1.5E3", {1500}, false},
+        {"2e-2", {0.02}, false},
+        {"7 3E33", {7, 3e33}, true},
+        {"7 3e33", {7, 3e33}, true},
+        {"-3E33", {3e33}, true},
+        {"3E330", {3e33, 0}, true},
+        {"13E33", {1.3e34}, true},
+        {"1 300000000000000000000000000000000", {1, 3e32}, false},
+        {"1 1200.00 1150.00", {1, 1200, 1150}, false},
+        {"12 USD", {12}, false},
+    };
+    for (const Case& c : cases) {
+        const auto result = tokenizeFreeFormLine(c.line);
+        ASSERT_TRUE(result.ok) << c.line;
+        EXPECT_EQ(result.line.numbers, c.numbers) << c.line;
+        EXPECT_EQ(result.line.hasGroupMarker, c.marker) << c.line;
+    }
+}
+
+TEST(FreeFormNumberTokenizer, RefusesWhatWouldChangeANumber) {
+    const std::pair<const char*, TokenizeFault> cases[] = {
+        {"12A5", TokenizeFault::LettersInNumber}, {"1 12AB5", TokenizeFault::LettersInNumber},
+        {"1.2.3", TokenizeFault::NotANumber},     {"1-2", TokenizeFault::NotANumber},
+        {"--5", TokenizeFault::NotANumber},       {"5 -", TokenizeFault::NotANumber},
+        {"5 .", TokenizeFault::NotANumber},       {"1E999", TokenizeFault::NotANumber},
+    };
+    for (const auto& [line, fault] : cases) {
+        const auto result = tokenizeFreeFormLine(line);
+        EXPECT_FALSE(result.ok) << line;
+        EXPECT_EQ(result.fault, fault) << line;
+    }
+}
+
+TEST(FreeFormNumberTokenizer, TakesTwentySixNumbersAndRefusesTheTwentySeventh) {
+    std::string line;
+    for (int i = 1; i <= 26; ++i) {
+        line += std::to_string(i) + " ";
+    }
+    const auto full = tokenizeFreeFormLine(line);
+    ASSERT_TRUE(full.ok);
+    EXPECT_EQ(full.line.numbers.size(), 26u);
+    const auto over = tokenizeFreeFormLine(line + "27");
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.fault, TokenizeFault::TooManyNumbers);
+}
+
+} // namespace

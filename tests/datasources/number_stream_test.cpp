@@ -1,0 +1,53 @@
+#include "datasources/number_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using tolvane::datasources::NumberStreamReader;
+using Outcome = NumberStreamReader::Outcome;
+
+namespace {
+
+// The numbers read up to the end, or an empty list with bad = true at the first bad field.
+std::vector<double> readAll(std::string_view text, bool& bad) {
+    NumberStreamReader reader(text);
+    std::vector<double> numbers;
+    bad = false;
+    for (Outcome outcome; (outcome = reader.next()) != Outcome::End;) {
+        if (outcome == Outcome::Bad) {
+            bad = true;
+            return numbers;
+        }
+        numbers.push_back(reader.value());
+    }
+    return numbers;
+}
+
+} // namespace
+
+TEST(NumberStreamReader, BlanksTabsCommasAndLineEndsSeparate) {
+    bool bad = false;
+    EXPECT_EQ(readAll("1000 100\t5\r\n2000,150, 0\n\n 7,\n8", bad),
+              (std::vector<double>{1000, 100, 5, 2000, 150, 0, 7, 8}));
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(readAll("\xEF\xBB\xBF-12.5 +3 1E3 .5", bad),
+              (std::vector<double>{-12.5, 3, 1000, 0.5}));
+    EXPECT_FALSE(bad);
+    // A thousands separator splits a number in two.
+    EXPECT_EQ(readAll("1,000", bad), (std::vector<double>{1, 0}));
+}
+
+TEST(NumberStreamReader, WordsAndEmptyFieldsAreBad) {
+    bool bad = false;
+    EXPECT_EQ(readAll("1 2 Universe", bad), (std::vector<double>{1, 2}));
+    EXPECT_TRUE(bad);
+    readAll("1,,2", bad);
+    EXPECT_TRUE(bad);
+    readAll("12a5", bad);
+    EXPECT_TRUE(bad);
+    readAll("inf", bad);
+    EXPECT_TRUE(bad);
+    EXPECT_TRUE(readAll("  \n\n", bad).empty());
+    EXPECT_FALSE(bad);
+}

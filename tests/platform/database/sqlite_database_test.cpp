@@ -1,0 +1,394 @@
+// Writing SQLite tables and reading them back, through the database interface and through
+// SQLite's own C interface as the independent reader of what was stored.
+#include "platform/database/database.h"
+
+#include "platform/database/database_test_support.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane::platform::database {
+namespace {
+
+using testing::readAll;
+using testing::TempFolder;
+
+// Runs one query with SQLite's C interface and returns each row as text ("NULL" for null).
+std::vector<std::vector<std::string>> query(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::vector<std::vector<std::string>> rows;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int count, char** values, char**) {
+            std::vector<std::string> row;
+            for (int i = 0; i < count; ++i) {
+                row.emplace_back(values[i] ? values[i] : "NULL");
+            }
+            static_cast<std::vector<std::vector<std::string>>*>(out)->push_back(row);
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    return rows;
+}
+
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::unique_ptr<Database> create(const std::string& path) {
+    auto database = createDatabase(path);
+    EXPECT_TRUE(database.ok()) << (database.ok() ? "" : database.error());
+    return database.ok() ? std::move(*database) : nullptr;
+}
+
+const std::vector<FieldInfo> kValuesTable{{"Order", FieldType::Long, 0},
+                                          {"Value", FieldType::Long, 0},
+                                          {"Seed-Number", FieldType::Double, 0},
+                                          {"Date", FieldType::Date, 0},
+                                          {"Time", FieldType::Date, 0}};
+
+TEST(SqliteDatabase, CreatesDatabaseAndWritesTableReadBackByBothReaders) {
+    TempFolder folder;
+    const std::string path = folder.file("audit.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    EXPECT_TRUE(database->writable());
+    ASSERT_TRUE(database->createTable("OUTSINGLE-Values", kValuesTable).ok());
+    // Values handed over as formatted text, as the random-number output does.
+    const std::vector<std::vector<Value>> rows{
+        {Value("17"), Value("204"), Value("12345.00"), Value("12/12/2026"), Value("14:05")},
+        {Value("9"), Value("377"), Value(), Value(), Value()},
+        {Value("3"), Value("951"), Value(), Value(), Value()}};
+    ASSERT_TRUE(database->appendRecords("OUTSINGLE-Values", rows).ok());
+
+    const auto stored = query(path, "SELECT \"Order\", typeof(\"Value\"), \"Value\", "
+                                    "\"Seed-Number\", \"Date\", \"Time\" FROM "
+                                    "\"OUTSINGLE-Values\" ORDER BY rowid");
+    const std::vector<std::vector<std::string>> expected{
+        {"17", "integer", "204", "12345.0", "12/12/2026", "14:05"},
+        {"9", "integer", "377", "NULL", "NULL", "NULL"},
+        {"3", "integer", "951", "NULL", "NULL", "NULL"}};
+    EXPECT_EQ(stored, expected);
+
+    auto reopened = openDatabase(path);
+    ASSERT_TRUE(reopened.ok());
+    auto fields = (*reopened)->fields("outsingle-values");
+    ASSERT_TRUE(fields.ok());
+    ASSERT_EQ(fields->size(), kValuesTable.size());
+    for (std::size_t i = 0; i < fields->size(); ++i) {
+        EXPECT_EQ((*fields)[i].name, kValuesTable[i].name);
+        EXPECT_EQ((*fields)[i].type, kValuesTable[i].type);
+    }
+    const auto records = readAll(**reopened, "OUTSINGLE-Values");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(std::get<std::int64_t>(records[0][1]), 204);
+    EXPECT_EQ(std::get<double>(records[0][2]), 12345.0);
+    EXPECT_EQ(std::get<std::string>(records[0][3]), "12/12/2026");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(records[1][2]));
+    EXPECT_EQ(std::get<std::int64_t>(records[2][0]), 3);
+}
+
+TEST(SqliteDatabase, EveryFieldTypeSurvivesCreateAndRead) {
+    TempFolder folder;
+    auto database = create(folder.file("types.sqlite"));
+    ASSERT_TRUE(database);
+    const std::vector<FieldInfo> all{
+        {"YesNo", FieldType::Boolean, 0}, {"Small", FieldType::Byte, 0},
+        {"Int", FieldType::Integer, 0},   {"Lng", FieldType::Long, 0},
+        {"Cur", FieldType::Currency, 0},  {"Sng", FieldType::Single, 0},
+        {"Dbl", FieldType::Double, 0},    {"When", FieldType::Date, 0},
+        {"Bin", FieldType::Binary, 0},    {"Name", FieldType::Text, 40},
+        {"Notes", FieldType::Memo, 0},    {"Anything", FieldType::Other, 0}};
+    ASSERT_TRUE(database->createTable("All Types", all).ok());
+    auto fields = database->fields("All Types");
+    ASSERT_TRUE(fields.ok());
+    ASSERT_EQ(fields->size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ((*fields)[i].name, all[i].name);
+        EXPECT_EQ((*fields)[i].type, all[i].type) << all[i].name;
+        EXPECT_EQ((*fields)[i].size, all[i].size) << all[i].name;
+    }
+}
+
+TEST(SqliteDatabase, ReplacingATableDropsItsOldRecords) {
+    TempFolder folder;
+    auto database = create(folder.file("replace.sqlite"));
+    ASSERT_TRUE(database);
+    EXPECT_TRUE(database->deleteTable("OUT-Spares").ok()); // absent: no error
+    const std::vector<FieldInfo> spares{{"Order", FieldType::Long, 0},
+                                        {"Value", FieldType::Long, 0}};
+    ASSERT_TRUE(database->createTable("OUT-Spares", spares).ok());
+    ASSERT_TRUE(
+        database
+            ->appendRecords("OUT-Spares", {{Value(std::int64_t{4}), Value(std::int64_t{8})},
+                                           {Value(std::int64_t{5}), Value(std::int64_t{2})}})
+            .ok());
+    auto again = database->createTable("out-spares", spares);
+    ASSERT_FALSE(again.ok());
+    EXPECT_EQ(again.error(), "The table \"OUT-Spares\" is already in the database \"" +
+                                 folder.file("replace.sqlite") + "\".");
+    ASSERT_TRUE(database->deleteTable("out-spares").ok());
+    ASSERT_TRUE(database->createTable("OUT-Spares", spares).ok());
+    EXPECT_TRUE(readAll(*database, "OUT-Spares").empty());
+}
+
+TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
+    TempFolder folder;
+    const std::string path = folder.file("names.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->createTable("Keep", {{"A", FieldType::Long, 0}}).ok());
+    const std::string hostile = "x\"; DROP TABLE Keep; --";
+    const std::string field = "it's \"quoted\" [1]";
+    ASSERT_TRUE(database->createTable(hostile, {{field, FieldType::Text, 0}}).ok());
+    ASSERT_TRUE(database->appendRecords(hostile, {{Value("Robert'); DROP TABLE Keep;--")}}).ok());
+    auto names = database->tableNames();
+    ASSERT_TRUE(names.ok());
+    EXPECT_EQ(*names, (std::vector<std::string>{"Keep", hostile}));
+    const auto records = readAll(*database, hostile);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(records[0][0]), "Robert'); DROP TABLE Keep;--");
+    auto cursor = database->openTable(hostile);
+    ASSERT_TRUE(cursor.ok());
+    EXPECT_TRUE((*cursor)->fieldIndex(field).ok());
+}
+
+TEST(SqliteDatabase, TableListLeavesOutSystemTablesOnly) {
+    TempFolder folder;
+    const std::string path = folder.file("list.sqlite");
+    runSql(path, "CREATE TABLE Zeta(a); CREATE TABLE MSysObjects(a); CREATE TABLE msysdata(a);"
+                 "CREATE TABLE MSy(a); CREATE TABLE Alpha(a INTEGER PRIMARY KEY AUTOINCREMENT);"
+                 "CREATE VIEW Shown AS SELECT * FROM Zeta;");
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database.ok());
+    auto names = (*database)->tableNames();
+    ASSERT_TRUE(names.ok());
+    // In creation order; "MSys" compared with its letter case; sqlite_sequence and views out.
+    EXPECT_EQ(*names, (std::vector<std::string>{"Zeta", "msysdata", "MSy", "Alpha"}));
+}
+
+TEST(SqliteDatabase, ReadsFileMadeByAnotherTool) {
+    // tests/fixtures/database/made-by-sqlite3-cli.sql holds the recipe and the values.
+    auto database =
+        openDatabase(std::string(TOLVANE_FIXTURES_DIR) + "/database/made-by-sqlite3-cli.sqlite");
+    ASSERT_TRUE(database.ok()) << database.error();
+    auto names = (*database)->tableNames();
+    ASSERT_TRUE(names.ok());
+    EXPECT_EQ(*names, (std::vector<std::string>{"Sample Items", "Universe"}));
+    auto fields = (*database)->fields("Sample Items");
+    ASSERT_TRUE(fields.ok());
+    const std::vector<FieldType> types{FieldType::Long, FieldType::Double, FieldType::Double,
+                                       FieldType::Text, FieldType::Date,   FieldType::Other};
+    ASSERT_EQ(fields->size(), types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        EXPECT_EQ((*fields)[i].type, types[i]) << (*fields)[i].name;
+    }
+    const auto records = readAll(**database, "Sample Items");
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(std::get<double>(records[0][1]), 125.5);
+    EXPECT_EQ(std::get<double>(records[1][2]), 300.0); // stored as integer, a Double field
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(records[2][2]));
+    EXPECT_EQ(std::get<double>(records[3][1]), 3e33);
+    EXPECT_EQ(std::get<std::string>(records[3][2]), ""); // empty text, not null
+    EXPECT_EQ(std::get<std::string>(records[4][2]), "abc");
+    EXPECT_EQ(std::get<std::string>(records[0][4]), "2007-01-31");
+    auto universe = (*database)->fields("Universe");
+    ASSERT_TRUE(universe.ok());
+    EXPECT_EQ((*universe)[0].type, FieldType::Text);
+    EXPECT_EQ((*universe)[0].size, 10);
+    EXPECT_EQ((*universe)[1].type, FieldType::Long);
+    EXPECT_EQ((*universe)[2].type, FieldType::Integer);
+}
+
+TEST(SqliteDatabase, AppendConvertsTextAsTheFieldTypeAsks) {
+    TempFolder folder;
+    auto database = create(folder.file("convert.sqlite"));
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database
+                    ->createTable("T", {{"L", FieldType::Long, 0},
+                                        {"D", FieldType::Double, 0},
+                                        {"B", FieldType::Boolean, 0},
+                                        {"S", FieldType::Text, 0}})
+                    .ok());
+    ASSERT_TRUE(
+        database
+            ->appendRecords(
+                "T", {{Value(" 12 "), Value("-3.5e2"), Value("True"), Value(std::int64_t{42})},
+                      {Value(2.5), Value(std::int64_t{7}), Value("0"), Value(0.1)},
+                      {Value(3.5), Value(""), Value(), Value("")}})
+            .ok());
+    const auto records = readAll(*database, "T");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(std::get<std::int64_t>(records[0][0]), 12);
+    EXPECT_EQ(std::get<double>(records[0][1]), -350.0);
+    EXPECT_EQ(std::get<std::int64_t>(records[0][2]), 1);
+    EXPECT_EQ(std::get<std::string>(records[0][3]), "42");
+    EXPECT_EQ(std::get<std::int64_t>(records[1][0]), 2); // halves round to even
+    EXPECT_EQ(std::get<double>(records[1][1]), 7.0);
+    EXPECT_EQ(std::get<std::int64_t>(records[1][2]), 0);
+    EXPECT_EQ(std::get<std::string>(records[1][3]), "0.1");
+    EXPECT_EQ(std::get<std::int64_t>(records[2][0]), 4);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(records[2][1])); // empty text: null
+    EXPECT_EQ(std::get<std::string>(records[2][3]), "");
+}
+
+// A run that fails in its middle leaves the table exactly as it was before the run.
+TEST(SqliteDatabase, FailingAppendLeavesNoHalfFilledTable) {
+    TempFolder folder;
+    const std::string path = folder.file("rollback.sqlite");
+    runSql(path, "CREATE TABLE Keyed (Id INTEGER PRIMARY KEY, Amount DOUBLE NOT NULL);"
+                 "INSERT INTO Keyed VALUES (1, 10.0), (2, 20.0);");
+    auto opened = openDatabase(path);
+    ASSERT_TRUE(opened.ok());
+    Database& database = **opened;
+    const auto value = [](std::int64_t id, double amount) {
+        return std::vector<Value>{Value(id), Value(amount)};
+    };
+    struct Case {
+        std::string what;
+        std::vector<std::vector<Value>> rows;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"duplicate key",
+         {value(3, 1.0), value(4, 2.0), value(1, 3.0)},
+         "Record 3 could not be added to the table \"Keyed\": UNIQUE constraint failed: "
+         "Keyed.Id.  No records were added."},
+        {"missing required value",
+         {value(3, 1.0), {Value(std::int64_t{4}), Value()}},
+         "Record 2 could not be added to the table \"Keyed\": NOT NULL constraint failed: "
+         "Keyed.Amount.  No records were added."},
+        {"text that is no number",
+         {value(3, 1.0), value(4, 2.0), {Value(std::int64_t{5}), Value("12,5x")}},
+         "Record 3 could not be added to the table \"Keyed\": the field \"Amount\" needs a "
+         "number, not \"12,5x\".  No records were added."},
+        {"too few values",
+         {value(3, 1.0), {Value(std::int64_t{4})}},
+         "Record 2 could not be added to the table \"Keyed\": it has 1 values for 2 fields.  "
+         "No records were added."},
+    };
+    for (const Case& c : cases) {
+        const Status status = database.appendRecords("Keyed", c.rows);
+        ASSERT_FALSE(status.ok()) << c.what;
+        EXPECT_EQ(status.error(), c.message) << c.what;
+        EXPECT_EQ(query(path, "SELECT Id, Amount FROM Keyed ORDER BY Id"),
+                  (std::vector<std::vector<std::string>>{{"1", "10.0"}, {"2", "20.0"}}))
+            << c.what;
+    }
+    // The database is still usable after the failures.
+    EXPECT_TRUE(database.appendRecords("Keyed", {value(3, 30.0)}).ok());
+    EXPECT_EQ(readAll(database, "Keyed").size(), 3u);
+}
+
+TEST(SqliteDatabase, AppendRefusesValuesTheFieldCannotHold) {
+    TempFolder folder;
+    auto database = create(folder.file("limits.sqlite"));
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database
+                    ->createTable("L", {{"I", FieldType::Integer, 0},
+                                        {"N", FieldType::Text, 3},
+                                        {"G", FieldType::Long, 0}})
+                    .ok());
+    struct Case {
+        std::vector<Value> row;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {{Value(std::int64_t{32768}), Value("abc"), Value()},
+         "the value 32768 does not fit the field \"I\""},
+        {{Value(std::int64_t{1}), Value("abcd"), Value()},
+         "the text \"abcd\" is longer than the 3 characters of the field \"N\""},
+        {{Value(std::int64_t{1}), Value("äöü"), Value("3000000000")},
+         "the value 3000000000 does not fit the field \"G\""},
+    };
+    for (const Case& c : cases) {
+        const Status status = database->appendRecords("L", {c.row});
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.error(), "Record 1 could not be added to the table \"L\": " + c.reason +
+                                      ".  No records were added.");
+    }
+    EXPECT_TRUE(readAll(*database, "L").empty());
+    EXPECT_TRUE(database->appendRecords("L", {{Value("-32768"), Value("äöü"), Value()}}).ok());
+}
+
+TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
+    TempFolder folder;
+    auto database = create(folder.file("outlive.sqlite"));
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->createTable("T", {{"A", FieldType::Long, 0}}).ok());
+    ASSERT_TRUE(database->appendRecords("T", {{Value(std::int64_t{1})}}).ok());
+    auto cursor = database->openTable("T");
+    ASSERT_TRUE(cursor.ok());
+    database.reset();
+    ASSERT_TRUE(*(*cursor)->next());
+    EXPECT_EQ(std::get<std::int64_t>((*cursor)->value(0)), 1);
+    EXPECT_FALSE(*(*cursor)->next());
+    EXPECT_FALSE(*(*cursor)->next());
+}
+
+TEST(SqliteDatabase, CreateKeepsAnExistingDatabaseAndRefusesOtherFiles) {
+    TempFolder folder;
+    const std::string path = folder.file("keep.sqlite");
+    {
+        auto database = create(path);
+        ASSERT_TRUE(database);
+        ASSERT_TRUE(database->createTable("Old", {{"A", FieldType::Long, 0}}).ok());
+    }
+    auto again = create(path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again->tableNames(), std::vector<std::string>{"Old"});
+
+    const std::string text = folder.file("notes.sqlite");
+    testing::writeBytes(text, "my notes, not a database\n");
+    auto refused = createDatabase(text);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "The file \"" + text +
+                                   "\" is not a SQLite database, and the program does not "
+                                   "replace it.");
+    EXPECT_EQ(testing::readBytes(text), "my notes, not a database\n");
+
+    const std::string empty = folder.file("empty.sqlite");
+    testing::writeBytes(empty, "");
+    EXPECT_TRUE(createDatabase(empty).ok());
+    EXPECT_TRUE(openDatabase(empty).ok()); // now a database with a header
+
+    auto nowhere = createDatabase(folder.file("no such folder/out.sqlite"));
+    ASSERT_FALSE(nowhere.ok());
+    EXPECT_NE(nowhere.error().find("could not be written"), std::string::npos) << nowhere.error();
+}
+
+TEST(SqliteDatabase, ReadOnlyFileIsReadButNotWritten) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write any file";
+    }
+    TempFolder folder;
+    const std::string path = folder.file("locked.sqlite");
+    {
+        auto database = create(path);
+        ASSERT_TRUE(database);
+        ASSERT_TRUE(database->createTable("T", {{"A", FieldType::Long, 0}}).ok());
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database.ok());
+    EXPECT_FALSE((*database)->writable());
+    EXPECT_TRUE(readAll(**database, "T").empty());
+    EXPECT_EQ((*database)->appendRecords("T", {{Value(std::int64_t{1})}}).error(),
+              kCannotObtainAccessMessage);
+    auto created = createDatabase(path);
+    ASSERT_FALSE(created.ok());
+    EXPECT_TRUE(isCannotObtainAccess(created.error()));
+}
+
+} // namespace
+} // namespace tolvane::platform::database

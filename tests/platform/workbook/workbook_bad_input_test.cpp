@@ -1,0 +1,225 @@
+// Files that are not workbooks, damaged workbooks and hostile ones: each gives a message.
+#include "platform/workbook/workbook.h"
+#include "platform/workbook/xlsx_reader.h"
+#include "workbook_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace tolvane::platform::workbook {
+namespace {
+
+using namespace testing;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The error of opening `path` and reading its active sheet.
+std::string errorOf(const std::string& path, const ReadLimits* limits = nullptr) {
+    auto workbook = limits != nullptr ? openXlsx(path, *limits) : openWorkbook(path);
+    if (!workbook)
+        return workbook.error();
+    auto sheet = (*workbook)->activeSheet();
+    return sheet ? std::string() : sheet.error();
+}
+
+std::string errorOfParts(const ScratchFolder& folder, const Parts& parts,
+                         const ReadLimits* limits = nullptr) {
+    const std::string path = folder.file("crafted.xlsx");
+    writeZip(path, parts);
+    return errorOf(path, limits);
+}
+
+TEST(WorkbookBadInput, MissingFile) {
+    ScratchFolder folder;
+    const std::string path = folder.file("nowhere.xlsx");
+    EXPECT_EQ(errorOf(path), "The file \"" + path + "\" does not exist.");
+}
+
+TEST(WorkbookBadInput, FilesThatAreNoWorkbook) {
+    ScratchFolder folder;
+    std::mt19937 random(7);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::pair<const char*, std::string> files[] = {
+        {"noise.xlsx", noise},
+        {"notes.xlsx", "Examined,Audited\n1,2\n"},
+        {"empty.xls", ""},
+        {"short.xlsx", "PK"},
+    };
+    for (const auto& [name, bytes] : files) {
+        const std::string path = folder.file(name);
+        writeBytes(path, bytes);
+        EXPECT_EQ(errorOf(path),
+                  "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).")
+            << name;
+    }
+    EXPECT_EQ(errorOf(folder.file("")),
+              "The file \"" + folder.file("") + "\" is not an Excel workbook (.xlsx or .xls).");
+}
+
+TEST(WorkbookBadInput, ZipThatIsNoWorkbook) {
+    ScratchFolder folder;
+    const std::string path = folder.file("letter.xlsx");
+    writeZip(path, {{"word/document.xml", "<document/>"}});
+    EXPECT_EQ(errorOf(path), "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).");
+}
+
+TEST(WorkbookBadInput, TruncatedFiles) {
+    ScratchFolder folder;
+    struct Cut {
+        const char* name;
+        std::size_t keep; // bytes kept; 0 for half the file
+    };
+    // An .xlsx loses its zip directory at the end; the last sector of an .xls may be padding,
+    // so it is cut deeper.
+    const Cut cuts[] = {{"list-layout-resaved-by-libreoffice.xlsx", 0},
+                        {"list-layout-resaved-by-libreoffice.xlsx", 600},
+                        {"list-layout-resaved-by-libreoffice.xlsx", 5000},
+                        {"list-layout-saved-by-libreoffice.xls", 0},
+                        {"list-layout-saved-by-libreoffice.xls", 600}};
+    for (const Cut& cut : cuts) {
+        const std::string whole = readBytes(fixture(cut.name));
+        const std::string path = folder.file(std::string("cut-") + cut.name);
+        writeBytes(path, whole.substr(0, cut.keep == 0 ? whole.size() / 2 : cut.keep));
+        EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"))
+            << cut.name << " cut to " << cut.keep;
+    }
+}
+
+TEST(WorkbookBadInput, DamagedDataInsideTheZip) {
+    ScratchFolder folder;
+    const std::string path = folder.file("bitrot.xlsx");
+    writeZip(path, singleSheetParts(std::string(20000, ' ') + "<row r=\"1\"/>"));
+    std::string bytes = readBytes(path);
+    // Flip bytes inside the compressed sheet, just after its local header.
+    const std::size_t sheet = bytes.find("xl/worksheets/sheet1.xml");
+    ASSERT_NE(sheet, std::string::npos);
+    for (std::size_t i = sheet + 30; i < sheet + 40; ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    writeBytes(path, bytes);
+    EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"));
+}
+
+TEST(WorkbookBadInput, SheetXmlThatDoesNotParse) {
+    ScratchFolder folder;
+    EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row r=\"1\"><c r=\"A1\"><v>1</c></row>")),
+                AllOf(StartsWith("The workbook \""),
+                      HasSubstr("is damaged and cannot be read (xl/worksheets/sheet1.xml is not "
+                                "valid XML: mismatched tag at line 1)")));
+    EXPECT_THAT(errorOfParts(folder, withPart(singleSheetParts(""), "xl/workbook.xml", "<workb")),
+                HasSubstr("xl/workbook.xml is not valid XML"));
+    EXPECT_THAT(
+        errorOfParts(folder, withPart(singleSheetParts(""), "xl/worksheets/sheet1.xml", "")),
+        HasSubstr("xl/worksheets/sheet1.xml is not valid XML: no element found"));
+}
+
+TEST(WorkbookBadInput, EntityExpansionIsRefused) {
+    ScratchFolder folder;
+    const std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\">"
+                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                               "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t>"
+                               "</is></c></row></sheetData></worksheet>";
+    EXPECT_THAT(
+        errorOfParts(folder, withPart(singleSheetParts(""), "xl/worksheets/sheet1.xml", laughs)),
+        HasSubstr("a document type declaration is not allowed"));
+}
+
+TEST(WorkbookBadInput, CellReferencesBeyondTheSheetLimits) {
+    ScratchFolder folder;
+    const char* rows[] = {
+        "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>",
+        "<row r=\"1048576\"><c r=\"A1048577\"><v>1</v></c></row>",
+        "<row r=\"1048577\"><c><v>1</v></c></row>",
+        "<row r=\"99999999999999999999\"/>",
+        "<row r=\"1048576\"/><row><c><v>1</v></c></row>", // the row after the last one
+        "<row r=\"1\"><c r=\"XFD1\"><v>1</v></c><c><v>2</v></c></row>",
+    };
+    for (const char* row : rows)
+        EXPECT_THAT(errorOfParts(folder, singleSheetParts(row)),
+                    HasSubstr("beyond the sheet's limits of 1,048,576 rows and 16,384 columns"))
+            << row;
+    EXPECT_THAT(
+        errorOfParts(folder, singleSheetParts("<row r=\"1\"><c r=\"1A\"><v>1</v></c></row>")),
+        HasSubstr("the cell reference \"1A\" is not valid"));
+}
+
+TEST(WorkbookBadInput, ValuesThatContradictTheirType) {
+    ScratchFolder folder;
+    EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c r=\"B1\"><v>12abc</v></c></row>")),
+                HasSubstr("the cell B1 holds \"12abc\", which is not a number"));
+    EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c r=\"A1\"><v>nan</v></c></row>")),
+                HasSubstr("which is not a number"));
+    EXPECT_THAT(
+        errorOfParts(folder, singleSheetParts("<row><c r=\"A1\" t=\"s\"><v>3</v></c></row>")),
+        HasSubstr("the cell A1 refers to shared text \"3\", which the workbook does not hold"));
+    EXPECT_THAT(
+        errorOfParts(folder, singleSheetParts("<row><c r=\"A1\" t=\"b\"><v>2</v></c></row>")),
+        HasSubstr("not TRUE or FALSE"));
+}
+
+TEST(WorkbookBadInput, SheetsWithoutNameOrPart) {
+    ScratchFolder folder;
+    Parts parts = withPart(singleSheetParts(""), "xl/workbook.xml",
+                           "<workbook xmlns:r=\"r\"><sheets><sheet sheetId=\"1\" r:id=\"rId1\"/>"
+                           "</sheets></workbook>");
+    EXPECT_THAT(errorOfParts(folder, parts), HasSubstr("sheet number 1 has no name"));
+    parts = withPart(singleSheetParts(""), "xl/workbook.xml",
+                     "<workbook xmlns:r=\"r\"><sheets><sheet name=\"Lost\" r:id=\"rId9\"/>"
+                     "</sheets></workbook>");
+    EXPECT_THAT(errorOfParts(folder, parts), HasSubstr("the sheet \"Lost\" has no part"));
+    parts = singleSheetParts("");
+    parts.pop_back(); // the worksheet part itself
+    EXPECT_THAT(errorOfParts(folder, parts),
+                HasSubstr("the part xl/worksheets/sheet1.xml is missing"));
+}
+
+TEST(WorkbookBadInput, NoWorksheetAtAll) {
+    ScratchFolder folder;
+    const std::string path = folder.file("empty.xlsx");
+    writeZip(path,
+             withPart(singleSheetParts(""), "xl/workbook.xml", "<workbook><sheets/></workbook>"));
+    EXPECT_EQ(errorOf(path), "The workbook \"" + path + "\" has no worksheet.");
+}
+
+// A part that unpacks to far more than its packed size: refused at the cap, not read to the end.
+TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
+    ScratchFolder folder;
+    const ReadLimits limits{1024 * 1024, 1000};
+    const std::string blanks(3 * 1024 * 1024, ' '); // deflates to a few kilobytes
+    EXPECT_THAT(errorOfParts(folder, singleSheetParts(blanks), &limits),
+                HasSubstr("the part xl/worksheets/sheet1.xml unpacks to more than 1 MB"));
+    EXPECT_THAT(errorOfParts(folder,
+                             withPart(singleSheetParts(""), "xl/sharedStrings.xml",
+                                      "<sst>" + blanks + "</sst>"),
+                             &limits),
+                HasSubstr("the part xl/sharedStrings.xml unpacks to more than 1 MB"));
+    std::string manyCells;
+    for (int i = 0; i < 1001; ++i)
+        manyCells += "<c><v>1</v></c>";
+    EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row>" + manyCells + "</row>"), &limits),
+                HasSubstr("the sheet holds more than 1000 cells"));
+}
+
+TEST(WorkbookBadInput, NoColumnsAskedFor) {
+    auto workbook = openWorkbook(fixture("list-layout-active-second-sheet.xlsx"));
+    ASSERT_TRUE(workbook);
+    auto sheet = (*workbook)->activeSheet(ColumnRange{3, 2});
+    ASSERT_FALSE(sheet);
+    EXPECT_EQ(sheet.error(), "No columns of a sheet were asked for (first column 3, last 2).");
+}
+
+} // namespace
+} // namespace tolvane::platform::workbook

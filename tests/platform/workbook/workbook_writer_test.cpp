@@ -1,0 +1,192 @@
+// Writing .xlsx workbooks, read back by our reader and by openpyxl, an independent one.
+#include "platform/workbook/workbook.h"
+#include "workbook_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace tolvane::platform::workbook {
+namespace {
+
+using namespace testing;
+using ::testing::HasSubstr;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::size_t filesIn(const ScratchFolder& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(folder.file("")))) {
+        ++count;
+    }
+    return count;
+}
+
+const CellFormat kBoldCentred{true, CellFormat::Align::Center, ""};
+
+// Two sheets as the random-number output lays them out: VALUES first written, SPARES added
+// before it and left active.
+void writeRandomNumberLayout(WorkbookWriter& writer) {
+    SheetWriter& values = writer.addSheet("VALUES");
+    values.writeText(1, 1, "          Windows TOLVANE", {true, CellFormat::Align::General, ""});
+    values.writeText(6, 1, "Order", kBoldCentred);
+    values.writeNumber(7, 1, 3, {false, CellFormat::Align::Center, ""});
+    values.writeNumber(7, 2, 125, {false, CellFormat::Align::Center, ""});
+    values.writeNumber(7, 3, 45296.78125, {false, CellFormat::Align::Center, "0.00"});
+    values.writeText(5, 2, "Größe €");
+    values.setColumnWidth(3, 14);
+    values.setColumnWidth(4, 12.5);
+    values.select(1, 5);
+    SheetWriter& spares = writer.addSheetBefore(values, "SPARES");
+    spares.writeText(1, 1, "Order", {true, CellFormat::Align::Right, ""});
+    spares.writeNumber(2, 2, -0.5, {false, CellFormat::Align::Left, ""});
+    spares.select(1, 3);
+    spares.activate();
+}
+
+TEST(WorkbookWriter, WritesAWorkbookOurReaderReadsBack) {
+    ScratchFolder folder;
+    auto writer = createWorkbookWriter();
+    writeRandomNumberLayout(*writer);
+    const std::string path = folder.file("random.xlsx");
+    Status saved = writer->save(path);
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ(filesIn(folder), 1u); // no temporary file left behind
+
+    auto workbook = openWorkbook(path);
+    ASSERT_TRUE(workbook) << workbook.error();
+    EXPECT_EQ((*workbook)->sheetNames(), (std::vector<std::string>{"SPARES", "VALUES"}));
+    auto active = (*workbook)->activeSheet();
+    ASSERT_TRUE(active);
+    EXPECT_EQ((*active)->name(), "SPARES");
+    EXPECT_EQ((*active)->cell(2, 2).number, -0.5);
+    auto values = (*workbook)->sheet("VALUES");
+    ASSERT_TRUE(values);
+    EXPECT_EQ((*values)->cell(1, 1).text, "          Windows TOLVANE");
+    EXPECT_EQ((*values)->cell(7, 3).number, 45296.78125);
+    EXPECT_EQ((*values)->cell(5, 2).text, "Größe €");
+    EXPECT_EQ((*values)->lastRow(), 7);
+}
+
+// openpyxl (python3-openpyxl) reads the file as a spreadsheet program would.
+TEST(WorkbookWriter, WritesAWorkbookOpenpyxlReads) {
+    if (!std::filesystem::exists("/usr/bin/python3") ||
+        std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ScratchFolder folder;
+    auto writer = createWorkbookWriter();
+    writeRandomNumberLayout(*writer);
+    const std::string path = folder.file("random.xlsx");
+    ASSERT_TRUE(writer->save(path));
+
+    const std::string script = folder.file("read_back.py");
+    std::ofstream(script) << R"(import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+v, s = wb["VALUES"], wb["SPARES"]
+def fmt(c): return f"{c.value!r}|{c.font.b}|{c.alignment.horizontal}|{c.number_format}"
+print(wb.sheetnames, wb.active.title)
+print(fmt(v["A1"]), fmt(v["A6"]), fmt(v["A7"]), fmt(v["C7"]), fmt(v["B5"]))
+print(fmt(s["A1"]), fmt(s["B2"]))
+print(v.column_dimensions["C"].width, v.column_dimensions["D"].width)
+print(v.sheet_view.selection[0].activeCell, s.sheet_view.selection[0].activeCell)
+)";
+    const std::string output = folder.file("read_back.txt");
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + script + " " + path + " > " + output).c_str()), 0);
+    // A width of w characters is stored as w plus the padding of the default font (0.7109375),
+    // after w is rounded to whole pixels of 7 per character: 14 -> 14.7109375; 12.5 -> 93
+    // pixels -> (93 - 5) / 7 = 12.5714... -> 13.28515625 (as a spreadsheet program stores it).
+    EXPECT_EQ(readBytes(output),
+              "['SPARES', 'VALUES'] SPARES\n"
+              "'          Windows TOLVANE'|True|None|General 'Order'|True|center|General "
+              "3|False|center|General 45296.78125|False|center|0.00 'Größe €'|False|None|General\n"
+              "'Order'|True|right|General -0.5|False|left|General\n"
+              "14.7109375 13.28515625\n"
+              "E1 C1\n");
+}
+
+TEST(WorkbookWriter, ReplacesAFileTheUserChose) {
+    ScratchFolder folder;
+    const std::string path = folder.file("chosen.xlsx");
+    std::ofstream(path) << "old content";
+    auto writer = createWorkbookWriter();
+    writer->addSheet("Sheet1").writeNumber(1, 1, 5);
+    ASSERT_TRUE(writer->save(path));
+    auto workbook = openWorkbook(path);
+    ASSERT_TRUE(workbook) << workbook.error();
+    EXPECT_EQ((*(*workbook)->activeSheet())->cell(1, 1).number, 5);
+}
+
+// Every failing save leaves the old file as it was and no temporary file beside it.
+TEST(WorkbookWriter, AFailedSaveLeavesTheOldFileIntact) {
+    struct Case {
+        const char* what;
+        void (*write)(WorkbookWriter&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bad sheet name", [](WorkbookWriter& w) { w.addSheet("a/b"); },
+         "the sheet name \"a/b\" holds one of : \\ / ? * [ ]"},
+        {"long sheet name", [](WorkbookWriter& w) { w.addSheet(std::string(32, 'x')); },
+         "is longer than 31 characters"},
+        {"empty sheet name", [](WorkbookWriter& w) { w.addSheet(""); }, "a sheet has no name"},
+        {"twin sheets",
+         [](WorkbookWriter& w) {
+             w.addSheet("Data");
+             w.addSheet("DATA");
+         },
+         "two sheets are named \"DATA\""},
+        {"row beyond the sheet",
+         [](WorkbookWriter& w) { w.addSheet("S").writeNumber(kMaxRows + 1, 1, 1); },
+         "the cell A1048577 of the sheet \"S\" lies beyond the sheet's limits"},
+        {"column beyond the sheet",
+         [](WorkbookWriter& w) { w.addSheet("S").writeText(1, kMaxColumns + 1, "x"); },
+         "lies beyond the sheet's limits"},
+        {"not a number",
+         [](WorkbookWriter& w) {
+             w.addSheet("S").writeNumber(2, 3, std::numeric_limits<double>::quiet_NaN());
+         },
+         "the cell C2 of the sheet \"S\" was given a value that is not a finite number"},
+        {"not UTF-8", [](WorkbookWriter& w) { w.addSheet("S").writeText(1, 1, "\xff\xfe"); },
+         "the text for the cell A1 of the sheet \"S\" is not valid UTF-8"},
+        {"text too long",
+         [](WorkbookWriter& w) { w.addSheet("S").writeText(1, 1, std::string(40000, 'x')); },
+         "String exceeds Excel's limit of 32,767 characters."},
+        {"negative width", [](WorkbookWriter& w) { w.addSheet("S").setColumnWidth(2, -1); },
+         "the width of column B of the sheet \"S\" is not between 0 and 255 characters"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.file("kept.xlsx");
+        std::ofstream(path) << "the user's old file";
+        auto writer = createWorkbookWriter();
+        c.write(*writer);
+        Status saved = writer->save(path);
+        ASSERT_FALSE(saved) << c.what;
+        EXPECT_THAT(saved.error(), HasSubstr(c.message)) << c.what;
+        EXPECT_THAT(saved.error(), HasSubstr("The workbook \"" + path + "\" could not be saved ("))
+            << c.what;
+        EXPECT_EQ(readBytes(path), "the user's old file") << c.what;
+        EXPECT_EQ(filesIn(folder), 1u) << c.what;
+    }
+}
+
+TEST(WorkbookWriter, ReportsAFolderThatDoesNotExist) {
+    ScratchFolder folder;
+    const std::string path = folder.file("missing/out.xlsx");
+    auto writer = createWorkbookWriter();
+    writer->addSheet("S");
+    Status saved = writer->save(path);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), "The workbook \"" + path + "\" could not be saved (the folder \"" +
+                                 folder.file("missing") + "\" cannot be written to).");
+}
+
+} // namespace
+} // namespace tolvane::platform::workbook

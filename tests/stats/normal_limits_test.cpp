@@ -1,0 +1,50 @@
+#include "stats/normal_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace tolvane::stats;
+
+TEST(NormalConfidenceLimits, AZeroStandardErrorGivesTheEstimateAtEveryLevel) {
+    for (const ConfidenceLimits& level : NormalConfidenceLimits(0.25, 0.0)) {
+        EXPECT_EQ(level.precision, 0.0);
+        EXPECT_EQ(level.lower, 0.25);
+        EXPECT_EQ(level.upper, 0.25);
+    }
+}
+
+TEST(NormalConfidenceLimits, AUnitStandardErrorGivesTheQuantilesDigitForDigit) {
+    const auto limits = NormalConfidenceLimits(0.0, 1.0);
+    EXPECT_EQ(limits[0].precision, 1.281551565545);
+    EXPECT_EQ(limits[1].precision, 1.644853626951);
+    EXPECT_EQ(limits[2].precision, 1.95996398454);
+    EXPECT_EQ(*normalZ(99), 2.575829303549);
+    EXPECT_FALSE(normalZ(85).has_value());
+}
+
+TEST(NormalConfidenceLimits, LimitsAreNotClamped) {
+    // By hand: 0.01 - 1.281551565545 x 0.02 = -0.0156310313109;
+    //          0.01 + 1.95996398454 x 0.02 = 0.0491992796908.
+    const auto limits = NormalConfidenceLimits(0.01, 0.02);
+    EXPECT_NEAR(limits[0].lower, -0.0156310313109, 1e-15);
+    EXPECT_NEAR(limits[2].upper, 0.0491992796908, 1e-15);
+}
+
+TEST(StratifiedPrecision, CombinesStrataWithUniverseWeights) {
+    // By hand: two strata, N = 100 and 300, se = 0.05 and 0.02:
+    // T(80) = (z 0.05)^2 100^2 + (z 0.02)^2 300^2 = z^2 (25 + 36), precision = z sqrt(61) / 400.
+    StratifiedPrecision combined;
+    combined.add(100, 0.05);
+    combined.add(300, 0.02);
+    const auto precisions = combined.precisions(400);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(precisions[i], kNormalZ[i] * std::sqrt(61.0) / 400, 1e-16);
+    }
+}
+
+TEST(PrecisionPercent, OnlyForAPositiveEstimate) {
+    EXPECT_EQ(PrecisionPercent(5, 200), 0.025);
+    EXPECT_FALSE(PrecisionPercent(5, 0).has_value());
+    EXPECT_FALSE(PrecisionPercent(5, -1).has_value());
+}

@@ -19,6 +19,7 @@ class MemoryCursor : public RecordCursor {
 public:
     MemoryCursor(std::vector<FieldInfo> fields, Rows rows)
         : fields_(std::move(fields)), rows_(std::move(rows)) {}
+    const std::string& tableName() const override { return name_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
     Result<bool> next() override {
         ++current_;
@@ -27,6 +28,7 @@ public:
     Value value(std::size_t fieldIndex) const override { return rows_[current_][fieldIndex]; }
 
 private:
+    std::string name_ = "Sample";
     std::vector<FieldInfo> fields_;
     Rows rows_;
     std::size_t current_ = static_cast<std::size_t>(-1);

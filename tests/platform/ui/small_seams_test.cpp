@@ -22,6 +22,7 @@ TEST(Twips, FifteenTwipsToThePixel) {
     EXPECT_EQ(twipsToPixels(9915), 661);
     EXPECT_EQ(twipsToPixels(34.425), 2);
     EXPECT_DOUBLE_EQ(pixelsToTwips(96), 1440.0);
+    EXPECT_EQ(twipsRect(120, 240, 1455, 375), QRect(8, 16, 97, 25));
 }
 
 class SmallSeamsTest : public FormTest {};

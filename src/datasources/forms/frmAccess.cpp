@@ -3,13 +3,13 @@
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmInputFile.h"
-#include "datasources/forms/user_guide.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/program_end.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QComboBox>
@@ -288,11 +288,11 @@ void frmAccess::cmdOK_Click() {
 }
 
 void frmAccess::cmdExit_Click() {
-    ui::endProgram();
+    shell::EndProgram();
 }
 
 void frmAccess::Command2_Click() {
-    openUserGuide();
+    shell::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

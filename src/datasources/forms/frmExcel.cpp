@@ -6,7 +6,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/program_end.h"
+#include "shell/forms/end_program.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -125,7 +125,7 @@ void frmExcel::Command1_Click() {
 }
 
 void frmExcel::Command2_Click() {
-    ui::endProgram();
+    shell::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

@@ -4,12 +4,12 @@
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccess.h"
-#include "datasources/forms/user_guide.h"
 #include "platform/database/database.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QComboBox>
@@ -111,7 +111,7 @@ void frmInputFile::Command1_Click() {
 }
 
 void frmInputFile::cmdHELP_Click() {
-    openUserGuide();
+    shell::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

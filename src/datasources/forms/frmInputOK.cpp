@@ -7,7 +7,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
-#include "platform/ui/program_end.h"
+#include "shell/forms/end_program.h"
 #include "state/program_state.h"
 
 #include <QLabel>
@@ -102,7 +102,7 @@ void frmInputOK::Command1_Click() {
 }
 
 void frmInputOK::Command2_Click() {
-    ui::endProgram();
+    shell::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

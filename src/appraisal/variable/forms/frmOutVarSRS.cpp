@@ -6,7 +6,6 @@
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
 #include "datasources/forms/read_only_boxes.h"
-#include "datasources/forms/user_guide.h"
 #include "platform/basic/clock.h"
 #include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
@@ -14,7 +13,9 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/program_end.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
+#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QLabel>
@@ -274,11 +275,11 @@ void frmOutVarSRS::Command4_Click() {
 }
 
 void frmOutVarSRS::Command1_Click() {
-    ui::endProgram();
+    shell::EndProgram();
 }
 
 void frmOutVarSRS::cmdHELP_Click() {
-    datasources::forms::openUserGuide();
+    shell::UserGuideHelp();
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
@@ -286,7 +287,7 @@ void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
         ui::msgBox(QStringLiteral("Do you want to exit TOLVANE?"), ui::MsgButtons::YesNo,
                    ui::MsgIcon::Question, QStringLiteral("TOLVANE"));
     if (answer == ui::MsgResult::Yes) {
-        ui::endProgram();
+        shell::EndProgram();
         return;
     }
     cancel = true;

@@ -7,7 +7,6 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
-#include "datasources/forms/user_guide.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -16,8 +15,9 @@
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
-#include "platform/ui/program_end.h"
-#include "reports/output_device.h"
+#include "reports/forms/output_device_choice.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -90,14 +90,13 @@ frmVarSRS::frmVarSRS() {
         placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 240, 4560, 1800, 480);
     ui::setBackColor(*Command5, ui::ExitButtonColor);
 
-    Frame1 = placeControl<QGroupBox>(this, "Frame1", 2400, 3120, 4200, 1920);
-    Frame1->setTitle(QStringLiteral("OUTPUT TO"));
-    Frame1->setToolTip(QStringLiteral("Select an output device"));
-    optScreen = option(Frame1, "optScreen", "Screen Only", "Output to the screen only", 300);
-    optPrinter = option(Frame1, "optPrinter", "Printer and Screen", "Output to a printer", 700);
-    optDisk = option(Frame1, "optDisk", "Text File and Screen", "Output to a text file", 1100);
-    optAll = option(Frame1, "optAll", "Text File, Printer, and Screen",
-                    "Output to a text file and printer", 1500);
+    const reports::forms::OutputToFrame outputTo = reports::forms::createOutputToFrame(*this);
+    Frame1 = outputTo.frame;
+    ui::setGeometryTwips(*Frame1, 2400, 3120, 4200, 1920);
+    optScreen = outputTo.optScreen;
+    optPrinter = outputTo.optPrinter;
+    optDisk = outputTo.optDisk;
+    optAll = outputTo.optAll;
 
     Label4 = placeControl<QLabel>(this, "Label4", 6960, 3120, 2400, 1200);
     ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
@@ -112,6 +111,8 @@ frmVarSRS::frmVarSRS() {
 
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
 
     ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     ui::installKeyFilter(*txtsize, ui::KeyFilterMode::Digits, [this](int& key) {
@@ -130,21 +131,6 @@ frmVarSRS::frmVarSRS() {
     connect(Command5, &QPushButton::clicked, this, &frmVarSRS::Command5_Click);
     connect(cmdHELP, &QPushButton::clicked, this, &frmVarSRS::cmdHELP_Click);
     connect(Command7, &QPushButton::clicked, this, &frmVarSRS::Command7_Click);
-    connect(optAll, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optAll_Click();
-        }
-    });
-    connect(optDisk, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optDisk_Click();
-        }
-    });
-    connect(optPrinter, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optPrinter_Click();
-        }
-    });
 }
 
 void frmVarSRS::Form_Load() {
@@ -153,7 +139,7 @@ void frmVarSRS::Form_Load() {
     fradata->setVisible(false);
     Frame1->setVisible(false);
     optexam->setChecked(true);
-    optScreen->setChecked(true);
+    outputChoice_->chooseScreenOnly();
     auto& state = state::programState().variable;
     state.DataFileChosen = false;
     state.SrsOutputShown = false;
@@ -184,26 +170,6 @@ bool frmVarSRS::dataFormatLock() {
         return true;
     }
     return false;
-}
-
-void frmVarSRS::showSaveDialog() {
-    CommonDialog1->Filter = QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog1->Flags = ui::CommonDialog::OverwritePrompt;
-    CommonDialog1->FileName.clear();
-    CommonDialog1->ShowSave();
-}
-
-void frmVarSRS::optAll_Click() {
-    showSaveDialog();
-    CommonDialog2->ShowPrinter();
-}
-
-void frmVarSRS::optDisk_Click() {
-    showSaveDialog();
-}
-
-void frmVarSRS::optPrinter_Click() {
-    CommonDialog2->ShowPrinter();
 }
 
 void frmVarSRS::chooseDataFormatOption(DataFormatCode format) {
@@ -242,7 +208,7 @@ void frmVarSRS::resetForMainMenu() {
     txtauditname->clear();
     txtsize->clear();
     optexam->setChecked(true);
-    optScreen->setChecked(true);
+    outputChoice_->chooseScreenOnly();
     fradata->setVisible(false);
     Frame1->setVisible(false);
     Label4->setVisible(false);
@@ -264,11 +230,11 @@ void frmVarSRS::Command6_Click() {
 }
 
 void frmVarSRS::Command5_Click() {
-    ui::endProgram();
+    shell::EndProgram();
 }
 
 void frmVarSRS::cmdHELP_Click() {
-    datasources::forms::openUserGuide();
+    shell::UserGuideHelp();
 }
 
 void frmVarSRS::Command7_Click() {
@@ -278,9 +244,8 @@ void frmVarSRS::Command7_Click() {
     UnrestrictedRequest request;
     request.inputs.dataFileChosen = state.variable.DataFileChosen;
     request.inputs.universeSizeText = txtsize->text().toStdString();
-    request.inputs.device = reports::outputDeviceFromOptions(
-        optDisk->isChecked(), optAll->isChecked(), optPrinter->isChecked());
-    request.inputs.reportFileName = CommonDialog1->FileName.toStdString();
+    request.inputs.device = outputChoice_->device();
+    request.inputs.reportFileName = outputChoice_->reportFileName().toStdString();
     request.auditName = txtauditname->text().toStdString();
     request.format = chosenDataFormat().value_or(state.DataFormat);
     request.dataPath = inputFile.CommonDialog1->FileName.toStdString();

@@ -13,6 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
 namespace tolvane::appraisal::variable::forms {
 
 class frmVarSRS : public ui::TolvaneForm {
@@ -63,14 +67,12 @@ public slots:
     void Command5_Click();
     void cmdHELP_Click();
     void Command7_Click();
-    void optAll_Click();
-    void optDisk_Click();
-    void optPrinter_Click();
     void txtsize_LostFocus();
 
 private:
-    void showSaveDialog();
     bool dataFormatLock();
+
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
 } // namespace tolvane::appraisal::variable::forms

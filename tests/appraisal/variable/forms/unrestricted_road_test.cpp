@@ -6,6 +6,7 @@
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
 #include "datasources/forms/frmInputOK.h"
+#include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 #include "support/forms/form_test.h"
 
@@ -47,11 +48,17 @@ class UnrestrictedRoad : public FormTest {
 protected:
     frmVarSRS& computing() { return ui::forms::get<frmVarSRS>(); }
 
+    // Variable Appraisals > Unrestricted from the main menu.
+    void openFromMenu() {
+        auto& menu = ui::forms::get<shell::frmTOLVANE>();
+        ui::forms::show(menu);
+        chooseMenu(menuItem(menu, "mnuvarsrs"));
+    }
+
     // The form as the menu item shows it: name and universe size typed, file information open.
     void startWith(const QString& auditName, const QString& universe) {
+        openFromMenu();
         auto& form = computing();
-        form.cmdOK->setVisible(true);
-        ui::forms::show(form);
         type(*form.txtauditname, auditName);
         type(*form.txtsize, universe);
         leave(*form.txtsize);
@@ -232,6 +239,25 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
     EXPECT_TRUE(results.txtFileName->text().endsWith("sample_items.sqlite"));
 }
 
+TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
+    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    ui::forms::show(menu);
+    EXPECT_TRUE(menuItem(menu, "mnuvarsrs").isEnabled());
+    openFromMenu();
+    auto& form = computing();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(form.cmdOK->isVisible());
+    EXPECT_FALSE(form.fradata->isVisible());
+    EXPECT_FALSE(form.Frame1->isVisible());
+    EXPECT_FALSE(form.Command7->isVisible());
+    EXPECT_TRUE(form.optexam->isChecked());
+    EXPECT_TRUE(form.optScreen->isChecked());
+    EXPECT_EQ(form.windowTitle(), "Variable - Unrestricted (SRS)");
+    closeByUser(form); // the close box is refused
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST_F(UnrestrictedRoad, ContinueRefusesMissingInputs) {
     auto& form = computing();
     form.cmdOK->setVisible(true);
@@ -343,6 +369,8 @@ TEST_F(UnrestrictedRoad, MainMenuResetsTheForms) {
     EXPECT_FALSE(form.fradata->isVisibleTo(&form));
     EXPECT_FALSE(form.Command7->isVisibleTo(&form));
     EXPECT_TRUE(results.txtMean->text().isEmpty());
+    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_FALSE(ui::forms::get<frmInputFile>().isVisible());
 }
 
 } // namespace

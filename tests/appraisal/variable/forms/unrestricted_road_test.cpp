@@ -239,6 +239,106 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
     EXPECT_TRUE(results.txtFileName->text().endsWith("sample_items.sqlite"));
 }
 
+// Each data format read from the same two-number lines: the title, the cycle button and the
+// mean of the first value kind (hand computation from the fixture: first column 915.54, second
+// column 892.19; examined = audited + difference = 1,807.73 for the last format).
+TEST_F(UnrestrictedRoad, EachDataFormat) {
+    struct Case {
+        QRadioButton* frmVarSRS::*option;
+        const char* title;
+        bool cycle;
+        const char* mean;
+    };
+    const Case cases[] = {
+        {&frmVarSRS::optexamaud, "    Summary for      Examined Values", true, "915.54"},
+        {&frmVarSRS::optexamdiff, "    Summary for      Examined Values", true, "915.54"},
+        {&frmVarSRS::optauddiff, "    Summary for      Examined Values", true, "1,807.73"},
+    };
+    startWith("FORMATS", "250");
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
+                                                 "examined_audited_with_marker.txt"));
+    auto& form = computing();
+    auto& results = ui::forms::get<frmOutVarSRS>();
+    for (const Case& c : cases) {
+        click(*(form.*c.option));
+        continueThroughSummary("6", c.mean == std::string("1,807.73") ? "10,846.40" : "5,493.25");
+        EXPECT_EQ(results.lbltitle->text(), c.title);
+        EXPECT_EQ(results.cmdmore->isVisible(), c.cycle);
+        EXPECT_EQ(results.txtMean->text(), c.mean);
+        click(*results.Command4);
+    }
+    // One-column formats take every number after the line number as an item of that kind.
+    const std::pair<QRadioButton * frmVarSRS::*, const char*> single[] = {
+        {&frmVarSRS::optexam, "    Summary for      Examined Values"},
+        {&frmVarSRS::optaud, "    Summary for       Audited Values"},
+        {&frmVarSRS::optdiff, "    Summary for Difference Values"},
+    };
+    for (const auto& [option, title] : single) {
+        click(*(form.*option));
+        onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
+            auto& summary = static_cast<frmInputOK&>(f);
+            EXPECT_EQ(summary.txtsize->text(), "12");
+            EXPECT_EQ(summary.Label2->text(), "         Sum of Values");
+            EXPECT_FALSE(summary.txtaud->isVisible());
+            click(*summary.Command1);
+        });
+        click(*form.Command7);
+        EXPECT_EQ(results.lbltitle->text(), title);
+        EXPECT_FALSE(results.cmdmore->isVisible());
+        click(*results.Command4);
+    }
+}
+
+TEST_F(UnrestrictedRoad, AllDevicesWriteTheFileThenPrint) {
+    startWith("ALL", "250");
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
+                                                 "examined_audited_with_marker.txt"));
+    auto& form = computing();
+    click(*form.optexamaud);
+    const QString report = folder.filePath("all.txt");
+    answerNextFileDialog(report);
+    answerNextPrinterDialog(true);
+    click(*form.optAll);
+    continueThroughSummary("6", "5,493.25");
+    EXPECT_EQ(readLines(report).size(), 106);
+    ASSERT_EQ(printer().pages().size(), 3u);
+    EXPECT_EQ(printer().pages()[2].back(), std::string(71, ' ') + "PAGE: 3");
+}
+
+TEST_F(UnrestrictedRoad, WorkbookLayoutDialogRefusals) {
+    startWith("LAYOUT", "250");
+    chooseSource(&frmInputFile::optExcel, fixture("datasources/excel_list/"
+                                                  "labels_and_line_numbers.xlsx"));
+    click(*computing().optexamaud);
+    onNextModal("frmExcel", [&](ui::TolvaneForm& f) {
+        auto& dialog = static_cast<frmExcel&>(f);
+        EXPECT_TRUE(dialog.txtFileName->text().endsWith("labels_and_line_numbers.xlsx"));
+        click(*dialog.Command1);
+        EXPECT_EQ(messageTexts().last(), "Specify a sample size.");
+        type(*dialog.txtSampleSize, "x0");
+        EXPECT_EQ(dialog.txtSampleSize->text(), "0");
+        click(*dialog.Command1);
+        EXPECT_EQ(messageTexts().last(), "The sample size must be positive.");
+        EXPECT_TRUE(dialog.txtSampleSize->text().isEmpty());
+        type(*dialog.txtSampleSize, "7");
+        click(*dialog.Command1);
+    });
+    continueThroughSummary("6", "5,493.25");
+    EXPECT_TRUE(ui::forms::get<frmOutVarSRS>().isVisible());
+}
+
+TEST_F(UnrestrictedRoad, DataSummaryBoxesAreReadOnly) {
+    startWith("SUMMARY", "250");
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one_column_lenient.txt"));
+    onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
+        auto& summary = static_cast<frmInputOK&>(f);
+        mouseClick(*summary.txtexam);
+        EXPECT_EQ(messageTexts().last(), "This form is Read Only. No changes can be made.");
+        click(*summary.Command1);
+    });
+    click(*computing().Command7);
+}
+
 TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
     auto& menu = ui::forms::get<shell::frmTOLVANE>();
     ui::forms::show(menu);

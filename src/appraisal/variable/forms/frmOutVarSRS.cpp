@@ -13,6 +13,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "shell/forms/user_guide_help.h"
@@ -20,8 +21,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -280,6 +285,22 @@ void frmOutVarSRS::Command1_Click() {
 
 void frmOutVarSRS::cmdHELP_Click() {
     shell::UserGuideHelp();
+}
+
+void frmOutVarSRS::PrintThisForm() {
+    CommonDialog1->ShowPrinter();
+    QPainter painter;
+    if (!painter.begin(&ui::systemPrinter())) {
+        ui::msgBox(QStringLiteral("The program was unable to print this form to your printer."));
+        return;
+    }
+    // The form's image scaled to the page width, keeping its proportions.
+    const QRect page = painter.viewport();
+    const double scale = std::min(static_cast<double>(page.width()) / width(),
+                                  static_cast<double>(page.height()) / height());
+    painter.scale(scale, scale);
+    render(&painter);
+    painter.end();
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {

@@ -66,6 +66,7 @@ void focusChild(QWidget& form, const char* name) {
 
 frmFileNames::frmFileNames() {
     setWindowTitle(QStringLiteral("File Name(s)"));
+    setProperty("HelpContextID", 30); // kept as data; F1 opens the user guide
     ui::resizeTwips(*this, clientWidth, designClientHeight);
 
     auto* specify = new QLabel(QStringLiteral("The file names are:"), this);

@@ -7,6 +7,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
+#include "randomnumbers/forms/caption_lines.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "state/program_state.h"
@@ -61,14 +62,18 @@ void moveTop(QWidget& widget, double top) {
 
 frmOutOne::frmOutOne() {
     setWindowTitle(QStringLiteral("Output Summary for Single Stage Random Numbers"));
+    // The design's positions were laid out for an 8-point sans-serif font.
+    QFont designFont = font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
     ui::resizeTwips(*this, clientWidth, clientHeight);
 
-    QLabel* title = label(this, QStringLiteral("frmOutSingle"),
-                          QStringLiteral("                 Windows TOLVANE                       "
+    QLabel* title = label(
+        this, QStringLiteral("frmOutSingle"),
+        brokenAtBlankRuns(QStringLiteral("                 Windows TOLVANE                       "
                                          "                 Statistical Software                  "
-                                         "      Single Stage Random Number Generator"),
-                          2520, 240, 4455, 855);
-    title->setWordWrap(true);
+                                         "      Single Stage Random Number Generator")),
+        2520, 240, 4455, 855);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label(this, QStringLiteral("Label1"), QStringLiteral("  Date"), 480, 240, 615);
     txtdate = box(this, QStringLiteral("txtdate"), 360, 480, 975, 375);
@@ -89,14 +94,13 @@ frmOutOne::frmOutOne() {
     Label8 = label(this, QStringLiteral("Label8"), QStringLiteral("Summation of Random Numbers"),
                    2160, 3840, 2775);
     txtSum = box(this, QStringLiteral("txtSum"), 5040, 3840, 1815, 375);
-    lblLocation =
-        label(this, QStringLiteral("lblLocation"),
-              QStringLiteral(" The numbers are in the following format in your file:        "
-                             "Positions 1 through 6 --Order of Selection                "
-                             "Positions 7 through 17 -- Random Number        Each column is "
-                             "right justified."),
-              2400, 4560, 4575, 855);
-    lblLocation->setWordWrap(true);
+    lblLocation = label(this, QStringLiteral("lblLocation"),
+                        brokenAtBlankRuns(QStringLiteral(
+                            " The numbers are in the following format in your file:        "
+                            "Positions 1 through 6 --Order of Selection                "
+                            "Positions 7 through 17 -- Random Number        Each column is "
+                            "right justified.")),
+                        2400, 4560, 4575, 855);
     cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     ui::setGeometryTwips(*cmdExit, 600, 4680, 1095, 375);

@@ -10,6 +10,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "randomnumbers/box_number.h"
+#include "randomnumbers/forms/caption_lines.h"
 #include "randomnumbers/forms/frmFileNames.h"
 #include "randomnumbers/forms/frmOutOne.h"
 #include "randomnumbers/output_file_names.h"
@@ -139,11 +140,10 @@ frmSingleStage::frmSingleStage() {
     Frame2->setAcceptDrops(true);
     Frame2->installEventFilter(new DropTarget(this, [this]() { Frame2_DragDrop(); }));
 
-    lblFileNames = label(this, QStringLiteral("lblFileNames"),
-                         QStringLiteral(" Click on File Name(s) when the desired       output "
-                                        "formats have been checked in the    OUTPUT TO box."));
-    lblFileNames->setWordWrap(true);
-    lblFileNames->setFixedWidth(230);
+    lblFileNames = label(
+        this, QStringLiteral("lblFileNames"),
+        brokenAtBlankRuns(QStringLiteral(" Click on File Name(s) when the desired       output "
+                                         "formats have been checked in the    OUTPUT TO box.")));
     cmdFileNames = named(new QPushButton(QStringLiteral("File Name(s)"), this),
                          QStringLiteral("cmdFileNames"));
     Label2 = label(this, QStringLiteral("Label2"), QString());

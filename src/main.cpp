@@ -1,10 +1,15 @@
 // TOLVANE: the process starts on its title form.
+#include "platform/ui/form_registry.h"
+#include "shell/forms/frmTOLVANEjazzy.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel title(QStringLiteral("Windows TOLVANE"));
-    title.show();
+    QApplication::setApplicationName(QStringLiteral("TOLVANE"));
+    // Forms are hidden and shown in turn; the program ends only through EXIT, the confirmed
+    // close box, or the close of its last visible form.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tolvane::ui::forms::show<tolvane::shell::frmTOLVANEjazzy>();
     return app.exec();
 }

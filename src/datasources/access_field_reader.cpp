@@ -3,9 +3,6 @@
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/numeric_text.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <variant>
 
 namespace tolvane::datasources {
@@ -26,21 +23,16 @@ struct FieldReading {
     std::optional<double> number;
 };
 
+// Values are read through their text form, so a text field holding 125.50 reads as 125.5.
 FieldReading readField(const Value& value) {
     FieldReading reading;
     if (std::holds_alternative<std::monostate>(value)) {
         reading.isNull = true;
-    } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-        reading.number = static_cast<double>(*whole);
-    } else if (const auto* real = std::get_if<double>(&value)) {
-        if (std::isfinite(*real)) {
-            reading.number = *real;
-        }
-    } else {
-        const auto& text = std::get<std::string>(value);
-        reading.isEmptyText = text.empty();
-        reading.number = parseNumericText(text);
+        return reading;
     }
+    const std::string text = platform::database::valueText(value);
+    reading.isEmptyText = text.empty();
+    reading.number = parseNumericText(text);
     return reading;
 }
 
@@ -90,7 +82,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
         }
     }
     ++record_;
-    const auto firstIndex = fieldIndex(firstField_);
+    const auto firstIndex = cursor_->fieldIndex(firstField_);
     if (!firstIndex) {
         return Error{accessTroubleMessage(record_)};
     }
@@ -104,7 +96,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     record.position = record_;
     record.values.assign(1, *first.number);
     if (secondField_) {
-        const auto secondIndex = fieldIndex(*secondField_);
+        const auto secondIndex = cursor_->fieldIndex(*secondField_);
         if (!secondIndex) {
             return Error{accessTroubleMessage(record_)};
         }
@@ -126,21 +118,6 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
         }
     }
     return true;
-}
-
-Result<std::size_t> AccessFieldReader::fieldIndex(const std::string& name) const {
-    const auto& fields = cursor_->fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string& candidate = fields[i].name;
-        if (candidate.size() == name.size() &&
-            std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) ==
-                       std::tolower(static_cast<unsigned char>(b));
-            })) {
-            return i;
-        }
-    }
-    return Error{accessTroubleMessage(record_)};
 }
 
 std::string AccessFieldReader::valuesAfterMarkerMessage(const SampleRecord& record) const {

@@ -11,18 +11,14 @@
 
 namespace tolvane::datasources {
 
-inline constexpr const char* kDatabaseReadOnly =
-    "The program cannot obtain access to your database.  Return to Access, locate this "
-    "database, right click on the database, and select Properties.  Remove the check alongside "
-    "Read Only.";
-
 // "The program had trouble reading your Access data file in line " & record & "."
 std::string accessTroubleMessage(long record);
 
 class AccessFieldReader : public SampleRecordSource {
 public:
-    // Opens the database and the table.  A database that cannot be opened gives the read-only
-    // message when the file may not be read, otherwise the trouble-reading message for line 0;
+    // Opens the database and the table.  A database that cannot be opened gives the database
+    // layer's "cannot obtain access" message when the file exists but may not be opened,
+    // otherwise the trouble-reading message for line 0;
     // a table that cannot be opened or holds no record ends the run with its own message.
     static Result<std::unique_ptr<AccessFieldReader>> open(const std::string& databasePath,
                                                            const std::string& table,
@@ -42,7 +38,6 @@ private:
     std::unique_ptr<platform::database::RecordCursor> cursor_;
     std::string firstField_;
     std::optional<std::string> secondField_;
-    Result<std::size_t> fieldIndex(const std::string& name) const;
     bool firstRecordWaiting_ = false;
     long record_ = 0;
 };

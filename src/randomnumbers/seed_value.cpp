@@ -1,8 +1,9 @@
 #include "randomnumbers/seed_value.h"
 
+#include "platform/format/number_picture.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace tolvane::randomnumbers {
@@ -45,55 +46,7 @@ std::optional<std::string> typedSeedRefusal(double seedValue) {
 }
 
 std::string seedText(double seedValue) {
-    // The classic pictures round the 15-significant-digit decimal form of the number, an exact
-    // half going away from zero.
-    const double magnitude = std::fabs(seedValue);
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const std::string scientific(buffer, result.ptr);
-    const std::size_t e = scientific.find('e');
-    std::uint64_t mantissa = 0;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (scientific[i] != '.') {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(scientific[i] - '0');
-        }
-    }
-    int exponent = 0;
-    std::size_t exponentStart = e + 1;
-    if (scientific[exponentStart] == '+') {
-        ++exponentStart; // from_chars takes no plus sign
-    }
-    std::from_chars(scientific.data() + exponentStart, scientific.data() + scientific.size(),
-                    exponent);
-    // hundredths = mantissa * 10^(exponent - 12), rounded half up.
-    std::uint64_t hundredths = 0;
-    const int shift = exponent - 12;
-    if (shift >= 0) {
-        hundredths = mantissa;
-        for (int i = 0; i < shift; ++i) {
-            hundredths *= 10;
-        }
-    } else if (shift > -17) {
-        std::uint64_t divisor = 1;
-        for (int i = 0; i < -shift; ++i) {
-            divisor *= 10;
-        }
-        hundredths = mantissa / divisor;
-        if ((mantissa % divisor) * 2 >= divisor) {
-            ++hundredths;
-        }
-    }
-    const std::uint64_t whole = hundredths / 100;
-    const std::uint64_t cents = hundredths % 100;
-    std::string text = seedValue < 0 && hundredths != 0 ? "-" : "";
-    if (whole != 0) {
-        text += std::to_string(whole);
-    }
-    text += '.';
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
-    return text;
+    return platform::formatNumber(seedValue, "#####.00");
 }
 
 double reseedNumber(double seedValue) {

@@ -1,7 +1,7 @@
 #include "appraisal/attribute/stratified_attribute_file.h"
 
 #include "datasources/number_stream.h"
-#include "platform/basic/whole_file_writer.h"
+#include "reports/text_report_file.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
@@ -122,7 +122,21 @@ std::string formatStratifiedAttributeData(const std::vector<AttributeStratum>& s
 
 Status writeStratifiedAttributeFile(const std::filesystem::path& path,
                                     const std::vector<AttributeStratum>& strata) {
-    return platform::writeWholeFile(path, formatStratifiedAttributeData(strata));
+    reports::TextFileMessages messages;
+    messages.noName = "No data file has been named.";
+    messages.cannotOpen = "The program cannot save your data file.";
+    messages.cannotWrite = "The program cannot write your data file.";
+    auto file = reports::TextReportFile::create(path.string(), messages);
+    if (!file) {
+        return Error{file.error()};
+    }
+    const std::string text = formatStratifiedAttributeData(strata);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        file.value()->writeLine(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    return file.value()->commit();
 }
 
 } // namespace tolvane::appraisal::attribute

@@ -1,5 +1,7 @@
 #include "appraisal/variable/unrestricted_appraisal.h"
 
+#include "reports/text_report_file.h"
+
 #include <charconv>
 
 namespace tolvane::appraisal::variable {
@@ -43,9 +45,10 @@ Status checkUnrestrictedInputs(const UnrestrictedInputs& inputs) {
     if (auto size = parseUniverseSize(inputs.universeSizeText); !size) {
         return Error{size.error()};
     }
-    if (state::writesTextFile(inputs.device) && inputs.reportFileName.empty()) {
-        return Error{"You must specify a report file.  Choose \"Text File and Screen\" or "
-                     "\"Text File, Printer, and Screen\" again and name the file."};
+    if (state::writesTextFile(inputs.device)) {
+        if (auto file = reports::checkTextReportFile(inputs.reportFileName); !file) {
+            return file;
+        }
     }
     return {};
 }

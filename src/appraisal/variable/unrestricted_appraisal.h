@@ -26,7 +26,8 @@ struct UnrestrictedInputs {
 };
 
 // The checks made before anything is read, in order: a data source chosen, a universe size
-// typed and readable, and a report file named when the report goes to a text file.
+// typed and readable, and, when the report goes to a text file, a file named where one can be
+// written (the report channel's messages).
 Status checkUnrestrictedInputs(const UnrestrictedInputs& inputs);
 
 // The universe size typed in the box ("1,234,567"), or the message that refuses it.

@@ -1,5 +1,6 @@
 #include "appraisal/variable/unrestricted_run.h"
 
+#include "appraisal/variable/unrestricted_report.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "platform/workbook/workbook.h"
@@ -71,13 +72,16 @@ Result<SampleData> readFromSource(const UnrestrictedRequest& request,
 
 Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& request,
                                                      UnrestrictedRunDialogs& dialogs,
-                                                     UnrestrictedReportWriter* report,
+                                                     reports::PrinterSink* printer,
                                                      state::ProgramState& state) {
     resetUnrestrictedResults(state.variable);
     if (auto check = checkUnrestrictedInputs(request.inputs); !check) {
         return Error{check.error()};
     }
     state.InputCaller = state::InputCallerCode::Unrestricted;
+    if (printer != nullptr) {
+        reports::setReportFont(*printer);
+    }
     state.OutputDevice = request.inputs.device;
     state.DataFormat = request.format;
 
@@ -97,10 +101,14 @@ Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& 
     if (!results) {
         return Error{results.error()};
     }
-    if (report != nullptr && request.inputs.device != state::OutputDeviceLetter::Screen) {
-        if (auto written = report->write(request, *results); !written) {
-            return Error{written.error()};
-        }
+    const auto report =
+        unrestrictedReportRequest(request.inputs.device, request.inputs.reportFileName, printer,
+                                  request.auditName, request.dataPath);
+    if (auto written = reports::writeReport(
+            report,
+            [&](reports::ReportWriter& writer) { writeUnrestrictedReportBody(writer, *results); });
+        !written) {
+        return Error{written.error()};
     }
     storeUnrestrictedResults(*results, state.variable);
     state.variable.LastUnrestrictedRun = {request.auditName, request.format, request.dataPath};

@@ -7,6 +7,7 @@
 #include "appraisal/variable/unrestricted_appraisal.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/excel_list_reader.h"
+#include "reports/printer_sink.h"
 #include "state/program_state.h"
 
 #include <array>
@@ -46,12 +47,13 @@ public:
                          const UnrestrictedResults& results) = 0;
 };
 
-// Runs the appraisal against the program-wide state.  On success the results arrays, the
-// t values and the data summary hold the run's figures.  A failure carries the message to
-// show; an empty message means the user ended the run in a dialog.
+// Runs the appraisal against the program-wide state; the printer gets the report font at the
+// start of every run and the printed report when the output device asks for one.  On success the
+// results arrays, the t values and the data summary hold the run's figures.  A failure carries the
+// message to show; an empty message means the user ended the run in a dialog.
 Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& request,
                                                      UnrestrictedRunDialogs& dialogs,
-                                                     UnrestrictedReportWriter* report,
+                                                     reports::PrinterSink* printer,
                                                      state::ProgramState& state);
 
 } // namespace tolvane::appraisal::variable

@@ -47,6 +47,11 @@ bool isCannotObtainAccess(const std::string& message) {
     return message == kCannotObtainAccessMessage;
 }
 
+const std::string& RecordCursor::tableName() const {
+    static const std::string unnamed;
+    return unnamed;
+}
+
 Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
     const std::vector<FieldInfo>& all = fields();
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -60,7 +60,8 @@ bool isCannotObtainAccess(const std::string& message);
 class RecordCursor {
 public:
     virtual ~RecordCursor() = default;
-    virtual const std::string& tableName() const = 0;
+    // The table's name as the database spells it (empty for cursors that do not say).
+    virtual const std::string& tableName() const;
     virtual const std::vector<FieldInfo>& fields() const = 0;
     virtual Result<bool> next() = 0; // false after the last record
     // The current record's value; valid after next() returned true.

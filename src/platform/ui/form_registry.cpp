@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
 
 namespace tolvane::ui {
 
@@ -34,6 +35,7 @@ struct Registry {
     QPointer<TolvaneForm> active;
     QPointer<QWidget> lastActivatedWindow;
     std::function<void(TolvaneForm&)> modalHook;
+    std::map<QString, std::optional<Factory>> overridden; // what overrideForTests replaced
     ActivationWatcher* watcher = nullptr;
 };
 
@@ -270,6 +272,17 @@ void setModalHook(std::function<void(TolvaneForm&)> hook) {
     registry().modalHook = std::move(hook);
 }
 
+void overrideForTests(const QString& name, Factory factory) {
+    Registry& r = registry();
+    if (r.overridden.count(name) == 0) {
+        const auto previous = r.factories.find(name);
+        r.overridden[name] = previous == r.factories.end()
+                                 ? std::optional<Factory>()
+                                 : std::optional<Factory>(previous->second);
+    }
+    r.factories[name] = std::move(factory);
+}
+
 void resetForTests() {
     auto instances = std::move(registry().instances);
     registry().instances.clear();
@@ -279,6 +292,14 @@ void resetForTests() {
     registry().active = nullptr;
     registry().lastActivatedWindow = nullptr;
     registry().modalHook = nullptr;
+    for (auto& [name, previous] : registry().overridden) {
+        if (previous) {
+            registry().factories[name] = *previous;
+        } else {
+            registry().factories.erase(name);
+        }
+    }
+    registry().overridden.clear();
 }
 
 } // namespace forms

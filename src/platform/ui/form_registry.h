@@ -104,7 +104,12 @@ void closedByUser(TolvaneForm& form);
 // The form's window was hidden by any means (TolvaneForm calls it): it is no longer active.
 void formHidden(TolvaneForm& form);
 
-// Tests: destroys every instance and forgets the active form and the modal hook.
+// Tests: makes name create the form the factory makes (a stand-in for a form of another
+// area, for example), until resetForTests puts the registration back as it was.
+void overrideForTests(const QString& name, Factory factory);
+
+// Tests: destroys every instance, forgets the active form and the modal hook, and undoes
+// overrideForTests.
 void resetForTests();
 
 } // namespace tolvane::ui::forms

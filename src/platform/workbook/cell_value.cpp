@@ -1,7 +1,6 @@
 // Cell values as text, and "A1" cell addresses.
 #include "platform/workbook/cell_reference.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace tolvane::platform::workbook {
@@ -49,8 +48,10 @@ std::optional<CellAddress> parseCellReference(std::string_view address) {
         ++i;
     long column = 0;
     const std::size_t lettersStart = i;
-    while (i < n && std::isalpha(static_cast<unsigned char>(address[i]))) {
-        column = column * 26 + (std::toupper(static_cast<unsigned char>(address[i])) - 'A' + 1);
+    // ASCII tests, not <cctype>: this runs for every cell of a sheet.
+    while (i < n &&
+           ((address[i] >= 'A' && address[i] <= 'Z') || (address[i] >= 'a' && address[i] <= 'z'))) {
+        column = column * 26 + ((address[i] & ~0x20) - 'A' + 1);
         if (column > kMaxColumns)
             return std::nullopt;
         ++i;
@@ -61,7 +62,7 @@ std::optional<CellAddress> parseCellReference(std::string_view address) {
         ++i;
     const std::size_t digitsStart = i;
     long row = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(address[i]))) {
+    while (i < n && address[i] >= '0' && address[i] <= '9') {
         row = row * 10 + (address[i] - '0');
         if (row > kMaxRows)
             return std::nullopt;

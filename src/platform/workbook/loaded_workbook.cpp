@@ -24,6 +24,17 @@ std::string damagedMessage(const std::string& path, const std::string& detail) {
     return "The workbook \"" + path + "\" is damaged and cannot be read (" + detail + ").";
 }
 
+std::string unreadableMessage(const std::string& path, const std::string& detail) {
+    return "The workbook \"" + path + "\" cannot be read (" + detail + ").";
+}
+
+std::string groupedCount(std::uint64_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string notWorkbookMessage(const std::string& path) {
     return "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).";
 }

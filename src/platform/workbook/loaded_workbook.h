@@ -6,6 +6,7 @@
 #include "platform/workbook/workbook.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ private:
 
 // Messages shared by the readers.
 std::string damagedMessage(const std::string& path, const std::string& detail);
+// For content that is well formed but beyond what can be read (too large, out of range).
+std::string unreadableMessage(const std::string& path, const std::string& detail);
+// 50000000 -> "50,000,000", for counts in messages.
+std::string groupedCount(std::uint64_t count);
 std::string notWorkbookMessage(const std::string& path);
 
 } // namespace tolvane::platform::workbook

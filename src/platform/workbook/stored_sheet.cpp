@@ -51,11 +51,6 @@ void StoredSheet::finish() {
     if (!inOrder_)
         sortCells();
     rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
-    rows_.shrink_to_fit();
-    rowStart_.shrink_to_fit();
-    columns_.shrink_to_fit();
-    kinds_.shrink_to_fit();
-    payload_.shrink_to_fit();
     own_.shrink();
 }
 
@@ -73,10 +68,10 @@ void StoredSheet::sortCells() {
         return rowOfCell[a] != rowOfCell[b] ? rowOfCell[a] < rowOfCell[b]
                                             : columns_[a] < columns_[b];
     });
-    std::vector<std::uint32_t> rows, rowStart;
-    std::vector<std::uint16_t> columns;
-    std::vector<Stored> kinds;
-    std::vector<std::uint64_t> payload;
+    ChunkedArray<std::uint32_t> rows, rowStart;
+    ChunkedArray<std::uint16_t> columns;
+    ChunkedArray<Stored> kinds;
+    ChunkedArray<std::uint64_t> payload;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::uint32_t cell = order[i];
         const bool replacedLater = i + 1 < order.size() &&
@@ -104,18 +99,36 @@ CellValue StoredSheet::cell(int row, int column) const {
     CellValue value;
     if (row < 1 || column < 1 || row > lastRow_ || column > lastColumn_)
         return value;
-    const auto rowIt =
-        std::lower_bound(rows_.begin(), rows_.end(), static_cast<std::uint32_t>(row));
-    if (rowIt == rows_.end() || *rowIt != static_cast<std::uint32_t>(row))
-        return value;
-    const std::size_t r = static_cast<std::size_t>(rowIt - rows_.begin());
-    const auto first = columns_.begin() + rowStart_[r];
-    const auto last = columns_.begin() + rowStart_[r + 1];
+    const auto wantedRow = static_cast<std::uint32_t>(row);
+    // Most sheets have a row for every row number: try the direct place first.
+    std::size_t r = wantedRow - rows_[0];
+    if (wantedRow < rows_[0] || r >= rows_.size() || rows_[r] != wantedRow) {
+        std::size_t low = 0;
+        std::size_t high = rows_.size();
+        while (low < high) { // the first row at or below the wanted one
+            const std::size_t middle = low + (high - low) / 2;
+            if (rows_[middle] < wantedRow)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == rows_.size() || rows_[low] != wantedRow)
+            return value;
+        r = low;
+    }
     const auto wanted = static_cast<std::uint16_t>(column - 1);
-    const auto cellIt = std::lower_bound(first, last, wanted);
-    if (cellIt == last || *cellIt != wanted)
+    std::size_t low = rowStart_[r];
+    std::size_t high = rowStart_[r + 1];
+    while (low < high) { // the first cell of the row at or right of the wanted column
+        const std::size_t middle = low + (high - low) / 2;
+        if (columns_[middle] < wanted)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == rowStart_[r + 1] || columns_[low] != wanted)
         return value;
-    const std::size_t i = static_cast<std::size_t>(cellIt - columns_.begin());
+    const std::size_t i = low;
     switch (kinds_[i]) {
     case Stored::Number:
         value.kind = CellValue::Kind::Number;

@@ -2,6 +2,7 @@
 // (about eleven bytes a cell and eight a row), whatever format the workbook came from.
 #pragma once
 
+#include "platform/workbook/chunked_array.h"
 #include "platform/workbook/string_table.h"
 #include "platform/workbook/workbook.h"
 
@@ -40,12 +41,12 @@ private:
 
     std::string name_;
     std::shared_ptr<const StringTable> shared_;
-    StringTable own_;                     // inline texts and error texts
-    std::vector<std::uint32_t> rows_;     // row numbers holding cells, ascending after finish()
-    std::vector<std::uint32_t> rowStart_; // first cell of each row; one more entry at the end
-    std::vector<std::uint16_t> columns_;  // column - 1 of each cell, ascending within a row
-    std::vector<Stored> kinds_;
-    std::vector<std::uint64_t> payload_; // the number's bits, or a text index
+    StringTable own_;                      // inline texts and error texts
+    ChunkedArray<std::uint32_t> rows_;     // row numbers holding cells, ascending after finish()
+    ChunkedArray<std::uint32_t> rowStart_; // first cell of each row; one more entry at the end
+    ChunkedArray<std::uint16_t> columns_;  // column - 1 of each cell, ascending within a row
+    ChunkedArray<Stored> kinds_;
+    ChunkedArray<std::uint64_t> payload_; // the number's bits, or a text index
     bool inOrder_ = true;
     int lastRow_ = 0;
     int lastColumn_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/workbook/xls_reader.h"
 
 #include "platform/workbook/loaded_workbook.h"
+#include "platform/workbook/xls_active_sheet.h"
 
 #include <freexl.h>
 
@@ -132,6 +133,9 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
             return Error{"The file \"" + path + "\" does not exist."};
         if (opened == FREEXL_INSUFFICIENT_MEMORY)
             return Error{"Out of memory while reading the workbook \"" + path + "\"."};
+        if (opened == FREEXL_BIFF_WORKBOOK_NOT_FOUND)
+            return Error{"The file \"" + path +
+                         "\" holds no readable workbook; it may be protected by a password."};
         return Error{damagedMessage(path, "it is not a readable .xls workbook; freexl error " +
                                               std::to_string(opened))};
     }
@@ -155,9 +159,10 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
         }
         names.emplace_back(name);
     }
+    const std::size_t active = xlsActiveSheetIndex(path, names.size()).value_or(0);
     auto source = std::make_unique<XlsSheetSource>(path, handle);
     return std::unique_ptr<Workbook>(
-        std::make_unique<LoadedWorkbook>(path, std::move(names), 0, std::move(source)));
+        std::make_unique<LoadedWorkbook>(path, std::move(names), active, std::move(source)));
 }
 
 } // namespace tolvane::platform::workbook

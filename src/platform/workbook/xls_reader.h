@@ -1,5 +1,5 @@
 // Reading legacy .xls workbooks through freexl.  Formula cells come back empty (freexl keeps no
-// cached results), and the first worksheet counts as the active one.
+// cached results).
 #pragma once
 
 #include "platform/workbook/workbook.h"

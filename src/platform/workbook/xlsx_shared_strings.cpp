@@ -1,5 +1,6 @@
 #include "platform/workbook/xlsx_shared_strings.h"
 
+#include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xml_part.h"
 
 namespace tolvane::platform::workbook {
@@ -28,7 +29,7 @@ public:
         } else if (name == "si" && inItem_) {
             inItem_ = false;
             if (table->size() >= maxStrings_) {
-                fail("more than " + std::to_string(maxStrings_) + " shared texts");
+                fail("more than " + groupedCount(maxStrings_) + " shared texts");
                 return;
             }
             decodeEscapes(text_);

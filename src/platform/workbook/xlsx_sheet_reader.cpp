@@ -1,6 +1,7 @@
 #include "platform/workbook/xlsx_sheet_reader.h"
 
 #include "platform/workbook/cell_reference.h"
+#include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xml_part.h"
 
 #include <charconv>
@@ -158,7 +159,7 @@ private:
         if (!hasValue_ || column_ < options_.columns.first || column_ > options_.columns.last)
             return;
         if (sheet_.cellCount() >= options_.maxCells) {
-            fail("the sheet holds more than " + std::to_string(options_.maxCells) + " cells");
+            fail("the sheet holds more than " + groupedCount(options_.maxCells) + " cells");
             return;
         }
         switch (type_) {

@@ -132,7 +132,7 @@ Status parseXmlPart(const ZipPackage& package, const std::string& part, std::uin
         });
     XML_ParserFree(parser);
     if (handler.failed())
-        return Error{damagedMessage(package.path(), part + ": " + handler.failure())};
+        return Error{unreadableMessage(package.path(), part + ": " + handler.failure())};
     if (!xmlError.empty())
         return Error{damagedMessage(package.path(), part + " is not valid XML: " + xmlError)};
     return status;

@@ -38,12 +38,12 @@ Status ZipPackage::read(const std::string& part, std::uint64_t maxBytes, const B
     if (index < 0)
         return Error{damagedMessage(path_, "the part " + part + " is missing")};
     const std::string tooLarge = "the part " + part + " unpacks to more than " +
-                                 std::to_string(maxBytes / (1024 * 1024)) + " MB";
+                                 groupedCount(maxBytes / (1024 * 1024)) + " MB";
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
         (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > maxBytes)
-        return Error{damagedMessage(path_, tooLarge)};
+        return Error{unreadableMessage(path_, tooLarge)};
     zip_file_t* file = zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr)
         return Error{damagedMessage(
@@ -66,7 +66,7 @@ Status ZipPackage::read(const std::string& part, std::uint64_t maxBytes, const B
         total += static_cast<std::uint64_t>(got);
         // The declared size may lie: the cap holds on what actually comes out.
         if (total > maxBytes) {
-            status = Error{damagedMessage(path_, tooLarge)};
+            status = Error{unreadableMessage(path_, tooLarge)};
             break;
         }
         status = consume(static_cast<std::size_t>(got), got == 0);

@@ -94,3 +94,12 @@ TEST(StratifiedAttributeFile, AMissingFileIsNotFound) {
               "Data file not found.  Re-enter.");
     EXPECT_EQ(messageOf(readStratifiedAttributeFile("", 2)), "Data file not found.  Re-enter.");
 }
+
+TEST(StratifiedAttributeFile, AFailedSaveLeavesTheOldFile) {
+    const fs::path folder = fs::temp_directory_path() / "tolvane_attr_save_fail";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    EXPECT_FALSE(writeStratifiedAttributeFile(folder / "missing" / "data.dat", kThreeStrata).ok());
+    EXPECT_FALSE(writeStratifiedAttributeFile("", kThreeStrata).ok());
+    EXPECT_TRUE(fs::is_empty(folder));
+}

@@ -172,9 +172,9 @@ TEST(UnrestrictedAppraisal, InputChecksInOrder) {
     EXPECT_TRUE(checkUnrestrictedInputs(inputs).ok());
     inputs.device = OutputDeviceLetter::TextFile;
     EXPECT_EQ(checkUnrestrictedInputs(inputs).error(),
-              "You must specify a report file.  Choose \"Text File and Screen\" or \"Text File, "
-              "Printer, and Screen\" again and name the file.");
-    inputs.reportFileName = "/tmp/report.txt";
+              "No output text file has been named.  Choose the text file output again and give "
+              "the file a name in the Save dialog.");
+    inputs.reportFileName = testing::TempDir() + "report.txt";
     EXPECT_TRUE(checkUnrestrictedInputs(inputs).ok());
     inputs.universeSizeText = "12x";
     EXPECT_EQ(checkUnrestrictedInputs(inputs).error(), "The universe size must be a whole number.");

@@ -1,5 +1,6 @@
 // Files that are not workbooks, damaged workbooks and hostile ones: each gives a message.
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/xls_active_sheet.h"
 #include "platform/workbook/xlsx_reader.h"
 #include "workbook_test_support.h"
 
@@ -99,6 +100,38 @@ TEST(WorkbookBadInput, TruncatedFiles) {
     }
 }
 
+// Bytes flipped anywhere in real workbooks: whatever the damage, an answer and no crash.  For
+// .xls this covers our reading of the compound file; freexl's own reading of cells is its own
+// (it is known to misread some deliberately damaged files).
+TEST(WorkbookBadInput, RandomDamageNeverCrashes) {
+    ScratchFolder folder;
+    std::mt19937 random(2024);
+    for (const char* name :
+         {"list-layout-saved-by-libreoffice.xls", "long-list-active-second-sheet.xls",
+          "list-layout-resaved-by-libreoffice.xlsx"}) {
+        const bool xls = std::string(name).ends_with(".xls");
+        const std::string whole = readBytes(fixture(name));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string bytes = whole;
+            for (int flip = 0; flip < 8; ++flip)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
+            const std::string path = folder.file(std::string("damaged-") + name);
+            writeBytes(path, bytes);
+            if (xls) {
+                const auto active = xlsActiveSheetIndex(path, 2);
+                EXPECT_TRUE(!active || *active < 2);
+                continue;
+            }
+            auto workbook = openWorkbook(path);
+            if (!workbook)
+                continue;
+            for (const std::string& sheetName : (*workbook)->sheetNames())
+                if (auto sheet = (*workbook)->sheet(sheetName))
+                    (void)(*sheet)->cell(1, 1);
+        }
+    }
+}
+
 TEST(WorkbookBadInput, DamagedDataInsideTheZip) {
     ScratchFolder folder;
     const std::string path = folder.file("bitrot.xlsx");
@@ -147,6 +180,12 @@ TEST(WorkbookBadInput, CellReferencesBeyondTheSheetLimits) {
         "<row r=\"1048576\"/><row><c><v>1</v></c></row>", // the row after the last one
         "<row r=\"1\"><c r=\"XFD1\"><v>1</v></c><c><v>2</v></c></row>",
     };
+    const std::string path = folder.file("crafted.xlsx");
+    writeZip(path, singleSheetParts(rows[0]));
+    EXPECT_EQ(errorOf(path), "The workbook \"" + path +
+                                 "\" cannot be read (xl/worksheets/sheet1.xml: the cell reference "
+                                 "\"XFE1\" is not valid or lies beyond the sheet's limits of "
+                                 "1,048,576 rows and 16,384 columns).");
     for (const char* row : rows)
         EXPECT_THAT(errorOfParts(folder, singleSheetParts(row)),
                     HasSubstr("beyond the sheet's limits of 1,048,576 rows and 16,384 columns"))
@@ -210,7 +249,7 @@ TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
     for (int i = 0; i < 1001; ++i)
         manyCells += "<c><v>1</v></c>";
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row>" + manyCells + "</row>"), &limits),
-                HasSubstr("the sheet holds more than 1000 cells"));
+                HasSubstr("the sheet holds more than 1,000 cells"));
 }
 
 TEST(WorkbookBadInput, NoColumnsAskedFor) {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ByOtherPrograms, ListLayoutFixture,
     ::testing::Values(ListLayoutFile{"list-layout-active-second-sheet.xlsx", true, true},
                       ListLayoutFile{"list-layout-resaved-by-libreoffice.xlsx", true, true},
-                      ListLayoutFile{"list-layout-saved-by-libreoffice.xls", false, false}));
+                      ListLayoutFile{"list-layout-saved-by-libreoffice.xls", true, false}));
 
 // Cached results written by LibreOffice: =SUM(A1:A2) of 10 and 32 is 42; ="ab"&"cd" is
 // "abcd"; =1/0 is #DIV/0!; =A1>A2 (10 > 32) is FALSE.
@@ -137,6 +137,18 @@ TEST(WorkbookReader, GivesFormulaCellsOfXlsWorkbooksAsEmpty) {
     expectNumber(**sheet, "A1", 10);
     expectNumber(**sheet, "A2", 32);
     expectEmpty(**sheet, "B1");
+}
+
+// An .xls whose globals lie in full-size sectors (the list above sits in the mini stream).
+TEST(WorkbookReader, TakesTheActiveSheetOfALargerXlsWorkbook) {
+    auto workbook = openWorkbook(fixture("long-list-active-second-sheet.xls"));
+    ASSERT_TRUE(workbook) << workbook.error();
+    auto active = (*workbook)->activeSheet();
+    ASSERT_TRUE(active) << active.error();
+    EXPECT_EQ((*active)->name(), "Data");
+    expectNumber(**active, "A300", 300);
+    expectNumber(**active, "B300", 75); // 300 * 0.25
+    EXPECT_EQ((*active)->lastRow(), 300);
 }
 
 TEST(WorkbookReader, ChoosesTheReaderByContentNotByExtension) {

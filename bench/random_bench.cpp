@@ -1,0 +1,134 @@
+// Drawing and writing a large random-number run: 2,000 sequential numbers and 2,000 spares
+// from 1 to 1,000,000,000, to the text report, the flat file, the workbook and the database;
+// then each channel alone, and the whole run as the form starts it.
+#include "randomnumbers/access_table_writer.h"
+#include "randomnumbers/excel_workbook_writer.h"
+#include "randomnumbers/random_number_report.h"
+#include "randomnumbers/single_stage_draw.h"
+#include "randomnumbers/single_stage_run.h"
+#include "reports/report_run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+using namespace tolvane::randomnumbers;
+
+const RunQuantities largeRun{1, 1000000000, 1000000000.0, 2000, 2000};
+
+// A folder of its own for each benchmark, removed at its end.
+class BenchFolder {
+public:
+    BenchFolder()
+        : folder_(fs::temp_directory_path() / ("random-bench-" + std::to_string(getpid()))) {
+        fs::create_directories(folder_);
+    }
+    ~BenchFolder() { fs::remove_all(folder_); }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+private:
+    fs::path folder_;
+};
+
+RandomNumberRun largeRunDrawn() {
+    auto draw = drawSingleStage(12345.67, largeRun);
+    RandomNumberRun run;
+    run.auditName = "BENCHMARK";
+    run.seedUsed = 12345.67;
+    run.frameSize = largeRun.frameSize;
+    run.sequentialCount = largeRun.sequential;
+    run.spareCount = largeRun.spares;
+    run.sum = draw->sum;
+    run.sequential = std::move(draw->sequential);
+    run.spares = std::move(draw->spares);
+    return run;
+}
+
+void writeText(const RandomNumberRun& run, const std::string& file) {
+    auto report = tolvane::reports::openTextReport(file, {});
+    writeRandomNumberTextReport(*report, run, file);
+    benchmark::DoNotOptimize(report->finish());
+}
+
+void writeFlat(const RandomNumberRun& run, const std::string& file) {
+    auto flat = tolvane::reports::openTextReport(file, {});
+    writeRandomNumberFlatFile(*flat, run, file);
+    benchmark::DoNotOptimize(flat->finish());
+}
+
+void BM_Draw(benchmark::State& state) {
+    for (auto _ : state) {
+        auto draw = drawSingleStage(12345.67, largeRun);
+        benchmark::DoNotOptimize(draw);
+    }
+}
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
+
+void BM_DrawAndWriteEveryFile(benchmark::State& state) {
+    const BenchFolder folder;
+    for (auto _ : state) {
+        const RandomNumberRun run = largeRunDrawn();
+        writeText(run, folder.path("run.txt"));
+        writeFlat(run, folder.path("run"));
+        const auto now = tolvane::platform::clockNow();
+        benchmark::DoNotOptimize(writeRandomNumberWorkbook(run, folder.path("run.xlsx"), now));
+        benchmark::DoNotOptimize(
+            writeRandomNumberTables(run, folder.path("run.sqlite"), "BENCH", now));
+    }
+}
+BENCHMARK(BM_DrawAndWriteEveryFile)->Unit(benchmark::kMillisecond);
+
+void BM_TextReport(benchmark::State& state) {
+    const BenchFolder folder;
+    const RandomNumberRun run = largeRunDrawn();
+    for (auto _ : state) {
+        writeText(run, folder.path("run.txt"));
+    }
+}
+BENCHMARK(BM_TextReport)->Unit(benchmark::kMillisecond);
+
+void BM_Workbook(benchmark::State& state) {
+    const BenchFolder folder;
+    const RandomNumberRun run = largeRunDrawn();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeRandomNumberWorkbook(run, folder.path("run.xlsx"), {}));
+    }
+}
+BENCHMARK(BM_Workbook)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseTables(benchmark::State& state) {
+    const BenchFolder folder;
+    const RandomNumberRun run = largeRunDrawn();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeRandomNumberTables(run, folder.path("run.sqlite"), "B", {}));
+    }
+}
+BENCHMARK(BM_DatabaseTables)->Unit(benchmark::kMillisecond);
+
+// The whole run as the form starts it, within the form's limit of 2,000 numbers.
+void BM_SingleStageRunEveryFile(benchmark::State& state) {
+    const BenchFolder folder;
+    SingleStageInputs inputs;
+    inputs.auditName = "BENCHMARK";
+    inputs.boxes = {"1", "1,000,000,000", "1,000", "1,000"};
+    inputs.seedTyped = true;
+    inputs.seedText = "12345.67";
+    inputs.textFile = inputs.flatFile = inputs.excelFile = inputs.accessFile = true;
+    inputs.textFileName = folder.path("run.txt");
+    inputs.flatFileName = folder.path("run");
+    inputs.workbookFileName = folder.path("run.xlsx");
+    inputs.databaseFileName = folder.path("run.sqlite");
+    SingleStageEnvironment environment;
+    environment.askTableName = [](const std::string&) -> std::optional<std::string> {
+        return "BENCH";
+    };
+    tolvane::state::RandomNumberState runState;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runSingleStage(inputs, environment, runState));
+    }
+}
+BENCHMARK(BM_SingleStageRunEveryFile)->Unit(benchmark::kMillisecond);
+} // namespace

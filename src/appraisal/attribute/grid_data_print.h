@@ -1,0 +1,20 @@
+// "Print Input Data" of the stratified attribute form: the stored strata as a short printed
+// list under one heading line, each number ending where its heading ends.
+#pragma once
+
+#include "appraisal/attribute/attribute_stratum.h"
+#include "reports/printer_sink.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvane::appraisal::attribute {
+
+// The heading line and one line per stratum (zeros print as blanks, as the pictures have no
+// 0 place).
+std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>& strata);
+
+// Prints the list as one document in the report font, with no pages of its own.
+void printGridData(reports::PrinterSink& printer, const std::vector<AttributeStratum>& strata);
+
+} // namespace tolvane::appraisal::attribute

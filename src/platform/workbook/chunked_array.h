@@ -1,0 +1,70 @@
+// An array that grows by blocks instead of by doubling and copying: a sheet of millions of
+// cells is stored once, without the copies (and the fresh pages each copy touches) of a vector
+// that outgrows itself.  Small arrays use small blocks; past a megabyte or so the blocks are
+// 2 MB, aligned so that the system may back each with one large page.
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace tolvane::platform::workbook {
+
+namespace chunked {
+// Allocates `bytes` aligned to `bytes` (a power of two) and asks for large pages.
+void* allocateLargeBlock(std::size_t bytes);
+} // namespace chunked
+
+template <typename T> class ChunkedArray {
+public:
+    ChunkedArray() = default;
+    ChunkedArray(ChunkedArray&&) noexcept = default;
+    ChunkedArray& operator=(ChunkedArray&&) noexcept = default;
+
+    void push_back(T value) {
+        if (size_ == capacity_)
+            grow();
+        at(size_) = value;
+        ++size_;
+    }
+    T operator[](std::size_t index) const { return const_cast<ChunkedArray&>(*this).at(index); }
+    T back() const { return (*this)[size_ - 1]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+private:
+    static constexpr std::size_t kSmall = 4096;                    // entries of a small block
+    static constexpr std::size_t kSmallBlocks = 64;                // before the large ones
+    static constexpr std::size_t kLargeBytes = 2 * 1024 * 1024;    // one large page
+    static constexpr std::size_t kLarge = kLargeBytes / sizeof(T); // entries of a large block
+    static constexpr std::size_t kSmallTotal = kSmall * kSmallBlocks;
+
+    struct Free {
+        void operator()(T* block) const { std::free(block); }
+    };
+
+    T& at(std::size_t index) {
+        if (index < kSmallTotal)
+            return blocks_[index / kSmall].get()[index % kSmall];
+        const std::size_t large = index - kSmallTotal;
+        return blocks_[kSmallBlocks + large / kLarge].get()[large % kLarge];
+    }
+
+    void grow() {
+        const bool small = blocks_.size() < kSmallBlocks;
+        void* block =
+            small ? std::malloc(kSmall * sizeof(T)) : chunked::allocateLargeBlock(kLargeBytes);
+        if (block == nullptr)
+            throw std::bad_alloc();
+        blocks_.emplace_back(static_cast<T*>(block));
+        capacity_ += small ? kSmall : kLarge;
+    }
+
+    std::vector<std::unique_ptr<T, Free>> blocks_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+} // namespace tolvane::platform::workbook

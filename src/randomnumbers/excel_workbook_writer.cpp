@@ -1,0 +1,95 @@
+#include "randomnumbers/excel_workbook_writer.h"
+
+#include "platform/format/number_picture.h"
+#include "platform/workbook/workbook.h"
+
+#include <charconv>
+
+namespace tolvane::randomnumbers {
+
+namespace {
+using platform::workbook::CellFormat;
+using Align = CellFormat::Align;
+
+const CellFormat boldText{true, Align::General, ""};
+const CellFormat boldCentred{true, Align::Center, ""};
+const CellFormat centred{false, Align::Center, ""};
+
+// Days from 1 January 1970 to a civil date (H. Hinnant's algorithm).
+long daysFromCivil(int year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const long yearOfEra = year - era * 400;
+    const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The seed as the spreadsheet reads the "######.00" text: rounded to two decimals.
+double seedCellValue(double seed) {
+    const std::string text = platform::formatNumber(seed, "######.00");
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+} // namespace
+
+double spreadsheetDate(const platform::LocalDateTime& when) {
+    return static_cast<double>(daysFromCivil(when.year, when.month, when.day) -
+                               daysFromCivil(1899, 12, 30));
+}
+
+double spreadsheetTime(const platform::LocalDateTime& when) {
+    return (when.hour * 60.0 + when.minute) / 1440.0;
+}
+
+Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& fileName,
+                                 const platform::LocalDateTime& when) {
+    auto workbook = platform::workbook::createWorkbookWriter();
+    platform::workbook::SheetWriter& values = workbook->addSheet("VALUES");
+
+    values.writeText(1, 1, "          Windows TOLVANE", boldText);
+    values.writeText(2, 1, "           Statistical Software", boldText);
+    values.writeText(3, 1, "      Random Number Generator", boldText);
+    values.writeText(4, 1, "Date:", boldCentred);
+    values.writeNumber(4, 2, spreadsheetDate(when), {false, Align::Center, "m/d/yyyy"});
+    values.writeText(4, 3, "Time:", boldCentred);
+    values.writeNumber(4, 4, spreadsheetTime(when), {false, Align::Center, "h:mm"});
+    values.writeText(5, 1, "Audit:", boldCentred);
+    values.writeText(5, 2, run.auditName);
+    values.writeText(6, 1, "Order", boldCentred);
+    values.writeText(6, 2, "Value", boldCentred);
+    values.writeText(6, 3, "Seed Number", boldCentred);
+    values.writeText(6, 4, "Frame Size", boldCentred);
+    values.writeNumber(7, 3, seedCellValue(run.seedUsed), {false, Align::Center, "0.00"});
+    values.writeNumber(7, 4, run.frameSize, {false, Align::Center, "#,##0"});
+    int row = 7;
+    for (const SelectedNumber n : run.sequential) {
+        values.writeNumber(row, 1, n.order, centred);
+        values.writeNumber(row, 2, n.value, centred);
+        ++row;
+    }
+    values.setColumnWidth(3, 14);
+    values.setColumnWidth(4, 12.5);
+    values.select(1, 5);
+    values.activate();
+
+    if (run.spareCount > 0) {
+        // The spares' sheet is added while VALUES is active, so it stands before it, and it is
+        // the active sheet when the workbook is saved.
+        platform::workbook::SheetWriter& spares = workbook->addSheetBefore(values, "SPARES");
+        spares.writeText(1, 1, "Order", boldCentred);
+        spares.writeText(1, 2, "Value", boldCentred);
+        row = 2;
+        for (const SelectedNumber n : run.spares) {
+            spares.writeNumber(row, 1, n.order, centred);
+            spares.writeNumber(row, 2, n.value, centred);
+            ++row;
+        }
+        spares.select(1, 3);
+        spares.activate();
+    }
+    return workbook->save(fileName);
+}
+
+} // namespace tolvane::randomnumbers

@@ -1,0 +1,34 @@
+// The random-number report: the text copy (one heading, one number a line) and the printed
+// copy (a heading on every page, three numbers a line, 46 number lines a page, page numbers),
+// and the flat file of fixed-width records that shares the report's heading.  All three are
+// written through the 80-column report channel.
+#pragma once
+
+#include "randomnumbers/random_number_run.h"
+#include "reports/printer_sink.h"
+#include "reports/report_writer.h"
+
+#include <string>
+
+namespace tolvane::randomnumbers {
+
+// Heading lines 1 to 8: the two centred titles, the date, title and time line (the clock read
+// now), the centred audit line, an empty line, the seed and frame-size line, two empty lines.
+void writeRandomNumberHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run);
+
+// The whole text report, `fileName` being the text file's name as chosen.
+void writeRandomNumberTextReport(reports::ReportWriter& writer, const RandomNumberRun& run,
+                                 const std::string& fileName);
+
+// The whole flat file, `fileName` being the flat file's name as chosen.
+void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumberRun& run,
+                               const std::string& fileName);
+
+// The page layout of the printed copy: pages filled to line 45, "Page: " from column 71.
+reports::PageLayout randomNumberPrinterLayout();
+
+// Prints the report: "courier new" 12 points, every page with its heading (the clock read
+// again for each) and its page line, then the end of the document.
+void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer);
+
+} // namespace tolvane::randomnumbers

@@ -1,0 +1,134 @@
+// The "OUTPUT TO" frame of the computing forms, built once: four option buttons ("Screen Only",
+// "Printer and Screen", "Text File and Screen", "Text File, Printer, and Screen") whose choice
+// opens the report's Save dialog and/or the printer dialog at once, and which the run turns
+// into the output device letter and the report request.
+//
+//   auto frame = reports::forms::createOutputToFrame(*this);          // Frame1, optScreen ...
+//   frame.frame->setGeometry(ui::twipsRect(...));
+//   auto* save = new ui::CommonDialog(this, "CommonDialog1");
+//   auto* printerDialog = new ui::CommonDialog(this, "CommonDialog2");
+//   outputChoice_ = new reports::forms::OutputDeviceChoice(frame, *save, *printerDialog);
+//   ...
+//   // CONTINUE, before any work:
+//   if (Status ok = outputChoice_->checkReport(); !ok) { ui::msgBox(...ok.error()...); return; }
+//   reports::ReportRequest request = outputChoice_->reportRequest();
+#pragma once
+
+#include "platform/result.h"
+#include "reports/report_run.h"
+#include "state/codes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QGroupBox;
+class QRadioButton;
+class QWidget;
+
+namespace tolvane::ui {
+class CommonDialog;
+}
+
+namespace tolvane::reports::forms {
+
+enum class OutputOption { Screen, Printer, TextFile, All };
+
+// Names, captions and order of a form's "OUTPUT TO" frame; the defaults are those of the
+// unrestricted appraisal form.
+struct OutputToFrameDesign {
+    QString frameName = QStringLiteral("Frame1");
+    QString frameCaption = QStringLiteral("OUTPUT TO");
+    QString frameToolTip = QStringLiteral("Select an output device");
+    QString screenName = QStringLiteral("optScreen");
+    QString printerName = QStringLiteral("optPrinter");
+    QString textFileName = QStringLiteral("optDisk");
+    QString allName = QStringLiteral("optAll");
+    QString screenCaption = QStringLiteral("Screen Only");
+    QString printerCaption = QStringLiteral("Printer and Screen");
+    QString textFileCaption = QStringLiteral("Text File and Screen");
+    QString allCaption = QStringLiteral("Text File, Printer, and Screen");
+    QString screenToolTip = QStringLiteral("Output to the screen only");
+    QString printerToolTip = QStringLiteral("Output to a printer");
+    QString textFileToolTip = QStringLiteral("Output to a text file");
+    QString allToolTip = QStringLiteral("Output to a text file and printer");
+    std::vector<OutputOption> topToBottom = {OutputOption::Screen, OutputOption::Printer,
+                                             OutputOption::TextFile, OutputOption::All};
+};
+
+struct OutputToFrame {
+    QGroupBox* frame = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAll = nullptr;
+};
+
+// Builds the frame on `parent` with its four exclusive options laid out top to bottom, "Screen
+// Only" chosen.  The form places the frame.
+OutputToFrame createOutputToFrame(QWidget& parent, const OutputToFrameDesign& design = {});
+
+// What the copies of the frame vary in their behaviour.
+struct OutputDeviceChoiceBehaviour {
+    // true: each Save dialog opens with an empty file name; false: it proposes the name chosen
+    // last (the forms whose copy keeps it).
+    bool emptyFileNameBeforeSave = true;
+    // A form's own step after the dialogs of any option, "Screen Only" included (for instance
+    // showing CONTINUE); empty for none.
+    std::function<void()> afterChoice;
+};
+
+// The behaviour of the frame.  Choosing an option, by the user or from code, runs its Click
+// handler; choosing the option already chosen runs it again (so a cancelled Save dialog can be
+// reopened):
+//   "Text File and Screen": the Save dialog (filter "Text Files (*.txt)|*.txt|All files
+//       (*.*)|*.*", the overwrite prompt, the file name emptied unless the behaviour keeps it);
+//   "Text File, Printer, and Screen": the same Save dialog, then the printer dialog whatever
+//       the Save dialog's answer;
+//   "Printer and Screen": the printer dialog;  "Screen Only": nothing.
+// Nothing is stored: the run reads the choice and the Save dialog's file name when it starts.
+class OutputDeviceChoice : public QObject {
+    Q_OBJECT
+
+public:
+    OutputDeviceChoice(const OutputToFrame& frame, ui::CommonDialog& saveDialog,
+                       ui::CommonDialog& printerDialog, OutputDeviceChoiceBehaviour behaviour = {});
+
+    // The output device letter of the chosen option, tested in the program's order: "Text File
+    // and Screen" (D), "Text File, Printer, and Screen" (A), "Printer and Screen" (P), else S.
+    state::OutputDeviceLetter device() const;
+    // The report file name the Save dialog holds (empty after a cancelled dialog).
+    QString reportFileName() const;
+    // A report request with the device, the report file name and the forms' current printer;
+    // the run adds its heading, layout and messages.
+    ReportRequest reportRequest() const;
+    // Checks, before any work of a run, that the report can be written: with a text file
+    // output, a file named (not a cancelled Save dialog) in a folder that takes it.
+    Status checkReport() const;
+
+    // Chooses "Screen Only" (what "Main Menu" and the activations of some forms do); opens no
+    // dialog.
+    void chooseScreenOnly();
+
+    const OutputToFrame& frame() const { return frame_; }
+
+public slots:
+    void optDisk_Click();
+    void optAll_Click();
+    void optPrinter_Click();
+    void optScreen_Click();
+
+private:
+    void connectOption(QAbstractButton* option, void (OutputDeviceChoice::*handler)());
+    void showSaveDialog();
+
+    OutputToFrame frame_;
+    ui::CommonDialog& saveDialog_;
+    ui::CommonDialog& printerDialog_;
+    OutputDeviceChoiceBehaviour behaviour_;
+};
+
+} // namespace tolvane::reports::forms

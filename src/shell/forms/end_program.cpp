@@ -1,0 +1,11 @@
+#include "shell/forms/end_program.h"
+
+#include "platform/ui/program_end.h"
+
+namespace tolvane::shell {
+
+void EndProgram() {
+    ui::endProgram();
+}
+
+} // namespace tolvane::shell

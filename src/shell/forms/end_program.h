@@ -1,0 +1,8 @@
+// The end of the program behind every "EXIT" button: at once, no form asked, nothing saved.
+#pragma once
+
+namespace tolvane::shell {
+
+void EndProgram();
+
+} // namespace tolvane::shell

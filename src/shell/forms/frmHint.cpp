@@ -1,0 +1,44 @@
+#include "shell/forms/frmHint.h"
+
+#include "platform/ui/form_registry.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tolvane::shell {
+
+TOLVANE_REGISTER_FORM(frmHint)
+
+frmHint::frmHint() {
+    setWindowTitle(QStringLiteral("Helpful Hint"));
+
+    // The blanks after "maximize" push the rest of the caption onto a second line.
+    auto* hint =
+        new QLabel(QStringLiteral("For best results, maximize        each help screen."), this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setFixedWidth(QFontMetrics(hint->font())
+                            .horizontalAdvance(QStringLiteral("For best results, maximize  ")));
+
+    auto* dontShow = new QCheckBox(QStringLiteral("Don't show me this message again."), this);
+    dontShow->setObjectName(QStringLiteral("chkmessage"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    connect(ok, &QPushButton::clicked, this, &frmHint::Command1_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hint);
+    layout->addWidget(dontShow);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+}
+
+void frmHint::Command1_Click() {
+    ui::forms::hide(*this);
+}
+
+} // namespace tolvane::shell

@@ -1,0 +1,33 @@
+// The title form the program starts on: the title picture, CONTINUE and EXIT.  Each time it
+// becomes active it grows from nothing to its full size in 200 steps.
+#pragma once
+
+#include "platform/ui/form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tolvane::shell {
+
+class frmTOLVANEjazzy : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmTOLVANEjazzy();
+
+    void Form_Load() override;     // names the help file
+    void Form_Activate() override; // the growth
+    void Form_Unload() override;   // tells the help engine to quit
+
+    // How many growth steps have run since the form was loaded.
+    int growthStepsRun() const { return growthStepsRun_; }
+
+public slots:
+    void Command1_Click(); // "CONTINUE": unload this form, load and show the main menu
+    void Command2_Click(); // "EXIT": end the program at once
+
+private:
+    int growthStepsRun_ = 0;
+};
+
+} // namespace tolvane::shell

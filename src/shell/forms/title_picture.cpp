@@ -1,0 +1,10 @@
+#include "shell/forms/title_picture.h"
+
+namespace tolvane::shell {
+
+QPixmap titlePicture() {
+    static const QPixmap picture(QStringLiteral(":/title_banner.png"));
+    return picture;
+}
+
+} // namespace tolvane::shell

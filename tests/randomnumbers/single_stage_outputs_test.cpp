@@ -1,0 +1,271 @@
+// The workbook and database channels of a single-stage run, read back by other means: the
+// workbook with openpyxl, the tables through the database layer.
+#include "randomnumbers/single_stage_run.h"
+
+#include "platform/basic/clock.h"
+#include "platform/database/database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace tolvane::randomnumbers;
+namespace fs = std::filesystem;
+namespace db = tolvane::platform::database;
+
+namespace {
+class SingleStageOutputsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("single-stage-outputs-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        tolvane::platform::LocalDateTime when;
+        when.year = 2007;
+        when.month = 10;
+        when.day = 3;
+        when.hour = 14;
+        when.minute = 5;
+        when.second = 30;
+        tolvane::platform::setFixedClock(when);
+        environment_.askTableName = [](const std::string&) -> std::optional<std::string> {
+            return "TEST";
+        };
+    }
+    void TearDown() override {
+        tolvane::platform::setFixedClock(std::nullopt);
+        fs::remove_all(folder_);
+    }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // The reference run (reference_draw.py 12345 1 1000 10 5) to the workbook and the tables.
+    SingleStageInputs referenceInputs() const {
+        SingleStageInputs inputs;
+        inputs.auditName = "TEST AUDIT";
+        inputs.boxes = {"1", "1,000", "10", "5"};
+        inputs.seedTyped = true;
+        inputs.seedText = "12345";
+        inputs.excelFile = true;
+        inputs.accessFile = true;
+        inputs.workbookFileName = path("run7.xlsx");
+        inputs.databaseFileName = path("audit.sqlite");
+        return inputs;
+    }
+
+    std::string dumpWorkbook(const std::string& workbook) const {
+        const std::string out = path("dump.txt");
+        const std::string command = "/usr/bin/python3 " TOLVANE_FIXTURES_DIR
+                                    "/randomnumbers/dump_workbook.py '" +
+                                    workbook + "' '" + out + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        fs::remove(out);
+        return text.str();
+    }
+
+    static std::vector<std::vector<std::string>> tableRows(db::Database& database,
+                                                           const std::string& table) {
+        std::vector<std::vector<std::string>> rows;
+        auto cursor = database.openTable(table);
+        EXPECT_TRUE(cursor.ok()) << table;
+        if (!cursor) {
+            return rows;
+        }
+        while (true) {
+            auto more = cursor.value()->next();
+            if (!more.ok() || !more.value()) {
+                break;
+            }
+            std::vector<std::string> row;
+            for (std::size_t i = 0; i < cursor.value()->fields().size(); ++i) {
+                row.push_back(db::valueText(cursor.value()->value(i)));
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    fs::path folder_;
+    tolvane::state::RandomNumberState state_;
+    SingleStageEnvironment environment_;
+};
+} // namespace
+
+// The layout of the workbook, cell by cell from the table of the sheet's contents.  Column
+// widths of 14 and 12.5 characters are stored as a spreadsheet stores them, with the padding of
+// the default font (14.7109375 and 13.28515625).
+TEST_F(SingleStageOutputsTest, WorkbookReadBackWithAnotherTool) {
+    const SingleStageOutcome outcome = runSingleStage(referenceInputs(), environment_, state_);
+    ASSERT_TRUE(outcome.completed()) << outcome.refusal->message;
+    ASSERT_EQ(outcome.messages.size(), 2u);
+    EXPECT_EQ(outcome.messages[1], "Array has been transferred to Excel workbook " +
+                                       path("run7.xlsx") +
+                                       "  NOTE: You must exit TOLVANE in order to view this file.");
+    const std::string expected = R"(sheet SPARES active
+A1 | 'Order' | b | center | General
+B1 | 'Value' | b | center | General
+A2 | 11 | - | center | General
+B2 | 404 | - | center | General
+A3 | 12 | - | center | General
+B3 | 624 | - | center | General
+A4 | 13 | - | center | General
+B4 | 927 | - | center | General
+A5 | 14 | - | center | General
+B5 | 947 | - | center | General
+A6 | 15 | - | center | General
+B6 | 852 | - | center | General
+sheet VALUES
+A1 | '          Windows TOLVANE' | b | - | General
+A2 | '           Statistical Software' | b | - | General
+A3 | '      Random Number Generator' | b | - | General
+A4 | 'Date:' | b | center | General
+B4 | datetime.datetime(2007, 10, 3, 0, 0) | - | center | m/d/yyyy
+C4 | 'Time:' | b | center | General
+D4 | datetime.time(14, 5) | - | center | h:mm
+A5 | 'Audit:' | b | center | General
+B5 | 'TEST AUDIT' | - | - | General
+A6 | 'Order' | b | center | General
+B6 | 'Value' | b | center | General
+C6 | 'Seed Number' | b | center | General
+D6 | 'Frame Size' | b | center | General
+A7 | 2 | - | center | General
+B7 | 9 | - | center | General
+C7 | 12345 | - | center | 0.00
+D7 | 1000 | - | center | #,##0
+A8 | 4 | - | center | General
+B8 | 236 | - | center | General
+A9 | 10 | - | center | General
+B9 | 337 | - | center | General
+A10 | 5 | - | center | General
+B10 | 340 | - | center | General
+A11 | 6 | - | center | General
+B11 | 346 | - | center | General
+A12 | 1 | - | center | General
+B12 | 497 | - | center | General
+A13 | 3 | - | center | General
+B13 | 556 | - | center | General
+A14 | 9 | - | center | General
+B14 | 641 | - | center | General
+A15 | 7 | - | center | General
+B15 | 658 | - | center | General
+A16 | 8 | - | center | General
+B16 | 884 | - | center | General
+width C 14.7109375
+width D 13.28515625
+)";
+    const std::string dump = dumpWorkbook(path("run7.xlsx"));
+    EXPECT_EQ(dump, expected);
+}
+
+TEST_F(SingleStageOutputsTest, WorkbookWithoutSparesOrWithoutSequentialNumbers) {
+    SingleStageInputs inputs = referenceInputs();
+    inputs.accessFile = false;
+    inputs.boxes = {"1", "1,000", "3", ""};
+    ASSERT_TRUE(runSingleStage(inputs, environment_, state_).completed());
+    std::string dump = dumpWorkbook(path("run7.xlsx"));
+    EXPECT_EQ(dump.rfind("sheet VALUES active\n", 0), 0u) << dump;
+    EXPECT_EQ(dump.find("SPARES"), std::string::npos);
+
+    inputs.boxes = {"1", "1,000", "", "2"};
+    ASSERT_TRUE(runSingleStage(inputs, environment_, state_).completed());
+    dump = dumpWorkbook(path("run7.xlsx"));
+    EXPECT_NE(dump.find("C7 | 12345 | - | center | 0.00\nD7 | 1000 |"), std::string::npos);
+    EXPECT_EQ(dump.find("A7 |"), std::string::npos);
+    EXPECT_NE(dump.find("A2 | 1 | - | center"), std::string::npos);
+    EXPECT_NE(dump.find("A3 | 2 | - | center"), std::string::npos);
+}
+
+TEST_F(SingleStageOutputsTest, TablesReadBackThroughTheDatabaseLayer) {
+    const SingleStageOutcome outcome = runSingleStage(referenceInputs(), environment_, state_);
+    ASSERT_TRUE(outcome.completed());
+    EXPECT_EQ(outcome.messages[0],
+              "Array has been transferred to output tables in Access database " +
+                  path("audit.sqlite") + ".");
+    EXPECT_EQ(state_.OutputTableName, "TEST");
+    auto database = db::openDatabase(path("audit.sqlite"));
+    ASSERT_TRUE(database.ok()) << database.error();
+    const auto fields = database.value()->fields("TEST-Values");
+    ASSERT_TRUE(fields.ok());
+    ASSERT_EQ(fields->size(), 5u);
+    EXPECT_EQ((*fields)[0].name, "Order");
+    EXPECT_EQ((*fields)[0].type, db::FieldType::Long);
+    EXPECT_EQ((*fields)[2].name, "Seed-Number");
+    EXPECT_EQ((*fields)[2].type, db::FieldType::Double);
+    EXPECT_EQ((*fields)[4].name, "Time");
+    EXPECT_EQ((*fields)[4].type, db::FieldType::Date);
+    const std::vector<std::vector<std::string>> values = {{"2", "9", "12345", "10/3/2007", "14:05"},
+                                                          {"4", "236", "", "", ""},
+                                                          {"10", "337", "", "", ""},
+                                                          {"5", "340", "", "", ""},
+                                                          {"6", "346", "", "", ""},
+                                                          {"1", "497", "", "", ""},
+                                                          {"3", "556", "", "", ""},
+                                                          {"9", "641", "", "", ""},
+                                                          {"7", "658", "", "", ""},
+                                                          {"8", "884", "", "", ""}};
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Values"), values);
+    const std::vector<std::vector<std::string>> spares = {
+        {"11", "404"}, {"12", "624"}, {"13", "927"}, {"14", "947"}, {"15", "852"}};
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Spares"), spares);
+}
+
+TEST_F(SingleStageOutputsTest, ValuesReplacedAndSparesKeptByARunWithoutSpares) {
+    ASSERT_TRUE(runSingleStage(referenceInputs(), environment_, state_).completed());
+    SingleStageInputs inputs = referenceInputs();
+    inputs.excelFile = false;
+    inputs.boxes = {"1", "1,000", "1", ""};
+    ASSERT_TRUE(runSingleStage(inputs, environment_, state_).completed());
+    auto database = db::openDatabase(path("audit.sqlite"));
+    ASSERT_TRUE(database.ok());
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Values").size(), 1u);
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Spares").size(), 5u);
+}
+
+TEST_F(SingleStageOutputsTest, SequentialZeroGivesOneSeedRecord) {
+    SingleStageInputs inputs = referenceInputs();
+    inputs.excelFile = false;
+    inputs.boxes = {"1", "1,000", "", "2"};
+    ASSERT_TRUE(runSingleStage(inputs, environment_, state_).completed());
+    auto database = db::openDatabase(path("audit.sqlite"));
+    ASSERT_TRUE(database.ok());
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Values"),
+              (std::vector<std::vector<std::string>>{{"", "", "12345", "10/3/2007", "14:05"}}));
+    const auto spares = tableRows(*database.value(), "TEST-Spares");
+    ASSERT_EQ(spares.size(), 2u);
+    EXPECT_EQ(spares[0][0], "1");
+    EXPECT_EQ(spares[1][0], "2");
+}
+
+// A database that cannot be written says so; the transfer message is not shown and the other
+// channels are written all the same.
+TEST_F(SingleStageOutputsTest, FailedDatabaseIsReportedNotAnnounced) {
+    std::ofstream(path("audit.sqlite")) << "this is not a database\n";
+    SingleStageInputs inputs = referenceInputs();
+    inputs.flatFile = true;
+    inputs.flatFileName = path("run7");
+    const SingleStageOutcome outcome = runSingleStage(inputs, environment_, state_);
+    ASSERT_TRUE(outcome.completed());
+    ASSERT_EQ(outcome.messages.size(), 2u);
+    EXPECT_EQ(outcome.messages[0].rfind(
+                  "The program could not write the output tables to the Access database " +
+                      path("audit.sqlite") + ".  ",
+                  0),
+              0u)
+        << outcome.messages[0];
+    EXPECT_EQ(outcome.messages[1].rfind("Array has been transferred to Excel workbook ", 0), 0u);
+    EXPECT_TRUE(fs::exists(path("run7")));
+    EXPECT_TRUE(fs::exists(path("run7.xlsx")));
+    std::ifstream in(path("audit.sqlite"));
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "this is not a database");
+}

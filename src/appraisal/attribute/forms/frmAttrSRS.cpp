@@ -27,6 +27,7 @@
 #include <QRadioButton>
 
 #include <limits>
+#include <utility>
 
 namespace tolvane::appraisal::attribute {
 
@@ -137,6 +138,21 @@ frmAttrSRS::frmAttrSRS() {
     ui::onLostFocus(*Text4_, [this] { Text4_LostFocus(); });
     Text3_->installEventFilter(this);
     Text4_->installEventFilter(this);
+
+    // Help context numbers of the design, kept as data (F1 opens the user guide).
+    const std::pair<QObject*, int> contexts[] = {{this, 20},
+                                                 {frame.frame, 310},
+                                                 {frame.optScreen, 320},
+                                                 {frame.optPrinter, 330},
+                                                 {frame.optDisk, 340},
+                                                 {Text4_, 350},
+                                                 {Text3_, 360},
+                                                 {Text2_, 370},
+                                                 {txtNameofAudit_, 380},
+                                                 {frame.optAll, 10960}};
+    for (const auto& [object, context] : contexts) {
+        object->setProperty("HelpContextID", context);
+    }
 
     connect(Command3_, &QPushButton::clicked, this, &frmAttrSRS::Command3_Click);
     connect(help, &QPushButton::clicked, this, &frmAttrSRS::cmdHELP_Click);

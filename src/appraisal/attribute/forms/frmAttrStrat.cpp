@@ -30,6 +30,7 @@
 #include <QRadioButton>
 
 #include <limits>
+#include <utility>
 
 namespace tolvane::appraisal::attribute {
 
@@ -181,6 +182,23 @@ frmAttrStrat::frmAttrStrat() {
     ui::installKeyFilter(*txtauditname_, ui::KeyFilterMode::AuditName);
     ui::installKeyFilter(*txtstrata_, ui::KeyFilterMode::Digits);
     ui::installKeyFilter(*Text1_, ui::KeyFilterMode::Digits);
+
+    // Help context numbers of the design, kept as data (F1 opens the user guide).
+    const std::pair<QObject*, int> contexts[] = {{this, 200},
+                                                 {help, 200},
+                                                 {frame.frame, 2810},
+                                                 {frame.optScreen, 2820},
+                                                 {frame.optPrinter, 2830},
+                                                 {frame.optDisk, 2840},
+                                                 {fradatafile_, 2850},
+                                                 {optno_, 2860},
+                                                 {optyes_, 2870},
+                                                 {txtstrata_, 2880},
+                                                 {txtauditname_, 2890},
+                                                 {frame.optAll, 10990}};
+    for (const auto& [object, context] : contexts) {
+        object->setProperty("HelpContextID", context);
+    }
     ui::onLostFocus(*txtstrata_, [this] { txtstrata_LostFocus(); });
     ui::onMouseDown(*txtstrata_, [this] {
         txtstrata_Click();

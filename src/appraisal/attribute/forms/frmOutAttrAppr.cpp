@@ -80,6 +80,7 @@ const char* const kAllFoundNote =
 
 frmOutAttrAppr::frmOutAttrAppr() {
     setWindowTitle(QStringLiteral("Unrestricted Attribute Appraisal Output"));
+    setProperty("HelpContextID", 190);
     ui::resizeTwips(*this, 9600, 7200);
 
     label(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);

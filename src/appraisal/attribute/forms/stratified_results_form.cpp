@@ -65,6 +65,7 @@ QString percent(double fraction, const char* picture) {
 
 StratifiedResultsForm::StratifiedResultsForm(const QString& headingCaption) {
     setWindowTitle(QStringLiteral("Stratified Attribute Appraisal Output"));
+    setProperty("HelpContextID", 210);
     ui::resizeTwips(*this, 9600, 7560);
 
     label(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);

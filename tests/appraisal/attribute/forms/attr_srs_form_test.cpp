@@ -268,4 +268,20 @@ TEST_F(AttrSrsFormTest, ResultBoxesAreReadOnlyAndTheCloseBoxAsks) {
     EXPECT_EQ(programEndCount(), 0);
 }
 
+TEST_F(AttrSrsFormTest, ComingBackToTheFormKeepsTheOutputChoice) {
+    auto& form = openFromMenu();
+    enter(form, "1000", "100", "5");
+    const QString report = folder.filePath("kept.txt");
+    answerNextFileDialog(report);
+    click(control<QRadioButton>(form, "optDisk"));
+    click(control<QPushButton>(form, "Command3"));
+    auto& results = ui::forms::get<frmOutAttrAppr>();
+    ASSERT_TRUE(form.isVisible());
+    switchTo(form);
+    EXPECT_TRUE(control<QRadioButton>(form, "optDisk").isChecked());
+    switchTo(results);
+    EXPECT_EQ(form.property("HelpContextID").toInt(), 20);
+    EXPECT_EQ(control<QLineEdit>(form, "Text2").property("HelpContextID").toInt(), 370);
+}
+
 } // namespace

@@ -325,4 +325,30 @@ TEST_F(AttrStratFormTest, TheSecondResultsFormHidesContinueOnItsWayBack) {
     EXPECT_FALSE(control<QLabel>(form, "Label4").isVisible());
 }
 
+TEST_F(AttrStratFormTest, AllOutputsAndScreenOnly) {
+    auto& form = openFromMenu();
+    setCount(form, "2");
+    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    click(control<QPushButton>(form, "cmdDONE"));
+    click(control<QPushButton>(form, "Command7"));
+    EXPECT_TRUE(printer().documents().empty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_EQ(state::programState().OutputDevice, state::OutputDeviceLetter::Screen);
+
+    auto& results = ui::forms::get<frmOutStratAppr>();
+    click(control<QPushButton>(results, "Command4"));
+    const QString report = folder.filePath("all.txt");
+    answerNextFileDialog(report);
+    answerNextPrinterDialog(true);
+    click(control<QRadioButton>(form, "optAll"));
+    click(control<QPushButton>(form, "Command7"));
+    const QStringList lines = fileLines(report);
+    ASSERT_EQ(lines.size(), 29);
+    EXPECT_TRUE(lines[4].endsWith("OUTPUT FILE: " + report));
+    const auto& page = printer().pages().at(0);
+    EXPECT_NE(page.at(4).find("OUTPUT FILE: "), std::string::npos);
+    EXPECT_EQ(page.back(), std::string(71, ' ') + "PAGE: 1");
+    EXPECT_EQ(state::programState().OutputDevice, state::OutputDeviceLetter::All);
+}
+
 } // namespace

@@ -351,4 +351,18 @@ TEST_F(AttrStratFormTest, AllOutputsAndScreenOnly) {
     EXPECT_EQ(state::programState().OutputDevice, state::OutputDeviceLetter::All);
 }
 
+TEST_F(AttrStratFormTest, TheCellEditorTakesDigitsOnlyAndCannotEmptyACell) {
+    auto& form = openFromMenu();
+    setCount(form, "2");
+    typeInCell(form, 1, 1, "12a.5");
+    EXPECT_EQ(control<QLineEdit>(form, "Text1").text(), "125");
+    typeInCell(form, 1, 2, "40");
+    EXPECT_EQ(grid(form).textMatrix(1, 1), "125");
+    // Deleting the text of a cell in the box and moving on keeps the cell's text.
+    typeInCell(form, 1, 1, "");
+    typeInCell(form, 2, 1, "7");
+    EXPECT_EQ(grid(form).textMatrix(1, 1), "125");
+    EXPECT_EQ(grid(form).textMatrix(1, 2), "40");
+}
+
 } // namespace

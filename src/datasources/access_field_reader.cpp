@@ -54,6 +54,7 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
                      "File\" from the main menu."};
     }
     std::unique_ptr<AccessFieldReader> reader(new AccessFieldReader());
+    reader->notNumericMessage_ = notNumericMessage;
     reader->database_ = std::move(database);
     reader->cursor_ = std::move(*cursor);
     reader->firstField_ = firstField;
@@ -91,7 +92,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
         return Error{accessTroubleMessage(record_)};
     }
     if (!first.number) {
-        return Error{notNumericMessage(record_)};
+        return Error{notNumericMessage_(record_)};
     }
     record.position = record_;
     record.values.assign(1, *first.number);
@@ -112,7 +113,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
                              "format."};
             }
         } else if (!second.number) {
-            return Error{notNumericMessage(record_)};
+            return Error{notNumericMessage_(record_)};
         } else {
             record.values.push_back(*second.number);
         }

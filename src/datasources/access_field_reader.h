@@ -2,6 +2,8 @@
 // chosen by name.  Works on Access and SQLite files alike.
 #pragma once
 
+#include <functional>
+
 #include "datasources/sample_record_source.h"
 #include "platform/database/database.h"
 
@@ -30,6 +32,12 @@ public:
          const std::string& firstField, std::optional<std::string> secondField);
 
     Result<bool> next(SampleRecord& record) override;
+
+    // The message for a field value that is not a number, given its record number; a caller
+    // whose screen words it otherwise (the probe sample) passes its own.
+    void setNotNumericMessage(std::function<std::string(long record)> message) {
+        notNumericMessage_ = std::move(message);
+    }
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
@@ -40,6 +48,7 @@ private:
     std::optional<std::string> secondField_;
     bool firstRecordWaiting_ = false;
     long record_ = 0;
+    std::function<std::string(long)> notNumericMessage_;
 };
 
 } // namespace tolvane::datasources

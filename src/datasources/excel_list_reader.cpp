@@ -49,7 +49,8 @@ Status checkExcelOneColumnLayout(const platform::workbook::Sheet& sheet,
 
 ExcelColumnReader::ExcelColumnReader(const platform::workbook::Sheet& sheet, ExcelListLayout layout,
                                      bool twoColumns)
-    : sheet_(sheet), layout_(layout), twoColumns_(twoColumns), row_(layout.firstRow()) {}
+    : notNumericMessage_(notNumericMessage), sheet_(sheet), layout_(layout),
+      twoColumns_(twoColumns), row_(layout.firstRow()) {}
 
 Result<bool> ExcelColumnReader::next(SampleRecord& record) {
     const long lastRow = layout_.firstRow() + layout_.sampleSize - 1;
@@ -59,12 +60,12 @@ Result<bool> ExcelColumnReader::next(SampleRecord& record) {
     const long row = row_;
     // Rows beyond the sheet's limit cannot hold values.
     if (row > 1048576) {
-        return Error{notNumericMessage(row)};
+        return Error{notNumericMessage_(row)};
     }
     const int column = layout_.valueColumn();
     const auto first = cellNumber(sheet_.cell(static_cast<int>(row), column));
     if (!first) {
-        return Error{notNumericMessage(row)};
+        return Error{notNumericMessage_(row)};
     }
     record.position = row;
     record.values.assign(1, *first);
@@ -78,7 +79,7 @@ Result<bool> ExcelColumnReader::next(SampleRecord& record) {
         } else {
             const auto value = cellNumber(second);
             if (!value) {
-                return Error{notNumericMessage(row)};
+                return Error{notNumericMessage_(row)};
             }
             record.values.push_back(*value);
         }

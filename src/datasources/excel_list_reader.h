@@ -2,6 +2,8 @@
 // a row of labels and right of a column of line numbers.
 #pragma once
 
+#include <functional>
+
 #include "datasources/sample_record_source.h"
 #include "platform/workbook/workbook.h"
 
@@ -39,7 +41,14 @@ public:
     Result<bool> next(SampleRecord& record) override;
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
+    // The message for a value that is not a number, given its spreadsheet row; a caller whose
+    // screen words it otherwise (the probe sample) passes its own.
+    void setNotNumericMessage(std::function<std::string(long row)> message) {
+        notNumericMessage_ = std::move(message);
+    }
+
 private:
+    std::function<std::string(long)> notNumericMessage_;
     const platform::workbook::Sheet& sheet_;
     ExcelListLayout layout_;
     bool twoColumns_;

@@ -1,15 +1,15 @@
 #include "samplesize/attribute_inputs.h"
 
-#include "samplesize/numeric_text.h"
+#include "datasources/numeric_text.h"
 #include "samplesize/whole_numbers.h"
 
 namespace tolvane::samplesize {
 
 AttributeInputCheck checkAttributeInputs(const std::string& rateText, const std::string& rangeText,
                                          const std::string& universeText) {
-    const double rate = parseNumericText(rateText).value_or(0.0);
-    const double range = parseNumericText(rangeText).value_or(0.0);
-    const double universe = parseNumericText(universeText).value_or(0.0);
+    const double rate = datasources::parseNumericText(rateText).value_or(0.0);
+    const double range = datasources::parseNumericText(rangeText).value_or(0.0);
+    const double universe = datasources::parseNumericText(universeText).value_or(0.0);
 
     AttributeInputCheck check;
     const auto fail = [&check](AttributeBox box, const char* message, bool clear) {
@@ -29,17 +29,17 @@ AttributeInputCheck checkAttributeInputs(const std::string& rateText, const std:
         return fail(AttributeBox::Range, "The minimum allowable precision range is 1%.", true);
     }
     // A whole number of universe items: a pasted fraction rounds as the conversion does.
-    const double wholeUniverse = roundHalfEven(universe);
-    if (wholeUniverse <= 0) {
+    const std::optional<std::int32_t> wholeUniverse = toInt32HalfEven(universe);
+    if (universe <= 0 || (wholeUniverse && *wholeUniverse <= 0)) {
         return fail(AttributeBox::Universe, "The universe size must be a positive number.", true);
     }
     // The text test catches the formatted one billion (13 characters); the value test also
-    // catches ten digits typed without separators.
-    if (universeText.size() > 12 || wholeUniverse >= 1e9) {
+    // catches ten or more digits typed without separators.
+    if (universeText.size() > 12 || !wholeUniverse || *wholeUniverse >= 1000000000) {
         return fail(AttributeBox::Universe, "The universe size must be less than one billion.",
                     false);
     }
-    check.values = {rate, range, static_cast<std::int32_t>(wholeUniverse)};
+    check.values = {rate, range, *wholeUniverse};
     return check;
 }
 

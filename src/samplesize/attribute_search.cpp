@@ -1,6 +1,9 @@
 #include "samplesize/attribute_search.h"
 
+#include "samplesize/exact_interval_width.h"
 #include "samplesize/whole_numbers.h"
+#include "stats/hypergeometric_limits.h"
+#include "stats/round_half_even.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +21,13 @@ std::optional<std::int32_t> attributeStartSize(double ratePercent, double rangeP
 }
 
 std::int32_t attributeStep(std::int32_t start) {
-    return static_cast<std::int32_t>(roundHalfEven(start / 10.0));
+    return static_cast<std::int32_t>(stats::roundHalfEven(start / 10.0));
+}
+
+AttributeLevel attributeLevel(int level) {
+    static constexpr int kPercents[kAttributeLevels] = {80, 90, 95, 99};
+    const stats::HypergeometricLevel* row = stats::hypergeometricLevel(kPercents[level]);
+    return {row->percent, row->z, row->alphaTwoSided};
 }
 
 namespace {
@@ -39,7 +48,7 @@ public:
           diagnostics_(diagnostics) {}
 
     LevelOutcome run() {
-        const AttributeLevel& level = kAttributeLevelTable[static_cast<std::size_t>(level_)];
+        const AttributeLevel level = attributeLevel(level_);
         const std::optional<std::int32_t> start = attributeStartSize(
             inputs_.ratePercent, inputs_.rangePercent, inputs_.universe, level.z);
         if (!start) {
@@ -156,6 +165,12 @@ AttributeSearchResult searchAttributeSampleSizes(const AttributeSearchInputs& in
         }
     }
     return result;
+}
+
+AttributeSearchResult attributeSampleSizeSearch(const AttributeSearchInputs& inputs) {
+    return searchAttributeSampleSizes(inputs, [&inputs](std::int32_t n, int level) {
+        return exactIntervalWidth(inputs.universe, n, inputs.ratePercent, level);
+    });
 }
 
 } // namespace tolvane::samplesize

@@ -26,13 +26,9 @@ struct AttributeLevel {
     double tail;    // two-sided tail of each limit
 };
 
-// 80, 90, 95 and 99 percent, in the order of the search.
-inline constexpr std::array<AttributeLevel, kAttributeLevels> kAttributeLevelTable = {{
-    {80, 1.28155, 0.10},
-    {90, 1.64485, 0.05},
-    {95, 1.95996, 0.025},
-    {99, 2.57583, 0.005},
-}};
+// Level 0..3: 80, 90, 95 and 99 percent, in the order of the search, with the quantiles and
+// tails of the exact limits.
+AttributeLevel attributeLevel(int level);
 
 struct AttributeSearchInputs {
     double ratePercent = 0.0;                    // anticipated rate of occurrence, 0.5 to 98

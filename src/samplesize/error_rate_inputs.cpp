@@ -1,6 +1,6 @@
 #include "samplesize/error_rate_inputs.h"
 
-#include "samplesize/numeric_text.h"
+#include "datasources/numeric_text.h"
 #include "samplesize/whole_numbers.h"
 
 namespace tolvane::samplesize {
@@ -18,7 +18,7 @@ ErrorRateInputCheck checkErrorRateInputs(const std::string& universeText,
     if (universeText.find_first_not_of(' ') == std::string::npos) {
         return fail(ErrorRateBox::Universe, "Enter the size of the universe.");
     }
-    const auto universe = parseNumericText(universeText);
+    const auto universe = datasources::parseNumericText(universeText);
     const auto wholeUniverse = universe ? toInt32HalfEven(*universe) : std::nullopt;
     if (universe && *universe > 0 && !wholeUniverse) {
         return fail(ErrorRateBox::Universe, "The universe size must be less than 2,147,483,648.");
@@ -27,18 +27,18 @@ ErrorRateInputCheck checkErrorRateInputs(const std::string& universeText,
         return fail(ErrorRateBox::Universe, "The universe size must be a positive number.");
     }
 
-    const auto rate = parseNumericText(errorRateText);
+    const auto rate = datasources::parseNumericText(errorRateText);
     const auto wholeRate = rate ? toInt32HalfEven(*rate) : std::nullopt;
     if (!wholeRate || *wholeRate < 1 || *wholeRate > 100) {
         return fail(ErrorRateBox::ErrorRate,
                     "Enter the anticipated error rate as a percentage from 1 to 100.");
     }
 
-    const auto total = parseNumericText(totalText);
+    const auto total = datasources::parseNumericText(totalText);
     if (!total) {
         return fail(ErrorRateBox::Total, "Enter the total amount of the reported amounts.");
     }
-    const auto stdDev = parseNumericText(stdDevText);
+    const auto stdDev = datasources::parseNumericText(stdDevText);
     if (!stdDev) {
         return fail(ErrorRateBox::StdDev, "Enter the standard deviation of the reported amounts.");
     }

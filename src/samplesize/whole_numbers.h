@@ -6,12 +6,8 @@
 
 namespace tolvane::samplesize {
 
-// The nearest whole number, an exact half going to the even neighbour (0.5 -> 0, 1.5 -> 2,
-// 2.5 -> 2, -2.5 -> -2).
-double roundHalfEven(double x);
-
-// roundHalfEven into a signed 32-bit integer; nothing when the value is not finite or does not
-// fit.
+// The nearest whole number of x (an exact half going to the even neighbour: 0.5 -> 0, 1.5 -> 2,
+// 2.5 -> 2) as a signed 32-bit integer; nothing when x is not finite or the result does not fit.
 std::optional<std::int32_t> toInt32HalfEven(double x);
 
 } // namespace tolvane::samplesize

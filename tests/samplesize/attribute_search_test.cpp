@@ -23,14 +23,15 @@ TrialWidthFunction constantWidth(double w) {
 
 } // namespace
 
-TEST(WholeNumbers, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(roundHalfEven(0.5), 0);
-    EXPECT_EQ(roundHalfEven(1.5), 2);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
-    EXPECT_EQ(roundHalfEven(436.31), 436);
-    EXPECT_EQ(roundHalfEven(2.6), 3);
+TEST(WholeNumbers, HalvesGoToTheEvenNeighbourWithin32Bits) {
+    EXPECT_EQ(toInt32HalfEven(0.5), 0);
+    EXPECT_EQ(toInt32HalfEven(1.5), 2);
+    EXPECT_EQ(toInt32HalfEven(2.5), 2);
+    EXPECT_EQ(toInt32HalfEven(-2.5), -2);
+    EXPECT_EQ(toInt32HalfEven(436.31), 436);
+    EXPECT_EQ(toInt32HalfEven(2.6), 3);
     EXPECT_EQ(toInt32HalfEven(2147483647.4), 2147483647);
+    EXPECT_FALSE(toInt32HalfEven(1e300).has_value());
     EXPECT_FALSE(toInt32HalfEven(2147483647.5).has_value());
     EXPECT_FALSE(toInt32HalfEven(NAN).has_value());
 }
@@ -41,7 +42,7 @@ TEST(AttributeStartSize, WorkedExampleOfTheUserGuide) {
     const std::int32_t starts[] = {191, 311, 436, 730};
     const std::int32_t steps[] = {19, 31, 44, 73};
     for (int i = 0; i < 4; ++i) {
-        const auto start = attributeStartSize(5, 4, 10000, kAttributeLevelTable[i].z);
+        const auto start = attributeStartSize(5, 4, 10000, attributeLevel(i).z);
         ASSERT_TRUE(start.has_value());
         EXPECT_EQ(*start, starts[i]);
         EXPECT_EQ(attributeStep(*start), steps[i]);
@@ -53,7 +54,7 @@ TEST(AttributeStartSize, LargeStartSizesAreComputedIn32Bits) {
     // 62,220.78; the last two do not fit a 16-bit integer.
     const std::int32_t expected[] = {16158, 26343, 36993, 62221};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(attributeStartSize(50, 1, 1000000, kAttributeLevelTable[i].z), expected[i]);
+        EXPECT_EQ(attributeStartSize(50, 1, 1000000, attributeLevel(i).z), expected[i]);
     }
 }
 
@@ -143,7 +144,7 @@ TEST(AttributeSearch, ASearchedSizeUnderThirtyRaisesTheNote) {
 TEST(AttributeSearch, SteppingBelowTwoEndsTheLevelEvenWhenTheTrialSizeTurnsNegative) {
     // p = 50, r = 25.1, N = 10,000 at 80 percent: start 26, step 3 (Python fractions give
     // 26.004).  A width always below R steps 26, 23, ..., 5, 2, then -1: no size.
-    ASSERT_EQ(attributeStartSize(50, 25.1, 10000, kAttributeLevelTable[0].z), 26);
+    ASSERT_EQ(attributeStartSize(50, 25.1, 10000, attributeLevel(0).z), 26);
     std::set<std::int32_t> trials;
     const auto result = searchAttributeSampleSizes(
         inputsFor(50, 25.1, 10000, {true, false, false, false}), [&](std::int32_t n, int) {

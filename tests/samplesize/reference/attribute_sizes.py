@@ -5,7 +5,10 @@ The exact two-sided interval at trial size n: the expected count x = round(p/100
 to even), U = the largest universe count K with P(X <= x) > tail, L = the smallest K with
 P(X >= x) > tail, X hypergeometric (N, K, n).  The probabilities are compared exactly, as sums
 of integer products of binomial coefficients (no floating point, no scaling, no coarse start
-searches).  The width (U - L) / N is compared with R = r / 100 as a Fraction.
+searches).  The width U/N - L/N and the precision R = r/100 are then formed in double
+precision, as the procedure states them, so that widths that equal R in exact arithmetic are
+decided as the program decides them (N = 40, p = 50, r = 30 has widths of exactly 0.3 at 20 to
+22; N = 100,000, p = 1, r = 1.5 has two neighbours exactly 0.00001 either side of R).
 
 The search steps follow the procedure: start size from the normal approximation with the
 finite-population correction, step = start / 10, bracketing, bisection with at least one
@@ -13,7 +16,12 @@ midpoint, the neighbour closer to R (a tie takes the smaller); a trial size belo
 a trial size above N gives N.  The start size and x are formed in double precision in the same
 order as the program forms them, so that both follow the same path.
 
-Run: python3 attribute_sizes.py
+For universes too large for exact integer sums (N = 1,000,000 with samples near 37,000) the
+script has a second, floating method (--large): each tail probability is summed outward from
+x in double precision, its first term from math.lgamma, until the terms no longer count.  It
+shares no code with the program either.
+
+Run: python3 attribute_sizes.py [--large]
 """
 from fractions import Fraction as F
 import math
@@ -77,14 +85,19 @@ def cdf_exceeds_or_equal(N, n, K, x, bound):
     return total * bound.denominator >= bound.numerator * math.comb(N, n)
 
 
+WIDTH = None  # the width function in use
+
+
 def width(N, n, p, tail):
+    if WIDTH is not None:
+        return WIDTH(N, n, p, float(tail))
     x = round(p / 100 * n)  # Python rounds halves to even, in double precision
-    return F(upper(N, n, x, tail) - lower(N, n, x, tail), N)
+    return upper(N, n, x, tail) / N - lower(N, n, x, tail) / N
 
 
 def search(N, p, r, level):
     z, tail = LEVELS[level]
-    R = F(r) / 100
+    R = r / 100
     start = round((p / 100 * N * (1 - p / 100)) / ((r / (200 * z)) ** 2 * (N - 1) + p * (100 - p) / 10000))
     step = round(start / 10)
     if step == 0:
@@ -134,6 +147,61 @@ def search(N, p, r, level):
         return end.size
 
 
+def log_comb(a, b):
+    return math.lgamma(a + 1) - math.lgamma(b + 1) - math.lgamma(a - b + 1)
+
+
+def tail_probability(N, n, K, x, lower_tail):
+    """P(X <= x) (lower_tail) or P(X >= x), summed outward from x in double precision."""
+    lo, hi = max(0, n - (N - K)), min(n, K)
+    if lower_tail and x < lo or not lower_tail and x > hi:
+        return 0.0
+    if lower_tail and x >= hi or not lower_tail and x <= lo:
+        return 1.0
+    term = math.exp(log_comb(K, x) + log_comb(N - K, n - x) - log_comb(N, n))
+    total, i = term, x
+    while term > total * 1e-17:
+        if lower_tail:
+            if i == lo:
+                break
+            term *= i * (N - K - n + i) / ((K - i + 1) * (n - i + 1))
+            i -= 1
+        else:
+            if i == hi:
+                break
+            term *= (K - i) * (n - i) / ((i + 1) * (N - K - n + i + 1))
+            i += 1
+        total += term
+    return total
+
+
+def large_width(N, n, p, tail):
+    x = round(p / 100 * n)
+    if x == n:
+        U = N
+    else:
+        lo, hi = x, N - n + x
+        while lo < hi:
+            mid = (lo + hi + 1) // 2
+            if tail_probability(N, n, mid, x, True) > tail:
+                lo = mid
+            else:
+                hi = mid - 1
+        U = lo
+    if x == 0:
+        L = 0
+    else:
+        lo, hi = x, N
+        while lo < hi:
+            mid = (lo + hi) // 2
+            if tail_probability(N, n, mid, x, False) > tail:
+                hi = mid
+            else:
+                lo = mid + 1
+        L = lo
+    return U / N - L / N
+
+
 CASES = [
     (10000, 5, 4),
     (1000, 10, 10),
@@ -145,7 +213,15 @@ CASES = [
     (100000, 1, 1.5),
 ]
 
+LARGE_CASES = [(1000000, 50, 1)]
+
 if __name__ == "__main__":
+    import sys
+    if "--large" in sys.argv:
+        WIDTH = large_width
+        for N, p, r in LARGE_CASES:
+            print(f"N={N} p={p} r={r}:", [search(N, p, r, level) for level in range(4)])
+        sys.exit(0)
     # Spot checks of the limits against the textbook-style table of exact limits for
     # N = 1000, n = 100, k = 5 (two-sided 80 percent: 26 to 88).
     assert (lower(1000, 100, 5, F("0.10")), upper(1000, 100, 5, F("0.10"))) == (26, 88)

@@ -1,0 +1,51 @@
+// "Attribute Sample Size Output": the read-only results of an attribute sample-size run.  It
+// also turns the sizes into the texts the report prints (the format pass of the OK run).
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::samplesize::forms {
+
+class frmAttrSampleOutput : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAttrSampleOutput();
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    std::array<QLineEdit*, 4> sizeBoxes() const { return {txt11, txt12, txt13, txt14}; }
+    std::array<QLabel*, 4> levelLabels() const { return {Label2, Label3, Label4, Label5}; }
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLineEdit* txt11;
+    QLineEdit* txt12;
+    QLineEdit* txt13;
+    QLineEdit* txt14;
+    QLineEdit* txtRate;
+    QLineEdit* txtUnivSize;
+    QLineEdit* txtRange;
+    QLabel* lblNOTE;
+    QPushButton* cmdHELP;
+    QPushButton* cmdExit;
+    QPushButton* cmdBack;
+    QPushButton* Command1;
+
+public slots:
+    void cmdBack_Click();
+    void Command1_Click();
+    void cmdHELP_Click();
+    void cmdExit_Click();
+};
+
+} // namespace tolvane::samplesize::forms

@@ -1,0 +1,311 @@
+#include "samplesize/forms/frmAttrSampleSize.h"
+
+#include "datasources/numeric_text.h"
+#include "platform/format/number_picture.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "reports/report_run.h"
+#include "samplesize/attribute_inputs.h"
+#include "samplesize/attribute_search.h"
+#include "samplesize/decimal_key_filter.h"
+#include "samplesize/forms/frmAttrSampleOutput.h"
+#include "samplesize/forms/sample_size_controls.h"
+#include "samplesize/sample_size_reports.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/frmTOLVANE.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::samplesize::forms {
+
+TOLVANE_REGISTER_FORM(frmAttrSampleSize)
+
+namespace {
+
+const QString kRateHelp = QStringLiteral(
+    " The \"anticipated rate of occurrence\" should    be entered as a percentage; that is, "
+    "enter 10   for 10%, 20 for 20%, and so on.                        The most conservative "
+    "value is 50.                  The minimum value is 0.5% and the                  maximum "
+    "value is 98%.");
+const QString kRangeHelp = QStringLiteral(
+    " The \"desired precision range\" for the universe error rate is the   desired width of the "
+    "confidence interval.  For example, if the      confidence interval 10% to 16% satisfies "
+    "your precision              requirements, enter \"6\" (16% - 10%) in the box.             "
+    "              The minimum value is 1% and the maximum value is 99%.");
+
+// The decimal key filter of a rate or range box, counting with the state's two variables.
+void installThreeDecimalFilter(QLineEdit& box, bool state::SampleSizeState::*pointTyped,
+                               int state::SampleSizeState::*decimals) {
+    ui::installKeyFilter(box, ui::KeyFilterMode::None, [&box, pointTyped, decimals](int& key) {
+        state::SampleSizeState& sizes = state::programState().sampleSize;
+        DecimalKeyCount count{sizes.*pointTyped, sizes.*decimals};
+        const KeyDecision decision = filterDecimalKey(count, box.text().isEmpty(), key);
+        sizes.*pointTyped = count.pointTyped;
+        sizes.*decimals = count.decimals;
+        if (decision != KeyDecision::Pass) {
+            key = 0;
+        }
+        if (decision == KeyDecision::DiscardAndWarn) {
+            ui::msgBox(QString::fromLatin1(kThreeDecimalsMessage));
+        }
+    });
+}
+
+} // namespace
+
+frmAttrSampleSize::frmAttrSampleSize() {
+    setWindowTitle(QStringLiteral("Attribute Sample Size Determination"));
+    ui::resizeTwips(*this, 9600, 7200);
+
+    place<QLabel>(this, "Label3", QStringLiteral("Anticipated Rate of Occurrence"), 240, 240, 2640,
+                  285);
+    txtRate = place<QLineEdit>(this, "txtRate", 240, 600, 1200, 315);
+    txtRate->setToolTip(QStringLiteral("Anticipated error rate"));
+    placeCaption(this, "Label7", kRateHelp, 3000, 240, 3000, 1500);
+
+    placeCaption(this, "Label6", QStringLiteral("Desired Precision         Range"), 240, 1920, 1800,
+                 500);
+    txtRange = place<QLineEdit>(this, "txtRange", 240, 2460, 1200, 315);
+    txtRange->setToolTip(QStringLiteral("Desired precision range"));
+    placeCaption(this, "Label5", kRangeHelp, 3000, 1920, 4200, 1500);
+
+    place<QLabel>(this, "Label4", QStringLiteral("Universe Size"), 240, 3600, 1800, 285);
+    txtUnivSize = place<QLineEdit>(this, "txtUnivSize", 240, 3960, 1800, 315);
+    txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
+
+    auto* frame2 = place<QGroupBox>(this, "Frame2", 2400, 3600, 2160, 2160);
+    frame2->setTitle(QStringLiteral("Confidence Level"));
+    frame2->setToolTip(QStringLiteral("Confidence level for intervals"));
+    chk80 = place<QCheckBox>(frame2, "chk80", QStringLiteral("80%"), 240, 300, 1200, 285);
+    chk90 = place<QCheckBox>(frame2, "chk90", QStringLiteral("90%"), 240, 640, 1200, 285);
+    chk95 = place<QCheckBox>(frame2, "chk95", QStringLiteral("95%"), 240, 980, 1200, 285);
+    chk99 = place<QCheckBox>(frame2, "chk99", QStringLiteral("99%"), 240, 1320, 1200, 285);
+    chkAll1 = place<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 240, 1660, 1200, 285);
+
+    const auto outputFrame = createSampleSizeOutputFrame(
+        *this, QStringLiteral("Select one or more output options"),
+        QStringLiteral("Output to text file"), QStringLiteral("Output to text file and printer"));
+    ui::setGeometryTwips(*outputFrame.frame, 4800, 3600, 3000, 2160);
+    optOutScreen = outputFrame.optScreen;
+    optOutDisk = outputFrame.optDisk;
+    optOutPrinter = outputFrame.optPrinter;
+    optOutAll = outputFrame.optAll;
+
+    Label2 = place<QLabel>(this, "Label2", 7920, 3960, 1440, 840);
+    ui::setBackColor(*Label2, QColor(192, 255, 192));
+    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 8040, 4080, 1200, 600);
+    QFont bold = cmdOK->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    cmdOK->setFont(bold);
+
+    Command6 =
+        place<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
+    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
+    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
+    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
+
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    CommonDialog2->DialogTitle = QStringLiteral("Disk Output File");
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(outputFrame, *CommonDialog1, *CommonDialog2);
+
+    connectAllBox({chk80, chk90, chk95, chk99}, *chkAll1, true);
+    installThreeDecimalFilter(*txtRate, &state::SampleSizeState::AnticipatedRatePointTyped,
+                              &state::SampleSizeState::AnticipatedRateDecimals);
+    installThreeDecimalFilter(*txtRange, &state::SampleSizeState::PrecisionRangePointTyped,
+                              &state::SampleSizeState::PrecisionRangeDecimals);
+    ui::installKeyFilter(*txtUnivSize, ui::KeyFilterMode::Digits);
+    ui::onLostFocus(*txtUnivSize, [this] { txtUnivSize_LostFocus(); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmAttrSampleSize::cmdOK_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmAttrSampleSize::Command6_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmAttrSampleSize::cmdHELP_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmAttrSampleSize::cmdExit_Click);
+}
+
+void frmAttrSampleSize::Form_Load() {
+    state::ProgramState& program = state::programState();
+    program.sampleSize.SampleSizeFormTag = std::string(1, 'A'); // (GCC 12 misreads = "A")
+    outputChoice_->chooseScreenOnly();
+    program.InputCaller = state::InputCallerCode::AttributeSampleSize;
+    program.FileNamesCallerRandom = state::FileNamesRandomCaller::None;
+    program.FileNamesCallerFrames = state::FileNamesFramesCaller::None;
+}
+
+void frmAttrSampleSize::Form_QueryUnload(bool& cancel) {
+    cancel = true;
+}
+
+void frmAttrSampleSize::txtUnivSize_LostFocus() {
+    if (txtUnivSize->text().isEmpty()) {
+        return;
+    }
+    // Only pasted text can be other than digits; it stays for OK's checks to refuse.
+    if (const auto value = datasources::parseNumericText(txtUnivSize->text().toStdString())) {
+        txtUnivSize->setText(QString::fromStdString(platform::formatNumber(*value, "###,###,###")));
+    }
+}
+
+void frmAttrSampleSize::resetInputs() {
+    txtRate->clear();
+    txtRange->clear();
+    txtUnivSize->clear();
+    for (QCheckBox* box : {chk80, chk90, chk95, chk99, chkAll1}) {
+        box->setChecked(false);
+    }
+    Label2->setVisible(true);
+    cmdOK->setVisible(true);
+    outputChoice_->chooseScreenOnly();
+}
+
+void frmAttrSampleSize::Command6_Click() {
+    resetInputs();
+    ui::forms::hide<frmAttrSampleOutput>();
+    ui::forms::hide(*this);
+    ui::forms::show<shell::frmTOLVANE>();
+}
+
+void frmAttrSampleSize::cmdHELP_Click() {
+    shell::UserGuideHelp();
+}
+
+void frmAttrSampleSize::cmdExit_Click() {
+    shell::EndProgram();
+}
+
+void frmAttrSampleSize::cmdOK_Click() {
+    // Empty boxes read as 0, so that the checks below name them.
+    for (QLineEdit* box : {txtRate, txtRange, txtUnivSize}) {
+        if (box->text().isEmpty()) {
+            box->setText(QStringLiteral("0"));
+        }
+    }
+    const AttributeInputCheck check =
+        checkAttributeInputs(txtRate->text().toStdString(), txtRange->text().toStdString(),
+                             txtUnivSize->text().toStdString());
+    if (check.problem) {
+        QLineEdit* box = check.problem->box == AttributeBox::Rate    ? txtRate
+                         : check.problem->box == AttributeBox::Range ? txtRange
+                                                                     : txtUnivSize;
+        if (check.problem->clearBox) {
+            box->clear();
+        }
+        ui::msgBox(QString::fromStdString(check.problem->message));
+        box->setFocus();
+        return;
+    }
+
+    reports::setReportFont(ui::currentPrinter());
+    if (!chk80->isChecked() && !chk90->isChecked() && !chk95->isChecked() && !chk99->isChecked() &&
+        !chkAll1->isChecked()) {
+        chkAll1->setChecked(true);
+    }
+
+    state::ProgramState& program = state::programState();
+    state::SampleSizeState& sizes = program.sampleSize;
+    reports::ReportRequest request =
+        sampleSizeReportRequest(outputChoice_->device(), CommonDialog1->FileName.toStdString(),
+                                &ui::currentPrinter(), kBlanksBeforeTimeAttributeOrProbe);
+    if (state::writesTextFile(request.device)) {
+        sizes.TextFileName = request.textFilePath;
+        // The file is written whole at the end; a name that cannot be written stops here.
+        if (Status openable = reports::checkReportRequest(request); !openable) {
+            ui::setMousePointer(ui::MousePointer::Arrow);
+            ui::msgBox(QString::fromStdString(openable.error()));
+            return;
+        }
+    }
+
+    sizes.AnticipatedRate = check.values.ratePercent;
+    sizes.SampleSizeUniverse = check.values.universe;
+    sizes.PrecisionRange = check.values.rangePercent;
+    if (!chk80->isChecked() && !chk90->isChecked() && !chk95->isChecked() && !chk99->isChecked()) {
+        for (QCheckBox* box : levelBoxes()) {
+            box->setChecked(true);
+        }
+    }
+    sizes.UnderThirtyFlag = false;
+
+    AttributeSearchResult result;
+    {
+        ui::BusyCursor busy;
+        AttributeSearchInputs inputs{
+            check.values.ratePercent,
+            check.values.rangePercent,
+            check.values.universe,
+            {chk80->isChecked(), chk90->isChecked(), chk95->isChecked(), chk99->isChecked()}};
+        result = attributeSampleSizeSearch(inputs);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        sizes.AttrSampleSize[i + 1] = result.sizes[i];
+    }
+    sizes.UnderThirtyFlag = result.underThirty;
+    if (!result.diagnostics.empty()) {
+        for (const std::string& line : result.diagnostics) {
+            faceLines_.append(QString::fromStdString(line));
+        }
+        update();
+    }
+
+    // The format pass: the results form writes the size texts that the report prints.
+    sizes.FirstRecordFlag = true;
+    auto& results = ui::forms::get<frmAttrSampleOutput>();
+    ui::forms::hide(results);
+    ui::forms::showModal(results);
+
+    AttributeReportInputs report;
+    int ticked = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool levelTicked = levelBoxes()[i]->isChecked();
+        ticked += levelTicked ? 1 : 0;
+        report.printed[i] = levelTicked || chkAll1->isChecked();
+        report.sizeTexts[i] = sizes.AttrSampleSizeText[i + 1];
+    }
+    report.tickedLevels = ticked;
+    report.ratePercent = sizes.AnticipatedRate;
+    report.rangePercent = sizes.PrecisionRange;
+    report.universe = sizes.SampleSizeUniverse;
+    report.underThirty = sizes.UnderThirtyFlag;
+    const Status written = reports::writeReport(
+        request, [&report](reports::ReportWriter& w) { writeAttributeReportBody(w, report); });
+    if (!written) {
+        ui::msgBox(QString::fromStdString(written.error()));
+    }
+
+    ui::forms::hide(*this);
+    ui::forms::show(results);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+}
+
+void frmAttrSampleSize::paintEvent(QPaintEvent* event) {
+    TolvaneForm::paintEvent(event);
+    if (faceLines_.isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    const int lineHeight = painter.fontMetrics().height();
+    int y = lineHeight;
+    for (const QString& line : faceLines_) {
+        painter.drawText(ui::twipsToPixels(240), y, line);
+        y += lineHeight;
+    }
+}
+
+} // namespace tolvane::samplesize::forms

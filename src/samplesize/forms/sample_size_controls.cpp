@@ -1,0 +1,89 @@
+#include "samplesize/forms/sample_size_controls.h"
+
+#include "platform/ui/input_box.h"
+#include "platform/ui/message_box.h"
+#include "samplesize/other_precision.h"
+#include "state/program_state.h"
+
+#include <QCheckBox>
+
+namespace tolvane::samplesize::forms {
+
+QLabel* placeCaption(QWidget* parent, const char* name, const QString& caption, double left,
+                     double top, double width, double height) {
+    auto* label = place<QLabel>(parent, name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(caption);
+    return label;
+}
+
+void connectAllBox(const std::vector<QCheckBox*>& members, QCheckBox& all, bool membersUntickAll) {
+    QObject::connect(&all, &QCheckBox::toggled, &all, [members, &all](bool ticked) {
+        if (!ticked) {
+            return;
+        }
+        for (QCheckBox* member : members) {
+            member->setChecked(true);
+        }
+        all.setChecked(true);
+    });
+    if (!membersUntickAll) {
+        return;
+    }
+    for (QCheckBox* member : members) {
+        QObject::connect(member, &QCheckBox::toggled, &all, [&all] { all.setChecked(false); });
+    }
+}
+
+void connectOtherPrecision(QCheckBox& chkOther, QCheckBox& allPrecisions) {
+    QObject::connect(&chkOther, &QCheckBox::toggled, &chkOther,
+                     [&chkOther, &allPrecisions](bool ticked) {
+                         if (!ticked) {
+                             allPrecisions.setChecked(false);
+                             chkOther.setText(QStringLiteral("Other"));
+                             return;
+                         }
+                         const std::optional<QString> answer =
+                             ui::inputBox(QString::fromLatin1(kOtherPrecisionPrompt),
+                                          QString::fromLatin1(kOtherPrecisionTitle));
+                         const OtherPrecisionAnswer judged =
+                             judgeOtherPrecision(answer.value_or(QString()).toStdString());
+                         state::SampleSizeState& sizes = state::programState().sampleSize;
+                         sizes.OtherPrecisionText = judged.text;
+                         if (judged.message) {
+                             ui::msgBox(QString::fromStdString(*judged.message));
+                         }
+                         if (!judged.value) {
+                             chkOther.setChecked(false);
+                             return;
+                         }
+                         sizes.OtherPrecision = *judged.value;
+                         chkOther.setText(QString::fromStdString(sizes.OtherPrecisionText) +
+                                          QStringLiteral("%"));
+                     });
+}
+
+reports::forms::OutputToFrame createSampleSizeOutputFrame(QWidget& parent,
+                                                          const QString& frameToolTip,
+                                                          const QString& diskToolTip,
+                                                          const QString& allToolTip) {
+    reports::forms::OutputToFrameDesign design;
+    design.frameName = QStringLiteral("Frame4");
+    design.frameToolTip = frameToolTip;
+    design.screenName = QStringLiteral("optOutScreen");
+    design.printerName = QStringLiteral("optOutPrinter");
+    design.textFileName = QStringLiteral("optOutDisk");
+    design.allName = QStringLiteral("optOutAll");
+    design.screenToolTip = QStringLiteral("Output to screen only");
+    design.printerToolTip = QStringLiteral("Output to a printer");
+    design.textFileToolTip = diskToolTip;
+    design.allToolTip = allToolTip;
+    design.topToBottom = {reports::forms::OutputOption::Screen,
+                          reports::forms::OutputOption::TextFile,
+                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All};
+    return reports::forms::createOutputToFrame(parent, design);
+}
+
+} // namespace tolvane::samplesize::forms

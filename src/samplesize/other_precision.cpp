@@ -1,0 +1,32 @@
+#include "samplesize/other_precision.h"
+
+#include "datasources/numeric_text.h"
+#include "platform/format/number_picture.h"
+#include "samplesize/whole_numbers.h"
+
+namespace tolvane::samplesize {
+
+OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer) {
+    OtherPrecisionAnswer judged;
+    judged.text = answer;
+    const std::optional<double> typed = datasources::parseNumericText(answer);
+    const std::optional<std::int32_t> hundredths =
+        typed ? toInt32HalfEven(*typed * 100) : std::nullopt;
+    if (!typed || !hundredths || *hundredths < -32768) {
+        judged.message = "Invalid value for this precision value.";
+        return judged;
+    }
+    if (*typed >= 100) {
+        judged.message = "This value must be less than 100%.";
+        return judged;
+    }
+    const double rounded = *hundredths / 100.0;
+    if (rounded != *typed) {
+        judged.message = "This value has been rounded to two decimal places.";
+        judged.text = platform::formatGeneralNumber(rounded);
+    }
+    judged.value = rounded;
+    return judged;
+}
+
+} // namespace tolvane::samplesize

@@ -1,0 +1,72 @@
+// The 80-column reports of the three sample-size methods, written once against the report
+// channel, which sends them to the text file and the printer.  Each is one page with a short
+// heading (no audit name, no page number, no page filling).
+#pragma once
+
+#include "reports/report_run.h"
+#include "reports/report_writer.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tolvane::samplesize {
+
+// Blanks between "Sample Size Determination" and "Time: " in the heading.
+inline constexpr int kBlanksBeforeTimeAttributeOrProbe = 17;
+inline constexpr int kBlanksBeforeTimeErrorRate = 15;
+
+// A report request of the sample-size forms: their heading and page rules, and their messages
+// for a report file that cannot be opened or written.
+reports::ReportRequest sampleSizeReportRequest(state::OutputDeviceLetter device,
+                                               std::string textFilePath,
+                                               reports::PrinterSink* printer, int blanksBeforeTime);
+
+struct AttributeReportInputs {
+    int tickedLevels = 0;                 // level boxes ticked (80, 90, 95, 99 only)
+    std::array<bool, 4> printed{};        // a level is printed when its box or "All" is ticked
+    std::array<std::string, 4> sizeTexts; // as the results form shows them
+    double ratePercent = 0.0;
+    double rangePercent = 0.0;
+    std::int32_t universe = 0;
+    bool underThirty = false;
+};
+
+// The attribute body: the confidence heading shifted by the number of ticked levels, one row
+// of sizes right-aligned in 14 columns (sizes of 30 or more with thousands separators), the
+// rate, the range, the universe size and the note.
+void writeAttributeReportBody(reports::ReportWriter& w, const AttributeReportInputs& inputs);
+
+using GridTexts = std::array<std::array<std::string, 4>, 6>;
+
+struct VariableReportInputs {
+    GridTexts cells;       // cell texts as the results form shows them ("" when not requested)
+    bool otherRow = false; // the "Other" precision was asked for
+    std::string otherText; // its percentage as accepted
+    double estimatedMean = 0.0;
+    double estimatedStdDev = 0.0;
+    std::int32_t universe = 0;
+    bool underThirty = false;
+};
+
+// The probe-sample body: grid, estimated mean and standard deviation, universe size, note.
+void writeVariableReportBody(reports::ReportWriter& w, const VariableReportInputs& inputs);
+
+struct ErrorRateReportInputs {
+    GridTexts cells;
+    bool otherRow = false;
+    std::string otherText;
+    std::int32_t universe = 0;
+    int errorRatePercent = 0;
+    double total = 0.0;
+    std::string stdDevText; // the standard deviation box as the user left it
+    double estimatedMean = 0.0;
+    double estimatedStdDev = 0.0;
+    bool underThirty = false;
+};
+
+// The error-rate body: grid, universe size, error rate, reported amounts, the differences'
+// estimates and the note.
+void writeErrorRateReportBody(reports::ReportWriter& w, const ErrorRateReportInputs& inputs);
+
+} // namespace tolvane::samplesize

@@ -1,0 +1,124 @@
+// Probe samples from a text file, a workbook and a database table, with their messages.
+// Expected estimates by hand (deviations about the mean, divisor n - 1).
+#include "samplesize/probe_sample_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace tolvane::samplesize;
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    return std::string(TOLVANE_FIXTURES_DIR) + "/samplesize/" + name;
+}
+
+ProbeEstimates estimates(const ProbeOutcome& outcome) {
+    if (const auto* failure = std::get_if<ProbeFailure>(&outcome)) {
+        ADD_FAILURE() << failure->message;
+        return {};
+    }
+    return std::get<ProbeEstimates>(outcome);
+}
+
+void expectFailure(const ProbeOutcome& outcome, ProbeEnd end, const std::string& message) {
+    const auto* failure = std::get_if<ProbeFailure>(&outcome);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->end, end);
+    EXPECT_EQ(failure->message, message);
+}
+
+} // namespace
+
+TEST(ProbeTextFile, TenTwelveFourteen) {
+    const ProbeEstimates e = estimates(readProbeTextFile(fixture("probe-ten-twelve-fourteen.txt")));
+    EXPECT_EQ(e.count, 3);
+    EXPECT_DOUBLE_EQ(e.mean, 12);
+    EXPECT_DOUBLE_EQ(e.stdDev, 2);
+}
+
+TEST(ProbeTextFile, CommasEndValuesAndEmptyLinesHoldNone) {
+    // 5, 7, 9, 11, 13: mean 9, variance (16 + 4 + 0 + 4 + 16) / 4 = 10.
+    const ProbeEstimates e =
+        estimates(readProbeTextFile(fixture("probe-commas-and-blank-line.txt")));
+    EXPECT_EQ(e.count, 5);
+    EXPECT_DOUBLE_EQ(e.mean, 9);
+    EXPECT_DOUBLE_EQ(e.stdDev, std::sqrt(10.0));
+}
+
+TEST(ProbeTextFile, MessagesOfTheTextSource) {
+    expectFailure(readProbeTextFile(fixture("probe-word-in-row-3.txt")), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 3.");
+    expectFailure(readProbeTextFile(fixture("no-such-file.txt")), ProbeEnd::EndRun,
+                  "The program cannot open your input file.");
+    expectFailure(readProbeTextFile(fixture("probe-one-value.txt")), ProbeEnd::EndRun,
+                  kTooFewProbeValues);
+    expectFailure(readProbeText("1,2,\n"), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 3.");
+    expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun, kProbeValuesAllEqual);
+}
+
+TEST(ProbeTextFile, MoreThan500000ValuesAreRefused) {
+    std::string many;
+    many.reserve(2 * 500001);
+    for (int i = 0; i < 500001; ++i) {
+        many += (i % 2 == 0) ? "1\n" : "2\n";
+    }
+    expectFailure(readProbeText(many), ProbeEnd::EndRun, kTooManyProbeValues);
+    many.resize(2 * 500000);
+    EXPECT_EQ(estimates(readProbeText(many)).count, 500000);
+}
+
+TEST(ProbeWorkbook, LabelsAndLineNumbersReadColumnB) {
+    // B2:B21 hold 100, 103, ..., 157: mean 128.5; the deviations are 3 (i - 9.5) for i = 0..19,
+    // whose squares sum to 9 * 665, so the variance is 9 * 35 and the sd 3 sqrt(35).
+    auto opened = openProbeWorkbook(fixture("probe-labels-line-numbers-20.xlsx"));
+    ASSERT_TRUE(std::holds_alternative<ProbeWorkbook>(opened));
+    const auto& book = std::get<ProbeWorkbook>(opened);
+    EXPECT_EQ(book.previewRows[0], "Line   Amount   ");
+    const ProbeEstimates e = estimates(readProbeWorkbook(*book.sheet, true, true, 20));
+    EXPECT_EQ(e.count, 20);
+    EXPECT_DOUBLE_EQ(e.mean, 128.5);
+    EXPECT_NEAR(e.stdDev, 3 * std::sqrt(35.0), 1e-12);
+}
+
+TEST(ProbeWorkbook, MessagesOfTheWorkbookSource) {
+    auto bad = openProbeWorkbook(fixture("probe-word-in-b5.xlsx"));
+    ASSERT_TRUE(std::holds_alternative<ProbeWorkbook>(bad));
+    expectFailure(readProbeWorkbook(*std::get<ProbeWorkbook>(bad).sheet, true, true, 20),
+                  ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your Excel probe sample in row 5.");
+    const std::string a1 = "The value in cell A1 is empty.  Specify a correct Excel file.";
+    const std::string rows = "The first three rows of your spreadsheet do not contain proper "
+                             "data.  Specify a correct Excel file.";
+    for (const auto& [name, message] :
+         {std::pair<std::string, std::string>{"probe-a1-empty.xlsx", a1},
+          {"no-such-workbook.xlsx", a1},
+          {"probe-row-2-empty.xlsx", rows}}) {
+        auto opened = openProbeWorkbook(fixture(name));
+        ASSERT_TRUE(std::holds_alternative<ProbeFailure>(opened)) << name;
+        EXPECT_EQ(std::get<ProbeFailure>(opened).end, ProbeEnd::WorkbookEnd);
+        EXPECT_EQ(std::get<ProbeFailure>(opened).message, message);
+    }
+}
+
+TEST(ProbeTable, FieldOfEveryRecord) {
+    const ProbeEstimates e =
+        estimates(readProbeTable(fixture("probe-table.sqlite"), "Probe", "Amount"));
+    EXPECT_EQ(e.count, 3);
+    EXPECT_DOUBLE_EQ(e.mean, 12);
+    EXPECT_DOUBLE_EQ(e.stdDev, 2);
+}
+
+TEST(ProbeTable, MessagesOfTheTableSource) {
+    expectFailure(readProbeTable(fixture("probe-table.sqlite"), "BadProbe", "Amount"),
+                  ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your Access probe sample in row 2.");
+    const ProbeOutcome missing = readProbeTable(fixture("probe-table.sqlite"), "Nothing", "Amount");
+    ASSERT_TRUE(std::holds_alternative<ProbeFailure>(missing));
+    EXPECT_EQ(std::get<ProbeFailure>(missing).end, ProbeEnd::EndRun);
+    EXPECT_EQ(std::get<ProbeFailure>(missing).message.find("Specify Input File"),
+              std::string::npos);
+}

@@ -172,6 +172,10 @@ bool isLoaded(const QString& name) {
     return loadedInstance(name) != nullptr;
 }
 
+void wrongFormType(const QString& name) {
+    qFatal("The form %s is not of the type asked for (a test stand-in?)", qPrintable(name));
+}
+
 TolvaneForm& adopt(const QString& name, TolvaneForm* form) {
     ensureWatcher();
     form->setObjectName(name);

@@ -49,6 +49,9 @@ TolvaneForm* loadedInstance(const QString& name);
 // True when the default instance exists (has been loaded and not unloaded since).
 bool isLoaded(const QString& name);
 
+// Aborts with a message naming the form (get<T> found an instance that is not a T).
+[[noreturn]] void wrongFormType(const QString& name);
+
 // Adopts a freshly constructed form as the default instance of name and runs its Form_Load.
 TolvaneForm& adopt(const QString& name, TolvaneForm* form);
 
@@ -56,7 +59,11 @@ TolvaneForm& adopt(const QString& name, TolvaneForm* form);
 template <class T> T& get() {
     const QString name = nameOfClass(T::staticMetaObject.className());
     if (TolvaneForm* existing = loadedInstance(name)) {
-        return static_cast<T&>(*existing);
+        T* typed = qobject_cast<T*>(existing);
+        if (typed == nullptr) {
+            wrongFormType(name); // a test's stand-in reached through the real form's type
+        }
+        return *typed;
     }
     return static_cast<T&>(adopt(name, new T()));
 }

@@ -5,8 +5,7 @@
 namespace tolvane::ui {
 
 void setGeometryTwips(QWidget& widget, double left, double top, double width, double height) {
-    widget.setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                       twipsToPixels(height));
+    widget.setGeometry(twipsRect(left, top, width, height));
 }
 
 void resizeTwips(QWidget& widget, double width, double height) {

@@ -1,6 +1,8 @@
 // Form geometry given in twips: 1,440 twips to the inch, 15 to the pixel at 96 dots per inch.
 #pragma once
 
+#include <QRect>
+
 #include <cmath>
 
 class QWidget;
@@ -17,6 +19,12 @@ inline int twipsToPixels(double twips) {
 
 inline double pixelsToTwips(int pixels) {
     return pixels * TwipsPerPixel;
+}
+
+// The pixel rectangle of a designed position and size in twips.
+inline QRect twipsRect(double left, double top, double width, double height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 // Places a control (or sizes a form) by its designed position and size in twips.

@@ -19,7 +19,9 @@ struct CellValue {
 
     bool isNumber() const { return kind == Kind::Number; }
     bool isEmpty() const { return kind == Kind::Empty; }
-    // The text a spreadsheet would show in a cell of general format.
+    // The text a spreadsheet would show in a cell of general format: numbers with up to 15
+    // significant digits ("1234.56", "1E-05"), "TRUE"/"FALSE", the text, the error text, "" for
+    // an empty cell.  A caller that needs a number's exact value reads `number`.
     std::string displayText() const;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/workbook/xls_reader.h"
 
 #include "platform/workbook/loaded_workbook.h"
-#include "platform/workbook/xls_active_sheet.h"
+#include "platform/workbook/xls_globals.h"
 
 #include <freexl.h>
 
@@ -11,6 +11,9 @@
 namespace tolvane::platform::workbook {
 
 namespace {
+
+// One full .xls sheet (65,536 rows of 256 columns), about 270 MB inside freexl.
+constexpr std::uint64_t kMaxDeclaredXlsCells = 65536ull * 256;
 
 // Days from 1970-01-01 to a civil date (H. Hinnant's days_from_civil).
 long daysFromCivil(long y, unsigned m, unsigned d) {
@@ -125,6 +128,14 @@ private:
 } // namespace
 
 Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
+    // freexl makes room for every cell the sheets declare, used or not, as it opens the file:
+    // a small file declaring full sheets would take gigabytes.  Count them first.
+    const auto globals = readXlsGlobals(path);
+    if (globals && globals->declaredCells > kMaxDeclaredXlsCells)
+        return Error{
+            unreadableMessage(path, "its sheets declare " + groupedCount(globals->declaredCells) +
+                                        " cells; at most " + groupedCount(kMaxDeclaredXlsCells) +
+                                        " can be read from an .xls workbook")};
     const void* handle = nullptr;
     const int opened = freexl_open(path.c_str(), &handle);
     if (opened != FREEXL_OK) {
@@ -159,7 +170,8 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
         }
         names.emplace_back(name);
     }
-    const std::size_t active = xlsActiveSheetIndex(path, names.size()).value_or(0);
+    const std::size_t active =
+        globals ? activeSheetIndex(*globals, names.size()).value_or(0) : std::size_t{0};
     auto source = std::make_unique<XlsSheetSource>(path, handle);
     return std::unique_ptr<Workbook>(
         std::make_unique<LoadedWorkbook>(path, std::move(names), active, std::move(source)));

@@ -1,5 +1,6 @@
 #include "shell/forms/frmHint.h"
 
+#include "platform/ui/caption_label.h"
 #include "platform/ui/form_registry.h"
 
 #include <QCheckBox>
@@ -16,11 +17,9 @@ frmHint::frmHint() {
     setWindowTitle(QStringLiteral("Helpful Hint"));
 
     // The blanks after "maximize" push the rest of the caption onto a second line.
-    auto* hint =
-        new QLabel(QStringLiteral("For best results, maximize        each help screen."), this);
-    hint->setObjectName(QStringLiteral("Label1"));
-    hint->setTextFormat(Qt::PlainText);
-    hint->setWordWrap(true);
+    QLabel* hint =
+        ui::captionLabel(*this, QStringLiteral("Label1"),
+                         QStringLiteral("For best results, maximize        each help screen."));
     hint->setFixedWidth(QFontMetrics(hint->font())
                             .horizontalAdvance(QStringLiteral("For best results, maximize  ")));
 

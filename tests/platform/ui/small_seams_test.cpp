@@ -2,11 +2,14 @@
 #include "support/forms/form_test.h"
 
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/caption_label.h"
 #include "platform/ui/document_viewer.h"
 #include "platform/ui/program_end.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace {
 
@@ -19,6 +22,7 @@ TEST(Twips, FifteenTwipsToThePixel) {
     EXPECT_EQ(twipsToPixels(9915), 661);
     EXPECT_EQ(twipsToPixels(34.425), 2);
     EXPECT_DOUBLE_EQ(pixelsToTwips(96), 1440.0);
+    EXPECT_EQ(twipsRect(120, 240, 1455, 375), QRect(8, 16, 97, 25));
 }
 
 class SmallSeamsTest : public FormTest {};
@@ -44,6 +48,24 @@ TEST_F(SmallSeamsTest, ViewerAndProgramEndAreRecorded) {
               (QStringList{QStringLiteral("/opt/guide.pdf"), QStringLiteral("/opt/other.pdf")}));
     endProgram();
     EXPECT_EQ(programEndCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using tolvane::ui::captionLabel;
+
+TEST(CaptionLabel, KeepsBlanksAndWrapsAtItsWidth) {
+    QWidget form;
+    const QString caption = QStringLiteral("Enter the sizes          of each stratum");
+    QLabel* label = captionLabel(form, QStringLiteral("Label7"), caption);
+    EXPECT_EQ(label->objectName(), QStringLiteral("Label7"));
+    EXPECT_EQ(label->text(), caption);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    const QFontMetrics metrics(label->font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("Enter the sizes   "));
+    EXPECT_GE(label->heightForWidth(width), 2 * metrics.lineSpacing());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Files that are not workbooks, damaged workbooks and hostile ones: each gives a message.
 #include "platform/workbook/workbook.h"
-#include "platform/workbook/xls_active_sheet.h"
+#include "platform/workbook/xls_globals.h"
 #include "platform/workbook/xlsx_reader.h"
 #include "workbook_test_support.h"
 
@@ -118,8 +118,10 @@ TEST(WorkbookBadInput, RandomDamageNeverCrashes) {
             const std::string path = folder.file(std::string("damaged-") + name);
             writeBytes(path, bytes);
             if (xls) {
-                const auto active = xlsActiveSheetIndex(path, 2);
-                EXPECT_TRUE(!active || *active < 2);
+                if (const auto globals = readXlsGlobals(path)) {
+                    const auto active = activeSheetIndex(*globals, 2);
+                    EXPECT_TRUE(!active || *active < 2);
+                }
                 continue;
             }
             auto workbook = openWorkbook(path);
@@ -250,6 +252,25 @@ TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
         manyCells += "<c><v>1</v></c>";
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row>" + manyCells + "</row>"), &limits),
                 HasSubstr("the sheet holds more than 1,000 cells"));
+}
+
+// freexl would make room for every declared cell: two full sheets in a 19 KB file took 525 MB.
+TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
+    ScratchFolder folder;
+    std::string bytes = readBytes(fixture("long-list-active-second-sheet.xls"));
+    // Each sheet's DIMENSIONS record (type 0x0200, 14 bytes): rows 0 to 65,536, columns 0 to 256.
+    const std::string header("\x00\x02\x0e\x00", 4);
+    const std::string huge("\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x01", 12);
+    int patched = 0;
+    for (std::size_t at = bytes.find(header); at != std::string::npos;
+         at = bytes.find(header, at + 4), ++patched)
+        bytes.replace(at + 4, huge.size(), huge);
+    ASSERT_EQ(patched, 2);
+    const std::string path = folder.file("huge-dimensions.xls");
+    writeBytes(path, bytes);
+    EXPECT_EQ(errorOf(path), "The workbook \"" + path +
+                                 "\" cannot be read (its sheets declare 33,554,432 cells; at most "
+                                 "16,777,216 can be read from an .xls workbook).");
 }
 
 TEST(WorkbookBadInput, NoColumnsAskedFor) {

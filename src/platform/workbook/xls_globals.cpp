@@ -1,8 +1,7 @@
-// freexl does not tell which sheet an .xls workbook shows when it opens, so this reads it from
-// the workbook's globals: the compound file's "Workbook" stream, its sheet records (BOUNDSHEET)
-// and its window record (WINDOW1, whose itabCur is the active tab).  Every offset is checked
-// against the file; anything unexpected gives no answer, and the first sheet stands in.
-#include "platform/workbook/xls_active_sheet.h"
+// Reads the compound file's "Workbook" stream: its sheet records (BOUNDSHEET), its window record
+// (WINDOW1, whose itabCur is the active tab) and each sheet's DIMENSIONS record.  Every offset
+// is checked against the file; anything unexpected gives no answer.
+#include "platform/workbook/xls_globals.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +13,8 @@ namespace tolvane::platform::workbook {
 namespace {
 
 constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::size_t kMaxGlobalsBytes = 16 * 1024 * 1024;
+// Larger streams are not followed (freexl reads them on its own terms).
+constexpr std::size_t kMaxStreamBytes = 256 * 1024 * 1024;
 
 std::uint16_t u16(const std::vector<unsigned char>& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -159,41 +159,68 @@ private:
 
 } // namespace
 
-std::optional<std::size_t> xlsActiveSheetIndex(const std::string& path,
-                                               std::size_t worksheetsListed) {
+std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
     CompoundFile file(path);
-    auto globals = file.stream("Workbook", kMaxGlobalsBytes);
-    // BOF record: type 0x0809, version 0x0600 (BIFF8), substream 0x0005 (the globals).
-    if (!globals || globals->size() < 8 || u16(*globals, 0) != 0x0809 ||
-        u16(*globals, 4) != 0x0600 || u16(*globals, 6) != 0x0005)
+    auto stream = file.stream("Workbook", kMaxStreamBytes);
+    if (!stream)
         return std::nullopt;
-    std::vector<bool> isWorksheet; // per BOUNDSHEET, in order
-    std::optional<std::size_t> activeTab;
-    for (std::size_t at = 0; at + 4 <= globals->size();) {
-        const std::uint16_t type = u16(*globals, at);
-        const std::uint16_t length = u16(*globals, at + 2);
+    const std::vector<unsigned char>& bytes = *stream;
+    // BOF record: type 0x0809, version 0x0600 (BIFF8), substream 0x0005 (the globals).
+    if (bytes.size() < 8 || u16(bytes, 0) != 0x0809 || u16(bytes, 4) != 0x0600 ||
+        u16(bytes, 6) != 0x0005)
+        return std::nullopt;
+    XlsGlobals globals;
+    std::vector<std::uint32_t> sheetStarts;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const std::uint16_t type = u16(bytes, at);
+        const std::uint16_t length = u16(bytes, at + 2);
         const std::size_t data = at + 4;
-        if (data + length > globals->size())
+        if (data + length > bytes.size())
             break;
-        if (type == 0x0085 && length >= 6) // BOUNDSHEET: sheet type in its sixth byte
-            isWorksheet.push_back((*globals)[data + 5] == 0);
-        else if (type == 0x003D && length >= 12 && !activeTab) // WINDOW1
-            activeTab = u16(*globals, data + 10);
-        else if (type == 0x000A) // EOF of the globals
+        if (type == 0x0085 && length >= 6) { // BOUNDSHEET: offset of the sheet, its type
+            sheetStarts.push_back(u32(bytes, data));
+            globals.isWorksheet.push_back(bytes[data + 5] == 0);
+        } else if (type == 0x003D && length >= 12 && !globals.activeTab) { // WINDOW1
+            globals.activeTab = u16(bytes, data + 10);
+        } else if (type == 0x000A) { // EOF of the globals
             break;
+        }
         at = data + length;
     }
+    // Each sheet's DIMENSIONS (0x0200): first and last-plus-one row (4 bytes each), then the
+    // columns (2 bytes each); it comes before the first cell.
+    for (std::uint32_t start : sheetStarts) {
+        for (std::size_t at = start; at + 4 <= bytes.size();) {
+            const std::uint16_t type = u16(bytes, at);
+            const std::uint16_t length = u16(bytes, at + 2);
+            const std::size_t data = at + 4;
+            if (data + length > bytes.size() || type == 0x000A)
+                break;
+            if (type == 0x0200 && length >= 12) {
+                globals.declaredCells +=
+                    static_cast<std::uint64_t>(u32(bytes, data + 4)) * u16(bytes, data + 10);
+                break;
+            }
+            at = data + length;
+        }
+    }
+    return globals;
+}
+
+std::optional<std::size_t> activeSheetIndex(const XlsGlobals& globals, std::size_t listed) {
+    const auto& isWorksheet = globals.isWorksheet;
+    const auto activeTab = globals.activeTab;
     if (!activeTab || *activeTab >= isWorksheet.size())
         return std::nullopt;
     // freexl may list every sheet or the worksheets only; count the way its list does.
-    if (worksheetsListed == isWorksheet.size())
+    if (listed == isWorksheet.size())
         return *activeTab;
     if (!isWorksheet[*activeTab])
         return std::nullopt;
     std::size_t position = 0;
     for (std::size_t i = 0; i < *activeTab; ++i)
         position += isWorksheet[i] ? 1 : 0;
-    return position < worksheetsListed ? std::optional<std::size_t>(position) : std::nullopt;
+    return position < listed ? std::optional<std::size_t>(position) : std::nullopt;
 }
 
 } // namespace tolvane::platform::workbook

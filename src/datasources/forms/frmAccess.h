@@ -1,0 +1,64 @@
+// "Form to Select Access Table and Field Names": the table of a database that holds an
+// appraisal's sample and the fields of its values, put into three role boxes.
+#pragma once
+
+#include "platform/database/database.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tolvane::datasources::forms {
+
+class frmAccess : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAccess();
+
+    void Form_Activate() override;
+
+    // Empties the database name, the lists and the role boxes and hides the instructions, as
+    // the results forms' "Main Menu" does.
+    void clearChoices();
+
+    QLabel* lblDBName;
+    QLineEdit* txtDBName;
+    QLabel* lblTblNames;
+    QComboBox* cboTblNames;
+    QLabel* Label1;
+    QListWidget* List1;
+    QPushButton* Command1;
+    QLabel* lblLabel1;
+    QLineEdit* Text1;
+    QLabel* lblLabel2;
+    QLineEdit* Text2;
+    QLabel* lblLabel3;
+    QLineEdit* Text3;
+    QLabel* lblInstruct;
+    QPushButton* cmdOK;
+    QPushButton* cmdExit;
+    QPushButton* Command2;
+
+public slots:
+    void cboTblNames_Click();
+    void cboTblNames_LostFocus();
+    void Command1_Click();
+    void cmdOK_Click();
+    void cmdExit_Click();
+    void Command2_Click();
+
+private:
+    void fillRoleBox(QLineEdit& box);
+    void setRolesVisible(bool visible);
+    QString databasePath() const;
+
+    std::unique_ptr<platform::database::Database> database_;
+};
+
+} // namespace tolvane::datasources::forms

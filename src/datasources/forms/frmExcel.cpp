@@ -1,0 +1,131 @@
+#include "datasources/forms/frmExcel.h"
+
+#include "datasources/forms/control_placement.h"
+#include "datasources/forms/frmInputFile.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "shell/forms/end_program.h"
+#include "state/program_state.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::datasources::forms {
+
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmExcel)
+
+frmExcel::frmExcel() {
+    setObjectName(QStringLiteral("frmExcel"));
+    setWindowTitle(QStringLiteral("Excel Input"));
+    ui::resizeTwips(*this, 7200, 6300);
+
+    placeControl<QLabel>(this, "Label3", QStringLiteral("File Name"), 240, 240, 1200, 285);
+    txtFileName = placeControl<QLineEdit>(this, "txtFileName", 1440, 240, 5400, 285);
+    txtFileName->setReadOnly(true);
+
+    auto* frame3 = placeControl<QGroupBox>(this, "Frame3", 240, 660, 6600, 1200);
+    frame3->setTitle(QStringLiteral("First 3 Rows of Your Excel File"));
+    lstRows = placeControl<QListWidget>(frame3, "lstRows", 120, 300, 6360, 780);
+
+    auto* frame1 = placeControl<QGroupBox>(this, "Frame1", 240, 1980, 3240, 1100);
+    frame1->setTitle(QStringLiteral("Row 1"));
+    optNoLabels = placeControl<QRadioButton>(
+        frame1, "optNoLabels", QStringLiteral("Row 1 contains sample data."), 120, 300, 3000, 300);
+    optLabels = placeControl<QRadioButton>(
+        frame1, "optLabels", QStringLiteral("Row 1 contains labels."), 120, 660, 3000, 300);
+
+    auto* frame2 = placeControl<QGroupBox>(this, "Frame2", 3600, 1980, 3240, 1100);
+    frame2->setTitle(QStringLiteral("Column A"));
+    optNoLineNumbers = placeControl<QRadioButton>(frame2, "optNoLineNumbers",
+                                                  QStringLiteral("Column A contains sample data."),
+                                                  120, 300, 3000, 300);
+    optLineNumbers = placeControl<QRadioButton>(
+        frame2, "optLineNumbers",
+        QStringLiteral("Column A contains line numbers (e.g., 1, 2, 3, ...)."), 120, 660, 3000,
+        300);
+
+    placeControl<QLabel>(this, "Label2", QStringLiteral("Sample Size"), 240, 3240, 1200, 285);
+    txtSampleSize = placeControl<QLineEdit>(this, "txtSampleSize", 1440, 3240, 1440, 285);
+    ui::installKeyFilter(*txtSampleSize, ui::KeyFilterMode::Digits);
+
+    auto* notes = placeControl<QLabel>(
+        this, "Label1",
+        QStringLiteral("  NOTES: 1. The data file must begin on the first                        "
+                       "   row in column A of your spreadsheet.                  2. There should "
+                       "be no blank rows in                               your spreadsheet."),
+        240, 3720, 4200, 1200);
+    notes->setWordWrap(true);
+
+    Command1 =
+        placeControl<QPushButton>(this, "Command1", QStringLiteral("OK"), 4800, 3720, 1800, 480);
+    Command2 =
+        placeControl<QPushButton>(this, "Command2", QStringLiteral("EXIT"), 4800, 4440, 1800, 480);
+    connect(Command1, &QPushButton::clicked, this, &frmExcel::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmExcel::Command2_Click);
+}
+
+void frmExcel::fillDefaults() {
+    resetLayoutChoices();
+    lstRows->clear();
+    for (const std::string& row : state::programState().variable.ExcelPreviewRow) {
+        lstRows->addItem(QString::fromStdString(row));
+    }
+}
+
+void frmExcel::resetLayoutChoices() {
+    optLabels->setChecked(true);
+    optLineNumbers->setChecked(true);
+    txtSampleSize->clear();
+}
+
+void frmExcel::Form_Load() {
+    fillDefaults();
+}
+
+void frmExcel::Form_Activate() {
+    fillDefaults();
+    accepted_ = false;
+    const auto caller = state::programState().InputCaller;
+    if (caller == state::InputCallerCode::Unrestricted) {
+        txtFileName->setText(ui::forms::get<frmInputFile>().CommonDialog1->FileName);
+    } else if (auto* other = ui::forms::find(QStringLiteral("frmVarSampleSize"));
+               caller == state::InputCallerCode::VariableSampleSize && other != nullptr) {
+        if (auto* dialog = other->findChild<ui::CommonDialog*>(QStringLiteral("CommonDialog1"))) {
+            txtFileName->setText(dialog->FileName);
+        }
+    }
+    txtSampleSize->setFocus();
+}
+
+void frmExcel::Command1_Click() {
+    if (txtSampleSize->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Specify a sample size."));
+        return;
+    }
+    bool ok = false;
+    const qlonglong size = txtSampleSize->text().toLongLong(&ok);
+    // Digits only reach the box, so a text that does not convert is a very large size.
+    if (ok && size <= 0) {
+        ui::msgBox(QStringLiteral("The sample size must be positive."));
+        txtSampleSize->clear();
+        txtSampleSize->setFocus();
+        return;
+    }
+    accepted_ = true;
+    ui::setMousePointer(ui::MousePointer::Hourglass);
+    ui::forms::hide(*this);
+}
+
+void frmExcel::Command2_Click() {
+    shell::EndProgram();
+}
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,117 @@
+#include "datasources/forms/frmInputFile.h"
+
+#include "appraisal/variable/forms/frmVarSRS.h"
+#include "datasources/access_field_roles.h"
+#include "datasources/forms/control_placement.h"
+#include "datasources/forms/frmAccess.h"
+#include "platform/database/database.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::datasources::forms {
+
+using appraisal::variable::forms::frmVarSRS;
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmInputFile)
+
+frmInputFile::frmInputFile() {
+    setObjectName(QStringLiteral("frmInputFile"));
+    setWindowTitle(QStringLiteral("Data File Information"));
+    ui::resizeTwips(*this, 5400, 3600);
+
+    auto* frame = placeControl<QGroupBox>(this, "Frame1", 240, 240, 2760, 1560);
+    frame->setTitle(QStringLiteral("Data File Format"));
+    optDisk = placeControl<QRadioButton>(frame, "optDisk", QStringLiteral("Text File "), 120, 300,
+                                         2500, 300);
+    optAccess = placeControl<QRadioButton>(frame, "optAccess", QStringLiteral("Access File (.MDB)"),
+                                           120, 700, 2500, 300);
+    optExcel = placeControl<QRadioButton>(frame, "optExcel", QStringLiteral("Excel File (.XLS)"),
+                                          120, 1100, 2500, 300);
+
+    auto* patch =
+        placeControl<QLabel>(this, "Label1", QString(11, QLatin1Char(' ')), 3240, 360, 1920, 720);
+    ui::setBackColor(*patch, ui::FileStepLabelColor);
+    Command1 = placeControl<QPushButton>(this, "Command1", QStringLiteral("Open Data File"), 3360,
+                                         480, 1680, 480);
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3360, 1320, 1680, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+
+    connect(Command1, &QPushButton::clicked, this, &frmInputFile::Command1_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmInputFile::cmdHELP_Click);
+}
+
+void frmInputFile::Command1_Click() {
+    auto& state = state::programState();
+    // A file of no kind cannot be read later: the kind is asked for first.
+    if (!optDisk->isChecked() && !optAccess->isChecked() && !optExcel->isChecked()) {
+        ui::msgBox(QStringLiteral("Choose the kind of your data file first: a text file, an "
+                                  "Access file or an Excel file."));
+        return;
+    }
+    if (optDisk->isChecked()) {
+        CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+    } else if (optAccess->isChecked()) {
+        CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
+    } else {
+        CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
+    }
+    CommonDialog1->FileName.clear();
+    CommonDialog1->ShowOpen();
+    state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
+
+    auto& computing = ui::forms::get<frmVarSRS>();
+    computing.fradata->setVisible(true);
+
+    if (optAccess->isChecked()) {
+        if (!state.variable.DataFileChosen) {
+            return;
+        }
+        auto database = platform::database::openDatabase(CommonDialog1->FileName.toStdString());
+        if (!database) {
+            ui::setMousePointer(ui::MousePointer::Arrow);
+            ui::msgBox(QString::fromStdString(database.error()));
+            return;
+        }
+        state.InputCaller = state::InputCallerCode::Unrestricted;
+        auto& picker = ui::forms::get<frmAccess>();
+        ui::forms::showModal(picker);
+        state.variable.AccessTableName = picker.cboTblNames->currentText().toStdString();
+        computing.clearDataFormatOptions();
+        const FieldRoles roles{picker.Text1->text().toStdString(),
+                               picker.Text2->text().toStdString(),
+                               picker.Text3->text().toStdString()};
+        if (auto format = dataFormatFromRoles(roles); format) {
+            computing.chooseDataFormatOption(*format);
+            state.DataFormat = *format;
+        }
+    }
+
+    ui::forms::hide(*this);
+    computing.Frame1->setVisible(true);
+    computing.Label4->setVisible(true);
+    computing.Command7->setVisible(true);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    if (state.variable.InputFileCaller == "SRS") {
+        ui::forms::show(computing);
+    }
+}
+
+void frmInputFile::cmdHELP_Click() {
+    shell::UserGuideHelp();
+}
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,25 @@
+// What freexl does not report about an .xls workbook: which sheet it shows when opened, and how
+// many cells its sheets declare (freexl allocates room for all of them when it opens the file).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::platform::workbook {
+
+struct XlsGlobals {
+    std::vector<bool> isWorksheet;        // per sheet record, in workbook order (false: chart...)
+    std::optional<std::size_t> activeTab; // index into isWorksheet
+    std::uint64_t declaredCells = 0;      // rows x columns declared by the sheets, summed
+};
+
+// Reads the workbook stream of a BIFF8 file; nothing when the file cannot be followed.
+std::optional<XlsGlobals> readXlsGlobals(const std::string& path);
+
+// The active sheet's index in freexl's list of `listed` sheets, or nothing when unknown.
+std::optional<std::size_t> activeSheetIndex(const XlsGlobals& globals, std::size_t listed);
+
+} // namespace tolvane::platform::workbook

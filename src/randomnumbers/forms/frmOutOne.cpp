@@ -1,0 +1,216 @@
+#include "randomnumbers/forms/frmOutOne.h"
+
+#include "platform/basic/clock.h"
+#include "platform/format/date_picture.h"
+#include "platform/format/number_picture.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/twips.h"
+#include "randomnumbers/forms/caption_lines.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
+#include "state/program_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::randomnumbers {
+
+TOLVANE_REGISTER_FORM(frmOutOne)
+
+namespace {
+constexpr double clientWidth = 9480;
+constexpr double clientHeight = 5580;
+constexpr double heightWithoutFile = 5200;
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+              double width, double height = 255) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    ui::setGeometryTwips(*l, left, top, width, height);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, double left, double top, double width,
+               double height) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setReadOnly(true);
+    ui::setGeometryTwips(*b, left, top, width, height);
+    return b;
+}
+
+QString picture(double value, const char* picture) {
+    return QString::fromStdString(platform::formatNumber(value, picture));
+}
+
+QWidget* singleStageControl(const char* name) {
+    ui::TolvaneForm* form = ui::forms::loadedInstance(QStringLiteral("frmSingleStage"));
+    return form != nullptr ? form->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void moveTop(QWidget& widget, double top) {
+    ui::setGeometryTwips(widget, ui::pixelsToTwips(widget.x()), top,
+                         ui::pixelsToTwips(widget.width()), ui::pixelsToTwips(widget.height()));
+}
+} // namespace
+
+frmOutOne::frmOutOne() {
+    setWindowTitle(QStringLiteral("Output Summary for Single Stage Random Numbers"));
+    // The design's positions were laid out for an 8-point sans-serif font.
+    QFont designFont = font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+    ui::resizeTwips(*this, clientWidth, clientHeight);
+
+    QLabel* title = label(
+        this, QStringLiteral("frmOutSingle"),
+        brokenAtBlankRuns(QStringLiteral("                 Windows TOLVANE                       "
+                                         "                 Statistical Software                  "
+                                         "      Single Stage Random Number Generator")),
+        2520, 240, 4455, 855);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label(this, QStringLiteral("Label1"), QStringLiteral("  Date"), 480, 240, 615);
+    txtdate = box(this, QStringLiteral("txtdate"), 360, 480, 975, 375);
+    label(this, QStringLiteral("Label2"), QStringLiteral(" Time"), 8160, 240, 495);
+    txttime = box(this, QStringLiteral("txttime"), 8040, 480, 855, 375);
+    label(this, QStringLiteral("Label9"), QStringLiteral("Name of Audit:"), 2640, 1200, 1335);
+    txtName = box(this, QStringLiteral("txtName"), 3960, 1200, 2895, 285);
+    label(this, QStringLiteral("Label3"), QStringLiteral("Seed Number"), 360, 1920, 1215);
+    txtSeedNum = box(this, QStringLiteral("txtSeedNum"), 1560, 1800, 2415, 375);
+    label(this, QStringLiteral("Label4"), QStringLiteral("Universe Size"), 5280, 1920, 1215);
+    txtuniverse = box(this, QStringLiteral("txtuniverse"), 6600, 1800, 1815, 375);
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("File of Random Numbers"), 2760,
+                   2640, 2175);
+    txtFile = box(this, QStringLiteral("txtFile"), 5040, 2640, 4095, 375);
+    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("Total Random Numbers Generated"),
+                   1920, 3240, 3015);
+    txtTotal = box(this, QStringLiteral("txtTotal"), 5040, 3240, 1815, 375);
+    Label8 = label(this, QStringLiteral("Label8"), QStringLiteral("Summation of Random Numbers"),
+                   2160, 3840, 2775);
+    txtSum = box(this, QStringLiteral("txtSum"), 5040, 3840, 1815, 375);
+    lblLocation = label(this, QStringLiteral("lblLocation"),
+                        brokenAtBlankRuns(QStringLiteral(
+                            " The numbers are in the following format in your file:        "
+                            "Positions 1 through 6 --Order of Selection                "
+                            "Positions 7 through 17 -- Random Number        Each column is "
+                            "right justified.")),
+                        2400, 4560, 4575, 855);
+    cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    ui::setGeometryTwips(*cmdExit, 600, 4680, 1095, 375);
+    cmdBack = new QPushButton(QStringLiteral("Main Menu"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    ui::setGeometryTwips(*cmdBack, 7560, 4680, 1335, 375);
+
+    for (QLineEdit* b :
+         {txtdate, txttime, txtName, txtSeedNum, txtuniverse, txtFile, txtTotal, txtSum}) {
+        ui::onMouseDown(*b, [this]() {
+            Box_MouseDown();
+            return true;
+        });
+    }
+    connect(cmdExit, &QPushButton::clicked, this, &frmOutOne::cmdExit_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmOutOne::cmdBack_Click);
+}
+
+void frmOutOne::Form_Load() {
+    fill();
+}
+
+void frmOutOne::Form_Activate() {
+    fill();
+}
+
+void frmOutOne::fill() {
+    const state::RandomNumberState& run = state::programState().randomNumbers;
+    const platform::LocalDateTime now = platform::clockNow();
+    txtdate->setText(QString::fromStdString(platform::formatDateTime(now, "m/d/yyyy")));
+    txttime->setText(QString::fromStdString(platform::formatDateTime(now, "h:mm am/pm")));
+    txtName->setText(QString::fromStdString(run.AuditName));
+    txtSeedNum->setText(picture(run.SeedUsed, "#####0.00"));
+    txtuniverse->setText(
+        picture(static_cast<double>(run.RangeHigh) - run.RangeLow + 1, "###,###,###,###"));
+    txtTotal->setText(picture(run.SequentialCount + run.SpareCount, "###,###,###,###"));
+    txtSum->setText(picture(run.RandomSum, "###,###,###,###,###,###"));
+
+    const auto* disk = qobject_cast<QCheckBox*>(singleStageControl("chkDisk"));
+    const bool textFile = disk != nullptr && disk->isChecked();
+    lblLocation->setVisible(textFile);
+    Label5->setVisible(textFile);
+    txtFile->setVisible(textFile);
+    if (textFile) {
+        txtFile->setText(QString::fromStdString(run.TextFileName));
+        for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(txtFile)}) {
+            moveTop(*w, 2640);
+        }
+        moveTop(*Label6, 3240);
+        moveTop(*txtTotal, 3240);
+        moveTop(*Label8, 3960);
+        moveTop(*txtSum, 3960);
+        moveTop(*lblLocation, 4560);
+        ui::setGeometryTwips(*cmdExit, 600, 4920, 1095, 375);
+        ui::setGeometryTwips(*cmdBack, 7320, 4920, 1335, 375);
+        // The rows and buttons reach below the shortened window: the design height again.
+        ui::resizeTwips(*this, clientWidth, clientHeight);
+    } else {
+        moveTop(*Label6, 2640);
+        moveTop(*txtTotal, 2640);
+        moveTop(*Label8, 3240);
+        moveTop(*txtSum, 3240);
+        ui::setGeometryTwips(*cmdExit, 3300, 4300, 1095, 375);
+        ui::setGeometryTwips(*cmdBack, 5000, 4300, 1335, 375);
+        ui::resizeTwips(*this, clientWidth, heightWithoutFile);
+    }
+}
+
+void frmOutOne::Box_MouseDown() {
+    ui::msgBox(QStringLiteral("This form is Read Only. No changes can be made."));
+    cmdBack->setFocus();
+}
+
+void frmOutOne::cmdBack_Click() {
+    if (ui::TolvaneForm* form = ui::forms::loadedInstance(QStringLiteral("frmSingleStage"))) {
+        for (const char* name : {"txtauditname", "txtseqorder", "txtspares", "txtlow", "txthigh"}) {
+            if (auto* b = form->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                b->clear();
+            }
+        }
+        for (const char* name : {"chkDisk", "chkPrinter", "chkAccess", "chkExcel", "chkFlat"}) {
+            if (auto* c = form->findChild<QCheckBox*>(QString::fromLatin1(name))) {
+                c->setChecked(false);
+            }
+        }
+        if (auto* no = form->findChild<QRadioButton*>(QStringLiteral("optno"))) {
+            no->setChecked(true);
+        }
+        if (auto* seed = form->findChild<QLineEdit*>(QStringLiteral("txtseed"))) {
+            seed->clear();
+        }
+        txtTotal->clear();
+        ui::forms::hide(*form);
+    } else {
+        txtTotal->clear();
+    }
+    ui::forms::hide(*this);
+    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
+        ui::forms::show(*menu);
+    }
+}
+
+void frmOutOne::cmdExit_Click() {
+    shell::EndProgram();
+}
+
+void frmOutOne::Form_QueryUnload(bool& cancel) {
+    if (shell::ExitConfirmation(cancel)) {
+        cmdBack_Click();
+    }
+}
+
+} // namespace tolvane::randomnumbers

@@ -282,3 +282,57 @@ TEST_F(VariableSampleSizeFormTest, ProbeTableThroughTheFieldPicker) {
 }
 
 } // namespace
+
+namespace {
+
+class ProbeWorkbookFormTest : public VariableSampleSizeFormTest {
+protected:
+    frmVarSampleSize& chooseWorkbook(const QString& name) {
+        auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
+        click(*form.optInExcel);
+        answerNextFileDialog(fixture(QStringLiteral("samplesize/") + name));
+        click(*form.cmdOpen);
+        type(*form.txtUnivSize, QStringLiteral("1000"));
+        return form;
+    }
+    void answerLayout(const QString& sampleSize) {
+        onNextModal(QStringLiteral("frmExcel"), [this, sampleSize](ui::TolvaneForm& excel) {
+            auto& rows = control<QListWidget>(excel, QStringLiteral("lstRows"));
+            EXPECT_EQ(rows.item(0)->text(), QStringLiteral("Line   Amount   "));
+            type(control<QLineEdit>(excel, QStringLiteral("txtSampleSize")), sampleSize);
+            click(control<QPushButton>(excel, QStringLiteral("Command1")));
+        });
+    }
+};
+
+TEST_F(ProbeWorkbookFormTest, LabelsAndLineNumbersThroughTheLayoutDialog) {
+    // B2:B21 hold 100, 103, ..., 157: mean 128.50, sd 3 sqrt(35) = 17.75 (by hand).
+    auto& form = chooseWorkbook(QStringLiteral("probe-labels-line-numbers-20.xlsx"));
+    answerLayout(QStringLiteral("20"));
+    click(*form.cmdOK);
+    auto& results = ui::forms::get<frmVarSampleOutput>();
+    ASSERT_TRUE(results.isVisible());
+    EXPECT_EQ(results.txtMean->text(), QStringLiteral("128.50"));
+    EXPECT_EQ(results.txtStdDev->text(), QStringLiteral("17.75"));
+}
+
+TEST_F(ProbeWorkbookFormTest, InvalidCellNamesItsSheetRow) {
+    auto& form = chooseWorkbook(QStringLiteral("probe-word-in-b5.xlsx"));
+    answerLayout(QStringLiteral("20"));
+    click(*form.cmdOK);
+    EXPECT_EQ(
+        messageTexts().last(),
+        QStringLiteral("There is an invalid numeric value in your Excel probe sample in row 5."));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ProbeWorkbookFormTest, EmptyFirstCellLeavesTheFormWithOpenFileShown) {
+    auto& form = chooseWorkbook(QStringLiteral("probe-a1-empty.xlsx"));
+    click(*form.cmdOK);
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("The value in cell A1 is empty.  Specify a correct Excel file."));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.cmdOpen->isVisible());
+}
+
+} // namespace

@@ -10,10 +10,14 @@
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -300,6 +304,37 @@ TEST_F(SingleStageFormTest, ReviewDialogBoxesAreReadOnly) {
     });
     click(control<QPushButton>(form, QStringLiteral("Command3")));
     EXPECT_EQ(messageTexts(), QStringList{"This form is Read Only. No changes can be made."});
+}
+
+TEST_F(SingleStageFormTest, FileNameButtonsFollowTheTickedBoxes) {
+    auto& form = openFromMenu();
+    auto& fileNames = control<QPushButton>(form, QStringLiteral("cmdFileNames"));
+    auto& check = control<QPushButton>(form, QStringLiteral("Command3"));
+    answerNextPrinterDialog(false);
+    click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));
+    EXPECT_FALSE(fileNames.isVisible()); // the printer has no file
+    click(control<QCheckBox>(form, QStringLiteral("chkDisk")));
+    EXPECT_TRUE(fileNames.isVisible());
+    cancelNextFileDialog();
+    click(fileNames);
+    EXPECT_FALSE(fileNames.isVisible());
+    EXPECT_TRUE(check.isVisible());
+    click(control<QCheckBox>(form, QStringLiteral("chkFlat")));
+    EXPECT_TRUE(fileNames.isVisible());
+    EXPECT_TRUE(check.isVisible());
+    EXPECT_EQ(printerDialogs().size(), 1u);
+}
+
+TEST_F(SingleStageFormTest, DropOnTheOutputFrameAsksForTheRange) {
+    auto& form = openFromMenu();
+    auto& frame = control<QGroupBox>(form, QStringLiteral("Frame2"));
+    QMimeData data;
+    data.setText(QStringLiteral("txtauditname"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(messageTexts(), QStringList{"Supply values for low number and/or high number"});
 }
 
 } // namespace

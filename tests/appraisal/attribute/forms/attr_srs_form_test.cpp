@@ -284,4 +284,21 @@ TEST_F(AttrSrsFormTest, ComingBackToTheFormKeepsTheOutputChoice) {
     EXPECT_EQ(control<QLineEdit>(form, "Text2").property("HelpContextID").toInt(), 370);
 }
 
+TEST_F(AttrSrsFormTest, EveryItemFoundOneSidedShowsOnlyTheLowerLimits) {
+    auto& form = openFromMenu();
+    enter(form, "1000", "100", "100");
+    answerNextMessageBox(ui::MsgResult::Yes);
+    click(control<QPushButton>(form, "Command3"));
+    auto& results = ui::forms::get<frmOutAttrAppr>();
+    const QLabel& note = control<QLabel>(results, "Label20");
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_TRUE(note.text().startsWith(" Since all sample items had the characteristic(s)"));
+    EXPECT_EQ(note.y(), 352); // 5280 twips, over the upper-limit rows
+    EXPECT_FALSE(control<QLineEdit>(results, "txtUL80").isVisible());
+    EXPECT_FALSE(control<QLabel>(results, "Label17").isVisible());
+    EXPECT_EQ(box(results, "txtLL80"), " 985");
+    EXPECT_EQ(box(results, "txtLL95Percen"), "97.200%");
+    EXPECT_EQ(state::programState().attribute.UpperQuantity[2], 1000);
+}
+
 } // namespace

@@ -22,7 +22,6 @@ namespace tolvane::datasources::forms {
 
 using platform::database::FieldType;
 using state::InputCallerCode;
-using ui::placeControl;
 
 namespace {
 

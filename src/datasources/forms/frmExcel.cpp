@@ -18,8 +18,6 @@
 
 namespace tolvane::datasources::forms {
 
-using ui::placeControl;
-
 TOLVANE_REGISTER_FORM(frmExcel)
 
 frmExcel::frmExcel() {

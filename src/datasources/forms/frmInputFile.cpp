@@ -22,7 +22,6 @@
 namespace tolvane::datasources::forms {
 
 using appraisal::variable::forms::frmVarSRS;
-using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmInputFile)
 

@@ -18,7 +18,6 @@
 namespace tolvane::datasources::forms {
 
 using appraisal::variable::forms::frmVarSRS;
-using ui::placeControl;
 
 namespace {
 

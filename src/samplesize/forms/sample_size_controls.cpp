@@ -1,5 +1,6 @@
 #include "samplesize/forms/sample_size_controls.h"
 
+#include "platform/ui/caption_label.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/message_box.h"
 #include "samplesize/other_precision.h"
@@ -11,11 +12,8 @@ namespace tolvane::samplesize::forms {
 
 QLabel* placeCaption(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height) {
-    auto* label = place<QLabel>(parent, name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(caption);
+    QLabel* label = ui::captionLabel(*parent, QString::fromLatin1(name), caption);
+    ui::setGeometryTwips(*label, left, top, width, height);
     return label;
 }
 

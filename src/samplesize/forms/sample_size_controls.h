@@ -2,34 +2,23 @@
 // place, the "All" check boxes, the "Other" precision box and the "OUTPUT TO" frame.
 #pragma once
 
-#include "platform/ui/twips.h"
+#include "datasources/forms/control_placement.h"
 #include "reports/forms/output_device_choice.h"
 
 #include <QLabel>
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QCheckBox;
 
 namespace tolvane::samplesize::forms {
 
-// A new control on `parent` with its object name and its place in twips.
-template <class T>
-T* place(QWidget* parent, const char* name, double left, double top, double width, double height) {
-    auto* control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    ui::setGeometryTwips(*control, left, top, width, height);
-    return control;
-}
-
-template <class T>
-T* place(QWidget* parent, const char* name, const QString& caption, double left, double top,
-         double width, double height) {
-    T* control = place<T>(parent, name, left, top, width, height);
-    control->setText(caption);
-    return control;
+// A new control on `parent` with its object name (and caption) at its place in twips.
+template <class T, class... Args> T* place(QWidget* parent, const char* name, Args&&... args) {
+    return ui::placeControl<T>(parent, name, std::forward<Args>(args)...);
 }
 
 // A label whose caption keeps its runs of blanks and wraps at its width.

@@ -1,0 +1,55 @@
+// "Access Table and Field Names (Probe Sample)": the table of a database and the one field that
+// hold a probe sample, chosen from lists.  The variable sample-size form shows it modally and
+// reads cboTblNames and Text1 when it has hidden itself.
+#pragma once
+
+#include "platform/database/database.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tolvane::samplesize::forms {
+
+class frmAccessSample : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAccessSample();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    QLabel* lblDBName;
+    QLineEdit* txtDBName;
+    QLabel* lblTblNames;
+    QComboBox* cboTblNames;
+    QLabel* Label1;
+    QListWidget* List1;
+    QPushButton* Command1;
+    QLineEdit* Text1;
+    QLabel* lblInstruct;
+    QPushButton* cmdOK;
+    QPushButton* cmdExit;
+
+public slots:
+    void cboTblNames_Click();
+    void cboTblNames_LostFocus();
+    void Command1_Click();
+    void Text1_DragDrop();
+    void cmdOK_Click();
+    void cmdExit_Click();
+
+private:
+    std::unique_ptr<platform::database::Database> database_;
+    // OK is offered only once a field was put into Text1 after a table was chosen in this
+    // showing, so that the caller never receives an empty table or field.
+    bool tableChosen_ = false;
+};
+
+} // namespace tolvane::samplesize::forms

@@ -1,0 +1,199 @@
+#include "samplesize/forms/frmVarErrorRate.h"
+
+#include "datasources/numeric_text.h"
+#include "platform/format/number_picture.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "samplesize/error_rate_inputs.h"
+#include "samplesize/forms/frmVarSampleOutput.h"
+#include "samplesize/forms/sample_size_controls.h"
+#include "samplesize/variable_sample_size.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/frmTOLVANE.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::samplesize::forms {
+
+TOLVANE_REGISTER_FORM(frmVarErrorRate)
+
+frmVarErrorRate::frmVarErrorRate() {
+    setWindowTitle(QStringLiteral("Variable Sample Size Using Estimated Error Rate"));
+    ui::resizeTwips(*this, 9000, 7200);
+
+    place<QLabel>(this, "Label1", QStringLiteral("Universe Size"), 240, 240, 1800, 285);
+    txtPopSize = place<QLineEdit>(this, "txtPopSize", 2160, 240, 1800, 315);
+    place<QLabel>(this, "Label2", QStringLiteral("Anticipated Error Rate"), 240, 720, 1800, 285);
+    txtErrorRate = place<QLineEdit>(this, "txtErrorRate", 2160, 720, 720, 315);
+    place<QLabel>(this, "Label8", QStringLiteral("%"), 2940, 720, 240, 285);
+    place<QLabel>(this, "Label11", QStringLiteral("NOTE: Enter 5 for 5%, 10 for 10%, etc."), 3360,
+                  720, 3600, 285);
+    place<QLabel>(this, "Label5", QStringLiteral("  Reported Amounts"), 240, 1200, 2400, 285);
+    place<QLabel>(this, "Label6", QStringLiteral("Total Amount"), 480, 1560, 1680, 285);
+    txtTotal = place<QLineEdit>(this, "txtTotal", 2160, 1560, 2400, 315);
+    place<QLabel>(this, "Label7", QStringLiteral("Standard Deviation"), 480, 1980, 1680, 285);
+    txtStdDev = place<QLineEdit>(this, "txtStdDev", 2160, 1980, 2400, 315);
+    auto* line = place<QFrame>(this, "Line1", 240, 2460, 8400, 30);
+    line->setFrameShape(QFrame::HLine);
+    place<QLabel>(this, "Label3", 240, 2520, 100, 100);
+
+    boxes_ = createGridFrames(*this, 240, 2640, 2880, 2640, false);
+
+    const auto outputFrame =
+        createSampleSizeOutputFrame(*this, QStringLiteral("Select one or more output devices"),
+                                    QStringLiteral("Output to a text file"),
+                                    QStringLiteral("Output to a text file and printer"));
+    ui::setGeometryTwips(*outputFrame.frame, 4800, 2640, 3000, 2040);
+    optOutScreen = outputFrame.optScreen;
+    optOutDisk = outputFrame.optDisk;
+    optOutPrinter = outputFrame.optPrinter;
+    optOutAll = outputFrame.optAll;
+
+    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 7920, 3240, 900, 600);
+    QFont bold = cmdOK->font();
+    bold.setBold(true);
+    cmdOK->setFont(bold);
+    Command6 =
+        place<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
+    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
+    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    Command1 = place<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
+    ui::setBackColor(*Command1, ui::ExitButtonColor);
+
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(outputFrame, *CommonDialog2, *CommonDialog3);
+
+    reformatOnLeaving(*txtPopSize, "###,###,###");
+    reformatOnLeaving(*txtTotal, "###,###,###,###.00");
+    reformatOnLeaving(*txtStdDev, "###,##0.00");
+    connect(cmdOK, &QPushButton::clicked, this, &frmVarErrorRate::cmdOK_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmVarErrorRate::Command6_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmVarErrorRate::cmdHELP_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmVarErrorRate::Command1_Click);
+}
+
+void frmVarErrorRate::reformatOnLeaving(QLineEdit& box, const char* picture) {
+    ui::onLostFocus(box, [&box, picture] {
+        // A text that is not a number stays as typed, for OK to name.
+        if (const auto value = datasources::parseNumericText(box.text().toStdString())) {
+            box.setText(QString::fromStdString(platform::formatNumber(*value, picture)));
+        }
+    });
+}
+
+void frmVarErrorRate::Form_Load() {
+    outputChoice_->chooseScreenOnly();
+}
+
+void frmVarErrorRate::resetFromResults() {
+    untickGridBoxes(boxes_);
+    outputChoice_->chooseScreenOnly();
+    for (QLineEdit* box : {txtPopSize, txtErrorRate, txtTotal, txtStdDev}) {
+        box->clear();
+    }
+}
+
+void frmVarErrorRate::Command6_Click() {
+    resetFromResults();
+    ui::forms::hide<frmVarSampleOutput>();
+    ui::forms::hide(*this);
+    ui::forms::show<shell::frmTOLVANE>();
+}
+
+void frmVarErrorRate::cmdHELP_Click() {
+    shell::UserGuideHelp();
+}
+
+void frmVarErrorRate::Command1_Click() {
+    shell::EndProgram();
+}
+
+void frmVarErrorRate::cmdOK_Click() {
+    const ErrorRateInputCheck check =
+        checkErrorRateInputs(txtPopSize->text().toStdString(), txtErrorRate->text().toStdString(),
+                             txtTotal->text().toStdString(), txtStdDev->text().toStdString());
+    if (check.problem) {
+        QLineEdit* box = check.problem->box == ErrorRateBox::Universe    ? txtPopSize
+                         : check.problem->box == ErrorRateBox::ErrorRate ? txtErrorRate
+                         : check.problem->box == ErrorRateBox::Total     ? txtTotal
+                                                                         : txtStdDev;
+        ui::msgBox(QString::fromStdString(check.problem->message));
+        box->setFocus();
+        return;
+    }
+
+    state::ProgramState& program = state::programState();
+    state::SampleSizeState& sizes = program.sampleSize;
+    sizes.UniverseSize = check.inputs.universe;
+    program.OutputDevice = state::OutputDeviceLetter::Screen;
+    sizes.VarOutputMode = state::VarOutputModeCode::ErrorRate;
+    reports::setReportFont(ui::currentPrinter());
+
+    const bool noColumn = std::none_of(boxes_.columns.begin(), boxes_.columns.end(),
+                                       [](QCheckBox* box) { return box->isChecked(); });
+    if (noColumn && !boxes_.allColumns->isChecked()) {
+        boxes_.allColumns->setChecked(true);
+    }
+    const bool noRow = std::none_of(boxes_.rows.begin(), boxes_.rows.end(),
+                                    [](QCheckBox* box) { return box->isChecked(); });
+    if (noRow && !boxes_.allRows->isChecked()) {
+        boxes_.allRows->setChecked(true);
+    }
+
+    program.OutputDevice = outputChoice_->device();
+    reports::ReportRequest request =
+        sampleSizeReportRequest(program.OutputDevice, CommonDialog2->FileName.toStdString(),
+                                &ui::currentPrinter(), kBlanksBeforeTimeErrorRate);
+    if (state::writesTextFile(request.device)) {
+        sizes.TextFileName = request.textFilePath;
+        if (Status openable = reports::checkReportRequest(request); !openable) {
+            ui::msgBox(QString::fromStdString(openable.error()));
+            return;
+        }
+    }
+
+    ErrorRateInputs inputs = check.inputs;
+    inputs.request = gridRequestOf(boxes_);
+    const ErrorRateResult result = errorRateSampleSizes(inputs);
+    storeGrid(result.grid);
+    sizes.EstimatedStdDev = result.estimatedStdDev;
+    sizes.EstimatedMean = result.estimatedMean;
+    sizes.SampleSizeUniverse = inputs.universe;
+    runVariableFormatPass();
+
+    ErrorRateReportInputs report;
+    report.cells = gridTextsFromState();
+    report.otherRow = boxes_.rows[5]->isChecked();
+    report.otherText = sizes.OtherPrecisionText;
+    report.universe = sizes.SampleSizeUniverse;
+    report.errorRatePercent = inputs.errorRatePercent;
+    report.total = inputs.total;
+    report.stdDevText = txtStdDev->text().toStdString();
+    report.estimatedMean = sizes.EstimatedMean;
+    report.estimatedStdDev = sizes.EstimatedStdDev;
+    report.underThirty = sizes.UnderThirtyFlag;
+    writeSampleSizeReport(
+        request, [&report](reports::ReportWriter& w) { writeErrorRateReportBody(w, report); });
+
+    ui::forms::hide(*this);
+    ui::forms::show<frmVarSampleOutput>();
+}
+
+} // namespace tolvane::samplesize::forms

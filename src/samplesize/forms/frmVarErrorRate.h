@@ -1,0 +1,62 @@
+// "Variable Sample Size Using Estimated Error Rate": sample sizes for difference values from the
+// universe size, the total and standard deviation of the reported amounts and an anticipated
+// error rate, for the chosen precisions and confidence levels.
+#pragma once
+
+#include "platform/ui/form.h"
+#include "reports/forms/output_device_choice.h"
+#include "samplesize/forms/variable_grid_controls.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+}
+
+namespace tolvane::samplesize::forms {
+
+class frmVarErrorRate : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmVarErrorRate();
+
+    void Form_Load() override;
+
+    // The reset of the results form's "Main Menu": boxes unticked, "Screen Only", inputs empty.
+    void resetFromResults();
+
+    const GridBoxes& boxes() const { return boxes_; }
+
+    QLineEdit* txtPopSize;
+    QLineEdit* txtErrorRate;
+    QLineEdit* txtTotal;
+    QLineEdit* txtStdDev;
+    QRadioButton* optOutScreen;
+    QRadioButton* optOutDisk;
+    QRadioButton* optOutPrinter;
+    QRadioButton* optOutAll;
+    QPushButton* cmdOK;
+    QPushButton* Command6;
+    QPushButton* cmdHELP;
+    QPushButton* Command1;
+    ui::CommonDialog* CommonDialog1;
+    ui::CommonDialog* CommonDialog2;
+    ui::CommonDialog* CommonDialog3;
+
+public slots:
+    void cmdOK_Click();
+    void Command6_Click();
+    void cmdHELP_Click();
+    void Command1_Click();
+
+private:
+    void reformatOnLeaving(QLineEdit& box, const char* picture);
+
+    GridBoxes boxes_;
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::samplesize::forms

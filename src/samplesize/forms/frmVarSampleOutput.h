@@ -1,0 +1,55 @@
+// "Variable Sample Size Output": the read-only grid of sample sizes of both variable methods
+// (mode 1 the probe-sample form, mode 2 the error-rate form), with the universe size and the
+// mean and standard deviation behind them.  Its format pass writes the cell texts that the
+// reports print.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::samplesize::forms {
+
+class frmVarSampleOutput : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmVarSampleOutput();
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    // The box of precision row r (1..6) and confidence column c (1..4): txt11 .. txt64.
+    QLineEdit* cell(int row, int column) const;
+
+    QLabel* Label11; // the "Other" row's label
+    QLineEdit* txtUnivSize;
+    QLabel* lblErrorRate;
+    QLineEdit* txtErrorRate;
+    QLabel* lblSummary;
+    QLabel* lblMean;
+    QLineEdit* txtMean;
+    QLabel* lblStdDev;
+    QLineEdit* txtStdDev;
+    QLabel* lblNOTE;
+    QPushButton* cmdHELP;
+    QPushButton* cmdExit;
+    QPushButton* cmdBack;
+    QPushButton* Command1;
+
+public slots:
+    void cmdBack_Click();
+    void Command1_Click();
+    void cmdHELP_Click();
+    void cmdExit_Click();
+
+private:
+    void emptyBoxes();
+    std::array<std::array<QLineEdit*, 4>, 6> grid_{};
+};
+
+} // namespace tolvane::samplesize::forms

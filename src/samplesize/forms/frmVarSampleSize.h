@@ -1,0 +1,87 @@
+// "Variable Sample Size Determination": where the probe sample lies (a text file, a workbook, a
+// table, or typed estimates), the universe size, the precisions, the confidence levels and the
+// report's destination; OK reads the probe sample, computes the grid of sample sizes, writes
+// the report and shows the results form.
+#pragma once
+
+#include "platform/ui/form.h"
+#include "reports/forms/output_device_choice.h"
+#include "samplesize/forms/variable_grid_controls.h"
+#include "samplesize/probe_sample_input.h"
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+}
+
+namespace tolvane::samplesize::forms {
+
+class frmVarSampleSize : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmVarSampleSize();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // the close box does nothing
+
+    // The reset that the results form's "Main Menu" and close box apply to this form.
+    void resetFromResults();
+
+    const GridBoxes& boxes() const { return boxes_; }
+
+    QRadioButton* optInDisk;
+    QRadioButton* optInExcel;
+    QRadioButton* optInAccess;
+    QRadioButton* optNoFile;
+    QLabel* lblprobe;
+    QPushButton* cmdOpen;
+    QLabel* lblUnivSize;
+    QLineEdit* txtUnivSize;
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame4;
+    QRadioButton* optOutScreen;
+    QRadioButton* optOutDisk;
+    QRadioButton* optOutPrinter;
+    QRadioButton* optOutAll;
+    QPushButton* cmdOK;
+    QLabel* Label2;
+    QPushButton* Command6;
+    QPushButton* cmdHELP;
+    QPushButton* cmdExit;
+    ui::CommonDialog* CommonDialog1; // Open dialog of the probe sample
+    ui::CommonDialog* CommonDialog2; // Save dialog of the text report
+    ui::CommonDialog* CommonDialog3; // printer dialog
+
+public slots:
+    void optNoFile_Click();
+    void cmdOpen_Click();
+    void txtUnivSize_LostFocus();
+    void Command6_Click();
+    void cmdHELP_Click();
+    void cmdExit_Click();
+    void cmdOK_Click();
+
+private:
+    void showSourceChoice();   // lblprobe and " OPEN FILE"
+    void revealSizeControls(); // the universe size, the three frames and OK
+    void unchooseSources();
+    void returnToMainMenu(); // after an invalid probe value or an unanswered estimate
+    // The probe sample's estimates, or nothing when the run has ended (its message shown).
+    std::optional<ProbeEstimates> probeSample();
+    std::optional<ProbeEstimates> typedEstimates();
+
+    GridBoxes boxes_;
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::samplesize::forms

@@ -7,14 +7,14 @@
 #include <QString>
 #include <QWidget>
 
-namespace tolvane::datasources::forms {
+namespace tolvane::ui {
 
 template <class T>
 T* placeControl(QWidget* parent, const char* name, double left, double top, double width,
                 double height) {
     auto* control = new T(parent);
     control->setObjectName(QString::fromLatin1(name));
-    ui::setGeometryTwips(*control, left, top, width, height);
+    setGeometryTwips(*control, left, top, width, height);
     return control;
 }
 
@@ -26,4 +26,4 @@ T* placeControl(QWidget* parent, const char* name, const QString& caption, doubl
     return control;
 }
 
-} // namespace tolvane::datasources::forms
+} // namespace tolvane::ui

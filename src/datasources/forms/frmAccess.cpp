@@ -20,6 +20,8 @@
 
 namespace tolvane::datasources::forms {
 
+using ui::placeControl;
+
 using platform::database::FieldType;
 using state::InputCallerCode;
 

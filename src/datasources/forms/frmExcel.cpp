@@ -18,6 +18,8 @@
 
 namespace tolvane::datasources::forms {
 
+using ui::placeControl;
+
 TOLVANE_REGISTER_FORM(frmExcel)
 
 frmExcel::frmExcel() {

@@ -21,6 +21,8 @@
 
 namespace tolvane::datasources::forms {
 
+using ui::placeControl;
+
 using appraisal::variable::forms::frmVarSRS;
 
 TOLVANE_REGISTER_FORM(frmInputFile)

@@ -17,6 +17,8 @@
 
 namespace tolvane::datasources::forms {
 
+using ui::placeControl;
+
 using appraisal::variable::forms::frmVarSRS;
 
 namespace {

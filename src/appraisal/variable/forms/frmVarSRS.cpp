@@ -31,8 +31,8 @@ namespace tolvane::appraisal::variable::forms {
 using datasources::forms::frmAccess;
 using datasources::forms::frmExcel;
 using datasources::forms::frmInputFile;
-using datasources::forms::placeControl;
 using state::DataFormatCode;
+using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmVarSRS)
 

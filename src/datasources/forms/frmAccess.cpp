@@ -20,9 +20,10 @@
 
 namespace tolvane::datasources::forms {
 
+using ui::placeControl;
+
 using platform::database::FieldType;
 using state::InputCallerCode;
-using ui::placeControl;
 
 namespace {
 

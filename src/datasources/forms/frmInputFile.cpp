@@ -21,8 +21,9 @@
 
 namespace tolvane::datasources::forms {
 
-using appraisal::variable::forms::frmVarSRS;
 using ui::placeControl;
+
+using appraisal::variable::forms::frmVarSRS;
 
 TOLVANE_REGISTER_FORM(frmInputFile)
 

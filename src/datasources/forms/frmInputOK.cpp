@@ -17,8 +17,9 @@
 
 namespace tolvane::datasources::forms {
 
-using appraisal::variable::forms::frmVarSRS;
 using ui::placeControl;
+
+using appraisal::variable::forms::frmVarSRS;
 
 namespace {
 

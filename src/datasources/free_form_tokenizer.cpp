@@ -26,7 +26,10 @@ bool markerAt(std::string_view text, std::size_t i) {
 
 class Scanner {
 public:
-    explicit Scanner(TokenizeResult& result) : result_(result) {}
+    // The token buffer is kept between lines so that a file's lines cost no allocation each.
+    Scanner(TokenizeResult& result, std::string& token) : result_(result), token_(token) {
+        token_.clear();
+    }
 
     bool append(char c) {
         if (isDigit(c)) {
@@ -89,7 +92,7 @@ public:
 
 private:
     TokenizeResult& result_;
-    std::string token_;
+    std::string& token_;
     bool hasDigit_ = false;
     bool letterPending_ = false;
 };
@@ -98,7 +101,8 @@ private:
 
 TokenizeResult tokenizeFreeFormLine(std::string_view text) {
     TokenizeResult result;
-    Scanner scanner(result);
+    thread_local std::string token;
+    Scanner scanner(result, token);
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];

@@ -34,6 +34,12 @@ struct AttributeResultsState {
     double OverallStdError = 0.0;
     std::array<double, 3> LowerRateLimit{};
     std::array<double, 3> UpperRateLimit{};
+    // The labels of the stratified run whose figures these are, kept with them so that the
+    // results form never shows one run's figures under another run's labels.
+    std::string StratifiedAuditName;
+    std::string StratifiedStrataText;    // the strata box as typed
+    std::string StratifiedDataFileRead;  // the data file opened, or empty
+    std::string StratifiedDataFileSaved; // the data file saved, or empty
 
     // The stratum being entered on an attribute grid form (set to 1 on load and activation).
     std::int32_t CurrentInputStratum = 1;

@@ -2,11 +2,11 @@
 
 #include "appraisal/variable/forms/frmVarSRS.h"
 #include "datasources/forms/control_placement.h"
-#include "datasources/forms/read_only_boxes.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/read_only_box_guard.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
 
@@ -63,7 +63,7 @@ frmInputOK::frmInputOK() {
     connect(Command1, &QPushButton::clicked, this, &frmInputOK::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmInputOK::Command2_Click);
 
-    guardReadOnlyBoxes({txtsize, txtexam, txtNonzero, txtaud, txtdiff}, *Command2);
+    ui::guardReadOnlyBoxes({txtsize, txtexam, txtNonzero, txtaud, txtdiff}, *Command2);
 }
 
 void frmInputOK::setSecondRowVisible(bool visible) {

@@ -37,7 +37,11 @@ public:
         }
     }
     void characters(std::string_view text) override {
-        if (capturing_)
+        if (!capturing_)
+            return;
+        if (text_.size() + text.size() > kMaxCellTextBytes)
+            fail(kCellTextTooLong);
+        else
             text_.append(text);
     }
 

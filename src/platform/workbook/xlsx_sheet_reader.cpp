@@ -81,7 +81,11 @@ public:
     }
 
     void characters(std::string_view text) override {
-        if (capturing_)
+        if (!capturing_)
+            return;
+        if (value_.size() + text.size() > kMaxCellTextBytes)
+            fail(kCellTextTooLong);
+        else
             value_.append(text);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/result.h"
 #include "platform/workbook/zip_package.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ public:
 private:
     std::string failure_;
 };
+
+// A cell holds at most 32,767 characters, four bytes each at most in UTF-8: a longer text in a
+// cell or a shared text is not a spreadsheet's, and is refused before it can fill memory.
+inline constexpr std::size_t kMaxCellTextBytes = 32767 * 4;
+inline const char* kCellTextTooLong = "a text is longer than the 32,767 characters a cell holds";
 
 // Parses `part` of `package`; the error names the part and what is wrong.
 Status parseXmlPart(const ZipPackage& package, const std::string& part, std::uint64_t maxBytes,

@@ -154,4 +154,21 @@ void OutputDeviceChoice::chooseScreenOnly() {
     frame_.optScreen->blockSignals(quiet);
 }
 
+void OutputDeviceChoice::clearChoice() {
+    for (QRadioButton* option :
+         {frame_.optScreen, frame_.optPrinter, frame_.optDisk, frame_.optAll}) {
+        // Exclusive options cannot all be off; lift the exclusivity for the moment.
+        const bool quiet = option->blockSignals(true);
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+        option->blockSignals(quiet);
+    }
+}
+
+bool OutputDeviceChoice::anyChosen() const {
+    return frame_.optScreen->isChecked() || frame_.optPrinter->isChecked() ||
+           frame_.optDisk->isChecked() || frame_.optAll->isChecked();
+}
+
 } // namespace tolvane::reports::forms

@@ -110,8 +110,12 @@ public:
     Status checkReport() const;
 
     // Chooses "Screen Only" (what "Main Menu" and the activations of some forms do); opens no
-    // dialog.
+    // dialog and runs no handler.
     void chooseScreenOnly();
+    // Leaves no option chosen (the resets that clear every option); runs no handler.
+    void clearChoice();
+    // Whether one of the four options is chosen.
+    bool anyChosen() const;
 
     const OutputToFrame& frame() const { return frame_; }
 

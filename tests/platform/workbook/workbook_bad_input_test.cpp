@@ -273,6 +273,24 @@ TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
                                  "16,777,216 can be read from an .xls workbook).");
 }
 
+TEST(WorkbookBadInput, TextsLongerThanACellHolds) {
+    ScratchFolder folder;
+    const std::string longText(32767 * 4 + 1, 'x');
+    EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c t=\"inlineStr\"><is><t>" + longText +
+                                                      "</t></is></c></row>")),
+                HasSubstr("a text is longer than the 32,767 characters a cell holds"));
+    EXPECT_THAT(errorOfParts(folder, withPart(singleSheetParts(""), "xl/sharedStrings.xml",
+                                              "<sst><si><t>" + longText + "</t></si></sst>")),
+                HasSubstr("xl/sharedStrings.xml: a text is longer than the 32,767 characters"));
+    // The longest text a cell may hold is read.
+    const std::string path = folder.file("longest.xlsx");
+    writeZip(path, singleSheetParts("<row><c t=\"inlineStr\"><is><t>" + std::string(32767, 'y') +
+                                    "</t></is></c></row>"));
+    auto workbook = openWorkbook(path);
+    ASSERT_TRUE(workbook);
+    EXPECT_EQ((*(*workbook)->activeSheet())->cell(1, 1).text.size(), 32767u);
+}
+
 TEST(WorkbookBadInput, NoColumnsAskedFor) {
     auto workbook = openWorkbook(fixture("list-layout-active-second-sheet.xlsx"));
     ASSERT_TRUE(workbook);

@@ -185,6 +185,19 @@ TEST_F(OutputDeviceChoiceTest, ChoosingAnOptionFromCodeRunsItsHandler) {
     EXPECT_EQ(form->afterChoices, 1);
 }
 
+TEST_F(OutputDeviceChoiceTest, AResetMayLeaveNoOptionChosenUntilTheUserChoosesOne) {
+    form->choice->clearChoice();
+    EXPECT_FALSE(form->choice->anyChosen());
+    EXPECT_EQ(form->choice->device(), OutputDeviceLetter::Screen);
+    answerNextPrinterDialog(true);
+    click(option("optPrinter"));
+    EXPECT_TRUE(form->choice->anyChosen());
+    EXPECT_EQ(printerDialogs().size(), 1u);
+    click(option("optScreen")); // still exclusive: the printer option is off again
+    EXPECT_FALSE(option("optPrinter").isChecked());
+    EXPECT_TRUE(fileDialogs().empty());
+}
+
 TEST_F(OutputDeviceChoiceTest, AReportFileInAMissingFolderIsRefusedBeforeTheRun) {
     answerNextFileDialog(reportPath("no such folder/report.txt"));
     click(option("optDisk"));

@@ -5,7 +5,6 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
-#include "datasources/forms/read_only_boxes.h"
 #include "platform/basic/clock.h"
 #include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/read_only_box_guard.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "shell/forms/user_guide_help.h"
@@ -166,7 +166,7 @@ frmOutVarSRS::frmOutVarSRS() {
     connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarSRS::cmdHELP_Click);
 
     // Every result box but the standard error of the total answers a click as read-only.
-    datasources::forms::guardReadOnlyBoxes(
+    ui::guardReadOnlyBoxes(
         {txtauditname, txtdate,      txttime,  txtFileName, txtuniv,      txtsample,   txtMean,
          txtStdDev,    txtstderror,  txtskew,  txtkurt,     txtestimate,  txtlwr80,    txtupr80,
          txt80amount,  txt80percent, txtt80,   txtlwr90,    txtupr90,     txt90amount, txt90percent,

@@ -358,6 +358,48 @@ TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST_F(UnrestrictedRoad, AccessDatabaseTableLikeAnyOther) {
+    const QString path = QString::fromUtf8(TOLVANE_SHARED_FIXTURES_DIR) +
+                         QStringLiteral("/access/ASampleDatabase.accdb");
+    if (!QFile::exists(path)) {
+        GTEST_SKIP() << "shared Access fixtures not found at " << path.toStdString();
+    }
+    startWith("ASSETS", "1,000");
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        auto& picker = static_cast<frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Asset Items"));
+        picker.cboTblNames_Click();
+        QStringList fields;
+        for (int i = 0; i < picker.List1->count(); ++i) {
+            fields << picker.List1->item(i)->text();
+        }
+        EXPECT_EQ(fields, (QStringList{"Cost", "Warranty"})); // no texts or dates
+        picker.List1->setCurrentRow(0);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    chooseSource(&frmInputFile::optAccess, path);
+    EXPECT_TRUE(computing().optexam->isChecked());
+    // Reference: mdb-export of the table and python3 fractions: 65 costs summing to 98,164.50.
+    continueThroughSummary("65", "98,164.50");
+    EXPECT_TRUE(ui::forms::get<frmOutVarSRS>().isVisible());
+}
+
+TEST_F(UnrestrictedRoad, CancelledOpenDialogStillOffersContinue) {
+    openFromMenu();
+    auto& form = computing();
+    click(*form.cmdOK);
+    auto& info = ui::forms::get<frmInputFile>();
+    click(*info.optDisk);
+    cancelNextFileDialog();
+    click(*info.Command1);
+    EXPECT_FALSE(state::programState().variable.DataFileChosen);
+    EXPECT_TRUE(form.Command7->isVisible());
+    type(*form.txtsize, "10");
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().last(), "You must specify an input file.");
+}
+
 TEST_F(UnrestrictedRoad, ContinueRefusesMissingInputs) {
     auto& form = computing();
     form.cmdOK->setVisible(true);

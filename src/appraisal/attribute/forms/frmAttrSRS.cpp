@@ -1,0 +1,350 @@
+#include "appraisal/attribute/forms/frmAttrSRS.h"
+
+#include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/forms/frmOutAttrAppr.h"
+#include "appraisal/attribute/unrestricted_appraisal.h"
+#include "appraisal/attribute/unrestricted_report.h"
+#include "platform/format/number_picture.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
+#include "reports/forms/output_device_choice.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+#include <utility>
+
+namespace tolvane::appraisal::attribute {
+
+TOLVANE_REGISTER_FORM(frmAttrSRS)
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+              double width, double height) {
+    auto* widget = new QLabel(caption, parent);
+    widget->setObjectName(name);
+    widget->setWordWrap(true);
+    ui::setGeometryTwips(*widget, left, top, width, height);
+    return widget;
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& tip, double left, double top,
+               double width) {
+    auto* widget = new QLineEdit(parent);
+    widget->setObjectName(name);
+    widget->setToolTip(tip);
+    ui::setGeometryTwips(*widget, left, top, width, 285);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double left,
+                    double top, double width, double height) {
+    auto* widget = new QPushButton(caption, parent);
+    widget->setObjectName(name);
+    ui::setGeometryTwips(*widget, left, top, width, height);
+    return widget;
+}
+
+QString countText(double value, const char* picture) {
+    return QString::fromStdString(platform::formatNumber(value, picture));
+}
+
+void message(const QString& text) {
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::msgBox(text);
+}
+
+} // namespace
+
+frmAttrSRS::frmAttrSRS() {
+    setWindowTitle(QStringLiteral("Unrestricted Attribute Appraisal"));
+    ui::resizeTwips(*this, 9000, 6600);
+
+    label(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 240, 360, 3600,
+          285);
+    txtNameofAudit_ = box(this, QStringLiteral("txtNameofAudit"),
+                          QStringLiteral("Enter the title of this audit/review"), 4080, 360, 4200);
+    label(this, QStringLiteral("Label2"), QStringLiteral("Universe Size"), 240, 960, 3600, 285);
+    Text2_ = box(this, QStringLiteral("Text2"), QStringLiteral("The size of the universe"), 4080,
+                 960, 1800);
+    label(this, QStringLiteral("Label3"), QStringLiteral("Sample Size"), 240, 1560, 3600, 285);
+    Text3_ = box(this, QStringLiteral("Text3"), QStringLiteral("The size of the sample"), 4080,
+                 1560, 1800);
+    label(this, QStringLiteral("Label4"),
+          QStringLiteral("Number of sample items with characteristic of interest"), 240, 2100, 3600,
+          495);
+    Text4_ =
+        box(this, QStringLiteral("Text4"),
+            QStringLiteral("Sample items having the desired characteristic"), 4080, 2160, 1800);
+
+    reports::forms::OutputToFrameDesign design;
+    design.topToBottom = {reports::forms::OutputOption::TextFile,
+                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
+                          reports::forms::OutputOption::Screen};
+    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(*this, design);
+    ui::setGeometryTwips(*frame.frame, 240, 2880, 3600, 1695);
+    CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    reports::forms::OutputDeviceChoiceBehaviour behaviour;
+    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(frame, *CommonDialog1_, *CommonDialog2_, behaviour);
+    outputChoice_->setParent(this);
+
+    // The yellow patch around CONTINUE reaches 240 twips left and right, 120 above and below.
+    Label5_ = label(this, QStringLiteral("Label5"), QString(), 4800, 3360, 2775, 615);
+    ui::setBackColor(*Label5_, ui::ContinueStepLabelColor);
+    Label5_->setAutoFillBackground(true);
+    Command3_ =
+        button(this, QStringLiteral("Command3"), QStringLiteral("CONTINUE"), 5040, 3480, 2295, 375);
+    ui::setBackColor(*Command3_, QColor(224, 224, 224));
+
+    auto* help =
+        button(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 240, 5160, 1335, 375);
+    ui::setBackColor(*help, ui::HelpButtonColor);
+    auto* mainMenu = button(this, QStringLiteral("Command2"), QStringLiteral("Main Menu"), 1800,
+                            5160, 1335, 375);
+    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
+    auto* exit =
+        button(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), 3360, 5160, 1335, 375);
+    ui::setBackColor(*exit, ui::ExitButtonColor);
+
+    // Text the appraisal writes on the form itself (the iteration-limit line).
+    formText_ = label(this, QStringLiteral("FormText"), QString(), 4800, 4320, 4000, 600);
+    formText_->hide();
+
+    ui::installKeyFilter(*txtNameofAudit_, ui::KeyFilterMode::AuditName);
+    for (QLineEdit* number : {Text2_, Text3_, Text4_}) {
+        ui::installKeyFilter(*number, ui::KeyFilterMode::Digits);
+    }
+    ui::onLostFocus(*Text2_, [this] { Text2_LostFocus(); });
+    ui::onLostFocus(*Text3_, [this] { Text3_LostFocus(); });
+    ui::onLostFocus(*Text4_, [this] { Text4_LostFocus(); });
+    Text3_->installEventFilter(this);
+    Text4_->installEventFilter(this);
+
+    // Help context numbers of the design, kept as data (F1 opens the user guide).
+    const std::pair<QObject*, int> contexts[] = {{this, 20},
+                                                 {frame.frame, 310},
+                                                 {frame.optScreen, 320},
+                                                 {frame.optPrinter, 330},
+                                                 {frame.optDisk, 340},
+                                                 {Text4_, 350},
+                                                 {Text3_, 360},
+                                                 {Text2_, 370},
+                                                 {txtNameofAudit_, 380},
+                                                 {frame.optAll, 10960}};
+    for (const auto& [object, context] : contexts) {
+        object->setProperty("HelpContextID", context);
+    }
+
+    connect(Command3_, &QPushButton::clicked, this, &frmAttrSRS::Command3_Click);
+    connect(help, &QPushButton::clicked, this, &frmAttrSRS::cmdHELP_Click);
+    connect(mainMenu, &QPushButton::clicked, this, &frmAttrSRS::Command2_Click);
+    connect(exit, &QPushButton::clicked, this, &frmAttrSRS::Command1_Click);
+}
+
+void frmAttrSRS::Form_Load() {
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    outputChoice_->chooseScreenOnly();
+}
+
+void frmAttrSRS::Form_Activate() {
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
+    if (!frame.optDisk->isChecked() && !frame.optPrinter->isChecked() &&
+        !frame.optAll->isChecked() && !frame.optScreen->isChecked()) {
+        outputChoice_->chooseScreenOnly();
+    }
+}
+
+void frmAttrSRS::Form_QueryUnload(bool& cancel) {
+    cancel = true;
+}
+
+bool frmAttrSRS::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        if (watched == Text3_) {
+            Text3_KeyUp();
+        } else if (watched == Text4_) {
+            Text4_KeyUp();
+        }
+    }
+    return ui::TolvaneForm::eventFilter(watched, event);
+}
+
+void frmAttrSRS::Text2_LostFocus() {
+    if (Text2_->text().isEmpty()) {
+        return;
+    }
+    const std::optional<std::int64_t> value = parseCountText(Text2_->text().toStdString());
+    if (value && *value > std::numeric_limits<std::int32_t>::max()) {
+        ui::msgBox(QStringLiteral("This universe size exceeds the maximum allowable value."));
+        Text2_->clear();
+        Text2_->setFocus();
+        return;
+    }
+    // Pasted text that is not a count is cleared.
+    Text2_->setText(value ? countText(static_cast<double>(*value), "###,###") : QString());
+}
+
+void frmAttrSRS::Text3_LostFocus() {
+    if (!Text3_->text().isEmpty()) {
+        const std::optional<std::int64_t> value = parseCountText(Text3_->text().toStdString());
+        Text3_->setText(value ? countText(static_cast<double>(*value), "###,###") : QString());
+    }
+}
+
+void frmAttrSRS::Text4_LostFocus() {
+    if (!Text4_->text().isEmpty()) {
+        const std::optional<std::int64_t> value = parseCountText(Text4_->text().toStdString());
+        Text4_->setText(value ? countText(static_cast<double>(*value), "###,##0") : QString());
+    }
+}
+
+void frmAttrSRS::Text3_KeyUp() {
+    const auto n = parseCountText(Text3_->text().toStdString());
+    const auto N = parseCountText(Text2_->text().toStdString());
+    if (n && N && *n > *N) {
+        Text2_->clear();
+        Text3_->clear();
+        ui::msgBox(QStringLiteral(
+            "The sample size must be less than the universe size.  Re-enter both values"));
+        Text2_->setFocus();
+    }
+}
+
+void frmAttrSRS::Text4_KeyUp() {
+    const auto k = parseCountText(Text4_->text().toStdString());
+    const auto n = parseCountText(Text3_->text().toStdString());
+    if (k && n && *k > *n) {
+        Text3_->clear();
+        Text4_->clear();
+        ui::msgBox(QStringLiteral("The number of items with the characteristic of interest must "
+                                  "be less than the sample size.  Re-enter both values"));
+        Text3_->setFocus();
+    }
+}
+
+void frmAttrSRS::showFormText(const QString& text) {
+    formText_->setText(text);
+    formText_->show();
+}
+
+void frmAttrSRS::Command3_Click() {
+    formText_->hide();
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
+    UnrestrictedInputs inputs;
+    inputs.universeText = Text2_->text().toStdString();
+    inputs.sampleText = Text3_->text().toStdString();
+    inputs.itemsText = Text4_->text().toStdString();
+    inputs.outputChosen = frame.optDisk->isChecked() || frame.optPrinter->isChecked() ||
+                          frame.optAll->isChecked() || frame.optScreen->isChecked();
+    const auto checked = checkUnrestrictedInputs(inputs);
+    if (const auto* problem = std::get_if<UnrestrictedInputProblem>(&checked)) {
+        QLineEdit* boxes[] = {nullptr, Text2_, Text3_, Text4_};
+        for (const UnrestrictedBox cleared : problem->cleared) {
+            boxes[static_cast<int>(cleared)]->clear();
+        }
+        message(QString::fromStdString(problem->message));
+        if (QLineEdit* focus = boxes[static_cast<int>(problem->focus)]) {
+            focus->setFocus();
+        }
+        return;
+    }
+    // A text report needs a file name and a folder that takes it, before any work.
+    if (Status report = outputChoice_->checkReport(); !report) {
+        message(QString::fromStdString(report.error()));
+        return;
+    }
+    const UnrestrictedSizes sizes = std::get<UnrestrictedSizes>(checked);
+
+    ui::setMousePointer(ui::MousePointer::Hourglass);
+    bool oneSided = false;
+    if (asksOneSidedQuestion(sizes)) {
+        oneSided = ui::msgBox(QStringLiteral(
+                                  "Would you like to compute a one-sided confidence interval?  If "
+                                  "you answer YES, a one-sided interval will be computed.  If you "
+                                  "answer NO, the usual two-sided confidence interval will be "
+                                  "computed."),
+                              ui::MsgButtons::YesNo) == ui::MsgResult::Yes;
+        ui::setMousePointer(ui::MousePointer::Hourglass);
+    }
+    const UnrestrictedAppraisal appraisal = appraiseUnrestricted(sizes, oneSided);
+    state::AttributeResultsState& results = state::programState().attribute;
+    if (!appraisal.complete()) {
+        // No report and no results screen from limits of an earlier run.
+        storeUnrestrictedResults(appraisal, txtNameofAudit_->text().toStdString(), results);
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        showFormText(QStringLiteral("NO. OF ITERATIONS > 100 -- EXITING"));
+        return;
+    }
+
+    UnrestrictedReportRequest request;
+    request.device = outputChoice_->device();
+    request.auditName = txtNameofAudit_->text().toStdString();
+    request.reportFileName = outputChoice_->reportFileName().toStdString();
+    request.printer = &ui::currentPrinter();
+    if (Status written = writeUnrestrictedReport(request, appraisal); !written) {
+        message(QString::fromStdString(written.error()));
+        return;
+    }
+    storeUnrestrictedResults(appraisal, request.auditName, results);
+
+    // With the text file alone the input form stays visible beneath the results.
+    if (request.device != state::OutputDeviceLetter::TextFile) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        ui::forms::hide(*this);
+    }
+    ui::forms::show<frmOutAttrAppr>();
+}
+
+void frmAttrSRS::resetInputs() {
+    for (QLineEdit* box : {Text2_, Text3_, Text4_, txtNameofAudit_}) {
+        box->clear();
+    }
+    Label5_->show();
+    Command3_->show();
+    formText_->hide();
+    outputChoice_->chooseScreenOnly();
+}
+
+void frmAttrSRS::Command2_Click() {
+    resetInputs();
+    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrAppr"))) {
+        auto& results = ui::forms::get<frmOutAttrAppr>();
+        results.restoreFullLimitsLayout();
+        ui::forms::hide(results);
+    }
+    ui::forms::hide(*this);
+    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
+        ui::forms::show(*menu);
+    }
+}
+
+void frmAttrSRS::Command1_Click() {
+    shell::EndProgram();
+}
+
+void frmAttrSRS::cmdHELP_Click() {
+    shell::UserGuideHelp();
+}
+
+} // namespace tolvane::appraisal::attribute

@@ -1,0 +1,595 @@
+#include "appraisal/attribute/forms/frmAttrStrat.h"
+
+#include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/forms/frmOutStratAppr.h"
+#include "appraisal/attribute/grid_data_print.h"
+#include "appraisal/attribute/stratified_appraisal.h"
+#include "appraisal/attribute/stratified_attribute_file.h"
+#include "appraisal/attribute/stratified_report.h"
+#include "platform/format/number_picture.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/editable_grid.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
+#include "reports/forms/output_device_choice.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+#include <utility>
+
+namespace tolvane::appraisal::attribute {
+
+TOLVANE_REGISTER_FORM(frmAttrStrat)
+
+namespace {
+
+const QString kGridFormat = QStringLiteral(
+    "^ Stratum |^ Universe Size |^ Sample Size |^Number with Characteristic of Interest");
+constexpr QPoint kParkingTwips{6240, 4680};
+constexpr double kGridLeft = 360;
+constexpr double kGridTop = 1800;
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+              double width, double height) {
+    auto* widget = new QLabel(caption, parent);
+    widget->setObjectName(name);
+    widget->setWordWrap(true);
+    ui::setGeometryTwips(*widget, left, top, width, height);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double left,
+                    double top, double width, double height) {
+    auto* widget = new QPushButton(caption, parent);
+    widget->setObjectName(name);
+    ui::setGeometryTwips(*widget, left, top, width, height);
+    return widget;
+}
+
+QString pictured(double value, const char* picture) {
+    return QString::fromStdString(platform::formatNumber(value, picture));
+}
+
+void message(const QString& text) {
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::msgBox(text);
+}
+
+void deselect(QRadioButton* option) {
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+} // namespace
+
+frmAttrStrat::frmAttrStrat() {
+    setWindowTitle(QStringLiteral("Stratified Attribute Appraisal"));
+    ui::resizeTwips(*this, 8100, 6000);
+
+    label(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240, 1335,
+          495);
+    txtauditname_ = new QLineEdit(this);
+    txtauditname_->setObjectName(QStringLiteral("txtauditname"));
+    txtauditname_->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    ui::setGeometryTwips(*txtauditname_, 1440, 360, 1815, 285);
+    label(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840, 1695, 285);
+    txtstrata_ = new QLineEdit(this);
+    txtstrata_->setObjectName(QStringLiteral("txtstrata"));
+    txtstrata_->setToolTip(QStringLiteral("The number of strata in the universe"));
+    ui::setGeometryTwips(*txtstrata_, 1800, 840, 615, 285);
+    cmdcontinue_ =
+        button(this, QStringLiteral("cmdcontinue"), QStringLiteral("OK"), 2760, 840, 735, 375);
+
+    lblcreate_ = label(this, QStringLiteral("lblcreate"),
+                       QStringLiteral("Have you created a data file for this appraisal?"), 4080,
+                       480, 1815, 495);
+    fradatafile_ = new QGroupBox(this);
+    fradatafile_->setObjectName(QStringLiteral("fradatafile"));
+    fradatafile_->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
+    ui::setGeometryTwips(*fradatafile_, 6000, 360, 1575, 615);
+    optyes_ = new QRadioButton(QStringLiteral("Yes"), fradatafile_);
+    optyes_->setObjectName(QStringLiteral("optyes"));
+    optyes_->setToolTip(QStringLiteral("Data will be entered from a text file"));
+    optno_ = new QRadioButton(QStringLiteral("No"), fradatafile_);
+    optno_->setObjectName(QStringLiteral("optno"));
+    optno_->setToolTip(QStringLiteral("Data will be entered from the screen"));
+    auto* yesNo = new QHBoxLayout(fradatafile_);
+    yesNo->addWidget(optyes_);
+    yesNo->addWidget(optno_);
+
+    Label5_ = label(
+        this, QStringLiteral("Label5"),
+        QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
+            QString(18, ' ') +
+            QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
+        600, 1320, 5295, 425);
+
+    grid_ = new ui::EditableGrid(this);
+    grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    grid_->setCols(4);
+    grid_->setRows(5);
+    grid_->setFormatString(kGridFormat);
+    ui::setGeometryTwips(*grid_, kGridLeft, kGridTop, 5760, 1300);
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    ui::setGeometryTwips(*Text1_, 4080, 0, 975, 375);
+    editor_ = std::make_unique<ui::GridCellEditor>(
+        grid_, Text1_,
+        QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
+    cmdDONE_ = button(this, QStringLiteral("cmdDONE"),
+                      QStringLiteral("Click here when finished entering or editing your data"),
+                      6600, 1920, 1125, 1215);
+    cmdDONE_->setStyleSheet(QStringLiteral("text-align: center;"));
+
+    auto* help =
+        button(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);
+    ui::setBackColor(*help, ui::HelpButtonColor);
+    cmdSaveData_ = button(this, QStringLiteral("cmdSaveData"), QStringLiteral("Save Input Data"),
+                          4560, 3840, 1455, 375);
+    cmdPrintData_ = button(this, QStringLiteral("cmdPrintData"), QStringLiteral("Print Input Data"),
+                           6240, 3840, 1455, 375);
+
+    reports::forms::OutputToFrameDesign design;
+    design.topToBottom = {reports::forms::OutputOption::TextFile,
+                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
+                          reports::forms::OutputOption::Screen};
+    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(*this, design);
+    ui::setGeometryTwips(*frame.frame, 1560, 3720, 2655, 1695);
+    CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    CommonDialog3_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
+    CommonDialog4_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    reports::forms::OutputDeviceChoiceBehaviour behaviour;
+    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(frame, *CommonDialog2_, *CommonDialog4_, behaviour);
+    outputChoice_->setParent(this);
+
+    auto* mainMenu =
+        button(this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 4440, 1335, 375);
+    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
+    auto* exit =
+        button(this, QStringLiteral("Command5"), QStringLiteral("EXIT"), 120, 5040, 1335, 375);
+    ui::setBackColor(*exit, ui::ExitButtonColor);
+    Label4_ = label(this, QStringLiteral("Label4"), QString(), 5160, 4560, 1815, 615);
+    Label4_->setAutoFillBackground(true);
+    ui::setBackColor(*Label4_, ui::ContinueStepLabelColor);
+    Command7_ =
+        button(this, QStringLiteral("Command7"), QStringLiteral("CONTINUE"), 5400, 4680, 1335, 375);
+
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{lblcreate_, fradatafile_, Label5_, grid_, Text1_, cmdDONE_,
+                                         cmdSaveData_, cmdPrintData_, Label4_, Command7_}) {
+        hidden->hide();
+    }
+
+    ui::installKeyFilter(*txtauditname_, ui::KeyFilterMode::AuditName);
+    ui::installKeyFilter(*txtstrata_, ui::KeyFilterMode::Digits);
+    ui::installKeyFilter(*Text1_, ui::KeyFilterMode::Digits);
+
+    // Help context numbers of the design, kept as data (F1 opens the user guide).
+    const std::pair<QObject*, int> contexts[] = {{this, 200},
+                                                 {help, 200},
+                                                 {frame.frame, 2810},
+                                                 {frame.optScreen, 2820},
+                                                 {frame.optPrinter, 2830},
+                                                 {frame.optDisk, 2840},
+                                                 {fradatafile_, 2850},
+                                                 {optno_, 2860},
+                                                 {optyes_, 2870},
+                                                 {txtstrata_, 2880},
+                                                 {txtauditname_, 2890},
+                                                 {frame.optAll, 10990}};
+    for (const auto& [object, context] : contexts) {
+        object->setProperty("HelpContextID", context);
+    }
+    ui::onLostFocus(*txtstrata_, [this] { txtstrata_LostFocus(); });
+    ui::onMouseDown(*txtstrata_, [this] {
+        txtstrata_Click();
+        return false;
+    });
+    connect(cmdcontinue_, &QPushButton::clicked, this, &frmAttrStrat::cmdcontinue_Click);
+    connect(optyes_, &QRadioButton::clicked, this, &frmAttrStrat::optyes_Click);
+    connect(optno_, &QRadioButton::clicked, this, &frmAttrStrat::optno_Click);
+    connect(grid_, &ui::EditableGrid::Click, this, &frmAttrStrat::MSFlexGrid1_Click);
+    connect(grid_, &ui::EditableGrid::LeaveCell, this, &frmAttrStrat::MSFlexGrid1_LeaveCell);
+    connect(grid_, &ui::EditableGrid::LostFocus, this, &frmAttrStrat::MSFlexGrid1_LostFocus);
+    connect(grid_, &ui::EditableGrid::Scroll, this, &frmAttrStrat::MSFlexGrid1_Scroll);
+    connect(cmdDONE_, &QPushButton::clicked, this, &frmAttrStrat::cmdDONE_Click);
+    connect(cmdSaveData_, &QPushButton::clicked, this, &frmAttrStrat::cmdSaveData_Click);
+    connect(cmdPrintData_, &QPushButton::clicked, this, &frmAttrStrat::cmdPrintData_Click);
+    connect(Command7_, &QPushButton::clicked, this, &frmAttrStrat::Command7_Click);
+    connect(mainMenu, &QPushButton::clicked, this, &frmAttrStrat::Command6_Click);
+    connect(exit, &QPushButton::clicked, this, &frmAttrStrat::Command5_Click);
+    connect(help, &QPushButton::clicked, this, &frmAttrStrat::cmdHELP_Click);
+}
+
+frmAttrStrat::~frmAttrStrat() = default;
+
+void frmAttrStrat::Form_Load() {
+    state::programState().attribute.CurrentInputStratum = 1;
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    grid_->setCurrentCellAt(1, 1);
+    outputChoice_->chooseScreenOnly();
+}
+
+void frmAttrStrat::Form_Activate() {
+    CommonDialog1_->FileName.clear();
+    CommonDialog3_->FileName.clear();
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    state::programState().attribute.CurrentInputStratum = 1;
+    grid_->setFormatString(kGridFormat);
+    // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
+    if (!frame.optDisk->isChecked() && !frame.optPrinter->isChecked() &&
+        !frame.optAll->isChecked() && !frame.optScreen->isChecked()) {
+        outputChoice_->chooseScreenOnly();
+    }
+}
+
+void frmAttrStrat::Form_QueryUnload(bool& cancel) {
+    cancel = true;
+}
+
+std::optional<int> frmAttrStrat::checkedStrataCount(bool emptyBadBox) {
+    const std::optional<std::int64_t> value = parseCountText(txtstrata_->text().toStdString());
+    if (!value) {
+        message(QStringLiteral("Enter the number of strata."));
+        return std::nullopt;
+    }
+    if (*value < kMinimumStrata || *value > kMaximumStrata) {
+        if (emptyBadBox) {
+            txtstrata_->clear();
+        }
+        message(*value < kMinimumStrata ? QStringLiteral("The number of strata must be at least 2.")
+                                        : QStringLiteral("The maximum number of strata is 125."));
+        txtstrata_->setFocus();
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+std::optional<int> frmAttrStrat::countOfStoredData() {
+    const std::optional<int> count = checkedStrataCount(false);
+    if (count && *count != strataCount_) {
+        // The box names a count the stored data do not have (it cannot size them any more).
+        message(QStringLiteral("Make sure you have entered the values for all your strata -- "
+                               "some information is missing."));
+        return std::nullopt;
+    }
+    return count;
+}
+
+void frmAttrStrat::recreateData(int count) {
+    strata_.assign(static_cast<std::size_t>(count), AttributeStratum{});
+    strataCount_ = count;
+}
+
+void frmAttrStrat::sizeGrid(int count) {
+    grid_->setRows(count + 1);
+    for (int h = 1; h <= count; ++h) {
+        grid_->setTextMatrix(h, 0, QString::number(h));
+    }
+    double height = (count + 1) * 253.0 + 60;
+    double width = 5760;
+    if (height > 1745) {
+        height = 1745;
+        width = 6020;
+    }
+    ui::setGeometryTwips(*grid_, kGridLeft, kGridTop, width, height);
+}
+
+void frmAttrStrat::cmdcontinue_Click() {
+    const std::optional<int> count = checkedStrataCount(true);
+    if (!count) {
+        return;
+    }
+    if (*count != strataCount_) {
+        recreateData(*count);
+    }
+    Label5_->show();
+    cmdcontinue_->hide();
+    fradatafile_->show();
+    lblcreate_->show();
+    optno_->setChecked(true);
+    optno_Click();
+    grid_->show();
+    sizeGrid(*count);
+}
+
+void frmAttrStrat::txtstrata_LostFocus() {
+    const std::optional<std::int64_t> value = parseCountText(txtstrata_->text().toStdString());
+    // Only a new count that can size the data clears them; OK, DONE and CONTINUE refuse others.
+    if (!value || *value < kMinimumStrata || *value > kMaximumStrata || *value == strataCount_) {
+        return;
+    }
+    recreateData(static_cast<int>(*value));
+    for (int h = 1; h < grid_->rows(); ++h) {
+        for (int c = 1; c <= 3; ++c) {
+            grid_->setTextMatrix(h, c, QString());
+        }
+    }
+    if (grid_->isVisible()) {
+        sizeGrid(strataCount_);
+    }
+    editor_->endEdit();
+    hideDataComplete();
+}
+
+void frmAttrStrat::txtstrata_Click() {
+    Label5_->hide();
+    cmdcontinue_->show();
+    fradatafile_->hide();
+    lblcreate_->hide();
+    editor_->endEdit();
+    Text1_->clear();
+    CommonDialog1_->FileName.clear();
+    grid_->hide();
+}
+
+void frmAttrStrat::optno_Click() {
+    grid_->show();
+    if (strataCount_ > 0 && !txtstrata_->text().isEmpty()) {
+        sizeGrid(strataCount_);
+    }
+}
+
+void frmAttrStrat::optyes_Click() {
+    CommonDialog1_->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+    CommonDialog1_->ShowOpen();
+    grid_->show();
+    cmdDONE_->hide();
+    const std::optional<int> count = checkedStrataCount(false);
+    if (!count) {
+        return;
+    }
+    const StratifiedFileRead read =
+        readStratifiedAttributeFile(CommonDialog1_->FileName.toStdString(), *count);
+    if (const auto* error = std::get_if<StratifiedFileError>(&read)) {
+        message(QString::fromStdString(error->message));
+        if (error->problem == StratifiedFileProblem::StrataCountMismatch) {
+            lblcreate_->hide();
+            fradatafile_->hide();
+            cmdcontinue_->show();
+        }
+        return;
+    }
+    strata_ = std::get<std::vector<AttributeStratum>>(read);
+    strataCount_ = *count;
+    sizeGrid(*count);
+    for (int h = 1; h <= *count; ++h) {
+        writeRowFromStore(h);
+    }
+    editor_->endEdit();
+    showDataComplete(true);
+}
+
+void frmAttrStrat::writeRowFromStore(int h) {
+    const AttributeStratum& s = strata_[static_cast<std::size_t>(h - 1)];
+    grid_->setTextMatrix(h, 1, pictured(s.universe, "###,###,##0"));
+    grid_->setTextMatrix(h, 2, pictured(s.sample, "###,###,##0"));
+    grid_->setTextMatrix(h, 3, pictured(s.items, "###,###,##0"));
+}
+
+void frmAttrStrat::showDataComplete(bool fromFile) {
+    if (!fromFile) {
+        cmdSaveData_->show();
+    }
+    cmdPrintData_->show();
+    Label4_->show();
+    Label5_->show();
+    Command7_->show();
+    cmdDONE_->hide();
+}
+
+void frmAttrStrat::hideDataComplete() {
+    cmdSaveData_->hide();
+    cmdPrintData_->hide();
+    Label4_->hide();
+    Command7_->hide();
+}
+
+void frmAttrStrat::MSFlexGrid1_Click() {
+    // An edit begins: until DONE stores it, nothing acts on the values stored before.
+    hideDataComplete();
+    editor_->startEdit();
+    cmdDONE_->show();
+    Text1_->setFocus();
+}
+
+void frmAttrStrat::MSFlexGrid1_LeaveCell(int row, int col) {
+    editor_->leaveCell(row, col);
+}
+
+void frmAttrStrat::MSFlexGrid1_LostFocus() {
+    editor_->gridLostFocus();
+}
+
+void frmAttrStrat::MSFlexGrid1_Scroll() {
+    editor_->park();
+    if (optyes_->isChecked() && !strata_.empty() && strata_[0].universe >= 0) {
+        grid_->setTextMatrix(1, 1, pictured(strata_[0].universe, "###,###,###"));
+    }
+    Text1_->hide();
+}
+
+void frmAttrStrat::cmdDONE_Click() {
+    editor_->park();
+    editor_->commitToCurrentCell();
+    const std::optional<int> count = countOfStoredData();
+    if (!count) {
+        return;
+    }
+    for (int h = 1; h <= *count; ++h) {
+        std::int64_t values[3] = {};
+        for (int c = 1; c <= 3; ++c) {
+            const std::optional<std::int64_t> value =
+                parseCountText(grid_->textMatrix(h, c).toStdString());
+            if (!value) {
+                Text1_->hide();
+                message(QStringLiteral("Data missing for stratum ") + QString::number(h));
+                return;
+            }
+            if (*value > std::numeric_limits<std::int32_t>::max()) {
+                Text1_->hide();
+                message(QStringLiteral("A value entered for stratum ") + QString::number(h) +
+                        QStringLiteral(" exceeds the maximum allowable value."));
+                return;
+            }
+            values[c - 1] = *value;
+        }
+        strata_[static_cast<std::size_t>(h - 1)] = {static_cast<std::int32_t>(values[0]),
+                                                    static_cast<std::int32_t>(values[1]),
+                                                    static_cast<std::int32_t>(values[2])};
+        writeRowFromStore(h);
+    }
+    editor_->endEdit();
+    showDataComplete(false);
+}
+
+void frmAttrStrat::cmdSaveData_Click() {
+    CommonDialog3_->Filter =
+        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
+    CommonDialog3_->Flags = ui::CommonDialog::OverwritePrompt;
+    if (!CommonDialog3_->ShowSave()) {
+        // A cancelled dialog never writes to a name chosen earlier.
+        message(QStringLiteral("The data were not saved."));
+        return;
+    }
+    if (CommonDialog3_->FileName.isEmpty() || !countOfStoredData()) {
+        return;
+    }
+    if (Status saved =
+            writeStratifiedAttributeFile(CommonDialog3_->FileName.toStdString(), strata_);
+        !saved) {
+        message(QString::fromStdString(saved.error()));
+        return;
+    }
+    cmdDONE_->hide();
+    cmdSaveData_->hide();
+    message(QStringLiteral("Data file ") + CommonDialog3_->FileName +
+            QStringLiteral(" was saved."));
+}
+
+void frmAttrStrat::cmdPrintData_Click() {
+    if (!countOfStoredData()) {
+        return;
+    }
+    // A cancelled printer dialog prints nothing.
+    if (!CommonDialog4_->ShowPrinter()) {
+        return;
+    }
+    printGridData(ui::currentPrinter(), strata_);
+}
+
+void frmAttrStrat::Command7_Click() {
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
+    if (!frame.optDisk->isChecked() && !frame.optPrinter->isChecked() &&
+        !frame.optAll->isChecked() && !frame.optScreen->isChecked()) {
+        message(QStringLiteral("Enter an output device in the OUTPUT TO box."));
+        return;
+    }
+    if (!countOfStoredData()) {
+        return;
+    }
+    if (Status checked = checkStrata(strata_); !checked) {
+        message(QString::fromStdString(checked.error()));
+        return;
+    }
+    if (Status report = outputChoice_->checkReport(); !report) {
+        message(QString::fromStdString(report.error()));
+        return;
+    }
+
+    ui::setMousePointer(ui::MousePointer::Hourglass);
+    const StratifiedAppraisal appraisal = appraiseStratified(strata_);
+    StratifiedReportRequest request;
+    request.device = outputChoice_->device();
+    request.auditName = txtauditname_->text().toStdString();
+    request.dataFileRead = CommonDialog1_->FileName.toStdString();
+    request.dataFileSaved = CommonDialog3_->FileName.toStdString();
+    request.reportFileName = outputChoice_->reportFileName().toStdString();
+    request.printer = &ui::currentPrinter();
+    if (Status written = writeStratifiedReport(request, appraisal); !written) {
+        message(QString::fromStdString(written.error()));
+        return;
+    }
+
+    state::ProgramState& program = state::programState();
+    program.OutputDevice = request.device;
+    state::AttributeResultsState& results = program.attribute;
+    storeStratifiedResults(appraisal, results);
+    results.StratifiedAuditName = request.auditName;
+    results.StratifiedStrataText = txtstrata_->text().toStdString();
+    results.StratifiedDataFileRead = request.dataFileRead;
+    results.StratifiedDataFileSaved = request.dataFileSaved;
+
+    ui::forms::hide(*this);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::forms::show<frmOutStratAppr>();
+}
+
+void frmAttrStrat::resetForMainMenu() {
+    txtauditname_->clear();
+    txtstrata_->clear();
+    deselect(optno_);
+    deselect(optyes_);
+    grid_->hide();
+    grid_->setRows(5);
+    for (int h = 1; h <= 4; ++h) {
+        for (int c = 1; c <= 3; ++c) {
+            grid_->setTextMatrix(h, c, QString());
+        }
+    }
+    outputChoice_->chooseScreenOnly();
+    Label5_->hide();
+    editor_->endEdit();
+    Text1_->clear();
+    cmdcontinue_->show();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             Label4_, Command7_, cmdDONE_, cmdSaveData_, cmdPrintData_, lblcreate_, fradatafile_}) {
+        hidden->hide();
+    }
+    CommonDialog1_->FileName.clear();
+    CommonDialog3_->FileName.clear();
+    // The next appraisal starts from no data at all.
+    strata_.clear();
+    strataCount_ = 0;
+}
+
+void frmAttrStrat::Command6_Click() {
+    resetForMainMenu();
+    if (ui::forms::isLoaded(QStringLiteral("frmOutStratAppr"))) {
+        ui::forms::hide<frmOutStratAppr>();
+    }
+    ui::forms::hide(*this);
+    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
+        ui::forms::show(*menu);
+    }
+}
+
+void frmAttrStrat::Command5_Click() {
+    shell::EndProgram();
+}
+
+void frmAttrStrat::cmdHELP_Click() {
+    shell::UserGuideHelp();
+}
+
+} // namespace tolvane::appraisal::attribute

@@ -1,0 +1,103 @@
+// The input form of the stratified attribute appraisal: the number of strata, the per-stratum
+// values in the grid (typed, or read from a data file), saving and printing them, the "OUTPUT
+// TO" choice, and CONTINUE, which runs the appraisal.
+#pragma once
+
+#include "appraisal/attribute/attribute_stratum.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+class EditableGrid;
+class GridCellEditor;
+} // namespace tolvane::ui
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::attribute {
+
+class frmAttrStrat : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAttrStrat();
+    ~frmAttrStrat() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // refused, without a message
+
+    // The values stored by the last complete DONE or file read (stratum order).
+    const std::vector<AttributeStratum>& strata() const { return strata_; }
+
+    // The reset of "Main Menu" (of this form and of its results forms), without the return.
+    void resetForMainMenu();
+
+public slots:
+    void cmdcontinue_Click(); // "OK"
+    void txtstrata_LostFocus();
+    void txtstrata_Click();
+    void optno_Click();
+    void optyes_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_LeaveCell(int row, int col);
+    void MSFlexGrid1_LostFocus();
+    void MSFlexGrid1_Scroll();
+    void cmdDONE_Click();
+    void cmdSaveData_Click();
+    void cmdPrintData_Click();
+    void Command7_Click(); // "CONTINUE": the appraisal
+    void Command6_Click(); // "Main Menu"
+    void Command5_Click(); // "EXIT"
+    void cmdHELP_Click();
+
+private:
+    // The strata count in the box when it can size the data (2 .. 125); otherwise shows the
+    // message of "OK" and answers nothing.
+    std::optional<int> checkedStrataCount(bool emptyBadBox);
+    // A count that agrees with the stored data, or a message and nothing.
+    std::optional<int> countOfStoredData();
+    void recreateData(int count);
+    void sizeGrid(int count);
+    void showDataComplete(bool fromFile);
+    void hideDataComplete();
+    void writeRowFromStore(int h);
+
+    QLineEdit* txtauditname_ = nullptr;
+    QLineEdit* txtstrata_ = nullptr;
+    QPushButton* cmdcontinue_ = nullptr;
+    QLabel* lblcreate_ = nullptr;
+    QGroupBox* fradatafile_ = nullptr;
+    QRadioButton* optyes_ = nullptr;
+    QRadioButton* optno_ = nullptr;
+    QLabel* Label5_ = nullptr;
+    ui::EditableGrid* grid_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+    QPushButton* cmdDONE_ = nullptr;
+    QPushButton* cmdSaveData_ = nullptr;
+    QPushButton* cmdPrintData_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QPushButton* Command7_ = nullptr;
+    ui::CommonDialog* CommonDialog1_ = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2_ = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3_ = nullptr; // saves the data file
+    ui::CommonDialog* CommonDialog4_ = nullptr; // the printer
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+    std::unique_ptr<ui::GridCellEditor> editor_;
+
+    std::vector<AttributeStratum> strata_; // entries 1 .. N at indices 0 .. N - 1
+    int strataCount_ = 0;                  // the N the stored data belong to (0: none)
+};
+
+} // namespace tolvane::appraisal::attribute

@@ -210,3 +210,27 @@ TEST_F(AttributeSampleSizeFormTest, ResultsShowOnlyTheTickedLevelsAndReadOnlyBox
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AttributeSampleSizeFormTest, BackOnTheResultsAfterPreviousScreenFollowsTheTicks) {
+    auto& form = openFromMenu();
+    fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10000"));
+    click(*form.chkAll1);
+    click(*form.cmdOK);
+    auto& results = ui::forms::get<frmAttrSampleOutput>();
+    click(*results.cmdBack);
+    EXPECT_TRUE(form.isVisible());
+    click(*form.chk99); // unticks 99 percent and "All"
+    EXPECT_FALSE(form.chkAll1->isChecked());
+    switchTo(results);
+    EXPECT_FALSE(results.txt14->isVisible());
+    EXPECT_TRUE(results.txt13->isVisible());
+    EXPECT_EQ(results.txt14->text(), QStringLiteral("777"));
+
+    // The computing form refuses its close box without a word.
+    closeByUser(form);
+    EXPECT_TRUE(ui::forms::isLoaded(QStringLiteral("frmAttrSampleSize")));
+}
+
+} // namespace

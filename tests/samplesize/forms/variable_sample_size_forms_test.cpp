@@ -336,3 +336,44 @@ TEST_F(ProbeWorkbookFormTest, EmptyFirstCellLeavesTheFormWithOpenFileShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VariableSampleSizeFormTest, FieldPickerAppendsTheFieldsOfEachTableChosen) {
+    auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
+    click(*form.optInAccess);
+    answerNextFileDialog(fixture(QStringLiteral("samplesize/probe-table.sqlite")));
+    onNextModal(QStringLiteral("frmAccessSample"), [this](ui::TolvaneForm& dialog) {
+        auto& picker = static_cast<frmAccessSample&>(dialog);
+        EXPECT_EQ(picker.txtDBName->text(),
+                  fixture(QStringLiteral("samplesize/probe-table.sqlite")));
+        for (const QString& table : {QStringLiteral("Probe"), QStringLiteral("BadProbe")}) {
+            picker.cboTblNames->setCurrentText(table);
+            picker.cboTblNames_Click();
+            picker.cboTblNames_LostFocus();
+        }
+        QStringList fields;
+        for (int i = 0; i < picker.List1->count(); ++i) {
+            fields << picker.List1->item(i)->text();
+        }
+        EXPECT_EQ(fields, (QStringList{"ID", "Amount", "Remark", "ID", "Amount"}));
+        click(*picker.Command1);
+        mouseClick(*picker.Text1); // no field selected: the box stays empty, OK stays hidden
+        EXPECT_TRUE(picker.Text1->text().isEmpty());
+        EXPECT_FALSE(picker.cmdOK->isVisible());
+        picker.List1->setCurrentRow(4);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    click(*form.cmdOpen);
+    EXPECT_EQ(state::programState().sampleSize.ProbeAccessTable, "BadProbe");
+    EXPECT_EQ(state::programState().sampleSize.ProbeAccessField, "Amount");
+    type(*form.txtUnivSize, QStringLiteral("1000"));
+    click(*form.cmdOK);
+    EXPECT_EQ(
+        messageTexts().last(),
+        QStringLiteral("There is an invalid numeric value in your Access probe sample in row 2."));
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace

@@ -2,7 +2,8 @@
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
-#include "reports/temporary_folder.h"
+#include "support/core/file_contents.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ namespace {
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::ExcelListLayout;
 using tolvane::reports::testing::CapturingPrinter;
-using tolvane::reports::testing::readLines;
-using tolvane::reports::testing::TemporaryFolder;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::state::ProgramState;
+using tolvane::test_support::readLines;
+using tolvane::test_support::TemporaryFolder;
 
 const std::string kFixtures = std::string(TOLVANE_FIXTURES_DIR) + "/datasources/";
 

@@ -16,7 +16,7 @@ namespace {
 
 using testing::readBytes;
 using testing::sharedFixture;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 using testing::writeBytes;
 
 std::string randomBytes(std::size_t count, unsigned seed) {
@@ -34,7 +34,7 @@ std::string openError(const std::string& path) {
 }
 
 TEST(DatabaseBadInput, FilesThatAreNoDatabaseAreNamedSo) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string text = folder.file("sample.mdb");
     writeBytes(text, "ItemNo,Examined\n1,125.50\n");
     const std::string noise = folder.file("noise.accdb");
@@ -67,7 +67,7 @@ TEST(DatabaseBadInput, UnreadableFileGetsTheCannotObtainAccessMessage) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may read any file";
     }
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("private.mdb");
     writeBytes(path, readBytes(sharedFixture("DateTestDatabase.mdb")));
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
@@ -84,7 +84,7 @@ TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
         {"Order Details", 2155}, {"Orders", 830},   {"Products", 77},
         {"Shippers", 3},         {"Categories", 8}, {"Customers", 91},
         {"Employees", 9},        {"Suppliers", 29}, {"Umsätze", 830}};
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("cut.mdb");
     std::vector<std::string> allTables;
     for (const auto& entry : counts) {
@@ -132,7 +132,7 @@ TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
 
 TEST(DatabaseBadInput, AccessHeaderBeforeRandomPagesGivesAMessage) {
     const std::string original = readBytes(sharedFixture("DateTestDatabase.mdb"));
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("garbled.mdb");
     for (unsigned seed = 1; seed <= 4; ++seed) {
         // The first page kept, every later page noise.
@@ -159,7 +159,7 @@ TEST(DatabaseBadInput, AccessHeaderBeforeRandomPagesGivesAMessage) {
 }
 
 TEST(DatabaseBadInput, DamagedSqliteFilesGiveAMessage) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string good = folder.file("good.sqlite");
     {
         auto database = createDatabase(good);
@@ -197,7 +197,7 @@ TEST(DatabaseBadInput, DamagedSqliteFilesGiveAMessage) {
 }
 
 TEST(DatabaseBadInput, MissingTableAndFieldInSqlite) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = createDatabase(folder.file("t.sqlite"));
     ASSERT_TRUE(database.ok());
     ASSERT_TRUE((*database)->createTable("Sample", {{"Examined", FieldType::Double, 0}}).ok());

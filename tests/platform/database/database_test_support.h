@@ -1,8 +1,9 @@
-// Small helpers for the database tests: a temporary folder removed afterwards, files written
+// Small helpers for the database tests: the shared temporary folder, files written
 // byte for byte, and a table read whole.
 #pragma once
 
 #include "platform/database/database.h"
+#include "support/core/temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,30 +14,7 @@
 
 namespace tolvane::platform::database::testing {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tolvane-db-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using tolvane::test_support::TemporaryFolder;
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -13,7 +13,7 @@ namespace tolvane::platform::database {
 namespace {
 
 using testing::readAll;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 
 // Runs one query with SQLite's C interface and returns each row as text ("NULL" for null).
 std::vector<std::vector<std::string>> query(const std::string& path, const std::string& sql) {
@@ -58,7 +58,7 @@ const std::vector<FieldInfo> kValuesTable{{"Order", FieldType::Long, 0},
                                           {"Time", FieldType::Date, 0}};
 
 TEST(SqliteDatabase, CreatesDatabaseAndWritesTableReadBackByBothReaders) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("audit.sqlite");
     auto database = create(path);
     ASSERT_TRUE(database);
@@ -99,7 +99,7 @@ TEST(SqliteDatabase, CreatesDatabaseAndWritesTableReadBackByBothReaders) {
 }
 
 TEST(SqliteDatabase, EveryFieldTypeSurvivesCreateAndRead) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("types.sqlite"));
     ASSERT_TRUE(database);
     const std::vector<FieldInfo> all{
@@ -121,7 +121,7 @@ TEST(SqliteDatabase, EveryFieldTypeSurvivesCreateAndRead) {
 }
 
 TEST(SqliteDatabase, ReplacingATableDropsItsOldRecords) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("replace.sqlite"));
     ASSERT_TRUE(database);
     EXPECT_TRUE(database->deleteTable("OUT-Spares").ok()); // absent: no error
@@ -143,7 +143,7 @@ TEST(SqliteDatabase, ReplacingATableDropsItsOldRecords) {
 }
 
 TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("names.sqlite");
     auto database = create(path);
     ASSERT_TRUE(database);
@@ -164,7 +164,7 @@ TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
 }
 
 TEST(SqliteDatabase, TableListLeavesOutSystemTablesOnly) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("list.sqlite");
     runSql(path, "CREATE TABLE Zeta(a); CREATE TABLE MSysObjects(a); CREATE TABLE msysdata(a);"
                  "CREATE TABLE MSy(a); CREATE TABLE Alpha(a INTEGER PRIMARY KEY AUTOINCREMENT);"
@@ -211,7 +211,7 @@ TEST(SqliteDatabase, ReadsFileMadeByAnotherTool) {
 }
 
 TEST(SqliteDatabase, AppendConvertsTextAsTheFieldTypeAsks) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("convert.sqlite"));
     ASSERT_TRUE(database);
     ASSERT_TRUE(database
@@ -244,7 +244,7 @@ TEST(SqliteDatabase, AppendConvertsTextAsTheFieldTypeAsks) {
 
 // A run that fails in its middle leaves the table exactly as it was before the run.
 TEST(SqliteDatabase, FailingAppendLeavesNoHalfFilledTable) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("rollback.sqlite");
     runSql(path, "CREATE TABLE Keyed (Id INTEGER PRIMARY KEY, Amount DOUBLE NOT NULL);"
                  "INSERT INTO Keyed VALUES (1, 10.0), (2, 20.0);");
@@ -291,7 +291,7 @@ TEST(SqliteDatabase, FailingAppendLeavesNoHalfFilledTable) {
 }
 
 TEST(SqliteDatabase, AppendRefusesValuesTheFieldCannotHold) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("limits.sqlite"));
     ASSERT_TRUE(database);
     ASSERT_TRUE(database
@@ -322,7 +322,7 @@ TEST(SqliteDatabase, AppendRefusesValuesTheFieldCannotHold) {
 }
 
 TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("outlive.sqlite"));
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->createTable("T", {{"A", FieldType::Long, 0}}).ok());
@@ -337,7 +337,7 @@ TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
 }
 
 TEST(SqliteDatabase, CreateKeepsAnExistingDatabaseAndRefusesOtherFiles) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("keep.sqlite");
     {
         auto database = create(path);
@@ -371,7 +371,7 @@ TEST(SqliteDatabase, ReadOnlyFileIsReadButNotWritten) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may write any file";
     }
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("locked.sqlite");
     {
         auto database = create(path);

@@ -20,7 +20,7 @@ std::string readBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::size_t filesIn(const ScratchFolder& folder) {
+std::size_t filesIn(const TemporaryFolder& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(folder.file("")))) {
@@ -52,7 +52,7 @@ void writeRandomNumberLayout(WorkbookWriter& writer) {
 }
 
 TEST(WorkbookWriter, WritesAWorkbookOurReaderReadsBack) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto writer = createWorkbookWriter();
     writeRandomNumberLayout(*writer);
     const std::string path = folder.file("random.xlsx");
@@ -80,7 +80,7 @@ TEST(WorkbookWriter, WritesAWorkbookOpenpyxlReads) {
     if (!std::filesystem::exists("/usr/bin/python3") ||
         std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
         GTEST_SKIP() << "python3-openpyxl is not installed";
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto writer = createWorkbookWriter();
     writeRandomNumberLayout(*writer);
     const std::string path = folder.file("random.xlsx");
@@ -112,7 +112,7 @@ print(v.sheet_view.selection[0].activeCell, s.sheet_view.selection[0].activeCell
 }
 
 TEST(WorkbookWriter, ReplacesAFileTheUserChose) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("chosen.xlsx");
     std::ofstream(path) << "old content";
     auto writer = createWorkbookWriter();
@@ -162,7 +162,7 @@ TEST(WorkbookWriter, AFailedSaveLeavesTheOldFileIntact) {
          "the width of column B of the sheet \"S\" is not between 0 and 255 characters"},
     };
     for (const Case& c : cases) {
-        ScratchFolder folder;
+        TemporaryFolder folder;
         const std::string path = folder.file("kept.xlsx");
         std::ofstream(path) << "the user's old file";
         auto writer = createWorkbookWriter();
@@ -178,7 +178,7 @@ TEST(WorkbookWriter, AFailedSaveLeavesTheOldFileIntact) {
 }
 
 TEST(WorkbookWriter, ReportsAFolderThatDoesNotExist) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("missing/out.xlsx");
     auto writer = createWorkbookWriter();
     writer->addSheet("S");

@@ -443,4 +443,9 @@ Status MdbSource::appendRecords(const std::string&, const std::vector<std::vecto
     return messages::accessIsReadOnly(path_);
 }
 
+Status MdbSource::replaceTable(const std::string&, const std::vector<FieldInfo>&,
+                               const std::vector<std::vector<Value>>&) {
+    return messages::accessIsReadOnly(path_);
+}
+
 } // namespace tolvane::platform::database

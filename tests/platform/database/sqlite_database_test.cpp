@@ -142,6 +142,52 @@ TEST(SqliteDatabase, ReplacingATableDropsItsOldRecords) {
     EXPECT_TRUE(readAll(*database, "OUT-Spares").empty());
 }
 
+TEST(SqliteDatabase, ReplaceTableSwapsTheWholeTableOrNothing) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("swap.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    const std::vector<FieldInfo> pairs{{"Order", FieldType::Long, 0},
+                                       {"Value", FieldType::Long, 0}};
+    const auto pair = [](std::int64_t order, std::int64_t value) {
+        return std::vector<Value>{Value(order), Value(value)};
+    };
+    // Absent: created and filled.
+    ASSERT_TRUE(database->replaceTable("OUT-Values", pairs, {pair(1, 7), pair(2, 9)}).ok());
+    const std::vector<std::vector<std::string>> oldRows{{"1", "7"}, {"2", "9"}};
+    EXPECT_EQ(query(path, "SELECT \"Order\", Value FROM \"OUT-Values\""), oldRows);
+
+    // A failing record, with the same fields or with other ones: the old table stays whole.
+    const Status sameFields = database->replaceTable(
+        "out-values", pairs, {pair(1, 3), {Value(std::int64_t{2}), Value("x")}});
+    ASSERT_FALSE(sameFields.ok());
+    EXPECT_EQ(sameFields.error(),
+              "Record 2 could not be added to the table \"out-values\": the field \"Value\" needs "
+              "a number, not \"x\".  The table was left as it was.");
+    const Status otherFields = database->replaceTable(
+        "OUT-Values", {{"Amount", FieldType::Double, 0}}, {{Value(1.5)}, {Value(1.5), Value(2.5)}});
+    ASSERT_FALSE(otherFields.ok());
+    EXPECT_EQ(query(path, "SELECT \"Order\", Value FROM \"OUT-Values\""), oldRows);
+    EXPECT_EQ(query(path, "SELECT name FROM sqlite_master WHERE type = 'table'"),
+              (std::vector<std::vector<std::string>>{{"OUT-Values"}}));
+
+    // A table that was not there is not left behind half made.
+    EXPECT_FALSE(database->replaceTable("New", pairs, {{Value("y"), Value(std::int64_t{1})}}).ok());
+    EXPECT_EQ(*database->tableNames(), std::vector<std::string>{"OUT-Values"});
+
+    // Success replaces fields and records together; no records gives an empty table.
+    ASSERT_TRUE(database->replaceTable("OUT-Values", pairs, {pair(5, 8)}).ok());
+    EXPECT_EQ(query(path, "SELECT \"Order\", Value FROM \"OUT-Values\""),
+              (std::vector<std::vector<std::string>>{{"5", "8"}}));
+    ASSERT_TRUE(database->replaceTable("OUT-Values", {{"Note", FieldType::Text, 20}}, {}).ok());
+    const auto fields = database->fields("OUT-Values");
+    ASSERT_TRUE(fields.ok());
+    ASSERT_EQ(fields->size(), 1u);
+    EXPECT_EQ((*fields)[0].name, "Note");
+    EXPECT_TRUE(readAll(*database, "OUT-Values").empty());
+    EXPECT_FALSE(database->replaceTable("Bad", {}, {}).ok());
+}
+
 TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
     TemporaryFolder folder;
     const std::string path = folder.file("names.sqlite");
@@ -384,6 +430,8 @@ TEST(SqliteDatabase, ReadOnlyFileIsReadButNotWritten) {
     EXPECT_FALSE((*database)->writable());
     EXPECT_TRUE(readAll(**database, "T").empty());
     EXPECT_EQ((*database)->appendRecords("T", {{Value(std::int64_t{1})}}).error(),
+              kCannotObtainAccessMessage);
+    EXPECT_EQ((*database)->replaceTable("T", {{"A", FieldType::Long, 0}}, {}).error(),
               kCannotObtainAccessMessage);
     auto created = createDatabase(path);
     ASSERT_FALSE(created.ok());

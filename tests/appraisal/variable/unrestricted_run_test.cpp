@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/shared_fixtures.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -143,8 +144,7 @@ TEST(UnrestrictedRun, SourcesThatCannotBeOpened) {
 }
 
 TEST(UnrestrictedRun, AccessDatabaseTable) {
-    const std::string path =
-        std::string(TOLVANE_SHARED_FIXTURES_DIR) + "/access/ASampleDatabase.accdb";
+    const std::string path = tolvane::test_support::sharedFixture("ASampleDatabase.accdb");
     if (!std::filesystem::exists(path)) {
         GTEST_SKIP() << "shared Access fixtures not found at " << path;
     }

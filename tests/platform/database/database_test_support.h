@@ -3,28 +3,20 @@
 #pragma once
 
 #include "platform/database/database.h"
+#include "support/core/file_contents.h"
+#include "support/core/shared_fixtures.h"
 #include "support/core/temporary_folder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace tolvane::platform::database::testing {
 
+using tolvane::test_support::readWholeFile;
+using tolvane::test_support::sharedFixture;
 using tolvane::test_support::TemporaryFolder;
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using tolvane::test_support::writeWholeFile;
 
 // Every record of a table, each as its values in field order.
 inline std::vector<std::vector<Value>> readAll(Database& database, const std::string& table) {
@@ -48,14 +40,6 @@ inline std::vector<std::vector<Value>> readAll(Database& database, const std::st
         records.push_back(std::move(record));
     }
     return records;
-}
-
-// The shared Access files lie beside the clone; TOLVANE_SHARED_FIXTURES in the environment
-// names another place (a work tree whose neighbour folder is elsewhere).
-inline std::string sharedFixture(const std::string& name) {
-    const char* elsewhere = std::getenv("TOLVANE_SHARED_FIXTURES");
-    const std::string root = elsewhere ? elsewhere : TOLVANE_SHARED_FIXTURES_DIR;
-    return root + "/access/" + name;
 }
 
 } // namespace tolvane::platform::database::testing

@@ -395,16 +395,16 @@ TEST(SqliteDatabase, CreateKeepsAnExistingDatabaseAndRefusesOtherFiles) {
     EXPECT_EQ(*again->tableNames(), std::vector<std::string>{"Old"});
 
     const std::string text = folder.file("notes.sqlite");
-    testing::writeBytes(text, "my notes, not a database\n");
+    testing::writeWholeFile(text, "my notes, not a database\n");
     auto refused = createDatabase(text);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), "The file \"" + text +
                                    "\" is not a SQLite database, and the program does not "
                                    "replace it.");
-    EXPECT_EQ(testing::readBytes(text), "my notes, not a database\n");
+    EXPECT_EQ(testing::readWholeFile(text), "my notes, not a database\n");
 
     const std::string empty = folder.file("empty.sqlite");
-    testing::writeBytes(empty, "");
+    testing::writeWholeFile(empty, "");
     EXPECT_TRUE(createDatabase(empty).ok());
     EXPECT_TRUE(openDatabase(empty).ok()); // now a database with a header
 

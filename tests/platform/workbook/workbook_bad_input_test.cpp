@@ -17,15 +17,6 @@ using namespace testing;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 // The error of opening `path` and reading its active sheet.
 std::string errorOf(const std::string& path, const ReadLimits* limits = nullptr) {
     auto workbook = limits != nullptr ? openXlsx(path, *limits) : openWorkbook(path);
@@ -62,7 +53,7 @@ TEST(WorkbookBadInput, FilesThatAreNoWorkbook) {
     };
     for (const auto& [name, bytes] : files) {
         const std::string path = folder.file(name);
-        writeBytes(path, bytes);
+        writeWholeFile(path, bytes);
         EXPECT_EQ(errorOf(path),
                   "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).")
             << name;
@@ -92,9 +83,9 @@ TEST(WorkbookBadInput, TruncatedFiles) {
                         {"list-layout-saved-by-libreoffice.xls", 0},
                         {"list-layout-saved-by-libreoffice.xls", 600}};
     for (const Cut& cut : cuts) {
-        const std::string whole = readBytes(fixture(cut.name));
+        const std::string whole = readWholeFile(fixture(cut.name));
         const std::string path = folder.file(std::string("cut-") + cut.name);
-        writeBytes(path, whole.substr(0, cut.keep == 0 ? whole.size() / 2 : cut.keep));
+        writeWholeFile(path, whole.substr(0, cut.keep == 0 ? whole.size() / 2 : cut.keep));
         EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"))
             << cut.name << " cut to " << cut.keep;
     }
@@ -110,13 +101,13 @@ TEST(WorkbookBadInput, RandomDamageNeverCrashes) {
          {"list-layout-saved-by-libreoffice.xls", "long-list-active-second-sheet.xls",
           "list-layout-resaved-by-libreoffice.xlsx"}) {
         const bool xls = std::string(name).ends_with(".xls");
-        const std::string whole = readBytes(fixture(name));
+        const std::string whole = readWholeFile(fixture(name));
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string bytes = whole;
             for (int flip = 0; flip < 8; ++flip)
                 bytes[random() % bytes.size()] = static_cast<char>(random());
             const std::string path = folder.file(std::string("damaged-") + name);
-            writeBytes(path, bytes);
+            writeWholeFile(path, bytes);
             if (xls) {
                 if (const auto globals = readXlsGlobals(path)) {
                     const auto active = activeSheetIndex(*globals, 2);
@@ -138,13 +129,13 @@ TEST(WorkbookBadInput, DamagedDataInsideTheZip) {
     TemporaryFolder folder;
     const std::string path = folder.file("bitrot.xlsx");
     writeZip(path, singleSheetParts(std::string(20000, ' ') + "<row r=\"1\"/>"));
-    std::string bytes = readBytes(path);
+    std::string bytes = readWholeFile(path);
     // Flip bytes inside the compressed sheet, just after its local header.
     const std::size_t sheet = bytes.find("xl/worksheets/sheet1.xml");
     ASSERT_NE(sheet, std::string::npos);
     for (std::size_t i = sheet + 30; i < sheet + 40; ++i)
         bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
-    writeBytes(path, bytes);
+    writeWholeFile(path, bytes);
     EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"));
 }
 
@@ -257,7 +248,7 @@ TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
 // freexl would make room for every declared cell: two full sheets in a 19 KB file took 525 MB.
 TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
     TemporaryFolder folder;
-    std::string bytes = readBytes(fixture("long-list-active-second-sheet.xls"));
+    std::string bytes = readWholeFile(fixture("long-list-active-second-sheet.xls"));
     // Each sheet's DIMENSIONS record (type 0x0200, 14 bytes): rows 0 to 65,536, columns 0 to 256.
     const std::string header("\x00\x02\x0e\x00", 4);
     const std::string huge("\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x01", 12);
@@ -267,7 +258,7 @@ TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
         bytes.replace(at + 4, huge.size(), huge);
     ASSERT_EQ(patched, 2);
     const std::string path = folder.file("huge-dimensions.xls");
-    writeBytes(path, bytes);
+    writeWholeFile(path, bytes);
     EXPECT_EQ(errorOf(path), "The workbook \"" + path +
                                  "\" cannot be read (its sheets declare 33,554,432 cells; at most "
                                  "16,777,216 can be read from an .xls workbook).");

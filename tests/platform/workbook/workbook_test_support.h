@@ -1,11 +1,11 @@
 // Helpers of the workbook tests: a scratch folder, and .xlsx packages crafted part by part.
 #pragma once
 
+#include "support/core/file_contents.h"
 #include "support/core/temporary_folder.h"
 
 #include <zip.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,7 +18,9 @@ inline std::string fixture(const std::string& name) {
     return std::string(TOLVANE_FIXTURES_DIR) + "/workbook/" + name;
 }
 
+using tolvane::test_support::readWholeFile;
 using tolvane::test_support::TemporaryFolder;
+using tolvane::test_support::writeWholeFile;
 
 using Parts = std::vector<std::pair<std::string, std::string>>; // part name, content
 

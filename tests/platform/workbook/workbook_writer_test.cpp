@@ -15,11 +15,6 @@ namespace {
 using namespace testing;
 using ::testing::HasSubstr;
 
-std::string readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 std::size_t filesIn(const TemporaryFolder& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry :
@@ -102,7 +97,7 @@ print(v.sheet_view.selection[0].activeCell, s.sheet_view.selection[0].activeCell
     // A width of w characters is stored as w plus the padding of the default font (0.7109375),
     // after w is rounded to whole pixels of 7 per character: 14 -> 14.7109375; 12.5 -> 93
     // pixels -> (93 - 5) / 7 = 12.5714... -> 13.28515625 (as a spreadsheet program stores it).
-    EXPECT_EQ(readBytes(output),
+    EXPECT_EQ(readWholeFile(output),
               "['SPARES', 'VALUES'] SPARES\n"
               "'          Windows TOLVANE'|True|None|General 'Order'|True|center|General "
               "3|False|center|General 45296.78125|False|center|0.00 'Größe €'|False|None|General\n"
@@ -172,7 +167,7 @@ TEST(WorkbookWriter, AFailedSaveLeavesTheOldFileIntact) {
         EXPECT_THAT(saved.error(), HasSubstr(c.message)) << c.what;
         EXPECT_THAT(saved.error(), HasSubstr("The workbook \"" + path + "\" could not be saved ("))
             << c.what;
-        EXPECT_EQ(readBytes(path), "the user's old file") << c.what;
+        EXPECT_EQ(readWholeFile(path), "the user's old file") << c.what;
         EXPECT_EQ(filesIn(folder), 1u) << c.what;
     }
 }

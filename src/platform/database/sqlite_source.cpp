@@ -259,18 +259,7 @@ Result<std::vector<FieldInfo>> SqliteSource::storedFields(const std::string& sto
     return fields;
 }
 
-Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
-    auto stored = storedTableName(table);
-    if (!stored) {
-        return Error{stored.error()};
-    }
-    if (!stored->has_value()) {
-        return messages::missingTable(path_, table);
-    }
-    return storedFields(**stored);
-}
-
-Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
+Result<SqliteSource::StoredTable> SqliteSource::existingTable(const std::string& table) {
     auto stored = storedTableName(table);
     if (!stored) {
         return Error{stored.error()};
@@ -282,15 +271,33 @@ Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string&
     if (!fields) {
         return Error{fields.error()};
     }
-    const std::string sql = "SELECT " + joinedNames(*fields) + " FROM " + quoteIdentifier(**stored);
+    return StoredTable{std::move(**stored), std::move(*fields)};
+}
+
+Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
+    auto found = existingTable(table);
+    if (!found) {
+        return Error{found.error()};
+    }
+    return std::move(found->fields);
+}
+
+Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
+    auto found = existingTable(table);
+    if (!found) {
+        return Error{found.error()};
+    }
+    const std::string sql =
+        "SELECT " + joinedNames(found->fields) + " FROM " + quoteIdentifier(found->name);
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
     Statement statement(raw);
     if (code != SQLITE_OK) {
         return engineError(code, false);
     }
-    return std::unique_ptr<RecordCursor>(std::make_unique<SqliteCursor>(
-        path_, **stored, std::move(*fields), connection_, std::move(statement)));
+    return std::unique_ptr<RecordCursor>(
+        std::make_unique<SqliteCursor>(path_, std::move(found->name), std::move(found->fields),
+                                       connection_, std::move(statement)));
 }
 
 Status SqliteSource::deleteTable(const std::string& table) {
@@ -425,22 +432,15 @@ Status SqliteSource::appendRecords(const std::string& table,
     if (!writable_) {
         return messages::cannotObtainAccess();
     }
-    auto stored = storedTableName(table);
-    if (!stored) {
-        return Error{stored.error()};
-    }
-    if (!stored->has_value()) {
-        return messages::missingTable(path_, table);
-    }
-    auto fields = storedFields(**stored);
-    if (!fields) {
-        return Error{fields.error()};
+    auto found = existingTable(table);
+    if (!found) {
+        return Error{found.error()};
     }
     if (rows.empty()) {
         return Status::success();
     }
     return inTransaction(
-        [&] { return insertRows(**stored, *fields, rows, "No records were added."); });
+        [&] { return insertRows(found->name, found->fields, rows, "No records were added."); });
 }
 
 Status SqliteSource::replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,

@@ -34,6 +34,12 @@ private:
     // The table's name as the database spells it, or nothing when there is no such table.
     Result<std::optional<std::string>> storedTableName(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
+    struct StoredTable {
+        std::string name; // as the database spells it
+        std::vector<FieldInfo> fields;
+    };
+    // The table with its fields, or the missing-table message when there is none.
+    Result<StoredTable> existingTable(const std::string& table);
     Error engineError(int code, bool writing) const;
     Status execute(const std::string& sql);
     // The CREATE TABLE statement for `table`, or why its name or fields cannot be used.

@@ -3,6 +3,7 @@
 // abandoned report never leaves half a file and never destroys the file that was there.
 #pragma once
 
+#include "platform/files/whole_file.h"
 #include "platform/result.h"
 
 #include <cstdio>
@@ -52,13 +53,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    TextReportFile(std::string path, std::string temporaryPath, std::FILE* file,
+    TextReportFile(std::string path, platform::files::WholeFile whole, std::FILE* file,
                    TextFileMessages messages);
     void discard();
 
     std::string path_;
-    std::string temporaryPath_;
-    std::FILE* file_ = nullptr;
+    platform::files::WholeFile whole_;
+    std::FILE* file_ = nullptr; // writes to whole_'s temporary file
     TextFileMessages messages_;
     bool writeFailed_ = false;
 };

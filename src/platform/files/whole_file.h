@@ -1,0 +1,74 @@
+// A file written whole or not at all.  The content goes to a temporary file beside the target
+// (same folder, so the final rename is one step of the file system); commit() makes it durable
+// and renames it over the target, discard() removes it.  The target is never seen half written,
+// and a failed or abandoned write leaves the old file as it was and nothing beside it.
+#pragma once
+
+#include "platform/result.h"
+
+#include <string>
+
+namespace tolvane::platform::files {
+
+// What stops a file from being written at a target, found before any work.
+enum class Obstacle {
+    None,
+    TargetIsFolder,    // the target names a folder
+    FolderMissing,     // the target's folder does not exist
+    FolderNotWritable, // the folder takes no new files (also: no temporary file could be made)
+    TargetReadOnly     // the target exists and its owner marked it read-only
+};
+
+// The folder a target goes into ("." for a bare file name).
+std::string folderOf(const std::string& target);
+
+// Looks at the target and its folder without changing anything.  A read-only target counts as
+// an obstacle even for a user whom the system would let replace it: the owner's mark is kept.
+Obstacle obstacleTo(const std::string& target);
+
+// The sentence that names an obstacle for the user, with the path concerned in quotes
+// ("The folder "/data/out" does not exist.").  Empty for Obstacle::None.
+std::string describe(Obstacle obstacle, const std::string& target);
+
+class WholeFile {
+public:
+    // Checks the target (obstacleTo) and creates a new, empty, uniquely named temporary file
+    // beside it, with the permissions the user's umask gives a new file.  The error is the
+    // sentence of describe().
+    static Result<WholeFile> begin(const std::string& target);
+
+    WholeFile(WholeFile&& other) noexcept;
+    WholeFile& operator=(WholeFile&& other) noexcept;
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+    // An uncommitted temporary file is removed.
+    ~WholeFile();
+
+    const std::string& target() const { return target_; }
+    // Where the content is to be written until commit(); writers may open it by name.
+    const std::string& temporaryPath() const { return temporaryPath_; }
+    // The temporary file open for writing (-1 once committed or discarded).  It stays this
+    // object's to close.
+    int descriptor() const { return descriptor_; }
+
+    // Flushes the temporary file to the disk, renames it over the target and flushes the
+    // folder, so that after a crash the target holds either the old or the whole new content.
+    // On failure the temporary file is removed, the target is untouched and the error is the
+    // system's reason ("No space left on device").  Call it once, after every writer of the
+    // temporary file has closed it.
+    Status commit();
+
+    // Removes the temporary file; the target stays as it was.  Harmless when already done.
+    void discard();
+
+private:
+    WholeFile(std::string target, std::string temporaryPath, int descriptor);
+    void closeDescriptor();
+
+    std::string target_;
+    std::string temporaryPath_;
+    int descriptor_ = -1;
+    bool pending_ = false; // the temporary file exists and is not yet renamed or removed
+};
+
+} // namespace tolvane::platform::files

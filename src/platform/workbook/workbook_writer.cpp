@@ -2,22 +2,22 @@
 // file beside the target under a temporary name and renames it into place when it is complete.
 #include "platform/workbook/workbook.h"
 
-#include <xlsxwriter.h>
+#include "platform/files/whole_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 
 namespace tolvane::platform::workbook {
 
 namespace {
+
+namespace files = platform::files;
 
 bool isValidUtf8(const std::string& text) {
     std::size_t i = 0;
@@ -268,27 +268,22 @@ Status XlsxWorkbookWriter::save(const std::string& path) {
             return refuse("two sheets are named \"" + sheet->name_ + "\"");
     }
 
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return refuse("the folder \"" + folder.string() + "\" cannot be written to");
-    // mkstemp makes the file private; give it the permissions a new file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
-    close(descriptor);
-
-    Status built = build(temporary);
-    std::error_code error;
-    if (built)
-        std::filesystem::rename(temporary, target, error);
-    if (!built || error) {
-        std::filesystem::remove(temporary, error);
-        return refuse(built ? "the file cannot be replaced" : built.error());
+    Result<files::WholeFile> file = files::WholeFile::begin(path);
+    if (!file) {
+        switch (files::obstacleTo(path)) {
+        case files::Obstacle::TargetReadOnly:
+            return refuse("the file is read-only");
+        case files::Obstacle::TargetIsFolder:
+            return refuse("the file cannot be replaced");
+        default:
+            return refuse("the folder \"" + files::folderOf(path) + "\" cannot be written to");
+        }
     }
+    // libxlsxwriter writes the temporary file by its name.
+    if (Status built = build(file->temporaryPath()); !built)
+        return refuse(built.error());
+    if (Status committed = file->commit(); !committed)
+        return refuse("the file cannot be replaced");
     return Status::success();
 }
 

@@ -183,5 +183,21 @@ TEST(WorkbookWriter, ReportsAFolderThatDoesNotExist) {
                                  folder.file("missing") + "\" cannot be written to).");
 }
 
+// A file its owner marked read-only is kept, as a spreadsheet program keeps it.
+TEST(WorkbookWriter, KeepsAReadOnlyFile) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("kept.xlsx");
+    std::ofstream(path) << "the user's old file";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    auto writer = createWorkbookWriter();
+    writer->addSheet("S").writeNumber(1, 1, 5);
+    Status saved = writer->save(path);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(),
+              "The workbook \"" + path + "\" could not be saved (the file is read-only).");
+    EXPECT_EQ(readWholeFile(path), "the user's old file");
+    EXPECT_EQ(filesIn(folder), 1u);
+}
+
 } // namespace
 } // namespace tolvane::platform::workbook

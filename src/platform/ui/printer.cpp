@@ -2,14 +2,13 @@
 
 #include "platform/ui/message_box.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 
-#include <cstdio>
+#include <utility>
 
 namespace tolvane::ui {
 
@@ -69,24 +68,23 @@ bool SystemPrinterSink::begin() {
     targetFile_ = printer_.outputFileName();
     if (!targetFile_.isEmpty()) {
         // Print to file: the document goes to a temporary file beside the target first.
-        QTemporaryFile temporary(QFileInfo(targetFile_).absolutePath() +
-                                 QStringLiteral("/.tolvane-print-XXXXXX.pdf"));
-        temporary.setAutoRemove(false);
-        if (!temporary.open()) {
+        auto file = platform::files::WholeFile::begin(QFile::encodeName(targetFile_).toStdString());
+        if (!file) {
             failed_ = true;
             msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
                    QStringLiteral("."));
             targetFile_.clear();
             return false;
         }
-        printer_.setOutputFileName(temporary.fileName());
+        pdfFile_.emplace(std::move(*file));
+        printer_.setOutputFileName(QFile::decodeName(pdfFile_->temporaryPath().c_str()));
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
         failed_ = true;
         if (!targetFile_.isEmpty()) {
-            std::remove(printer_.outputFileName().toLocal8Bit().constData());
+            pdfFile_.reset(); // removes the temporary file
             printer_.setOutputFileName(targetFile_);
             targetFile_.clear();
         }
@@ -122,14 +120,14 @@ void SystemPrinterSink::newPage() {
 
 void SystemPrinterSink::endDocument() {
     if (painter_) {
-        painter_->end();
+        const bool ended = painter_->end();
         painter_.reset();
         if (!targetFile_.isEmpty()) {
-            const QString temporary = printer_.outputFileName();
             printer_.setOutputFileName(targetFile_);
-            if (std::rename(temporary.toLocal8Bit().constData(),
-                            targetFile_.toLocal8Bit().constData()) != 0) {
-                std::remove(temporary.toLocal8Bit().constData());
+            // A document whose end failed is incomplete: it never replaces the target.
+            const bool placed = ended && pdfFile_ && pdfFile_->commit();
+            pdfFile_.reset();
+            if (!placed) {
                 msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
                        QStringLiteral("."));
             }

@@ -4,11 +4,13 @@
 // keeps the pages as text lines.
 #pragma once
 
+#include "platform/files/whole_file.h"
 #include "reports/printer_sink.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QPainter;
@@ -42,6 +44,9 @@ private:
     void applyFont();
 
     QPrinter& printer_;
+    // The print-to-file PDF while the document is being written (declared before the painter,
+    // so that an unfinished document's painter ends before its file is removed).
+    std::optional<platform::files::WholeFile> pdfFile_;
     std::unique_ptr<QPainter> painter_;
     std::string family_ = "courier new";
     int pointSize_ = 12;

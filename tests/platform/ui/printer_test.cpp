@@ -1,10 +1,12 @@
 // The printers: the capturing printer keeps documents of pages; the system printer writes a
 // PDF whole under the chosen name, in the fixed-pitch font.
 #include "platform/ui/capturing_printer.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -91,6 +93,41 @@ TEST(SystemPrinter, PrintToFileWritesTheWholePdfUnderTheChosenName) {
                     used.contains(QStringLiteral("Courier")))
             << used.toStdString();
     }
+}
+
+// A PDF its owner marked read-only is kept: the user is told and nothing is left beside it.
+TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's old file");
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner);
+    QStringList messages;
+    setMessageBoxResponder([&](const MessageBoxRequest& request) {
+        messages << request.text;
+        return MsgResult::OK;
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    {
+        SystemPrinterSink sink(printer);
+        sink.printLine("PAGE:  1");
+        sink.endDocument();
+    }
+    setMessageBoxResponder({});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The report could not be printed to ") + target +
+                                    QStringLiteral(".")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.pdf")});
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's old file"));
+    EXPECT_EQ(printer.outputFileName(), target);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "datasources/forms/frmInputOK.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
+#include "support/core/shared_fixtures.h"
 #include "support/forms/form_test.h"
 
 #include <QComboBox>
@@ -359,8 +360,8 @@ TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
 }
 
 TEST_F(UnrestrictedRoad, AccessDatabaseTableLikeAnyOther) {
-    const QString path = QString::fromUtf8(TOLVANE_SHARED_FIXTURES_DIR) +
-                         QStringLiteral("/access/ASampleDatabase.accdb");
+    const QString path =
+        QString::fromStdString(test_support::sharedFixture("ASampleDatabase.accdb"));
     if (!QFile::exists(path)) {
         GTEST_SKIP() << "shared Access fixtures not found at " << path.toStdString();
     }

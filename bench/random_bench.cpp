@@ -10,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 namespace fs = std::filesystem;
@@ -19,17 +21,23 @@ using namespace tolvane::randomnumbers;
 
 const RunQuantities largeRun{1, 1000000000, 1000000000.0, 2000, 2000};
 
-// A folder of its own for each benchmark, removed at its end.
+// A folder of its own for each benchmark, removed at its end.  mkdtemp names it uniquely, so
+// benchmarks run side by side (or a leftover of an earlier run) never share a folder.
 class BenchFolder {
 public:
-    BenchFolder()
-        : folder_(fs::temp_directory_path() / ("random-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(folder_);
-    }
+    BenchFolder() : folder_(makeFolder()) {}
     ~BenchFolder() { fs::remove_all(folder_); }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
 private:
+    static fs::path makeFolder() {
+        std::string pattern = (fs::temp_directory_path() / "random-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a scratch folder from " + pattern);
+        }
+        return pattern;
+    }
+
     fs::path folder_;
 };
 

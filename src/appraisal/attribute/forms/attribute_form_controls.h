@@ -1,10 +1,15 @@
-// What the attribute appraisal forms build and do alike: labels and buttons at their designed
-// places, messages and number pictures.
+// What the attribute appraisal forms build and do alike: labels, boxes and buttons at their
+// designed places, messages, number pictures, and on the results forms the coloured buttons
+// along the bottom, the date and time of the run and the grid of confidence limits.
 #pragma once
 
 #include <QString>
+#include <Qt>
+
+#include <array>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -23,5 +28,41 @@ void showMessage(const QString& text);
 
 // The value shown with a number picture such as "###,###,##0" or "##0.000%".
 QString pictured(double value, const char* picture);
+
+// A label with its object name and caption at its place in twips.
+QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                    double top, double width, double height);
+
+// A result box (285 twips high) with its object name and text alignment at its place in twips.
+QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
+                     double top, double width);
+
+// The bottom row of a results form at `top` twips: "HELP" (cmdHELP), "EXIT" (Command1),
+// "Previous Screen" (Command4) and "Main Menu" (Command2), each in its colour.
+struct ResultButtons {
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+ResultButtons createResultButtons(QWidget* parent, double top);
+
+// Shows the clock's date ("m/d/yyyy") and time ("h:mm am/pm") in the two boxes.
+void showRunDateAndTime(QLineEdit& txtdate, QLineEdit& txttime);
+
+// The limit boxes by confidence level (80, 90, 95) and the row labels Label15 .. Label18.
+struct ConfidenceLimitBoxes {
+    std::array<QLineEdit*, 3> lowerQuantity{};
+    std::array<QLineEdit*, 3> lowerPercent{};
+    std::array<QLineEdit*, 3> upperQuantity{};
+    std::array<QLineEdit*, 3> upperPercent{};
+    std::array<QLabel*, 4> rowLabels{};
+};
+
+// Creates the level captions (Label19, Label13, Label14) at `levelTop`, then the row labels
+// and the boxes txtLL80 .. txtUL95Percen at the tops of the four rows (lower quantity, lower
+// percent, upper quantity, upper percent).
+ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
+                                                const std::array<double, 4>& rowTop);
 
 } // namespace tolvane::appraisal::attribute

@@ -97,19 +97,12 @@ frmVarSampleSize::frmVarSampleSize() {
 
     Label2 = place<QLabel>(this, "Label2", 7920, 3120, 960, 840);
     ui::setBackColor(*Label2, QColor(255, 192, 255));
-    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 8010, 3240, 780, 600);
-    QFont bold = cmdOK->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    cmdOK->setFont(bold);
+    cmdOK = placeOkButton(this, 8010, 3240, 780, 4);
 
-    Command6 =
-        place<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
-    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
+    const MenuHelpExitButtons bottom = placeMenuHelpExitButtons(this, "cmdExit");
+    Command6 = bottom.mainMenu;
+    cmdHELP = bottom.help;
+    cmdExit = bottom.exit;
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{lblUnivSize, txtUnivSize, Frame2, Frame3,
                                                            Frame4, Label2, cmdOK}) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCheckBox;
+class QPushButton;
 
 namespace tolvane::samplesize::forms {
 
@@ -41,5 +42,17 @@ reports::forms::OutputToFrame createSampleSizeOutputFrame(QWidget& parent,
                                                           const QString& frameToolTip,
                                                           const QString& diskToolTip,
                                                           const QString& allToolTip);
+
+// The bold "OK" button (cmdOK) at its place in twips, its font `enlargedBy` points larger.
+QPushButton* placeOkButton(QWidget* parent, double left, double top, double width, int enlargedBy);
+
+// The bottom row of the sample-size input forms: "Main Menu" (Command6), "HELP" (cmdHELP) and
+// "EXIT" (named `exitName`), each in its colour.
+struct MenuHelpExitButtons {
+    QPushButton* mainMenu = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* exit = nullptr;
+};
+MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitName);
 
 } // namespace tolvane::samplesize::forms

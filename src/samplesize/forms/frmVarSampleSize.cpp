@@ -219,9 +219,7 @@ void frmVarSampleSize::txtUnivSize_LostFocus() {
     }
 }
 
-void frmVarSampleSize::Command6_Click() {
-    Label2->setVisible(false);
-    cmdOK->setVisible(false);
+void frmVarSampleSize::clearChoicesForMainMenu() {
     untickGridBoxes(boxes_);
     outputChoice_->chooseScreenOnly();
     optInDisk->setChecked(true);
@@ -231,6 +229,12 @@ void frmVarSampleSize::Command6_Click() {
     }
     cmdOpen->setVisible(true);
     txtUnivSize->clear();
+}
+
+void frmVarSampleSize::Command6_Click() {
+    Label2->setVisible(false);
+    cmdOK->setVisible(false);
+    clearChoicesForMainMenu();
     if (auto* excel = ui::forms::find(QStringLiteral("frmExcel"))) {
         if (auto* box = excelControl<QLineEdit>(*excel, "txtSampleSize")) {
             box->clear();
@@ -262,15 +266,7 @@ void frmVarSampleSize::resetFromResults() {
 }
 
 void frmVarSampleSize::returnToMainMenu() {
-    untickGridBoxes(boxes_);
-    outputChoice_->chooseScreenOnly();
-    optInDisk->setChecked(true);
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Frame2, Frame3, Frame4, lblUnivSize, txtUnivSize}) {
-        hidden->setVisible(false);
-    }
-    cmdOpen->setVisible(true);
-    txtUnivSize->clear();
+    clearChoicesForMainMenu();
     ui::forms::hide(*this);
     ui::forms::show<shell::frmTOLVANE>();
 }

@@ -304,15 +304,9 @@ void frmOutVarSRS::PrintThisForm() {
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
-    const auto answer =
-        ui::msgBox(QStringLiteral("Do you want to exit TOLVANE?"), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::Question, QStringLiteral("TOLVANE"));
-    if (answer == ui::MsgResult::Yes) {
-        shell::EndProgram();
-        return;
+    if (shell::ExitConfirmation(cancel)) {
+        mainMenuReset();
     }
-    cancel = true;
-    mainMenuReset();
 }
 
 } // namespace tolvane::appraisal::variable::forms

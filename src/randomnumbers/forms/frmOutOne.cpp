@@ -10,6 +10,7 @@
 #include "randomnumbers/forms/caption_lines.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
@@ -198,9 +199,7 @@ void frmOutOne::cmdBack_Click() {
         txtTotal->clear();
     }
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmOutOne::cmdExit_Click() {

@@ -17,6 +17,7 @@
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -306,9 +307,7 @@ void frmAttrSRS::Command2_Click() {
         ui::forms::hide(results);
     }
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmAttrSRS::Command1_Click() {

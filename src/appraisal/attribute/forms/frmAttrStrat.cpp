@@ -20,6 +20,7 @@
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -553,9 +554,7 @@ void frmAttrStrat::Command6_Click() {
         ui::forms::hide<frmOutStratAppr>();
     }
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmAttrStrat::Command5_Click() {

@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/round_half_even.h"
@@ -208,9 +209,7 @@ void frmOutAttrAppr::returnToMainMenu(bool hideThisFormFirst) {
         ui::forms::hide(input);
         ui::forms::hide(*this);
     }
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmOutAttrAppr::Command2_Click() {

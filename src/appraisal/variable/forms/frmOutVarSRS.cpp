@@ -16,6 +16,7 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -266,9 +267,7 @@ void frmOutVarSRS::mainMenuReset() {
     }
     ui::forms::hide(computing);
     ui::forms::hide(*this);
-    if (auto* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmOutVarSRS::Command2_Click() {

@@ -1,11 +1,10 @@
 #include "randomnumbers/forms/frmOutOne.h"
 
-#include "platform/basic/clock.h"
-#include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/forms/caption_lines.h"
 #include "shell/forms/end_program.h"
@@ -130,9 +129,7 @@ void frmOutOne::Form_Activate() {
 
 void frmOutOne::fill() {
     const state::RandomNumberState& run = state::programState().randomNumbers;
-    const platform::LocalDateTime now = platform::clockNow();
-    txtdate->setText(QString::fromStdString(platform::formatDateTime(now, "m/d/yyyy")));
-    txttime->setText(QString::fromStdString(platform::formatDateTime(now, "h:mm am/pm")));
+    ui::showDateAndTime(*txtdate, *txttime);
     txtName->setText(QString::fromStdString(run.AuditName));
     txtSeedNum->setText(picture(run.SeedUsed, "#####0.00"));
     txtuniverse->setText(

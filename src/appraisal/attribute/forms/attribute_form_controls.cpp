@@ -1,7 +1,5 @@
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 
-#include "platform/basic/clock.h"
-#include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -76,13 +74,6 @@ ResultButtons createResultButtons(QWidget* parent, double top) {
     buttons.Command2 = button(QStringLiteral("Command2"), QStringLiteral("Main Menu"), 5640,
                               ui::MainMenuButtonColor);
     return buttons;
-}
-
-void showRunDateAndTime(QLineEdit& txtdate, QLineEdit& txttime) {
-    txtdate.setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "m/d/yyyy")));
-    txttime.setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "h:mm am/pm")));
 }
 
 ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,

@@ -1,6 +1,6 @@
 // What the attribute appraisal forms build and do alike: labels, boxes and buttons at their
 // designed places, messages, number pictures, and on the results forms the coloured buttons
-// along the bottom, the date and time of the run and the grid of confidence limits.
+// along the bottom and the grid of confidence limits.
 #pragma once
 
 #include <QString>
@@ -46,9 +46,6 @@ struct ResultButtons {
     QPushButton* Command2 = nullptr;
 };
 ResultButtons createResultButtons(QWidget* parent, double top);
-
-// Shows the clock's date ("m/d/yyyy") and time ("h:mm am/pm") in the two boxes.
-void showRunDateAndTime(QLineEdit& txtdate, QLineEdit& txttime);
 
 // The limit boxes by confidence level (80, 90, 95) and the row labels Label15 .. Label18.
 struct ConfidenceLimitBoxes {

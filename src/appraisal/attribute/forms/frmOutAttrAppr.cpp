@@ -8,6 +8,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
@@ -143,7 +144,7 @@ void frmOutAttrAppr::restoreFullLimitsLayout() {
 void frmOutAttrAppr::Form_Activate() {
     const state::AttributeResultsState& r = state::programState().attribute;
     ui::setMousePointer(ui::MousePointer::Arrow);
-    showRunDateAndTime(*txtdate_, *txttime_);
+    ui::showDateAndTime(*txtdate_, *txttime_);
     txtauditname_->setText(QString::fromStdString(r.AttrAuditName));
     txtUnivSize_->setText(count(r.UniverseSize) + QStringLiteral("  "));
     txtSampSize_->setText(count(r.SampleSize) + QStringLiteral("  "));

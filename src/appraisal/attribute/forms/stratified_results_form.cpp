@@ -7,6 +7,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
@@ -111,7 +112,7 @@ void StratifiedResultsForm::Form_Activate() {
             txtFileName_->setText(QString::fromStdString(*file));
         }
     }
-    showRunDateAndTime(*txtdate_, *txttime_);
+    ui::showDateAndTime(*txtdate_, *txttime_);
     txtauditname_->setText(QString::fromStdString(r.StratifiedAuditName));
     txtstrata_->setText(QString::fromStdString(r.StratifiedStrataText) + QStringLiteral("  "));
     txtUnivSize_->setText(count(r.FrameSize) + QStringLiteral("  "));

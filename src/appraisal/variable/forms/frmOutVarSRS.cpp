@@ -5,8 +5,6 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
-#include "platform/basic/clock.h"
-#include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "shell/forms/show_main_menu.h"
@@ -222,10 +221,7 @@ void frmOutVarSRS::Form_Activate() {
     state.variable.SrsOutputShown = true;
     ui::setMousePointer(ui::MousePointer::Arrow);
     ShownValueKind = 1;
-    txtdate->setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "m/d/yyyy")));
-    txttime->setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "h:mm am/pm")));
+    ui::showDateAndTime(*txtdate, *txttime);
     txtt80->setText(pictured(state.variable.TValue80, "#.000000000000"));
     txtt90->setText(pictured(state.variable.TValue90, "#.000000000000"));
     txtt95->setText(pictured(state.variable.TValue95, "#.000000000000"));

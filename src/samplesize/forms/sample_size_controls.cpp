@@ -111,4 +111,22 @@ MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitNa
     return buttons;
 }
 
+OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,
+                                         const std::array<double, 4>& lefts) {
+    OutputFormButtons buttons;
+    buttons.cmdHELP =
+        place<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"), lefts[0], top, 975, 375);
+    ui::setBackColor(*buttons.cmdHELP, ui::HelpButtonColor);
+    buttons.cmdExit =
+        place<QPushButton>(parent, "cmdExit", QStringLiteral("EXIT"), lefts[1], top, 975, 375);
+    ui::setBackColor(*buttons.cmdExit, ui::ExitButtonColor);
+    buttons.cmdBack = place<QPushButton>(parent, "cmdBack", QStringLiteral("Previous Screen"),
+                                         lefts[2], top, 1575, 375);
+    ui::setBackColor(*buttons.cmdBack, ui::PreviousButtonColor);
+    buttons.Command1 = place<QPushButton>(parent, "Command1", QStringLiteral("Main Menu"), lefts[3],
+                                          top, 1215, 375);
+    ui::setBackColor(*buttons.Command1, ui::MainMenuButtonColor);
+    return buttons;
+}
+
 } // namespace tolvane::samplesize::forms

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -54,5 +55,17 @@ struct MenuHelpExitButtons {
     QPushButton* exit = nullptr;
 };
 MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitName);
+
+// The bottom row of the sample-size output forms at `top` twips: "HELP" (cmdHELP), "EXIT"
+// (cmdExit), "Previous Screen" (cmdBack) and "Main Menu" (Command1), at the lefts given in
+// that order, each in its colour.
+struct OutputFormButtons {
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,
+                                         const std::array<double, 4>& lefts);
 
 } // namespace tolvane::samplesize::forms

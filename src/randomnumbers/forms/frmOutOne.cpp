@@ -4,6 +4,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/forms/caption_lines.h"
@@ -43,10 +44,6 @@ QLineEdit* box(QWidget* parent, const QString& name, double left, double top, do
     b->setReadOnly(true);
     ui::setGeometryTwips(*b, left, top, width, height);
     return b;
-}
-
-QString picture(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
 }
 
 QWidget* singleStageControl(const char* name) {
@@ -131,11 +128,11 @@ void frmOutOne::fill() {
     const state::RandomNumberState& run = state::programState().randomNumbers;
     ui::showDateAndTime(*txtdate, *txttime);
     txtName->setText(QString::fromStdString(run.AuditName));
-    txtSeedNum->setText(picture(run.SeedUsed, "#####0.00"));
+    txtSeedNum->setText(ui::pictured(run.SeedUsed, "#####0.00"));
     txtuniverse->setText(
-        picture(static_cast<double>(run.RangeHigh) - run.RangeLow + 1, "###,###,###,###"));
-    txtTotal->setText(picture(run.SequentialCount + run.SpareCount, "###,###,###,###"));
-    txtSum->setText(picture(run.RandomSum, "###,###,###,###,###,###"));
+        ui::pictured(static_cast<double>(run.RangeHigh) - run.RangeLow + 1, "###,###,###,###"));
+    txtTotal->setText(ui::pictured(run.SequentialCount + run.SpareCount, "###,###,###,###"));
+    txtSum->setText(ui::pictured(run.RandomSum, "###,###,###,###,###,###"));
 
     const auto* disk = qobject_cast<QCheckBox*>(singleStageControl("chkDisk"));
     const bool textFile = disk != nullptr && disk->isChecked();

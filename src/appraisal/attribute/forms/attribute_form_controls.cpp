@@ -1,6 +1,5 @@
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/message_box.h"
@@ -32,10 +31,6 @@ QPushButton* placedButton(QWidget* parent, const QString& name, const QString& c
 void showMessage(const QString& text) {
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::msgBox(text);
-}
-
-QString pictured(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
 }
 
 QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, double left,

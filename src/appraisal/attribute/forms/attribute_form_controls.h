@@ -1,6 +1,6 @@
 // What the attribute appraisal forms build and do alike: labels, boxes and buttons at their
-// designed places, messages, number pictures, and on the results forms the coloured buttons
-// along the bottom and the grid of confidence limits.
+// designed places, messages, and on the results forms the coloured buttons along the bottom
+// and the grid of confidence limits.
 #pragma once
 
 #include <QString>
@@ -25,9 +25,6 @@ QPushButton* placedButton(QWidget* parent, const QString& name, const QString& c
 
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);
-
-// The value shown with a number picture such as "###,###,##0" or "##0.000%".
-QString pictured(double value, const char* picture);
 
 // A label with its object name and caption at its place in twips.
 QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, double left,

@@ -13,6 +13,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
@@ -177,20 +178,20 @@ void frmAttrSRS::Text2_LostFocus() {
         return;
     }
     // Pasted text that is not a count is cleared.
-    Text2_->setText(value ? pictured(static_cast<double>(*value), "###,###") : QString());
+    Text2_->setText(value ? ui::pictured(static_cast<double>(*value), "###,###") : QString());
 }
 
 void frmAttrSRS::Text3_LostFocus() {
     if (!Text3_->text().isEmpty()) {
         const std::optional<std::int64_t> value = parseCountText(Text3_->text().toStdString());
-        Text3_->setText(value ? pictured(static_cast<double>(*value), "###,###") : QString());
+        Text3_->setText(value ? ui::pictured(static_cast<double>(*value), "###,###") : QString());
     }
 }
 
 void frmAttrSRS::Text4_LostFocus() {
     if (!Text4_->text().isEmpty()) {
         const std::optional<std::int64_t> value = parseCountText(Text4_->text().toStdString());
-        Text4_->setText(value ? pictured(static_cast<double>(*value), "###,##0") : QString());
+        Text4_->setText(value ? ui::pictured(static_cast<double>(*value), "###,##0") : QString());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
@@ -359,9 +360,9 @@ void frmAttrStrat::optyes_Click() {
 
 void frmAttrStrat::writeRowFromStore(int h) {
     const AttributeStratum& s = strata_[static_cast<std::size_t>(h - 1)];
-    grid_->setTextMatrix(h, 1, pictured(s.universe, "###,###,##0"));
-    grid_->setTextMatrix(h, 2, pictured(s.sample, "###,###,##0"));
-    grid_->setTextMatrix(h, 3, pictured(s.items, "###,###,##0"));
+    grid_->setTextMatrix(h, 1, ui::pictured(s.universe, "###,###,##0"));
+    grid_->setTextMatrix(h, 2, ui::pictured(s.sample, "###,###,##0"));
+    grid_->setTextMatrix(h, 3, ui::pictured(s.items, "###,###,##0"));
 }
 
 void frmAttrStrat::showDataComplete(bool fromFile) {
@@ -401,7 +402,7 @@ void frmAttrStrat::MSFlexGrid1_LostFocus() {
 void frmAttrStrat::MSFlexGrid1_Scroll() {
     editor_->park();
     if (optyes_->isChecked() && !strata_.empty() && strata_[0].universe >= 0) {
-        grid_->setTextMatrix(1, 1, pictured(strata_[0].universe, "###,###,###"));
+        grid_->setTextMatrix(1, 1, ui::pictured(strata_[0].universe, "###,###,###"));
     }
     Text1_->hide();
 }

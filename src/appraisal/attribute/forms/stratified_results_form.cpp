@@ -6,6 +6,7 @@
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
@@ -119,14 +120,15 @@ void StratifiedResultsForm::Form_Activate() {
     txtSampSize_->setText(count(static_cast<double>(r.SampleSize)) + QStringLiteral("  "));
     txtNumberProjected_->setText(count(static_cast<double>(r.ProjectedQuantity)) +
                                  QStringLiteral("  "));
-    txtPercent_->setText(pictured(r.OverallRate, "##0.000%"));
+    txtPercent_->setText(ui::pictured(r.OverallRate, "##0.000%"));
     for (int i = 0; i < 3; ++i) {
         lowerQuantity_[i]->setText(count(r.FrameSize * r.LowerRateLimit[i]));
-        lowerPercent_[i]->setText(pictured(r.LowerRateLimit[i], i < 2 ? "##0.000%" : "###.000%"));
+        lowerPercent_[i]->setText(
+            ui::pictured(r.LowerRateLimit[i], i < 2 ? "##0.000%" : "###.000%"));
     }
     for (int i = 0; i < 3; ++i) {
         upperQuantity_[i]->setText(count(r.FrameSize * r.UpperRateLimit[i]));
-        upperPercent_[i]->setText(pictured(r.UpperRateLimit[i], "###.000%"));
+        upperPercent_[i]->setText(ui::pictured(r.UpperRateLimit[i], "###.000%"));
     }
 }
 

@@ -48,16 +48,8 @@ ValueFields valueFieldsFor(DataFormatCode format, const FieldRoles& roles) {
 }
 
 bool isPickableValueField(FieldType type) {
-    switch (type) {
-    case FieldType::Integer:
-    case FieldType::Long:
-    case FieldType::Currency:
-    case FieldType::Single:
-    case FieldType::Double:
-        return true;
-    default:
-        return false;
-    }
+    // The database layer's numeric types, less Byte, which the value pickers leave out.
+    return type != FieldType::Byte && platform::database::isNumericType(type);
 }
 
 } // namespace tolvane::datasources

@@ -20,18 +20,6 @@ double seedFieldValue(double seed) {
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
-
-Status replaceTable(db::Database& database, const std::string& table,
-                    const std::vector<db::FieldInfo>& fields,
-                    const std::vector<std::vector<db::Value>>& rows) {
-    if (Status deleted = database.deleteTable(table); !deleted) {
-        return deleted;
-    }
-    if (Status created = database.createTable(table, fields); !created) {
-        return created;
-    }
-    return database.appendRecords(table, rows);
-}
 } // namespace
 
 std::string tableNamePrompt(const std::string& databaseFileName) {
@@ -85,7 +73,7 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
                              first ? seed : db::Value{}, first ? date : db::Value{},
                              first ? time : db::Value{}});
     }
-    if (Status written = replaceTable(database, baseName + "-Values", valueFields, valueRows);
+    if (Status written = database.replaceTable(baseName + "-Values", valueFields, valueRows);
         !written) {
         return written;
     }
@@ -98,7 +86,7 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     for (const SelectedNumber n : run.spares) {
         spareRows.push_back({std::int64_t{n.order}, std::int64_t{n.value}});
     }
-    return replaceTable(database, baseName + "-Spares", spareFields, spareRows);
+    return database.replaceTable(baseName + "-Spares", spareFields, spareRows);
 }
 
 } // namespace tolvane::randomnumbers

@@ -6,7 +6,9 @@ namespace {
 
 using tolvane::datasources::dataFormatFromRoles;
 using tolvane::datasources::FieldRoles;
+using tolvane::datasources::isPickableValueField;
 using tolvane::datasources::valueFieldsFor;
+using tolvane::platform::database::FieldType;
 using tolvane::state::DataFormatCode;
 
 TEST(AccessFieldRoles, SixPatternsGiveTheSixFormats) {
@@ -43,6 +45,20 @@ TEST(AccessFieldRoles, ReaderTakesTheFieldsOfTheFormat) {
     EXPECT_EQ(pair.first, "A");
     EXPECT_EQ(pair.second, "D");
     EXPECT_FALSE(valueFieldsFor(DataFormatCode::Examined, roles).second.has_value());
+}
+
+// Access type codes 3 (Integer) to 7 (Double) may be picked as values; Yes/No (1), Byte (2),
+// dates, texts and memos may not.
+TEST(AccessFieldRoles, OnlyIntegerToDoubleFieldsArePickableValues) {
+    const std::pair<FieldType, bool> cases[] = {
+        {FieldType::Other, false},  {FieldType::Boolean, false}, {FieldType::Byte, false},
+        {FieldType::Integer, true}, {FieldType::Long, true},     {FieldType::Currency, true},
+        {FieldType::Single, true},  {FieldType::Double, true},   {FieldType::Date, false},
+        {FieldType::Binary, false}, {FieldType::Text, false},    {FieldType::Memo, false},
+    };
+    for (const auto& [type, pickable] : cases) {
+        EXPECT_EQ(isPickableValueField(type), pickable) << static_cast<int>(type);
+    }
 }
 
 } // namespace

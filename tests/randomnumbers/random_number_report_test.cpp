@@ -2,6 +2,7 @@
 
 #include "platform/basic/clock.h"
 #include "reports/report_run.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace tolvane::randomnumbers;
@@ -63,9 +63,8 @@ std::vector<std::string> expectedHeadingTop() {
 // Writes a copy to a text file through the report channel and reads its lines back.
 std::vector<std::string>
 writtenLines(const std::function<void(tolvane::reports::ReportWriter&)>& body) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("random-report-" + std::to_string(getpid()) + ".txt"))
-                                 .string();
+    const tolvane::test_support::TemporaryFolder folder;
+    const std::string path = folder.file("report.txt");
     auto writer = tolvane::reports::openTextReport(path, {});
     EXPECT_TRUE(writer.ok());
     body(writer.value());
@@ -75,7 +74,6 @@ writtenLines(const std::function<void(tolvane::reports::ReportWriter&)>& body) {
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }
-    std::remove(path.c_str());
     return lines;
 }
 

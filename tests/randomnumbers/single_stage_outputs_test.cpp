@@ -4,6 +4,7 @@
 
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace tolvane::randomnumbers;
 namespace fs = std::filesystem;
@@ -21,11 +21,6 @@ namespace {
 class SingleStageOutputsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("single-stage-outputs-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         tolvane::platform::LocalDateTime when;
         when.year = 2007;
         when.month = 10;
@@ -38,10 +33,7 @@ protected:
             return "TEST";
         };
     }
-    void TearDown() override {
-        tolvane::platform::setFixedClock(std::nullopt);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
 
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -94,7 +86,8 @@ protected:
         return rows;
     }
 
-    fs::path folder_;
+    tolvane::test_support::TemporaryFolder scratch_;
+    const fs::path folder_ = scratch_.path();
     tolvane::state::RandomNumberState state_;
     SingleStageEnvironment environment_;
 };

@@ -1,13 +1,13 @@
 #include "randomnumbers/single_stage_run.h"
 
 #include "platform/basic/clock.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace tolvane::randomnumbers;
 namespace fs = std::filesystem;
@@ -16,11 +16,6 @@ namespace {
 class SingleStageRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("single-stage-run-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         tolvane::platform::LocalDateTime when;
         when.year = 2007;
         when.month = 10;
@@ -31,10 +26,7 @@ protected:
         when.fractionOfSecond = 0.25;
         tolvane::platform::setFixedClock(when);
     }
-    void TearDown() override {
-        tolvane::platform::setFixedClock(std::nullopt);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
 
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -70,7 +62,8 @@ protected:
         return inputs;
     }
 
-    fs::path folder_;
+    tolvane::test_support::TemporaryFolder scratch_;
+    const fs::path folder_ = scratch_.path();
     tolvane::state::RandomNumberState state_;
     SingleStageEnvironment environment_;
 };

@@ -4,7 +4,8 @@
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
-#include "reports/temporary_folder.h"
+#include "support/core/file_contents.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ using tolvane::reports::TextFileMessages;
 using tolvane::reports::TextReportFile;
 using tolvane::reports::writeReport;
 using tolvane::reports::testing::CapturingPrinter;
-using tolvane::reports::testing::readLines;
-using tolvane::reports::testing::readWholeFile;
-using tolvane::reports::testing::TemporaryFolder;
-using tolvane::reports::testing::writeWholeFile;
 using tolvane::state::OutputDeviceLetter;
+using tolvane::test_support::readLines;
+using tolvane::test_support::readWholeFile;
+using tolvane::test_support::TemporaryFolder;
+using tolvane::test_support::writeWholeFile;
 namespace fs = std::filesystem;
 
 std::string blanks(int n) {

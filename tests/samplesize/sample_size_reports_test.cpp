@@ -4,6 +4,7 @@
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -199,9 +200,8 @@ TEST_F(SampleSizeReportTest, ErrorRateWorkedExampleLines) {
 }
 
 TEST_F(SampleSizeReportTest, TextFileGetsTheSameLinesWhole) {
-    const auto folder = std::filesystem::temp_directory_path() / "tolvane_samplesize_report";
-    std::filesystem::create_directories(folder);
-    const auto path = (folder / "report.txt").string();
+    const tolvane::test_support::TemporaryFolder folder;
+    const auto path = folder.file("report.txt");
     VariableReportInputs inputs;
     inputs.cells[2] = {"278", "", "", ""};
     inputs.estimatedMean = 100;
@@ -216,7 +216,6 @@ TEST_F(SampleSizeReportTest, TextFileGetsTheSameLinesWhole) {
         lines.push_back(line);
     }
     EXPECT_EQ(lines, printed(17, body));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SampleSizeReportTest, AReportFileThatCannotBeOpenedGivesTheFormsMessage) {

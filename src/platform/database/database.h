@@ -91,6 +91,11 @@ public:
     // the engine would (text that is no number for a numeric field is an error).
     virtual Status appendRecords(const std::string& table,
                                  const std::vector<std::vector<Value>>& rows) = 0;
+    // Drops the table when it is there, creates it with `fields` and appends `rows` (as
+    // appendRecords does), all in one transaction: on any failure the old table is left as it
+    // was, with its old records, and no new table is left behind.
+    virtual Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
+                                const std::vector<std::vector<Value>>& rows) = 0;
 };
 
 // Opens an existing database, Access or SQLite, chosen by content.

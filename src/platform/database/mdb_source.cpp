@@ -23,8 +23,10 @@ std::mutex& libraryLock() {
     return lock;
 }
 
-// Text and Memo values are converted into buffers of this size; longer memos are cut.
-constexpr std::size_t kTextBufferBytes = 1 << 20;
+// Text and Memo values are converted into buffers of this size; longer memos are cut.  The
+// library allocates one such buffer for every value it converts, so it is kept small enough
+// for an ordinary heap block (Text fields hold at most 255 characters).
+constexpr std::size_t kTextBufferBytes = 64 * 1024;
 constexpr int kHighestKnownVersion = MDB_VER_ACCDB_2019;
 
 FieldType fieldTypeOf(int columnType) {
@@ -440,6 +442,11 @@ Status MdbSource::createTable(const std::string&, const std::vector<FieldInfo>&)
 }
 
 Status MdbSource::appendRecords(const std::string&, const std::vector<std::vector<Value>>&) {
+    return messages::accessIsReadOnly(path_);
+}
+
+Status MdbSource::replaceTable(const std::string&, const std::vector<FieldInfo>&,
+                               const std::vector<std::vector<Value>>&) {
     return messages::accessIsReadOnly(path_);
 }
 

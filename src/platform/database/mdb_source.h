@@ -24,6 +24,8 @@ public:
     Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
     Status appendRecords(const std::string& table,
                          const std::vector<std::vector<Value>>& rows) override;
+    Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
+                        const std::vector<std::vector<Value>>& rows) override;
 
     struct Handle; // an open libmdb handle with its catalog
 

@@ -259,18 +259,7 @@ Result<std::vector<FieldInfo>> SqliteSource::storedFields(const std::string& sto
     return fields;
 }
 
-Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
-    auto stored = storedTableName(table);
-    if (!stored) {
-        return Error{stored.error()};
-    }
-    if (!stored->has_value()) {
-        return messages::missingTable(path_, table);
-    }
-    return storedFields(**stored);
-}
-
-Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
+Result<SqliteSource::StoredTable> SqliteSource::existingTable(const std::string& table) {
     auto stored = storedTableName(table);
     if (!stored) {
         return Error{stored.error()};
@@ -282,15 +271,33 @@ Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string&
     if (!fields) {
         return Error{fields.error()};
     }
-    const std::string sql = "SELECT " + joinedNames(*fields) + " FROM " + quoteIdentifier(**stored);
+    return StoredTable{std::move(**stored), std::move(*fields)};
+}
+
+Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
+    auto found = existingTable(table);
+    if (!found) {
+        return Error{found.error()};
+    }
+    return std::move(found->fields);
+}
+
+Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
+    auto found = existingTable(table);
+    if (!found) {
+        return Error{found.error()};
+    }
+    const std::string sql =
+        "SELECT " + joinedNames(found->fields) + " FROM " + quoteIdentifier(found->name);
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
     Statement statement(raw);
     if (code != SQLITE_OK) {
         return engineError(code, false);
     }
-    return std::unique_ptr<RecordCursor>(std::make_unique<SqliteCursor>(
-        path_, **stored, std::move(*fields), connection_, std::move(statement)));
+    return std::unique_ptr<RecordCursor>(
+        std::make_unique<SqliteCursor>(path_, std::move(found->name), std::move(found->fields),
+                                       connection_, std::move(statement)));
 }
 
 Status SqliteSource::deleteTable(const std::string& table) {
@@ -307,10 +314,8 @@ Status SqliteSource::deleteTable(const std::string& table) {
     return execute("DROP TABLE " + quoteIdentifier(**stored));
 }
 
-Status SqliteSource::createTable(const std::string& table, const std::vector<FieldInfo>& fields) {
-    if (!writable_) {
-        return messages::cannotObtainAccess();
-    }
+Result<std::string> SqliteSource::createStatement(const std::string& table,
+                                                  const std::vector<FieldInfo>& fields) const {
     if (!isUsableName(table)) {
         return messages::invalidName("table", table);
     }
@@ -332,6 +337,17 @@ Status SqliteSource::createTable(const std::string& table, const std::vector<Fie
         columns += (i == 0 ? "" : ", ") + quoteIdentifier(fields[i].name) +
                    (type.empty() ? "" : " " + type);
     }
+    return "CREATE TABLE " + quoteIdentifier(table) + " (" + columns + ")";
+}
+
+Status SqliteSource::createTable(const std::string& table, const std::vector<FieldInfo>& fields) {
+    if (!writable_) {
+        return messages::cannotObtainAccess();
+    }
+    auto statement = createStatement(table, fields);
+    if (!statement) {
+        return Error{statement.error()};
+    }
     auto stored = storedTableName(table);
     if (!stored) {
         return Error{stored.error()};
@@ -339,58 +355,54 @@ Status SqliteSource::createTable(const std::string& table, const std::vector<Fie
     if (stored->has_value()) {
         return messages::tableExists(path_, **stored);
     }
-    return execute("CREATE TABLE " + quoteIdentifier(table) + " (" + columns + ")");
+    return execute(*statement);
 }
 
-Status SqliteSource::appendRecords(const std::string& table,
-                                   const std::vector<std::vector<Value>>& rows) {
-    if (!writable_) {
-        return messages::cannotObtainAccess();
+template <typename Work> Status SqliteSource::inTransaction(Work&& work) {
+    if (Status begun = execute("BEGIN IMMEDIATE"); !begun) {
+        return begun;
     }
-    auto stored = storedTableName(table);
-    if (!stored) {
-        return Error{stored.error()};
+    Status done = work();
+    if (done) {
+        done = execute("COMMIT");
     }
-    if (!stored->has_value()) {
-        return messages::missingTable(path_, table);
+    if (!done) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    auto fields = storedFields(**stored);
-    if (!fields) {
-        return Error{fields.error()};
-    }
+    return done;
+}
+
+Status SqliteSource::insertRows(const std::string& storedName, const std::vector<FieldInfo>& fields,
+                                const std::vector<std::vector<Value>>& rows,
+                                const std::string& outcome) {
     if (rows.empty()) {
         return Status::success();
     }
     std::string placeholders;
-    for (std::size_t i = 0; i < fields->size(); ++i) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         placeholders += i == 0 ? "?" : ", ?";
     }
-    const std::string sql = "INSERT INTO " + quoteIdentifier(**stored) + " (" +
-                            joinedNames(*fields) + ") VALUES (" + placeholders + ")";
+    const std::string sql = "INSERT INTO " + quoteIdentifier(storedName) + " (" +
+                            joinedNames(fields) + ") VALUES (" + placeholders + ")";
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
     Statement statement(raw);
     if (prepared != SQLITE_OK) {
         return engineError(prepared, true);
     }
-    if (Status begun = execute("BEGIN IMMEDIATE"); !begun) {
-        return begun;
-    }
     auto fail = [&](std::size_t record, const std::string& reason) -> Status {
-        statement.reset();
-        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return Error{"Record " + std::to_string(record) + " could not be added to the table \"" +
-                     **stored + "\": " + reason + ".  No records were added."};
+                     storedName + "\": " + reason + ".  " + outcome};
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<Value>& row = rows[r];
-        if (row.size() != fields->size()) {
+        if (row.size() != fields.size()) {
             return fail(r + 1, "it has " + std::to_string(row.size()) + " values for " +
-                                   std::to_string(fields->size()) + " fields");
+                                   std::to_string(fields.size()) + " fields");
         }
         sqlite3_reset(raw);
         for (std::size_t f = 0; f < row.size(); ++f) {
-            auto converted = convertForField(row[f], (*fields)[f]);
+            auto converted = convertForField(row[f], fields[f]);
             if (!converted) {
                 return fail(r + 1, converted.error());
             }
@@ -412,12 +424,54 @@ Status SqliteSource::appendRecords(const std::string& table,
             return fail(r + 1, sqlite3_errmsg(connection_.get()));
         }
     }
-    statement.reset();
-    if (Status committed = execute("COMMIT"); !committed) {
-        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return committed;
-    }
     return Status::success();
+}
+
+Status SqliteSource::appendRecords(const std::string& table,
+                                   const std::vector<std::vector<Value>>& rows) {
+    if (!writable_) {
+        return messages::cannotObtainAccess();
+    }
+    auto found = existingTable(table);
+    if (!found) {
+        return Error{found.error()};
+    }
+    if (rows.empty()) {
+        return Status::success();
+    }
+    return inTransaction(
+        [&] { return insertRows(found->name, found->fields, rows, "No records were added."); });
+}
+
+Status SqliteSource::replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
+                                  const std::vector<std::vector<Value>>& rows) {
+    if (!writable_) {
+        return messages::cannotObtainAccess();
+    }
+    auto statement = createStatement(table, fields);
+    if (!statement) {
+        return Error{statement.error()};
+    }
+    return inTransaction([&]() -> Status {
+        auto stored = storedTableName(table);
+        if (!stored) {
+            return Error{stored.error()};
+        }
+        if (stored->has_value()) {
+            if (Status dropped = execute("DROP TABLE " + quoteIdentifier(**stored)); !dropped) {
+                return dropped;
+            }
+        }
+        if (Status created = execute(*statement); !created) {
+            return created;
+        }
+        // The fields as stored, so values are converted exactly as appendRecords converts them.
+        auto storedFieldList = storedFields(table);
+        if (!storedFieldList) {
+            return Error{storedFieldList.error()};
+        }
+        return insertRows(table, *storedFieldList, rows, "The table was left as it was.");
+    });
 }
 
 } // namespace tolvane::platform::database

@@ -26,14 +26,31 @@ public:
     Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
     Status appendRecords(const std::string& table,
                          const std::vector<std::vector<Value>>& rows) override;
+    Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
+                        const std::vector<std::vector<Value>>& rows) override;
 
 private:
     SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable);
     // The table's name as the database spells it, or nothing when there is no such table.
     Result<std::optional<std::string>> storedTableName(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
+    struct StoredTable {
+        std::string name; // as the database spells it
+        std::vector<FieldInfo> fields;
+    };
+    // The table with its fields, or the missing-table message when there is none.
+    Result<StoredTable> existingTable(const std::string& table);
     Error engineError(int code, bool writing) const;
     Status execute(const std::string& sql);
+    // The CREATE TABLE statement for `table`, or why its name or fields cannot be used.
+    Result<std::string> createStatement(const std::string& table,
+                                        const std::vector<FieldInfo>& fields) const;
+    // Inserts `rows` into the stored table; the caller holds the transaction.  A failure names
+    // the record and ends with `outcome` (what became of the table).
+    Status insertRows(const std::string& storedName, const std::vector<FieldInfo>& fields,
+                      const std::vector<std::vector<Value>>& rows, const std::string& outcome);
+    // Runs `work` in one write transaction: committed when it succeeds, rolled back otherwise.
+    template <typename Work> Status inTransaction(Work&& work);
 
     std::string path_;
     std::shared_ptr<sqlite3> connection_;

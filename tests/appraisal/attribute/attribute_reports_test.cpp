@@ -5,6 +5,7 @@
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,11 @@ protected:
         when.hour = 9;
         when.minute = 5;
         tolvane::platform::setFixedClock(when);
-        folder = fs::temp_directory_path() / "tolvane_attribute_reports";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
     }
     void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
 
-    fs::path folder;
+    tolvane::test_support::TemporaryFolder scratch;
+    const fs::path folder = scratch.path();
     CapturingPrinter printer;
 };
 

@@ -1,5 +1,7 @@
 #include "appraisal/attribute/stratified_attribute_file.h"
 
+#include "support/core/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,10 +41,10 @@ TEST(StratifiedAttributeFile, WritesThreeZonesOf14Columns) {
 }
 
 TEST(StratifiedAttributeFile, WhatIsSavedReadsBackUnchanged) {
-    const fs::path path = fs::temp_directory_path() / "tolvane_attr_strata_roundtrip.dat";
+    const tolvane::test_support::TemporaryFolder folder;
+    const fs::path path = folder.path() / "strata.dat";
     ASSERT_TRUE(writeStratifiedAttributeFile(path, kThreeStrata).ok());
     EXPECT_EQ(strataOf(readStratifiedAttributeFile(path, 3)), kThreeStrata);
-    fs::remove(path);
 }
 
 TEST(StratifiedAttributeFile, ReadsAUsersFileWithWindowsLineEnds) {
@@ -96,10 +98,9 @@ TEST(StratifiedAttributeFile, AMissingFileIsNotFound) {
 }
 
 TEST(StratifiedAttributeFile, AFailedSaveLeavesTheOldFile) {
-    const fs::path folder = fs::temp_directory_path() / "tolvane_attr_save_fail";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    EXPECT_FALSE(writeStratifiedAttributeFile(folder / "missing" / "data.dat", kThreeStrata).ok());
+    const tolvane::test_support::TemporaryFolder folder;
+    EXPECT_FALSE(
+        writeStratifiedAttributeFile(folder.path() / "missing" / "data.dat", kThreeStrata).ok());
     EXPECT_FALSE(writeStratifiedAttributeFile("", kThreeStrata).ok());
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(folder.entries().empty());
 }

@@ -1,6 +1,7 @@
 #include "appraisal/variable/unrestricted_appraisal.h"
 
 #include "datasources/free_form_text_reader.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,8 @@ TEST(UnrestrictedAppraisal, InputChecksInOrder) {
     EXPECT_EQ(checkUnrestrictedInputs(inputs).error(),
               "No output text file has been named.  Choose the text file output again and give "
               "the file a name in the Save dialog.");
-    inputs.reportFileName = testing::TempDir() + "report.txt";
+    const tolvane::test_support::TemporaryFolder folder;
+    inputs.reportFileName = folder.file("report.txt");
     EXPECT_TRUE(checkUnrestrictedInputs(inputs).ok());
     inputs.universeSizeText = "12x";
     EXPECT_EQ(checkUnrestrictedInputs(inputs).error(), "The universe size must be a whole number.");

@@ -3,7 +3,8 @@
 #include "datasources/free_form_text_reader.h"
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
-#include "reports/temporary_folder.h"
+#include "support/core/file_contents.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,10 @@ using tolvane::datasources::FreeFormTextReader;
 using tolvane::platform::LocalDateTime;
 using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
-using tolvane::reports::testing::readLines;
-using tolvane::reports::testing::TemporaryFolder;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
+using tolvane::test_support::readLines;
+using tolvane::test_support::TemporaryFolder;
 
 const std::string kFixture =
     std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/examined_audited_with_marker.txt";

@@ -2,7 +2,9 @@
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
-#include "reports/temporary_folder.h"
+#include "support/core/file_contents.h"
+#include "support/core/shared_fixtures.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,11 @@ namespace {
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::ExcelListLayout;
 using tolvane::reports::testing::CapturingPrinter;
-using tolvane::reports::testing::readLines;
-using tolvane::reports::testing::TemporaryFolder;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::state::ProgramState;
+using tolvane::test_support::readLines;
+using tolvane::test_support::TemporaryFolder;
 
 const std::string kFixtures = std::string(TOLVANE_FIXTURES_DIR) + "/datasources/";
 
@@ -142,8 +144,7 @@ TEST(UnrestrictedRun, SourcesThatCannotBeOpened) {
 }
 
 TEST(UnrestrictedRun, AccessDatabaseTable) {
-    const std::string path =
-        std::string(TOLVANE_SHARED_FIXTURES_DIR) + "/access/ASampleDatabase.accdb";
+    const std::string path = tolvane::test_support::sharedFixture("ASampleDatabase.accdb");
     if (!std::filesystem::exists(path)) {
         GTEST_SKIP() << "shared Access fixtures not found at " << path;
     }

@@ -242,6 +242,8 @@ TEST(AccessDatabase, WritingAnswersWithAMessage) {
         database->appendRecords("Shippers", {{Value(std::int64_t{4}), Value("X"), Value("Y")}})
             .error(),
         expected);
+    EXPECT_EQ(database->replaceTable("Shippers", {{"Order", FieldType::Long, 0}}, {}).error(),
+              expected);
     auto created = createDatabase(sharedFixture("nwind.mdb"));
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error(), expected);

@@ -14,10 +14,10 @@
 namespace tolvane::platform::database {
 namespace {
 
-using testing::readBytes;
+using testing::readWholeFile;
 using testing::sharedFixture;
-using testing::TempFolder;
-using testing::writeBytes;
+using testing::TemporaryFolder;
+using testing::writeWholeFile;
 
 std::string randomBytes(std::size_t count, unsigned seed) {
     std::mt19937 generator(seed);
@@ -34,13 +34,13 @@ std::string openError(const std::string& path) {
 }
 
 TEST(DatabaseBadInput, FilesThatAreNoDatabaseAreNamedSo) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string text = folder.file("sample.mdb");
-    writeBytes(text, "ItemNo,Examined\n1,125.50\n");
+    writeWholeFile(text, "ItemNo,Examined\n1,125.50\n");
     const std::string noise = folder.file("noise.accdb");
-    writeBytes(noise, randomBytes(8192, 7));
+    writeWholeFile(noise, randomBytes(8192, 7));
     const std::string empty = folder.file("empty.mdb");
-    writeBytes(empty, "");
+    writeWholeFile(empty, "");
     struct Case {
         std::string path;
         std::string message;
@@ -67,9 +67,9 @@ TEST(DatabaseBadInput, UnreadableFileGetsTheCannotObtainAccessMessage) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may read any file";
     }
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("private.mdb");
-    writeBytes(path, readBytes(sharedFixture("DateTestDatabase.mdb")));
+    writeWholeFile(path, readWholeFile(sharedFixture("DateTestDatabase.mdb")));
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
     EXPECT_EQ(openError(path), kCannotObtainAccessMessage);
 }
@@ -77,14 +77,14 @@ TEST(DatabaseBadInput, UnreadableFileGetsTheCannotObtainAccessMessage) {
 // A copy of an Access file cut short, at a page boundary or inside a page, is refused at
 // once or while its tables are read: every table reads whole or ends with a message.
 TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
-    const std::string whole = readBytes(sharedFixture("nwind.mdb"));
+    const std::string whole = readWholeFile(sharedFixture("nwind.mdb"));
     ASSERT_EQ(whole.size(), 3002368u);
     // Record counts from mdb-count on the whole file.
     const std::vector<std::pair<std::string, std::size_t>> counts{
         {"Order Details", 2155}, {"Orders", 830},   {"Products", 77},
         {"Shippers", 3},         {"Categories", 8}, {"Customers", 91},
         {"Employees", 9},        {"Suppliers", 29}, {"Umsätze", 830}};
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("cut.mdb");
     std::vector<std::string> allTables;
     for (const auto& entry : counts) {
@@ -96,7 +96,7 @@ TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
          {std::size_t{0x20}, std::size_t{3000}, std::size_t{2048 * 2}, std::size_t{100000},
           std::size_t{2048 * 200}, std::size_t{2048 * 700}, std::size_t{2048 * 775},
           std::size_t{2048 * 1400}}) {
-        writeBytes(path, whole.substr(0, length));
+        writeWholeFile(path, whole.substr(0, length));
         auto database = openDatabase(path);
         if (!database.ok()) {
             EXPECT_EQ(database.error(), "The Access database \"" + path +
@@ -131,12 +131,12 @@ TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
 }
 
 TEST(DatabaseBadInput, AccessHeaderBeforeRandomPagesGivesAMessage) {
-    const std::string original = readBytes(sharedFixture("DateTestDatabase.mdb"));
-    TempFolder folder;
+    const std::string original = readWholeFile(sharedFixture("DateTestDatabase.mdb"));
+    TemporaryFolder folder;
     const std::string path = folder.file("garbled.mdb");
     for (unsigned seed = 1; seed <= 4; ++seed) {
         // The first page kept, every later page noise.
-        writeBytes(path, original.substr(0, 4096) + randomBytes(original.size() - 4096, seed));
+        writeWholeFile(path, original.substr(0, 4096) + randomBytes(original.size() - 4096, seed));
         auto database = openDatabase(path);
         if (!database.ok()) {
             EXPECT_FALSE(database.error().empty());
@@ -159,7 +159,7 @@ TEST(DatabaseBadInput, AccessHeaderBeforeRandomPagesGivesAMessage) {
 }
 
 TEST(DatabaseBadInput, DamagedSqliteFilesGiveAMessage) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string good = folder.file("good.sqlite");
     {
         auto database = createDatabase(good);
@@ -171,17 +171,17 @@ TEST(DatabaseBadInput, DamagedSqliteFilesGiveAMessage) {
         }
         ASSERT_TRUE((*database)->appendRecords("T", rows).ok());
     }
-    const std::string bytes = readBytes(good);
+    const std::string bytes = readWholeFile(good);
     ASSERT_GT(bytes.size(), 16384u);
 
     const std::string noise = folder.file("noise.sqlite");
-    writeBytes(noise, bytes.substr(0, 16) + randomBytes(8192, 3));
+    writeWholeFile(noise, bytes.substr(0, 16) + randomBytes(8192, 3));
     const std::string error = openError(noise);
     EXPECT_EQ(error.rfind("The SQLite database \"" + noise + "\" cannot be read: ", 0), 0u)
         << error;
 
     const std::string cut = folder.file("cut.sqlite");
-    writeBytes(cut, bytes.substr(0, bytes.size() / 2));
+    writeWholeFile(cut, bytes.substr(0, bytes.size() / 2));
     auto database = openDatabase(cut);
     if (database.ok()) {
         auto cursor = (*database)->openTable("T");
@@ -197,7 +197,7 @@ TEST(DatabaseBadInput, DamagedSqliteFilesGiveAMessage) {
 }
 
 TEST(DatabaseBadInput, MissingTableAndFieldInSqlite) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = createDatabase(folder.file("t.sqlite"));
     ASSERT_TRUE(database.ok());
     ASSERT_TRUE((*database)->createTable("Sample", {{"Examined", FieldType::Double, 0}}).ok());

@@ -1,52 +1,22 @@
-// Small helpers for the database tests: a temporary folder removed afterwards, files written
+// Small helpers for the database tests: the shared temporary folder, files written
 // byte for byte, and a table read whole.
 #pragma once
 
 #include "platform/database/database.h"
+#include "support/core/file_contents.h"
+#include "support/core/shared_fixtures.h"
+#include "support/core/temporary_folder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace tolvane::platform::database::testing {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tolvane-db-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using tolvane::test_support::readWholeFile;
+using tolvane::test_support::sharedFixture;
+using tolvane::test_support::TemporaryFolder;
+using tolvane::test_support::writeWholeFile;
 
 // Every record of a table, each as its values in field order.
 inline std::vector<std::vector<Value>> readAll(Database& database, const std::string& table) {
@@ -70,14 +40,6 @@ inline std::vector<std::vector<Value>> readAll(Database& database, const std::st
         records.push_back(std::move(record));
     }
     return records;
-}
-
-// The shared Access files lie beside the clone; TOLVANE_SHARED_FIXTURES in the environment
-// names another place (a work tree whose neighbour folder is elsewhere).
-inline std::string sharedFixture(const std::string& name) {
-    const char* elsewhere = std::getenv("TOLVANE_SHARED_FIXTURES");
-    const std::string root = elsewhere ? elsewhere : TOLVANE_SHARED_FIXTURES_DIR;
-    return root + "/access/" + name;
 }
 
 } // namespace tolvane::platform::database::testing

@@ -13,7 +13,7 @@ namespace tolvane::platform::database {
 namespace {
 
 using testing::readAll;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 
 // Runs one query with SQLite's C interface and returns each row as text ("NULL" for null).
 std::vector<std::vector<std::string>> query(const std::string& path, const std::string& sql) {
@@ -58,7 +58,7 @@ const std::vector<FieldInfo> kValuesTable{{"Order", FieldType::Long, 0},
                                           {"Time", FieldType::Date, 0}};
 
 TEST(SqliteDatabase, CreatesDatabaseAndWritesTableReadBackByBothReaders) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("audit.sqlite");
     auto database = create(path);
     ASSERT_TRUE(database);
@@ -99,7 +99,7 @@ TEST(SqliteDatabase, CreatesDatabaseAndWritesTableReadBackByBothReaders) {
 }
 
 TEST(SqliteDatabase, EveryFieldTypeSurvivesCreateAndRead) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("types.sqlite"));
     ASSERT_TRUE(database);
     const std::vector<FieldInfo> all{
@@ -121,7 +121,7 @@ TEST(SqliteDatabase, EveryFieldTypeSurvivesCreateAndRead) {
 }
 
 TEST(SqliteDatabase, ReplacingATableDropsItsOldRecords) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("replace.sqlite"));
     ASSERT_TRUE(database);
     EXPECT_TRUE(database->deleteTable("OUT-Spares").ok()); // absent: no error
@@ -142,8 +142,54 @@ TEST(SqliteDatabase, ReplacingATableDropsItsOldRecords) {
     EXPECT_TRUE(readAll(*database, "OUT-Spares").empty());
 }
 
+TEST(SqliteDatabase, ReplaceTableSwapsTheWholeTableOrNothing) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("swap.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    const std::vector<FieldInfo> pairs{{"Order", FieldType::Long, 0},
+                                       {"Value", FieldType::Long, 0}};
+    const auto pair = [](std::int64_t order, std::int64_t value) {
+        return std::vector<Value>{Value(order), Value(value)};
+    };
+    // Absent: created and filled.
+    ASSERT_TRUE(database->replaceTable("OUT-Values", pairs, {pair(1, 7), pair(2, 9)}).ok());
+    const std::vector<std::vector<std::string>> oldRows{{"1", "7"}, {"2", "9"}};
+    EXPECT_EQ(query(path, "SELECT \"Order\", Value FROM \"OUT-Values\""), oldRows);
+
+    // A failing record, with the same fields or with other ones: the old table stays whole.
+    const Status sameFields = database->replaceTable(
+        "out-values", pairs, {pair(1, 3), {Value(std::int64_t{2}), Value("x")}});
+    ASSERT_FALSE(sameFields.ok());
+    EXPECT_EQ(sameFields.error(),
+              "Record 2 could not be added to the table \"out-values\": the field \"Value\" needs "
+              "a number, not \"x\".  The table was left as it was.");
+    const Status otherFields = database->replaceTable(
+        "OUT-Values", {{"Amount", FieldType::Double, 0}}, {{Value(1.5)}, {Value(1.5), Value(2.5)}});
+    ASSERT_FALSE(otherFields.ok());
+    EXPECT_EQ(query(path, "SELECT \"Order\", Value FROM \"OUT-Values\""), oldRows);
+    EXPECT_EQ(query(path, "SELECT name FROM sqlite_master WHERE type = 'table'"),
+              (std::vector<std::vector<std::string>>{{"OUT-Values"}}));
+
+    // A table that was not there is not left behind half made.
+    EXPECT_FALSE(database->replaceTable("New", pairs, {{Value("y"), Value(std::int64_t{1})}}).ok());
+    EXPECT_EQ(*database->tableNames(), std::vector<std::string>{"OUT-Values"});
+
+    // Success replaces fields and records together; no records gives an empty table.
+    ASSERT_TRUE(database->replaceTable("OUT-Values", pairs, {pair(5, 8)}).ok());
+    EXPECT_EQ(query(path, "SELECT \"Order\", Value FROM \"OUT-Values\""),
+              (std::vector<std::vector<std::string>>{{"5", "8"}}));
+    ASSERT_TRUE(database->replaceTable("OUT-Values", {{"Note", FieldType::Text, 20}}, {}).ok());
+    const auto fields = database->fields("OUT-Values");
+    ASSERT_TRUE(fields.ok());
+    ASSERT_EQ(fields->size(), 1u);
+    EXPECT_EQ((*fields)[0].name, "Note");
+    EXPECT_TRUE(readAll(*database, "OUT-Values").empty());
+    EXPECT_FALSE(database->replaceTable("Bad", {}, {}).ok());
+}
+
 TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("names.sqlite");
     auto database = create(path);
     ASSERT_TRUE(database);
@@ -164,7 +210,7 @@ TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
 }
 
 TEST(SqliteDatabase, TableListLeavesOutSystemTablesOnly) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("list.sqlite");
     runSql(path, "CREATE TABLE Zeta(a); CREATE TABLE MSysObjects(a); CREATE TABLE msysdata(a);"
                  "CREATE TABLE MSy(a); CREATE TABLE Alpha(a INTEGER PRIMARY KEY AUTOINCREMENT);"
@@ -211,7 +257,7 @@ TEST(SqliteDatabase, ReadsFileMadeByAnotherTool) {
 }
 
 TEST(SqliteDatabase, AppendConvertsTextAsTheFieldTypeAsks) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("convert.sqlite"));
     ASSERT_TRUE(database);
     ASSERT_TRUE(database
@@ -244,7 +290,7 @@ TEST(SqliteDatabase, AppendConvertsTextAsTheFieldTypeAsks) {
 
 // A run that fails in its middle leaves the table exactly as it was before the run.
 TEST(SqliteDatabase, FailingAppendLeavesNoHalfFilledTable) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("rollback.sqlite");
     runSql(path, "CREATE TABLE Keyed (Id INTEGER PRIMARY KEY, Amount DOUBLE NOT NULL);"
                  "INSERT INTO Keyed VALUES (1, 10.0), (2, 20.0);");
@@ -291,7 +337,7 @@ TEST(SqliteDatabase, FailingAppendLeavesNoHalfFilledTable) {
 }
 
 TEST(SqliteDatabase, AppendRefusesValuesTheFieldCannotHold) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("limits.sqlite"));
     ASSERT_TRUE(database);
     ASSERT_TRUE(database
@@ -322,7 +368,7 @@ TEST(SqliteDatabase, AppendRefusesValuesTheFieldCannotHold) {
 }
 
 TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto database = create(folder.file("outlive.sqlite"));
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->createTable("T", {{"A", FieldType::Long, 0}}).ok());
@@ -337,7 +383,7 @@ TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
 }
 
 TEST(SqliteDatabase, CreateKeepsAnExistingDatabaseAndRefusesOtherFiles) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("keep.sqlite");
     {
         auto database = create(path);
@@ -349,16 +395,16 @@ TEST(SqliteDatabase, CreateKeepsAnExistingDatabaseAndRefusesOtherFiles) {
     EXPECT_EQ(*again->tableNames(), std::vector<std::string>{"Old"});
 
     const std::string text = folder.file("notes.sqlite");
-    testing::writeBytes(text, "my notes, not a database\n");
+    testing::writeWholeFile(text, "my notes, not a database\n");
     auto refused = createDatabase(text);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), "The file \"" + text +
                                    "\" is not a SQLite database, and the program does not "
                                    "replace it.");
-    EXPECT_EQ(testing::readBytes(text), "my notes, not a database\n");
+    EXPECT_EQ(testing::readWholeFile(text), "my notes, not a database\n");
 
     const std::string empty = folder.file("empty.sqlite");
-    testing::writeBytes(empty, "");
+    testing::writeWholeFile(empty, "");
     EXPECT_TRUE(createDatabase(empty).ok());
     EXPECT_TRUE(openDatabase(empty).ok()); // now a database with a header
 
@@ -371,7 +417,7 @@ TEST(SqliteDatabase, ReadOnlyFileIsReadButNotWritten) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may write any file";
     }
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("locked.sqlite");
     {
         auto database = create(path);
@@ -384,6 +430,8 @@ TEST(SqliteDatabase, ReadOnlyFileIsReadButNotWritten) {
     EXPECT_FALSE((*database)->writable());
     EXPECT_TRUE(readAll(**database, "T").empty());
     EXPECT_EQ((*database)->appendRecords("T", {{Value(std::int64_t{1})}}).error(),
+              kCannotObtainAccessMessage);
+    EXPECT_EQ((*database)->replaceTable("T", {{"A", FieldType::Long, 0}}, {}).error(),
               kCannotObtainAccessMessage);
     auto created = createDatabase(path);
     ASSERT_FALSE(created.ok());

@@ -17,15 +17,6 @@ using namespace testing;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 // The error of opening `path` and reading its active sheet.
 std::string errorOf(const std::string& path, const ReadLimits* limits = nullptr) {
     auto workbook = limits != nullptr ? openXlsx(path, *limits) : openWorkbook(path);
@@ -35,7 +26,7 @@ std::string errorOf(const std::string& path, const ReadLimits* limits = nullptr)
     return sheet ? std::string() : sheet.error();
 }
 
-std::string errorOfParts(const ScratchFolder& folder, const Parts& parts,
+std::string errorOfParts(const TemporaryFolder& folder, const Parts& parts,
                          const ReadLimits* limits = nullptr) {
     const std::string path = folder.file("crafted.xlsx");
     writeZip(path, parts);
@@ -43,13 +34,13 @@ std::string errorOfParts(const ScratchFolder& folder, const Parts& parts,
 }
 
 TEST(WorkbookBadInput, MissingFile) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("nowhere.xlsx");
     EXPECT_EQ(errorOf(path), "The file \"" + path + "\" does not exist.");
 }
 
 TEST(WorkbookBadInput, FilesThatAreNoWorkbook) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::mt19937 random(7);
     std::string noise(4096, '\0');
     for (char& c : noise)
@@ -62,7 +53,7 @@ TEST(WorkbookBadInput, FilesThatAreNoWorkbook) {
     };
     for (const auto& [name, bytes] : files) {
         const std::string path = folder.file(name);
-        writeBytes(path, bytes);
+        writeWholeFile(path, bytes);
         EXPECT_EQ(errorOf(path),
                   "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).")
             << name;
@@ -72,14 +63,14 @@ TEST(WorkbookBadInput, FilesThatAreNoWorkbook) {
 }
 
 TEST(WorkbookBadInput, ZipThatIsNoWorkbook) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("letter.xlsx");
     writeZip(path, {{"word/document.xml", "<document/>"}});
     EXPECT_EQ(errorOf(path), "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).");
 }
 
 TEST(WorkbookBadInput, TruncatedFiles) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     struct Cut {
         const char* name;
         std::size_t keep; // bytes kept; 0 for half the file
@@ -92,9 +83,9 @@ TEST(WorkbookBadInput, TruncatedFiles) {
                         {"list-layout-saved-by-libreoffice.xls", 0},
                         {"list-layout-saved-by-libreoffice.xls", 600}};
     for (const Cut& cut : cuts) {
-        const std::string whole = readBytes(fixture(cut.name));
+        const std::string whole = readWholeFile(fixture(cut.name));
         const std::string path = folder.file(std::string("cut-") + cut.name);
-        writeBytes(path, whole.substr(0, cut.keep == 0 ? whole.size() / 2 : cut.keep));
+        writeWholeFile(path, whole.substr(0, cut.keep == 0 ? whole.size() / 2 : cut.keep));
         EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"))
             << cut.name << " cut to " << cut.keep;
     }
@@ -104,19 +95,19 @@ TEST(WorkbookBadInput, TruncatedFiles) {
 // .xls this covers our reading of the compound file; freexl's own reading of cells is its own
 // (it is known to misread some deliberately damaged files).
 TEST(WorkbookBadInput, RandomDamageNeverCrashes) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::mt19937 random(2024);
     for (const char* name :
          {"list-layout-saved-by-libreoffice.xls", "long-list-active-second-sheet.xls",
           "list-layout-resaved-by-libreoffice.xlsx"}) {
         const bool xls = std::string(name).ends_with(".xls");
-        const std::string whole = readBytes(fixture(name));
+        const std::string whole = readWholeFile(fixture(name));
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string bytes = whole;
             for (int flip = 0; flip < 8; ++flip)
                 bytes[random() % bytes.size()] = static_cast<char>(random());
             const std::string path = folder.file(std::string("damaged-") + name);
-            writeBytes(path, bytes);
+            writeWholeFile(path, bytes);
             if (xls) {
                 if (const auto globals = readXlsGlobals(path)) {
                     const auto active = activeSheetIndex(*globals, 2);
@@ -135,21 +126,21 @@ TEST(WorkbookBadInput, RandomDamageNeverCrashes) {
 }
 
 TEST(WorkbookBadInput, DamagedDataInsideTheZip) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("bitrot.xlsx");
     writeZip(path, singleSheetParts(std::string(20000, ' ') + "<row r=\"1\"/>"));
-    std::string bytes = readBytes(path);
+    std::string bytes = readWholeFile(path);
     // Flip bytes inside the compressed sheet, just after its local header.
     const std::size_t sheet = bytes.find("xl/worksheets/sheet1.xml");
     ASSERT_NE(sheet, std::string::npos);
     for (std::size_t i = sheet + 30; i < sheet + 40; ++i)
         bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
-    writeBytes(path, bytes);
+    writeWholeFile(path, bytes);
     EXPECT_THAT(errorOf(path), HasSubstr("is damaged and cannot be read"));
 }
 
 TEST(WorkbookBadInput, SheetXmlThatDoesNotParse) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row r=\"1\"><c r=\"A1\"><v>1</c></row>")),
                 AllOf(StartsWith("The workbook \""),
                       HasSubstr("is damaged and cannot be read (xl/worksheets/sheet1.xml is not "
@@ -162,7 +153,7 @@ TEST(WorkbookBadInput, SheetXmlThatDoesNotParse) {
 }
 
 TEST(WorkbookBadInput, EntityExpansionIsRefused) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\">"
                                "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
                                "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t>"
@@ -173,7 +164,7 @@ TEST(WorkbookBadInput, EntityExpansionIsRefused) {
 }
 
 TEST(WorkbookBadInput, CellReferencesBeyondTheSheetLimits) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const char* rows[] = {
         "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>",
         "<row r=\"1048576\"><c r=\"A1048577\"><v>1</v></c></row>",
@@ -198,7 +189,7 @@ TEST(WorkbookBadInput, CellReferencesBeyondTheSheetLimits) {
 }
 
 TEST(WorkbookBadInput, ValuesThatContradictTheirType) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c r=\"B1\"><v>12abc</v></c></row>")),
                 HasSubstr("the cell B1 holds \"12abc\", which is not a number"));
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c r=\"A1\"><v>nan</v></c></row>")),
@@ -212,7 +203,7 @@ TEST(WorkbookBadInput, ValuesThatContradictTheirType) {
 }
 
 TEST(WorkbookBadInput, SheetsWithoutNameOrPart) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     Parts parts = withPart(singleSheetParts(""), "xl/workbook.xml",
                            "<workbook xmlns:r=\"r\"><sheets><sheet sheetId=\"1\" r:id=\"rId1\"/>"
                            "</sheets></workbook>");
@@ -228,7 +219,7 @@ TEST(WorkbookBadInput, SheetsWithoutNameOrPart) {
 }
 
 TEST(WorkbookBadInput, NoWorksheetAtAll) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("empty.xlsx");
     writeZip(path,
              withPart(singleSheetParts(""), "xl/workbook.xml", "<workbook><sheets/></workbook>"));
@@ -237,7 +228,7 @@ TEST(WorkbookBadInput, NoWorksheetAtAll) {
 
 // A part that unpacks to far more than its packed size: refused at the cap, not read to the end.
 TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const ReadLimits limits{1024 * 1024, 1000};
     const std::string blanks(3 * 1024 * 1024, ' '); // deflates to a few kilobytes
     EXPECT_THAT(errorOfParts(folder, singleSheetParts(blanks), &limits),
@@ -256,8 +247,8 @@ TEST(WorkbookBadInput, PartsThatUnpackToTooMuch) {
 
 // freexl would make room for every declared cell: two full sheets in a 19 KB file took 525 MB.
 TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
-    ScratchFolder folder;
-    std::string bytes = readBytes(fixture("long-list-active-second-sheet.xls"));
+    TemporaryFolder folder;
+    std::string bytes = readWholeFile(fixture("long-list-active-second-sheet.xls"));
     // Each sheet's DIMENSIONS record (type 0x0200, 14 bytes): rows 0 to 65,536, columns 0 to 256.
     const std::string header("\x00\x02\x0e\x00", 4);
     const std::string huge("\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x01", 12);
@@ -267,14 +258,14 @@ TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
         bytes.replace(at + 4, huge.size(), huge);
     ASSERT_EQ(patched, 2);
     const std::string path = folder.file("huge-dimensions.xls");
-    writeBytes(path, bytes);
+    writeWholeFile(path, bytes);
     EXPECT_EQ(errorOf(path), "The workbook \"" + path +
                                  "\" cannot be read (its sheets declare 33,554,432 cells; at most "
                                  "16,777,216 can be read from an .xls workbook).");
 }
 
 TEST(WorkbookBadInput, TextsLongerThanACellHolds) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string longText(32767 * 4 + 1, 'x');
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c t=\"inlineStr\"><is><t>" + longText +
                                                       "</t></is></c></row>")),

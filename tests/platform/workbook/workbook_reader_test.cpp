@@ -152,7 +152,7 @@ TEST(WorkbookReader, TakesTheActiveSheetOfALargerXlsWorkbook) {
 }
 
 TEST(WorkbookReader, ChoosesTheReaderByContentNotByExtension) {
-    testing::ScratchFolder folder;
+    testing::TemporaryFolder folder;
     const std::string misnamed = folder.file("really-an-xls.xlsx");
     std::filesystem::copy_file(fixture("list-layout-saved-by-libreoffice.xls"), misnamed);
     auto workbook = openWorkbook(misnamed);

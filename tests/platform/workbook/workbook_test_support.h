@@ -1,9 +1,11 @@
 // Helpers of the workbook tests: a scratch folder, and .xlsx packages crafted part by part.
 #pragma once
 
+#include "support/core/file_contents.h"
+#include "support/core/temporary_folder.h"
+
 #include <zip.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -16,27 +18,9 @@ inline std::string fixture(const std::string& name) {
     return std::string(TOLVANE_FIXTURES_DIR) + "/workbook/" + name;
 }
 
-// A folder of its own under the system's temporary folder, removed with its contents.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tolvane-workbook-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using tolvane::test_support::readWholeFile;
+using tolvane::test_support::TemporaryFolder;
+using tolvane::test_support::writeWholeFile;
 
 using Parts = std::vector<std::pair<std::string, std::string>>; // part name, content
 

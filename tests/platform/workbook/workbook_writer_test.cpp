@@ -15,12 +15,7 @@ namespace {
 using namespace testing;
 using ::testing::HasSubstr;
 
-std::string readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::size_t filesIn(const ScratchFolder& folder) {
+std::size_t filesIn(const TemporaryFolder& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(folder.file("")))) {
@@ -52,7 +47,7 @@ void writeRandomNumberLayout(WorkbookWriter& writer) {
 }
 
 TEST(WorkbookWriter, WritesAWorkbookOurReaderReadsBack) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto writer = createWorkbookWriter();
     writeRandomNumberLayout(*writer);
     const std::string path = folder.file("random.xlsx");
@@ -80,7 +75,7 @@ TEST(WorkbookWriter, WritesAWorkbookOpenpyxlReads) {
     if (!std::filesystem::exists("/usr/bin/python3") ||
         std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
         GTEST_SKIP() << "python3-openpyxl is not installed";
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto writer = createWorkbookWriter();
     writeRandomNumberLayout(*writer);
     const std::string path = folder.file("random.xlsx");
@@ -102,7 +97,7 @@ print(v.sheet_view.selection[0].activeCell, s.sheet_view.selection[0].activeCell
     // A width of w characters is stored as w plus the padding of the default font (0.7109375),
     // after w is rounded to whole pixels of 7 per character: 14 -> 14.7109375; 12.5 -> 93
     // pixels -> (93 - 5) / 7 = 12.5714... -> 13.28515625 (as a spreadsheet program stores it).
-    EXPECT_EQ(readBytes(output),
+    EXPECT_EQ(readWholeFile(output),
               "['SPARES', 'VALUES'] SPARES\n"
               "'          Windows TOLVANE'|True|None|General 'Order'|True|center|General "
               "3|False|center|General 45296.78125|False|center|0.00 'Größe €'|False|None|General\n"
@@ -112,7 +107,7 @@ print(v.sheet_view.selection[0].activeCell, s.sheet_view.selection[0].activeCell
 }
 
 TEST(WorkbookWriter, ReplacesAFileTheUserChose) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("chosen.xlsx");
     std::ofstream(path) << "old content";
     auto writer = createWorkbookWriter();
@@ -162,7 +157,7 @@ TEST(WorkbookWriter, AFailedSaveLeavesTheOldFileIntact) {
          "the width of column B of the sheet \"S\" is not between 0 and 255 characters"},
     };
     for (const Case& c : cases) {
-        ScratchFolder folder;
+        TemporaryFolder folder;
         const std::string path = folder.file("kept.xlsx");
         std::ofstream(path) << "the user's old file";
         auto writer = createWorkbookWriter();
@@ -172,13 +167,13 @@ TEST(WorkbookWriter, AFailedSaveLeavesTheOldFileIntact) {
         EXPECT_THAT(saved.error(), HasSubstr(c.message)) << c.what;
         EXPECT_THAT(saved.error(), HasSubstr("The workbook \"" + path + "\" could not be saved ("))
             << c.what;
-        EXPECT_EQ(readBytes(path), "the user's old file") << c.what;
+        EXPECT_EQ(readWholeFile(path), "the user's old file") << c.what;
         EXPECT_EQ(filesIn(folder), 1u) << c.what;
     }
 }
 
 TEST(WorkbookWriter, ReportsAFolderThatDoesNotExist) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("missing/out.xlsx");
     auto writer = createWorkbookWriter();
     writer->addSheet("S");

@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 using Kind = CellValue::Kind;
 
-std::unique_ptr<Workbook> openParts(const ScratchFolder& folder, const Parts& parts) {
+std::unique_ptr<Workbook> openParts(const TemporaryFolder& folder, const Parts& parts) {
     const std::string path = folder.file("crafted.xlsx");
     writeZip(path, parts);
     auto workbook = openWorkbook(path);
@@ -25,7 +25,7 @@ const Sheet& onlySheet(Workbook& workbook) {
 }
 
 TEST(XlsxCrafted, PlacesCellsAndRowsThatHaveNoReference) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     // Rows without r follow the previous row; cells without r follow the previous cell.
     auto workbook = openParts(folder, singleSheetParts("<row><c><v>1</v></c><c><v>2</v></c></row>"
                                                        "<row r=\"5\"><c r=\"C5\"><v>3</v></c>"
@@ -43,7 +43,7 @@ TEST(XlsxCrafted, PlacesCellsAndRowsThatHaveNoReference) {
 }
 
 TEST(XlsxCrafted, ReadsEveryKindOfCell) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     Parts parts =
         singleSheetParts("<row r=\"1\">"
                          "<c r=\"A1\" t=\"s\"><v>1</v></c>"
@@ -89,7 +89,7 @@ TEST(XlsxCrafted, ReadsEveryKindOfCell) {
 }
 
 TEST(XlsxCrafted, SortsCellsWrittenOutOfOrderAndKeepsTheLastOfTwins) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto workbook = openParts(folder, singleSheetParts("<row r=\"3\"><c r=\"B3\"><v>32</v></c>"
                                                        "<c r=\"A3\"><v>31</v></c></row>"
                                                        "<row r=\"1\"><c r=\"A1\"><v>11</v></c>"
@@ -102,7 +102,7 @@ TEST(XlsxCrafted, SortsCellsWrittenOutOfOrderAndKeepsTheLastOfTwins) {
 }
 
 TEST(XlsxCrafted, IgnoresTheDeclaredDimension) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     // A dimension of the whole sheet (17 billion cells) must neither allocate nor count.
     auto workbook =
         openParts(folder, singleSheetParts("<row r=\"2\"><c r=\"B2\"><v>9</v></c></row>",
@@ -114,7 +114,7 @@ TEST(XlsxCrafted, IgnoresTheDeclaredDimension) {
 }
 
 TEST(XlsxCrafted, ReadsTheLastCellOfTheSheet) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto workbook =
         openParts(folder, singleSheetParts("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c>"
                                            "</row>"));
@@ -125,7 +125,7 @@ TEST(XlsxCrafted, ReadsTheLastCellOfTheSheet) {
 }
 
 TEST(XlsxCrafted, ListsWorksheetsOnlyAndFallsBackToTheFirstWhenAChartIsActive) {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     Parts parts = singleSheetParts("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
     parts = withPart(parts, "xl/workbook.xml",

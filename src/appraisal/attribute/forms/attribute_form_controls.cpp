@@ -5,6 +5,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,23 @@ QPushButton* placedButton(QWidget* parent, const QString& name, const QString& c
     widget->setObjectName(name);
     ui::setGeometryTwips(*widget, left, top, width, height);
     return widget;
+}
+
+reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
+                                                       ui::CommonDialog& printerDialog, double left,
+                                                       double top, double width, double height) {
+    reports::forms::OutputToFrameDesign design;
+    design.topToBottom = {reports::forms::OutputOption::TextFile,
+                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
+                          reports::forms::OutputOption::Screen};
+    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(form, design);
+    ui::setGeometryTwips(*frame.frame, left, top, width, height);
+    reports::forms::OutputDeviceChoiceBehaviour behaviour;
+    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
+    auto* choice =
+        new reports::forms::OutputDeviceChoice(frame, saveDialog, printerDialog, behaviour);
+    choice->setParent(&form);
+    return choice;
 }
 
 void showMessage(const QString& text) {

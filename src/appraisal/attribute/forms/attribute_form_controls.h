@@ -1,7 +1,9 @@
 // What the attribute appraisal forms build and do alike: labels, boxes and buttons at their
-// designed places, messages, and on the results forms the coloured buttons along the bottom
-// and the grid of confidence limits.
+// designed places, the output choice, messages, and on the results forms the coloured buttons along
+// the bottom and the grid of confidence limits.
 #pragma once
+
+#include "reports/forms/output_device_choice.h"
 
 #include <QString>
 #include <Qt>
@@ -22,6 +24,13 @@ QLabel* inputLabel(QWidget* parent, const QString& name, const QString& caption,
 // A button with its object name and caption at its place in twips.
 QPushButton* placedButton(QWidget* parent, const QString& name, const QString& caption, double left,
                           double top, double width, double height);
+
+// The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
+// top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
+// dialog proposes the name chosen last.
+reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
+                                                       ui::CommonDialog& printerDialog, double left,
+                                                       double top, double width, double height);
 
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);

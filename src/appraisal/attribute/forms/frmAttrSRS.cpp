@@ -71,19 +71,11 @@ frmAttrSRS::frmAttrSRS() {
         box(this, QStringLiteral("Text4"),
             QStringLiteral("Sample items having the desired characteristic"), 4080, 2160, 1800);
 
-    reports::forms::OutputToFrameDesign design;
-    design.topToBottom = {reports::forms::OutputOption::TextFile,
-                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
-                          reports::forms::OutputOption::Screen};
-    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(*this, design);
-    ui::setGeometryTwips(*frame.frame, 240, 2880, 3600, 1695);
     CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    reports::forms::OutputDeviceChoiceBehaviour behaviour;
-    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
     outputChoice_ =
-        new reports::forms::OutputDeviceChoice(frame, *CommonDialog1_, *CommonDialog2_, behaviour);
-    outputChoice_->setParent(this);
+        createOutputChoice(*this, *CommonDialog1_, *CommonDialog2_, 240, 2880, 3600, 1695);
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
     // The yellow patch around CONTINUE reaches 240 twips left and right, 120 above and below.
     Label5_ = inputLabel(this, QStringLiteral("Label5"), QString(), 4800, 3360, 2775, 615);

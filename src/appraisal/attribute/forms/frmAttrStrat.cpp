@@ -124,21 +124,13 @@ frmAttrStrat::frmAttrStrat() {
     cmdPrintData_ = placedButton(this, QStringLiteral("cmdPrintData"),
                                  QStringLiteral("Print Input Data"), 6240, 3840, 1455, 375);
 
-    reports::forms::OutputToFrameDesign design;
-    design.topToBottom = {reports::forms::OutputOption::TextFile,
-                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
-                          reports::forms::OutputOption::Screen};
-    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(*this, design);
-    ui::setGeometryTwips(*frame.frame, 1560, 3720, 2655, 1695);
     CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
     CommonDialog3_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
     CommonDialog4_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
-    reports::forms::OutputDeviceChoiceBehaviour behaviour;
-    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
     outputChoice_ =
-        new reports::forms::OutputDeviceChoice(frame, *CommonDialog2_, *CommonDialog4_, behaviour);
-    outputChoice_->setParent(this);
+        createOutputChoice(*this, *CommonDialog2_, *CommonDialog4_, 1560, 3720, 2655, 1695);
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
     auto* mainMenu = placedButton(this, QStringLiteral("Command6"), QStringLiteral("Main Menu"),
                                   120, 4440, 1335, 375);

@@ -51,6 +51,24 @@ const char* const kAllFoundNote =
     "     only the minimum number of items having the characteristic(s) of interest in the "
     "universe    for each confidence level.";
 
+// A one-sided interval has limits on one side only: the note stands at `top` in place of the
+// other side's boxes and row labels, which are hidden.
+void showOneSidedNote(QLabel& note, double top, const char* text,
+                      const std::array<QLineEdit*, 3>& quantities,
+                      const std::array<QLineEdit*, 3>& percents, QLabel& quantityRow,
+                      QLabel& percentRow) {
+    note.move(note.x(), ui::twipsToPixels(top));
+    note.setText(QString::fromLatin1(text));
+    note.show();
+    note.raise();
+    for (int i = 0; i < 3; ++i) {
+        quantities[i]->hide();
+        percents[i]->hide();
+    }
+    quantityRow.hide();
+    percentRow.hide();
+}
+
 } // namespace
 
 frmOutAttrAppr::frmOutAttrAppr() {
@@ -153,28 +171,12 @@ void frmOutAttrAppr::Form_Activate() {
     restoreFullLimitsLayout();
     const bool oneSided = r.OneSidedAnswer == state::OneSidedAnswerCode::Yes;
     if (oneSided && r.ItemsWithCharacteristic == 0) {
-        Label20_->move(Label20_->x(), ui::twipsToPixels(kNoteTopOverLower));
-        Label20_->setText(QString::fromLatin1(kNoneFoundNote));
-        Label20_->show();
-        Label20_->raise();
-        for (int i = 0; i < 3; ++i) {
-            lowerQuantity_[i]->hide();
-            lowerPercent_[i]->hide();
-        }
-        limitRowLabels_[0]->hide();
-        limitRowLabels_[1]->hide();
+        showOneSidedNote(*Label20_, kNoteTopOverLower, kNoneFoundNote, lowerQuantity_,
+                         lowerPercent_, *limitRowLabels_[0], *limitRowLabels_[1]);
     }
     if (oneSided && r.ItemsWithCharacteristic == r.SampleSize) {
-        Label20_->move(Label20_->x(), ui::twipsToPixels(kNoteTopOverUpper));
-        Label20_->setText(QString::fromLatin1(kAllFoundNote));
-        Label20_->show();
-        Label20_->raise();
-        for (int i = 0; i < 3; ++i) {
-            upperQuantity_[i]->hide();
-            upperPercent_[i]->hide();
-        }
-        limitRowLabels_[2]->hide();
-        limitRowLabels_[3]->hide();
+        showOneSidedNote(*Label20_, kNoteTopOverUpper, kAllFoundNote, upperQuantity_, upperPercent_,
+                         *limitRowLabels_[2], *limitRowLabels_[3]);
     }
 
     const std::int64_t projected = stats::roundHalfEven(r.RateEstimate * r.UniverseSize);

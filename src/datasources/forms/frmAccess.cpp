@@ -2,6 +2,7 @@
 
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/control_placement.h"
+#include "datasources/forms/database_table_list.h"
 #include "datasources/forms/frmInputFile.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
@@ -144,27 +145,8 @@ void frmAccess::Form_Activate() {
         setWindowTitle(QStringLiteral("Form to Select Access Data File - Table and Field Names"));
     }
 
-    const QString path = databasePath();
-    auto database = platform::database::openDatabase(path.toStdString());
     database_.reset();
-    txtDBName->setText(path);
-    if (!database) {
-        // The caller opened the same file just before; should it fail now, say so rather
-        // than offer an empty list without a reason.
-        ui::msgBox(QString::fromStdString(database.error()));
-        return;
-    }
-    database_ = std::move(*database);
-    auto tables = database_->tableNames();
-    if (!tables) {
-        ui::msgBox(QString::fromStdString(tables.error()));
-        return;
-    }
-    for (const std::string& name : *tables) {
-        cboTblNames->addItem(QString::fromStdString(name));
-    }
-    cboTblNames->setCurrentIndex(-1);
-    cboTblNames->setEditText(QString());
+    database_ = openAndListTables(databasePath(), *txtDBName, *cboTblNames);
 }
 
 void frmAccess::cboTblNames_Click() {

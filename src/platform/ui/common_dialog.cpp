@@ -9,6 +9,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <functional>
+#include <optional>
+
 namespace tolvane::ui {
 
 namespace {
@@ -69,6 +72,32 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt) {
     return path + QLatin1Char('.') + defaultExt;
 }
 
+// Asks the test responder, or else a file dialog that `configure` sets up for open or save and
+// that starts on the request's filter (1-based `filterIndex`) and name; nothing on cancel.
+std::optional<QString> askForFile(const FileDialogRequest& request, QObject* owner,
+                                  const QString& initDir, int filterIndex,
+                                  const std::function<void(QFileDialog&)>& configure) {
+    if (fileResponder()) {
+        return fileResponder()(request);
+    }
+    std::optional<QString> answer;
+    QFileDialog dialog(ownerWindow(owner), request.title, initDir);
+    configure(dialog);
+    if (!request.nameFilters.isEmpty()) {
+        dialog.setNameFilters(request.nameFilters);
+        dialog.selectNameFilter(request.nameFilters.value(filterIndex - 1));
+    }
+    if (!request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        answer = dialog.selectedFiles().constFirst();
+    }
+    QApplication::restoreOverrideCursor();
+    return answer;
+}
+
 } // namespace
 
 QStringList nameFiltersOf(const QString& filter, bool widenForOpen) {
@@ -93,29 +122,14 @@ CommonDialog::CommonDialog(QObject* owner, const QString& objectName) : QObject(
 }
 
 bool CommonDialog::ShowOpen() {
-    FileDialogRequest request{FileDialogKind::Open, objectName(), ownerNameOf(parent()),
-                              DialogTitle,          Filter,       nameFiltersOf(Filter, true),
-                              DefaultExt,           FileName,     Flags};
-    std::optional<QString> answer;
-    if (fileResponder()) {
-        answer = fileResponder()(request);
-    } else {
-        QFileDialog dialog(ownerWindow(parent()), DialogTitle, InitDir);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        if (!request.nameFilters.isEmpty()) {
-            dialog.setNameFilters(request.nameFilters);
-            dialog.selectNameFilter(request.nameFilters.value(FilterIndex - 1));
-        }
-        if (!FileName.isEmpty()) {
-            dialog.selectFile(FileName);
-        }
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            answer = dialog.selectedFiles().constFirst();
-        }
-        QApplication::restoreOverrideCursor();
-    }
+    const FileDialogRequest request{FileDialogKind::Open, objectName(), ownerNameOf(parent()),
+                                    DialogTitle,          Filter,       nameFiltersOf(Filter, true),
+                                    DefaultExt,           FileName,     Flags};
+    const std::optional<QString> answer =
+        askForFile(request, parent(), InitDir, FilterIndex, [](QFileDialog& dialog) {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        });
     cancelled_ = !answer.has_value() || answer->isEmpty();
     if (!cancelled_) {
         FileName = *answer;
@@ -124,33 +138,19 @@ bool CommonDialog::ShowOpen() {
 }
 
 bool CommonDialog::ShowSave() {
-    FileDialogRequest request{FileDialogKind::Save, objectName(), ownerNameOf(parent()),
-                              DialogTitle,          Filter,       nameFiltersOf(Filter, false),
-                              DefaultExt,           FileName,     Flags};
-    std::optional<QString> answer;
-    if (fileResponder()) {
-        answer = fileResponder()(request);
-    } else {
-        QFileDialog dialog(ownerWindow(parent()), DialogTitle, InitDir);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, (Flags & OverwritePrompt) == 0);
-        if (!DefaultExt.isEmpty()) {
-            dialog.setDefaultSuffix(DefaultExt);
-        }
-        if (!request.nameFilters.isEmpty()) {
-            dialog.setNameFilters(request.nameFilters);
-            dialog.selectNameFilter(request.nameFilters.value(FilterIndex - 1));
-        }
-        if (!FileName.isEmpty()) {
-            dialog.selectFile(FileName);
-        }
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            answer = dialog.selectedFiles().constFirst();
-        }
-        QApplication::restoreOverrideCursor();
-    }
+    const FileDialogRequest request{
+        FileDialogKind::Save, objectName(), ownerNameOf(parent()),
+        DialogTitle,          Filter,       nameFiltersOf(Filter, false),
+        DefaultExt,           FileName,     Flags};
+    const std::optional<QString> answer =
+        askForFile(request, parent(), InitDir, FilterIndex, [this](QFileDialog& dialog) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, (Flags & OverwritePrompt) == 0);
+            if (!DefaultExt.isEmpty()) {
+                dialog.setDefaultSuffix(DefaultExt);
+            }
+        });
     cancelled_ = !answer.has_value() || answer->isEmpty();
     if (!cancelled_) {
         FileName = withDefaultExtension(*answer, DefaultExt);

@@ -1,6 +1,6 @@
 #include "platform/ui/input_box.h"
 
-#include "platform/ui/form_registry.h"
+#include "platform/ui/dialog_owner.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -20,10 +20,7 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
     if (responder()) {
         return responder()(request);
     }
-    QWidget* owner = forms::activeForm();
-    if (owner == nullptr || !owner->isVisible()) {
-        owner = QApplication::activeWindow();
-    }
+    QWidget* owner = dialogOwner();
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

@@ -1,6 +1,6 @@
 #include "platform/ui/message_box.h"
 
-#include "platform/ui/form_registry.h"
+#include "platform/ui/dialog_owner.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,10 +74,7 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     if (responder()) {
         return responder()(request);
     }
-    QWidget* owner = forms::activeForm();
-    if (owner == nullptr || !owner->isVisible()) {
-        owner = QApplication::activeWindow();
-    }
+    QWidget* owner = dialogOwner();
     QMessageBox box(standardIcon(icon), title, text, standardButtons(buttons), owner);
     box.setTextFormat(Qt::PlainText);
     QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -1,15 +1,16 @@
 #include "randomnumbers/forms/frmOutOne.h"
 
-#include "platform/basic/clock.h"
-#include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/forms/caption_lines.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
@@ -43,10 +44,6 @@ QLineEdit* box(QWidget* parent, const QString& name, double left, double top, do
     b->setReadOnly(true);
     ui::setGeometryTwips(*b, left, top, width, height);
     return b;
-}
-
-QString picture(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
 }
 
 QWidget* singleStageControl(const char* name) {
@@ -129,15 +126,13 @@ void frmOutOne::Form_Activate() {
 
 void frmOutOne::fill() {
     const state::RandomNumberState& run = state::programState().randomNumbers;
-    const platform::LocalDateTime now = platform::clockNow();
-    txtdate->setText(QString::fromStdString(platform::formatDateTime(now, "m/d/yyyy")));
-    txttime->setText(QString::fromStdString(platform::formatDateTime(now, "h:mm am/pm")));
+    ui::showDateAndTime(*txtdate, *txttime);
     txtName->setText(QString::fromStdString(run.AuditName));
-    txtSeedNum->setText(picture(run.SeedUsed, "#####0.00"));
+    txtSeedNum->setText(ui::pictured(run.SeedUsed, "#####0.00"));
     txtuniverse->setText(
-        picture(static_cast<double>(run.RangeHigh) - run.RangeLow + 1, "###,###,###,###"));
-    txtTotal->setText(picture(run.SequentialCount + run.SpareCount, "###,###,###,###"));
-    txtSum->setText(picture(run.RandomSum, "###,###,###,###,###,###"));
+        ui::pictured(static_cast<double>(run.RangeHigh) - run.RangeLow + 1, "###,###,###,###"));
+    txtTotal->setText(ui::pictured(run.SequentialCount + run.SpareCount, "###,###,###,###"));
+    txtSum->setText(ui::pictured(run.RandomSum, "###,###,###,###,###,###"));
 
     const auto* disk = qobject_cast<QCheckBox*>(singleStageControl("chkDisk"));
     const bool textFile = disk != nullptr && disk->isChecked();
@@ -198,9 +193,7 @@ void frmOutOne::cmdBack_Click() {
         txtTotal->clear();
     }
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmOutOne::cmdExit_Click() {

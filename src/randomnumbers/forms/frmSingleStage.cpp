@@ -16,6 +16,7 @@
 #include "randomnumbers/output_file_names.h"
 #include "shell/file_title.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -471,9 +472,7 @@ void frmSingleStage::Command2_Click() {
     ui::forms::hide(*this);
     ui::forms::hide(fileNames);
     fileNames.clearFileNameBoxes();
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
     optno->setChecked(true);
     for (QLineEdit* b : {txtauditname, txtseqorder, txtspares, txtlow, txthigh}) {
         b->clear();

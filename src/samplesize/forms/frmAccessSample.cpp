@@ -1,10 +1,10 @@
 #include "samplesize/forms/frmAccessSample.h"
 
+#include "datasources/forms/database_table_list.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
-#include "platform/ui/message_box.h"
 #include "samplesize/forms/sample_size_controls.h"
 #include "shell/forms/end_program.h"
 
@@ -80,23 +80,7 @@ void frmAccessSample::Form_Activate() {
         }
     }
     database_.reset();
-    auto database = platform::database::openDatabase(path.toStdString());
-    txtDBName->setText(path);
-    if (!database) {
-        ui::msgBox(QString::fromStdString(database.error()));
-        return;
-    }
-    database_ = std::move(*database);
-    auto tables = database_->tableNames(); // without the "MSys" system tables
-    if (!tables) {
-        ui::msgBox(QString::fromStdString(tables.error()));
-        return;
-    }
-    for (const std::string& name : *tables) {
-        cboTblNames->addItem(QString::fromStdString(name));
-    }
-    cboTblNames->setCurrentIndex(-1);
-    cboTblNames->setEditText(QString());
+    database_ = datasources::forms::openAndListTables(path, *txtDBName, *cboTblNames);
 }
 
 void frmAccessSample::cboTblNames_Click() {

@@ -70,16 +70,11 @@ frmAttrSampleOutput::frmAttrSampleOutput() {
     ui::setBackColor(*lblNOTE, QColor(192, 255, 192));
     lblNOTE->setVisible(false);
 
-    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 120, 3600, 975, 375);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 1320, 3600, 975, 375);
-    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
-    cmdBack = place<QPushButton>(this, "cmdBack", QStringLiteral("Previous Screen"), 2520, 3600,
-                                 1575, 375);
-    ui::setBackColor(*cmdBack, ui::PreviousButtonColor);
-    Command1 =
-        place<QPushButton>(this, "Command1", QStringLiteral("Main Menu"), 4320, 3600, 1215, 375);
-    ui::setBackColor(*Command1, ui::MainMenuButtonColor);
+    const OutputFormButtons bottom = placeOutputFormButtons(this, 3600, {120, 1320, 2520, 4320});
+    cmdHELP = bottom.cmdHELP;
+    cmdExit = bottom.cmdExit;
+    cmdBack = bottom.cmdBack;
+    Command1 = bottom.Command1;
 
     ui::guardReadOnlyBoxes({txt11, txt12, txt13, txt14, txtRate, txtRange, txtUnivSize}, *Command1);
     connect(cmdBack, &QPushButton::clicked, this, &frmAttrSampleOutput::cmdBack_Click);

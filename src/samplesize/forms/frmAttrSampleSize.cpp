@@ -107,19 +107,12 @@ frmAttrSampleSize::frmAttrSampleSize() {
 
     Label2 = place<QLabel>(this, "Label2", 7920, 3960, 1440, 840);
     ui::setBackColor(*Label2, QColor(192, 255, 192));
-    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 8040, 4080, 1200, 600);
-    QFont bold = cmdOK->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    cmdOK->setFont(bold);
+    cmdOK = placeOkButton(this, 8040, 4080, 1200, 4);
 
-    Command6 =
-        place<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
-    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
+    const MenuHelpExitButtons bottom = placeMenuHelpExitButtons(this, "cmdExit");
+    Command6 = bottom.mainMenu;
+    cmdHELP = bottom.help;
+    cmdExit = bottom.exit;
 
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));

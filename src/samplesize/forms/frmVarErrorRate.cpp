@@ -62,17 +62,11 @@ frmVarErrorRate::frmVarErrorRate() {
     optOutPrinter = outputFrame.optPrinter;
     optOutAll = outputFrame.optAll;
 
-    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 7920, 3240, 900, 600);
-    QFont bold = cmdOK->font();
-    bold.setBold(true);
-    cmdOK->setFont(bold);
-    Command6 =
-        place<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command1 = place<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
-    ui::setBackColor(*Command1, ui::ExitButtonColor);
+    cmdOK = placeOkButton(this, 7920, 3240, 900, 0);
+    const MenuHelpExitButtons bottom = placeMenuHelpExitButtons(this, "Command1");
+    Command6 = bottom.mainMenu;
+    cmdHELP = bottom.help;
+    Command1 = bottom.exit;
 
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));

@@ -100,16 +100,11 @@ frmVarSampleOutput::frmVarSampleOutput() {
     ui::setBackColor(*lblNOTE, QColor(192, 255, 192));
     lblNOTE->setVisible(false);
 
-    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 4560, 975, 375);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 1560, 4560, 975, 375);
-    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
-    cmdBack = place<QPushButton>(this, "cmdBack", QStringLiteral("Previous Screen"), 2880, 4560,
-                                 1575, 375);
-    ui::setBackColor(*cmdBack, ui::PreviousButtonColor);
-    Command1 =
-        place<QPushButton>(this, "Command1", QStringLiteral("Main Menu"), 4800, 4560, 1215, 375);
-    ui::setBackColor(*Command1, ui::MainMenuButtonColor);
+    const OutputFormButtons bottom = placeOutputFormButtons(this, 4560, {240, 1560, 2880, 4800});
+    cmdHELP = bottom.cmdHELP;
+    cmdExit = bottom.cmdExit;
+    cmdBack = bottom.cmdBack;
+    Command1 = bottom.Command1;
 
     for (const auto& row : grid_) {
         for (QLineEdit* box : row) {

@@ -97,19 +97,12 @@ frmVarSampleSize::frmVarSampleSize() {
 
     Label2 = place<QLabel>(this, "Label2", 7920, 3120, 960, 840);
     ui::setBackColor(*Label2, QColor(255, 192, 255));
-    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 8010, 3240, 780, 600);
-    QFont bold = cmdOK->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    cmdOK->setFont(bold);
+    cmdOK = placeOkButton(this, 8010, 3240, 780, 4);
 
-    Command6 =
-        place<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    cmdHELP = place<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
-    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
+    const MenuHelpExitButtons bottom = placeMenuHelpExitButtons(this, "cmdExit");
+    Command6 = bottom.mainMenu;
+    cmdHELP = bottom.help;
+    cmdExit = bottom.exit;
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{lblUnivSize, txtUnivSize, Frame2, Frame3,
                                                            Frame4, Label2, cmdOK}) {
@@ -226,9 +219,7 @@ void frmVarSampleSize::txtUnivSize_LostFocus() {
     }
 }
 
-void frmVarSampleSize::Command6_Click() {
-    Label2->setVisible(false);
-    cmdOK->setVisible(false);
+void frmVarSampleSize::clearChoicesForMainMenu() {
     untickGridBoxes(boxes_);
     outputChoice_->chooseScreenOnly();
     optInDisk->setChecked(true);
@@ -238,6 +229,12 @@ void frmVarSampleSize::Command6_Click() {
     }
     cmdOpen->setVisible(true);
     txtUnivSize->clear();
+}
+
+void frmVarSampleSize::Command6_Click() {
+    Label2->setVisible(false);
+    cmdOK->setVisible(false);
+    clearChoicesForMainMenu();
     if (auto* excel = ui::forms::find(QStringLiteral("frmExcel"))) {
         if (auto* box = excelControl<QLineEdit>(*excel, "txtSampleSize")) {
             box->clear();
@@ -269,15 +266,7 @@ void frmVarSampleSize::resetFromResults() {
 }
 
 void frmVarSampleSize::returnToMainMenu() {
-    untickGridBoxes(boxes_);
-    outputChoice_->chooseScreenOnly();
-    optInDisk->setChecked(true);
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Frame2, Frame3, Frame4, lblUnivSize, txtUnivSize}) {
-        hidden->setVisible(false);
-    }
-    cmdOpen->setVisible(true);
-    txtUnivSize->clear();
+    clearChoicesForMainMenu();
     ui::forms::hide(*this);
     ui::forms::show<shell::frmTOLVANE>();
 }

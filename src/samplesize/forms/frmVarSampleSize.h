@@ -76,6 +76,9 @@ private:
     void revealSizeControls(); // the universe size, the three frames and OK
     void unchooseSources();
     void returnToMainMenu(); // after an invalid probe value or an unanswered estimate
+    // Unticks the grid, chooses "Screen Only" and the text file source, hides the size controls
+    // and empties the universe size, as going back to the main menu leaves the form.
+    void clearChoicesForMainMenu();
     // The probe sample's estimates, or nothing when the run has ended (its message shown).
     std::optional<ProbeEstimates> probeSample();
     std::optional<ProbeEstimates> typedEstimates();

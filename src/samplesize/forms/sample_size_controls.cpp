@@ -1,12 +1,14 @@
 #include "samplesize/forms/sample_size_controls.h"
 
 #include "platform/ui/caption_label.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/message_box.h"
 #include "samplesize/other_precision.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace tolvane::samplesize::forms {
 
@@ -82,6 +84,49 @@ reports::forms::OutputToFrame createSampleSizeOutputFrame(QWidget& parent,
                           reports::forms::OutputOption::TextFile,
                           reports::forms::OutputOption::Printer, reports::forms::OutputOption::All};
     return reports::forms::createOutputToFrame(parent, design);
+}
+
+QPushButton* placeOkButton(QWidget* parent, double left, double top, double width, int enlargedBy) {
+    auto* cmdOK = place<QPushButton>(parent, "cmdOK", QStringLiteral("OK"), left, top, width, 600);
+    QFont bold = cmdOK->font();
+    bold.setBold(true);
+    if (enlargedBy != 0) {
+        bold.setPointSize(bold.pointSize() + enlargedBy);
+    }
+    cmdOK->setFont(bold);
+    return cmdOK;
+}
+
+MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitName) {
+    MenuHelpExitButtons buttons;
+    buttons.mainMenu =
+        place<QPushButton>(parent, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
+    ui::setBackColor(*buttons.mainMenu, ui::MainMenuButtonColor);
+    buttons.help =
+        place<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
+    ui::setBackColor(*buttons.help, ui::HelpButtonColor);
+    buttons.exit =
+        place<QPushButton>(parent, exitName, QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
+    ui::setBackColor(*buttons.exit, ui::ExitButtonColor);
+    return buttons;
+}
+
+OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,
+                                         const std::array<double, 4>& lefts) {
+    OutputFormButtons buttons;
+    buttons.cmdHELP =
+        place<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"), lefts[0], top, 975, 375);
+    ui::setBackColor(*buttons.cmdHELP, ui::HelpButtonColor);
+    buttons.cmdExit =
+        place<QPushButton>(parent, "cmdExit", QStringLiteral("EXIT"), lefts[1], top, 975, 375);
+    ui::setBackColor(*buttons.cmdExit, ui::ExitButtonColor);
+    buttons.cmdBack = place<QPushButton>(parent, "cmdBack", QStringLiteral("Previous Screen"),
+                                         lefts[2], top, 1575, 375);
+    ui::setBackColor(*buttons.cmdBack, ui::PreviousButtonColor);
+    buttons.Command1 = place<QPushButton>(parent, "Command1", QStringLiteral("Main Menu"), lefts[3],
+                                          top, 1215, 375);
+    ui::setBackColor(*buttons.Command1, ui::MainMenuButtonColor);
+    return buttons;
 }
 
 } // namespace tolvane::samplesize::forms

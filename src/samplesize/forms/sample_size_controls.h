@@ -9,10 +9,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <utility>
 #include <vector>
 
 class QCheckBox;
+class QPushButton;
 
 namespace tolvane::samplesize::forms {
 
@@ -41,5 +43,29 @@ reports::forms::OutputToFrame createSampleSizeOutputFrame(QWidget& parent,
                                                           const QString& frameToolTip,
                                                           const QString& diskToolTip,
                                                           const QString& allToolTip);
+
+// The bold "OK" button (cmdOK) at its place in twips, its font `enlargedBy` points larger.
+QPushButton* placeOkButton(QWidget* parent, double left, double top, double width, int enlargedBy);
+
+// The bottom row of the sample-size input forms: "Main Menu" (Command6), "HELP" (cmdHELP) and
+// "EXIT" (named `exitName`), each in its colour.
+struct MenuHelpExitButtons {
+    QPushButton* mainMenu = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* exit = nullptr;
+};
+MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitName);
+
+// The bottom row of the sample-size output forms at `top` twips: "HELP" (cmdHELP), "EXIT"
+// (cmdExit), "Previous Screen" (cmdBack) and "Main Menu" (Command1), at the lefts given in
+// that order, each in its colour.
+struct OutputFormButtons {
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,
+                                         const std::array<double, 4>& lefts);
 
 } // namespace tolvane::samplesize::forms

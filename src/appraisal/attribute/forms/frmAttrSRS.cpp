@@ -1,6 +1,7 @@
 #include "appraisal/attribute/forms/frmAttrSRS.h"
 
 #include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmOutAttrAppr.h"
 #include "appraisal/attribute/unrestricted_appraisal.h"
 #include "appraisal/attribute/unrestricted_report.h"
@@ -12,10 +13,12 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -35,15 +38,6 @@ TOLVANE_REGISTER_FORM(frmAttrSRS)
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-              double width, double height) {
-    auto* widget = new QLabel(caption, parent);
-    widget->setObjectName(name);
-    widget->setWordWrap(true);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
 QLineEdit* box(QWidget* parent, const QString& name, const QString& tip, double left, double top,
                double width) {
     auto* widget = new QLineEdit(parent);
@@ -53,80 +47,56 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& tip, double 
     return widget;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double left,
-                    double top, double width, double height) {
-    auto* widget = new QPushButton(caption, parent);
-    widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QString countText(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
-}
-
-void message(const QString& text) {
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::msgBox(text);
-}
-
 } // namespace
 
 frmAttrSRS::frmAttrSRS() {
     setWindowTitle(QStringLiteral("Unrestricted Attribute Appraisal"));
     ui::resizeTwips(*this, 9000, 6600);
 
-    label(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 240, 360, 3600,
-          285);
+    inputLabel(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 240, 360,
+               3600, 285);
     txtNameofAudit_ = box(this, QStringLiteral("txtNameofAudit"),
                           QStringLiteral("Enter the title of this audit/review"), 4080, 360, 4200);
-    label(this, QStringLiteral("Label2"), QStringLiteral("Universe Size"), 240, 960, 3600, 285);
+    inputLabel(this, QStringLiteral("Label2"), QStringLiteral("Universe Size"), 240, 960, 3600,
+               285);
     Text2_ = box(this, QStringLiteral("Text2"), QStringLiteral("The size of the universe"), 4080,
                  960, 1800);
-    label(this, QStringLiteral("Label3"), QStringLiteral("Sample Size"), 240, 1560, 3600, 285);
+    inputLabel(this, QStringLiteral("Label3"), QStringLiteral("Sample Size"), 240, 1560, 3600, 285);
     Text3_ = box(this, QStringLiteral("Text3"), QStringLiteral("The size of the sample"), 4080,
                  1560, 1800);
-    label(this, QStringLiteral("Label4"),
-          QStringLiteral("Number of sample items with characteristic of interest"), 240, 2100, 3600,
-          495);
+    inputLabel(this, QStringLiteral("Label4"),
+               QStringLiteral("Number of sample items with characteristic of interest"), 240, 2100,
+               3600, 495);
     Text4_ =
         box(this, QStringLiteral("Text4"),
             QStringLiteral("Sample items having the desired characteristic"), 4080, 2160, 1800);
 
-    reports::forms::OutputToFrameDesign design;
-    design.topToBottom = {reports::forms::OutputOption::TextFile,
-                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
-                          reports::forms::OutputOption::Screen};
-    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(*this, design);
-    ui::setGeometryTwips(*frame.frame, 240, 2880, 3600, 1695);
     CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    reports::forms::OutputDeviceChoiceBehaviour behaviour;
-    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
     outputChoice_ =
-        new reports::forms::OutputDeviceChoice(frame, *CommonDialog1_, *CommonDialog2_, behaviour);
-    outputChoice_->setParent(this);
+        createOutputChoice(*this, *CommonDialog1_, *CommonDialog2_, 240, 2880, 3600, 1695);
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
     // The yellow patch around CONTINUE reaches 240 twips left and right, 120 above and below.
-    Label5_ = label(this, QStringLiteral("Label5"), QString(), 4800, 3360, 2775, 615);
+    Label5_ = inputLabel(this, QStringLiteral("Label5"), QString(), 4800, 3360, 2775, 615);
     ui::setBackColor(*Label5_, ui::ContinueStepLabelColor);
     Label5_->setAutoFillBackground(true);
-    Command3_ =
-        button(this, QStringLiteral("Command3"), QStringLiteral("CONTINUE"), 5040, 3480, 2295, 375);
+    Command3_ = placedButton(this, QStringLiteral("Command3"), QStringLiteral("CONTINUE"), 5040,
+                             3480, 2295, 375);
     ui::setBackColor(*Command3_, QColor(224, 224, 224));
 
     auto* help =
-        button(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 240, 5160, 1335, 375);
+        placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 240, 5160, 1335, 375);
     ui::setBackColor(*help, ui::HelpButtonColor);
-    auto* mainMenu = button(this, QStringLiteral("Command2"), QStringLiteral("Main Menu"), 1800,
-                            5160, 1335, 375);
+    auto* mainMenu = placedButton(this, QStringLiteral("Command2"), QStringLiteral("Main Menu"),
+                                  1800, 5160, 1335, 375);
     ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit =
-        button(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), 3360, 5160, 1335, 375);
+    auto* exit = placedButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), 3360, 5160,
+                              1335, 375);
     ui::setBackColor(*exit, ui::ExitButtonColor);
 
     // Text the appraisal writes on the form itself (the iteration-limit line).
-    formText_ = label(this, QStringLiteral("FormText"), QString(), 4800, 4320, 4000, 600);
+    formText_ = inputLabel(this, QStringLiteral("FormText"), QString(), 4800, 4320, 4000, 600);
     formText_->hide();
 
     ui::installKeyFilter(*txtNameofAudit_, ui::KeyFilterMode::AuditName);
@@ -168,9 +138,7 @@ void frmAttrSRS::Form_Load() {
 void frmAttrSRS::Form_Activate() {
     ui::setMousePointer(ui::MousePointer::Arrow);
     // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
-    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
-    if (!frame.optDisk->isChecked() && !frame.optPrinter->isChecked() &&
-        !frame.optAll->isChecked() && !frame.optScreen->isChecked()) {
+    if (!outputChoice_->anyChosen()) {
         outputChoice_->chooseScreenOnly();
     }
 }
@@ -202,20 +170,20 @@ void frmAttrSRS::Text2_LostFocus() {
         return;
     }
     // Pasted text that is not a count is cleared.
-    Text2_->setText(value ? countText(static_cast<double>(*value), "###,###") : QString());
+    Text2_->setText(value ? ui::pictured(static_cast<double>(*value), "###,###") : QString());
 }
 
 void frmAttrSRS::Text3_LostFocus() {
     if (!Text3_->text().isEmpty()) {
         const std::optional<std::int64_t> value = parseCountText(Text3_->text().toStdString());
-        Text3_->setText(value ? countText(static_cast<double>(*value), "###,###") : QString());
+        Text3_->setText(value ? ui::pictured(static_cast<double>(*value), "###,###") : QString());
     }
 }
 
 void frmAttrSRS::Text4_LostFocus() {
     if (!Text4_->text().isEmpty()) {
         const std::optional<std::int64_t> value = parseCountText(Text4_->text().toStdString());
-        Text4_->setText(value ? countText(static_cast<double>(*value), "###,##0") : QString());
+        Text4_->setText(value ? ui::pictured(static_cast<double>(*value), "###,##0") : QString());
     }
 }
 
@@ -250,20 +218,18 @@ void frmAttrSRS::showFormText(const QString& text) {
 
 void frmAttrSRS::Command3_Click() {
     formText_->hide();
-    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
     UnrestrictedInputs inputs;
     inputs.universeText = Text2_->text().toStdString();
     inputs.sampleText = Text3_->text().toStdString();
     inputs.itemsText = Text4_->text().toStdString();
-    inputs.outputChosen = frame.optDisk->isChecked() || frame.optPrinter->isChecked() ||
-                          frame.optAll->isChecked() || frame.optScreen->isChecked();
+    inputs.outputChosen = outputChoice_->anyChosen();
     const auto checked = checkUnrestrictedInputs(inputs);
     if (const auto* problem = std::get_if<UnrestrictedInputProblem>(&checked)) {
         QLineEdit* boxes[] = {nullptr, Text2_, Text3_, Text4_};
         for (const UnrestrictedBox cleared : problem->cleared) {
             boxes[static_cast<int>(cleared)]->clear();
         }
-        message(QString::fromStdString(problem->message));
+        showMessage(QString::fromStdString(problem->message));
         if (QLineEdit* focus = boxes[static_cast<int>(problem->focus)]) {
             focus->setFocus();
         }
@@ -271,7 +237,7 @@ void frmAttrSRS::Command3_Click() {
     }
     // A text report needs a file name and a folder that takes it, before any work.
     if (Status report = outputChoice_->checkReport(); !report) {
-        message(QString::fromStdString(report.error()));
+        showMessage(QString::fromStdString(report.error()));
         return;
     }
     const UnrestrictedSizes sizes = std::get<UnrestrictedSizes>(checked);
@@ -303,7 +269,7 @@ void frmAttrSRS::Command3_Click() {
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.printer = &ui::currentPrinter();
     if (Status written = writeUnrestrictedReport(request, appraisal); !written) {
-        message(QString::fromStdString(written.error()));
+        showMessage(QString::fromStdString(written.error()));
         return;
     }
     storeUnrestrictedResults(appraisal, request.auditName, results);
@@ -334,9 +300,7 @@ void frmAttrSRS::Command2_Click() {
         ui::forms::hide(results);
     }
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmAttrSRS::Command1_Click() {

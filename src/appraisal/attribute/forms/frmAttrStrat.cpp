@@ -1,6 +1,7 @@
 #include "appraisal/attribute/forms/frmAttrStrat.h"
 
 #include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmOutStratAppr.h"
 #include "appraisal/attribute/grid_data_print.h"
 #include "appraisal/attribute/stratified_appraisal.h"
@@ -15,10 +16,12 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -44,32 +47,6 @@ constexpr QPoint kParkingTwips{6240, 4680};
 constexpr double kGridLeft = 360;
 constexpr double kGridTop = 1800;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-              double width, double height) {
-    auto* widget = new QLabel(caption, parent);
-    widget->setObjectName(name);
-    widget->setWordWrap(true);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double left,
-                    double top, double width, double height) {
-    auto* widget = new QPushButton(caption, parent);
-    widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QString pictured(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
-}
-
-void message(const QString& text) {
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::msgBox(text);
-}
-
 void deselect(QRadioButton* option) {
     option->setAutoExclusive(false);
     option->setChecked(false);
@@ -82,23 +59,24 @@ frmAttrStrat::frmAttrStrat() {
     setWindowTitle(QStringLiteral("Stratified Attribute Appraisal"));
     ui::resizeTwips(*this, 8100, 6000);
 
-    label(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240, 1335,
-          495);
+    inputLabel(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240,
+               1335, 495);
     txtauditname_ = new QLineEdit(this);
     txtauditname_->setObjectName(QStringLiteral("txtauditname"));
     txtauditname_->setToolTip(QStringLiteral("Enter the title of this audit/review"));
     ui::setGeometryTwips(*txtauditname_, 1440, 360, 1815, 285);
-    label(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840, 1695, 285);
+    inputLabel(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840, 1695,
+               285);
     txtstrata_ = new QLineEdit(this);
     txtstrata_->setObjectName(QStringLiteral("txtstrata"));
     txtstrata_->setToolTip(QStringLiteral("The number of strata in the universe"));
     ui::setGeometryTwips(*txtstrata_, 1800, 840, 615, 285);
-    cmdcontinue_ =
-        button(this, QStringLiteral("cmdcontinue"), QStringLiteral("OK"), 2760, 840, 735, 375);
+    cmdcontinue_ = placedButton(this, QStringLiteral("cmdcontinue"), QStringLiteral("OK"), 2760,
+                                840, 735, 375);
 
-    lblcreate_ = label(this, QStringLiteral("lblcreate"),
-                       QStringLiteral("Have you created a data file for this appraisal?"), 4080,
-                       480, 1815, 495);
+    lblcreate_ = inputLabel(this, QStringLiteral("lblcreate"),
+                            QStringLiteral("Have you created a data file for this appraisal?"),
+                            4080, 480, 1815, 495);
     fradatafile_ = new QGroupBox(this);
     fradatafile_->setObjectName(QStringLiteral("fradatafile"));
     fradatafile_->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
@@ -113,7 +91,7 @@ frmAttrStrat::frmAttrStrat() {
     yesNo->addWidget(optyes_);
     yesNo->addWidget(optno_);
 
-    Label5_ = label(
+    Label5_ = inputLabel(
         this, QStringLiteral("Label5"),
         QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
             QString(18, ' ') +
@@ -132,46 +110,39 @@ frmAttrStrat::frmAttrStrat() {
     editor_ = std::make_unique<ui::GridCellEditor>(
         grid_, Text1_,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ = button(this, QStringLiteral("cmdDONE"),
-                      QStringLiteral("Click here when finished entering or editing your data"),
-                      6600, 1920, 1125, 1215);
+    cmdDONE_ =
+        placedButton(this, QStringLiteral("cmdDONE"),
+                     QStringLiteral("Click here when finished entering or editing your data"), 6600,
+                     1920, 1125, 1215);
     cmdDONE_->setStyleSheet(QStringLiteral("text-align: center;"));
 
     auto* help =
-        button(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);
+        placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);
     ui::setBackColor(*help, ui::HelpButtonColor);
-    cmdSaveData_ = button(this, QStringLiteral("cmdSaveData"), QStringLiteral("Save Input Data"),
-                          4560, 3840, 1455, 375);
-    cmdPrintData_ = button(this, QStringLiteral("cmdPrintData"), QStringLiteral("Print Input Data"),
-                           6240, 3840, 1455, 375);
+    cmdSaveData_ = placedButton(this, QStringLiteral("cmdSaveData"),
+                                QStringLiteral("Save Input Data"), 4560, 3840, 1455, 375);
+    cmdPrintData_ = placedButton(this, QStringLiteral("cmdPrintData"),
+                                 QStringLiteral("Print Input Data"), 6240, 3840, 1455, 375);
 
-    reports::forms::OutputToFrameDesign design;
-    design.topToBottom = {reports::forms::OutputOption::TextFile,
-                          reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
-                          reports::forms::OutputOption::Screen};
-    const reports::forms::OutputToFrame frame = reports::forms::createOutputToFrame(*this, design);
-    ui::setGeometryTwips(*frame.frame, 1560, 3720, 2655, 1695);
     CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
     CommonDialog3_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
     CommonDialog4_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
-    reports::forms::OutputDeviceChoiceBehaviour behaviour;
-    behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
     outputChoice_ =
-        new reports::forms::OutputDeviceChoice(frame, *CommonDialog2_, *CommonDialog4_, behaviour);
-    outputChoice_->setParent(this);
+        createOutputChoice(*this, *CommonDialog2_, *CommonDialog4_, 1560, 3720, 2655, 1695);
+    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
-    auto* mainMenu =
-        button(this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 4440, 1335, 375);
+    auto* mainMenu = placedButton(this, QStringLiteral("Command6"), QStringLiteral("Main Menu"),
+                                  120, 4440, 1335, 375);
     ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit =
-        button(this, QStringLiteral("Command5"), QStringLiteral("EXIT"), 120, 5040, 1335, 375);
+    auto* exit = placedButton(this, QStringLiteral("Command5"), QStringLiteral("EXIT"), 120, 5040,
+                              1335, 375);
     ui::setBackColor(*exit, ui::ExitButtonColor);
-    Label4_ = label(this, QStringLiteral("Label4"), QString(), 5160, 4560, 1815, 615);
+    Label4_ = inputLabel(this, QStringLiteral("Label4"), QString(), 5160, 4560, 1815, 615);
     Label4_->setAutoFillBackground(true);
     ui::setBackColor(*Label4_, ui::ContinueStepLabelColor);
-    Command7_ =
-        button(this, QStringLiteral("Command7"), QStringLiteral("CONTINUE"), 5400, 4680, 1335, 375);
+    Command7_ = placedButton(this, QStringLiteral("Command7"), QStringLiteral("CONTINUE"), 5400,
+                             4680, 1335, 375);
 
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{lblcreate_, fradatafile_, Label5_, grid_, Text1_, cmdDONE_,
@@ -236,9 +207,7 @@ void frmAttrStrat::Form_Activate() {
     state::programState().attribute.CurrentInputStratum = 1;
     grid_->setFormatString(kGridFormat);
     // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
-    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
-    if (!frame.optDisk->isChecked() && !frame.optPrinter->isChecked() &&
-        !frame.optAll->isChecked() && !frame.optScreen->isChecked()) {
+    if (!outputChoice_->anyChosen()) {
         outputChoice_->chooseScreenOnly();
     }
 }
@@ -250,15 +219,16 @@ void frmAttrStrat::Form_QueryUnload(bool& cancel) {
 std::optional<int> frmAttrStrat::checkedStrataCount(bool emptyBadBox) {
     const std::optional<std::int64_t> value = parseCountText(txtstrata_->text().toStdString());
     if (!value) {
-        message(QStringLiteral("Enter the number of strata."));
+        showMessage(QStringLiteral("Enter the number of strata."));
         return std::nullopt;
     }
     if (*value < kMinimumStrata || *value > kMaximumStrata) {
         if (emptyBadBox) {
             txtstrata_->clear();
         }
-        message(*value < kMinimumStrata ? QStringLiteral("The number of strata must be at least 2.")
-                                        : QStringLiteral("The maximum number of strata is 125."));
+        showMessage(*value < kMinimumStrata
+                        ? QStringLiteral("The number of strata must be at least 2.")
+                        : QStringLiteral("The maximum number of strata is 125."));
         txtstrata_->setFocus();
         return std::nullopt;
     }
@@ -269,8 +239,8 @@ std::optional<int> frmAttrStrat::countOfStoredData() {
     const std::optional<int> count = checkedStrataCount(false);
     if (count && *count != strataCount_) {
         // The box names a count the stored data do not have (it cannot size them any more).
-        message(QStringLiteral("Make sure you have entered the values for all your strata -- "
-                               "some information is missing."));
+        showMessage(QStringLiteral("Make sure you have entered the values for all your strata -- "
+                                   "some information is missing."));
         return std::nullopt;
     }
     return count;
@@ -362,7 +332,7 @@ void frmAttrStrat::optyes_Click() {
     const StratifiedFileRead read =
         readStratifiedAttributeFile(CommonDialog1_->FileName.toStdString(), *count);
     if (const auto* error = std::get_if<StratifiedFileError>(&read)) {
-        message(QString::fromStdString(error->message));
+        showMessage(QString::fromStdString(error->message));
         if (error->problem == StratifiedFileProblem::StrataCountMismatch) {
             lblcreate_->hide();
             fradatafile_->hide();
@@ -382,9 +352,9 @@ void frmAttrStrat::optyes_Click() {
 
 void frmAttrStrat::writeRowFromStore(int h) {
     const AttributeStratum& s = strata_[static_cast<std::size_t>(h - 1)];
-    grid_->setTextMatrix(h, 1, pictured(s.universe, "###,###,##0"));
-    grid_->setTextMatrix(h, 2, pictured(s.sample, "###,###,##0"));
-    grid_->setTextMatrix(h, 3, pictured(s.items, "###,###,##0"));
+    grid_->setTextMatrix(h, 1, ui::pictured(s.universe, "###,###,##0"));
+    grid_->setTextMatrix(h, 2, ui::pictured(s.sample, "###,###,##0"));
+    grid_->setTextMatrix(h, 3, ui::pictured(s.items, "###,###,##0"));
 }
 
 void frmAttrStrat::showDataComplete(bool fromFile) {
@@ -424,7 +394,7 @@ void frmAttrStrat::MSFlexGrid1_LostFocus() {
 void frmAttrStrat::MSFlexGrid1_Scroll() {
     editor_->park();
     if (optyes_->isChecked() && !strata_.empty() && strata_[0].universe >= 0) {
-        grid_->setTextMatrix(1, 1, pictured(strata_[0].universe, "###,###,###"));
+        grid_->setTextMatrix(1, 1, ui::pictured(strata_[0].universe, "###,###,###"));
     }
     Text1_->hide();
 }
@@ -443,13 +413,13 @@ void frmAttrStrat::cmdDONE_Click() {
                 parseCountText(grid_->textMatrix(h, c).toStdString());
             if (!value) {
                 Text1_->hide();
-                message(QStringLiteral("Data missing for stratum ") + QString::number(h));
+                showMessage(QStringLiteral("Data missing for stratum ") + QString::number(h));
                 return;
             }
             if (*value > std::numeric_limits<std::int32_t>::max()) {
                 Text1_->hide();
-                message(QStringLiteral("A value entered for stratum ") + QString::number(h) +
-                        QStringLiteral(" exceeds the maximum allowable value."));
+                showMessage(QStringLiteral("A value entered for stratum ") + QString::number(h) +
+                            QStringLiteral(" exceeds the maximum allowable value."));
                 return;
             }
             values[c - 1] = *value;
@@ -469,7 +439,7 @@ void frmAttrStrat::cmdSaveData_Click() {
     CommonDialog3_->Flags = ui::CommonDialog::OverwritePrompt;
     if (!CommonDialog3_->ShowSave()) {
         // A cancelled dialog never writes to a name chosen earlier.
-        message(QStringLiteral("The data were not saved."));
+        showMessage(QStringLiteral("The data were not saved."));
         return;
     }
     if (CommonDialog3_->FileName.isEmpty() || !countOfStoredData()) {
@@ -478,13 +448,13 @@ void frmAttrStrat::cmdSaveData_Click() {
     if (Status saved =
             writeStratifiedAttributeFile(CommonDialog3_->FileName.toStdString(), strata_);
         !saved) {
-        message(QString::fromStdString(saved.error()));
+        showMessage(QString::fromStdString(saved.error()));
         return;
     }
     cmdDONE_->hide();
     cmdSaveData_->hide();
-    message(QStringLiteral("Data file ") + CommonDialog3_->FileName +
-            QStringLiteral(" was saved."));
+    showMessage(QStringLiteral("Data file ") + CommonDialog3_->FileName +
+                QStringLiteral(" was saved."));
 }
 
 void frmAttrStrat::cmdPrintData_Click() {
@@ -499,21 +469,19 @@ void frmAttrStrat::cmdPrintData_Click() {
 }
 
 void frmAttrStrat::Command7_Click() {
-    const reports::forms::OutputToFrame& frame = outputChoice_->frame();
-    if (!frame.optDisk->isChecked() && !frame.optPrinter->isChecked() &&
-        !frame.optAll->isChecked() && !frame.optScreen->isChecked()) {
-        message(QStringLiteral("Enter an output device in the OUTPUT TO box."));
+    if (!outputChoice_->anyChosen()) {
+        showMessage(QStringLiteral("Enter an output device in the OUTPUT TO box."));
         return;
     }
     if (!countOfStoredData()) {
         return;
     }
     if (Status checked = checkStrata(strata_); !checked) {
-        message(QString::fromStdString(checked.error()));
+        showMessage(QString::fromStdString(checked.error()));
         return;
     }
     if (Status report = outputChoice_->checkReport(); !report) {
-        message(QString::fromStdString(report.error()));
+        showMessage(QString::fromStdString(report.error()));
         return;
     }
 
@@ -527,7 +495,7 @@ void frmAttrStrat::Command7_Click() {
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.printer = &ui::currentPrinter();
     if (Status written = writeStratifiedReport(request, appraisal); !written) {
-        message(QString::fromStdString(written.error()));
+        showMessage(QString::fromStdString(written.error()));
         return;
     }
 
@@ -579,9 +547,7 @@ void frmAttrStrat::Command6_Click() {
         ui::forms::hide<frmOutStratAppr>();
     }
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmAttrStrat::Command5_Click() {

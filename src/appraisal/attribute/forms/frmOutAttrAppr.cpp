@@ -1,17 +1,18 @@
 #include "appraisal/attribute/forms/frmOutAttrAppr.h"
 
 #include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrSRS.h"
-#include "platform/basic/clock.h"
-#include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/round_half_even.h"
@@ -30,32 +31,6 @@ namespace {
 
 constexpr double kNoteTopOverLower = 4440;
 constexpr double kNoteTopOverUpper = 5280;
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-              double width, double height) {
-    auto* widget = new QLabel(caption, parent);
-    widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
-               double top, double width) {
-    auto* widget = new QLineEdit(parent);
-    widget->setObjectName(name);
-    widget->setAlignment(alignment);
-    ui::setGeometryTwips(*widget, left, top, width, 285);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double left,
-                    const QColor& color) {
-    auto* widget = new QPushButton(caption, parent);
-    widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, 6240, 1455, 375);
-    ui::setBackColor(*widget, color);
-    return widget;
-}
 
 // A percentage rounded half up to three decimals, shown with "###.000".
 QString roundedPercent(double fraction) {
@@ -76,6 +51,24 @@ const char* const kAllFoundNote =
     "     only the minimum number of items having the characteristic(s) of interest in the "
     "universe    for each confidence level.";
 
+// A one-sided interval has limits on one side only: the note stands at `top` in place of the
+// other side's boxes and row labels, which are hidden.
+void showOneSidedNote(QLabel& note, double top, const char* text,
+                      const std::array<QLineEdit*, 3>& quantities,
+                      const std::array<QLineEdit*, 3>& percents, QLabel& quantityRow,
+                      QLabel& percentRow) {
+    note.move(note.x(), ui::twipsToPixels(top));
+    note.setText(QString::fromLatin1(text));
+    note.show();
+    note.raise();
+    for (int i = 0; i < 3; ++i) {
+        quantities[i]->hide();
+        percents[i]->hide();
+    }
+    quantityRow.hide();
+    percentRow.hide();
+}
+
 } // namespace
 
 frmOutAttrAppr::frmOutAttrAppr() {
@@ -83,90 +76,64 @@ frmOutAttrAppr::frmOutAttrAppr() {
     setProperty("HelpContextID", 190);
     ui::resizeTwips(*this, 9600, 7200);
 
-    label(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);
-    txtdate_ = box(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading = label(this, QStringLiteral("Label1"),
-                          QStringLiteral("Windows TOLVANE\nStatistical Software\nSingle Stage "
-                                         "Attribute  Appraisal"),
-                          2400, 120, 4800, 735);
+    resultLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);
+    txtdate_ = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
+    auto* heading =
+        resultLabel(this, QStringLiteral("Label1"),
+                    QStringLiteral("Windows TOLVANE\nStatistical Software\nSingle Stage "
+                                   "Attribute  Appraisal"),
+                    2400, 120, 4800, 735);
     heading->setAlignment(Qt::AlignCenter);
-    label(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120, 1335, 255);
-    txttime_ = box(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
+    resultLabel(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120, 1335, 255);
+    txttime_ = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
 
-    label(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020, 720, 285);
-    txtauditname_ = box(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
+    resultLabel(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020, 720, 285);
+    txtauditname_ = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
     const QString leader = QStringLiteral(" - - - - - - - - - - - - - - - -");
-    label(this, QStringLiteral("Label5"), QStringLiteral("Universe Size") + leader, 240, 1440, 4800,
-          285);
-    txtUnivSize_ = box(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 1440, 1935);
-    label(this, QStringLiteral("Label6"), QStringLiteral("Sample Size") + leader, 240, 1800, 4800,
-          285);
-    txtSampSize_ = box(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 1800, 1935);
-    label(this, QStringLiteral("Label7"), QStringLiteral("Characteristic of Interest"), 240, 2220,
-          4800, 285);
-    label(this, QStringLiteral("Label8"),
-          QStringLiteral("   Quantity Identified in Sample") + leader, 240, 2580, 4800, 285);
+    resultLabel(this, QStringLiteral("Label5"), QStringLiteral("Universe Size") + leader, 240, 1440,
+                4800, 285);
+    txtUnivSize_ = resultBox(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 1440, 1935);
+    resultLabel(this, QStringLiteral("Label6"), QStringLiteral("Sample Size") + leader, 240, 1800,
+                4800, 285);
+    txtSampSize_ = resultBox(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 1800, 1935);
+    resultLabel(this, QStringLiteral("Label7"), QStringLiteral("Characteristic of Interest"), 240,
+                2220, 4800, 285);
+    resultLabel(this, QStringLiteral("Label8"),
+                QStringLiteral("   Quantity Identified in Sample") + leader, 240, 2580, 4800, 285);
     txtNumberSample_ =
-        box(this, QStringLiteral("txtNumberSample"), Qt::AlignRight, 5160, 2580, 1935);
-    label(this, QStringLiteral("Label10"),
-          QStringLiteral("   Projected Quantity in Universe") + leader, 240, 2940, 4800, 285);
+        resultBox(this, QStringLiteral("txtNumberSample"), Qt::AlignRight, 5160, 2580, 1935);
+    resultLabel(this, QStringLiteral("Label10"),
+                QStringLiteral("   Projected Quantity in Universe") + leader, 240, 2940, 4800, 285);
     txtNumberProjected_ =
-        box(this, QStringLiteral("txtNumberProjected"), Qt::AlignRight, 5160, 2940, 1935);
-    label(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader, 240, 3300, 4800,
-          285);
-    txtPercent_ = box(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3300, 1935);
+        resultBox(this, QStringLiteral("txtNumberProjected"), Qt::AlignRight, 5160, 2940, 1935);
+    resultLabel(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader, 240, 3300,
+                4800, 285);
+    txtPercent_ = resultBox(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3300, 1935);
 
-    auto* limitsHeading = label(this, QStringLiteral("Label12"),
-                                QStringLiteral("Confidence Limits"), 240, 3720, 4800, 285);
+    auto* limitsHeading = resultLabel(this, QStringLiteral("Label12"),
+                                      QStringLiteral("Confidence Limits"), 240, 3720, 4800, 285);
     QFont bold = limitsHeading->font();
     bold.setBold(true);
     limitsHeading->setFont(bold);
-    const double columnLeft[3] = {2880, 5040, 7200};
-    const QString levelCaptions[3] = {QStringLiteral("80% Confidence Level"),
-                                      QStringLiteral("90% Confidence Level"),
-                                      QStringLiteral("95% Confidence Level")};
-    const QString levelNames[3] = {QStringLiteral("Label19"), QStringLiteral("Label13"),
-                                   QStringLiteral("Label14")};
-    for (int i = 0; i < 3; ++i) {
-        label(this, levelNames[i], levelCaptions[i], columnLeft[i], 4080, 2040, 285);
-    }
-    const QString rowCaptions[4] = {
-        QStringLiteral("Lower Limit - Quantity"), QString(21, ' ') + QStringLiteral("Percent"),
-        QStringLiteral("Upper Limit - Quantity"), QString(21, ' ') + QStringLiteral("Percent")};
-    const double rowTop[4] = {4440, 4800, 5280, 5640};
-    for (int r = 0; r < 4; ++r) {
-        limitRowLabels_[r] = label(this, QStringLiteral("Label%1").arg(15 + r), rowCaptions[r], 240,
-                                   rowTop[r], 2520, 285);
-    }
-    const QString levels[3] = {QStringLiteral("80"), QStringLiteral("90"), QStringLiteral("95")};
-    for (int i = 0; i < 3; ++i) {
-        lowerQuantity_[i] = box(this, QStringLiteral("txtLL") + levels[i], Qt::AlignCenter,
-                                columnLeft[i], rowTop[0], 1695);
-        lowerPercent_[i] = box(this, QStringLiteral("txtLL") + levels[i] + QStringLiteral("Percen"),
-                               Qt::AlignCenter, columnLeft[i], rowTop[1], 1695);
-        upperQuantity_[i] = box(this, QStringLiteral("txtUL") + levels[i], Qt::AlignCenter,
-                                columnLeft[i], rowTop[2], 1695);
-        upperPercent_[i] = box(this, QStringLiteral("txtUL") + levels[i] + QStringLiteral("Percen"),
-                               Qt::AlignCenter, columnLeft[i], rowTop[3], 1695);
-    }
-    Label20_ = label(this, QStringLiteral("Label20"), QString(), 240, kNoteTopOverLower, 6255, 735);
+    const ConfidenceLimitBoxes limits =
+        createConfidenceLimitBoxes(this, 4080, {4440, 4800, 5280, 5640});
+    lowerQuantity_ = limits.lowerQuantity;
+    lowerPercent_ = limits.lowerPercent;
+    upperQuantity_ = limits.upperQuantity;
+    upperPercent_ = limits.upperPercent;
+    limitRowLabels_ = limits.rowLabels;
+    Label20_ =
+        resultLabel(this, QStringLiteral("Label20"), QString(), 240, kNoteTopOverLower, 6255, 735);
     Label20_->setWordWrap(true);
     Label20_->setAutoFillBackground(true);
     ui::setBackColor(*Label20_, QColor(255, 255, 128));
     Label20_->hide();
 
-    auto* help =
-        button(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 240, ui::HelpButtonColor);
-    auto* exit =
-        button(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), 2040, ui::ExitButtonColor);
-    auto* previous = button(this, QStringLiteral("Command4"), QStringLiteral("Previous Screen"),
-                            3840, ui::PreviousButtonColor);
-    auto* mainMenu = button(this, QStringLiteral("Command2"), QStringLiteral("Main Menu"), 5640,
-                            ui::MainMenuButtonColor);
-    connect(help, &QPushButton::clicked, this, &frmOutAttrAppr::cmdHELP_Click);
-    connect(exit, &QPushButton::clicked, this, &frmOutAttrAppr::Command1_Click);
-    connect(previous, &QPushButton::clicked, this, &frmOutAttrAppr::Command4_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &frmOutAttrAppr::Command2_Click);
+    const ResultButtons buttons = createResultButtons(this, 6240);
+    connect(buttons.cmdHELP, &QPushButton::clicked, this, &frmOutAttrAppr::cmdHELP_Click);
+    connect(buttons.Command1, &QPushButton::clicked, this, &frmOutAttrAppr::Command1_Click);
+    connect(buttons.Command4, &QPushButton::clicked, this, &frmOutAttrAppr::Command4_Click);
+    connect(buttons.Command2, &QPushButton::clicked, this, &frmOutAttrAppr::Command2_Click);
 
     ui::guardReadOnlyBoxes({txtauditname_,       txtdate_,          txttime_,
                             txtUnivSize_,        txtSampSize_,      txtNumberSample_,
@@ -175,7 +142,7 @@ frmOutAttrAppr::frmOutAttrAppr() {
                             lowerPercent_[1],    lowerPercent_[2],  upperQuantity_[0],
                             upperQuantity_[1],   upperQuantity_[2], upperPercent_[0],
                             upperPercent_[1],    upperPercent_[2]},
-                           *mainMenu);
+                           *buttons.Command2);
 }
 
 void frmOutAttrAppr::restoreFullLimitsLayout() {
@@ -195,10 +162,7 @@ void frmOutAttrAppr::restoreFullLimitsLayout() {
 void frmOutAttrAppr::Form_Activate() {
     const state::AttributeResultsState& r = state::programState().attribute;
     ui::setMousePointer(ui::MousePointer::Arrow);
-    txtdate_->setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "m/d/yyyy")));
-    txttime_->setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "h:mm am/pm")));
+    ui::showDateAndTime(*txtdate_, *txttime_);
     txtauditname_->setText(QString::fromStdString(r.AttrAuditName));
     txtUnivSize_->setText(count(r.UniverseSize) + QStringLiteral("  "));
     txtSampSize_->setText(count(r.SampleSize) + QStringLiteral("  "));
@@ -207,28 +171,12 @@ void frmOutAttrAppr::Form_Activate() {
     restoreFullLimitsLayout();
     const bool oneSided = r.OneSidedAnswer == state::OneSidedAnswerCode::Yes;
     if (oneSided && r.ItemsWithCharacteristic == 0) {
-        Label20_->move(Label20_->x(), ui::twipsToPixels(kNoteTopOverLower));
-        Label20_->setText(QString::fromLatin1(kNoneFoundNote));
-        Label20_->show();
-        Label20_->raise();
-        for (int i = 0; i < 3; ++i) {
-            lowerQuantity_[i]->hide();
-            lowerPercent_[i]->hide();
-        }
-        limitRowLabels_[0]->hide();
-        limitRowLabels_[1]->hide();
+        showOneSidedNote(*Label20_, kNoteTopOverLower, kNoneFoundNote, lowerQuantity_,
+                         lowerPercent_, *limitRowLabels_[0], *limitRowLabels_[1]);
     }
     if (oneSided && r.ItemsWithCharacteristic == r.SampleSize) {
-        Label20_->move(Label20_->x(), ui::twipsToPixels(kNoteTopOverUpper));
-        Label20_->setText(QString::fromLatin1(kAllFoundNote));
-        Label20_->show();
-        Label20_->raise();
-        for (int i = 0; i < 3; ++i) {
-            upperQuantity_[i]->hide();
-            upperPercent_[i]->hide();
-        }
-        limitRowLabels_[2]->hide();
-        limitRowLabels_[3]->hide();
+        showOneSidedNote(*Label20_, kNoteTopOverUpper, kAllFoundNote, upperQuantity_, upperPercent_,
+                         *limitRowLabels_[2], *limitRowLabels_[3]);
     }
 
     const std::int64_t projected = stats::roundHalfEven(r.RateEstimate * r.UniverseSize);
@@ -264,9 +212,7 @@ void frmOutAttrAppr::returnToMainMenu(bool hideThisFormFirst) {
         ui::forms::hide(input);
         ui::forms::hide(*this);
     }
-    if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmOutAttrAppr::Command2_Click() {

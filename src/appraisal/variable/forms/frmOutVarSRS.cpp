@@ -5,17 +5,18 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
-#include "platform/basic/clock.h"
-#include "platform/format/date_picture.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -39,10 +40,6 @@ using ui::placeControl;
 TOLVANE_REGISTER_FORM(frmOutVarSRS)
 
 namespace {
-
-QString pictured(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
-}
 
 const QString kExaminedTitle = QStringLiteral("    Summary for      Examined Values");
 const QString kAuditedTitle = QStringLiteral("    Summary for       Audited Values");
@@ -185,30 +182,31 @@ void frmOutVarSRS::fillKindBoxes() {
     const auto k = static_cast<std::size_t>(ShownValueKind);
     const double universe = static_cast<double>(r.GroupUniverseSize.get(1));
     txtsample->setText(QStringLiteral("  ") + QString::number(r.GroupSampleSize.get(1)));
-    txtuniv->setText(pictured(universe, "###,###,###,##0"));
-    txtMean->setText(pictured(r.GroupMean.get(1, k), "###,###,##0.00"));
-    txtStdDev->setText(pictured(r.GroupStdDev.get(1, k), "###,###,##0.00"));
-    txtestimate->setText(pictured(r.PointEstimate.get(1, k), "###,###,###,##0"));
-    txtstderror->setText(pictured(r.GroupStdErr.get(1, k), "###,###,##0.00"));
-    txtstderrortot->setText(pictured(r.GroupStdErr.get(1, k) * universe, "###,###,###,##0"));
-    txtskew->setText(pictured(r.GroupSkewness.get(1, k), "###,###,##0.00"));
-    txtkurt->setText(pictured(r.GroupKurtosis.get(1, k), "###,###,##0.00"));
+    txtuniv->setText(ui::pictured(universe, "###,###,###,##0"));
+    txtMean->setText(ui::pictured(r.GroupMean.get(1, k), "###,###,##0.00"));
+    txtStdDev->setText(ui::pictured(r.GroupStdDev.get(1, k), "###,###,##0.00"));
+    txtestimate->setText(ui::pictured(r.PointEstimate.get(1, k), "###,###,###,##0"));
+    txtstderror->setText(ui::pictured(r.GroupStdErr.get(1, k), "###,###,##0.00"));
+    txtstderrortot->setText(ui::pictured(r.GroupStdErr.get(1, k) * universe, "###,###,###,##0"));
+    txtskew->setText(ui::pictured(r.GroupSkewness.get(1, k), "###,###,##0.00"));
+    txtkurt->setText(ui::pictured(r.GroupKurtosis.get(1, k), "###,###,##0.00"));
     const char* limit = "###,###,###,###,###";
-    txtlwr80->setText(pictured(r.LowerLimit80.get(1, k), limit));
-    txtupr80->setText(pictured(r.UpperLimit80.get(1, k), limit));
-    txtlwr90->setText(pictured(r.LowerLimit90.get(1, k), limit));
-    txtupr90->setText(pictured(r.UpperLimit90.get(1, k), limit));
-    txtlwr95->setText(pictured(r.LowerLimit95.get(1, k), limit));
-    txtupr95->setText(pictured(r.UpperLimit95.get(1, k), limit));
+    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(1, k), limit));
+    txtupr80->setText(ui::pictured(r.UpperLimit80.get(1, k), limit));
+    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(1, k), limit));
+    txtupr90->setText(ui::pictured(r.UpperLimit90.get(1, k), limit));
+    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(1, k), limit));
+    txtupr95->setText(ui::pictured(r.UpperLimit95.get(1, k), limit));
     const double estimate = r.PointEstimate.get(1, k);
     const std::pair<QLineEdit*, QLineEdit*> boxes[] = {
         {txt80amount, txt80percent}, {txt90amount, txt90percent}, {txt95amount, txt95percent}};
     const double amounts[] = {r.PrecisionAmount80.get(1, k), r.PrecisionAmount90.get(1, k),
                               r.PrecisionAmount95.get(1, k)};
     for (int level = 0; level < 3; ++level) {
-        boxes[level].first->setText(pictured(amounts[level], "###,###,###,###"));
+        boxes[level].first->setText(ui::pictured(amounts[level], "###,###,###,###"));
         boxes[level].second->setText(
-            estimate > 0.0 ? pictured(amounts[level] / estimate, "###,###,##0.00%") : QString());
+            estimate > 0.0 ? ui::pictured(amounts[level] / estimate, "###,###,##0.00%")
+                           : QString());
     }
 }
 
@@ -221,13 +219,10 @@ void frmOutVarSRS::Form_Activate() {
     state.variable.SrsOutputShown = true;
     ui::setMousePointer(ui::MousePointer::Arrow);
     ShownValueKind = 1;
-    txtdate->setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "m/d/yyyy")));
-    txttime->setText(
-        QString::fromStdString(platform::formatDateTime(platform::clockNow(), "h:mm am/pm")));
-    txtt80->setText(pictured(state.variable.TValue80, "#.000000000000"));
-    txtt90->setText(pictured(state.variable.TValue90, "#.000000000000"));
-    txtt95->setText(pictured(state.variable.TValue95, "#.000000000000"));
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtt80->setText(ui::pictured(state.variable.TValue80, "#.000000000000"));
+    txtt90->setText(ui::pictured(state.variable.TValue90, "#.000000000000"));
+    txtt95->setText(ui::pictured(state.variable.TValue95, "#.000000000000"));
 
     // The labels of the run whose figures are shown, not what the computing form holds now.
     const auto& run = state.variable.LastUnrestrictedRun;
@@ -266,9 +261,7 @@ void frmOutVarSRS::mainMenuReset() {
     }
     ui::forms::hide(computing);
     ui::forms::hide(*this);
-    if (auto* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmOutVarSRS::Command2_Click() {
@@ -304,15 +297,9 @@ void frmOutVarSRS::PrintThisForm() {
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
-    const auto answer =
-        ui::msgBox(QStringLiteral("Do you want to exit TOLVANE?"), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::Question, QStringLiteral("TOLVANE"));
-    if (answer == ui::MsgResult::Yes) {
-        shell::EndProgram();
-        return;
+    if (shell::ExitConfirmation(cancel)) {
+        mainMenuReset();
     }
-    cancel = true;
-    mainMenuReset();
 }
 
 } // namespace tolvane::appraisal::variable::forms

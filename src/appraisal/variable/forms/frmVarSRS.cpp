@@ -17,6 +17,7 @@
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -224,9 +225,7 @@ void frmVarSRS::Command6_Click() {
     if (state::programState().variable.SrsOutputShown) {
         ui::forms::hide(ui::forms::get<frmOutVarSRS>());
     }
-    if (auto* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::show(*menu);
-    }
+    shell::ShowMainMenu();
 }
 
 void frmVarSRS::Command5_Click() {

@@ -1,0 +1,71 @@
+// What the attribute appraisal forms build and do alike: labels, boxes and buttons at their
+// designed places, the output choice, messages, and on the results forms the coloured buttons along
+// the bottom and the grid of confidence limits.
+#pragma once
+
+#include "reports/forms/output_device_choice.h"
+
+#include <QString>
+#include <Qt>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tolvane::appraisal::attribute {
+
+// A label with its object name and caption at its place in twips, wrapping at its width.
+QLabel* inputLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                   double top, double width, double height);
+
+// A button with its object name and caption at its place in twips.
+QPushButton* placedButton(QWidget* parent, const QString& name, const QString& caption, double left,
+                          double top, double width, double height);
+
+// The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
+// top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
+// dialog proposes the name chosen last.
+reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
+                                                       ui::CommonDialog& printerDialog, double left,
+                                                       double top, double width, double height);
+
+// Restores the arrow pointer, then shows the text in a message box (OK only).
+void showMessage(const QString& text);
+
+// A label with its object name and caption at its place in twips.
+QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                    double top, double width, double height);
+
+// A result box (285 twips high) with its object name and text alignment at its place in twips.
+QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
+                     double top, double width);
+
+// The bottom row of a results form at `top` twips: "HELP" (cmdHELP), "EXIT" (Command1),
+// "Previous Screen" (Command4) and "Main Menu" (Command2), each in its colour.
+struct ResultButtons {
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+ResultButtons createResultButtons(QWidget* parent, double top);
+
+// The limit boxes by confidence level (80, 90, 95) and the row labels Label15 .. Label18.
+struct ConfidenceLimitBoxes {
+    std::array<QLineEdit*, 3> lowerQuantity{};
+    std::array<QLineEdit*, 3> lowerPercent{};
+    std::array<QLineEdit*, 3> upperQuantity{};
+    std::array<QLineEdit*, 3> upperPercent{};
+    std::array<QLabel*, 4> rowLabels{};
+};
+
+// Creates the level captions (Label19, Label13, Label14) at `levelTop`, then the row labels
+// and the boxes txtLL80 .. txtUL95Percen at the tops of the four rows (lower quantity, lower
+// percent, upper quantity, upper percent).
+ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
+                                                const std::array<double, 4>& rowTop);
+
+} // namespace tolvane::appraisal::attribute

@@ -1,5 +1,7 @@
 #include "datasources/access_field_reader.h"
 
+#include "support/core/sample_records.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -72,10 +74,7 @@ private:
     Rows rows_;
 };
 
-struct ReadAll {
-    std::vector<std::vector<double>> records;
-    std::string error;
-};
+using tolvane::test_support::ReadAll;
 
 ReadAll readAll(Rows rows, const std::string& table, std::optional<std::string> second) {
     ReadAll out;
@@ -85,18 +84,7 @@ ReadAll readAll(Rows rows, const std::string& table, std::optional<std::string> 
         out.error = reader.error();
         return out;
     }
-    SampleRecord record;
-    for (;;) {
-        auto more = (*reader)->next(record);
-        if (!more) {
-            out.error = more.error();
-            return out;
-        }
-        if (!*more) {
-            return out;
-        }
-        out.records.push_back(record.values);
-    }
+    return tolvane::test_support::readAllRecords(**reader);
 }
 
 TEST(AccessFieldReader, ReadsRecordsInTableOrderThroughTheirText) {

@@ -1,5 +1,7 @@
 #include "datasources/excel_list_reader.h"
 
+#include "support/core/sample_records.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,18 +61,8 @@ MemorySheet labelledTwoColumnSheet() {
 std::pair<std::vector<std::vector<double>>, std::string>
 readAll(const Sheet& sheet, ExcelListLayout layout, bool twoColumns) {
     ExcelColumnReader reader(sheet, layout, twoColumns);
-    std::vector<std::vector<double>> records;
-    SampleRecord record;
-    for (;;) {
-        auto more = reader.next(record);
-        if (!more) {
-            return {records, more.error()};
-        }
-        if (!*more) {
-            return {records, ""};
-        }
-        records.push_back(record.values);
-    }
+    auto all = tolvane::test_support::readAllRecords(reader);
+    return {std::move(all.records), std::move(all.error)};
 }
 
 TEST(ExcelColumnReader, ReadsNRowsBelowTheLabels) {

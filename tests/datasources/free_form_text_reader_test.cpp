@@ -1,5 +1,7 @@
 #include "datasources/free_form_text_reader.h"
 
+#include "support/core/sample_records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +15,7 @@ using tolvane::datasources::SampleRecord;
 const std::string kDir = std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/";
 
 // Reads every record, or returns the message that stopped the reading.
-struct ReadAll {
-    std::vector<std::vector<double>> records;
-    std::string error;
-};
+using tolvane::test_support::ReadAll;
 
 ReadAll readAll(const std::string& name, bool twoColumns) {
     ReadAll out;
@@ -25,18 +24,7 @@ ReadAll readAll(const std::string& name, bool twoColumns) {
         out.error = reader.error();
         return out;
     }
-    SampleRecord record;
-    for (;;) {
-        auto more = (*reader)->next(record);
-        if (!more) {
-            out.error = more.error();
-            return out;
-        }
-        if (!*more) {
-            return out;
-        }
-        out.records.push_back(record.values);
-    }
+    return tolvane::test_support::readAllRecords(**reader);
 }
 
 TEST(FreeFormTextReader, OneColumnLinesGiveEveryNumberAfterTheLineNumber) {

@@ -21,14 +21,7 @@ namespace {
 class SingleStageOutputsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tolvane::platform::LocalDateTime when;
-        when.year = 2007;
-        when.month = 10;
-        when.day = 3;
-        when.hour = 14;
-        when.minute = 5;
-        when.second = 30;
-        tolvane::platform::setFixedClock(when);
+        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2007, 10, 3, 14, 5, 30});
         environment_.askTableName = [](const std::string&) -> std::optional<std::string> {
             return "TEST";
         };

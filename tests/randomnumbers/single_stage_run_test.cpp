@@ -16,15 +16,8 @@ namespace {
 class SingleStageRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tolvane::platform::LocalDateTime when;
-        when.year = 2007;
-        when.month = 10;
-        when.day = 3;
-        when.hour = 14;
-        when.minute = 5;
-        when.second = 30;
-        when.fractionOfSecond = 0.25;
-        tolvane::platform::setFixedClock(when);
+        tolvane::platform::setFixedClock(
+            tolvane::platform::LocalDateTime{2007, 10, 3, 14, 5, 30, 0.25});
     }
     void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
 

@@ -26,15 +26,7 @@ std::string blanks(int n) {
 
 class ReportHeading : public testing::Test {
 protected:
-    void SetUp() override {
-        LocalDateTime when;
-        when.year = 2007;
-        when.month = 10;
-        when.day = 3;
-        when.hour = 14;
-        when.minute = 5;
-        setFixedClock(when);
-    }
+    void SetUp() override { setFixedClock(LocalDateTime{2007, 10, 3, 14, 5}); }
     void TearDown() override { setFixedClock(std::nullopt); }
 
     std::vector<std::string> headingOf(const ReportHeader& header) {

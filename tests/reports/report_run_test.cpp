@@ -45,13 +45,7 @@ const std::string kCannotOpen = "The program cannot open your output text file."
 class ReportRun : public testing::Test {
 protected:
     void SetUp() override {
-        LocalDateTime when;
-        when.year = 2007;
-        when.month = 10;
-        when.day = 3;
-        when.hour = 14;
-        when.minute = 5;
-        setFixedClock(when);
+        setFixedClock(LocalDateTime{2007, 10, 3, 14, 5});
         request.textFilePath = folder.file("report.txt");
         request.printer = &printer;
         request.heading = ReportHeader::appraisal("VARIABLE UNRESTRICTED APPRAISAL", 9, 14, "AUDIT",

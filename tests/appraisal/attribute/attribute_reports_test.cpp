@@ -41,13 +41,7 @@ std::string centred(const std::string& text) {
 class AttributeReports : public testing::Test {
 protected:
     void SetUp() override {
-        tolvane::platform::LocalDateTime when;
-        when.year = 2026;
-        when.month = 1;
-        when.day = 2;
-        when.hour = 9;
-        when.minute = 5;
-        tolvane::platform::setFixedClock(when);
+        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2026, 1, 2, 9, 5});
     }
     void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
 

@@ -5,15 +5,7 @@
 using namespace tolvane::platform;
 
 TEST(Clock, FixedClockGivesItsValueAndSecondsSinceMidnight) {
-    LocalDateTime fixed;
-    fixed.year = 2007;
-    fixed.month = 10;
-    fixed.day = 3;
-    fixed.hour = 14;
-    fixed.minute = 5;
-    fixed.second = 30;
-    fixed.fractionOfSecond = 0.25;
-    setFixedClock(fixed);
+    setFixedClock(LocalDateTime{2007, 10, 3, 14, 5, 30, 0.25});
     EXPECT_EQ(clockNow().year, 2007);
     EXPECT_DOUBLE_EQ(secondsSinceMidnight(), 14 * 3600 + 5 * 60 + 30.25);
     setFixedClock(std::nullopt);

@@ -42,17 +42,6 @@ protected:
         type(*form.txtUnivSize, universe);
         leave(*form.txtUnivSize);
     }
-
-    static QStringList fileLines(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QStringList lines;
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            lines << in.readLine();
-        }
-        return lines;
-    }
 };
 
 TEST_F(AttributeSampleSizeFormTest, MenuItemIsEnabledAndOpensTheForm) {

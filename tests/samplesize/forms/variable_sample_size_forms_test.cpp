@@ -40,17 +40,6 @@ protected:
         return form;
     }
 
-    static QStringList fileLines(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QStringList lines;
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            lines << in.readLine();
-        }
-        return lines;
-    }
-
     static QStringList heading(int blanksBeforeTime) {
         // The clock of the form tests is fixed at 3/7/2025 2:05:09 PM.
         return {QString(31, ' ') + "Windows TOLVANE", QString(29, ' ') + "Statistical Software",

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextStream>
 
 namespace tolvane::testsupport {
 
@@ -237,6 +239,17 @@ void FormTest::answerNextPrinterDialog(bool accept) {
 
 void FormTest::onNextModal(const QString& formName, std::function<void(ui::TolvaneForm&)> action) {
     modalActions_.push_back(ModalAction{formName, std::move(action)});
+}
+
+QStringList FormTest::fileLines(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    QStringList lines;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        lines << in.readLine();
+    }
+    return lines;
 }
 
 QString FormTest::fixture(const QString& relativePath) {

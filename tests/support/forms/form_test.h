@@ -119,6 +119,8 @@ protected:
     // Files ---------------------------------------------------------------------------------
     // A path under tests/fixtures.
     static QString fixture(const QString& relativePath);
+    // The lines of a text file the program wrote (a failed open fails the test).
+    static QStringList fileLines(const QString& path);
 
 private:
     struct ModalAction {

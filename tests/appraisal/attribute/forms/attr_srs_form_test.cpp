@@ -24,17 +24,6 @@ using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using tolvane::testsupport::FormTest;
 
-QStringList fileLines(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        lines << in.readLine();
-    }
-    return lines;
-}
-
 class AttrSrsFormTest : public FormTest {
 protected:
     frmAttrSRS& openFromMenu() {

@@ -26,17 +26,6 @@ using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using tolvane::testsupport::FormTest;
 
-QStringList fileLines(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        lines << in.readLine();
-    }
-    return lines;
-}
-
 class AttrStratFormTest : public FormTest {
 protected:
     frmAttrStrat& openFromMenu() {

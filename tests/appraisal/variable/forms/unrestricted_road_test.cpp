@@ -34,17 +34,6 @@ using datasources::forms::frmInputFile;
 using datasources::forms::frmInputOK;
 using testsupport::FormTest;
 
-QStringList readLines(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        lines << in.readLine();
-    }
-    return lines;
-}
-
 class UnrestrictedRoad : public FormTest {
 protected:
     frmVarSRS& computing() { return ui::forms::get<frmVarSRS>(); }
@@ -155,7 +144,7 @@ TEST_F(UnrestrictedRoad, TextFileToTextReportAndResults) {
     EXPECT_EQ(results.lbltitle->text(), "    Summary for      Examined Values");
 
     // The report file: heading, sample summary and three blocks of 31 lines.
-    const QStringList lines = readLines(report);
+    const QStringList lines = fileLines(report);
     ASSERT_EQ(lines.size(), 106);
     EXPECT_EQ(lines[0], QString(31, ' ') + "Windows TOLVANE");
     EXPECT_EQ(lines[3], QString(27, ' ') + "AUDIT/REVIEW: TEST AUDIT");
@@ -301,7 +290,7 @@ TEST_F(UnrestrictedRoad, AllDevicesWriteTheFileThenPrint) {
     answerNextPrinterDialog(true);
     click(*form.optAll);
     continueThroughSummary("6", "5,493.25");
-    EXPECT_EQ(readLines(report).size(), 106);
+    EXPECT_EQ(fileLines(report).size(), 106);
     ASSERT_EQ(printer().pages().size(), 3u);
     EXPECT_EQ(printer().pages()[2].back(), std::string(71, ' ') + "PAGE: 3");
 }

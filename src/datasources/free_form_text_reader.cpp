@@ -1,26 +1,22 @@
 #include "datasources/free_form_text_reader.h"
 
 #include "datasources/free_form_tokenizer.h"
+#include "platform/files/text_file.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
+#include <variant>
 
 namespace tolvane::datasources {
 
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) {
-        return Error{kCannotOpenInputFile};
+    auto read = platform::files::readTextFile(path);
+    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
+        return Error{*problem == platform::files::TextFileProblem::CannotOpen
+                         ? kCannotOpenInputFile
+                         : kTroubleReadingInputFile};
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) {
-        return Error{kTroubleReadingInputFile};
-    }
-    return std::make_unique<FreeFormTextReader>(std::move(contents).str(), twoColumns);
+    return std::make_unique<FreeFormTextReader>(std::get<std::string>(std::move(read)), twoColumns);
 }
 
 FreeFormTextReader::FreeFormTextReader(std::string text, bool twoColumns)

@@ -4,9 +4,10 @@
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
+#include "platform/files/text_file.h"
 
-#include <fstream>
 #include <sstream>
+#include <variant>
 
 namespace tolvane::samplesize {
 
@@ -95,16 +96,14 @@ ProbeOutcome readProbeText(const std::string& contents) {
 }
 
 ProbeOutcome readProbeTextFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return ProbeFailure{ProbeEnd::EndRun, datasources::kCannotOpenInputFile};
+    auto read = platform::files::readTextFile(path);
+    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
+        return ProbeFailure{ProbeEnd::EndRun,
+                            *problem == platform::files::TextFileProblem::CannotOpen
+                                ? datasources::kCannotOpenInputFile
+                                : datasources::kTroubleReadingInputFile};
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) {
-        return ProbeFailure{ProbeEnd::EndRun, datasources::kTroubleReadingInputFile};
-    }
-    return readProbeText(contents.str());
+    return readProbeText(std::get<std::string>(read));
 }
 
 std::variant<ProbeWorkbook, ProbeFailure> openProbeWorkbook(const std::string& path) {

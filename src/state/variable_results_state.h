@@ -55,7 +55,9 @@ struct VariableResultsState {
 
     // Data source chosen on the File Information form.
     bool DataFileChosen = false;
-    std::string InputFileCaller;                // "SRS" once the unrestricted form asked for a file
+    // The computing form that asked the File Information form for a file (Unrestricted once the
+    // unrestricted form's "Specify Input File" was pressed); None before.
+    InputCallerCode InputFileCaller = InputCallerCode::None;
     std::string AccessTableName;                // the table chosen in the field picker
     std::array<std::string, 3> ExcelPreviewRow; // rows 1 to 3 of the workbook's active sheet
 

@@ -36,22 +36,6 @@ std::array<ConfidenceLimits, 3> NormalConfidenceLimits(double estimate, double s
     return limitsFromPrecisions(estimate, precisions);
 }
 
-void StratifiedPrecision::add(double universeSize, double rateStandardError) {
-    for (std::size_t i = 0; i < sums_.size(); ++i) {
-        const double scaled = kNormalZ[i] * rateStandardError;
-        sums_[i] += scaled * scaled * (universeSize * universeSize);
-    }
-}
-
-std::array<double, 3> StratifiedPrecision::precisions(double totalUniverse) const {
-    std::array<double, 3> result{};
-    const double squared = totalUniverse * totalUniverse;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        result[i] = std::sqrt(sums_[i] / squared);
-    }
-    return result;
-}
-
 std::optional<double> PrecisionPercent(double precision, double estimate) {
     if (!(estimate > 0)) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 // Normal-approximation confidence limits at 80, 90 and 95 percent: the quantiles that the whole
-// program uses, the limits of an estimate with its standard error, and the precision of a rate
-// combined over strata.  Nothing here rounds or clamps: a lower limit below 0 stays negative.
+// program uses, the limits of an estimate with its standard error or its precisions, and the
+// precision as a fraction of the estimate.  Nothing here rounds or clamps: a lower limit below 0
+// stays negative.
 #pragma once
 
 #include <array>
@@ -37,20 +38,6 @@ std::array<ConfidenceLimits, 3> NormalConfidenceLimits(double estimate, double s
 // The limits about an estimate from precisions already computed (80, 90, 95).
 std::array<ConfidenceLimits, 3> limitsFromPrecisions(double estimate,
                                                      const std::array<double, 3>& precisions);
-
-// Precision of a rate combined over strata with universe weights: add the strata in stratum
-// order, then precisions(N) = sqrt(T(L) / N^2), T(L) being the sum of (z(L) se(h))^2 N(h)^2.
-// This is z(L) times the standard error of the combined rate, computed in that order.
-class StratifiedPrecision {
-public:
-    // Adds one stratum: its universe size and the standard error of its rate.
-    void add(double universeSize, double rateStandardError);
-    // The precisions at 80, 90 and 95 percent for the total universe N (positive).
-    std::array<double, 3> precisions(double totalUniverse) const;
-
-private:
-    std::array<double, 3> sums_{};
-};
 
 // precision / estimate for a positive estimate; std::nullopt (shown as an empty box) otherwise.
 std::optional<double> PrecisionPercent(double precision, double estimate);

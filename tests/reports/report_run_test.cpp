@@ -21,7 +21,6 @@ namespace {
 using tolvane::platform::LocalDateTime;
 using tolvane::platform::setFixedClock;
 using tolvane::reports::checkReportRequest;
-using tolvane::reports::kNoPrinterMessage;
 using tolvane::reports::ReportHeader;
 using tolvane::reports::ReportRequest;
 using tolvane::reports::ReportWriter;
@@ -214,7 +213,8 @@ TEST_F(ReportRun, CallersMayGiveTheirOwnMessagesWithoutReasons) {
 TEST_F(ReportRun, APrintedReportNeedsAPrinter) {
     request.device = OutputDeviceLetter::Printer;
     request.printer = nullptr;
-    EXPECT_EQ(writeReport(request, twoLineBody).error(), kNoPrinterMessage);
+    EXPECT_EQ(writeReport(request, twoLineBody).error(),
+              "No printer is available for the printed report.");
 }
 
 TEST_F(ReportRun, ThePrinterMayHaveItsOwnHeading) {

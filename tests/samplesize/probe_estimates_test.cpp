@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 using namespace tolvane::samplesize;
 
@@ -35,7 +36,10 @@ TEST(ProbeEstimates, LargeCloseValuesKeepEveryDigit) {
 }
 
 TEST(ProbeEstimates, FewerThanTwoValuesOrNoSpreadAreRefused) {
-    EXPECT_EQ(probeEstimates(accumulate({})).error(), kTooFewProbeValues);
-    EXPECT_EQ(probeEstimates(accumulate({5})).error(), kTooFewProbeValues);
-    EXPECT_EQ(probeEstimates(accumulate({7, 7, 7})).error(), kProbeValuesAllEqual);
+    const std::string tooFew = "Your probe sample must hold at least two values.";
+    EXPECT_EQ(probeEstimates(accumulate({})).error(), tooFew);
+    EXPECT_EQ(probeEstimates(accumulate({5})).error(), tooFew);
+    EXPECT_EQ(probeEstimates(accumulate({7, 7, 7})).error(),
+              "All values of your probe sample are equal, so their standard deviation is zero.  "
+              "Specify another probe sample.");
 }

@@ -54,10 +54,12 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
     expectFailure(readProbeTextFile(fixture("no-such-file.txt")), ProbeEnd::EndRun,
                   "The program cannot open your input file.");
     expectFailure(readProbeTextFile(fixture("probe-one-value.txt")), ProbeEnd::EndRun,
-                  kTooFewProbeValues);
+                  "Your probe sample must hold at least two values.");
     expectFailure(readProbeText("1,2,\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 3.");
-    expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun, kProbeValuesAllEqual);
+    expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun,
+                  "All values of your probe sample are equal, so their standard deviation is "
+                  "zero.  Specify another probe sample.");
 }
 
 TEST(ProbeTextFile, MoreThan500000ValuesAreRefused) {

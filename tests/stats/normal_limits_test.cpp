@@ -31,18 +31,6 @@ TEST(NormalConfidenceLimits, LimitsAreNotClamped) {
     EXPECT_NEAR(limits[2].upper, 0.0491992796908, 1e-15);
 }
 
-TEST(StratifiedPrecision, CombinesStrataWithUniverseWeights) {
-    // By hand: two strata, N = 100 and 300, se = 0.05 and 0.02:
-    // T(80) = (z 0.05)^2 100^2 + (z 0.02)^2 300^2 = z^2 (25 + 36), precision = z sqrt(61) / 400.
-    StratifiedPrecision combined;
-    combined.add(100, 0.05);
-    combined.add(300, 0.02);
-    const auto precisions = combined.precisions(400);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(precisions[i], kNormalZ[i] * std::sqrt(61.0) / 400, 1e-16);
-    }
-}
-
 TEST(PrecisionPercent, OnlyForAPositiveEstimate) {
     EXPECT_EQ(PrecisionPercent(5, 200), 0.025);
     EXPECT_FALSE(PrecisionPercent(5, 0).has_value());

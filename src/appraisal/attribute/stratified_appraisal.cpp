@@ -2,6 +2,8 @@
 
 #include "stats/normal_limits.h"
 #include "stats/round_half_even.h"
+#include "stats/standard_errors.h"
+#include "stats/stratum_combination.h"
 
 #include <cmath>
 #include <string>
@@ -74,10 +76,7 @@ StratifiedAppraisal appraiseStratified(const std::vector<AttributeStratum>& stra
         const double n = s.sample;
         const double p = s.items / n;
         estimate.rate = p;
-        const double a = std::sqrt((1 - p) * p / n);
-        const double b = std::sqrt(n / (n - 1));
-        const double c = std::sqrt((N - n) / N); // finite-population factor
-        estimate.rateStdError = a * b * c;
+        estimate.rateStdError = stats::rateStandardError(p, n, N);
         estimate.projectedItems = N * p;
 
         appraisal.totalUniverse += s.universe;
@@ -91,6 +90,14 @@ StratifiedAppraisal appraiseStratified(const std::vector<AttributeStratum>& stra
     appraisal.overallRate = appraisal.projectedItems / N;
     appraisal.precisions = combined.precisions(N);
     return appraisal;
+}
+
+double StratifiedAppraisal::lowerRateLimit(std::size_t level) const {
+    return stats::limitsFromPrecisions(overallRate, precisions).at(level).lower;
+}
+
+double StratifiedAppraisal::upperRateLimit(std::size_t level) const {
+    return stats::limitsFromPrecisions(overallRate, precisions).at(level).upper;
 }
 
 double StratifiedAppraisal::combinedRateStdError() const {

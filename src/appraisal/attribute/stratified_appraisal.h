@@ -29,8 +29,10 @@ struct StratifiedAppraisal {
     double overallRate = 0.0;            // P / N
     std::array<double, 3> precisions{};  // of the combined rate at 80, 90, 95 percent
 
-    double lowerRateLimit(std::size_t level) const { return overallRate - precisions[level]; }
-    double upperRateLimit(std::size_t level) const { return overallRate + precisions[level]; }
+    // The limits of the combined rate at a level (0: 80, 1: 90, 2: 95 percent): the rate
+    // minus or plus its precision.
+    double lowerRateLimit(std::size_t level) const;
+    double upperRateLimit(std::size_t level) const;
     // The standard error of the combined rate, recovered from the 80 percent precision.
     double combinedRateStdError() const;
 };

@@ -1,14 +1,14 @@
 #include "appraisal/attribute/stratified_attribute_file.h"
 
 #include "datasources/number_stream.h"
+#include "platform/files/text_file.h"
 #include "reports/text_report_file.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
+#include <variant>
 
 namespace tolvane::appraisal::attribute {
 
@@ -85,20 +85,15 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
 
 StratifiedFileRead readStratifiedAttributeFile(const std::filesystem::path& path,
                                                int expectedStrata) {
-    std::ifstream file;
-    if (!path.empty()) {
-        file.open(path, std::ios::binary);
-    }
-    std::error_code error;
-    if (!file.is_open() || std::filesystem::is_directory(path, error)) {
-        return StratifiedFileError{StratifiedFileProblem::NotFound,
-                                   "Data file not found.  Re-enter."};
-    }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
+    auto read = platform::files::readTextFile(path.string());
+    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
+        if (*problem == platform::files::TextFileProblem::CannotOpen) {
+            return StratifiedFileError{StratifiedFileProblem::NotFound,
+                                       "Data file not found.  Re-enter."};
+        }
         return unreadable();
     }
-    return parseStratifiedAttributeData(text, expectedStrata);
+    return parseStratifiedAttributeData(std::get<std::string>(read), expectedStrata);
 }
 
 std::string formatStratifiedAttributeData(const std::vector<AttributeStratum>& strata) {

@@ -101,10 +101,11 @@ void writeStratifiedReportBody(reports::ReportWriter& w, const StratifiedApprais
     w.addLines(3);
     for (int h = 1; h <= S; ++h) {
         const double se = a.strata[h - 1].rateStdError;
+        const auto levels = stats::NormalConfidenceLimits(a.strata[h - 1].rate, se);
         w.field(format(h, "##0"), 7).spc(21);
-        w.field(format(stats::NormalZConstants::z80 * se, kRatePicture), 8).spc(2);
-        w.field(format(stats::NormalZConstants::z90 * se, kRatePicture), 12).spc(2);
-        w.field(format(stats::NormalZConstants::z95 * se, kRatePicture), 11).endLine();
+        w.field(format(levels[0].precision, kRatePicture), 8).spc(2);
+        w.field(format(levels[1].precision, kRatePicture), 12).spc(2);
+        w.field(format(levels[2].precision, kRatePicture), 11).endLine();
         w.addLines(1);
     }
 

@@ -1,6 +1,7 @@
 #include "appraisal/attribute/unrestricted_appraisal.h"
 
 #include "appraisal/attribute/count_text.h"
+#include "stats/standard_errors.h"
 
 #include <cmath>
 #include <limits>
@@ -105,8 +106,8 @@ UnrestrictedReportFigures unrestrictedReportFigures(const UnrestrictedAppraisal&
     const double p = appraisal.rate;
     UnrestrictedReportFigures figures;
     figures.projectedQuantity = N * p;
-    figures.rateStdError = std::sqrt(p * (1 - p) * (1 - n / N) / (n - 1));
-    figures.quantityStdError = N * figures.rateStdError;
+    figures.rateStdError = stats::rateStandardError(p, n, N);
+    figures.quantityStdError = stats::totalStandardError(N, figures.rateStdError);
     return figures;
 }
 

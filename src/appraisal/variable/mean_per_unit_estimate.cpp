@@ -1,8 +1,15 @@
 #include "appraisal/variable/mean_per_unit_estimate.h"
 
+#include "stats/normal_limits.h"
+#include "stats/standard_errors.h"
+
 #include <cmath>
 
 namespace tolvane::appraisal::variable {
+
+double KindEstimate::stdErrTotal(long universeSize) const {
+    return stats::totalStandardError(static_cast<double>(universeSize), stdErr);
+}
 
 Result<GroupEstimate> estimateGroup(const GroupSample& group, long universeSize) {
     GroupEstimate estimate;
@@ -11,8 +18,7 @@ Result<GroupEstimate> estimateGroup(const GroupSample& group, long universeSize)
     estimate.sampleSize = n;
     estimate.universeSize = universeSize;
 
-    // Finite-population factor; 0 for a universe of one item or none.
-    const double fpc = universeSize > 1 ? std::sqrt((N - static_cast<double>(n)) / N) : 0.0;
+    const double fpc = stats::finitePopulationFactor(N, static_cast<double>(n));
 
     auto t = stats::studentTValue(n - 1);
     if (!t) {
@@ -30,7 +36,7 @@ Result<GroupEstimate> estimateGroup(const GroupSample& group, long universeSize)
         e.pointEstimate = N * e.mean;
         e.stdDev = m.stdDev;
         if (e.stdDev != 0.0 && n > 1) {
-            e.stdErr = e.stdDev / std::sqrt(static_cast<double>(n)) * fpc;
+            e.stdErr = stats::meanStandardError(e.stdDev, static_cast<double>(n), fpc);
         }
         e.skewness = m.skewness;
         e.kurtosis = m.kurtosis;
@@ -38,8 +44,11 @@ Result<GroupEstimate> estimateGroup(const GroupSample& group, long universeSize)
             for (std::size_t level = 0; level < 3; ++level) {
                 e.meanPrecision[level] = tByLevel[level] * e.stdErr;
                 e.precisionAmount[level] = N * e.meanPrecision[level];
-                e.lowerLimit[level] = e.pointEstimate - e.precisionAmount[level];
-                e.upperLimit[level] = e.precisionAmount[level] + e.pointEstimate;
+            }
+            const auto limits = stats::limitsFromPrecisions(e.pointEstimate, e.precisionAmount);
+            for (std::size_t level = 0; level < 3; ++level) {
+                e.lowerLimit[level] = limits[level].lower;
+                e.upperLimit[level] = limits[level].upper;
             }
         }
     }

@@ -29,9 +29,7 @@ struct KindEstimate {
     std::array<double, 3> upperLimit{};      // point estimate + amount; 0 without nonzero value
 
     // Standard error of the total, N x stdErr.
-    double stdErrTotal(long universeSize) const {
-        return stdErr * static_cast<double>(universeSize);
-    }
+    double stdErrTotal(long universeSize) const;
 };
 
 struct GroupEstimate {

@@ -1,12 +1,12 @@
 #include "datasources/forms/frmAccess.h"
 
 #include "datasources/access_field_roles.h"
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/database_table_list.h"
 #include "datasources/forms/frmInputFile.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "shell/forms/end_program.h"

@@ -1,8 +1,8 @@
 #include "datasources/forms/frmExcel.h"
 
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmInputFile.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"

@@ -1,12 +1,12 @@
 #include "datasources/forms/frmInputFile.h"
 
-#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/access_field_roles.h"
-#include "datasources/forms/control_placement.h"
+#include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccess.h"
 #include "platform/database/database.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "shell/forms/user_guide_help.h"
@@ -22,8 +22,6 @@
 namespace tolvane::datasources::forms {
 
 using ui::placeControl;
-
-using appraisal::variable::forms::frmVarSRS;
 
 TOLVANE_REGISTER_FORM(frmInputFile)
 
@@ -74,8 +72,11 @@ void frmInputFile::Command1_Click() {
     CommonDialog1->ShowOpen();
     state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
 
-    auto& computing = ui::forms::get<frmVarSRS>();
-    computing.fradata->setVisible(true);
+    // The computing form that asked for a file; none when the form was opened otherwise.
+    DataSourceCaller* caller = dataSourceCaller(state.variable.InputFileCaller);
+    if (caller != nullptr) {
+        caller->showDataFormatChoice();
+    }
 
     if (optAccess->isChecked()) {
         if (!state.variable.DataFileChosen) {
@@ -91,23 +92,25 @@ void frmInputFile::Command1_Click() {
         auto& picker = ui::forms::get<frmAccess>();
         ui::forms::showModal(picker);
         state.variable.AccessTableName = picker.cboTblNames->currentText().toStdString();
-        computing.clearDataFormatOptions();
         const FieldRoles roles{picker.Text1->text().toStdString(),
                                picker.Text2->text().toStdString(),
                                picker.Text3->text().toStdString()};
-        if (auto format = dataFormatFromRoles(roles); format) {
-            computing.chooseDataFormatOption(*format);
+        const auto format = dataFormatFromRoles(roles);
+        if (caller != nullptr) {
+            caller->chooseDataFormat(format ? std::optional(*format) : std::nullopt);
+        }
+        if (format) {
             state.DataFormat = *format;
         }
     }
 
     ui::forms::hide(*this);
-    computing.Frame1->setVisible(true);
-    computing.Label4->setVisible(true);
-    computing.Command7->setVisible(true);
+    if (caller != nullptr) {
+        caller->showContinueStep();
+    }
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (state.variable.InputFileCaller == "SRS") {
-        ui::forms::show(computing);
+    if (caller != nullptr) {
+        caller->showCallerForm();
     }
 }
 

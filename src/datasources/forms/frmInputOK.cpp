@@ -1,10 +1,10 @@
 #include "datasources/forms/frmInputOK.h"
 
-#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
-#include "datasources/forms/control_placement.h"
+#include "datasources/forms/data_source_caller.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "shell/forms/end_program.h"
@@ -18,8 +18,6 @@
 namespace tolvane::datasources::forms {
 
 using ui::placeControl;
-
-using appraisal::variable::forms::frmVarSRS;
 
 namespace {
 
@@ -84,9 +82,10 @@ void frmInputOK::Form_Activate() {
     txtexam->setText(sumText(figures.SumExamined));
     txtNonzero->setText(QString::number(figures.NonzeroCount));
     txtsize->setText(QString::number(figures.SampleSize));
-    const auto& computing = ui::forms::get<frmVarSRS>();
-    if (computing.optexamaud->isChecked() || computing.optexamdiff->isChecked() ||
-        computing.optauddiff->isChecked()) {
+    // A two-column format chosen on the computing form shows the second row of sums.
+    const DataSourceCaller* caller = dataSourceCaller(state::programState().InputCaller);
+    const auto format = caller != nullptr ? caller->chosenDataFormat() : std::nullopt;
+    if (format && state::valueColumnCount(*format) == 2) {
         setSecondRowVisible(true);
         Label2->setText(QStringLiteral("Sum of Examined Values"));
     } else {

@@ -49,10 +49,9 @@ std::string formatDateSerial(double serial) {
     if (day != 0 || seconds == 0) {
         constexpr std::int64_t kSerialZeroFromUnixEpoch = -25569; // 1899-12-30
         const CivilDate date = civilFromDays(day + kSerialZeroFromUnixEpoch);
-        std::string year = std::to_string(date.year < 0 ? -date.year : date.year);
-        while (year.size() < 4) {
-            year.insert(0, "0");
-        }
+        const std::string digits = std::to_string(date.year < 0 ? -date.year : date.year);
+        std::string year(digits.size() < 4 ? 4 - digits.size() : 0, '0');
+        year.append(digits);
         dateText = std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
                    (date.year < 0 ? "-" : "") + year;
     }

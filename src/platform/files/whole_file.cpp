@@ -95,10 +95,13 @@ Result<WholeFile> WholeFile::begin(const std::string& target) {
     static std::atomic<unsigned> counter{0};
     const fs::path folder = folderOf(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary =
-            (folder / ("." + namePart(target) + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++)))
-                .string();
+        std::string name(".");
+        name.append(namePart(target))
+            .append(".tmp-")
+            .append(std::to_string(::getpid()))
+            .append("-")
+            .append(std::to_string(counter++));
+        const std::string temporary = (folder / name).string();
         // 0666 lets the user's umask decide the permissions, as for any file the user saves.
         const int descriptor =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

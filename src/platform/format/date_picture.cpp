@@ -82,7 +82,8 @@ std::vector<Token> tokenize(std::string_view picture) {
 }
 
 std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string digits(value < 10 ? 1 : 0, '0');
+    return digits.append(std::to_string(value));
 }
 
 std::string number(int value, int width) {

@@ -2,7 +2,7 @@
 // place, the "All" check boxes, the "Other" precision box and the "OUTPUT TO" frame.
 #pragma once
 
-#include "datasources/forms/control_placement.h"
+#include "platform/ui/control_placement.h"
 #include "reports/forms/output_device_choice.h"
 
 #include <QLabel>

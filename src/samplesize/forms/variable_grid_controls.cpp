@@ -64,8 +64,8 @@ void untickGridBoxes(const GridBoxes& boxes) {
 
 GridRequest gridRequestOf(const GridBoxes& boxes) {
     state::SampleSizeState& sizes = state::programState().sampleSize;
-    sizes.ZValue = {0.0, stats::NormalZConstants::z80, stats::NormalZConstants::z90,
-                    stats::NormalZConstants::z95, stats::NormalZConstants::z99};
+    sizes.ZValue = {0.0, *stats::normalZ(80), *stats::normalZ(90), *stats::normalZ(95),
+                    *stats::normalZ(99)};
     GridRequest request;
     for (std::size_t i = 0; i < 6; ++i) {
         request.rows[i] = boxes.rows[i]->isChecked();

@@ -10,17 +10,17 @@
 namespace tolvane::platform::database {
 namespace {
 
+using test_support::fixturePath;
 using testing::readAll;
-using testing::sharedFixture;
 
 std::unique_ptr<Database> openFixture(const std::string& name) {
-    auto database = openDatabase(sharedFixture(name));
+    auto database = openDatabase(fixturePath(name));
     EXPECT_TRUE(database.ok()) << (database.ok() ? "" : database.error());
     return database.ok() ? std::move(*database) : nullptr;
 }
 
 TEST(AccessDatabase, ListsUserTablesOfJet3FileWithoutSystemTables) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     EXPECT_FALSE(database->writable());
     auto names = database->tableNames();
@@ -33,7 +33,7 @@ TEST(AccessDatabase, ListsUserTablesOfJet3FileWithoutSystemTables) {
 }
 
 TEST(AccessDatabase, LeavesOutHiddenTablesOfJet4File) {
-    auto database = openFixture("DateTestDatabase.mdb");
+    auto database = openFixture("access/date-test-database.mdb");
     ASSERT_TRUE(database);
     auto names = database->tableNames();
     ASSERT_TRUE(names.ok());
@@ -43,7 +43,7 @@ TEST(AccessDatabase, LeavesOutHiddenTablesOfJet4File) {
 }
 
 TEST(AccessDatabase, FieldTypesAndSizesFollowTheSchema) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     struct Case {
         std::string table;
@@ -101,7 +101,7 @@ TEST(AccessDatabase, TypeCodesAreThoseThePickersChooseBy) {
 }
 
 TEST(AccessDatabase, ReadsEveryRecordWithNumbersAsNumbers) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     const auto records = readAll(*database, "Order Details");
     // mdb-count: 2,155 records.  Sums over mdb-export's text with python3 Decimal:
@@ -128,7 +128,7 @@ TEST(AccessDatabase, ReadsEveryRecordWithNumbersAsNumbers) {
 }
 
 TEST(AccessDatabase, ReadsTextYesNoAndNullValues) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     auto cursor = database->openTable("products"); // letter case does not count
     ASSERT_TRUE(cursor.ok());
@@ -160,14 +160,14 @@ TEST(AccessDatabase, ReadsTextYesNoAndNullValues) {
 }
 
 TEST(AccessDatabase, ReadsTableWithNonAsciiName) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     // mdb-count nwind.mdb Umsätze: 830.
     EXPECT_EQ(readAll(*database, "Umsätze").size(), 830u);
 }
 
 TEST(AccessDatabase, DatesReadAsUsStyleText) {
-    auto database = openFixture("DateTestDatabase.mdb");
+    auto database = openFixture("access/date-test-database.mdb");
     ASSERT_TRUE(database);
     const auto records = readAll(*database, "DateTest");
     ASSERT_EQ(records.size(), 6u);
@@ -186,7 +186,7 @@ TEST(AccessDatabase, DatesReadAsUsStyleText) {
 }
 
 TEST(AccessDatabase, ReadsAceFile) {
-    auto database = openFixture("ASampleDatabase.accdb");
+    auto database = openFixture("access/a-sample-database.accdb");
     ASSERT_TRUE(database);
     auto names = database->tableNames();
     ASSERT_TRUE(names.ok());
@@ -214,12 +214,12 @@ TEST(AccessDatabase, ReadsAceFile) {
 }
 
 TEST(AccessDatabase, MissingTableAndFieldAreNamed) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     auto cursor = database->openTable("Invoices");
     ASSERT_FALSE(cursor.ok());
     EXPECT_EQ(cursor.error(), "The table \"Invoices\" is not in the database \"" +
-                                  sharedFixture("nwind.mdb") + "\".");
+                                  fixturePath("access/nwind.mdb") + "\".");
     EXPECT_FALSE(database->fields("Invoices").ok());
     auto shippers = database->openTable("Shippers");
     ASSERT_TRUE(shippers.ok());
@@ -229,9 +229,9 @@ TEST(AccessDatabase, MissingTableAndFieldAreNamed) {
 }
 
 TEST(AccessDatabase, WritingAnswersWithAMessage) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
-    const std::string expected = "The Access database \"" + sharedFixture("nwind.mdb") +
+    const std::string expected = "The Access database \"" + fixturePath("access/nwind.mdb") +
                                  "\" can only be read: this program cannot write Access "
                                  "files.  Choose a SQLite database (.sqlite) for the tables "
                                  "it writes.";
@@ -244,14 +244,14 @@ TEST(AccessDatabase, WritingAnswersWithAMessage) {
         expected);
     EXPECT_EQ(database->replaceTable("Shippers", {{"Order", FieldType::Long, 0}}, {}).error(),
               expected);
-    auto created = createDatabase(sharedFixture("nwind.mdb"));
+    auto created = createDatabase(fixturePath("access/nwind.mdb"));
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error(), expected);
     EXPECT_EQ(readAll(*database, "Shippers").size(), 3u); // mdb-count: 3, unchanged
 }
 
 TEST(AccessDatabase, TwoCursorsOnOneDatabaseReadIndependently) {
-    auto database = openFixture("nwind.mdb");
+    auto database = openFixture("access/nwind.mdb");
     ASSERT_TRUE(database);
     auto first = database->openTable("Order Details");
     auto second = database->openTable("Orders");

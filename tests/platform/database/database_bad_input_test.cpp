@@ -14,8 +14,14 @@
 namespace tolvane::platform::database {
 namespace {
 
+// The message the user sees, word for word.
+const std::string kCannotObtainAccess =
+    "The program cannot obtain access to your database.  Return to Access, locate this "
+    "database, right click on the database, and select Properties.  Remove the check "
+    "alongside Read Only.";
+
+using test_support::fixturePath;
 using testing::readWholeFile;
-using testing::sharedFixture;
 using testing::TemporaryFolder;
 using testing::writeWholeFile;
 
@@ -62,22 +68,22 @@ TEST(DatabaseBadInput, FilesThatAreNoDatabaseAreNamedSo) {
 TEST(DatabaseBadInput, UnreadableFileGetsTheCannotObtainAccessMessage) {
     FileProbe probe;
     probe.kind = FileKind::Unreadable;
-    EXPECT_EQ(messages::notReadable("x.mdb", probe).message, kCannotObtainAccessMessage);
-    EXPECT_TRUE(isCannotObtainAccess(std::string(kCannotObtainAccessMessage)));
+    EXPECT_EQ(messages::notReadable("x.mdb", probe).message, kCannotObtainAccess);
+    EXPECT_TRUE(isCannotObtainAccess(kCannotObtainAccess));
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may read any file";
     }
     TemporaryFolder folder;
     const std::string path = folder.file("private.mdb");
-    writeWholeFile(path, readWholeFile(sharedFixture("DateTestDatabase.mdb")));
+    writeWholeFile(path, readWholeFile(fixturePath("access/date-test-database.mdb")));
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    EXPECT_EQ(openError(path), kCannotObtainAccessMessage);
+    EXPECT_EQ(openError(path), kCannotObtainAccess);
 }
 
 // A copy of an Access file cut short, at a page boundary or inside a page, is refused at
 // once or while its tables are read: every table reads whole or ends with a message.
 TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
-    const std::string whole = readWholeFile(sharedFixture("nwind.mdb"));
+    const std::string whole = readWholeFile(fixturePath("access/nwind.mdb"));
     ASSERT_EQ(whole.size(), 3002368u);
     // Record counts from mdb-count on the whole file.
     const std::vector<std::pair<std::string, std::size_t>> counts{
@@ -131,7 +137,7 @@ TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {
 }
 
 TEST(DatabaseBadInput, AccessHeaderBeforeRandomPagesGivesAMessage) {
-    const std::string original = readWholeFile(sharedFixture("DateTestDatabase.mdb"));
+    const std::string original = readWholeFile(fixturePath("access/date-test-database.mdb"));
     TemporaryFolder folder;
     const std::string path = folder.file("garbled.mdb");
     for (unsigned seed = 1; seed <= 4; ++seed) {

@@ -4,7 +4,7 @@
 
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
-#include "support/core/shared_fixtures.h"
+#include "support/core/fixtures.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 
 namespace tolvane::platform::database::testing {
 
+using tolvane::test_support::fixturePath;
 using tolvane::test_support::readWholeFile;
-using tolvane::test_support::sharedFixture;
 using tolvane::test_support::TemporaryFolder;
 using tolvane::test_support::writeWholeFile;
 

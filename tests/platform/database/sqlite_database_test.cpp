@@ -12,6 +12,12 @@
 namespace tolvane::platform::database {
 namespace {
 
+// The message the user sees, word for word.
+const std::string kCannotObtainAccess =
+    "The program cannot obtain access to your database.  Return to Access, locate this "
+    "database, right click on the database, and select Properties.  Remove the check "
+    "alongside Read Only.";
+
 using testing::readAll;
 using testing::TemporaryFolder;
 
@@ -430,9 +436,9 @@ TEST(SqliteDatabase, ReadOnlyFileIsReadButNotWritten) {
     EXPECT_FALSE((*database)->writable());
     EXPECT_TRUE(readAll(**database, "T").empty());
     EXPECT_EQ((*database)->appendRecords("T", {{Value(std::int64_t{1})}}).error(),
-              kCannotObtainAccessMessage);
+              kCannotObtainAccess);
     EXPECT_EQ((*database)->replaceTable("T", {{"A", FieldType::Long, 0}}, {}).error(),
-              kCannotObtainAccessMessage);
+              kCannotObtainAccess);
     auto created = createDatabase(path);
     ASSERT_FALSE(created.ok());
     EXPECT_TRUE(isCannotObtainAccess(created.error()));

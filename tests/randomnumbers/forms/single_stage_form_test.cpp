@@ -32,13 +32,6 @@ using testsupport::FormTest;
 
 class SingleStageFormTest : public FormTest {
 protected:
-    frmSingleStage& openFromMenu() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        chooseMenu(menuItem(menu, QStringLiteral("mnusingle")));
-        return ui::forms::get<frmSingleStage>();
-    }
-
     QLineEdit& box(QWidget& form, const char* name) {
         return control<QLineEdit>(form, QString::fromLatin1(name));
     }
@@ -64,7 +57,7 @@ TEST_F(SingleStageFormTest, MenuItemIsEnabledAndOpensTheForm) {
     auto& menu = ui::forms::get<shell::frmTOLVANE>();
     ui::forms::show(menu);
     EXPECT_TRUE(menuItem(menu, QStringLiteral("mnusingle")).isEnabled());
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Single Stage Random Numbers"));
@@ -77,7 +70,7 @@ TEST_F(SingleStageFormTest, MenuItemIsEnabledAndOpensTheForm) {
 // From the menu through File Name(s) and the review dialog to the results form and back.
 // The numbers are those of tests/fixtures/randomnumbers/reference_draw.py 12345 1 1000 10 5.
 TEST_F(SingleStageFormTest, WholeRoadFromTheMenuAndBack) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     enter(form, "txtauditname", QStringLiteral("TEST AUDIT"));
     enter(form, "txtseqorder", QStringLiteral("10"));
     enter(form, "txtspares", QStringLiteral("5"));
@@ -171,14 +164,14 @@ TEST_F(SingleStageFormTest, WholeRoadFromTheMenuAndBack) {
 }
 
 TEST_F(SingleStageFormTest, EmptyFormAsksForTheHighNumber) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
     EXPECT_EQ(messageTexts(), QStringList{"You need to enter the high number."});
     EXPECT_EQ(ui::mousePointer(), ui::MousePointer::Arrow);
 }
 
 TEST_F(SingleStageFormTest, BoxChecksAsTheUserLeavesThem) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     type(box(form, "txtlow"), QStringLiteral("1a-.0"));
     EXPECT_EQ(box(form, "txtlow").text(), QStringLiteral("10"));
     enter(form, "txthigh", QStringLiteral("9"));
@@ -211,7 +204,7 @@ TEST_F(SingleStageFormTest, BoxChecksAsTheUserLeavesThem) {
 }
 
 TEST_F(SingleStageFormTest, RefusedSeedLeavesTheOldFileAndCancelledTableNameStops) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     const QString text = folder_.filePath(QStringLiteral("old.txt"));
     {
         QFile old(text);
@@ -248,7 +241,7 @@ TEST_F(SingleStageFormTest, RefusedSeedLeavesTheOldFileAndCancelledTableNameStop
 }
 
 TEST_F(SingleStageFormTest, CloseBoxIsRefusedAndMainMenuResets) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     closeByUser(form);
     EXPECT_TRUE(form.isVisible());
     enter(form, "txtauditname", QStringLiteral("A"));
@@ -264,7 +257,7 @@ TEST_F(SingleStageFormTest, CloseBoxIsRefusedAndMainMenuResets) {
 }
 
 TEST_F(SingleStageFormTest, ResultsFormWithoutTextFileAndItsCloseBox) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     enter(form, "txtlow", QStringLiteral("5"));
     enter(form, "txthigh", QStringLiteral("5"));
     enter(form, "txtseqorder", QStringLiteral("1"));
@@ -287,7 +280,7 @@ TEST_F(SingleStageFormTest, ResultsFormWithoutTextFileAndItsCloseBox) {
 }
 
 TEST_F(SingleStageFormTest, ReviewDialogBoxesAreReadOnly) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     click(control<QCheckBox>(form, QStringLiteral("chkExcel")));
     click(control<QCheckBox>(form, QStringLiteral("chkFlat")));
     answerNextFileDialog(QStringLiteral("/data/claims.xlsx"));
@@ -307,7 +300,7 @@ TEST_F(SingleStageFormTest, ReviewDialogBoxesAreReadOnly) {
 }
 
 TEST_F(SingleStageFormTest, FileNameButtonsFollowTheTickedBoxes) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     auto& fileNames = control<QPushButton>(form, QStringLiteral("cmdFileNames"));
     auto& check = control<QPushButton>(form, QStringLiteral("Command3"));
     answerNextPrinterDialog(false);
@@ -326,7 +319,7 @@ TEST_F(SingleStageFormTest, FileNameButtonsFollowTheTickedBoxes) {
 }
 
 TEST_F(SingleStageFormTest, DropOnTheOutputFrameAsksForTheRange) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
     auto& frame = control<QGroupBox>(form, QStringLiteral("Frame2"));
     QMimeData data;
     data.setText(QStringLiteral("txtauditname"));

@@ -25,16 +25,6 @@ using tolvane::testsupport::FormTest;
 
 class AttributeSampleSizeFormTest : public FormTest {
 protected:
-    frmAttrSampleSize& openFromMenu() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        chooseMenu(menuItem(menu, QStringLiteral("mnuattrsamplesize")));
-        auto& form = ui::forms::get<frmAttrSampleSize>();
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_FALSE(menu.isVisible());
-        return form;
-    }
-
     void fill(frmAttrSampleSize& form, const QString& rate, const QString& range,
               const QString& universe) {
         type(*form.txtRate, rate);
@@ -47,7 +37,7 @@ protected:
 TEST_F(AttributeSampleSizeFormTest, MenuItemIsEnabledAndOpensTheForm) {
     auto& menu = ui::forms::get<shell::frmTOLVANE>();
     EXPECT_TRUE(menuItem(menu, QStringLiteral("mnuattrsamplesize")).isEnabled());
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     EXPECT_TRUE(form.optOutScreen->isChecked());
     EXPECT_EQ(state::programState().InputCaller, state::InputCallerCode::AttributeSampleSize);
 }
@@ -55,7 +45,7 @@ TEST_F(AttributeSampleSizeFormTest, MenuItemIsEnabledAndOpensTheForm) {
 TEST_F(AttributeSampleSizeFormTest, AllLevelsToTextFileAndPrinterThenResultsForm) {
     // N = 10,000, p = 5, r = 4: sizes 239, 359, 481 and 777, as the exact reference gives them
     // (tests/samplesize/reference/attribute_sizes.py).
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10000"));
     EXPECT_EQ(form.txtUnivSize->text(), QStringLiteral("10,000"));
     click(*form.chkAll1);
@@ -119,7 +109,7 @@ TEST_F(AttributeSampleSizeFormTest, AllLevelsToTextFileAndPrinterThenResultsForm
 }
 
 TEST_F(AttributeSampleSizeFormTest, EmptyBoxesStopAtTheRateWithTheOthersShowingZero) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     click(*form.cmdOK);
     EXPECT_EQ(messageTexts(),
               QStringList{QStringLiteral("The minimum allowable rate of occurrence is 0.5%.")});
@@ -130,7 +120,7 @@ TEST_F(AttributeSampleSizeFormTest, EmptyBoxesStopAtTheRateWithTheOthersShowingZ
 }
 
 TEST_F(AttributeSampleSizeFormTest, OneBillionIsRefusedAndTheBoxKeepsItsText) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("1000000000"));
     EXPECT_EQ(form.txtUnivSize->text(), QStringLiteral("1,000,000,000"));
     click(*form.cmdOK);
@@ -140,7 +130,7 @@ TEST_F(AttributeSampleSizeFormTest, OneBillionIsRefusedAndTheBoxKeepsItsText) {
 }
 
 TEST_F(AttributeSampleSizeFormTest, AFourthDecimalIsRefusedWithItsMessage) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     type(*form.txtRate, QStringLiteral("12.3456"));
     EXPECT_EQ(form.txtRate->text(), QStringLiteral("12.345"));
     EXPECT_EQ(messageTexts(),
@@ -151,7 +141,7 @@ TEST_F(AttributeSampleSizeFormTest, AFourthDecimalIsRefusedWithItsMessage) {
 
 TEST_F(AttributeSampleSizeFormTest, NoLevelTickedComputesAllFourAndASmallSizeBringsTheNote) {
     // N = 40, p = 50, r = 30: 15, 19, 22 and 26, all under 30 (reference script).
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("40"));
     click(*form.cmdOK);
     auto& results = ui::forms::get<frmAttrSampleOutput>();
@@ -170,7 +160,7 @@ TEST_F(AttributeSampleSizeFormTest, NoLevelTickedComputesAllFourAndASmallSizeBri
 }
 
 TEST_F(AttributeSampleSizeFormTest, ATextFileWithoutANameStopsTheRunBeforeTheSearch) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10000"));
     cancelNextFileDialog();
     click(*form.optOutDisk);
@@ -183,7 +173,7 @@ TEST_F(AttributeSampleSizeFormTest, ATextFileWithoutANameStopsTheRunBeforeTheSea
 }
 
 TEST_F(AttributeSampleSizeFormTest, ResultsShowOnlyTheTickedLevelsAndReadOnlyBoxesSaySo) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10000"));
     click(*form.chk80);
     click(*form.chk95);
@@ -203,7 +193,7 @@ TEST_F(AttributeSampleSizeFormTest, ResultsShowOnlyTheTickedLevelsAndReadOnlyBox
 namespace {
 
 TEST_F(AttributeSampleSizeFormTest, BackOnTheResultsAfterPreviousScreenFollowsTheTicks) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10000"));
     click(*form.chkAll1);
     click(*form.cmdOK);

@@ -30,16 +30,6 @@ using tolvane::testsupport::FormTest;
 
 class VariableSampleSizeFormTest : public FormTest {
 protected:
-    template <class Form> Form& openFromMenu(const char* item) {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        EXPECT_TRUE(menuItem(menu, QString::fromLatin1(item)).isEnabled());
-        chooseMenu(menuItem(menu, QString::fromLatin1(item)));
-        auto& form = ui::forms::get<Form>();
-        EXPECT_TRUE(form.isVisible());
-        return form;
-    }
-
     static QStringList heading(int blanksBeforeTime) {
         // The clock of the form tests is fixed at 3/7/2025 2:05:09 PM.
         return {QString(31, ' ') + "Windows TOLVANE", QString(29, ' ') + "Statistical Software",

@@ -4,6 +4,7 @@
 #include "platform/ui/document_viewer.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/program_end.h"
+#include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 
 #include <QApplication>
@@ -179,6 +180,12 @@ void FormTest::chooseMenu(QAction& item) {
         return;
     }
     item.trigger();
+}
+
+ui::TolvaneForm& FormTest::showMainMenu() {
+    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    ui::forms::show(menu);
+    return menu;
 }
 
 void FormTest::focus(QWidget& control) {

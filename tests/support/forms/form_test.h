@@ -79,6 +79,18 @@ protected:
     void mouseClick(QWidget& control);
     // Chooses a menu item (it must be enabled); runs its Click handler.
     void chooseMenu(QAction& item);
+    // The main menu, shown as the title form leaves it.
+    ui::TolvaneForm& showMainMenu();
+    // Shows the main menu and chooses one of its items, as the user opens a method; the form
+    // of type T that the item opens must be visible and the menu hidden.
+    template <class T> T& openFromMenu(const QString& itemName) {
+        ui::TolvaneForm& menu = showMainMenu();
+        chooseMenu(menuItem(menu, itemName));
+        T& form = ui::forms::get<T>();
+        EXPECT_TRUE(form.isVisible()) << itemName.toStdString();
+        EXPECT_FALSE(menu.isVisible()) << itemName.toStdString();
+        return form;
+    }
     // Gives a control the focus, and takes it away again (LostFocus handlers run).
     void focus(QWidget& control);
     void leave(QWidget& control);

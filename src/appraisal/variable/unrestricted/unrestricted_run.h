@@ -38,14 +38,6 @@ public:
     virtual bool showDataSummary() = 0;
 };
 
-// Where the report goes, for the devices that write one.
-class UnrestrictedReportWriter {
-public:
-    virtual ~UnrestrictedReportWriter() = default;
-    virtual Status write(const UnrestrictedRequest& request,
-                         const UnrestrictedResults& results) = 0;
-};
-
 // Runs the appraisal against the program-wide state; the printer gets the report font at the
 // start of every run and the printed report when the output device asks for one.  On success the
 // results arrays, the t values and the data summary hold the run's figures.  A failure carries the

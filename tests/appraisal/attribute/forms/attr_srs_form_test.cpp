@@ -26,18 +26,6 @@ using tolvane::testsupport::FormTest;
 
 class AttrSrsFormTest : public FormTest {
 protected:
-    frmAttrSRS& openFromMenu() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        QAction& item = menuItem(menu, QStringLiteral("mnuattrsrs"));
-        EXPECT_TRUE(item.isEnabled());
-        chooseMenu(item);
-        auto& form = ui::forms::get<frmAttrSRS>();
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_FALSE(menu.isVisible());
-        return form;
-    }
-
     void enter(frmAttrSRS& form, const QString& N, const QString& n, const QString& k) {
         type(control<QLineEdit>(form, "txtNameofAudit"), "Audit");
         type(control<QLineEdit>(form, "Text2"), N);
@@ -56,7 +44,7 @@ protected:
 };
 
 TEST_F(AttrSrsFormTest, TextFileReportAndResultsForm) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
     EXPECT_EQ(box(form, "Text2"), "1,000");
     const QString report = folder.filePath("srs.txt");
@@ -99,7 +87,7 @@ TEST_F(AttrSrsFormTest, TextFileReportAndResultsForm) {
 }
 
 TEST_F(AttrSrsFormTest, OneSidedOnThePrinterShowsTheNote) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "0");
     EXPECT_EQ(box(form, "Text4"), "0");
     answerNextPrinterDialog(true);
@@ -140,7 +128,7 @@ TEST_F(AttrSrsFormTest, OneSidedOnThePrinterShowsTheNote) {
 }
 
 TEST_F(AttrSrsFormTest, AllOutputsWriteTheFileThenThePrinter) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "100");
     const QString report = folder.filePath("all.txt");
     answerNextFileDialog(report);
@@ -158,7 +146,7 @@ TEST_F(AttrSrsFormTest, AllOutputsWriteTheFileThenThePrinter) {
 }
 
 TEST_F(AttrSrsFormTest, ScreenOnlyWritesNothing) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "2147483647", "400", "3");
     EXPECT_EQ(box(form, "Text2"), "2,147,483,647");
     click(control<QPushButton>(form, "Command3"));
@@ -168,7 +156,7 @@ TEST_F(AttrSrsFormTest, ScreenOnlyWritesNothing) {
 }
 
 TEST_F(AttrSrsFormTest, TypingChecks) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     type(control<QLineEdit>(form, "Text2"), "2147483648");
     leave(control<QLineEdit>(form, "Text2"));
     EXPECT_EQ(messageTexts().back(), "This universe size exceeds the maximum allowable value.");
@@ -194,7 +182,7 @@ TEST_F(AttrSrsFormTest, TypingChecks) {
 }
 
 TEST_F(AttrSrsFormTest, ContinueChecksTheSizesAgain) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     // A sample typed before the universe is not checked while typing.
     type(control<QLineEdit>(form, "Text3"), "100");
     type(control<QLineEdit>(form, "Text2"), "50");
@@ -212,7 +200,7 @@ TEST_F(AttrSrsFormTest, ContinueChecksTheSizesAgain) {
 }
 
 TEST_F(AttrSrsFormTest, ACancelledSaveDialogIsRefusedBeforeAnyWork) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
     cancelNextFileDialog();
     click(control<QRadioButton>(form, "optDisk"));
@@ -223,7 +211,7 @@ TEST_F(AttrSrsFormTest, ACancelledSaveDialogIsRefusedBeforeAnyWork) {
 }
 
 TEST_F(AttrSrsFormTest, MainMenuOfTheResultsFormResetsBothForms) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
     click(control<QPushButton>(form, "Command3"));
     auto& results = ui::forms::get<frmOutAttrAppr>();
@@ -242,7 +230,7 @@ TEST_F(AttrSrsFormTest, MainMenuOfTheResultsFormResetsBothForms) {
 }
 
 TEST_F(AttrSrsFormTest, ResultBoxesAreReadOnlyAndTheCloseBoxAsks) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
     click(control<QPushButton>(form, "Command3"));
     auto& results = ui::forms::get<frmOutAttrAppr>();
@@ -258,7 +246,7 @@ TEST_F(AttrSrsFormTest, ResultBoxesAreReadOnlyAndTheCloseBoxAsks) {
 }
 
 TEST_F(AttrSrsFormTest, ComingBackToTheFormKeepsTheOutputChoice) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
     const QString report = folder.filePath("kept.txt");
     answerNextFileDialog(report);
@@ -274,7 +262,7 @@ TEST_F(AttrSrsFormTest, ComingBackToTheFormKeepsTheOutputChoice) {
 }
 
 TEST_F(AttrSrsFormTest, EveryItemFoundOneSidedShowsOnlyTheLowerLimits) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "100");
     answerNextMessageBox(ui::MsgResult::Yes);
     click(control<QPushButton>(form, "Command3"));

@@ -28,17 +28,6 @@ using tolvane::testsupport::FormTest;
 
 class AttrStratFormTest : public FormTest {
 protected:
-    frmAttrStrat& openFromMenu() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        QAction& item = menuItem(menu, QStringLiteral("mnuattrstrat"));
-        EXPECT_TRUE(item.isEnabled());
-        chooseMenu(item);
-        auto& form = ui::forms::get<frmAttrStrat>();
-        EXPECT_TRUE(form.isVisible());
-        return form;
-    }
-
     ui::EditableGrid& grid(frmAttrStrat& form) {
         return control<ui::EditableGrid>(form, "MSFlexGrid1");
     }
@@ -80,7 +69,7 @@ protected:
 };
 
 TEST_F(AttrStratFormTest, StrataCountChecks) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     click(control<QPushButton>(form, "cmdcontinue"));
     EXPECT_EQ(messageTexts().back(), "Enter the number of strata.");
     setCount(form, "1");
@@ -98,7 +87,7 @@ TEST_F(AttrStratFormTest, StrataCountChecks) {
 }
 
 TEST_F(AttrStratFormTest, TypedDataStoredByDoneSavedAndAppraised) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     type(control<QLineEdit>(form, "txtauditname"), "Strata audit");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
@@ -150,7 +139,7 @@ TEST_F(AttrStratFormTest, TypedDataStoredByDoneSavedAndAppraised) {
 }
 
 TEST_F(AttrStratFormTest, ACancelledSaveWritesNothing) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -167,7 +156,7 @@ TEST_F(AttrStratFormTest, ACancelledSaveWritesNothing) {
 }
 
 TEST_F(AttrStratFormTest, DataFileReadEditedSavedAndPrinted) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "3");
     answerNextFileDialog(fixture("attribute/three_strata_crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
@@ -206,7 +195,7 @@ TEST_F(AttrStratFormTest, DataFileReadEditedSavedAndPrinted) {
 }
 
 TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -227,7 +216,7 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
 }
 
 TEST_F(AttrStratFormTest, DoneRefusesMissingAndOversizedValues) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "3");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -242,7 +231,7 @@ TEST_F(AttrStratFormTest, DoneRefusesMissingAndOversizedValues) {
 }
 
 TEST_F(AttrStratFormTest, ContinueRefusesStrataThatWouldDivideByZero) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "1", "0"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -253,7 +242,7 @@ TEST_F(AttrStratFormTest, ContinueRefusesStrataThatWouldDivideByZero) {
 }
 
 TEST_F(AttrStratFormTest, LeavingTheCountBoxClearsDataOnlyWhenTheCountChanged) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -276,7 +265,7 @@ TEST_F(AttrStratFormTest, LeavingTheCountBoxClearsDataOnlyWhenTheCountChanged) {
 }
 
 TEST_F(AttrStratFormTest, ResultsKeepTheLabelsOfTheirRun) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     type(control<QLineEdit>(form, "txtauditname"), "First");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
@@ -300,7 +289,7 @@ TEST_F(AttrStratFormTest, ResultsKeepTheLabelsOfTheirRun) {
 }
 
 TEST_F(AttrStratFormTest, TheSecondResultsFormHidesContinueOnItsWayBack) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -315,7 +304,7 @@ TEST_F(AttrStratFormTest, TheSecondResultsFormHidesContinueOnItsWayBack) {
 }
 
 TEST_F(AttrStratFormTest, AllOutputsAndScreenOnly) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
@@ -341,7 +330,7 @@ TEST_F(AttrStratFormTest, AllOutputsAndScreenOnly) {
 }
 
 TEST_F(AttrStratFormTest, TheCellEditorTakesDigitsOnlyAndCannotEmptyACell) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeInCell(form, 1, 1, "12a.5");
     EXPECT_EQ(control<QLineEdit>(form, "Text1").text(), "125");

@@ -3,7 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
-#include "support/core/shared_fixtures.h"
+#include "support/core/fixtures.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -144,10 +144,7 @@ TEST(UnrestrictedRun, SourcesThatCannotBeOpened) {
 }
 
 TEST(UnrestrictedRun, AccessDatabaseTable) {
-    const std::string path = tolvane::test_support::sharedFixture("ASampleDatabase.accdb");
-    if (!std::filesystem::exists(path)) {
-        GTEST_SKIP() << "shared Access fixtures not found at " << path;
-    }
+    const std::string path = tolvane::test_support::fixturePath("access/a-sample-database.accdb");
     ScriptedDialogs dialogs;
     ProgramState state;
     auto r = request(SampleSourceKind::Database, path, DataFormatCode::Examined);

@@ -1,17 +1,16 @@
 #include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
 
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
@@ -19,15 +18,12 @@
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
+#include "stats/normal_limits.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -204,9 +200,9 @@ void frmOutVarSRS::fillKindBoxes() {
                               r.PrecisionAmount95.get(1, k)};
     for (int level = 0; level < 3; ++level) {
         boxes[level].first->setText(ui::pictured(amounts[level], "###,###,###,###"));
-        boxes[level].second->setText(
-            estimate > 0.0 ? ui::pictured(amounts[level] / estimate, "###,###,##0.00%")
-                           : QString());
+        const auto percent = stats::PrecisionPercent(amounts[level], estimate);
+        boxes[level].second->setText(percent ? ui::pictured(*percent, "###,###,##0.00%")
+                                             : QString());
     }
 }
 
@@ -278,22 +274,6 @@ void frmOutVarSRS::Command1_Click() {
 
 void frmOutVarSRS::cmdHELP_Click() {
     shell::UserGuideHelp();
-}
-
-void frmOutVarSRS::PrintThisForm() {
-    CommonDialog1->ShowPrinter();
-    QPainter painter;
-    if (!painter.begin(&ui::systemPrinter())) {
-        ui::msgBox(QStringLiteral("The program was unable to print this form to your printer."));
-        return;
-    }
-    // The form's image scaled to the page width, keeping its proportions.
-    const QRect page = painter.viewport();
-    const double scale = std::min(static_cast<double>(page.width()) / width(),
-                                  static_cast<double>(page.height()) / height());
-    painter.scale(scale, scale);
-    render(&painter);
-    painter.end();
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {

@@ -21,10 +21,6 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // Prints the image of the form after the printer dialog (whatever its answer); nothing in
-    // the program calls it.
-    void PrintThisForm();
-
     // The value kind the per-kind boxes show: 1 examined, 2 audited, 3 difference.
     int ShownValueKind = 1;
 

@@ -3,7 +3,6 @@
 #include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
 #include "appraisal/variable/unrestricted/forms/unrestricted_run_dialogs.h"
 #include "appraisal/variable/unrestricted/unrestricted_run.h"
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
@@ -36,6 +36,7 @@ using state::DataFormatCode;
 using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmVarSRS)
+TOLVANE_REGISTER_DATA_SOURCE_CALLER(state::InputCallerCode::Unrestricted, frmVarSRS)
 
 namespace {
 
@@ -173,20 +174,31 @@ bool frmVarSRS::dataFormatLock() {
     return false;
 }
 
-void frmVarSRS::chooseDataFormatOption(DataFormatCode format) {
+void frmVarSRS::showDataFormatChoice() {
+    fradata->setVisible(true);
+}
+
+void frmVarSRS::chooseDataFormat(std::optional<DataFormatCode> format) {
     QRadioButton* options[] = {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff};
-    const int index = static_cast<int>(format) - 1;
+    for (QRadioButton* o : options) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    const int index = format ? static_cast<int>(*format) - 1 : -1;
     if (index >= 0 && index < 6) {
         options[index]->setChecked(true);
     }
 }
 
-void frmVarSRS::clearDataFormatOptions() {
-    for (QRadioButton* o : {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff}) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+void frmVarSRS::showContinueStep() {
+    Frame1->setVisible(true);
+    Label4->setVisible(true);
+    Command7->setVisible(true);
+}
+
+void frmVarSRS::showCallerForm() {
+    ui::forms::show(*this);
 }
 
 std::optional<DataFormatCode> frmVarSRS::chosenDataFormat() const {
@@ -200,7 +212,7 @@ std::optional<DataFormatCode> frmVarSRS::chosenDataFormat() const {
 }
 
 void frmVarSRS::cmdOK_Click() {
-    state::programState().variable.InputFileCaller = "SRS";
+    state::programState().variable.InputFileCaller = state::InputCallerCode::Unrestricted;
     ui::forms::show(ui::forms::get<frmInputFile>());
     cmdOK->setVisible(false);
 }

@@ -1,6 +1,7 @@
 // "Variable - Unrestricted (SRS)": the computing form of the unrestricted variable appraisal.
 #pragma once
 
+#include "datasources/forms/data_source_caller.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "state/codes.h"
@@ -19,7 +20,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmVarSRS : public ui::TolvaneForm {
+class frmVarSRS : public ui::TolvaneForm, public datasources::forms::DataSourceCaller {
     Q_OBJECT
 
 public:
@@ -28,11 +29,12 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // The data-format option of a code chosen (its Click handler runs), or none of the six.
-    void chooseDataFormatOption(state::DataFormatCode format);
-    void clearDataFormatOptions();
-    // The code of the chosen data-format option; nothing when none is chosen.
-    std::optional<state::DataFormatCode> chosenDataFormat() const;
+    // What the File Information forms ask of this form (see DataSourceCaller).
+    void showDataFormatChoice() override;
+    void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
+    std::optional<state::DataFormatCode> chosenDataFormat() const override;
+    void showContinueStep() override;
+    void showCallerForm() override;
 
     // "Main Menu" of the results form: back to the state after loading, boxes emptied.
     void resetForMainMenu();

@@ -20,10 +20,7 @@ class VariableResultsCloseBox : public testsupport::FormTest {
 protected:
     // A run from the menu through a small text file to the results form.
     frmOutVarSRS& results() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        chooseMenu(menuItem(menu, "mnuvarsrs"));
-        auto& form = ui::forms::get<frmVarSRS>();
+        auto& form = openFromMenu<frmVarSRS>("mnuvarsrs");
         type(*form.txtauditname, "CLOSE");
         type(*form.txtsize, "250");
         leave(*form.txtsize);

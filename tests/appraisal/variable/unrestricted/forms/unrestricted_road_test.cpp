@@ -8,12 +8,10 @@
 #include "datasources/forms/frmInputOK.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
-#include "support/core/shared_fixtures.h"
 #include "support/forms/form_test.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,15 +37,9 @@ protected:
     frmVarSRS& computing() { return ui::forms::get<frmVarSRS>(); }
 
     // Variable Appraisals > Unrestricted from the main menu.
-    void openFromMenu() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        chooseMenu(menuItem(menu, "mnuvarsrs"));
-    }
-
     // The form as the menu item shows it: name and universe size typed, file information open.
     void startWith(const QString& auditName, const QString& universe) {
-        openFromMenu();
+        openFromMenu<frmVarSRS>("mnuvarsrs");
         auto& form = computing();
         type(*form.txtauditname, auditName);
         type(*form.txtsize, universe);
@@ -333,7 +325,7 @@ TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
     auto& menu = ui::forms::get<shell::frmTOLVANE>();
     ui::forms::show(menu);
     EXPECT_TRUE(menuItem(menu, "mnuvarsrs").isEnabled());
-    openFromMenu();
+    openFromMenu<frmVarSRS>("mnuvarsrs");
     auto& form = computing();
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(menu.isVisible());
@@ -349,11 +341,7 @@ TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
 }
 
 TEST_F(UnrestrictedRoad, AccessDatabaseTableLikeAnyOther) {
-    const QString path =
-        QString::fromStdString(test_support::sharedFixture("ASampleDatabase.accdb"));
-    if (!QFile::exists(path)) {
-        GTEST_SKIP() << "shared Access fixtures not found at " << path.toStdString();
-    }
+    const QString path = fixture("access/a-sample-database.accdb");
     startWith("ASSETS", "1,000");
     onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
         auto& picker = static_cast<frmAccess&>(f);
@@ -376,7 +364,7 @@ TEST_F(UnrestrictedRoad, AccessDatabaseTableLikeAnyOther) {
 }
 
 TEST_F(UnrestrictedRoad, CancelledOpenDialogStillOffersContinue) {
-    openFromMenu();
+    openFromMenu<frmVarSRS>("mnuvarsrs");
     auto& form = computing();
     click(*form.cmdOK);
     auto& info = ui::forms::get<frmInputFile>();

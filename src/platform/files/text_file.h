@@ -1,0 +1,24 @@
+// Reading a whole text file the way every reader of the program takes text: as UTF-8, with any
+// byte that is not part of a valid UTF-8 sequence taken as Windows-1252 (the code page that
+// older spreadsheet and editor exports use), a leading UTF-8 byte-order mark dropped, and
+// "\r\n" line ends made "\n".  The text handed back is always valid UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tolvane::platform::files {
+
+enum class TextFileProblem {
+    CannotOpen, // no such file, no permission, an empty name, or a folder
+    CannotRead, // opened, but reading failed part way
+};
+
+// The decoded text of the file, or why there is none.
+std::variant<std::string, TextFileProblem> readTextFile(const std::string& path);
+
+// The decoding alone, for text already in memory.
+std::string decodeText(std::string_view bytes);
+
+} // namespace tolvane::platform::files

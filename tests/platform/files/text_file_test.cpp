@@ -1,0 +1,68 @@
+// Whole text files as every reader takes them: UTF-8 kept, other bytes taken as Windows-1252,
+// the byte-order mark dropped, "\r\n" made "\n".
+#include "platform/files/text_file.h"
+
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace tolvane::platform::files {
+namespace {
+
+using test_support::TemporaryFolder;
+
+struct DecodeCase {
+    const char* what;
+    std::string bytes;
+    std::string text; // UTF-8
+};
+
+// Expected code points from the Windows-1252 table published by the Unicode Consortium
+// (MAPPINGS/VENDORS/MICSFT/WINDOWS/CP1252.TXT) and the UTF-8 encoding of RFC 3629.
+TEST(DecodeText, KeepsUtf8AndTakesEveryOtherByteAsWindows1252) {
+    const DecodeCase cases[] = {
+        {"plain ASCII", "12, 3.5\n", "12, 3.5\n"},
+        {"CRLF line ends", "1\r\n2\r\n", "1\n2\n"},
+        {"a lone CR stays", "1\r2", "1\r2"},
+        {"byte-order mark dropped",
+         "\xEF\xBB\xBF"
+         "5",
+         "5"},
+        {"valid UTF-8 kept", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"Latin-1 range", "caf\xE9", "caf\xC3\xA9"},
+        {"euro sign and quotes", "\x80\x93\x94", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
+        {"undefined byte keeps its control", "\x81", "\xC2\x81"},
+        {"overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"truncated sequence at the end", "a\xE2\x82", "a\xC3\xA2\xE2\x80\x9A"},
+    };
+    for (const DecodeCase& c : cases) {
+        EXPECT_EQ(decodeText(c.bytes), c.text) << c.what;
+    }
+}
+
+TEST(ReadTextFile, ReadsAWindows1252FileWithCrlfLineEnds) {
+    const auto read =
+        readTextFile(TOLVANE_FIXTURES_DIR "/text_file/windows-1252-accents-and-crlf.txt");
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x82\xAC 12,50\n"
+                                           "\xE2\x80\x9CStra\xC3\x9F"
+                                           "e\xE2\x80\x9D \xC2\x81 3\n");
+}
+
+TEST(ReadTextFile, AMissingFileAFolderOrNoNameCannotBeOpened) {
+    TemporaryFolder folder;
+    for (const std::string& path :
+         {(folder.path() / "missing.txt").string(), folder.path().string(), std::string()}) {
+        const auto read = readTextFile(path);
+        ASSERT_TRUE(std::holds_alternative<TextFileProblem>(read)) << path;
+        EXPECT_EQ(std::get<TextFileProblem>(read), TextFileProblem::CannotOpen) << path;
+    }
+}
+
+} // namespace
+} // namespace tolvane::platform::files

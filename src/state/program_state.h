@@ -8,6 +8,7 @@
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
 #include "state/shell_state.h"
+#include "state/stratified_state.h"
 #include "state/variable_results_state.h"
 
 #include <string>
@@ -30,8 +31,9 @@ struct ProgramState {
     AttributeResultsState attribute; // attribute appraisals
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
-    RandomNumberState randomNumbers; // the random-number runs and their output file names
-    SampleSizeState sampleSize;      // attribute and variable sample sizes
+    StratifiedVariableState stratified; // the stratified variable appraisal
+    RandomNumberState randomNumbers;    // the random-number runs and their output file names
+    SampleSizeState sampleSize;         // attribute and variable sample sizes
 };
 
 // The one program-wide record.

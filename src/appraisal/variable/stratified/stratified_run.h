@@ -1,0 +1,89 @@
+// One whole stratified appraisal as "CONTINUE" performs it: the checks, the universe and sample
+// sizes and the sample read from the chosen source and cut into strata, the data summary, the
+// strata check, the estimates, the report, and the hand-off into the results arrays.  The
+// dialogs it needs on the way are asked through an interface, so the run is the same with
+// windows and in tests.
+#pragma once
+
+#include "appraisal/variable/sample_source_kind.h"
+#include "appraisal/variable/stratified/stratified_estimate.h"
+#include "appraisal/variable/stratified/stratified_report.h"
+#include "datasources/access_field_roles.h"
+#include "datasources/excel_cell_address_reader.h"
+#include "datasources/multi_column_text_reader.h"
+#include "datasources/universe_sizes.h"
+#include "reports/printer_sink.h"
+#include "state/program_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::appraisal::variable {
+
+inline constexpr long kMinStrata = 2;
+inline constexpr long kMaxStrata = 50;
+
+inline constexpr const char* kEnterNumberOfStrata = "Enter the number of strata.";
+inline constexpr const char* kStrataAtLeastTwo = "The number of strata must be at least 2.";
+inline constexpr const char* kStrataAtMostFifty =
+    "The number of strata must be less than or equal to 50.";
+inline constexpr const char* kMustSpecifyInputFile =
+    "You must specify an input file.  Click on the green Specify Input File button.";
+inline constexpr const char* kMustSpecifyUniverseFile =
+    "You must specify a universe file.  Click on the green Specify Input File button.";
+inline constexpr const char* kStrataDisagree = "The number of strata in your data file does not "
+                                               "agree with value in the Number of Strata box.";
+
+// The number of strata typed in the box ("7", "07"), checked to lie from 2 to 50.
+Result<long> parseStrataCount(const std::string& text);
+
+// What "CONTINUE" reads off its form and its File Information form.
+struct StratifiedRequest {
+    std::string strataText; // the Number of Strata box
+    std::string auditName;
+    state::DataFormatCode format = state::DataFormatCode::Examined;
+    ReportExtent extent = ReportExtent::Complete;
+    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
+    std::string reportFileName; // the Save dialog's answer
+
+    bool dataFileChosen = false;
+    bool universeFileChosen = false;
+    SampleSourceKind source = SampleSourceKind::None;
+    std::string dataPath; // text file, workbook or database
+    // Database source: the two tables and the five field boxes of the stratified picker.
+    std::string dataTable;
+    std::string universeTable;
+    datasources::FieldRoles roles;
+    std::string universeField;
+    std::string sampleField;
+};
+
+// What the run asks of its windows on the way.
+class StratifiedRunDialogs {
+public:
+    virtual ~StratifiedRunDialogs() = default;
+    // The text-file layout (columns and value columns); nothing ends the run quietly.
+    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
+    // The workbook layout (sheets and cell addresses); nothing ends the run quietly.
+    virtual std::optional<datasources::ExcelCellAddressLayout> askExcelLayout() = 0;
+    // After an empty second-value cell: the layout's addresses are emptied for a new try.
+    virtual void clearExcelAddresses() = 0;
+    // Shows the data summary stored in the state; false ends the run quietly.
+    virtual bool showDataSummary() = 0;
+};
+
+// Runs the appraisal against the program-wide state.  The results arrays are cleared and sized
+// to the strata first, so that a refused run leaves no earlier figure in place; on success they
+// hold the run's figures, the data summary its totals and the stratified state the t values of
+// every stratum.  A failure carries the message to show; an empty message means the user ended
+// the run in a dialog.
+Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& request,
+                                                 StratifiedRunDialogs& dialogs,
+                                                 reports::PrinterSink* printer,
+                                                 state::ProgramState& state);
+
+// Stores every figure of a run in the results arrays (groups 0 to the number of strata).
+void storeStratifiedResults(const StratifiedResults& results, state::ProgramState& state);
+
+} // namespace tolvane::appraisal::variable

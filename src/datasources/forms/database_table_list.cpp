@@ -1,9 +1,11 @@
 #include "datasources/forms/database_table_list.h"
 
+#include "datasources/access_field_roles.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace tolvane::datasources::forms {
 
@@ -29,6 +31,28 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
     tables.setCurrentIndex(-1);
     tables.setEditText(QString());
     return opened;
+}
+
+void listPickableFields(platform::database::Database* database, const QString& table,
+                        QListWidget& list) {
+    list.clear();
+    if (database == nullptr || table.isEmpty()) {
+        return;
+    }
+    auto fields = database->fields(table.toStdString());
+    if (!fields) {
+        return;
+    }
+    for (const auto& field : *fields) {
+        if (isPickableValueField(field.type)) {
+            list.addItem(QString::fromStdString(field.name));
+        }
+    }
+}
+
+void dropSelectedField(const QListWidget& list, QLineEdit& box) {
+    const QListWidgetItem* selected = list.currentItem();
+    box.setText(selected != nullptr && selected->isSelected() ? selected->text() : QString());
 }
 
 } // namespace tolvane::datasources::forms

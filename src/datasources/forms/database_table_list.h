@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 
 namespace tolvane::datasources::forms {
 
@@ -18,5 +19,14 @@ namespace tolvane::datasources::forms {
 // or null when it did not open.
 std::unique_ptr<platform::database::Database>
 openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables);
+
+// Lists in `list` (emptied first) the fields of `table` that a user may pick as values or
+// sizes: whole numbers, currency and real numbers.  A name that names no table lists nothing.
+void listPickableFields(platform::database::Database* database, const QString& table,
+                        QListWidget& list);
+
+// A click on a role box drops the field selected in `list` into it; with no field selected the
+// box becomes empty.
+void dropSelectedField(const QListWidget& list, QLineEdit& box);
 
 } // namespace tolvane::datasources::forms

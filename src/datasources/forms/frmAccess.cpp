@@ -234,8 +234,7 @@ void frmAccess::Command1_Click() {
 }
 
 void frmAccess::fillRoleBox(QLineEdit& box) {
-    QListWidgetItem* selected = List1->currentItem();
-    box.setText(selected != nullptr && selected->isSelected() ? selected->text() : QString());
+    dropSelectedField(*List1, box);
 }
 
 void frmAccess::cmdOK_Click() {

@@ -1,0 +1,102 @@
+// "Variable - Stratified Appraisal" results: one page per stratum and an overall page, each
+// for one value kind, from the results arrays the run left.
+#pragma once
+
+#include "appraisal/variable/forms/result_navigation.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::appraisal::variable::forms {
+
+class frmOutVarStrat : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmOutVarStrat();
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    int shownValueKind() const { return shownValueKind_; }
+
+    QLabel* Label1;
+    QLineEdit* txtdate;
+    QLineEdit* txttime;
+    QLineEdit* txtauditname;
+    QLineEdit* txtFileName;
+    QLabel* lbltitle;
+    QLineEdit* txtuniv;
+    QLineEdit* txtsample;
+    QLabel* lblMean;
+    QLineEdit* txtMean;
+    QLabel* lblStdDev;
+    QLineEdit* txtStdDev;
+    QLabel* Label10;
+    QLineEdit* txtstderror;
+    QLabel* Label16;
+    QLineEdit* txtstderrortot;
+    QLabel* lblskew;
+    QLineEdit* txtskew;
+    QLabel* lblkurt;
+    QLineEdit* txtkurt;
+    QLineEdit* txtestimate;
+    QLineEdit* txtlwr80;
+    QLineEdit* txtlwr90;
+    QLineEdit* txtlwr95;
+    QLineEdit* txtupr80;
+    QLineEdit* txtupr90;
+    QLineEdit* txtupr95;
+    QLineEdit* txt80amount;
+    QLineEdit* txt90amount;
+    QLineEdit* txt95amount;
+    QLineEdit* txt80percent;
+    QLineEdit* txt90percent;
+    QLineEdit* txt95percent;
+    QLabel* lblt80;
+    QLineEdit* txtt80;
+    QLineEdit* txtt90;
+    QLineEdit* txtt95;
+    QLabel* lblmore;
+    QPushButton* cmdmore;
+    QGroupBox* Frame1;
+    QPushButton* cmdnextstratum;
+    QPushButton* cmdpreviousstratum;
+    QPushButton* cmdoverall;
+    QPushButton* cmdHELP;
+    QPushButton* Command1;
+    QPushButton* Command4;
+    QPushButton* Command2;
+
+public slots:
+    void cmdnextstratum_Click();
+    void cmdpreviousstratum_Click();
+    void cmdoverall_Click();
+    void cmdmore_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void cmdHELP_Click();
+
+private:
+    // How a fill writes the few boxes that differ between activation, a move and the cycle.
+    enum class Fill { Activation, Move, KindCycle };
+    void fillStratum(long h, Fill fill);
+    void fillOverall(Fill fill);
+    void fillLimits(long g);
+    void setStatisticsVisible(bool visible);
+    void setTitle(long g, Fill fill);
+    void resetForMainMenu();
+
+    long shownStratum_ = 1;
+    int shownValueKind_ = 1;
+    std::unique_ptr<ResultNavigation> navigation_;
+    std::unique_ptr<ValueKindCycle> kindCycle_;
+};
+
+} // namespace tolvane::appraisal::variable::forms

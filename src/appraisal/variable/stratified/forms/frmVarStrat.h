@@ -1,0 +1,84 @@
+// "Variable - Stratified Appraisal": the computing form of the stratified variable appraisal.
+#pragma once
+
+#include "datasources/forms/data_source_caller.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/form.h"
+#include "state/codes.h"
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::variable::forms {
+
+class frmVarStrat : public ui::TolvaneForm, public datasources::forms::DataSourceCaller {
+    Q_OBJECT
+
+public:
+    frmVarStrat();
+
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    // What the File Information form asks of this form (see DataSourceCaller).
+    void showDataFormatChoice() override;
+    void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
+    std::optional<state::DataFormatCode> chosenDataFormat() const override;
+    void showContinueStep() override;
+    void showCallerForm() override;
+
+    // "Main Menu" of this form and of the results form: the form as loaded, boxes emptied.
+    void resetForMainMenu();
+    // "Previous Screen" of the results form: "Screen Only" chosen again.
+    void chooseScreenOnly();
+
+    QLineEdit* txtauditname;
+    QLineEdit* txtstrata;
+    QPushButton* Command1;
+    QGroupBox* fradata;
+    QRadioButton* optexam;
+    QRadioButton* optaud;
+    QRadioButton* optdiff;
+    QRadioButton* optexamaud;
+    QRadioButton* optexamdiff;
+    QRadioButton* optauddiff;
+    QGroupBox* fraoutform;
+    QRadioButton* optcomplete;
+    QRadioButton* optsummary;
+    QGroupBox* Frame1;
+    QRadioButton* optScreen;
+    QRadioButton* optPrinter;
+    QRadioButton* optDisk;
+    QRadioButton* optAll;
+    QLabel* Label4;
+    QPushButton* Command7;
+    QPushButton* Command6;
+    QPushButton* Command5;
+    QPushButton* cmdHELP;
+    ui::CommonDialog* CommonDialog1;
+    ui::CommonDialog* CommonDialog2;
+
+public slots:
+    void Command1_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void cmdHELP_Click();
+    void txtstrata_LostFocus();
+
+private:
+    bool dataFormatLock();
+
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::appraisal::variable::forms

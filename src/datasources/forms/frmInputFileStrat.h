@@ -1,0 +1,60 @@
+// "Stratified Appraisal File Information": where the sample of a stratified appraisal lies - a
+// text file with its universe file, a workbook, or a database with a data table and a universe
+// table.  The poststratified and two-stage File Information forms are its variants: they pass
+// their own name, caption, caller and universe rules.
+#pragma once
+
+#include "datasources/universe_sizes.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/form.h"
+#include "state/codes.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::datasources::forms {
+
+class frmInputFileStrat : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmInputFileStrat();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    QRadioButton* optDisk;
+    QRadioButton* optAccess;
+    QRadioButton* optExcel;
+    QPushButton* Command1;
+    QLabel* Label1;
+    QPushButton* cmdunivread;
+    QLabel* lblunivread;
+    QPushButton* cmdOK;
+    QLabel* lblOK;
+    QPushButton* cmdHELP;
+    ui::CommonDialog* CommonDialog1;
+    ui::CommonDialog* CommonDialog2;
+
+public slots:
+    void Command1_Click();
+    void cmdunivread_Click();
+    void cmdOK_Click();
+    void cmdHELP_Click();
+
+protected:
+    // What a variant changes: its caller code and its universe rules.
+    frmInputFileStrat(state::InputCallerCode caller, UniverseRules rules);
+
+private:
+    bool accessStep(); // false when the database could not be opened
+    void handBack();   // reveals the caller's next step and shows it again
+    void setUniverseStepVisible(bool visible);
+    void setOkStepVisible(bool visible);
+
+    state::InputCallerCode caller_;
+    UniverseRules rules_;
+};
+
+} // namespace tolvane::datasources::forms

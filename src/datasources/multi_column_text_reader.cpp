@@ -2,8 +2,6 @@
 
 #include "datasources/free_form_text_reader.h"
 
-#include <vector>
-
 namespace tolvane::datasources {
 
 namespace {
@@ -38,8 +36,8 @@ MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLa
     : stream_(text), layout_(layout) {}
 
 Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
-    std::vector<double> fields;
-    fields.reserve(static_cast<std::size_t>(layout_.columns));
+    std::vector<double>& fields = fields_;
+    fields.clear();
     while (static_cast<int>(fields.size()) < layout_.columns) {
         switch (stream_.next()) {
         case NumberStreamReader::Outcome::Number:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::datasources {
 
@@ -47,6 +48,7 @@ private:
     NumberStreamReader stream_;
     ColumnDataLayout layout_;
     long record_ = 0;
+    std::vector<double> fields_; // the numbers of the record being read, kept between records
 };
 
 } // namespace tolvane::datasources

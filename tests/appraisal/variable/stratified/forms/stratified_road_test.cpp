@@ -162,6 +162,11 @@ TEST_F(StratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     EXPECT_EQ(lines[77],
               "OVERALL    POINT ESTIMATE / UNIVERSE               3,000                150");
 
+    // The result boxes are read only.
+    mouseClick(*out.txtMean);
+    EXPECT_EQ(messageTexts(), QStringList{"This form is Read Only. No changes can be made."});
+    EXPECT_EQ(out.txtMean->text(), "25.00");
+
     // Previous Screen shows the computing form as it was; Main Menu resets both.
     click(*out.Command4);
     EXPECT_TRUE(form.isVisible());
@@ -325,6 +330,10 @@ TEST_F(StratifiedRoad, RunsRefusedBeforeAndAfterReading) {
     EXPECT_EQ(messageTexts().last(),
               "There is a problem in the universe file for stratum 2. The universe size must not "
               "be less than the sample size.");
+    cancelNextFileDialog();
+    click(*info().cmdunivread);
+    EXPECT_EQ(messageTexts().last(), "The program cannot open your universe file.");
+    EXPECT_TRUE(state::programState().stratified.UniverseFileSizes.empty());
 
     // A workbook chosen with a cancelled dialog reveals CONTINUE without a file.
     click(*info().optExcel);

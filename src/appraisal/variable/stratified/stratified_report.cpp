@@ -1,5 +1,6 @@
 #include "appraisal/variable/stratified/stratified_report.h"
 
+#include "appraisal/variable/report_texts.h"
 #include "platform/format/number_picture.h"
 #include "stats/normal_limits.h"
 
@@ -11,16 +12,8 @@ namespace {
 
 using reports::ReportWriter;
 
-constexpr std::array<const char*, 3> kKindBanners{
-    "----------------------- E X A M I N E D ------------------------",
-    "----------------------- A U D I T E D --------------------------",
-    "--------------------- D I F F E R E N C E ----------------------",
-};
-constexpr std::array<const char*, 3> kLevelLines{"80% CONFIDENCE LEVEL", "90% CONFIDENCE LEVEL",
-                                                 "95% CONFIDENCE LEVEL"};
-
-constexpr const char* kAmount = "###,###,###.00";
-constexpr const char* kWhole = "###,###,###,###";
+constexpr const char* kAmount = kReportAmountPicture;
+constexpr const char* kWhole = kReportWholePicture;
 constexpr const char* kWholeZero = "###,###,###,##0";
 constexpr const char* kPercent = "###,###,###,###.00%";
 constexpr const char* kFactor = "#.000000000000";

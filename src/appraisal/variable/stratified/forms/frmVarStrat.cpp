@@ -127,9 +127,10 @@ frmVarStrat::frmVarStrat() {
         }
     });
     ui::onLostFocus(*txtstrata, [this] { txtstrata_LostFocus(); });
-    for (QRadioButton* format : {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff}) {
-        ui::onMouseDown(*format, [this] { return dataFormatLock(); });
-    }
+    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
+        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
+    formatOptions_->installAccessLock(
+        [] { return ui::forms::get<frmInputFileStrat>().optAccess->isChecked(); });
 
     connect(Command1, &QPushButton::clicked, this, &frmVarStrat::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmVarStrat::Command5_Click);
@@ -168,41 +169,16 @@ void frmVarStrat::txtstrata_LostFocus() {
     txtstrata->setText(QString::fromStdString(platform::formatNumber(value, "###,###,##0")));
 }
 
-bool frmVarStrat::dataFormatLock() {
-    if (ui::forms::get<frmInputFileStrat>().optAccess->isChecked()) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(
-            QStringLiteral("This format cannot be changed when using an Access input file."));
-        return true;
-    }
-    return false;
-}
-
 void frmVarStrat::showDataFormatChoice() {
     fradata->setVisible(true);
 }
 
 void frmVarStrat::chooseDataFormat(std::optional<DataFormatCode> format) {
-    QRadioButton* options[] = {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff};
-    for (QRadioButton* o : options) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-    const int index = format ? static_cast<int>(*format) - 1 : -1;
-    if (index >= 0 && index < 6) {
-        options[index]->setChecked(true);
-    }
+    formatOptions_->choose(format);
 }
 
 std::optional<DataFormatCode> frmVarStrat::chosenDataFormat() const {
-    const QRadioButton* options[] = {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff};
-    for (int i = 0; i < 6; ++i) {
-        if (options[i]->isChecked()) {
-            return static_cast<DataFormatCode>(i + 1);
-        }
-    }
-    return std::nullopt;
+    return formatOptions_->chosen();
 }
 
 void frmVarStrat::showContinueStep() {

@@ -124,9 +124,10 @@ frmVarSRS::frmVarSRS() {
         }
     });
     ui::onLostFocus(*txtsize, [this] { txtsize_LostFocus(); });
-    for (QRadioButton* format : {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff}) {
-        ui::onMouseDown(*format, [this] { return dataFormatLock(); });
-    }
+    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
+        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
+    formatOptions_->installAccessLock(
+        [] { return ui::forms::get<frmInputFile>().optAccess->isChecked(); });
 
     connect(cmdOK, &QPushButton::clicked, this, &frmVarSRS::cmdOK_Click);
     connect(Command6, &QPushButton::clicked, this, &frmVarSRS::Command6_Click);
@@ -164,31 +165,12 @@ void frmVarSRS::txtsize_LostFocus() {
     }
 }
 
-bool frmVarSRS::dataFormatLock() {
-    if (ui::forms::get<frmInputFile>().optAccess->isChecked()) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(
-            QStringLiteral("This format cannot be changed when using an Access input file."));
-        return true;
-    }
-    return false;
-}
-
 void frmVarSRS::showDataFormatChoice() {
     fradata->setVisible(true);
 }
 
 void frmVarSRS::chooseDataFormat(std::optional<DataFormatCode> format) {
-    QRadioButton* options[] = {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff};
-    for (QRadioButton* o : options) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-    const int index = format ? static_cast<int>(*format) - 1 : -1;
-    if (index >= 0 && index < 6) {
-        options[index]->setChecked(true);
-    }
+    formatOptions_->choose(format);
 }
 
 void frmVarSRS::showContinueStep() {
@@ -202,13 +184,7 @@ void frmVarSRS::showCallerForm() {
 }
 
 std::optional<DataFormatCode> frmVarSRS::chosenDataFormat() const {
-    const QRadioButton* options[] = {optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff};
-    for (int i = 0; i < 6; ++i) {
-        if (options[i]->isChecked()) {
-            return static_cast<DataFormatCode>(i + 1);
-        }
-    }
-    return std::nullopt;
+    return formatOptions_->chosen();
 }
 
 void frmVarSRS::cmdOK_Click() {

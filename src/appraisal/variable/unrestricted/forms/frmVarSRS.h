@@ -1,11 +1,13 @@
 // "Variable - Unrestricted (SRS)": the computing form of the unrestricted variable appraisal.
 #pragma once
 
+#include "appraisal/variable/forms/data_format_options.h"
 #include "datasources/forms/data_source_caller.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "state/codes.h"
 
+#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -72,9 +74,8 @@ public slots:
     void txtsize_LostFocus();
 
 private:
-    bool dataFormatLock();
-
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+    std::unique_ptr<DataFormatOptions> formatOptions_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,33 @@
+// The six "Data File Format" options of a variable appraisal form (examined, audited,
+// difference, examined and audited, examined and difference, audited and difference - the data
+// format codes 1 to 6), and the lock that keeps the format an Access picker chose.
+#pragma once
+
+#include "state/codes.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QRadioButton;
+
+namespace tolvane::appraisal::variable::forms {
+
+class DataFormatOptions {
+public:
+    // The options in code order.
+    explicit DataFormatOptions(std::array<QRadioButton*, 6> options) : options_(options) {}
+
+    // Chooses the option of a code, or none of the six.
+    void choose(std::optional<state::DataFormatCode> format);
+    // The code of the chosen option; nothing when none is chosen.
+    std::optional<state::DataFormatCode> chosen() const;
+    // While `accessSource()` answers true, a press on any option shows "This format cannot be
+    // changed when using an Access input file." and the chosen option stays.
+    void installAccessLock(std::function<bool()> accessSource);
+
+private:
+    std::array<QRadioButton*, 6> options_;
+};
+
+} // namespace tolvane::appraisal::variable::forms

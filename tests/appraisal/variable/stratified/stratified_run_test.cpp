@@ -21,9 +21,11 @@ public:
         return tolvane::datasources::ColumnDataLayout{2, 2, std::nullopt};
     }
     std::optional<tolvane::datasources::ExcelCellAddressLayout> askExcelLayout() override {
-        return std::nullopt;
+        return excelLayout;
     }
-    void clearExcelAddresses() override {}
+    void clearExcelAddresses() override { ++clearedAddresses; }
+    std::optional<tolvane::datasources::ExcelCellAddressLayout> excelLayout;
+    int clearedAddresses = 0;
     bool showDataSummary() override {
         ++summaries;
         return true;
@@ -117,6 +119,30 @@ TEST_F(StratifiedRun, NamesTheDatabaseRecordThatHoldsNoNumber) {
         runStratifiedAppraisal(request, dialogs, nullptr, tolvane::state::programState());
     ASSERT_FALSE(run);
     EXPECT_EQ(run.error(), "The program had trouble reading your Access data file in line 2.");
+}
+
+// The worked example's workbook read with its second values looked for in the empty column C.
+TEST_F(StratifiedRun, AnEmptySecondValueCellNamesItsCellAndClearsTheAddresses) {
+    StratifiedRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.source = SampleSourceKind::Workbook;
+    request.format = DataFormatCode::ExaminedAudited;
+    request.dataPath = std::string(TOLVANE_FIXTURES_DIR) + "/stratified/worked_example.xlsx";
+    dialogs.excelLayout =
+        tolvane::datasources::ExcelCellAddressLayout{"Strata", "A1", "B1", "Items", "B2", "C9"};
+    auto run = runStratifiedAppraisal(request, dialogs, nullptr, tolvane::state::programState());
+    ASSERT_FALSE(run);
+    EXPECT_EQ(run.error(), "The cell in row 2 and in column 3 is empty.  This is not compatible "
+                           "with your specified data format.");
+    EXPECT_EQ(dialogs.clearedAddresses, 1);
+
+    // With the audited values in column D the same workbook gives the worked example.
+    dialogs.excelLayout->secondValueCell = "D1";
+    run = runStratifiedAppraisal(request, dialogs, nullptr, tolvane::state::programState());
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_DOUBLE_EQ(run->overall[0].pointEstimate, 3000);
+    EXPECT_DOUBLE_EQ(run->overall[1].pointEstimate, 2850);
 }
 
 } // namespace

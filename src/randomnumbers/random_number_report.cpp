@@ -57,7 +57,7 @@ void numberEndingAt(reports::ReportWriter& writer, double value, const char* pic
 // The printed copy: page headings, lines of three pairs, page lines.
 class PrintedReport {
 public:
-    PrintedReport(const RandomNumberRun& run, reports::PrinterSink& printer)
+    PrintedReport(const RandomNumberRun& run, platform::PrinterSink& printer)
         : run_(run), writer_(printer, randomNumberPrinterLayout()) {
         reports::setReportFont(printer);
     }
@@ -183,7 +183,7 @@ reports::PageLayout randomNumberPrinterLayout() {
     return layout;
 }
 
-void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer) {
+void printRandomNumberReport(const RandomNumberRun& run, platform::PrinterSink& printer) {
     PrintedReport(run, printer).print();
 }
 

@@ -4,8 +4,8 @@
 // written through the 80-column report channel.
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "randomnumbers/random_number_run.h"
-#include "reports/printer_sink.h"
 #include "reports/report_writer.h"
 
 #include <string>
@@ -29,6 +29,6 @@ reports::PageLayout randomNumberPrinterLayout();
 
 // Prints the report: "courier new" 12 points, every page with its heading (the clock read
 // again for each) and its page line, then the end of the document.
-void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer);
+void printRandomNumberReport(const RandomNumberRun& run, platform::PrinterSink& printer);
 
 } // namespace tolvane::randomnumbers

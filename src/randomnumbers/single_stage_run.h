@@ -3,8 +3,8 @@
 // inputs, calls this, and shows the refusal or the messages of the outcome.
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "randomnumbers/single_stage_checks.h"
-#include "reports/printer_sink.h"
 #include "state/random_state.h"
 
 #include <functional>
@@ -34,7 +34,7 @@ struct SingleStageEnvironment {
     // Asks for the tables' base name with the given prompt; nothing when the user cancels.
     std::function<std::optional<std::string>(const std::string& prompt)> askTableName;
     // The printer, when the printer is chosen.
-    reports::PrinterSink* printer = nullptr;
+    platform::PrinterSink* printer = nullptr;
 };
 
 struct SingleStageOutcome {

@@ -183,7 +183,7 @@ void FormTest::chooseMenu(QAction& item) {
 }
 
 ui::TolvaneForm& FormTest::showMainMenu() {
-    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
     ui::forms::show(menu);
     return menu;
 }

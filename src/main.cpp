@@ -10,6 +10,6 @@ int main(int argc, char* argv[]) {
     // Forms are hidden and shown in turn; the program ends only through EXIT, the confirmed
     // close box, or the close of its last visible form.
     QApplication::setQuitOnLastWindowClosed(false);
-    tolvane::ui::forms::show<tolvane::shell::frmTOLVANEjazzy>();
+    tolvane::ui::forms::show<tolvane::shell::forms::frmTOLVANEjazzy>();
     return app.exec();
 }

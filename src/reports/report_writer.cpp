@@ -12,7 +12,7 @@ constexpr int kReportWidth = 80;
 constexpr int kPageLineBlanks = 60; // blanks before the zone advance of the page line
 } // namespace
 
-void setReportFont(PrinterSink& printer) {
+void setReportFont(platform::PrinterSink& printer) {
     printer.setFont(kReportFontFamily, kReportFontSize);
 }
 
@@ -30,7 +30,7 @@ ReportWriter::ReportWriter(std::unique_ptr<TextReportFile> file, PageLayout layo
     : destination_(ReportDestination::TextFile), file_(std::move(file)),
       layout_(std::move(layout)) {}
 
-ReportWriter::ReportWriter(PrinterSink& printer, PageLayout layout)
+ReportWriter::ReportWriter(platform::PrinterSink& printer, PageLayout layout)
     : destination_(ReportDestination::Printer), printer_(&printer), layout_(std::move(layout)) {}
 
 ReportWriter::ReportWriter(ReportWriter&&) noexcept = default;

@@ -11,7 +11,7 @@ namespace tolvane::samplesize {
 
 AttributeRunOutcome runAttributeSampleSize(const AttributeRunRequest& request,
                                            SampleSizeRunWindows& windows,
-                                           reports::PrinterSink* printer,
+                                           platform::PrinterSink* printer,
                                            state::ProgramState& state) {
     AttributeRunOutcome outcome;
     const auto orZero = [](const std::string& text) { return text.empty() ? "0" : text; };

@@ -4,8 +4,8 @@
 // form only gathers the boxes, calls, and shows the outcome.
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 #include "samplesize/attribute_inputs.h"
 #include "state/codes.h"
 #include "state/program_state.h"
@@ -58,7 +58,7 @@ struct AttributeRunOutcome {
 // passes the checks and the report when the device asks for it.
 AttributeRunOutcome runAttributeSampleSize(const AttributeRunRequest& request,
                                            SampleSizeRunWindows& windows,
-                                           reports::PrinterSink* printer,
+                                           platform::PrinterSink* printer,
                                            state::ProgramState& state);
 
 } // namespace tolvane::samplesize

@@ -137,7 +137,7 @@ std::optional<ProbeEstimates> readProbe(const ProbeRunRequest& request, ProbeRun
 } // namespace
 
 VariableRunOutcome runProbeSampleSize(const ProbeRunRequest& request, ProbeRunWindows& windows,
-                                      reports::PrinterSink* printer, state::ProgramState& state) {
+                                      platform::PrinterSink* printer, state::ProgramState& state) {
     state::SampleSizeState& sizes = state.sampleSize;
     sizes.VarOutputMode = state::VarOutputModeCode::ProbeSample;
     state.InputCaller = state::InputCallerCode::VariableSampleSize;
@@ -195,7 +195,7 @@ VariableRunOutcome runProbeSampleSize(const ProbeRunRequest& request, ProbeRunWi
 }
 
 VariableRunOutcome runErrorRateSampleSize(const ErrorRateRunRequest& request,
-                                          reports::PrinterSink* printer,
+                                          platform::PrinterSink* printer,
                                           state::ProgramState& state) {
     VariableRunOutcome outcome;
     const ErrorRateInputCheck check = checkErrorRateInputs(

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "datasources/excel_list_reader.h"
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 #include "samplesize/attribute_run.h"
 #include "samplesize/error_rate_inputs.h"
 #include "samplesize/probe_estimates.h"
@@ -76,7 +76,7 @@ public:
 // The probe-sample determination against the program-wide state: caller codes, the estimates,
 // the grid and its texts, the universe size and the report file's name.
 VariableRunOutcome runProbeSampleSize(const ProbeRunRequest& request, ProbeRunWindows& windows,
-                                      reports::PrinterSink* printer, state::ProgramState& state);
+                                      platform::PrinterSink* printer, state::ProgramState& state);
 
 struct ErrorRateRunRequest {
     std::string universeText;
@@ -90,7 +90,7 @@ struct ErrorRateRunRequest {
 
 // The error-rate determination against the program-wide state (it also sets OutputDevice).
 VariableRunOutcome runErrorRateSampleSize(const ErrorRateRunRequest& request,
-                                          reports::PrinterSink* printer,
+                                          platform::PrinterSink* printer,
                                           state::ProgramState& state);
 
 } // namespace tolvane::samplesize

@@ -7,7 +7,6 @@
 #include "state/codes.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
-#include "state/shell_state.h"
 #include "state/variable_results_state.h"
 
 #include <string>
@@ -20,7 +19,6 @@ struct ProgramState {
     FileNamesRandomCaller FileNamesCallerRandom = FileNamesRandomCaller::None;
     FileNamesFramesCaller FileNamesCallerFrames = FileNamesFramesCaller::None;
     FileNamesRhcCaller FileNamesCallerRHC = FileNamesRhcCaller::None;
-    ShellHelpState Help;
 
     // Shared input dialogs.
     InputCallerCode InputCaller = InputCallerCode::None;

@@ -22,7 +22,7 @@ WichmannHillGenerator seeded(double seed) {
 }
 } // namespace
 
-// Reference: tests/fixtures/randomnumbers/reference_draw.py 12345 1 1000 10 5
+// Reference: tests/randomnumbers/reference/reference_draw.py 12345 1 1000 10 5
 TEST(DuplicateBucketSort, SequentialAndSparesOfTheReference) {
     auto generator = seeded(12345.0);
     DuplicateBucketSort table(1, 1000.0);

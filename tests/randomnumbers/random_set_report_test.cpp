@@ -41,7 +41,7 @@ writtenLines(const std::function<void(tolvane::reports::ReportWriter&)>& body) {
     return tolvane::test_support::readLines(path);
 }
 
-struct CapturedPrinter : tolvane::reports::PrinterSink {
+struct CapturedPrinter : tolvane::platform::PrinterSink {
     std::vector<std::vector<std::string>> pages{1};
     bool ended = false;
     void setFont(const std::string&, int) override {}

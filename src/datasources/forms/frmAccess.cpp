@@ -271,11 +271,11 @@ void frmAccess::cmdOK_Click() {
 }
 
 void frmAccess::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmAccess::Command2_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

@@ -125,7 +125,7 @@ void frmExcel::Command1_Click() {
 }
 
 void frmExcel::Command2_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

@@ -115,7 +115,7 @@ void frmInputFile::Command1_Click() {
 }
 
 void frmInputFile::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

@@ -3,7 +3,7 @@
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmOutFour.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmFourStage)
 
@@ -11,4 +11,4 @@ void frmFourStage::showSummary() {
     ui::forms::show(ui::forms::get<frmOutFour>());
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -3,7 +3,7 @@
 
 #include "randomnumbers/forms/random_set_form.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmFourStage : public RandomSetForm {
     Q_OBJECT
@@ -15,4 +15,4 @@ protected:
     void showSummary() override;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -3,7 +3,7 @@
 
 #include "randomnumbers/forms/random_set_summary.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmOutFour : public RandomSetSummary {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     frmOutFour() : RandomSetSummary(4) {}
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -2,8 +2,8 @@
 
 #include "platform/ui/form_registry.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmOutThree)
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -3,7 +3,7 @@
 
 #include "randomnumbers/forms/random_set_summary.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmOutThree : public RandomSetSummary {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     frmOutThree() : RandomSetSummary(3) {}
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

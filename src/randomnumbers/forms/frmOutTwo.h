@@ -3,7 +3,7 @@
 
 #include "randomnumbers/forms/random_set_summary.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmOutTwo : public RandomSetSummary {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     frmOutTwo() : RandomSetSummary(2) {}
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -4,6 +4,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
@@ -27,31 +28,26 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmSingleStage)
 
 namespace {
-template <class T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
-    auto* l = named(new QLabel(caption, parent), name);
+    auto* l = ui::namedControl<QLabel>(parent, name, caption);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& toolTip) {
-    auto* b = named(new QLineEdit(parent), name);
+    auto* b = ui::namedControl<QLineEdit>(parent, name);
     b->setToolTip(toolTip);
     return b;
 }
 
 QCheckBox* check(QWidget* parent, const QString& name, const QString& caption,
                  const QString& toolTip) {
-    auto* c = named(new QCheckBox(caption, parent), name);
+    auto* c = ui::namedControl<QCheckBox>(parent, name, caption);
     c->setToolTip(toolTip);
     return c;
 }
@@ -73,10 +69,11 @@ frmSingleStage::frmSingleStage() {
     txtlow = box(this, QStringLiteral("txtlow"), QStringLiteral("The smallest universe value"));
     txthigh = box(this, QStringLiteral("txthigh"), QStringLiteral("The largest universe value"));
 
-    Frame1 = named(new QGroupBox(this), QStringLiteral("Frame1"));
+    Frame1 = ui::namedControl<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
-    optyes = named(new QRadioButton(QStringLiteral("yes"), Frame1), QStringLiteral("optyes"));
-    optno = named(new QRadioButton(QStringLiteral("no"), Frame1), QStringLiteral("optno"));
+    optyes =
+        ui::namedControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"));
+    optno = ui::namedControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"));
     auto* seedLayout = new QVBoxLayout(Frame1);
     seedLayout->addWidget(label(Frame1, QStringLiteral("Label1"),
                                 QStringLiteral("Do you want to enter a seed number?")));
@@ -89,7 +86,8 @@ frmSingleStage::frmSingleStage() {
     lblseed->hide();
     txtseed->hide();
 
-    Frame2 = named(new QGroupBox(QStringLiteral("OUTPUT TO"), this), QStringLiteral("Frame2"));
+    Frame2 =
+        ui::namedControl<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("OUTPUT TO"));
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
     chkDisk = check(Frame2, QStringLiteral("chkDisk"), QStringLiteral("Text File"),
                     QStringLiteral("Output to text file"));
@@ -112,13 +110,13 @@ frmSingleStage::frmSingleStage() {
         this, QStringLiteral("lblFileNames"),
         brokenAtBlankRuns(QStringLiteral(" Click on File Name(s) when the desired       output "
                                          "formats have been checked in the    OUTPUT TO box.")));
-    cmdFileNames = named(new QPushButton(QStringLiteral("File Name(s)"), this),
-                         QStringLiteral("cmdFileNames"));
+    cmdFileNames = ui::namedControl<QPushButton>(this, QStringLiteral("cmdFileNames"),
+                                                 QStringLiteral("File Name(s)"));
     Label2 = label(this, QStringLiteral("Label2"), QString());
     Label2->setAutoFillBackground(true);
     Label2->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    Command3 = named(new QPushButton(QStringLiteral("Check File Names"), Label2),
-                     QStringLiteral("Command3"));
+    Command3 = ui::namedControl<QPushButton>(Label2, QStringLiteral("Command3"),
+                                             QStringLiteral("Check File Names"));
     auto* backdrop = new QHBoxLayout(Label2);
     backdrop->setContentsMargins(8, 8, 8, 8);
     backdrop->addWidget(Command3);
@@ -127,13 +125,14 @@ frmSingleStage::frmSingleStage() {
         hidden->hide();
     }
 
-    cmdcontinue =
-        named(new QPushButton(QStringLiteral("CONTINUE"), this), QStringLiteral("cmdcontinue"));
-    auto* mainMenu =
-        named(new QPushButton(QStringLiteral("Main Menu"), this), QStringLiteral("Command2"));
+    cmdcontinue = ui::namedControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
+                                                QStringLiteral("CONTINUE"));
+    auto* mainMenu = ui::namedControl<QPushButton>(this, QStringLiteral("Command2"),
+                                                   QStringLiteral("Main Menu"));
     auto* exitButton =
-        named(new QPushButton(QStringLiteral("EXIT"), this), QStringLiteral("Command1"));
-    auto* help = named(new QPushButton(QStringLiteral("HELP"), this), QStringLiteral("cmdHELP"));
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("EXIT"));
+    auto* help =
+        ui::namedControl<QPushButton>(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"));
 
     CommonDialog1 = outputFileDialog(this, state::OutputFileKindCode::TextFile);
     CommonDialog2 = outputFileDialog(this, state::OutputFileKindCode::AccessDatabase);
@@ -411,7 +410,7 @@ void frmSingleStage::Command2_Click() {
     ui::forms::hide(*this);
     ui::forms::hide(fileNames);
     fileNames.clearFileNameBoxes();
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
     optno->setChecked(true);
     for (QLineEdit* b : {txtauditname, txtseqorder, txtspares, txtlow, txthigh}) {
         b->clear();
@@ -423,11 +422,11 @@ void frmSingleStage::Command2_Click() {
 }
 
 void frmSingleStage::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmSingleStage::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -17,7 +17,7 @@ namespace tolvane::ui {
 class CommonDialog;
 }
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmSingleStage : public ui::TolvaneForm {
     Q_OBJECT
@@ -59,32 +59,32 @@ private:
     void applyRefusal(const FormRefusal& refusal);
     static QString separated(const QString& box);
 
-    QLineEdit* txtauditname;
-    QLineEdit* txtseqorder;
-    QLineEdit* txtspares;
-    QLineEdit* txtlow;
-    QLineEdit* txthigh;
-    QGroupBox* Frame1;
-    QRadioButton* optyes;
-    QRadioButton* optno;
-    QLabel* lblseed;
-    QLineEdit* txtseed;
-    QGroupBox* Frame2;
-    QCheckBox* chkDisk;
-    QCheckBox* chkPrinter;
-    QCheckBox* chkAccess;
-    QCheckBox* chkExcel;
-    QCheckBox* chkFlat;
-    QLabel* lblFileNames;
-    QPushButton* cmdFileNames;
-    QLabel* Label2;
-    QPushButton* Command3;
-    QPushButton* cmdcontinue;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
-    ui::CommonDialog* CommonDialog3;
-    ui::CommonDialog* CommonDialog4;
-    ui::CommonDialog* CommonDialog5;
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtseqorder = nullptr;
+    QLineEdit* txtspares = nullptr;
+    QLineEdit* txtlow = nullptr;
+    QLineEdit* txthigh = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optyes = nullptr;
+    QRadioButton* optno = nullptr;
+    QLabel* lblseed = nullptr;
+    QLineEdit* txtseed = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* chkDisk = nullptr;
+    QCheckBox* chkPrinter = nullptr;
+    QCheckBox* chkAccess = nullptr;
+    QCheckBox* chkExcel = nullptr;
+    QCheckBox* chkFlat = nullptr;
+    QLabel* lblFileNames = nullptr;
+    QPushButton* cmdFileNames = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* cmdcontinue = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::CommonDialog* CommonDialog2 = nullptr;
+    ui::CommonDialog* CommonDialog3 = nullptr;
+    ui::CommonDialog* CommonDialog4 = nullptr;
+    ui::CommonDialog* CommonDialog5 = nullptr;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

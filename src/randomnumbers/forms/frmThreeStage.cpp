@@ -3,7 +3,7 @@
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmOutThree.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmThreeStage)
 
@@ -11,4 +11,4 @@ void frmThreeStage::showSummary() {
     ui::forms::show(ui::forms::get<frmOutThree>());
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

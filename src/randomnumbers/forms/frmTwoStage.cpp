@@ -3,7 +3,7 @@
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmOutTwo.h"
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmTwoStage)
 
@@ -11,4 +11,4 @@ void frmTwoStage::showSummary() {
     ui::forms::show(ui::forms::get<frmOutTwo>());
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

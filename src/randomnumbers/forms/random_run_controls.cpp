@@ -10,7 +10,7 @@
 
 #include <QEvent>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind) {
     auto* dialog =
@@ -74,4 +74,4 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -16,7 +16,7 @@ namespace tolvane::ui {
 class CommonDialog;
 }
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 // A Save dialog of the form, named CommonDialog1 to CommonDialog4 after its kind of file.
 ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind);
@@ -42,4 +42,4 @@ private:
     std::function<void()> onDrop_;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -20,7 +20,7 @@ namespace tolvane::ui {
 class CommonDialog;
 }
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class RandomSetForm : public ui::TolvaneForm {
     Q_OBJECT
@@ -96,4 +96,4 @@ private:
     ui::CommonDialog* CommonDialog5 = nullptr;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -1,7 +1,7 @@
 #include "randomnumbers/forms/random_set_summary.h"
 
-#include "platform/ui/caption_label.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 namespace {
 // The window's title bar and borders, which the designs' outer heights include.
@@ -143,34 +143,29 @@ const SummaryDesign& designOf(int setSize) {
     return designs[setSize - 2];
 }
 
-void place(QWidget& widget, const Place& p) {
-    ui::setGeometryTwips(widget, p.left, p.top, p.width, p.height);
-}
-
 QLabel* label(QWidget& parent, const char* name, const QString& caption, const Place& p) {
-    QLabel* l = ui::captionLabel(parent, QString::fromLatin1(name), caption);
+    QLabel* l = ui::placeCaption(&parent, QString::fromLatin1(name), caption, p.left, p.top,
+                                 p.width, p.height);
     QFont bold = l->font();
     bold.setBold(true);
     l->setFont(bold);
-    place(*l, p);
     return l;
 }
 
 QLineEdit* box(QWidget& parent, const char* name, const Place& p) {
-    auto* b = new QLineEdit(&parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::placeControl<QLineEdit>(&parent, QString::fromLatin1(name), p.left, p.top,
+                                          p.width, p.height);
     b->setReadOnly(true);
-    place(*b, p);
     return b;
 }
 
 QPushButton* button(QWidget& parent, const char* name, const char* caption, const Place& p) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), &parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name),
+                                            QString::fromLatin1(caption), p.left, p.top, p.width,
+                                            p.height);
     QFont bold = b->font();
     bold.setBold(true);
     b->setFont(bold);
-    place(*b, p);
     return b;
 }
 
@@ -303,17 +298,17 @@ void RandomSetSummary::cmdBack_Click() {
         ui::forms::hide(*form);
     }
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void RandomSetSummary::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void RandomSetSummary::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         cmdBack_Click();
     }
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class RandomSetSummary : public ui::TolvaneForm {
     Q_OBJECT
@@ -30,18 +30,18 @@ private:
     void fill();
 
     const int setSize_;
-    QLineEdit* txtdate;
-    QLineEdit* txttime;
-    QLineEdit* txtName;
-    QLineEdit* txtSeedNum;
-    QLineEdit* txtuniverse;
-    QLineEdit* txtFile;
-    QLineEdit* txtTotal;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* lblLocation;
-    QPushButton* cmdExit;
-    QPushButton* cmdBack;
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtSeedNum = nullptr;
+    QLineEdit* txtuniverse = nullptr;
+    QLineEdit* txtFile = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblLocation = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -1,6 +1,7 @@
 #include "reports/forms/output_device_choice.h"
 
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/printer.h"
 #include "reports/output_device.h"
 
@@ -18,8 +19,7 @@ const QString kTextFileFilter = QStringLiteral("Text Files (*.txt)|*.txt|All fil
 
 QRadioButton* makeOption(QGroupBox& frame, const QString& name, const QString& caption,
                          const QString& toolTip) {
-    auto* option = new QRadioButton(caption, &frame);
-    option->setObjectName(name);
+    auto* option = ui::namedControl<QRadioButton>(&frame, name, caption);
     option->setToolTip(toolTip);
     return option;
 }
@@ -28,8 +28,7 @@ QRadioButton* makeOption(QGroupBox& frame, const QString& name, const QString& c
 
 OutputToFrame createOutputToFrame(QWidget& parent, const OutputToFrameDesign& design) {
     OutputToFrame built;
-    built.frame = new QGroupBox(design.frameCaption, &parent);
-    built.frame->setObjectName(design.frameName);
+    built.frame = ui::namedControl<QGroupBox>(&parent, design.frameName, design.frameCaption);
     built.frame->setToolTip(design.frameToolTip);
     built.optScreen =
         makeOption(*built.frame, design.screenName, design.screenCaption, design.screenToolTip);

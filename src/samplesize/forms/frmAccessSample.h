@@ -25,17 +25,17 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    QLabel* lblDBName;
-    QLineEdit* txtDBName;
-    QLabel* lblTblNames;
-    QComboBox* cboTblNames;
-    QLabel* Label1;
-    QListWidget* List1;
-    QPushButton* Command1;
-    QLineEdit* Text1;
-    QLabel* lblInstruct;
-    QPushButton* cmdOK;
-    QPushButton* cmdExit;
+    QLabel* lblDBName = nullptr;
+    QLineEdit* txtDBName = nullptr;
+    QLabel* lblTblNames = nullptr;
+    QComboBox* cboTblNames = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* lblInstruct = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdExit = nullptr;
 
 public slots:
     void cboTblNames_Click();

@@ -68,30 +68,35 @@ frmAttrSampleSize::frmAttrSampleSize() {
     setWindowTitle(QStringLiteral("Attribute Sample Size Determination"));
     ui::resizeTwips(*this, 9600, 7200);
 
-    place<QLabel>(this, "Label3", QStringLiteral("Anticipated Rate of Occurrence"), 240, 240, 2640,
-                  285);
-    txtRate = place<QLineEdit>(this, "txtRate", 240, 600, 1200, 315);
+    ui::placeControl<QLabel>(this, "Label3", QStringLiteral("Anticipated Rate of Occurrence"), 240,
+                             240, 2640, 285);
+    txtRate = ui::placeControl<QLineEdit>(this, "txtRate", 240, 600, 1200, 315);
     txtRate->setToolTip(QStringLiteral("Anticipated error rate"));
-    placeCaption(this, "Label7", kRateHelp, 3000, 240, 3000, 1500);
+    ui::placeCaption(this, "Label7", kRateHelp, 3000, 240, 3000, 1500);
 
-    placeCaption(this, "Label6", QStringLiteral("Desired Precision         Range"), 240, 1920, 1800,
-                 500);
-    txtRange = place<QLineEdit>(this, "txtRange", 240, 2460, 1200, 315);
+    ui::placeCaption(this, "Label6", QStringLiteral("Desired Precision         Range"), 240, 1920,
+                     1800, 500);
+    txtRange = ui::placeControl<QLineEdit>(this, "txtRange", 240, 2460, 1200, 315);
     txtRange->setToolTip(QStringLiteral("Desired precision range"));
-    placeCaption(this, "Label5", kRangeHelp, 3000, 1920, 4200, 1500);
+    ui::placeCaption(this, "Label5", kRangeHelp, 3000, 1920, 4200, 1500);
 
-    place<QLabel>(this, "Label4", QStringLiteral("Universe Size"), 240, 3600, 1800, 285);
-    txtUnivSize = place<QLineEdit>(this, "txtUnivSize", 240, 3960, 1800, 315);
+    ui::placeControl<QLabel>(this, "Label4", QStringLiteral("Universe Size"), 240, 3600, 1800, 285);
+    txtUnivSize = ui::placeControl<QLineEdit>(this, "txtUnivSize", 240, 3960, 1800, 315);
     txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
 
-    auto* frame2 = place<QGroupBox>(this, "Frame2", 2400, 3600, 2160, 2160);
+    auto* frame2 = ui::placeControl<QGroupBox>(this, "Frame2", 2400, 3600, 2160, 2160);
     frame2->setTitle(QStringLiteral("Confidence Level"));
     frame2->setToolTip(QStringLiteral("Confidence level for intervals"));
-    chk80 = place<QCheckBox>(frame2, "chk80", QStringLiteral("80%"), 240, 300, 1200, 285);
-    chk90 = place<QCheckBox>(frame2, "chk90", QStringLiteral("90%"), 240, 640, 1200, 285);
-    chk95 = place<QCheckBox>(frame2, "chk95", QStringLiteral("95%"), 240, 980, 1200, 285);
-    chk99 = place<QCheckBox>(frame2, "chk99", QStringLiteral("99%"), 240, 1320, 1200, 285);
-    chkAll1 = place<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 240, 1660, 1200, 285);
+    chk80 =
+        ui::placeControl<QCheckBox>(frame2, "chk80", QStringLiteral("80%"), 240, 300, 1200, 285);
+    chk90 =
+        ui::placeControl<QCheckBox>(frame2, "chk90", QStringLiteral("90%"), 240, 640, 1200, 285);
+    chk95 =
+        ui::placeControl<QCheckBox>(frame2, "chk95", QStringLiteral("95%"), 240, 980, 1200, 285);
+    chk99 =
+        ui::placeControl<QCheckBox>(frame2, "chk99", QStringLiteral("99%"), 240, 1320, 1200, 285);
+    chkAll1 =
+        ui::placeControl<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 240, 1660, 1200, 285);
 
     const auto outputFrame = createSampleSizeOutputFrame(
         *this, QStringLiteral("Select one or more output options"),
@@ -102,7 +107,7 @@ frmAttrSampleSize::frmAttrSampleSize() {
     optOutPrinter = outputFrame.optPrinter;
     optOutAll = outputFrame.optAll;
 
-    Label2 = place<QLabel>(this, "Label2", 7920, 3960, 1440, 840);
+    Label2 = ui::placeControl<QLabel>(this, "Label2", 7920, 3960, 1440, 840);
     ui::setBackColor(*Label2, QColor(192, 255, 192));
     cmdOK = placeOkButton(this, 8040, 4080, 1200, 4);
 
@@ -169,15 +174,15 @@ void frmAttrSampleSize::Command6_Click() {
     resetInputs();
     ui::forms::hide<frmAttrSampleOutput>();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmAttrSampleSize::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmAttrSampleSize::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 namespace {

@@ -34,21 +34,25 @@ frmVarErrorRate::frmVarErrorRate() {
     setWindowTitle(QStringLiteral("Variable Sample Size Using Estimated Error Rate"));
     ui::resizeTwips(*this, 9000, 7200);
 
-    place<QLabel>(this, "Label1", QStringLiteral("Universe Size"), 240, 240, 1800, 285);
-    txtPopSize = place<QLineEdit>(this, "txtPopSize", 2160, 240, 1800, 315);
-    place<QLabel>(this, "Label2", QStringLiteral("Anticipated Error Rate"), 240, 720, 1800, 285);
-    txtErrorRate = place<QLineEdit>(this, "txtErrorRate", 2160, 720, 720, 315);
-    place<QLabel>(this, "Label8", QStringLiteral("%"), 2940, 720, 240, 285);
-    place<QLabel>(this, "Label11", QStringLiteral("NOTE: Enter 5 for 5%, 10 for 10%, etc."), 3360,
-                  720, 3600, 285);
-    place<QLabel>(this, "Label5", QStringLiteral("  Reported Amounts"), 240, 1200, 2400, 285);
-    place<QLabel>(this, "Label6", QStringLiteral("Total Amount"), 480, 1560, 1680, 285);
-    txtTotal = place<QLineEdit>(this, "txtTotal", 2160, 1560, 2400, 315);
-    place<QLabel>(this, "Label7", QStringLiteral("Standard Deviation"), 480, 1980, 1680, 285);
-    txtStdDev = place<QLineEdit>(this, "txtStdDev", 2160, 1980, 2400, 315);
-    auto* line = place<QFrame>(this, "Line1", 240, 2460, 8400, 30);
+    ui::placeControl<QLabel>(this, "Label1", QStringLiteral("Universe Size"), 240, 240, 1800, 285);
+    txtPopSize = ui::placeControl<QLineEdit>(this, "txtPopSize", 2160, 240, 1800, 315);
+    ui::placeControl<QLabel>(this, "Label2", QStringLiteral("Anticipated Error Rate"), 240, 720,
+                             1800, 285);
+    txtErrorRate = ui::placeControl<QLineEdit>(this, "txtErrorRate", 2160, 720, 720, 315);
+    ui::placeControl<QLabel>(this, "Label8", QStringLiteral("%"), 2940, 720, 240, 285);
+    ui::placeControl<QLabel>(this, "Label11",
+                             QStringLiteral("NOTE: Enter 5 for 5%, 10 for 10%, etc."), 3360, 720,
+                             3600, 285);
+    ui::placeControl<QLabel>(this, "Label5", QStringLiteral("  Reported Amounts"), 240, 1200, 2400,
+                             285);
+    ui::placeControl<QLabel>(this, "Label6", QStringLiteral("Total Amount"), 480, 1560, 1680, 285);
+    txtTotal = ui::placeControl<QLineEdit>(this, "txtTotal", 2160, 1560, 2400, 315);
+    ui::placeControl<QLabel>(this, "Label7", QStringLiteral("Standard Deviation"), 480, 1980, 1680,
+                             285);
+    txtStdDev = ui::placeControl<QLineEdit>(this, "txtStdDev", 2160, 1980, 2400, 315);
+    auto* line = ui::placeControl<QFrame>(this, "Line1", 240, 2460, 8400, 30);
     line->setFrameShape(QFrame::HLine);
-    place<QLabel>(this, "Label3", 240, 2520, 100, 100);
+    ui::placeControl<QLabel>(this, "Label3", 240, 2520, 100, 100);
 
     boxes_ = createGridFrames(*this, 240, 2640, 2880, 2640, false);
 
@@ -108,15 +112,15 @@ void frmVarErrorRate::Command6_Click() {
     resetFromResults();
     ui::forms::hide<frmVarSampleOutput>();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarErrorRate::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarErrorRate::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmVarErrorRate::cmdOK_Click() {

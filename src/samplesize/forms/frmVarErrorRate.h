@@ -30,21 +30,21 @@ public:
 
     const GridBoxes& boxes() const { return boxes_; }
 
-    QLineEdit* txtPopSize;
-    QLineEdit* txtErrorRate;
-    QLineEdit* txtTotal;
-    QLineEdit* txtStdDev;
-    QRadioButton* optOutScreen;
-    QRadioButton* optOutDisk;
-    QRadioButton* optOutPrinter;
-    QRadioButton* optOutAll;
-    QPushButton* cmdOK;
-    QPushButton* Command6;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
-    ui::CommonDialog* CommonDialog3;
+    QLineEdit* txtPopSize = nullptr;
+    QLineEdit* txtErrorRate = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtStdDev = nullptr;
+    QRadioButton* optOutScreen = nullptr;
+    QRadioButton* optOutDisk = nullptr;
+    QRadioButton* optOutPrinter = nullptr;
+    QRadioButton* optOutAll = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::CommonDialog* CommonDialog2 = nullptr;
+    ui::CommonDialog* CommonDialog3 = nullptr;
 
 public slots:
     void cmdOK_Click();

@@ -25,20 +25,20 @@ public:
     // The box of precision row r (1..6) and confidence column c (1..4): txt11 .. txt64.
     QLineEdit* cell(int row, int column) const;
 
-    QLabel* Label11; // the "Other" row's label
-    QLineEdit* txtUnivSize;
-    QLabel* lblErrorRate;
-    QLineEdit* txtErrorRate;
-    QLabel* lblSummary;
-    QLabel* lblMean;
-    QLineEdit* txtMean;
-    QLabel* lblStdDev;
-    QLineEdit* txtStdDev;
-    QLabel* lblNOTE;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    QPushButton* cmdBack;
-    QPushButton* Command1;
+    QLabel* Label11 = nullptr; // the "Other" row's label
+    QLineEdit* txtUnivSize = nullptr;
+    QLabel* lblErrorRate = nullptr;
+    QLineEdit* txtErrorRate = nullptr;
+    QLabel* lblSummary = nullptr;
+    QLabel* lblMean = nullptr;
+    QLineEdit* txtMean = nullptr;
+    QLabel* lblStdDev = nullptr;
+    QLineEdit* txtStdDev = nullptr;
+    QLabel* lblNOTE = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* Command1 = nullptr;
 
 public slots:
     void cmdBack_Click();

@@ -51,34 +51,34 @@ frmVarSampleSize::frmVarSampleSize() {
     setWindowTitle(QStringLiteral("Variable Sample Size Determination"));
     ui::resizeTwips(*this, 9000, 7200);
 
-    auto* frame1 = place<QGroupBox>(this, "Frame1", 240, 240, 3600, 1680);
+    auto* frame1 = ui::placeControl<QGroupBox>(this, "Frame1", 240, 240, 3600, 1680);
     frame1->setTitle(QStringLiteral("Probe Sample Format"));
     frame1->setToolTip(QStringLiteral("Format of probe sample"));
-    optInDisk =
-        place<QRadioButton>(frame1, "optInDisk", QStringLiteral("Text File "), 120, 300, 3300, 285);
+    optInDisk = ui::placeControl<QRadioButton>(frame1, "optInDisk", QStringLiteral("Text File "),
+                                               120, 300, 3300, 285);
     optInDisk->setToolTip(QStringLiteral("probe sample is a text file"));
-    optInExcel = place<QRadioButton>(
+    optInExcel = ui::placeControl<QRadioButton>(
         frame1, "optInExcel", QStringLiteral("Excel Spreadsheet (.XLS)"), 120, 620, 3300, 285);
     optInExcel->setToolTip(QStringLiteral("Probe sample is in an Excel spreadsheet"));
-    optInAccess = place<QRadioButton>(frame1, "optInAccess", QStringLiteral("Access Table (.MDB)"),
-                                      120, 940, 3300, 285);
+    optInAccess = ui::placeControl<QRadioButton>(
+        frame1, "optInAccess", QStringLiteral("Access Table (.MDB)"), 120, 940, 3300, 285);
     optInAccess->setToolTip(QStringLiteral("Probe sample is in an Access table"));
-    optNoFile = place<QRadioButton>(frame1, "optNoFile", QStringLiteral("No Probe Sample File"),
-                                    120, 1260, 3300, 285);
+    optNoFile = ui::placeControl<QRadioButton>(
+        frame1, "optNoFile", QStringLiteral("No Probe Sample File"), 120, 1260, 3300, 285);
     optNoFile->setToolTip(QStringLiteral("No probe sample"));
 
-    lblprobe =
-        place<QLabel>(this, "lblprobe", QStringLiteral(" Maximum probe sample size is 500,000."),
-                      4080, 360, 3600, 285);
+    lblprobe = ui::placeControl<QLabel>(this, "lblprobe",
+                                        QStringLiteral(" Maximum probe sample size is 500,000."),
+                                        4080, 360, 3600, 285);
     ui::setBackColor(*lblprobe, QColor(255, 255, 0));
     lblprobe->setVisible(false);
-    cmdOpen =
-        place<QPushButton>(this, "cmdOpen", QStringLiteral(" OPEN FILE"), 4080, 840, 1800, 480);
+    cmdOpen = ui::placeControl<QPushButton>(this, "cmdOpen", QStringLiteral(" OPEN FILE"), 4080,
+                                            840, 1800, 480);
     ui::setBackColor(*cmdOpen, QColor(192, 255, 192));
 
-    lblUnivSize =
-        place<QLabel>(this, "lblUnivSize", QStringLiteral("Universe Size:"), 240, 2160, 1440, 285);
-    txtUnivSize = place<QLineEdit>(this, "txtUnivSize", 1800, 2160, 1800, 315);
+    lblUnivSize = ui::placeControl<QLabel>(this, "lblUnivSize", QStringLiteral("Universe Size:"),
+                                           240, 2160, 1440, 285);
+    txtUnivSize = ui::placeControl<QLineEdit>(this, "txtUnivSize", 1800, 2160, 1800, 315);
     txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
 
     boxes_ = createGridFrames(*this, 240, 2760, 2880, 2760, true);
@@ -95,7 +95,7 @@ frmVarSampleSize::frmVarSampleSize() {
     optOutPrinter = outputFrame.optPrinter;
     optOutAll = outputFrame.optAll;
 
-    Label2 = place<QLabel>(this, "Label2", 7920, 3120, 960, 840);
+    Label2 = ui::placeControl<QLabel>(this, "Label2", 7920, 3120, 960, 840);
     ui::setBackColor(*Label2, QColor(255, 192, 255));
     cmdOK = placeOkButton(this, 8010, 3240, 780, 4);
 
@@ -242,7 +242,7 @@ void frmVarSampleSize::Command6_Click() {
     }
     ui::forms::hide<frmVarSampleOutput>();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarSampleSize::resetFromResults() {
@@ -268,15 +268,15 @@ void frmVarSampleSize::resetFromResults() {
 void frmVarSampleSize::returnToMainMenu() {
     clearChoicesForMainMenu();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarSampleSize::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarSampleSize::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {

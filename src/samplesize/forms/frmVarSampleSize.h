@@ -38,29 +38,29 @@ public:
 
     const GridBoxes& boxes() const { return boxes_; }
 
-    QRadioButton* optInDisk;
-    QRadioButton* optInExcel;
-    QRadioButton* optInAccess;
-    QRadioButton* optNoFile;
-    QLabel* lblprobe;
-    QPushButton* cmdOpen;
-    QLabel* lblUnivSize;
-    QLineEdit* txtUnivSize;
-    QGroupBox* Frame2;
-    QGroupBox* Frame3;
-    QGroupBox* Frame4;
-    QRadioButton* optOutScreen;
-    QRadioButton* optOutDisk;
-    QRadioButton* optOutPrinter;
-    QRadioButton* optOutAll;
-    QPushButton* cmdOK;
-    QLabel* Label2;
-    QPushButton* Command6;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    ui::CommonDialog* CommonDialog1; // Open dialog of the probe sample
-    ui::CommonDialog* CommonDialog2; // Save dialog of the text report
-    ui::CommonDialog* CommonDialog3; // printer dialog
+    QRadioButton* optInDisk = nullptr;
+    QRadioButton* optInExcel = nullptr;
+    QRadioButton* optInAccess = nullptr;
+    QRadioButton* optNoFile = nullptr;
+    QLabel* lblprobe = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QLabel* lblUnivSize = nullptr;
+    QLineEdit* txtUnivSize = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QRadioButton* optOutScreen = nullptr;
+    QRadioButton* optOutDisk = nullptr;
+    QRadioButton* optOutPrinter = nullptr;
+    QRadioButton* optOutAll = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // Open dialog of the probe sample
+    ui::CommonDialog* CommonDialog2 = nullptr; // Save dialog of the text report
+    ui::CommonDialog* CommonDialog3 = nullptr; // printer dialog
 
 public slots:
     void optNoFile_Click();

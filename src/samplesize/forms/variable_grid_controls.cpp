@@ -12,7 +12,8 @@ namespace tolvane::samplesize::forms {
 GridBoxes createGridFrames(QWidget& parent, double precisionLeft, double precisionTop,
                            double confidenceLeft, double confidenceTop, bool membersUntickAll) {
     GridBoxes boxes;
-    auto* frame3 = place<QGroupBox>(&parent, "Frame3", precisionLeft, precisionTop, 2400, 2040);
+    auto* frame3 =
+        ui::placeControl<QGroupBox>(&parent, "Frame3", precisionLeft, precisionTop, 2400, 2040);
     frame3->setTitle(QStringLiteral("Precision"));
     frame3->setToolTip(QStringLiteral("Sampling precision"));
     static const char* const kRowNames[] = {"chk1", "chk2", "chk5", "chk10", "chk15", "chkOther"};
@@ -21,24 +22,25 @@ GridBoxes createGridFrames(QWidget& parent, double precisionLeft, double precisi
         const double left = i < 4 ? 120 : 1200;
         const double top =
             i < 4 ? 300 + 360 * static_cast<double>(i) : 300 + 360 * static_cast<double>(i - 4);
-        boxes.rows[i] = place<QCheckBox>(frame3, kRowNames[i], QString::fromLatin1(kRowCaptions[i]),
-                                         left, top, 1080, 285);
+        boxes.rows[i] = ui::placeControl<QCheckBox>(
+            frame3, kRowNames[i], QString::fromLatin1(kRowCaptions[i]), left, top, 1080, 285);
     }
-    boxes.allRows =
-        place<QCheckBox>(frame3, "chkAll2", QStringLiteral("All"), 1200, 1020, 1080, 285);
+    boxes.allRows = ui::placeControl<QCheckBox>(frame3, "chkAll2", QStringLiteral("All"), 1200,
+                                                1020, 1080, 285);
 
-    auto* frame2 = place<QGroupBox>(&parent, "Frame2", confidenceLeft, confidenceTop, 1680, 2040);
+    auto* frame2 =
+        ui::placeControl<QGroupBox>(&parent, "Frame2", confidenceLeft, confidenceTop, 1680, 2040);
     frame2->setTitle(QStringLiteral("Confidence Level"));
     frame2->setToolTip(QStringLiteral("Confidence level for intervals"));
     static const char* const kColumnNames[] = {"chk80", "chk90", "chk95", "chk99"};
     static const char* const kColumnCaptions[] = {"80%", "90%", "95%", "99%"};
     for (std::size_t i = 0; i < 4; ++i) {
-        boxes.columns[i] =
-            place<QCheckBox>(frame2, kColumnNames[i], QString::fromLatin1(kColumnCaptions[i]), 120,
-                             300 + 330 * static_cast<double>(i), 1400, 285);
+        boxes.columns[i] = ui::placeControl<QCheckBox>(
+            frame2, kColumnNames[i], QString::fromLatin1(kColumnCaptions[i]), 120,
+            300 + 330 * static_cast<double>(i), 1400, 285);
     }
     boxes.allColumns =
-        place<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 120, 1620, 1400, 285);
+        ui::placeControl<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 120, 1620, 1400, 285);
 
     connectAllBox({boxes.rows[0], boxes.rows[1], boxes.rows[2], boxes.rows[3], boxes.rows[4]},
                   *boxes.allRows, membersUntickAll);

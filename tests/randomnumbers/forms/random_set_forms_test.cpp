@@ -28,6 +28,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::randomnumbers;
+using namespace tolvane::randomnumbers::forms;
 using testsupport::FormTest;
 
 // One form's road: its menu item, its boxes, and the run of the reference script.
@@ -47,7 +48,7 @@ struct Road {
 };
 
 // The sets of reference_sets.py 12345 5 3 1 20 1 30, 4711.25 4 2 1 10 100 150 7 9 and
-// 999 3 2 1 1000000 1 1000000 1 1000000 1 1000000 (tests/fixtures/randomnumbers).
+// 999 3 2 1 1000000 1 1000000 1 1000000 1 1000000 (tests/randomnumbers/reference).
 const Road roads[] = {
     {"mnutwo",
      "frmTwoStage",
@@ -89,15 +90,6 @@ const Road roads[] = {
 
 class RandomSetFormsTest : public FormTest {
 protected:
-    ui::TolvaneForm& openFromMenu(const char* item) {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        chooseMenu(menuItem(menu, QString::fromLatin1(item)));
-        ui::TolvaneForm* form = ui::forms::activeForm();
-        EXPECT_NE(form, nullptr);
-        return *form;
-    }
-
     QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
 
     // Types into a box and leaves it, as the user tabs on.
@@ -127,10 +119,10 @@ TEST_F(RandomSetFormsTest, MenuItemsAreEnabledAndOpenTheirForms) {
                               "Random Numbers -- Sets of Three Numbers",
                               "Random Numbers -- Sets of Four Numbers"};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
+        auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
         ui::forms::show(menu);
         EXPECT_TRUE(menuItem(menu, QString::fromLatin1(roads[i].menuItem)).isEnabled());
-        ui::TolvaneForm& form = openFromMenu(roads[i].menuItem);
+        ui::TolvaneForm& form = openFromMenu(roads[i].menuItem, roads[i].formName);
         EXPECT_EQ(form.objectName(), QString::fromLatin1(roads[i].formName));
         EXPECT_EQ(form.windowTitle(), QString::fromLatin1(captions[i]));
         EXPECT_TRUE(form.isVisible());
@@ -154,7 +146,7 @@ TEST_F(RandomSetFormsTest, MenuItemsAreEnabledAndOpenTheirForms) {
 TEST_F(RandomSetFormsTest, WholeRoadOfEachForm) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.formName);
-        ui::TolvaneForm& form = openFromMenu(road.menuItem);
+        ui::TolvaneForm& form = openFromMenu(road.menuItem, road.formName);
         enter(form, QStringLiteral("txtauditname"), QStringLiteral("TEST AUDIT"));
         enter(form, QStringLiteral("txtseqorder"), QString::fromLatin1(road.sequential));
         enter(form, QStringLiteral("txtspares"), QString::fromLatin1(road.spares));
@@ -229,7 +221,7 @@ TEST_F(RandomSetFormsTest, WholeRoadOfEachForm) {
         click(control<QPushButton>(*summary, QStringLiteral("cmdBack")));
         EXPECT_FALSE(summary->isVisible());
         EXPECT_FALSE(form.isVisible());
-        EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+        EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
         EXPECT_TRUE(box(form, QStringLiteral("txtauditname")).text().isEmpty());
         EXPECT_TRUE(box(form, QStringLiteral("txtlow")).text().isEmpty());
         EXPECT_FALSE(control<QCheckBox>(form, QStringLiteral("chkDisk")).isChecked());
@@ -241,7 +233,7 @@ TEST_F(RandomSetFormsTest, WholeRoadOfEachForm) {
 // The summary names the report the run wrote, also after a new name was chosen; without a text
 // report it takes its short layout; its close box asks, and No goes to the main menu.
 TEST_F(RandomSetFormsTest, SummaryShowsTheFileWrittenAndItsCloseBoxAsks) {
-    ui::TolvaneForm& form = openFromMenu("mnuthree");
+    ui::TolvaneForm& form = openFromMenu("mnuthree", "frmThreeStage");
     enterRanges(form, {{"1", "5"}, {"1", "5"}, {"1", "5"}});
     enter(form, QStringLiteral("txtseqorder"), QStringLiteral("4"));
     click(control<QCheckBox>(form, QStringLiteral("chkDisk")));
@@ -277,14 +269,14 @@ TEST_F(RandomSetFormsTest, SummaryShowsTheFileWrittenAndItsCloseBoxAsks) {
     EXPECT_EQ(messageTexts().last(), QStringLiteral("Do you want to exit TOLVANE?"));
     EXPECT_FALSE(summary.isVisible());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_TRUE(box(form, QStringLiteral("txtlow3")).text().isEmpty());
     EXPECT_FALSE(control<QCheckBox>(form, QStringLiteral("chkPrinter")).isChecked());
 }
 
 // The checks as the boxes are left.
 TEST_F(RandomSetFormsTest, BoxChecksAsTheUserLeavesThem) {
-    ui::TolvaneForm& two = openFromMenu("mnutwo");
+    ui::TolvaneForm& two = openFromMenu("mnutwo", "frmTwoStage");
     enter(two, QStringLiteral("txtlow"), QStringLiteral("9"));
     enter(two, QStringLiteral("txthigh"), QStringLiteral("8"));
     EXPECT_EQ(messageTexts().last(),
@@ -307,7 +299,7 @@ TEST_F(RandomSetFormsTest, BoxChecksAsTheUserLeavesThem) {
     EXPECT_TRUE(box(two, QStringLiteral("txtseqorder")).text().isEmpty());
     click(control<QPushButton>(two, QStringLiteral("Command2")));
 
-    ui::TolvaneForm& three = openFromMenu("mnuthree");
+    ui::TolvaneForm& three = openFromMenu("mnuthree", "frmThreeStage");
     type(box(three, QStringLiteral("txtspares")), QStringLiteral("1500"));
     EXPECT_EQ(box(three, QStringLiteral("txtspares")).text(), QStringLiteral("1,500"));
     enter(three, QStringLiteral("txtseqorder"), QStringLiteral("900"));
@@ -333,7 +325,7 @@ TEST_F(RandomSetFormsTest, BoxChecksAsTheUserLeavesThem) {
 // after its high box was left; a refused seed or a cancelled table name leaves the files as
 // they were and shows no summary.
 TEST_F(RandomSetFormsTest, ContinueRefusesBeforeTouchingAnyFile) {
-    ui::TolvaneForm& four = openFromMenu("mnufour");
+    ui::TolvaneForm& four = openFromMenu("mnufour", "frmFourStage");
     enterRanges(four, {{"1", "1000"}, {"1", "1000"}, {"1", "1000"}, {"1", "1000"}});
     enter(four, QStringLiteral("txtspares"), QStringLiteral("1500"));
     enter(four, QStringLiteral("txtseqorder"), QStringLiteral("1000"));

@@ -100,7 +100,7 @@ TEST_F(VariableSampleSizeFormTest, ErrorRateWorkedExampleToFileAndResults) {
 
     click(*results.Command1); // Main Menu resets the error-rate form
     EXPECT_TRUE(form.txtPopSize->text().isEmpty());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
 }
 
 TEST_F(VariableSampleSizeFormTest, ErrorRateRefusesAnEmptyUniverse) {
@@ -197,7 +197,7 @@ TEST_F(VariableSampleSizeFormTest, CancelledMeanReturnsToTheMainMenu) {
         messageTexts().last(),
         QStringLiteral("You did not specify a mean.  The program is returning to the main menu."));
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_TRUE(form.optInDisk->isChecked());
 }
 
@@ -257,7 +257,7 @@ TEST_F(VariableSampleSizeFormTest, ProbeTableThroughTheFieldPicker) {
     closeByUser(results);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.optInDisk->isChecked());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
 }
 
 } // namespace

@@ -22,6 +22,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
+using namespace tolvane::appraisal::attribute::forms;
 using tolvane::testsupport::FormTest;
 
 class AttrSrsFormTest : public FormTest {
@@ -218,10 +219,10 @@ TEST_F(AttrSrsFormTest, MainMenuOfTheResultsFormResetsBothForms) {
     click(control<QPushButton>(results, "Command2"));
     EXPECT_FALSE(results.isVisible());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(box(form, "Text2"), "");
     EXPECT_EQ(box(form, "txtNameofAudit"), "");
-    chooseMenu(menuItem(ui::forms::get<shell::frmTOLVANE>(), "mnuattrsrs"));
+    chooseMenu(menuItem(ui::forms::get<shell::forms::frmTOLVANE>(), "mnuattrsrs"));
     EXPECT_TRUE(control<QRadioButton>(form, "optScreen").isChecked());
 
     // Nothing of the earlier run is left to compute from.
@@ -241,7 +242,7 @@ TEST_F(AttrSrsFormTest, ResultBoxesAreReadOnlyAndTheCloseBoxAsks) {
     closeByUser(results);
     EXPECT_EQ(messageTexts().back(), "Do you want to exit TOLVANE?");
     EXPECT_FALSE(results.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(programEndCount(), 0);
 }
 

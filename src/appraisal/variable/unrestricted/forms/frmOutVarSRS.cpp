@@ -257,7 +257,7 @@ void frmOutVarSRS::mainMenuReset() {
     }
     ui::forms::hide(computing);
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmOutVarSRS::Command2_Click() {
@@ -269,15 +269,15 @@ void frmOutVarSRS::Command4_Click() {
 }
 
 void frmOutVarSRS::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmOutVarSRS::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         mainMenuReset();
     }
 }

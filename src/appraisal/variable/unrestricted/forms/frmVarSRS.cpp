@@ -237,15 +237,15 @@ void frmVarSRS::Command6_Click() {
     if (state::programState().variable.SrsOutputShown) {
         ui::forms::hide(ui::forms::get<frmOutVarSRS>());
     }
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmVarSRS::Command5_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmVarSRS::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarSRS::Command7_Click() {

@@ -1,11 +1,11 @@
 // What the report channel needs of a printer: a fixed-pitch font, lines, new pages and the end
-// of the document.  The printer seam of the forms layer implements it over a real printer;
+// of the document.  The printer seam of platform/ui implements it over a real printer;
 // tests capture the pages as text.
 #pragma once
 
 #include <string>
 
-namespace tolvane::reports {
+namespace tolvane::platform {
 
 class PrinterSink {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void endDocument() = 0;
 };
 
-} // namespace tolvane::reports
+} // namespace tolvane::platform

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace tolvane::shell {
+namespace tolvane::platform {
 
 inline constexpr int BackspaceKey = 8;
 
@@ -28,4 +28,4 @@ inline constexpr std::size_t AuditNameMaxLength = 40;
 // more than 39 characters every character key is discarded, Backspace included.
 void AuditNameKeyLimit(int& key, std::size_t boxLength);
 
-} // namespace tolvane::shell
+} // namespace tolvane::platform

@@ -1,11 +1,11 @@
-// The keystroke filters, with the table of accepted and refused keys of the shell's design.
-#include "shell/key_filters.h"
+// The keystroke filters, with the table of accepted and refused keys.
+#include "platform/basic/key_filters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace tolvane::shell;
+using namespace tolvane::platform;
 
 struct KeyCase {
     int key;

@@ -1,6 +1,6 @@
-#include "shell/key_filters.h"
+#include "platform/basic/key_filters.h"
 
-namespace tolvane::shell {
+namespace tolvane::platform {
 
 namespace {
 constexpr int PointKey = 46;
@@ -38,4 +38,4 @@ void AuditNameKeyLimit(int& key, std::size_t boxLength) {
     }
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::platform

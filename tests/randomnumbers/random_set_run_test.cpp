@@ -68,8 +68,8 @@ protected:
 
     std::string dumpWorkbook(const std::string& workbook) const {
         const std::string out = path("dump.txt");
-        const std::string command = "/usr/bin/python3 " TOLVANE_FIXTURES_DIR
-                                    "/randomnumbers/dump_workbook.py '" +
+        const std::string command = "/usr/bin/python3 " TOLVANE_SOURCE_DIR
+                                    "/tests/randomnumbers/reference/dump_workbook.py '" +
                                     workbook + "' '" + out + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::string text = readWholeFile(out);

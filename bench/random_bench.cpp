@@ -50,8 +50,8 @@ RandomNumberRun largeRunDrawn() {
     run.sequentialCount = largeRun.sequential;
     run.spareCount = largeRun.spares;
     run.sum = draw->sum;
-    run.sequential = std::move(draw->sequential);
-    run.spares = std::move(draw->spares);
+    run.sequential = rowsOf(draw->sequential);
+    run.spares = rowsOf(draw->spares);
     return run;
 }
 

@@ -2,7 +2,7 @@
 // value kind, the estimates and the 80, 90 and 95 percent confidence limits.
 #pragma once
 
-#include "appraisal/variable/unrestricted_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "reports/report_run.h"
 
 #include <string>

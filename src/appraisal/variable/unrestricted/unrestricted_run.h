@@ -4,7 +4,7 @@
 // run is the same with windows and in tests.
 #pragma once
 
-#include "appraisal/variable/unrestricted_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/excel_list_reader.h"
 #include "reports/printer_sink.h"

@@ -1,4 +1,4 @@
-#include "appraisal/variable/unrestricted_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 
 #include "datasources/free_form_text_reader.h"
 #include "support/core/temporary_folder.h"

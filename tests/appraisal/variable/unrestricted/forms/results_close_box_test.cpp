@@ -1,6 +1,6 @@
 // The close box of the unrestricted variable results asks the program-wide exit question.
-#include "appraisal/variable/forms/frmOutVarSRS.h"
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmInputFile.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "support/forms/form_test.h"

@@ -1,4 +1,4 @@
-#include "appraisal/variable/unrestricted_report.h"
+#include "appraisal/variable/unrestricted/unrestricted_report.h"
 
 #include "platform/format/number_picture.h"
 

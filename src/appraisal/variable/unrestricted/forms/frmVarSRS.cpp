@@ -1,8 +1,8 @@
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 
-#include "appraisal/variable/forms/frmOutVarSRS.h"
-#include "appraisal/variable/forms/unrestricted_run_dialogs.h"
-#include "appraisal/variable/unrestricted_run.h"
+#include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/unrestricted_run_dialogs.h"
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
 #include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"

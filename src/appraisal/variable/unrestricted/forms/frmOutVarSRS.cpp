@@ -1,6 +1,6 @@
-#include "appraisal/variable/forms/frmOutVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
 
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"

@@ -1,4 +1,4 @@
-#include "appraisal/variable/unrestricted_run.h"
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"

@@ -1,7 +1,7 @@
 // The unrestricted appraisal driven through its real forms, from the computing form through
 // the data source, the dialogs and the report to the results form.
-#include "appraisal/variable/forms/frmOutVarSRS.h"
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"

@@ -1,4 +1,4 @@
-#include "appraisal/variable/forms/unrestricted_run_dialogs.h"
+#include "appraisal/variable/unrestricted/forms/unrestricted_run_dialogs.h"
 
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputOK.h"

@@ -1,4 +1,4 @@
-#include "appraisal/variable/unrestricted_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 
 #include "reports/text_report_file.h"
 

@@ -1,6 +1,6 @@
-#include "appraisal/variable/unrestricted_run.h"
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
 
-#include "appraisal/variable/unrestricted_report.h"
+#include "appraisal/variable/unrestricted/unrestricted_report.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "platform/workbook/workbook.h"

@@ -1,7 +1,7 @@
 // The dialogs the unrestricted run asks on its way: the workbook layout and the data summary.
 #pragma once
 
-#include "appraisal/variable/unrestricted_run.h"
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
 
 namespace tolvane::appraisal::variable::forms {
 

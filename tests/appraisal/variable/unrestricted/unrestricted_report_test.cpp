@@ -1,4 +1,4 @@
-#include "appraisal/variable/unrestricted_report.h"
+#include "appraisal/variable/unrestricted/unrestricted_report.h"
 
 #include "datasources/free_form_text_reader.h"
 #include "platform/basic/clock.h"

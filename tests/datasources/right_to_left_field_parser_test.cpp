@@ -96,7 +96,7 @@ TEST(RightToLeftFieldParser, RhcUnitLines) {
                     {"A 3 10", {10, 3}, padded("A ", 30), {}},
                     {"A   3 10  ", {10, 3}, padded("A   ", 30), {}},
                     {"A 3 12.5", {}, "", RightToLeftFailure::ForeignCharacter},
-                    {"A 3\t10", {10}, "", RightToLeftFailure::ForeignCharacter},
+                    {"A 3\t10", {}, "", RightToLeftFailure::ForeignCharacter},
                     {"A 3 1,000", {}, "", RightToLeftFailure::ForeignCharacter},
                     {"A 0 10", {10, 0}, padded("A ", 30), {}},
                     {"3 10", {10}, "", RightToLeftFailure::MissingField},

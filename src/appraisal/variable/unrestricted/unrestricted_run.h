@@ -4,6 +4,7 @@
 // run is the same with windows and in tests.
 #pragma once
 
+#include "appraisal/variable/sample_source_kind.h"
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/excel_list_reader.h"
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace tolvane::appraisal::variable {
-
-enum class SampleSourceKind { None, TextFile, Workbook, Database };
 
 struct UnrestrictedRequest {
     UnrestrictedInputs inputs;

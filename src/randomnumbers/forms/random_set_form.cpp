@@ -2,20 +2,15 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/caption_label.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
-#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/box_number.h"
-#include "randomnumbers/forms/frmFileNames.h"
 #include "randomnumbers/forms/random_run_controls.h"
-#include "shell/forms/end_program.h"
-#include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
@@ -121,24 +116,27 @@ QFont sized(QFont font, double points, bool bold) {
 
 QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
               double width, double height, double points = 8.25) {
-    QLabel* l =
-        ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
+    QLabel* l = ui::captionLabel(parent, QString::fromLatin1(name), caption);
     l->setFont(sized(l->font(), points, true));
+    ui::setGeometryTwips(*l, left, top, width, height);
     return l;
 }
 
 QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, double left,
                double top, double width, double height) {
-    auto* b = ui::placeControl<QLineEdit>(&parent, name, left, top, width, height);
+    auto* b = new QLineEdit(&parent);
+    b->setObjectName(name);
     b->setToolTip(toolTip);
+    ui::setGeometryTwips(*b, left, top, width, height);
     return b;
 }
 
 QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
                     double top, double width, double height, bool bold = true) {
-    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
-                                            width, height);
+    auto* b = new QPushButton(caption, &parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setFont(sized(b->font(), 8.25, bold));
+    ui::setGeometryTwips(*b, left, top, width, height);
     return b;
 }
 
@@ -153,7 +151,8 @@ QString separated(const QString& text, const char* picture) {
 }
 } // namespace
 
-RandomSetForm::RandomSetForm(int setSize) : setSize_(setSize) {
+RandomSetForm::RandomSetForm(int setSize)
+    : RandomGeneratorForm(designOf(setSize).caller), setSize_(setSize) {
     build();
 }
 
@@ -164,12 +163,16 @@ void RandomSetForm::build() {
 
     label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
           495, 9.75);
-    Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
-    optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
-                                           120, 220, 495, 255);
-    optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
-                                            840, 240, 615, 195);
+    ui::setGeometryTwips(*Frame1, 2640, 240, 1575, 615);
+    optno = new QRadioButton(QStringLiteral("no"), Frame1);
+    optno->setObjectName(QStringLiteral("optno"));
+    ui::setGeometryTwips(*optno, 120, 220, 495, 255);
+    optyes = new QRadioButton(QStringLiteral("yes"), Frame1);
+    optyes->setObjectName(QStringLiteral("optyes"));
+    ui::setGeometryTwips(*optyes, 840, 240, 615, 195);
     lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
                     2535, 255);
     txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
@@ -213,17 +216,18 @@ void RandomSetForm::build() {
     }
 
     const double t = d.outputTop;
-    Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
-                                         QStringLiteral("OUTPUT TO"), 1440, t, 1755, d.frameHeight);
+    Frame2 = new QGroupBox(QStringLiteral("OUTPUT TO"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
     Frame2->setFont(sized(Frame2->font(), 8.25, true));
+    ui::setGeometryTwips(*Frame2, 1440, t, 1755, d.frameHeight);
     const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
                            double width) {
-        auto* c =
-            ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
-                                        QString::fromLatin1(caption), d.checkLeft, top, width, 195);
+        auto* c = new QCheckBox(QString::fromLatin1(caption), Frame2);
+        c->setObjectName(QString::fromLatin1(name));
         c->setToolTip(QString::fromLatin1(toolTip));
         c->setFont(sized(c->font(), 8.25, false));
+        ui::setGeometryTwips(*c, d.checkLeft, top, width, 195);
         return c;
     };
     const bool two = setSize_ == 2;
@@ -268,11 +272,7 @@ void RandomSetForm::build() {
                          t + 1800, two ? 1815 : 1695, 375);
     ui::setBackColor(*cmdcontinue, QColor(255, 255, 0));
 
-    CommonDialog1 = outputFileDialog(this, state::OutputFileKindCode::TextFile);
-    CommonDialog2 = outputFileDialog(this, state::OutputFileKindCode::AccessDatabase);
-    CommonDialog3 = outputFileDialog(this, state::OutputFileKindCode::ExcelWorkbook);
-    CommonDialog4 = outputFileDialog(this, state::OutputFileKindCode::FlatFile);
-    CommonDialog5 = new ui::CommonDialog(this, QStringLiteral("CommonDialog5"));
+    makeDialogs();
 
     // The tab order: seed, audit name, quantities, range boxes, then the buttons.
     QList<QWidget*> order = {optno, optyes, txtseed, txtauditname, txtseqorder, txtspares};
@@ -306,88 +306,20 @@ void RandomSetForm::build() {
     ui::onLostFocus(*txtseed, [this]() { txtseed_LostFocus(); });
     connect(txtspares, &QLineEdit::textChanged, this, &RandomSetForm::txtspares_Change);
 
-    for (QCheckBox* c : {chkDisk, chkAccess, chkExcel, chkFlat}) {
-        connect(c, &QCheckBox::toggled, this, &RandomSetForm::chkFile_Click);
-    }
-    connect(chkPrinter, &QCheckBox::toggled, this, &RandomSetForm::chkPrinter_Click);
-    connect(optyes, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optyes_Click();
-        }
-    });
-    connect(optno, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optno_Click();
-        }
-    });
     connect(cmdcontinue, &QPushButton::clicked, this, &RandomSetForm::cmdcontinue_Click);
-    connect(cmdFileNames, &QPushButton::clicked, this, &RandomSetForm::cmdFileNames_Click);
-    connect(checkFileNames, &QPushButton::clicked, this, &RandomSetForm::CheckFileNames_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &RandomSetForm::Command2_Click);
-    connect(exitButton, &QPushButton::clicked, this, &RandomSetForm::Command1_Click);
-    connect(help, &QPushButton::clicked, this, &RandomSetForm::cmdHELP_Click);
-}
-
-void RandomSetForm::Form_Load() {
-    if (ui::TolvaneForm* menu = ui::forms::loadedInstance(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::hide(*menu);
-    }
-    optno->setChecked(true);
+    connectSharedControls(*mainMenu, *exitButton, *help);
 }
 
 void RandomSetForm::Form_Activate() {
-    if (ui::TolvaneForm* menu = ui::forms::loadedInstance(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::hide(*menu);
-    }
+    hideMainMenu();
     // The sets-of-two form drops the "0" that leaving its last high box put in the spares.
     if (setSize_ == 2 && !txtspares->text().isEmpty() &&
         boxNumber(txtspares->text().toStdString()).value_or(0) < 1) {
         txtspares->clear();
     }
-    if (runState().OutputFileCount == 0) {
-        checkBand->hide();
-        checkFileNames->hide();
-    }
-    const bool afterChosenNames = setSize_ != 4 && !checkBand->isHidden();
-    showFileNameButton(!afterChosenNames && anyFileBoxChecked());
+    // The sets-of-four form shows "File Name(s)" whenever a file box is ticked.
+    showFileNameControlsOnActivate(setSize_ == 4);
     txtauditname->setFocus();
-}
-
-void RandomSetForm::Form_QueryUnload(bool& cancel) {
-    // Closing would leave no window of the program: the main menu is hidden while this form is
-    // in use, so the close box is refused on every sets form.
-    cancel = true;
-}
-
-bool RandomSetForm::anyFileBoxChecked() const {
-    return chkDisk->isChecked() || chkAccess->isChecked() || chkExcel->isChecked() ||
-           chkFlat->isChecked();
-}
-
-void RandomSetForm::showFileNameButton(bool shown) {
-    lblFileNames->setVisible(shown);
-    cmdFileNames->setVisible(shown);
-}
-
-void RandomSetForm::chkFile_Click() {
-    showFileNameButton(anyFileBoxChecked());
-}
-
-void RandomSetForm::chkPrinter_Click() {
-    if (chkPrinter->isChecked()) {
-        CommonDialog5->ShowPrinter();
-    }
-}
-
-void RandomSetForm::optyes_Click() {
-    lblseed->show();
-    txtseed->show();
-    txtseed->setFocus();
-}
-
-void RandomSetForm::optno_Click() {
-    lblseed->hide();
-    txtseed->hide();
 }
 
 void RandomSetForm::rewriteSeparated(QLineEdit& box) {
@@ -402,14 +334,6 @@ void RandomSetForm::txtlow_LostFocus(int range) {
 
 void RandomSetForm::txtspares_LostFocus() {
     rewriteSeparated(*txtspares);
-}
-
-void RandomSetForm::fillEmptyQuantities() {
-    for (QLineEdit* b : {txtseqorder, txtspares}) {
-        if (b->text().isEmpty()) {
-            b->setText(QStringLiteral("0"));
-        }
-    }
 }
 
 void RandomSetForm::txthigh_LostFocus(int range) {
@@ -482,35 +406,23 @@ void RandomSetForm::Frame2_DragDrop() {
     }
 }
 
-void RandomSetForm::applyRefusal(const FormRefusal& refusal) {
-    if (!refusal.message.empty()) {
-        ui::msgBox(QString::fromStdString(refusal.message));
-    }
-    switch (refusal.effect) {
-    case FormEffect::ClearRange: {
-        const auto i = static_cast<std::size_t>(refusal.range);
-        txthigh[i]->clear();
-        txtlow[i]->clear();
-        txtlow[i]->setFocus();
-        break;
-    }
-    case FormEffect::ClearQuantities:
-        txtseqorder->clear();
-        txtspares->clear();
-        txtseqorder->setFocus();
-        break;
-    case FormEffect::ClearSequential:
-        txtseqorder->clear();
-        txtseqorder->setFocus();
-        break;
-    case FormEffect::None:
-        break;
+void RandomSetForm::clearRange(int range) {
+    const auto i = static_cast<std::size_t>(range);
+    txthigh[i]->clear();
+    txtlow[i]->clear();
+    txtlow[i]->setFocus();
+}
+
+void RandomSetForm::clearRanges() {
+    for (int k = 0; k < setSize_; ++k) {
+        txtlow[static_cast<std::size_t>(k)]->clear();
+        txthigh[static_cast<std::size_t>(k)]->clear();
     }
 }
 
 RandomSetInputs RandomSetForm::gatherInputs() const {
     RandomSetInputs inputs;
-    inputs.auditName = txtauditname->text().toStdString();
+    fillChoices(inputs);
     inputs.boxes.setSize = setSize_;
     for (int k = 0; k < setSize_; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -519,17 +431,6 @@ RandomSetInputs RandomSetForm::gatherInputs() const {
     }
     inputs.boxes.sequential = txtseqorder->text().toStdString();
     inputs.boxes.spares = txtspares->text().toStdString();
-    inputs.seedTyped = optyes->isChecked();
-    inputs.seedText = txtseed->text().toStdString();
-    inputs.textFile = chkDisk->isChecked();
-    inputs.printer = chkPrinter->isChecked();
-    inputs.accessFile = chkAccess->isChecked();
-    inputs.excelFile = chkExcel->isChecked();
-    inputs.flatFile = chkFlat->isChecked();
-    inputs.textFileName = CommonDialog1->FileName.toStdString();
-    inputs.databaseFileName = CommonDialog2->FileName.toStdString();
-    inputs.workbookFileName = CommonDialog3->FileName.toStdString();
-    inputs.flatFileName = CommonDialog4->FileName.toStdString();
     return inputs;
 }
 
@@ -541,61 +442,7 @@ void RandomSetForm::cmdcontinue_Click() {
         fillEmptyQuantities();
         rewriteSeparated(*txthigh[static_cast<std::size_t>(setSize_ - 1)]);
     }
-    if (outcome.refusal) {
-        if (!outcome.messageUnderBusyPointer) {
-            ui::setMousePointer(ui::MousePointer::Arrow);
-        }
-        applyRefusal(*outcome.refusal);
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        return;
-    }
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    for (const std::string& message : outcome.messages) {
-        ui::msgBox(QString::fromStdString(message));
-    }
-    showSummary();
-    ui::forms::get<frmFileNames>().clearFileNameBoxes();
-}
-
-void RandomSetForm::cmdFileNames_Click() {
-    askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
-                       chkFlat->isChecked());
-    state::programState().FileNamesCallerRandom = designOf(setSize_).caller;
-    checkBand->show();
-    checkFileNames->show();
-    showFileNameButton(false);
-}
-
-void RandomSetForm::CheckFileNames_Click() {
-    ui::forms::showModal(ui::forms::get<frmFileNames>());
-}
-
-void RandomSetForm::Command2_Click() {
-    auto& fileNames = ui::forms::get<frmFileNames>();
-    ui::forms::hide(*this);
-    ui::forms::hide(fileNames);
-    fileNames.clearFileNameBoxes();
-    shell::forms::ShowMainMenu();
-    optno->setChecked(true);
-    for (QLineEdit* b : {txtauditname, txtseqorder, txtspares}) {
-        b->clear();
-    }
-    for (int k = 0; k < setSize_; ++k) {
-        txtlow[static_cast<std::size_t>(k)]->clear();
-        txthigh[static_cast<std::size_t>(k)]->clear();
-    }
-    for (QCheckBox* c : {chkDisk, chkPrinter, chkAccess, chkExcel, chkFlat}) {
-        c->setChecked(false);
-    }
-    runState().OutputFileCount = 0;
-}
-
-void RandomSetForm::Command1_Click() {
-    shell::forms::EndProgram();
-}
-
-void RandomSetForm::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
+    finishRun(outcome);
 }
 
 } // namespace tolvane::randomnumbers::forms

@@ -63,7 +63,7 @@ std::vector<std::string> threeStageDataListing(const ThreeStageAttributeSample& 
     return lines;
 }
 
-void printThreeStageDataListing(reports::PrinterSink& printer,
+void printThreeStageDataListing(platform::PrinterSink& printer,
                                 const ThreeStageAttributeSample& sample) {
     reports::setReportFont(printer);
     for (const std::string& line : threeStageDataListing(sample)) {

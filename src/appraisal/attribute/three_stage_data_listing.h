@@ -3,8 +3,8 @@
 #pragma once
 
 #include "appraisal/attribute/three_stage_sample.h"
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 
 #include <filesystem>
 #include <string>
@@ -29,7 +29,7 @@ Status writeThreeStageAttributeFile(const std::filesystem::path& path,
 std::vector<std::string> threeStageDataListing(const ThreeStageAttributeSample& sample);
 
 // Prints the listing as one document in the report font, with no pages of its own.
-void printThreeStageDataListing(reports::PrinterSink& printer,
+void printThreeStageDataListing(platform::PrinterSink& printer,
                                 const ThreeStageAttributeSample& sample);
 
 } // namespace tolvane::appraisal::attribute

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "appraisal/attribute/three_stage_appraisal.h"
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 #include "reports/report_run.h"
 #include "state/codes.h"
 
@@ -20,7 +20,7 @@ struct ThreeStageReportRequest {
     std::string auditName;
     std::string dataFileName;   // the data file the sample was read from
     std::string reportFileName; // the report's Save dialog file name
-    reports::PrinterSink* printer = nullptr;
+    platform::PrinterSink* printer = nullptr;
 };
 
 reports::ReportRequest threeStageReportRequest(const ThreeStageReportRequest& request);

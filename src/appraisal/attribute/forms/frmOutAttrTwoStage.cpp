@@ -2,6 +2,7 @@
 
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrTwoStage.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
@@ -38,28 +39,32 @@ frmOutAttrTwoStage::frmOutAttrTwoStage() {
     setWindowTitle(QStringLiteral("Two Stage Unrestricted Attribute Appraisal Output"));
     ui::resizeTwips(*this, 9600, 8040);
 
-    resultLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335,
+                             255);
     txtdate_ = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading = resultLabel(
+    auto* heading = ui::placeControl<QLabel>(
         this, QStringLiteral("Label1"),
         QStringLiteral("Windows TOLVANE\nStatistical Software\nTwo Stage Attribute  Appraisal"),
         2400, 120, 4800, 735);
     heading->setAlignment(Qt::AlignCenter);
-    resultLabel(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120, 1335, 255);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
+                             1335, 255);
     txttime_ = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
 
-    resultLabel(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020, 720, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
+                             720, 285);
     txtauditname_ = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
-    lblFileName_ = resultLabel(this, QStringLiteral("lblFileName"),
-                               QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
+    lblFileName_ =
+        ui::placeControl<QLabel>(this, QStringLiteral("lblFileName"),
+                                 QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
     txtFileName_ = resultBox(this, QStringLiteral("txtFileName"), Qt::AlignLeft, 2040, 1380, 7200);
     lblFileName_->hide();
     txtFileName_->hide();
 
     const QString leader = QStringLiteral(" - - - - - - - - - - - - - - - - - - -");
     const auto row = [&](const char* label, const QString& caption, const char* box, double top) {
-        auto* l =
-            resultLabel(this, QString::fromLatin1(label), caption + leader, 240, top, 4800, 285);
+        auto* l = ui::placeControl<QLabel>(this, QString::fromLatin1(label), caption + leader, 240,
+                                           top, 4800, 285);
         auto* b = resultBox(this, QString::fromLatin1(box), Qt::AlignRight, 5160, top, 1935);
         return std::pair{l, b};
     };
@@ -71,16 +76,16 @@ frmOutAttrTwoStage::frmOutAttrTwoStage() {
         row("Label6", QStringLiteral("Secondary Units in Sample"), "txtSUsample", 2520).second;
     std::tie(Label17_, txtSUuniv_) =
         row("Label17", QStringLiteral("Secondary Units in Universe"), "txtSUuniv", 2880);
-    resultLabel(this, QStringLiteral("Label7"), QStringLiteral("Characteristic of Interest"), 240,
-                3300, 4800, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label7"),
+                             QStringLiteral("Characteristic of Interest"), 240, 3300, 4800, 285);
     txtPercent_ =
         row("Label11", QString(9, ' ') + QStringLiteral("Percent"), "txtPercent", 3660).second;
     std::tie(Label10_, txtNumberProjected_) =
         row("Label10", QString(9, ' ') + QStringLiteral("Projected Quantity in Universe"),
             "txtNumberProjected", 4020);
 
-    auto* limitsHeading = resultLabel(this, QStringLiteral("label12"),
-                                      QStringLiteral("Confidence Limits"), 240, 4440, 4800, 330);
+    auto* limitsHeading = ui::placeControl<QLabel>(
+        this, QStringLiteral("label12"), QStringLiteral("Confidence Limits"), 240, 4440, 4800, 330);
     QFont bold = limitsHeading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
@@ -90,20 +95,21 @@ frmOutAttrTwoStage::frmOutAttrTwoStage() {
     const char* levelCaptions[3] = {"80% Confidence Level", "90% Confidence Level",
                                     "95% Confidence Level"};
     for (int i = 0; i < 3; ++i) {
-        resultLabel(this, QString::fromLatin1(levelNames[i]), QString::fromLatin1(levelCaptions[i]),
-                    columnLeft[i], 4800, 2040, 285);
+        ui::placeControl<QLabel>(this, QString::fromLatin1(levelNames[i]),
+                                 QString::fromLatin1(levelCaptions[i]), columnLeft[i], 4800, 2040,
+                                 285);
     }
     const double rowTop[4] = {5160, 5520, 6000, 6360};
-    resultLabel(this, QStringLiteral("Label15"), QStringLiteral("Lower Limit - Percent"), 240,
-                rowTop[0], 2520, 285);
-    Label16_ =
-        resultLabel(this, QStringLiteral("Label16"), QString(14, ' ') + QStringLiteral("Quantity"),
-                    240, rowTop[1], 2520, 285);
-    resultLabel(this, QStringLiteral("Label19"), QStringLiteral("Upper Limit - Percent"), 240,
-                rowTop[2], 2520, 285);
-    Label20_ =
-        resultLabel(this, QStringLiteral("Label20"), QString(14, ' ') + QStringLiteral("Quantity"),
-                    240, rowTop[3], 2520, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label15"),
+                             QStringLiteral("Lower Limit - Percent"), 240, rowTop[0], 2520, 285);
+    Label16_ = ui::placeControl<QLabel>(this, QStringLiteral("Label16"),
+                                        QString(14, ' ') + QStringLiteral("Quantity"), 240,
+                                        rowTop[1], 2520, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label19"),
+                             QStringLiteral("Upper Limit - Percent"), 240, rowTop[2], 2520, 285);
+    Label20_ = ui::placeControl<QLabel>(this, QStringLiteral("Label20"),
+                                        QString(14, ' ') + QStringLiteral("Quantity"), 240,
+                                        rowTop[3], 2520, 285);
     const char* levels[3] = {"80", "90", "95"};
     for (int i = 0; i < 3; ++i) {
         const auto box = [&](const char* stem, double top) {

@@ -2,9 +2,9 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/caption_label.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
@@ -116,27 +116,24 @@ QFont sized(QFont font, double points, bool bold) {
 
 QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
               double width, double height, double points = 8.25) {
-    QLabel* l = ui::captionLabel(parent, QString::fromLatin1(name), caption);
+    QLabel* l =
+        ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
     l->setFont(sized(l->font(), points, true));
-    ui::setGeometryTwips(*l, left, top, width, height);
     return l;
 }
 
 QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, double left,
                double top, double width, double height) {
-    auto* b = new QLineEdit(&parent);
-    b->setObjectName(name);
+    auto* b = ui::placeControl<QLineEdit>(&parent, name, left, top, width, height);
     b->setToolTip(toolTip);
-    ui::setGeometryTwips(*b, left, top, width, height);
     return b;
 }
 
 QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
                     double top, double width, double height, bool bold = true) {
-    auto* b = new QPushButton(caption, &parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
+                                            width, height);
     b->setFont(sized(b->font(), 8.25, bold));
-    ui::setGeometryTwips(*b, left, top, width, height);
     return b;
 }
 
@@ -163,16 +160,12 @@ void RandomSetForm::build() {
 
     label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
           495, 9.75);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
     Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
-    ui::setGeometryTwips(*Frame1, 2640, 240, 1575, 615);
-    optno = new QRadioButton(QStringLiteral("no"), Frame1);
-    optno->setObjectName(QStringLiteral("optno"));
-    ui::setGeometryTwips(*optno, 120, 220, 495, 255);
-    optyes = new QRadioButton(QStringLiteral("yes"), Frame1);
-    optyes->setObjectName(QStringLiteral("optyes"));
-    ui::setGeometryTwips(*optyes, 840, 240, 615, 195);
+    optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
+                                           120, 220, 495, 255);
+    optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
+                                            840, 240, 615, 195);
     lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
                     2535, 255);
     txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
@@ -216,18 +209,17 @@ void RandomSetForm::build() {
     }
 
     const double t = d.outputTop;
-    Frame2 = new QGroupBox(QStringLiteral("OUTPUT TO"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
+                                         QStringLiteral("OUTPUT TO"), 1440, t, 1755, d.frameHeight);
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
     Frame2->setFont(sized(Frame2->font(), 8.25, true));
-    ui::setGeometryTwips(*Frame2, 1440, t, 1755, d.frameHeight);
     const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
                            double width) {
-        auto* c = new QCheckBox(QString::fromLatin1(caption), Frame2);
-        c->setObjectName(QString::fromLatin1(name));
+        auto* c =
+            ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
+                                        QString::fromLatin1(caption), d.checkLeft, top, width, 195);
         c->setToolTip(QString::fromLatin1(toolTip));
         c->setFont(sized(c->font(), 8.25, false));
-        ui::setGeometryTwips(*c, d.checkLeft, top, width, 195);
         return c;
     };
     const bool two = setSize_ == 2;

@@ -153,6 +153,12 @@ frmVarStratMulti::frmVarStratMulti() {
     outputChoice_ =
         new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog2, *CommonDialog4);
     showEntryControls(false);
+    QWidget* tabOrder[] = {txtauditname, txtstrata, optyes,   optno,    txtptest,   txtstanerror,
+                           Command1,     Command2,  Command4, optDisk,  optPrinter, optAll,
+                           optScreen,    Command5,  Command6, Command7, cmdHELP};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
 
     ui::installKeyFilter(*txtstrata, ui::KeyFilterMode::Digits, [this](int& key) {
         if (txtstrata->text().size() > 2 && key != kBackspace) {

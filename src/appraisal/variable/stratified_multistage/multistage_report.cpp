@@ -1,5 +1,6 @@
 #include "appraisal/variable/stratified_multistage/multistage_report.h"
 
+#include "appraisal/variable/level_row.h"
 #include "platform/format/number_picture.h"
 #include "reports/report_writer.h"
 #include "stats/normal_limits.h"
@@ -10,22 +11,6 @@ namespace {
 
 constexpr const char* kAmount = "###,###,##0";
 constexpr const char* kLimit = "###,###,###,##0";
-constexpr int kConfidenceField = 15;
-constexpr int kConfidenceGap = 6;
-
-// A row of the confidence table: the label padded to column 22, then the three levels.
-template <class Value>
-void confidenceRow(reports::ReportWriter& w, const char* label, int blanks, Value valueText) {
-    w.text(label).spc(blanks);
-    for (std::size_t level = 0; level < 3; ++level) {
-        if (level > 0) {
-            w.spc(kConfidenceGap);
-        }
-        w.field(valueText(level), kConfidenceField);
-    }
-    w.endLine();
-    w.addLines(1);
-}
 
 } // namespace
 
@@ -77,20 +62,22 @@ void writeMultistageReportBody(reports::ReportWriter& w, const MultistageApprais
     w.text("CONFIDENCE LEVEL      ---80 PERCENT--      ---90 PERCENT--      ---95 PERCENT--")
         .endLine();
     w.addLines(4);
-    confidenceRow(w, "LOWER LIMIT", 11,
-                  [&](std::size_t l) { return formatNumber(a.limits[l].lower, kLimit); });
-    confidenceRow(w, "UPPER LIMIT", 11,
-                  [&](std::size_t l) { return formatNumber(a.limits[l].upper, kLimit); });
-    confidenceRow(w, "PRECISION AMOUNT", 6,
-                  [&](std::size_t l) { return formatNumber(a.limits[l].precision, kLimit); });
-    confidenceRow(w, "PRECISION PERCENT", 5, [&](std::size_t l) {
+    // Each row: its label padded to column 22, then the levels ending in columns 37, 58, 79.
+    const auto row = [&](const char* label, int blanks, const auto& text) {
+        writeLevelRow(w, label, blanks, {text(0), text(1), text(2)}, {15, 6});
+        w.addLines(1);
+    };
+    row("LOWER LIMIT", 11, [&](std::size_t l) { return formatNumber(a.limits[l].lower, kLimit); });
+    row("UPPER LIMIT", 11, [&](std::size_t l) { return formatNumber(a.limits[l].upper, kLimit); });
+    row("PRECISION AMOUNT", 6,
+        [&](std::size_t l) { return formatNumber(a.limits[l].precision, kLimit); });
+    row("PRECISION PERCENT", 5, [&](std::size_t l) {
         const std::optional<double> percent =
             stats::PrecisionPercent(a.limits[l].precision, a.total);
         return percent ? formatNumber(*percent, "###,###,##0.00%") : std::string();
     });
-    confidenceRow(w, "Z-VALUE USED", 10, [&](std::size_t l) {
-        return formatNumber(stats::kNormalZ[l], "#.000000000000");
-    });
+    row("Z-VALUE USED", 10,
+        [&](std::size_t l) { return formatNumber(stats::kNormalZ[l], "#.000000000000"); });
     w.setLastPage(true);
 }
 

@@ -1,5 +1,6 @@
 #include "appraisal/variable/unknown_universe/unknown_universe_report.h"
 
+#include "appraisal/variable/level_row.h"
 #include "platform/format/number_picture.h"
 #include "reports/report_writer.h"
 #include "stats/normal_limits.h"
@@ -13,20 +14,6 @@ namespace {
 constexpr const char* kCount = "###,###,###";
 constexpr const char* kMean = "###,###.00";
 constexpr const char* kEstimate = "###,###,###,###";
-
-// A row of the estimation block: its label padded to column 21, then three fields of 15 with
-// five blanks between them, ending in columns 36, 56 and 76.
-template <class Value>
-void estimationRow(reports::ReportWriter& w, const char* label, int blanks, Value value) {
-    w.text(label).spc(blanks);
-    for (std::size_t level = 0; level < 3; ++level) {
-        if (level > 0) {
-            w.spc(5);
-        }
-        w.number(value(level), kEstimate, 15);
-    }
-    w.endLine();
-}
 
 } // namespace
 
@@ -69,32 +56,36 @@ void writeUnknownUniverseReportBody(reports::ReportWriter& w, const UnknownUnive
         .endLine();
     w.text("                      80% CONFIDENCE      90% CONFIDENCE      95% CONFIDENCE")
         .endLine();
-    estimationRow(w, "   POINT ESTIMATE", 4, [&](std::size_t) { return a.total; });
-    estimationRow(w, "   STANDARD ERROR", 4, [&](std::size_t) { return a.stdError; });
-    estimationRow(w, "   LOWER LIMIT", 7, [&](std::size_t l) { return a.limits[l].lower; });
-    estimationRow(w, "   UPPER LIMIT", 7, [&](std::size_t l) { return a.limits[l].upper; });
-    estimationRow(w, "   PRECISION AMOUNT", 2,
-                  [&](std::size_t l) { return a.limits[l].precision; });
-    w.text("   PRECISION PERCENT").spc(10);
+    // Fields of 15 ending in columns 36, 56 and 76 (the percents: fields of 6 ending there).
+    using platform::formatNumber;
+    const LevelRowLayout wide{15, 5};
+    const auto row = [&](const char* label, int blanks, const auto& value) {
+        writeLevelRow(w, label, blanks,
+                      {formatNumber(value(0), kEstimate), formatNumber(value(1), kEstimate),
+                       formatNumber(value(2), kEstimate)},
+                      wide);
+    };
+    row("   POINT ESTIMATE", 4, [&](std::size_t) { return a.total; });
+    row("   STANDARD ERROR", 4, [&](std::size_t) { return a.stdError; });
+    row("   LOWER LIMIT", 7, [&](std::size_t l) { return a.limits[l].lower; });
+    row("   UPPER LIMIT", 7, [&](std::size_t l) { return a.limits[l].upper; });
+    row("   PRECISION AMOUNT", 2, [&](std::size_t l) { return a.limits[l].precision; });
     if (a.total > 0) {
+        std::array<std::string, 3> percents;
         for (std::size_t level = 0; level < 3; ++level) {
-            if (level > 0) {
-                w.spc(14);
-            }
-            const std::optional<double> percent =
-                stats::PrecisionPercent(a.limits[level].precision, a.total);
-            w.number(percent.value_or(0.0), "###.00%", 6);
+            percents[level] = formatNumber(
+                stats::PrecisionPercent(a.limits[level].precision, a.total).value_or(0.0),
+                "###.00%");
         }
+        writeLevelRow(w, "   PRECISION PERCENT", 10, percents, {6, 14});
+    } else {
+        w.text("   PRECISION PERCENT").spc(10).endLine();
     }
-    w.endLine();
-    w.text("   Z-VALUE USED").spc(6);
-    for (std::size_t level = 0; level < 3; ++level) {
-        if (level > 0) {
-            w.spc(5);
-        }
-        w.number(stats::kNormalZ[level], "#.000000000000", 15);
-    }
-    w.endLine();
+    writeLevelRow(w, "   Z-VALUE USED", 6,
+                  {formatNumber(stats::kNormalZ[0], "#.000000000000"),
+                   formatNumber(stats::kNormalZ[1], "#.000000000000"),
+                   formatNumber(stats::kNormalZ[2], "#.000000000000")},
+                  wide);
     if (w.toTextFile()) {
         w.endLine();
     }

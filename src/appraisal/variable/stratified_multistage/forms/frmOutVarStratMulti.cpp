@@ -1,9 +1,9 @@
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/stratified_multistage/forms/frmVarStratMulti.h"
 #include "appraisal/variable/stratified_multistage/multistage_list_line.h"
 #include "datasources/forms/control_placement.h"
-#include "platform/ui/caption_label.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
@@ -42,16 +42,11 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     ui::resizeTwips(*this, 11400, 8880);
 
     auto box = [this](const char* name, double left, double top, double width = 2160) {
-        auto* b = placeControl<QLineEdit>(this, name, left, top, width, 315);
-        b->setReadOnly(true);
-        b->setAlignment(Qt::AlignRight);
-        return b;
+        return resultBox(*this, name, left, top, width);
     };
     auto label = [this](const char* name, const QString& caption, double left, double top,
                         double width, double height = 285) {
-        QLabel* l = ui::captionLabel(*this, QString::fromLatin1(name), caption);
-        ui::setGeometryTwips(*l, left, top, width, height);
-        return l;
+        return resultLabel(*this, name, caption, left, top, width, height);
     };
 
     label("Label2", QStringLiteral("Date"), 240, 120, 1440);
@@ -76,32 +71,18 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     txtse = box("txtse", 7440, 2040);
 
     label("Label7", QStringLiteral(" Confidence Intervals"), 240, 2520, 3600, 300);
-    const double columns[] = {2760, 5520, 8280};
-    const char* levelNames[] = {"Label8", "Label9", "Label10"};
-    const char* levelCaptions[] = {"80% Confidence Level", "90% Confidence Level",
-                                   "95% Confidence Level"};
-    for (int level = 0; level < 3; ++level) {
-        label(levelNames[level], QString::fromLatin1(levelCaptions[level]), columns[level], 2880,
-              2400);
-    }
-    const double rows[] = {3240, 3600, 3960, 4320, 4680};
-    const char* rowNames[] = {"Label11", "Label12", "Label13", "Label15", "Label17"};
-    const char* rowCaptions[] = {"Lower Limit", "Upper Limit", "Precision Amount",
-                                 "Precision Percent", "Z-Value Used"};
-    for (int r = 0; r < 5; ++r) {
-        label(rowNames[r], QString::fromLatin1(rowCaptions[r]), 240, rows[r], 2400);
-    }
-    const char* names[5][3] = {{"txtlwr80", "txtlwr90", "txtlwr95"},
-                               {"txtupr80", "txtupr90", "txtupr95"},
-                               {"txt80amount", "txt90amount", "txt95amount"},
-                               {"txt80percent", "txt90percent", "txt95percent"},
-                               {"txtz80", "txtz90", "txtz95"}};
-    std::array<QLineEdit*, 3>* grid[] = {&lower, &upper, &amount, &percent, &z};
-    for (int r = 0; r < 5; ++r) {
-        for (std::size_t level = 0; level < 3; ++level) {
-            (*grid[r])[level] = box(names[r][level], columns[level], rows[r], 2400);
-        }
-    }
+    ConfidenceTableDesign table;
+    table.columns = {2760, 5520, 8280};
+    table.levelTop = 2880;
+    table.rows = {3240, 3600, 3960, 4320, 4680};
+    table.levelLabelNames = {"Label8", "Label9", "Label10"};
+    table.rowLabelNames = {"Label11", "Label12", "Label13", "Label15", "Label17"};
+    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
+    lower = boxes.lower;
+    upper = boxes.upper;
+    amount = boxes.amount;
+    percent = boxes.percent;
+    z = boxes.z;
 
     label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400);
     Label14 = label("Label14", QString(), kListLeft, kListTop - 300, 6000);

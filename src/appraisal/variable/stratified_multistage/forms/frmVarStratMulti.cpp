@@ -1,5 +1,6 @@
 #include "appraisal/variable/stratified_multistage/forms/frmVarStratMulti.h"
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
 #include "appraisal/variable/stratified_multistage/multistage_appraisal.h"
 #include "appraisal/variable/stratified_multistage/multistage_report.h"
@@ -54,18 +55,6 @@ void message(const QString& text) {
     ui::msgBox(text);
 }
 
-reports::forms::OutputToFrameDesign outputToDesign() {
-    using reports::forms::OutputOption;
-    reports::forms::OutputToFrameDesign design;
-    design.frameName = QStringLiteral("fraOutput");
-    design.textFileToolTip = QStringLiteral("Output to a text file and screen");
-    design.printerToolTip = QStringLiteral("Output to a printer and screen");
-    design.allToolTip = QStringLiteral("Output to a text file, printer, and screen");
-    design.topToBottom = {OutputOption::TextFile, OutputOption::Printer, OutputOption::All,
-                          OutputOption::Screen};
-    return design;
-}
-
 } // namespace
 
 frmVarStratMulti::frmVarStratMulti() {
@@ -98,8 +87,8 @@ frmVarStratMulti::frmVarStratMulti() {
     yesNo->addWidget(optyes);
     yesNo->addWidget(optno);
 
-    const reports::forms::OutputToFrame outputTo =
-        reports::forms::createOutputToFrame(*this, outputToDesign());
+    const reports::forms::OutputToFrame outputTo = reports::forms::createOutputToFrame(
+        *this, screenLastOutputDesign(QStringLiteral("fraOutput")));
     fraOutput = outputTo.frame;
     ui::setGeometryTwips(*fraOutput, 240, 1680, 3360, 1920);
     optDisk = outputTo.optDisk;

@@ -1,8 +1,8 @@
 #include "appraisal/variable/unknown_universe/forms/frmOutUnknownUniv.h"
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/unknown_universe/forms/frmUnknownUniv.h"
 #include "datasources/forms/control_placement.h"
-#include "platform/ui/caption_label.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
@@ -38,17 +38,12 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
     setWindowTitle(QStringLiteral("Variable - Unknown Universe Size"));
     ui::resizeTwips(*this, 11400, 7800);
 
-    auto box = [this](const char* name, double left, double top, double width = 1920) {
-        auto* b = placeControl<QLineEdit>(this, name, left, top, width, 315);
-        b->setReadOnly(true);
-        b->setAlignment(Qt::AlignRight);
-        return b;
+    auto box = [this](const char* name, double left, double top, double width = 2160) {
+        return resultBox(*this, name, left, top, width);
     };
     auto label = [this](const char* name, const QString& caption, double left, double top,
                         double width, double height = 285) {
-        QLabel* l = ui::captionLabel(*this, QString::fromLatin1(name), caption);
-        ui::setGeometryTwips(*l, left, top, width, height);
-        return l;
+        return resultLabel(*this, name, caption, left, top, width, height);
     };
 
     label("Label1", QStringLiteral("Date"), 240, 120, 1440);
@@ -94,32 +89,18 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
     ui::setBackColor(
         *label("Label15", QStringLiteral(" CONFIDENCE INTERVALS"), 240, 4440, 10800, 300),
         kIntervalBlue);
-    const double columns[] = {2760, 5520, 8280};
-    const char* levelCaptions[] = {"80% Confidence Level", "90% Confidence Level",
-                                   "95% Confidence Level"};
-    const char* levelNames[] = {"Label16", "Label17", "Label18"};
-    for (int level = 0; level < 3; ++level) {
-        label(levelNames[level], QString::fromLatin1(levelCaptions[level]), columns[level], 4800,
-              2400);
-    }
-    const double rows[] = {5160, 5520, 5880, 6240, 6600};
-    const char* rowCaptions[] = {"Lower Limit", "Upper Limit", "Precision Amount",
-                                 "Precision Percent", "Z-Value Used"};
-    const char* rowNames[] = {"Label19", "Label20", "Label21", "Label22", "Label23"};
-    for (int r = 0; r < 5; ++r) {
-        label(rowNames[r], QString::fromLatin1(rowCaptions[r]), 240, rows[r], 2400);
-    }
-    const char* names[5][3] = {{"txtlwr80", "txtlwr90", "txtlwr95"},
-                               {"txtupr80", "txtupr90", "txtupr95"},
-                               {"txt80amount", "txt90amount", "txt95amount"},
-                               {"txt80percent", "txt90percent", "txt95percent"},
-                               {"txtz80", "txtz90", "txtz95"}};
-    std::array<QLineEdit*, 3>* grid[] = {&lower, &upper, &amount, &percent, &z};
-    for (int r = 0; r < 5; ++r) {
-        for (std::size_t level = 0; level < 3; ++level) {
-            (*grid[r])[level] = box(names[r][level], columns[level], rows[r], 2400);
-        }
-    }
+    ConfidenceTableDesign table;
+    table.columns = {2760, 5520, 8280};
+    table.levelTop = 4800;
+    table.rows = {5160, 5520, 5880, 6240, 6600};
+    table.levelLabelNames = {"Label16", "Label17", "Label18"};
+    table.rowLabelNames = {"Label19", "Label20", "Label21", "Label22", "Label23"};
+    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
+    lower = boxes.lower;
+    upper = boxes.upper;
+    amount = boxes.amount;
+    percent = boxes.percent;
+    z = boxes.z;
 
     cmdHELP =
         placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 7080, 1800, 480);
@@ -144,7 +125,7 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
                             txtpopstddev, txtvarsmpl, txtvarmean, txtvarstddev, txtestimate,
                             txtstderror},
                            *Command2);
-    for (const auto* row : grid) {
+    for (const auto* row : {&lower, &upper, &amount, &percent, &z}) {
         for (QLineEdit* b : *row) {
             ui::guardReadOnlyBox(*b, *Command2);
         }

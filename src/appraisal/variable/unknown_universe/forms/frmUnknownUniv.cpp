@@ -1,5 +1,6 @@
 #include "appraisal/variable/unknown_universe/forms/frmUnknownUniv.h"
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/unknown_universe/forms/frmInputUnknownUniv.h"
 #include "appraisal/variable/unknown_universe/forms/frmOutUnknownUniv.h"
 #include "appraisal/variable/unknown_universe/unknown_universe_report.h"
@@ -32,17 +33,6 @@ TOLVANE_REGISTER_FORM(frmUnknownUniv)
 namespace {
 
 const QColor kGrey(224, 224, 224);
-
-reports::forms::OutputToFrameDesign outputToDesign() {
-    using reports::forms::OutputOption;
-    reports::forms::OutputToFrameDesign design;
-    design.textFileToolTip = QStringLiteral("Output to a text file and screen");
-    design.printerToolTip = QStringLiteral("Output to a printer and screen");
-    design.allToolTip = QStringLiteral("Output to a text file, printer, and screen");
-    design.topToBottom = {OutputOption::TextFile, OutputOption::Printer, OutputOption::All,
-                          OutputOption::Screen};
-    return design;
-}
 
 UnknownUniverseTexts figuresOf(const frmInputUnknownUniv& input) {
     const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
@@ -91,8 +81,8 @@ frmUnknownUniv::frmUnknownUniv() {
         placeControl<QPushButton>(this, "Command2", QStringLiteral("EXIT"), 360, 5160, 1800, 480);
     ui::setBackColor(*Command2, ui::ExitButtonColor);
 
-    const reports::forms::OutputToFrame outputTo =
-        reports::forms::createOutputToFrame(*this, outputToDesign());
+    const reports::forms::OutputToFrame outputTo = reports::forms::createOutputToFrame(
+        *this, screenLastOutputDesign(QStringLiteral("Frame1")));
     Frame1 = outputTo.frame;
     ui::setGeometryTwips(*Frame1, 2520, 3720, 3600, 1920);
     optDisk = outputTo.optDisk;

@@ -52,10 +52,8 @@ constexpr double kGridTop = 2880;
 
 QLineEdit* box(QWidget* form, const QString& name, double left, double top, double width,
                const QString& toolTip = {}) {
-    auto* b = new QLineEdit(form);
-    b->setObjectName(name);
+    auto* b = ui::placeControl<QLineEdit>(form, name, left, top, width, 285);
     b->setToolTip(toolTip);
-    ui::setGeometryTwips(*b, left, top, width, 285);
     return b;
 }
 
@@ -128,14 +126,12 @@ frmAttrThreeStage::frmAttrThreeStage() {
             QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
         600, 2400, 6495, 435);
 
-    MSFlexGrid1 = new ui::EditableGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = ui::namedControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(5);
     MSFlexGrid1->setRows(6);
     writeGridHeadings();
     ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 7815, 2175);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::namedControl<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setMaxLength(24);
     ui::setGeometryTwips(*Text1, kParkingTwips.x(), kParkingTwips.y(), 975, 285);
     ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);

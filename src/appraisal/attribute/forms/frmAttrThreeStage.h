@@ -104,7 +104,6 @@ private:
     // The primary unit (1-based) whose secondary units fill grid row `row`, or nothing.
     std::optional<int> unitOfRow(int row) const;
     void setPanelVisible(bool visible);
-
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
     std::unique_ptr<ui::GridCellEditor> editor_;
 

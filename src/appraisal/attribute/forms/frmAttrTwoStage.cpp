@@ -59,10 +59,8 @@ std::optional<std::int64_t> countIn(const QLineEdit* box) {
 
 QLineEdit* countBox(QWidget* form, const QString& name, const QString& toolTip, double left,
                     double top, double width) {
-    auto* box = new QLineEdit(form);
-    box->setObjectName(name);
+    auto* box = ui::placeControl<QLineEdit>(form, name, left, top, width, 285);
     box->setToolTip(toolTip);
-    ui::setGeometryTwips(*box, left, top, width, 285);
     ui::installKeyFilter(*box, ui::KeyFilterMode::Digits);
     return box;
 }
@@ -80,8 +78,7 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
 
     ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
                      240, 1335, 495);
-    txtauditname = new QLineEdit(this);
-    txtauditname->setObjectName(QStringLiteral("txtauditname"));
+    txtauditname = ui::namedControl<QLineEdit>(this, QStringLiteral("txtauditname"));
     txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
     ui::setGeometryTwips(*txtauditname, 1560, 330, 4215, 285);
     ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
@@ -108,15 +105,14 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
     lblcreate = ui::placeCaption(this, QStringLiteral("lblcreate"),
                                  QStringLiteral("Have you created a data file for this appraisal?"),
                                  4440, 1440, 1935, 495);
-    fradatafile = new QGroupBox(this);
-    fradatafile->setObjectName(QStringLiteral("fradatafile"));
+    fradatafile = ui::namedControl<QGroupBox>(this, QStringLiteral("fradatafile"));
     fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
     ui::setGeometryTwips(*fradatafile, 6480, 1380, 1575, 615);
-    optyes = new QRadioButton(QStringLiteral("Yes"), fradatafile);
-    optyes->setObjectName(QStringLiteral("optyes"));
+    optyes = ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optyes"),
+                                            QStringLiteral("Yes"));
     optyes->setToolTip(QStringLiteral("Data will be entered from a text file"));
-    optno = new QRadioButton(QStringLiteral("No"), fradatafile);
-    optno->setObjectName(QStringLiteral("optno"));
+    optno =
+        ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optno"), QStringLiteral("No"));
     optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
     auto* yesNo = new QHBoxLayout(fradatafile);
     yesNo->addWidget(optyes);
@@ -131,14 +127,12 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
             QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
         600, 2160, 5895, 435);
 
-    MSFlexGrid1 = new ui::EditableGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = ui::namedControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(5);
     MSFlexGrid1->setFormatString(kGridFormat);
     ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 6060, 1588);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::namedControl<QLineEdit>(this, QStringLiteral("Text1"));
     ui::setGeometryTwips(*Text1, kParkingTwips.x(), kParkingTwips.y(), 975, 285);
     ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
     editor_ = std::make_unique<ui::GridCellEditor>(

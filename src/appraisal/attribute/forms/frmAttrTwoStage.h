@@ -96,7 +96,6 @@ private:
     void sizeGrid(int count);
     void writeRowFromStore(int row, const char* picture);
     void showCommitted();
-
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
     std::unique_ptr<ui::GridCellEditor> editor_;
 

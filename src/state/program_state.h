@@ -8,7 +8,6 @@
 #include "state/multistage_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
-#include "state/shell_state.h"
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 

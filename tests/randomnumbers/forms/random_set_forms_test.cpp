@@ -389,7 +389,7 @@ TEST_F(RandomSetFormsTest, DropsOnOutputToAndAuditNameLimits) {
         QApplication::sendEvent(&frame, &dropped);
     };
     const QString longName(45, QLatin1Char('A'));
-    ui::TolvaneForm& three = openFromMenu("mnuthree");
+    ui::TolvaneForm& three = openFromMenu("mnuthree", "frmThreeStage");
     drop(three);
     EXPECT_EQ(messageTexts(),
               (QStringList{"Supply values for low number and/or high number --first set",
@@ -400,7 +400,7 @@ TEST_F(RandomSetFormsTest, DropsOnOutputToAndAuditNameLimits) {
     EXPECT_EQ(box(three, QStringLiteral("txtauditname")).text(), longName);
     click(control<QPushButton>(three, QStringLiteral("Command2")));
 
-    ui::TolvaneForm& two = openFromMenu("mnutwo");
+    ui::TolvaneForm& two = openFromMenu("mnutwo", "frmTwoStage");
     enterRanges(two, {{"1", "5"}, {"1", "5"}});
     enter(two, QStringLiteral("txtseqorder"), QStringLiteral("3"));
     const auto before = messageTexts().size();

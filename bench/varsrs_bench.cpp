@@ -1,6 +1,6 @@
 // The unrestricted variable appraisal at the largest sample allowed: reading a 10,000-item
 // free-form file, the moments, the Student t searches and the limits.
-#include "appraisal/variable/unrestricted_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/free_form_text_reader.h"
 #include "stats/student_t.h"
 

@@ -22,10 +22,11 @@ double seedFieldValue(double seed) {
 }
 } // namespace
 
-std::string tableNamePrompt(const std::string& databaseFileName) {
+std::string tableNamePrompt(const std::string& databaseFileName, const RandomOutputLayout& layout) {
+    const std::string& example = layout.tableNameExample;
     return "Enter the name of the Access table to be created in database " + databaseFileName +
-           ". For example, if you enter the table name OUTSINGLE, the two tables " +
-           "created will be OUTSINGLE-Values and OUTSINGLE-Spares.";
+           ". For example, if you enter the table name " + example + ", the two tables " +
+           "created will be " + example + "-Values and " + example + "-Spares.";
 }
 
 std::optional<std::string> tableBaseNameRefusal(const std::string& baseName) {
@@ -47,31 +48,53 @@ std::optional<std::string> tableBaseNameRefusal(const std::string& baseName) {
     return std::nullopt;
 }
 
+namespace {
+std::vector<db::FieldInfo> rowFields(const RandomOutputLayout& layout) {
+    std::vector<db::FieldInfo> fields = {{"Order", db::FieldType::Long, 0}};
+    for (const std::string& name : layout.tableFields) {
+        fields.push_back({name, db::FieldType::Long, 0});
+    }
+    return fields;
+}
+
+std::vector<db::Value> rowValues(const DrawnRow& row, const RandomOutputLayout& layout) {
+    std::vector<db::Value> values = {std::int64_t{row.order}};
+    for (int k = 0; k < layout.numbersPerRow; ++k) {
+        values.emplace_back(std::int64_t{row.numbers[static_cast<std::size_t>(k)]});
+    }
+    return values;
+}
+} // namespace
+
 Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& databaseFileName,
-                               const std::string& baseName, const platform::LocalDateTime& when) {
+                               const std::string& baseName, const platform::LocalDateTime& when,
+                               const RandomOutputLayout& layout) {
     auto opened = db::createDatabase(databaseFileName);
     if (!opened) {
         return Error{opened.error()};
     }
     db::Database& database = **opened;
 
-    const std::vector<db::FieldInfo> valueFields = {{"Order", db::FieldType::Long, 0},
-                                                    {"Value", db::FieldType::Long, 0},
-                                                    {"Seed-Number", db::FieldType::Double, 0},
-                                                    {"Date", db::FieldType::Date, 0},
-                                                    {"Time", db::FieldType::Date, 0}};
+    std::vector<db::FieldInfo> valueFields = rowFields(layout);
+    valueFields.insert(valueFields.end(), {{"Seed-Number", db::FieldType::Double, 0},
+                                           {"Date", db::FieldType::Date, 0},
+                                           {"Time", db::FieldType::Date, 0}});
     const db::Value seed = seedFieldValue(run.seedUsed);
     const db::Value date = platform::formatDateTime(when, "m/d/yyyy");
-    const db::Value time = platform::formatDateTime(when, "hh:mm");
     std::vector<std::vector<db::Value>> valueRows;
     if (run.sequential.empty()) {
-        valueRows.push_back({db::Value{}, db::Value{}, seed, date, time});
+        std::vector<db::Value> only(static_cast<std::size_t>(layout.numbersPerRow) + 1);
+        only.insert(only.end(),
+                    {seed, date, platform::formatDateTime(when, layout.timePictureWithoutRows)});
+        valueRows.push_back(std::move(only));
     }
-    for (const SelectedNumber n : run.sequential) {
+    const db::Value time = platform::formatDateTime(when, "hh:mm");
+    for (const DrawnRow& row : run.sequential) {
         const bool first = valueRows.empty();
-        valueRows.push_back({std::int64_t{n.order}, std::int64_t{n.value},
-                             first ? seed : db::Value{}, first ? date : db::Value{},
-                             first ? time : db::Value{}});
+        std::vector<db::Value> values = rowValues(row, layout);
+        values.insert(values.end(), {first ? seed : db::Value{}, first ? date : db::Value{},
+                                     first ? time : db::Value{}});
+        valueRows.push_back(std::move(values));
     }
     if (Status written = database.replaceTable(baseName + "-Values", valueFields, valueRows);
         !written) {
@@ -80,13 +103,11 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     if (run.spares.empty()) {
         return Status::success(); // an earlier run's "-Spares" table stays as it was
     }
-    const std::vector<db::FieldInfo> spareFields = {{"Order", db::FieldType::Long, 0},
-                                                    {"Value", db::FieldType::Long, 0}};
     std::vector<std::vector<db::Value>> spareRows;
-    for (const SelectedNumber n : run.spares) {
-        spareRows.push_back({std::int64_t{n.order}, std::int64_t{n.value}});
+    for (const DrawnRow& row : run.spares) {
+        spareRows.push_back(rowValues(row, layout));
     }
-    return database.replaceTable(baseName + "-Spares", spareFields, spareRows);
+    return database.replaceTable(baseName + "-Spares", rowFields(layout), spareRows);
 }
 
 } // namespace tolvane::randomnumbers

@@ -1,12 +1,14 @@
 // The database channel of the random-number runs: the table "<base>-Values" (the sequential
-// numbers in ascending order, the seed, date and time in the first record) and the table
-// "<base>-Spares" (the spares in the order drawn), written to a SQLite database that is created
-// when missing.  "-Values" is replaced by every run; "-Spares" only by a run that has spares.
+// rows in ascending order, the seed, date and time in the first record) and the table
+// "<base>-Spares" (the spares in the order drawn), with the layout's number fields, written to
+// a SQLite database that is created when missing.  "-Values" is replaced by every run; "-Spares"
+// only by a run that has spares.
 #pragma once
 
 #include "platform/basic/clock.h"
 #include "platform/result.h"
 #include "randomnumbers/random_number_run.h"
+#include "randomnumbers/random_output_layout.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +16,8 @@
 namespace tolvane::randomnumbers {
 
 // The prompt of the table-name input box for the database `databaseFileName`.
-std::string tableNamePrompt(const std::string& databaseFileName);
+std::string tableNamePrompt(const std::string& databaseFileName,
+                            const RandomOutputLayout& layout = singleStageLayout());
 
 // Why a typed base name cannot name the tables, or nothing when it can.
 std::optional<std::string> tableBaseNameRefusal(const std::string& baseName);
@@ -22,6 +25,7 @@ std::optional<std::string> tableBaseNameRefusal(const std::string& baseName);
 // Writes both tables.  Fails with the database layer's reason; the "-Values" table is then
 // the old one or the new one, whole.
 Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& databaseFileName,
-                               const std::string& baseName, const platform::LocalDateTime& when);
+                               const std::string& baseName, const platform::LocalDateTime& when,
+                               const RandomOutputLayout& layout = singleStageLayout());
 
 } // namespace tolvane::randomnumbers

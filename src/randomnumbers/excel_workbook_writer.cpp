@@ -43,8 +43,33 @@ double spreadsheetTime(const platform::LocalDateTime& when) {
     return (when.hour * 60.0 + when.minute) / 1440.0;
 }
 
+namespace {
+void writeRow(platform::workbook::SheetWriter& sheet, int row, const DrawnRow& drawn,
+              const RandomOutputLayout& layout) {
+    sheet.writeNumber(row, 1, drawn.order, centred);
+    for (int k = 0; k < layout.numbersPerRow; ++k) {
+        sheet.writeNumber(row, 2 + k, drawn.numbers[static_cast<std::size_t>(k)], centred);
+    }
+}
+
+void writeHeads(platform::workbook::SheetWriter& sheet, int row, const RandomOutputLayout& layout) {
+    sheet.writeText(row, 1, "Order", boldCentred);
+    for (std::size_t k = 0; k < layout.sheetHeads.size(); ++k) {
+        sheet.writeText(row, 2 + static_cast<int>(k), layout.sheetHeads[k], boldCentred);
+    }
+}
+
+void setNumberColumnWidths(platform::workbook::SheetWriter& sheet,
+                           const RandomOutputLayout& layout) {
+    for (std::size_t k = 0; k < layout.numberColumnWidths.size(); ++k) {
+        sheet.setColumnWidth(2 + static_cast<int>(k), layout.numberColumnWidths[k]);
+    }
+}
+} // namespace
+
 Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& fileName,
-                                 const platform::LocalDateTime& when) {
+                                 const platform::LocalDateTime& when,
+                                 const RandomOutputLayout& layout) {
     auto workbook = platform::workbook::createWorkbookWriter();
     platform::workbook::SheetWriter& values = workbook->addSheet("VALUES");
 
@@ -57,20 +82,21 @@ Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& 
     values.writeNumber(4, 4, spreadsheetTime(when), {false, Align::Center, "h:mm"});
     values.writeText(5, 1, "Audit:", boldCentred);
     values.writeText(5, 2, run.auditName);
-    values.writeText(6, 1, "Order", boldCentred);
-    values.writeText(6, 2, "Value", boldCentred);
-    values.writeText(6, 3, "Seed Number", boldCentred);
-    values.writeText(6, 4, "Frame Size", boldCentred);
-    values.writeNumber(7, 3, seedCellValue(run.seedUsed), {false, Align::Center, "0.00"});
-    values.writeNumber(7, 4, run.frameSize, {false, Align::Center, "#,##0"});
+    writeHeads(values, 6, layout);
+    // The seed and the frame size follow the number columns.
+    const int seedColumn = 2 + layout.numbersPerRow;
+    values.writeText(6, seedColumn, "Seed Number", boldCentred);
+    values.writeText(6, seedColumn + 1, "Frame Size", boldCentred);
+    values.writeNumber(7, seedColumn, seedCellValue(run.seedUsed), {false, Align::Center, "0.00"});
+    values.writeNumber(7, seedColumn + 1, run.frameSize, {false, Align::Center, "#,##0"});
     int row = 7;
-    for (const SelectedNumber n : run.sequential) {
-        values.writeNumber(row, 1, n.order, centred);
-        values.writeNumber(row, 2, n.value, centred);
+    for (const DrawnRow& drawn : run.sequential) {
+        writeRow(values, row, drawn, layout);
         ++row;
     }
-    values.setColumnWidth(3, 14);
-    values.setColumnWidth(4, 12.5);
+    setNumberColumnWidths(values, layout);
+    values.setColumnWidth(seedColumn, 14);
+    values.setColumnWidth(seedColumn + 1, 12.5);
     values.select(1, 5);
     values.activate();
 
@@ -78,15 +104,14 @@ Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& 
         // The spares' sheet is added while VALUES is active, so it stands before it, and it is
         // the active sheet when the workbook is saved.
         platform::workbook::SheetWriter& spares = workbook->addSheetBefore(values, "SPARES");
-        spares.writeText(1, 1, "Order", boldCentred);
-        spares.writeText(1, 2, "Value", boldCentred);
+        writeHeads(spares, 1, layout);
         row = 2;
-        for (const SelectedNumber n : run.spares) {
-            spares.writeNumber(row, 1, n.order, centred);
-            spares.writeNumber(row, 2, n.value, centred);
+        for (const DrawnRow& drawn : run.spares) {
+            writeRow(spares, row, drawn, layout);
             ++row;
         }
-        spares.select(1, 3);
+        setNumberColumnWidths(spares, layout);
+        spares.select(1, seedColumn);
         spares.activate();
     }
     return workbook->save(fileName);

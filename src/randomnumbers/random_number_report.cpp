@@ -10,21 +10,25 @@ namespace tolvane::randomnumbers {
 namespace {
 constexpr int pageLength = 46; // number lines on a printed page
 
-reports::ReportHeader randomNumberHeader(const RandomNumberRun& run) {
+// The printed pages keep the single stage's heading columns for every layout.
+constexpr int printedBlanksAfterTitle = 18;
+constexpr int printedFrameSizeColumn = 52;
+
+reports::ReportHeader randomNumberHeader(const RandomNumberRun& run, int blanksAfterTitle) {
     reports::ReportHeader header;
     header.title = "Random Number Generator";
     header.blanksBeforeTitle = 12;
-    header.blanksAfterTitle = 18;
+    header.blanksAfterTitle = blanksAfterTitle;
     header.linesAfterDate = {reports::HeadingLine::centred("AUDIT: " + run.auditName),
                              reports::HeadingLine::empty()};
     return header;
 }
 
 void writeSeedAndFrameLine(reports::ReportWriter& writer, const RandomNumberRun& run,
-                           const char* seedPicture) {
+                           int frameSizeColumn) {
     writer.text("SEED NUMBER: ")
-        .number(run.seedUsed, seedPicture, 0)
-        .tab(52)
+        .number(run.seedUsed, "#####0.00", 0)
+        .tab(frameSizeColumn)
         .text("FRAME SIZE: ")
         .number(run.frameSize, "#,###,###,###", 15)
         .endLine();
@@ -40,12 +44,33 @@ void writeFileAndTotalLines(reports::ReportWriter& writer, const RandomNumberRun
     writer.endLine();
 }
 
-void writeTextNumberLine(reports::ReportWriter& writer, SelectedNumber n) {
-    writer.number(n.order, "#####0", 6).number(n.value, "###########0", 11).endLine();
+void writeTextRow(reports::ReportWriter& writer, const DrawnRow& row,
+                  const RandomOutputLayout& layout) {
+    writer.number(row.order, "#####0", layout.textWidths[0]);
+    for (int k = 0; k < layout.numbersPerRow; ++k) {
+        writer.number(row.numbers[static_cast<std::size_t>(k)], "###########0",
+                      layout.textWidths[static_cast<std::size_t>(k) + 1]);
+    }
+    writer.endLine();
 }
 
-void writeFlatRecord(reports::ReportWriter& writer, SelectedNumber n) {
-    writer.number(n.order, "0000", 0).number(n.value, "0000000000", 0).endLine();
+void writeFlatRecord(reports::ReportWriter& writer, const DrawnRow& row,
+                     const RandomOutputLayout& layout) {
+    writer.number(row.order, "0000", 0);
+    for (int k = 0; k < layout.numbersPerRow; ++k) {
+        writer.number(row.numbers[static_cast<std::size_t>(k)], "0000000000", 0);
+    }
+    writer.endLine();
+}
+
+void writeSummation(reports::ReportWriter& writer, const RandomNumberRun& run,
+                    const RandomOutputLayout& layout) {
+    if (layout.summationLine) {
+        writer.endLine();
+        writer.text("SUMMATION OF RANDOM NUMBERS = ")
+            .number(run.sum, "###,###,###,###", 0)
+            .endLine();
+    }
 }
 
 // Right-justifies `value` so that it ends at column `end`, or writes it right after what the
@@ -54,11 +79,12 @@ void numberEndingAt(reports::ReportWriter& writer, double value, const char* pic
     writer.number(value, picture, end - writer.column() + 1);
 }
 
-// The printed copy: page headings, lines of three pairs, page lines.
+// The printed copy: page headings, lines of the layout's sets, page lines.
 class PrintedReport {
 public:
-    PrintedReport(const RandomNumberRun& run, reports::PrinterSink& printer)
-        : run_(run), writer_(printer, randomNumberPrinterLayout()) {
+    PrintedReport(const RandomNumberRun& run, reports::PrinterSink& printer,
+                  const RandomOutputLayout& layout)
+        : run_(run), layout_(layout), writer_(printer, randomNumberPrinterLayout()) {
         reports::setReportFont(printer);
     }
 
@@ -66,7 +92,7 @@ public:
         if (run_.sequentialCount > 0) {
             printList(run_.sequential, run_.sequentialCount, " Random Numbers in Sequential Order");
             if (writer_.column() > 1) {
-                writer_.endLine(); // a short last line ends right after its last pair
+                writer_.endLine(); // a short last line ends right after its last set
             }
             if (run_.spareCount > 0) {
                 writer_.pageEnd();
@@ -74,48 +100,55 @@ public:
         }
         if (run_.spareCount > 0) {
             printList(run_.spares, run_.spareCount, " Random Numbers in Generated Order");
-            writer_.endLine(); // an empty line, or only the end of a short last line
+            if (layout_.summationLine || writer_.column() > 1) {
+                writer_.endLine(); // an empty line, or only the end of a short last line
+            }
         }
-        writer_.endLine();
-        writer_.text("     SUMMATION OF RANDOM NUMBERS = ")
-            .number(run_.sum, "###,###,###,###", 0)
-            .endLine();
-        writer_.addLines(2);
+        if (layout_.summationLine) {
+            writer_.endLine();
+            writer_.text("     SUMMATION OF RANDOM NUMBERS = ")
+                .number(run_.sum, "###,###,###,###", 0)
+                .endLine();
+            writer_.addLines(2);
+        }
         (void)writer_.finish(); // the printer's last page line and the end of the document
     }
 
 private:
     void useSectionHeading(int count, const char* title) {
         writer_.setHeading([this, count, title](reports::ReportWriter& w) {
-            reports::writeReportHeader(w, randomNumberHeader(run_));
-            writeSeedAndFrameLine(w, run_, "#######0.00");
+            reports::writeReportHeader(w, randomNumberHeader(run_, printedBlanksAfterTitle));
+            writeSeedAndFrameLine(w, run_, printedFrameSizeColumn);
             w.endLine();
             w.tab(18).text(" ").spc(6).number(count, "##,##0", 0).text(title).endLine();
             w.endLine();
-            w.text(" ORDER OF        RANDOM    ORDER OF        RANDOM    ORDER OF        RANDOM")
-                .endLine();
-            w.text("SELECTION        NUMBER   SELECTION        NUMBER   SELECTION        NUMBER")
-                .endLine();
+            w.text(layout_.printedHead1).endLine();
+            w.text(layout_.printedHead2).endLine();
             w.endLine();
             w.setLineCount(0);
         });
     }
 
-    // The list in lines of three pairs; a short last line is left open for the caller.
-    void printList(const std::vector<SelectedNumber>& list, int count, const char* title) {
+    void printSet(const DrawnRow& row, const PrintedSlot& slot) {
+        numberEndingAt(writer_, row.order, "##,##0", slot.orderEnd);
+        writer_.text(" - ");
+        for (std::size_t k = 0; k < slot.numberEnds.size(); ++k) {
+            numberEndingAt(writer_, row.numbers[k], "###,###,##0", slot.numberEnds[k]);
+        }
+    }
+
+    // The list in lines of the layout's sets; a short last line is left open for the caller.
+    void printList(const std::vector<DrawnRow>& list, int count, const char* title) {
         useSectionHeading(count, title);
         writer_.writeHeading();
-        static constexpr int orderEnds[] = {9, 35, 61};
-        static constexpr int valueEnds[] = {23, 49, 75};
-        for (std::size_t first = 0; first < list.size(); first += 3) {
-            const std::size_t last = std::min(first + 3, list.size());
+        const std::size_t perLine = layout_.printedSlots.size();
+        for (std::size_t first = 0; first < list.size(); first += perLine) {
+            const std::size_t last = std::min(first + perLine, list.size());
             writer_.addLines(1);
             for (std::size_t i = first; i < last; ++i) {
-                numberEndingAt(writer_, list[i].order, "##,##0", orderEnds[i - first]);
-                writer_.text(" - ");
-                numberEndingAt(writer_, list[i].value, "###,###,##0", valueEnds[i - first]);
+                printSet(list[i], layout_.printedSlots[i - first]);
             }
-            if (last - first < 3) {
+            if (last - first < perLine) {
                 continue; // the last, short line: ended by what follows
             }
             writer_.endLine();
@@ -126,50 +159,47 @@ private:
     }
 
     const RandomNumberRun& run_;
+    const RandomOutputLayout& layout_;
     reports::ReportWriter writer_;
 };
 } // namespace
 
-void writeRandomNumberHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run) {
-    reports::writeReportHeader(writer, randomNumberHeader(run));
-    writeSeedAndFrameLine(writer, run, "#####0.00");
+void writeRandomNumberHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
+                                 const RandomOutputLayout& layout) {
+    reports::writeReportHeader(writer, randomNumberHeader(run, layout.blanksAfterTitle));
+    writeSeedAndFrameLine(writer, run, layout.frameSizeColumn);
     writer.blankLines(2);
 }
 
 void writeRandomNumberTextReport(reports::ReportWriter& writer, const RandomNumberRun& run,
-                                 const std::string& fileName) {
-    writeRandomNumberHeadingTop(writer, run);
+                                 const std::string& fileName, const RandomOutputLayout& layout) {
+    writer.blankLines(layout.leadingEmptyLines);
+    writeRandomNumberHeadingTop(writer, run, layout);
     writeFileAndTotalLines(writer, run, fileName);
-    for (const char* line :
-         {"THE NUMBERS ARE IN THE FOLLOWING FORMAT IN YOUR FILE:",
-          "   POSITIONS 1 THROUGH  6 - ORDER OF SELECTION",
-          "   POSITIONS 7 THROUGH 17 - RANDOM NUMBER", "EACH COLUMN OF NUMBERS IS RIGHT JUSTIFIED.",
-          "", "", "Selection", "  Order     Value"}) {
+    for (const std::string& line : layout.legend) {
         writer.text(line).endLine();
     }
-    for (const SelectedNumber n : run.sequential) {
-        writeTextNumberLine(writer, n);
+    for (const DrawnRow& row : run.sequential) {
+        writeTextRow(writer, row, layout);
     }
-    for (const SelectedNumber n : run.spares) {
-        writeTextNumberLine(writer, n);
+    for (const DrawnRow& row : run.spares) {
+        writeTextRow(writer, row, layout);
     }
-    writer.endLine();
-    writer.text("SUMMATION OF RANDOM NUMBERS = ").number(run.sum, "###,###,###,###", 0).endLine();
+    writeSummation(writer, run, layout);
 }
 
 void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumberRun& run,
-                               const std::string& fileName) {
-    writeRandomNumberHeadingTop(writer, run);
+                               const std::string& fileName, const RandomOutputLayout& layout) {
+    writeRandomNumberHeadingTop(writer, run, layout);
     writeFileAndTotalLines(writer, run, fileName);
-    writer.endLine();
-    for (const SelectedNumber n : run.sequential) {
-        writeFlatRecord(writer, n);
+    writer.blankLines(layout.emptyLinesAfterFlatTotal - 1);
+    for (const DrawnRow& row : run.sequential) {
+        writeFlatRecord(writer, row, layout);
     }
-    for (const SelectedNumber n : run.spares) {
-        writeFlatRecord(writer, n);
+    for (const DrawnRow& row : run.spares) {
+        writeFlatRecord(writer, row, layout);
     }
-    writer.endLine();
-    writer.text("SUMMATION OF RANDOM NUMBERS = ").number(run.sum, "###,###,###,###", 0).endLine();
+    writeSummation(writer, run, layout);
 }
 
 reports::PageLayout randomNumberPrinterLayout() {
@@ -183,8 +213,9 @@ reports::PageLayout randomNumberPrinterLayout() {
     return layout;
 }
 
-void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer) {
-    PrintedReport(run, printer).print();
+void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer,
+                             const RandomOutputLayout& layout) {
+    PrintedReport(run, printer, layout).print();
 }
 
 } // namespace tolvane::randomnumbers

@@ -20,6 +20,7 @@ enum class FormEffect {
 struct FormRefusal {
     std::string message;
     FormEffect effect = FormEffect::None;
+    int range = 0; // ClearRange on a form of several ranges: which one (0 the first)
     bool operator==(const FormRefusal&) const = default;
 };
 

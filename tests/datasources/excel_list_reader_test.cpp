@@ -1,10 +1,10 @@
 #include "datasources/excel_list_reader.h"
 
+#include "support/core/memory_sheet.h"
 #include "support/core/sample_records.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <utility>
 
 namespace {
@@ -16,33 +16,7 @@ using tolvane::datasources::SampleRecord;
 using tolvane::platform::workbook::CellValue;
 using tolvane::platform::workbook::Sheet;
 
-// A sheet held in memory, cells given as numbers or texts.
-class MemorySheet : public Sheet {
-public:
-    void number(int row, int column, double value) {
-        CellValue cell;
-        cell.kind = CellValue::Kind::Number;
-        cell.number = value;
-        cells_[{row, column}] = cell;
-    }
-    void text(int row, int column, std::string value) {
-        CellValue cell;
-        cell.kind = CellValue::Kind::Text;
-        cell.text = std::move(value);
-        cells_[{row, column}] = cell;
-    }
-    const std::string& name() const override { return name_; }
-    CellValue cell(int row, int column) const override {
-        auto it = cells_.find({row, column});
-        return it == cells_.end() ? CellValue{} : it->second;
-    }
-    int lastRow() const override { return 100; }
-    int lastColumn() const override { return 3; }
-
-private:
-    std::string name_ = "Sheet1";
-    std::map<std::pair<int, int>, CellValue> cells_;
-};
+using tolvane::test_support::MemorySheet;
 
 // Labels in row 1, line numbers in column A, examined in B and audited in C.
 MemorySheet labelledTwoColumnSheet() {

@@ -2,6 +2,8 @@
 // thousands separators that leaving a box writes.
 #pragma once
 
+#include "platform/format/thousands_separator.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +15,7 @@ namespace tolvane::appraisal::attribute {
 // std::nullopt for an empty text or any other character (pasted text).
 std::optional<std::int64_t> parseCountText(std::string_view text);
 
-// A count as the results forms show it: below 1,000 its digits behind a sign position (a blank,
-// or "-"), so 999 gives " 999"; from 1,000 on the digits grouped by threes with commas and no
-// leading blank (1000 gives "1,000").  A count of -1,000 or less gives "-1,000" and so on.
-std::string ThousandsSeparatorFormat(std::int64_t value);
+// The results forms write counts with the program's one grouped whole-number text.
+using platform::ThousandsSeparatorFormat;
 
 } // namespace tolvane::appraisal::attribute

@@ -13,6 +13,30 @@ std::string unequalPairingMessage(long group) {
     return "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP " + std::to_string(group);
 }
 
+void addItem(GroupSample& group, DataFormatCode format, double first, double second) {
+    ++group.itemCount;
+    switch (format) {
+    case DataFormatCode::ExaminedAudited:
+        group.kinds[0].add(first);
+        group.kinds[1].add(second);
+        group.kinds[2].add(first - second);
+        break;
+    case DataFormatCode::ExaminedDifference:
+        group.kinds[0].add(first);
+        group.kinds[1].add(first - second);
+        group.kinds[2].add(second);
+        break;
+    case DataFormatCode::AuditedDifference:
+        group.kinds[0].add(first + second);
+        group.kinds[1].add(first);
+        group.kinds[2].add(second);
+        break;
+    default:
+        group.kinds[0].add(first);
+        break;
+    }
+}
+
 SampleMoments::SampleMoments(DataFormatCode format, std::size_t maxGroups)
     : format_(format), twoColumns_(state::valueColumnCount(format) == 2), maxGroups_(maxGroups),
       mode_(twoColumns_ ? Mode::WaitingFirst : Mode::Single) {}
@@ -57,30 +81,9 @@ SampleFault SampleMoments::add(std::span<const double> values) {
         if (groups_.size() >= maxGroups_) {
             return SampleFault::TooManyGroups;
         }
-        switch (format_) {
-        case DataFormatCode::ExaminedAudited:
-            accumulate(p1_, p2_, p1_ - p2_);
-            break;
-        case DataFormatCode::ExaminedDifference:
-            accumulate(p1_, p1_ - p2_, p2_);
-            break;
-        case DataFormatCode::AuditedDifference:
-            accumulate(p1_ + p2_, p1_, p2_);
-            break;
-        default:
-            ++current_.itemCount;
-            current_.kinds[0].add(single);
-            break;
-        }
+        addItem(current_, format_, twoColumns_ ? p1_ : single, p2_);
     }
     return SampleFault::None;
-}
-
-void SampleMoments::accumulate(double examined, double audited, double difference) {
-    ++current_.itemCount;
-    current_.kinds[0].add(examined);
-    current_.kinds[1].add(audited);
-    current_.kinds[2].add(difference);
 }
 
 bool SampleMoments::closeGroup() {

@@ -30,6 +30,11 @@ enum class SampleFault {
     TooManyGroups,  // an item after the last group the appraisal allows
 };
 
+// Adds one item to a group: for a one-column format its single value as the first kind; for a
+// two-column format its two values with the third kind derived (difference = examined -
+// audited, audited = examined - difference, examined = audited + difference).
+void addItem(GroupSample& group, state::DataFormatCode format, double first, double second);
+
 // "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP " & group.
 std::string unequalPairingMessage(long group);
 
@@ -50,7 +55,6 @@ public:
 
 private:
     enum class Mode { WaitingFirst, WaitingSecond, Single };
-    void accumulate(double examined, double audited, double difference);
     bool closeGroup(); // false when the appraisal takes no further group
 
     state::DataFormatCode format_;

@@ -1,6 +1,6 @@
 #include "datasources/forms/frmInputFile.h"
 
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccess.h"

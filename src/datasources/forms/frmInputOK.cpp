@@ -1,6 +1,6 @@
 #include "datasources/forms/frmInputOK.h"
 
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/control_placement.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"

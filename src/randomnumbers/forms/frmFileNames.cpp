@@ -33,7 +33,7 @@ struct RandomCaller {
 
 const RandomCaller* randomCaller(state::FileNamesRandomCaller code) {
     static const RandomCaller callers[] = {{"frmSingleStage", "Label2", "Command3"},
-                                           {"frmTwoStage", "Label12", "Command3"},
+                                           {"frmTwoStage", "label12", "Command3"},
                                            {"frmThreeStage", "Label13", "Command4"},
                                            {"frmFourStage", "Label14", "Command4"}};
     const int index = static_cast<int>(code);

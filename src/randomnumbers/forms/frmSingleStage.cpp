@@ -5,23 +5,19 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
-#include "platform/ui/input_box.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/printer.h"
 #include "randomnumbers/box_number.h"
 #include "randomnumbers/forms/caption_lines.h"
 #include "randomnumbers/forms/frmFileNames.h"
 #include "randomnumbers/forms/frmOutOne.h"
-#include "randomnumbers/output_file_names.h"
-#include "shell/file_title.h"
+#include "randomnumbers/forms/random_run_controls.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,38 +56,9 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& caption,
     return c;
 }
 
-ui::CommonDialog* saveDialog(QObject* owner, state::OutputFileKindCode kind) {
-    auto* dialog =
-        new ui::CommonDialog(owner, QStringLiteral("CommonDialog%1").arg(static_cast<int>(kind)));
-    dialog->DialogTitle = QString::fromStdString(saveDialogSettings(kind).title);
-    return dialog;
-}
-
 state::RandomNumberState& runState() {
     return state::programState().randomNumbers;
 }
-
-// Drops on the "OUTPUT TO" frame.
-class DropTarget : public QObject {
-public:
-    DropTarget(QObject* parent, std::function<void()> onDrop)
-        : QObject(parent), onDrop_(std::move(onDrop)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::DragEnter) {
-            event->accept();
-            return true;
-        }
-        if (event->type() == QEvent::Drop) {
-            event->accept();
-            onDrop_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onDrop_;
-};
 } // namespace
 
 frmSingleStage::frmSingleStage() {
@@ -168,10 +135,10 @@ frmSingleStage::frmSingleStage() {
         named(new QPushButton(QStringLiteral("EXIT"), this), QStringLiteral("Command1"));
     auto* help = named(new QPushButton(QStringLiteral("HELP"), this), QStringLiteral("cmdHELP"));
 
-    CommonDialog1 = saveDialog(this, state::OutputFileKindCode::TextFile);
-    CommonDialog2 = saveDialog(this, state::OutputFileKindCode::AccessDatabase);
-    CommonDialog3 = saveDialog(this, state::OutputFileKindCode::ExcelWorkbook);
-    CommonDialog4 = saveDialog(this, state::OutputFileKindCode::FlatFile);
+    CommonDialog1 = outputFileDialog(this, state::OutputFileKindCode::TextFile);
+    CommonDialog2 = outputFileDialog(this, state::OutputFileKindCode::AccessDatabase);
+    CommonDialog3 = outputFileDialog(this, state::OutputFileKindCode::ExcelWorkbook);
+    CommonDialog4 = outputFileDialog(this, state::OutputFileKindCode::FlatFile);
     CommonDialog5 = new ui::CommonDialog(this, QStringLiteral("CommonDialog5"));
 
     auto* grid = new QGridLayout(this);
@@ -399,17 +366,7 @@ SingleStageInputs frmSingleStage::gatherInputs() const {
 
 void frmSingleStage::cmdcontinue_Click() {
     ui::setMousePointer(ui::MousePointer::Hourglass);
-    SingleStageEnvironment environment;
-    environment.askTableName = [](const std::string& prompt) -> std::optional<std::string> {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        const auto answer = ui::inputBox(QString::fromStdString(prompt));
-        ui::setMousePointer(ui::MousePointer::Hourglass);
-        if (!answer) {
-            return std::nullopt;
-        }
-        return answer->toStdString();
-    };
-    environment.printer = &ui::currentPrinter();
+    const SingleStageEnvironment environment = formRunEnvironment();
     const SingleStageOutcome outcome = runSingleStage(gatherInputs(), environment, runState());
     if (outcome.zeroEmptyQuantities) {
         if (txtseqorder->text().isEmpty()) {
@@ -437,26 +394,8 @@ void frmSingleStage::cmdcontinue_Click() {
 }
 
 void frmSingleStage::cmdFileNames_Click() {
-    const std::vector<state::OutputFileKindCode> kinds = kindsToAsk(
-        chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(), chkFlat->isChecked());
-    recordOutputFileKinds(runState(), kinds);
-    QString baseName;
-    for (const state::OutputFileKindCode kind : kinds) {
-        const SaveDialogSettings& settings = saveDialogSettings(kind);
-        ui::CommonDialog* dialog = findChild<ui::CommonDialog*>(
-            QStringLiteral("CommonDialog%1").arg(static_cast<int>(kind)));
-        dialog->Filter = QString::fromStdString(settings.filter);
-        dialog->Flags = settings.askBeforeReplacing ? ui::CommonDialog::OverwritePrompt : 0;
-        if (settings.proposesName && !baseName.isEmpty()) {
-            dialog->FileName =
-                QString::fromStdString(proposedFileName(kind, baseName.toStdString()));
-        }
-        dialog->ShowSave();
-        if (kind != state::OutputFileKindCode::FlatFile && baseName.isEmpty()) {
-            baseName = QString::fromStdString(
-                shell::FileTitle(dialog->FileName.toStdString()).value_or(std::string()));
-        }
-    }
+    askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
+                       chkFlat->isChecked());
     state::programState().FileNamesCallerRandom = state::FileNamesRandomCaller::SingleStage;
     Label2->show();
     Command3->show();

@@ -106,19 +106,6 @@ TEST(UnrestrictedAttributeAppraisal, AVeryLargeSampleHasItsStandardErrorsInDoubl
     EXPECT_NEAR(unrestrictedReportFigures(result).rateStdError, std::sqrt(0.125 / 49999), 1e-15);
 }
 
-TEST(ThousandsSeparatorFormat, SignPositionBelowAThousandAndGroupsFromThere) {
-    EXPECT_EQ(ThousandsSeparatorFormat(0), " 0");
-    EXPECT_EQ(ThousandsSeparatorFormat(7), " 7");
-    EXPECT_EQ(ThousandsSeparatorFormat(999), " 999");
-    EXPECT_EQ(ThousandsSeparatorFormat(1000), "1,000");
-    EXPECT_EQ(ThousandsSeparatorFormat(12345), "12,345");
-    EXPECT_EQ(ThousandsSeparatorFormat(123456), "123,456");
-    EXPECT_EQ(ThousandsSeparatorFormat(1234567), "1,234,567");
-    EXPECT_EQ(ThousandsSeparatorFormat(2147483647), "2,147,483,647");
-    EXPECT_EQ(ThousandsSeparatorFormat(-999), "-999");
-    EXPECT_EQ(ThousandsSeparatorFormat(-1234), "-1,234");
-}
-
 TEST(CountText, DigitsWithThousandsSeparators) {
     EXPECT_EQ(parseCountText("1,000"), 1000);
     EXPECT_EQ(parseCountText("007"), 7);

@@ -2,7 +2,7 @@
 // and its close box leads back to its caller, whose earlier choice stands.
 #include "support/forms/form_test.h"
 
-#include "appraisal/variable/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFile.h"
 #include "samplesize/forms/frmAccessSample.h"

@@ -1,0 +1,315 @@
+#include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
+
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
+#include "datasources/forms/control_placement.h"
+#include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmExcel.h"
+#include "datasources/forms/frmInputFile.h"
+#include "platform/format/number_picture.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+#include "stats/normal_limits.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace tolvane::appraisal::variable::forms {
+
+using datasources::forms::frmAccess;
+using datasources::forms::frmExcel;
+using datasources::forms::frmInputFile;
+using state::DataFormatCode;
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmOutVarSRS)
+
+namespace {
+
+const QString kExaminedTitle = QStringLiteral("    Summary for      Examined Values");
+const QString kAuditedTitle = QStringLiteral("    Summary for       Audited Values");
+const QString kDifferenceTitle = QStringLiteral("    Summary for Difference Values");
+
+} // namespace
+
+frmOutVarSRS::frmOutVarSRS() {
+    setObjectName(QStringLiteral("frmOutVarSRS"));
+    setWindowTitle(QStringLiteral("Variable - Unrestricted (SRS)"));
+    ui::resizeTwips(*this, 11400, 8400);
+
+    auto box = [this](const char* name, double left, double top, double width) {
+        auto* b = placeControl<QLineEdit>(this, name, left, top, width, 315);
+        b->setReadOnly(true);
+        return b;
+    };
+    auto label = [this](const char* name, const char* caption, double left, double top,
+                        double width, double height = 285) {
+        auto* l = placeControl<QLabel>(this, name, QString::fromLatin1(caption), left, top, width,
+                                       height);
+        l->setWordWrap(true);
+        return l;
+    };
+
+    label("Label2", "Date", 240, 120, 1440);
+    txtdate = box("txtdate", 240, 420, 1440);
+    auto* heading = label("Label1",
+                          "                      Windows TOLVANE                                   "
+                          "         Statistical Software                                  "
+                          "Unrestricted Variable Appraisal ",
+                          3000, 120, 5400, 900);
+    heading->setAlignment(Qt::AlignHCenter);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    label("Label3", "Time", 9600, 120, 1440);
+    txttime = box("txttime", 9600, 420, 1440);
+
+    label("Label4", "Audit:", 240, 1140, 1200);
+    txtauditname = box("txtauditname", 1560, 1140, 9480);
+    label("Label26", "Name of input file:", 240, 1560, 1800);
+    txtFileName = box("txtFileName", 2160, 1560, 8880);
+
+    label("Label8", "Universe Size", 240, 2040, 1440);
+    txtuniv = box("txtuniv", 1680, 2040, 1800);
+    lbltitle = label("lbltitle", "", 3960, 2040, 3240, 600);
+    ui::setBackColor(*lbltitle, QColor(192, 255, 192));
+    // Two centred lines: the title is large enough for its run of blanks to end the first line
+    // after "Summary for".
+    lbltitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont titleFont = lbltitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(12);
+    lbltitle->setFont(titleFont);
+    label("Label5", "Sample Size", 7680, 2040, 1440);
+    txtsample = box("txtsample", 9120, 2040, 1920);
+
+    label("Label6", "Mean", 240, 2880, 1440);
+    txtMean = box("txtMean", 1680, 2880, 1800);
+    label("Label17", "Standard Deviation", 3720, 2880, 1800);
+    txtStdDev = box("txtStdDev", 5520, 2880, 1800);
+    label("Label10", "Standard Error        (Mean)", 7560, 2820, 1440, 480);
+    txtstderror = box("txtstderror", 9120, 2880, 1920);
+
+    label("Label11", "Skewness", 240, 3480, 1440);
+    txtskew = box("txtskew", 1680, 3480, 1800);
+    label("Label7", "Kurtosis", 3720, 3480, 1800);
+    txtkurt = box("txtkurt", 5520, 3480, 1800);
+    label("Label16", "Standard Error        (Total)", 7560, 3420, 1440, 480);
+    txtstderrortot = box("txtstderrortot", 9120, 3480, 1920);
+    label("Label15", "Point Estimate", 7560, 3960, 1440);
+    txtestimate = box("txtestimate", 9120, 3960, 1920);
+
+    auto* intervals = label("Label12", " Confidence Intervals", 240, 4440, 3600, 360);
+    QFont big = intervals->font();
+    big.setBold(true);
+    big.setPointSize(12);
+    intervals->setFont(big);
+    label("Label28", "80% Confidence Level", 2520, 4860, 2400);
+    label("Label13", "90% Confidence Level", 5280, 4860, 2400);
+    label("Label14", "95% Confidence Level", 8040, 4860, 2400);
+    const double columns[] = {2520, 5280, 8040};
+    const double rows[] = {5220, 5640, 6060, 6480, 6900};
+    label("Label29", "Lower Limit", 240, rows[0], 2160);
+    label("Label30", "Upper Limit", 240, rows[1], 2160);
+    label("Label31", "Precision Amount", 240, rows[2], 2160);
+    label("Label32", "Precision Percent", 240, rows[3], 2160);
+    label("Label33", "t-Value Used", 240, rows[4], 2160);
+    txtlwr80 = box("txtlwr80", columns[0], rows[0], 2400);
+    txtlwr90 = box("txtlwr90", columns[1], rows[0], 2400);
+    txtlwr95 = box("txtlwr95", columns[2], rows[0], 2400);
+    txtupr80 = box("txtupr80", columns[0], rows[1], 2400);
+    txtupr90 = box("txtupr90", columns[1], rows[1], 2400);
+    txtupr95 = box("txtupr95", columns[2], rows[1], 2400);
+    txt80amount = box("txt80amount", columns[0], rows[2], 2400);
+    txt90amount = box("txt90amount", columns[1], rows[2], 2400);
+    txt95amount = box("txt95amount", columns[2], rows[2], 2400);
+    txt80percent = box("txt80percent", columns[0], rows[3], 2400);
+    txt90percent = box("txt90percent", columns[1], rows[3], 2400);
+    txt95percent = box("txt95percent", columns[2], rows[3], 2400);
+    txtt80 = box("txtt80", columns[0], rows[4], 2400);
+    txtt90 = box("txtt90", columns[1], rows[4], 2400);
+    txtt95 = box("txtt95", columns[2], rows[4], 2400);
+
+    lblmore = label("lblmore", "", 240, 7380, 3120, 720);
+    ui::setBackColor(*lblmore, QColor(0, 192, 0));
+    cmdmore = placeControl<QPushButton>(this, "cmdmore", QStringLiteral("Additional Summary Info"),
+                                        360, 7500, 2880, 480);
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 3720, 7500, 1560, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    Command4 = placeControl<QPushButton>(this, "Command4", QStringLiteral("Previous Screen"), 5520,
+                                         7500, 1800, 480);
+    ui::setBackColor(*Command4, ui::PreviousButtonColor);
+    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 7560, 7500,
+                                         1560, 480);
+    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    Command1 =
+        placeControl<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 9360, 7500, 1560, 480);
+    ui::setBackColor(*Command1, ui::ExitButtonColor);
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+
+    connect(cmdmore, &QPushButton::clicked, this, &frmOutVarSRS::cmdmore_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOutVarSRS::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmOutVarSRS::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOutVarSRS::Command1_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarSRS::cmdHELP_Click);
+
+    // Every result box but the standard error of the total answers a click as read-only.
+    ui::guardReadOnlyBoxes(
+        {txtauditname, txtdate,      txttime,  txtFileName, txtuniv,      txtsample,   txtMean,
+         txtStdDev,    txtstderror,  txtskew,  txtkurt,     txtestimate,  txtlwr80,    txtupr80,
+         txt80amount,  txt80percent, txtt80,   txtlwr90,    txtupr90,     txt90amount, txt90percent,
+         txtt90,       txtlwr95,     txtupr95, txt95amount, txt95percent, txtt95},
+        *Command2);
+}
+
+void frmOutVarSRS::setTitleForKind() {
+    lbltitle->setText(ShownValueKind == 2   ? kAuditedTitle
+                      : ShownValueKind == 3 ? kDifferenceTitle
+                                            : kExaminedTitle);
+}
+
+void frmOutVarSRS::fillKindBoxes() {
+    const auto& r = state::programState().variable;
+    const auto k = static_cast<std::size_t>(ShownValueKind);
+    const double universe = static_cast<double>(r.GroupUniverseSize.get(1));
+    txtsample->setText(QStringLiteral("  ") + QString::number(r.GroupSampleSize.get(1)));
+    txtuniv->setText(ui::pictured(universe, "###,###,###,##0"));
+    txtMean->setText(ui::pictured(r.GroupMean.get(1, k), "###,###,##0.00"));
+    txtStdDev->setText(ui::pictured(r.GroupStdDev.get(1, k), "###,###,##0.00"));
+    txtestimate->setText(ui::pictured(r.PointEstimate.get(1, k), "###,###,###,##0"));
+    txtstderror->setText(ui::pictured(r.GroupStdErr.get(1, k), "###,###,##0.00"));
+    txtstderrortot->setText(ui::pictured(r.GroupStdErr.get(1, k) * universe, "###,###,###,##0"));
+    txtskew->setText(ui::pictured(r.GroupSkewness.get(1, k), "###,###,##0.00"));
+    txtkurt->setText(ui::pictured(r.GroupKurtosis.get(1, k), "###,###,##0.00"));
+    const char* limit = "###,###,###,###,###";
+    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(1, k), limit));
+    txtupr80->setText(ui::pictured(r.UpperLimit80.get(1, k), limit));
+    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(1, k), limit));
+    txtupr90->setText(ui::pictured(r.UpperLimit90.get(1, k), limit));
+    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(1, k), limit));
+    txtupr95->setText(ui::pictured(r.UpperLimit95.get(1, k), limit));
+    const double estimate = r.PointEstimate.get(1, k);
+    const std::pair<QLineEdit*, QLineEdit*> boxes[] = {
+        {txt80amount, txt80percent}, {txt90amount, txt90percent}, {txt95amount, txt95percent}};
+    const double amounts[] = {r.PrecisionAmount80.get(1, k), r.PrecisionAmount90.get(1, k),
+                              r.PrecisionAmount95.get(1, k)};
+    for (int level = 0; level < 3; ++level) {
+        boxes[level].first->setText(ui::pictured(amounts[level], "###,###,###,###"));
+        // The same quotient as the report's; empty for a point estimate of 0 or less.
+        const std::optional<double> percent = stats::PrecisionPercent(amounts[level], estimate);
+        boxes[level].second->setText(percent ? ui::pictured(*percent, "###,###,##0.00%")
+                                             : QString());
+    }
+}
+
+void frmOutVarSRS::Form_Load() {
+    ShownValueKind = 1;
+}
+
+void frmOutVarSRS::Form_Activate() {
+    auto& state = state::programState();
+    state.variable.SrsOutputShown = true;
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    ShownValueKind = 1;
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtt80->setText(ui::pictured(state.variable.TValue80, "#.000000000000"));
+    txtt90->setText(ui::pictured(state.variable.TValue90, "#.000000000000"));
+    txtt95->setText(ui::pictured(state.variable.TValue95, "#.000000000000"));
+
+    // The labels of the run whose figures are shown, not what the computing form holds now.
+    const auto& run = state.variable.LastUnrestrictedRun;
+    txtauditname->setText(QString::fromStdString(run.auditName));
+    const bool twoColumns = state::valueColumnCount(run.format) == 2;
+    lbltitle->setText(run.format == DataFormatCode::Audited      ? kAuditedTitle
+                      : run.format == DataFormatCode::Difference ? kDifferenceTitle
+                                                                 : kExaminedTitle);
+    lblmore->setVisible(twoColumns);
+    cmdmore->setVisible(twoColumns);
+    fillKindBoxes();
+    txtFileName->setText(QString::fromStdString(run.dataFileName));
+}
+
+void frmOutVarSRS::cmdmore_Click() {
+    ShownValueKind = ShownValueKind % 3 + 1;
+    setTitleForKind();
+    fillKindBoxes();
+}
+
+void frmOutVarSRS::mainMenuReset() {
+    for (QLineEdit* b :
+         {txtauditname, txtdate,      txttime,      txtFileName,  txtuniv,  txtsample,
+          txtMean,      txtStdDev,    txtstderror,  txtskew,      txtkurt,  txtestimate,
+          txtlwr80,     txtupr80,     txt80amount,  txt80percent, txtt80,   txtlwr90,
+          txtupr90,     txt90amount,  txt90percent, txtt90,       txtlwr95, txtupr95,
+          txt95amount,  txt95percent, txtt95}) {
+        b->clear();
+    }
+    ui::forms::get<frmExcel>().txtSampleSize->clear();
+    auto& computing = ui::forms::get<frmVarSRS>();
+    computing.resetForMainMenu();
+    computing.cmdOK->setVisible(true);
+    if (ui::forms::get<frmInputFile>().optAccess->isChecked()) {
+        ui::forms::get<frmAccess>().clearChoices();
+    }
+    ui::forms::hide(computing);
+    ui::forms::hide(*this);
+    shell::ShowMainMenu();
+}
+
+void frmOutVarSRS::Command2_Click() {
+    mainMenuReset();
+}
+
+void frmOutVarSRS::Command4_Click() {
+    ui::forms::show(ui::forms::get<frmVarSRS>());
+}
+
+void frmOutVarSRS::Command1_Click() {
+    shell::EndProgram();
+}
+
+void frmOutVarSRS::cmdHELP_Click() {
+    shell::UserGuideHelp();
+}
+
+void frmOutVarSRS::PrintThisForm() {
+    CommonDialog1->ShowPrinter();
+    QPainter painter;
+    if (!painter.begin(&ui::systemPrinter())) {
+        ui::msgBox(QStringLiteral("The program was unable to print this form to your printer."));
+        return;
+    }
+    // The form's image scaled to the page width, keeping its proportions.
+    const QRect page = painter.viewport();
+    const double scale = std::min(static_cast<double>(page.width()) / width(),
+                                  static_cast<double>(page.height()) / height());
+    painter.scale(scale, scale);
+    render(&painter);
+    painter.end();
+}
+
+void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
+    if (shell::ExitConfirmation(cancel)) {
+        mainMenuReset();
+    }
+}
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,118 @@
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
+
+#include "appraisal/variable/unrestricted/unrestricted_report.h"
+#include "datasources/access_field_reader.h"
+#include "datasources/free_form_text_reader.h"
+#include "platform/workbook/workbook.h"
+
+#include <memory>
+
+namespace tolvane::appraisal::variable {
+
+namespace {
+
+using datasources::SampleRecordSource;
+using state::DataFormatCode;
+
+bool twoColumns(DataFormatCode format) {
+    return state::valueColumnCount(format) == 2;
+}
+
+Result<SampleData> readFromWorkbook(const UnrestrictedRequest& request,
+                                    UnrestrictedRunDialogs& dialogs, state::ProgramState& state) {
+    auto workbook = platform::workbook::openWorkbook(request.dataPath);
+    if (!workbook) {
+        return Error{datasources::kCannotOpenInputFile};
+    }
+    auto sheet = (*workbook)->activeSheet();
+    if (!sheet) {
+        return Error{datasources::kCannotOpenInputFile};
+    }
+    state.variable.ExcelPreviewRow = datasources::excelPreviewRows(**sheet);
+    const auto layout = dialogs.askExcelLayout();
+    if (!layout) {
+        return Error{""};
+    }
+    if (!twoColumns(request.format)) {
+        if (auto check = datasources::checkExcelOneColumnLayout(**sheet, *layout); !check) {
+            return Error{check.error()};
+        }
+    }
+    datasources::ExcelColumnReader reader(**sheet, *layout, twoColumns(request.format));
+    return readSample(reader, request.format);
+}
+
+Result<SampleData> readFromSource(const UnrestrictedRequest& request,
+                                  UnrestrictedRunDialogs& dialogs, state::ProgramState& state) {
+    switch (request.source) {
+    case SampleSourceKind::Workbook:
+        return readFromWorkbook(request, dialogs, state);
+    case SampleSourceKind::Database: {
+        const auto fields = datasources::valueFieldsFor(request.format, request.roles);
+        auto reader = datasources::AccessFieldReader::open(request.dataPath, request.databaseTable,
+                                                           fields.first, fields.second);
+        if (!reader) {
+            return Error{reader.error()};
+        }
+        return readSample(**reader, request.format);
+    }
+    case SampleSourceKind::TextFile:
+    case SampleSourceKind::None:
+        break;
+    }
+    auto reader =
+        datasources::FreeFormTextReader::open(request.dataPath, twoColumns(request.format));
+    if (!reader) {
+        return Error{reader.error()};
+    }
+    return readSample(**reader, request.format);
+}
+
+} // namespace
+
+Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& request,
+                                                     UnrestrictedRunDialogs& dialogs,
+                                                     reports::PrinterSink* printer,
+                                                     state::ProgramState& state) {
+    resetUnrestrictedResults(state.variable);
+    if (auto check = checkUnrestrictedInputs(request.inputs); !check) {
+        return Error{check.error()};
+    }
+    state.InputCaller = state::InputCallerCode::Unrestricted;
+    if (printer != nullptr) {
+        reports::setReportFont(*printer);
+    }
+    state.OutputDevice = request.inputs.device;
+    state.DataFormat = request.format;
+
+    auto sample = readFromSource(request, dialogs, state);
+    if (!sample) {
+        return Error{sample.error()};
+    }
+    summarizeSample(*sample, state.variable);
+    if (!dialogs.showDataSummary()) {
+        return Error{""};
+    }
+
+    const long universeSize = *parseUniverseSize(request.inputs.universeSizeText);
+    state.variable.GroupUniverseSize.at(1) = universeSize;
+    state.variable.GroupSampleSize.at(1) = sample->itemCount();
+    auto results = estimateUnrestricted(*sample, universeSize);
+    if (!results) {
+        return Error{results.error()};
+    }
+    const auto report =
+        unrestrictedReportRequest(request.inputs.device, request.inputs.reportFileName, printer,
+                                  request.auditName, request.dataPath);
+    if (auto written = reports::writeReport(
+            report,
+            [&](reports::ReportWriter& writer) { writeUnrestrictedReportBody(writer, *results); });
+        !written) {
+        return Error{written.error()};
+    }
+    storeUnrestrictedResults(*results, state.variable);
+    state.variable.LastUnrestrictedRun = {request.auditName, request.format, request.dataPath};
+    return results;
+}
+
+} // namespace tolvane::appraisal::variable

@@ -1,0 +1,68 @@
+#include "datasources/excel_cell_address_reader.h"
+
+#include "datasources/free_form_tokenizer.h"
+
+namespace tolvane::datasources {
+
+using platform::workbook::CellAddress;
+using platform::workbook::CellValue;
+
+Result<CellAddress> resolveCellAddress(const std::string& address) {
+    const auto resolved = platform::workbook::parseA1(address);
+    if (!resolved) {
+        return Error{"\"" + address + "\" is not a cell location of a spreadsheet (such as A1)."};
+    }
+    return *resolved;
+}
+
+std::string spreadsheetNotNumericMessage(long row) {
+    return "A data value in spreadsheet line " + std::to_string(row) +
+           " is not a valid numeric value.";
+}
+
+ExcelCellAddressReader::ExcelCellAddressReader(const platform::workbook::Sheet& sheet,
+                                               CellAddress firstValue,
+                                               std::optional<int> secondValueColumn)
+    : sheet_(sheet), column_(firstValue.column), secondColumn_(secondValueColumn),
+      row_(firstValue.row) {}
+
+Result<bool> ExcelCellAddressReader::next(SampleRecord& record) {
+    if (row_ > platform::workbook::kMaxRows) {
+        return false;
+    }
+    const CellValue first = sheet_.cell(row_, column_);
+    if (first.isEmpty()) {
+        return false;
+    }
+    if (!first.isNumber()) {
+        return Error{spreadsheetNotNumericMessage(row_)};
+    }
+    record.position = row_;
+    record.values.assign(1, first.number);
+    if (secondColumn_) {
+        const CellValue second = sheet_.cell(row_, *secondColumn_);
+        if (second.isEmpty()) {
+            if (first.number <= kGroupMarkerThreshold) {
+                emptySecondValue_ = true;
+                return Error{"The cell in row " + std::to_string(row_) + " and in column " +
+                             std::to_string(*secondColumn_) +
+                             " is empty.  This is not compatible with your specified data "
+                             "format."};
+            }
+        } else if (!second.isNumber()) {
+            return Error{spreadsheetNotNumericMessage(row_)};
+        } else {
+            record.values.push_back(second.number);
+        }
+    }
+    ++row_;
+    return true;
+}
+
+std::string ExcelCellAddressReader::valuesAfterMarkerMessage(const SampleRecord& record) const {
+    return "Your spreadsheet holds more sample items than the sample sizes add up to.  The "
+           "first item too many is in row " +
+           std::to_string(record.position) + ".";
+}
+
+} // namespace tolvane::datasources

@@ -1,0 +1,54 @@
+// The sheet-and-cell workbook layout of the stratified and multistage appraisals: a universe
+// sheet with the groups' universe and sample sizes down from two cells, and a data sheet with
+// one sample item a row down from the first value's cell, the second value (two-value formats)
+// in another column of the same row.  The first empty first-value cell ends the data.
+#pragma once
+
+#include "datasources/sample_record_source.h"
+#include "platform/workbook/workbook.h"
+
+#include <optional>
+#include <string>
+
+namespace tolvane::datasources {
+
+// The boxes of the workbook-layout dialog, as typed.
+struct ExcelCellAddressLayout {
+    std::string universeSheet;
+    std::string universeCell; // first universe size, "A1"
+    std::string sampleCell;   // first sample size
+    std::string dataSheet;
+    std::string firstValueCell;                 // first value of the first item
+    std::optional<std::string> secondValueCell; // any cell of the second value's column
+};
+
+// A typed address as a row and a column, or the message that names the box's text.
+Result<platform::workbook::CellAddress> resolveCellAddress(const std::string& address);
+
+// "A data value in spreadsheet line " & row & " is not a valid numeric value."
+std::string spreadsheetNotNumericMessage(long row);
+
+// ExcelCellAddressReader: one record a row, from the first value's row downward.
+class ExcelCellAddressReader : public SampleRecordSource {
+public:
+    ExcelCellAddressReader(const platform::workbook::Sheet& sheet,
+                           platform::workbook::CellAddress firstValue,
+                           std::optional<int> secondValueColumn);
+
+    Result<bool> next(SampleRecord& record) override;
+    // Rows beyond the sample: the message names the first extra row.
+    std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
+
+    // True after next() failed on an empty second-value cell beside an item (the layout's
+    // addresses are then cleared, so that the user gives them again).
+    bool failedOnEmptySecondValue() const { return emptySecondValue_; }
+
+private:
+    const platform::workbook::Sheet& sheet_;
+    int column_;
+    std::optional<int> secondColumn_;
+    int row_;
+    bool emptySecondValue_ = false;
+};
+
+} // namespace tolvane::datasources

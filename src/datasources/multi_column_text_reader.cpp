@@ -1,0 +1,70 @@
+#include "datasources/multi_column_text_reader.h"
+
+#include "datasources/free_form_text_reader.h"
+
+#include <vector>
+
+namespace tolvane::datasources {
+
+namespace {
+
+Status checkValueColumn(int column, int columns) {
+    if (column < 1 || column > columns) {
+        return Error{"The value column " + std::to_string(column) + " is not one of the " +
+                     std::to_string(columns) + " columns of your data file."};
+    }
+    return {};
+}
+
+} // namespace
+
+Status checkColumnDataLayout(const ColumnDataLayout& layout) {
+    if (layout.columns < 1) {
+        return Error{kColumnsAtLeastOne};
+    }
+    if (layout.columns > kMaxDataColumns) {
+        return Error{"The maximum number of columns allowed is 10."};
+    }
+    if (auto first = checkValueColumn(layout.firstValueColumn, layout.columns); !first) {
+        return first;
+    }
+    if (layout.secondValueColumn) {
+        return checkValueColumn(*layout.secondValueColumn, layout.columns);
+    }
+    return {};
+}
+
+MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
+    : stream_(text), layout_(layout) {}
+
+Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
+    std::vector<double> fields;
+    fields.reserve(static_cast<std::size_t>(layout_.columns));
+    while (static_cast<int>(fields.size()) < layout_.columns) {
+        switch (stream_.next()) {
+        case NumberStreamReader::Outcome::Number:
+            fields.push_back(stream_.value());
+            break;
+        case NumberStreamReader::Outcome::End:
+            if (fields.empty()) {
+                return false;
+            }
+            return Error{kTroubleReadingInputFile};
+        case NumberStreamReader::Outcome::Bad:
+            return Error{kTroubleReadingInputFile};
+        }
+    }
+    ++record_;
+    record.position = record_;
+    record.values.assign(1, fields[static_cast<std::size_t>(layout_.firstValueColumn - 1)]);
+    if (layout_.secondValueColumn) {
+        record.values.push_back(fields[static_cast<std::size_t>(*layout_.secondValueColumn - 1)]);
+    }
+    return true;
+}
+
+std::string MultiColumnTextReader::valuesAfterMarkerMessage(const SampleRecord&) const {
+    return kTroubleReadingInputFile;
+}
+
+} // namespace tolvane::datasources

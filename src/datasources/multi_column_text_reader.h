@@ -1,0 +1,52 @@
+// Reads a multi-column sample data text file: every sample item is a record of the same number
+// of numbers (1 to 10), separated by commas, blanks or line ends, and the user names the
+// column of the first value and, for two-value formats, of the second.  A record may run over
+// line ends: the reader takes the next `columns` numbers whatever lines they stand on.
+#pragma once
+
+#include "datasources/number_stream.h"
+#include "datasources/sample_record_source.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvane::datasources {
+
+inline constexpr int kMaxDataColumns = 10;
+
+// The layout the text-layout dialog gives: numbers per record and the value columns (from 1).
+struct ColumnDataLayout {
+    int columns = 0;
+    int firstValueColumn = 0;
+    std::optional<int> secondValueColumn; // two-value formats only
+};
+
+// "The number of columns in your data file must be greater than or equal to 1."
+inline constexpr const char* kColumnsAtLeastOne =
+    "The number of columns in your data file must be greater than or equal to 1.";
+
+// Refuses a layout without columns, with more than 10, or with a value column that is not one
+// of the record's columns (which would read every value as 0).
+Status checkColumnDataLayout(const ColumnDataLayout& layout);
+
+class MultiColumnTextReader : public SampleRecordSource {
+public:
+    // Reads over `text` (decoded text, lines ending in "\n"), which must outlive the reader.
+    // The layout must have passed checkColumnDataLayout.
+    MultiColumnTextReader(std::string_view text, ColumnDataLayout layout);
+
+    // One record: its first value, and its second for a two-value layout.  A field that is
+    // not a number, or the end of the file inside a record, is "The program had trouble
+    // reading your input file.".
+    Result<bool> next(SampleRecord& record) override;
+    // Records beyond the sample: "The program had trouble reading your input file.".
+    std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
+
+private:
+    NumberStreamReader stream_;
+    ColumnDataLayout layout_;
+    long record_ = 0;
+};
+
+} // namespace tolvane::datasources

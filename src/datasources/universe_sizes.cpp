@@ -1,0 +1,189 @@
+#include "datasources/universe_sizes.h"
+
+#include "datasources/access_field_reader.h"
+#include "datasources/number_stream.h"
+#include "datasources/numeric_text.h"
+#include "stats/round_half_even.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tolvane::datasources {
+
+namespace {
+
+using platform::workbook::CellAddress;
+using platform::workbook::CellValue;
+
+std::string groupText(const UniverseRules& rules, long group) {
+    return rules.groupWord + " " + std::to_string(group);
+}
+
+// A whole number within [min, max], or nothing.
+std::optional<std::int64_t> wholeNumber(double value, double min, double max) {
+    if (!std::isfinite(value) || value != std::floor(value) || value < min || value > max) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+// A size taken from a number by rounding (halves to even), or nothing when it is out of range.
+std::optional<std::int64_t> roundedSize(double value, std::int64_t max) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(max)) {
+        return std::nullopt;
+    }
+    return stats::roundHalfEven(value);
+}
+
+Status checkSizesInRange(const GroupSizes& sizes, std::string_view prefix, long group,
+                         const UniverseRules& rules) {
+    if (sizes.universeSize > rules.maxUniverseSize || sizes.sampleSize > rules.maxSampleSize) {
+        return Error{std::string(prefix) + std::to_string(group) +
+                     ". A size is larger than the program can take."};
+    }
+    return {};
+}
+
+} // namespace
+
+UniverseRules UniverseRules::primaryUnits() {
+    UniverseRules rules;
+    rules.groupWord = "primary unit";
+    rules.filePrefix = "There is a problem with primary unit ";
+    rules.tablePrefix = "There is a problem with primary unit ";
+    rules.spreadsheetPrefix = "There is a problem with primary unit ";
+    rules.maxSampleSize = 2147483647;
+    return rules;
+}
+
+Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long group) {
+    const std::string start = std::string(prefix) + std::to_string(group);
+    if (sizes.universeSize < sizes.sampleSize) {
+        return Error{start + ". The universe size must not be less than the sample size."};
+    }
+    if (sizes.universeSize < 1) {
+        return Error{start + ". The universe size must be positive."};
+    }
+    if (sizes.sampleSize < 1) {
+        return Error{start + ". The sample size must be positive."};
+    }
+    return {};
+}
+
+Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long count,
+                                                 const UniverseRules& rules) {
+    std::vector<GroupSizes> sizes;
+    NumberStreamReader stream(text);
+    for (long group = 1; group <= count; ++group) {
+        const std::string trouble = std::string(kTroubleReadingUniverseFile) + "  The record for " +
+                                    groupText(rules, group) +
+                                    " is missing or does not hold three whole numbers.";
+        std::optional<std::int64_t> fields[3];
+        const double limits[3] = {2147483647.0, static_cast<double>(rules.maxUniverseSize),
+                                  static_cast<double>(rules.maxSampleSize)};
+        for (int f = 0; f < 3; ++f) {
+            if (stream.next() != NumberStreamReader::Outcome::Number) {
+                return Error{trouble};
+            }
+            fields[f] = wholeNumber(stream.value(), -limits[f] - 1.0, limits[f]);
+            if (!fields[f]) {
+                return Error{trouble};
+            }
+        }
+        GroupSizes group_sizes{*fields[1], *fields[2]};
+        if (auto checked = checkGroupSizes(group_sizes, rules.filePrefix, group); !checked) {
+            return Error{checked.error()};
+        }
+        sizes.push_back(group_sizes);
+    }
+    return sizes;
+}
+
+Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& database,
+                                                  const std::string& table,
+                                                  const std::string& universeField,
+                                                  const std::string& sampleField, long count,
+                                                  const UniverseRules& rules) {
+    auto cursor = database.openTable(table);
+    if (!cursor) {
+        return Error{"The program cannot open the universe table \"" + table +
+                     "\" of your database."};
+    }
+    const auto universeIndex = (*cursor)->fieldIndex(universeField);
+    const auto sampleIndex = (*cursor)->fieldIndex(sampleField);
+    if (!universeIndex || !sampleIndex) {
+        return Error{"The universe table \"" + table + "\" has no field \"" +
+                     (!universeIndex ? universeField : sampleField) + "\"."};
+    }
+    std::vector<GroupSizes> sizes;
+    for (long group = 1; group <= count; ++group) {
+        auto more = (*cursor)->next();
+        if (!more) {
+            return Error{accessTroubleMessage(0)};
+        }
+        if (!*more) {
+            return Error{"The universe table \"" + table + "\" holds " + std::to_string(group - 1) +
+                         " records, but one is needed for every " + rules.groupWord + " (" +
+                         std::to_string(count) + ")."};
+        }
+        std::optional<std::int64_t> values[2];
+        const std::size_t indexes[2] = {*universeIndex, *sampleIndex};
+        for (int f = 0; f < 2; ++f) {
+            const auto number =
+                parseNumericText(platform::database::valueText((*cursor)->value(indexes[f])));
+            values[f] = number ? roundedSize(*number, rules.maxUniverseSize) : std::nullopt;
+            if (!values[f]) {
+                return Error{rules.tablePrefix + std::to_string(group) + ". The " +
+                             (f == 0 ? "universe" : "sample") + " size is not a number."};
+            }
+        }
+        GroupSizes group_sizes{*values[0], *values[1]};
+        if (auto checked = checkGroupSizes(group_sizes, rules.tablePrefix, group); !checked) {
+            return Error{checked.error()};
+        }
+        if (auto fits = checkSizesInRange(group_sizes, rules.tablePrefix, group, rules); !fits) {
+            return Error{fits.error()};
+        }
+        sizes.push_back(group_sizes);
+    }
+    return sizes;
+}
+
+Result<std::vector<GroupSizes>> readUniverseRanges(const platform::workbook::Sheet& sheet,
+                                                   CellAddress universeStart,
+                                                   CellAddress sampleStart, long count,
+                                                   const UniverseRules& rules) {
+    std::vector<GroupSizes> sizes;
+    for (long group = 1; group <= count; ++group) {
+        const CellAddress cells[2] = {
+            {universeStart.row + static_cast<int>(group - 1), universeStart.column},
+            {sampleStart.row + static_cast<int>(group - 1), sampleStart.column}};
+        std::int64_t values[2] = {0, 0};
+        for (int f = 0; f < 2; ++f) {
+            const CellValue cell = sheet.cell(cells[f].row, cells[f].column);
+            if (cell.isEmpty()) {
+                continue;
+            }
+            const auto size =
+                cell.isNumber() ? roundedSize(cell.number, rules.maxUniverseSize) : std::nullopt;
+            if (!size) {
+                return Error{rules.spreadsheetPrefix + std::to_string(group) + ". The cell " +
+                             platform::workbook::columnLetters(cells[f].column) +
+                             std::to_string(cells[f].row) + " does not hold a number."};
+            }
+            values[f] = *size;
+        }
+        GroupSizes group_sizes{values[0], values[1]};
+        if (auto checked = checkGroupSizes(group_sizes, rules.spreadsheetPrefix, group); !checked) {
+            return Error{checked.error()};
+        }
+        if (auto fits = checkSizesInRange(group_sizes, rules.spreadsheetPrefix, group, rules);
+            !fits) {
+            return Error{fits.error()};
+        }
+        sizes.push_back(group_sizes);
+    }
+    return sizes;
+}
+
+} // namespace tolvane::datasources

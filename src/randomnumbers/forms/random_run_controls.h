@@ -1,0 +1,45 @@
+// What the random-number generator forms share around their runs: the "File Name(s)" Save
+// dialogs, the environment a run asks through (table-name input box, printer), and drops on the
+// "OUTPUT TO" frame.
+#pragma once
+
+#include "randomnumbers/random_run.h"
+#include "state/random_state.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace tolvane::ui {
+class CommonDialog;
+}
+
+namespace tolvane::randomnumbers {
+
+// A Save dialog of the form, named CommonDialog1 to CommonDialog4 after its kind of file.
+ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind);
+
+// The "File Name(s)" button: one Save dialog per ticked file output, in the order text report,
+// database, workbook, flat file, each later one proposing the file title of the first name
+// chosen; the kinds are recorded for the review dialog.  A cancelled dialog keeps its kind and
+// the name it had.
+void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool excelFile,
+                        bool flatFile);
+
+// The run's environment on the screen: the table-name input box (under the arrow pointer,
+// the hourglass again after it) and the current printer.
+RandomRunEnvironment formRunEnvironment();
+
+// Runs onDrop when something is dropped on the watched control.
+class DropTarget : public QObject {
+public:
+    DropTarget(QObject* parent, std::function<void()> onDrop);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onDrop_;
+};
+
+} // namespace tolvane::randomnumbers

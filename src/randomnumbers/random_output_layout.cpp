@@ -1,0 +1,103 @@
+#include "randomnumbers/random_output_layout.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace tolvane::randomnumbers {
+
+namespace {
+constexpr std::array<const char*, 4> ordinals = {"FIRST", "SECOND", "THIRD", "FOURTH"};
+constexpr std::array<const char*, 4> sheetHeads = {"First Value", "Second Value", "Third Value",
+                                                   "Fourth Value"};
+constexpr std::array<const char*, 4> tableFields = {"First-Value", "Second-Value", "Third-Value",
+                                                    "Fourth-Value"};
+constexpr std::array<double, 4> numberWidths = {10.3, 13.7, 12, 13.7};
+// The text report's columns: the first number ends in column 17, each later one 13 further.
+constexpr std::array<int, 4> textEnds = {17, 30, 43, 56};
+// The printed columns of a set that stands alone on its line (sets of three and four).
+constexpr std::array<int, 4> printedEnds = {23, 36, 49, 63};
+
+RandomOutputLayout setLayout(int setSize) {
+    const auto size = static_cast<std::size_t>(setSize);
+    RandomOutputLayout layout;
+    layout.numbersPerRow = setSize;
+    layout.leadingEmptyLines = setSize == 2 ? 0 : 2;
+    layout.blanksAfterTitle = 19;
+    layout.frameSizeColumn = 53;
+    layout.emptyLinesAfterFlatTotal = 1;
+    layout.summationLine = false;
+    layout.timePictureWithoutRows = "h:mm";
+    layout.tableNameExample = "OUT" + std::to_string(setSize) + "STAGE";
+
+    layout.legend = {"THE NUMBERS ARE IN THE FOLLOWING FORMAT IN YOUR FILE:",
+                     "   POSITIONS 1 THROUGH  6 - ORDER OF SELECTION"};
+    layout.textWidths = {6};
+    int start = 7;
+    for (std::size_t k = 0; k < size; ++k) {
+        layout.legend.push_back("   POSITIONS " + std::to_string(start) + " THROUGH " +
+                                std::to_string(textEnds[k]) + " - " + ordinals[k] +
+                                " NUMBER OF SET");
+        layout.textWidths.push_back(textEnds[k] - start + 1);
+        start = textEnds[k] + 1;
+        layout.sheetHeads.emplace_back(sheetHeads[k]);
+        layout.tableFields.emplace_back(tableFields[k]);
+        layout.numberColumnWidths.push_back(numberWidths[k]);
+    }
+    const std::string heads1 = "Selection   First       Second        Third       Fourth";
+    const std::string heads2 = "  Order    Number       Number       Number       Number";
+    const auto headsEnd = static_cast<std::size_t>(textEnds[size - 1]);
+    layout.legend.insert(layout.legend.end(),
+                         {"EACH COLUMN OF NUMBERS IS RIGHT JUSTIFIED.", "", "",
+                          heads1.substr(0, headsEnd), heads2.substr(0, headsEnd)});
+
+    if (setSize == 2) {
+        // Two sets a printed line.
+        layout.printedSlots = {{9, {23, 36}}, {48, {62, 76}}};
+        layout.printedHead1 = " ORDER OF                               ORDER OF";
+        layout.printedHead2 =
+            "SELECTION    FIRST NBR.  SECOND NBR.   SELECTION    FIRST NBR.   SECOND NBR.";
+    } else {
+        layout.printedSlots = {
+            {9, std::vector<int>(printedEnds.begin(), printedEnds.begin() + setSize)}};
+        layout.printedHead1 = " ORDER OF";
+        const std::string heads = "SELECTION    FIRST NBR.  SECOND NBR.   THIRD NBR.   FOURTH NBR.";
+        layout.printedHead2 = heads.substr(0, static_cast<std::size_t>(printedEnds[size - 1]));
+    }
+    return layout;
+}
+} // namespace
+
+const RandomOutputLayout& singleStageLayout() {
+    static const RandomOutputLayout layout = [] {
+        RandomOutputLayout single;
+        single.legend = {"THE NUMBERS ARE IN THE FOLLOWING FORMAT IN YOUR FILE:",
+                         "   POSITIONS 1 THROUGH  6 - ORDER OF SELECTION",
+                         "   POSITIONS 7 THROUGH 17 - RANDOM NUMBER",
+                         "EACH COLUMN OF NUMBERS IS RIGHT JUSTIFIED.",
+                         "",
+                         "",
+                         "Selection",
+                         "  Order     Value"};
+        single.textWidths = {6, 11};
+        single.printedSlots = {{9, {23}}, {35, {49}}, {61, {75}}}; // three numbers a line
+        single.printedHead1 =
+            " ORDER OF        RANDOM    ORDER OF        RANDOM    ORDER OF        RANDOM";
+        single.printedHead2 =
+            "SELECTION        NUMBER   SELECTION        NUMBER   SELECTION        NUMBER";
+        single.sheetHeads = {"Value"};
+        single.tableFields = {"Value"};
+        return single;
+    }();
+    return layout;
+}
+
+const RandomOutputLayout& randomSetLayout(int setSize) {
+    static const std::array<RandomOutputLayout, 3> layouts = {setLayout(2), setLayout(3),
+                                                              setLayout(4)};
+    if (setSize < 2 || setSize > 4) {
+        throw std::out_of_range("sets hold two to four numbers");
+    }
+    return layouts[static_cast<std::size_t>(setSize - 2)];
+}
+
+} // namespace tolvane::randomnumbers

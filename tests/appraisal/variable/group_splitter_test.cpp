@@ -1,0 +1,118 @@
+#include "appraisal/variable/group_splitter.h"
+
+#include "datasources/multi_column_text_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvane::appraisal::variable::GroupSplitRules;
+using tolvane::appraisal::variable::splitIntoGroups;
+using tolvane::appraisal::variable::stratifiedUnequalPairingMessage;
+using tolvane::datasources::ColumnDataLayout;
+using tolvane::datasources::MultiColumnTextReader;
+using tolvane::state::DataFormatCode;
+
+GroupSplitRules strataRules() {
+    GroupSplitRules rules;
+    rules.unequalPairingMessage = stratifiedUnequalPairingMessage;
+    return rules;
+}
+
+struct Split {
+    std::vector<long> itemsPerGroup;
+    std::vector<double> firstKindSums;
+    std::string error;
+};
+
+Split split(const char* text, ColumnDataLayout layout, DataFormatCode format,
+            std::vector<std::int64_t> sizes) {
+    MultiColumnTextReader reader(text, layout);
+    const auto groups = splitIntoGroups(reader, format, sizes, strataRules());
+    Split out;
+    if (!groups) {
+        out.error = groups.error();
+        return out;
+    }
+    for (const auto& g : groups->groups) {
+        out.itemsPerGroup.push_back(g.itemCount);
+        out.firstKindSums.push_back(g.kinds[0].sum());
+    }
+    return out;
+}
+
+// Strata of sample sizes 2, 3 and 2, one value a line.
+TEST(GroupSplitter, CutsTheItemsIntoGroupsByTheirSampleSizes) {
+    const ColumnDataLayout one{1, 1, std::nullopt};
+    const std::vector<std::int64_t> sizes{2, 3, 2};
+    const struct {
+        const char* text;
+        std::vector<long> items;
+        std::vector<double> sums;
+        std::string error;
+    } cases[] = {
+        {"1\n2\n3\n4\n5\n6\n7\n", {2, 3, 2}, {3, 12, 13}, ""},
+        // Four items: two whole strata, the third missing (the caller compares the count).
+        {"1\n2\n3\n4\n5\n", {2, 3}, {3, 12}, ""},
+        {"1\n2\n3\n4\n5\n6\n",
+         {},
+         {},
+         "The sample data hold 1 item for stratum 3, whose sample size is 2."},
+        {"1\n2\n3\n4\n",
+         {},
+         {},
+         "The sample data hold 2 items for stratum 2, whose sample size is 3."},
+        {"1\n2\n3\n4\n5\n6\n7\n8\n", {}, {}, "The program had trouble reading your input file."},
+        // A value above the marker threshold cuts stratum 2 short.
+        {"1\n2\n3\n4E33\n5\n6\n7\n",
+         {},
+         {},
+         "The sample data hold 1 item for stratum 2, whose sample size is 3."},
+        {"", {}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const Split s = split(c.text, one, DataFormatCode::Examined, sizes);
+        EXPECT_EQ(s.error, c.error) << c.text;
+        EXPECT_EQ(s.itemsPerGroup, c.items) << c.text;
+        EXPECT_EQ(s.firstKindSums, c.sums) << c.text;
+    }
+}
+
+// Format 5 item (examined 100, difference 10): audited 90; format 6 (audited 90, difference
+// 10): examined 100.
+TEST(GroupSplitter, DerivesTheThirdKindOfTwoValueFormats) {
+    const ColumnDataLayout two{3, 2, 3};
+    for (const auto format : {DataFormatCode::ExaminedAudited, DataFormatCode::ExaminedDifference,
+                              DataFormatCode::AuditedDifference}) {
+        MultiColumnTextReader reader("1 100 90\n2 100 10\n", two);
+        const std::vector<std::int64_t> sizes{1, 1};
+        const auto groups = splitIntoGroups(reader, format, sizes, strataRules());
+        ASSERT_TRUE(groups) << groups.error();
+        const auto& g1 = groups->groups[0];
+        const auto& g2 = groups->groups[1];
+        switch (format) {
+        case DataFormatCode::ExaminedAudited:
+            EXPECT_EQ(g1.kinds[2].sum(), 10); // difference 100 - 90
+            break;
+        case DataFormatCode::ExaminedDifference:
+            EXPECT_EQ(g2.kinds[1].sum(), 90); // audited 100 - 10
+            break;
+        default:
+            EXPECT_EQ(g2.kinds[0].sum(), 110); // examined 100 + 10
+            EXPECT_EQ(g1.kinds[0].sum(), 190);
+            break;
+        }
+    }
+}
+
+TEST(GroupSplitter, RefusesASecondValueAboveTheMarkerThreshold) {
+    MultiColumnTextReader reader("1 5\n2 6\n3 3E33\n", {2, 1, 2});
+    const std::vector<std::int64_t> sizes{2, 2};
+    const auto groups =
+        splitIntoGroups(reader, DataFormatCode::ExaminedAudited, sizes, strataRules());
+    ASSERT_FALSE(groups);
+    EXPECT_EQ(groups.error(), "Sample items were unequally paired in primary group 2.  Check "
+                              "your Data File Format.");
+}
+
+} // namespace

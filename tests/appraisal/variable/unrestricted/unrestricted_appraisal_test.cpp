@@ -1,0 +1,209 @@
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
+
+#include "datasources/free_form_text_reader.h"
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace tolvane::appraisal::variable;
+using tolvane::datasources::FreeFormTextReader;
+using tolvane::state::DataFormatCode;
+using tolvane::state::OutputDeviceLetter;
+using tolvane::state::VariableResultsState;
+
+const std::string kDir = std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/";
+
+tolvane::Result<SampleData> readFile(const std::string& name, DataFormatCode format) {
+    auto reader =
+        FreeFormTextReader::open(kDir + name, tolvane::state::valueColumnCount(format) == 2);
+    if (!reader) {
+        return tolvane::Error{reader.error()};
+    }
+    return readSample(**reader, format);
+}
+
+tolvane::Result<SampleData> readText(const std::string& text, DataFormatCode format) {
+    FreeFormTextReader reader(text, tolvane::state::valueColumnCount(format) == 2);
+    return readSample(reader, format);
+}
+
+// Reference: python3 with exact fractions for the sums and deviations and mpmath (40 digits)
+// for the square roots and the t quantiles (df 5), from the textbook formulas
+// s = sqrt(sum (x - mean)^2 / (n - 1)), SE = s / sqrt(n) * sqrt((N - n) / N),
+// limits = N * mean -/+ t * N * SE; six items of the fixture, N = 250.
+TEST(UnrestrictedAppraisal, ExaminedAndAuditedFixtureMatchesTheReference) {
+    auto sample = readFile("examined_audited_with_marker.txt", DataFormatCode::ExaminedAudited);
+    ASSERT_TRUE(sample.ok()) << sample.error();
+    auto run = estimateUnrestricted(*sample, 250);
+    ASSERT_TRUE(run.ok()) << run.error();
+    const GroupEstimate& e = run->estimate;
+    EXPECT_EQ(e.sampleSize, 6);
+    EXPECT_NEAR(e.t.t80, 1.4758840488244811, 1e-11);
+    EXPECT_NEAR(e.t.t90, 2.0150483733330242, 1e-11);
+    EXPECT_NEAR(e.t.t95, 2.5705818356363155, 1e-11);
+
+    const KindEstimate& ex = e.kinds[0];
+    EXPECT_NEAR(ex.sum, 5493.25, 1e-9);
+    EXPECT_NEAR(ex.mean, 915.54166666666667, 1e-10);
+    EXPECT_NEAR(ex.stdDev, 761.88112223408362, 1e-9);
+    EXPECT_NEAR(ex.stdErr, 307.28155822488129, 1e-9);
+    EXPECT_NEAR(ex.skewness, 0.68652605063832121, 1e-12);
+    EXPECT_NEAR(ex.kurtosis, 2.441853060857087, 1e-12);
+    EXPECT_NEAR(ex.pointEstimate, 228885.41666666666, 1e-7);
+    EXPECT_NEAR(ex.lowerLimit[0], 115507.42909615834, 1e-5);
+    EXPECT_NEAR(ex.upperLimit[0], 342263.404237175, 1e-5);
+    EXPECT_NEAR(ex.precisionAmount[1], 154796.80101407101, 1e-5);
+    EXPECT_NEAR(ex.lowerLimit[2], 31412.318666940988, 1e-5);
+    EXPECT_NEAR(ex.upperLimit[2], 426358.51466639235, 1e-5);
+
+    const KindEstimate& au = e.kinds[1];
+    EXPECT_NEAR(au.stdDev, 755.38541845647687, 1e-9);
+    EXPECT_NEAR(au.kurtosis, 2.5536850293201379, 1e-12);
+    EXPECT_NEAR(au.lowerLimit[1], 69570.893943151078, 1e-5);
+
+    const KindEstimate& df = e.kinds[2];
+    EXPECT_EQ(df.nonzeroCount, 5);
+    EXPECT_NEAR(df.mean, 23.35, 1e-12);
+    EXPECT_NEAR(df.stdDev, 24.444529040257658, 1e-11);
+    EXPECT_NEAR(df.skewness, -0.060949626725585332, 1e-12);
+    EXPECT_NEAR(df.kurtosis, 1.1965159332654797, 1e-12);
+    EXPECT_NEAR(df.lowerLimit[2], -498.3137350472777, 1e-6);
+    EXPECT_NEAR(df.upperLimit[2], 12173.313735047278, 1e-6);
+}
+
+TEST(UnrestrictedAppraisal, DataSummaryOfTwoAndOneColumnFormats) {
+    auto sample = readFile("examined_audited_with_marker.txt", DataFormatCode::ExaminedAudited);
+    ASSERT_TRUE(sample.ok());
+    VariableResultsState state;
+    summarizeSample(*sample, state);
+    EXPECT_EQ(state.SampleSize, 6);
+    EXPECT_NEAR(state.SumExamined, 5493.25, 1e-9);
+    EXPECT_NEAR(state.SumAudited, 5353.15, 1e-9);
+    EXPECT_NEAR(state.SumDifference, 140.1, 1e-9);
+    EXPECT_EQ(state.NonzeroCount, 5); // nonzero differences
+
+    auto single = readFile("one_column_lenient.txt", DataFormatCode::Difference);
+    ASSERT_TRUE(single.ok()) << single.error();
+    summarizeSample(*single, state);
+    EXPECT_EQ(state.SampleSize, 5);
+    EXPECT_NEAR(state.SumExamined, 100 - 45.5 + 12 + 13 + 14, 1e-12);
+    EXPECT_EQ(state.NonzeroCount, 5);
+    EXPECT_NEAR(state.SumAudited, 5353.15, 1e-9); // one-column formats leave it
+}
+
+TEST(UnrestrictedAppraisal, ReadingMessages) {
+    EXPECT_EQ(readFile("value_after_marker.txt", DataFormatCode::Examined).error(),
+              "The program had trouble reading your input file.");
+    EXPECT_EQ(readFile("marker_in_second_place.txt", DataFormatCode::ExaminedAudited).error(),
+              "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP 1");
+    EXPECT_EQ(readFile("no_such_file.txt", DataFormatCode::Examined).error(),
+              "The program cannot open your input file.");
+}
+
+TEST(UnrestrictedAppraisal, EmptySampleIsRefusedAndLeavesNoEarlierFigures) {
+    auto sample = readFile("empty.txt", DataFormatCode::Examined);
+    ASSERT_TRUE(sample.ok());
+    EXPECT_EQ(sample->itemCount(), 0);
+    VariableResultsState state;
+    state.TValue95 = 2.5;
+    state.GroupMean.at(1, 1) = 7;
+    resetUnrestrictedResults(state);
+    EXPECT_EQ(state.TValue95, 0.0);
+    EXPECT_EQ(state.GroupMean.get(1, 1), 0.0);
+    auto run = estimateUnrestricted(*sample, 100);
+    EXPECT_EQ(run.error(), "Your data file holds no sample items.  There is nothing to appraise.");
+}
+
+TEST(UnrestrictedAppraisal, SizeChecks) {
+    EXPECT_TRUE(checkSampleSizes(10000, 10000).ok());
+    EXPECT_EQ(checkSampleSizes(10001, 20000).error(),
+              "Sample sizes in excess of 10,000 are not allowed.  See your Statistical "
+              "Specialist for assistance.");
+    EXPECT_EQ(checkSampleSizes(5, 4).error(), "Your sample size exceeds the universe size.");
+    EXPECT_EQ(checkSampleSizes(1, 0).error(), "Your sample size exceeds the universe size.");
+    EXPECT_TRUE(checkSampleSizes(5, 5).ok());
+}
+
+TEST(UnrestrictedAppraisal, WholeUniverseSampledHasNoSamplingError) {
+    auto sample = readText("1 10\n2 20\n3 30\n4 40\n5 50\n", DataFormatCode::Examined);
+    ASSERT_TRUE(sample.ok());
+    auto run = estimateUnrestricted(*sample, 5);
+    ASSERT_TRUE(run.ok());
+    const KindEstimate& k = run->estimate.kinds[0];
+    EXPECT_EQ(k.stdErr, 0.0);
+    EXPECT_EQ(k.precisionAmount[2], 0.0);
+    EXPECT_EQ(k.lowerLimit[2], 150.0);
+    EXPECT_EQ(k.upperLimit[2], 150.0);
+}
+
+TEST(UnrestrictedAppraisal, OneItemGivesZeroTValuesAndLimitsAtTheEstimate) {
+    auto sample = readText("1 25\n", DataFormatCode::Examined);
+    ASSERT_TRUE(sample.ok());
+    auto run = estimateUnrestricted(*sample, 10);
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(run->estimate.t.t95, 0.0);
+    const KindEstimate& k = run->estimate.kinds[0];
+    EXPECT_EQ(k.pointEstimate, 250.0);
+    EXPECT_EQ(k.lowerLimit[0], 250.0);
+    EXPECT_EQ(k.upperLimit[0], 250.0);
+}
+
+TEST(UnrestrictedAppraisal, KindWithoutNonzeroValueKeepsZeroLimits) {
+    auto sample = readText("1 10 10\n2 20 20\n3 30 30\n", DataFormatCode::ExaminedAudited);
+    ASSERT_TRUE(sample.ok());
+    auto run = estimateUnrestricted(*sample, 30);
+    ASSERT_TRUE(run.ok());
+    const KindEstimate& d = run->estimate.kinds[2];
+    EXPECT_EQ(d.pointEstimate, 0.0);
+    EXPECT_EQ(d.lowerLimit[0], 0.0);
+    EXPECT_EQ(d.upperLimit[0], 0.0);
+    EXPECT_EQ(d.precisionAmount[0], 0.0);
+}
+
+TEST(UnrestrictedAppraisal, InputChecksInOrder) {
+    UnrestrictedInputs inputs;
+    EXPECT_EQ(checkUnrestrictedInputs(inputs).error(), "You must specify an input file.");
+    inputs.dataFileChosen = true;
+    EXPECT_EQ(checkUnrestrictedInputs(inputs).error(), "Enter the universe size.");
+    inputs.universeSizeText = "1,234,567";
+    EXPECT_TRUE(checkUnrestrictedInputs(inputs).ok());
+    inputs.device = OutputDeviceLetter::TextFile;
+    EXPECT_EQ(checkUnrestrictedInputs(inputs).error(),
+              "No output text file has been named.  Choose the text file output again and give "
+              "the file a name in the Save dialog.");
+    const tolvane::test_support::TemporaryFolder folder;
+    inputs.reportFileName = folder.file("report.txt");
+    EXPECT_TRUE(checkUnrestrictedInputs(inputs).ok());
+    inputs.universeSizeText = "12x";
+    EXPECT_EQ(checkUnrestrictedInputs(inputs).error(), "The universe size must be a whole number.");
+}
+
+TEST(UnrestrictedAppraisal, UniverseSizeText) {
+    EXPECT_EQ(*parseUniverseSize("1,234,567"), 1234567);
+    EXPECT_EQ(*parseUniverseSize("0"), 0);
+    EXPECT_EQ(*parseUniverseSize("999,999,999"), 999999999);
+    EXPECT_EQ(parseUniverseSize("1,000,000,000").error(),
+              "The universe size must be less than one billion.");
+}
+
+TEST(UnrestrictedAppraisal, StoresGroupOneInTheResultsArrays) {
+    auto sample = readFile("examined_audited_with_marker.txt", DataFormatCode::ExaminedAudited);
+    ASSERT_TRUE(sample.ok());
+    auto run = estimateUnrestricted(*sample, 250);
+    ASSERT_TRUE(run.ok());
+    VariableResultsState state;
+    resetUnrestrictedResults(state);
+    storeUnrestrictedResults(*run, state);
+    EXPECT_EQ(state.GroupSampleSize.get(1), 6);
+    EXPECT_EQ(state.GroupUniverseSize.get(1), 250);
+    EXPECT_NEAR(state.PointEstimate.get(1, 3), 5837.5, 1e-9);
+    EXPECT_EQ(state.LowerLimit95.get(1, 3), run->estimate.kinds[2].lowerLimit[2]);
+    EXPECT_EQ(state.GroupMean.get(0, 1), 0.0); // the overall row is never written
+    EXPECT_EQ(state.TValue90, run->estimate.t.t90);
+}
+
+} // namespace

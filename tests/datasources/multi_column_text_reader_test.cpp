@@ -1,0 +1,59 @@
+#include "datasources/multi_column_text_reader.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvane::datasources::checkColumnDataLayout;
+using tolvane::datasources::ColumnDataLayout;
+using tolvane::datasources::MultiColumnTextReader;
+using tolvane::test_support::readAllRecords;
+
+constexpr const char* kTrouble = "The program had trouble reading your input file.";
+
+TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheyStandOn) {
+    const struct {
+        const char* text;
+        ColumnDataLayout layout;
+        std::vector<std::vector<double>> records;
+        const char* error;
+    } cases[] = {
+        // Item number, examined, audited; the second record runs over a line end.
+        {"1 100.00 95.50\n2, 200\r\n190\n", {3, 2, 3}, {{100, 95.5}, {200, 190}}, ""},
+        {"1,2\n3\n4,5\n", {2, 1, std::nullopt}, {{1}, {3}}, kTrouble}, // ends inside a record
+        {"1 2\n3 x\n", {2, 2, std::nullopt}, {{2}}, kTrouble},         // not a number
+        {"7\n\n8\n", {1, 1, std::nullopt}, {{7}, {8}}, ""},            // blank line skipped
+        {"", {1, 1, std::nullopt}, {}, ""},
+        {"1 -2.5E2 3\n", {3, 2, 1}, {{-250, 1}}, ""},
+    };
+    for (const auto& c : cases) {
+        MultiColumnTextReader reader(c.text, c.layout);
+        const auto all = readAllRecords(reader);
+        EXPECT_EQ(all.records, c.records) << c.text;
+        EXPECT_EQ(all.error, c.error) << c.text;
+    }
+}
+
+TEST(MultiColumnTextReader, RefusesALayoutThatWouldReadNothingOrZeros) {
+    const struct {
+        ColumnDataLayout layout;
+        const char* message;
+    } cases[] = {
+        {{0, 1, std::nullopt},
+         "The number of columns in your data file must be greater than or equal to 1."},
+        {{11, 1, std::nullopt}, "The maximum number of columns allowed is 10."},
+        {{2, 3, std::nullopt}, "The value column 3 is not one of the 2 columns of your data file."},
+        {{2, 0, std::nullopt}, "The value column 0 is not one of the 2 columns of your data file."},
+        {{3, 2, 4}, "The value column 4 is not one of the 3 columns of your data file."},
+    };
+    for (const auto& c : cases) {
+        const auto checked = checkColumnDataLayout(c.layout);
+        ASSERT_FALSE(checked);
+        EXPECT_EQ(checked.error(), c.message);
+    }
+    EXPECT_TRUE(checkColumnDataLayout({10, 10, 1}));
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// A worksheet held in memory, its cells given as numbers or texts, for the workbook readers'
+// tests.
+#pragma once
+
+#include "platform/workbook/workbook.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace tolvane::test_support {
+
+class MemorySheet : public platform::workbook::Sheet {
+public:
+    void number(int row, int column, double value) {
+        platform::workbook::CellValue cell;
+        cell.kind = platform::workbook::CellValue::Kind::Number;
+        cell.number = value;
+        cells_[{row, column}] = cell;
+    }
+    void text(int row, int column, std::string value) {
+        platform::workbook::CellValue cell;
+        cell.kind = platform::workbook::CellValue::Kind::Text;
+        cell.text = std::move(value);
+        cells_[{row, column}] = cell;
+    }
+    const std::string& name() const override { return name_; }
+    platform::workbook::CellValue cell(int row, int column) const override {
+        auto it = cells_.find({row, column});
+        return it == cells_.end() ? platform::workbook::CellValue{} : it->second;
+    }
+    int lastRow() const override { return 100; }
+    int lastColumn() const override { return 3; }
+
+private:
+    std::string name_ = "Sheet1";
+    std::map<std::pair<int, int>, platform::workbook::CellValue> cells_;
+};
+
+} // namespace tolvane::test_support

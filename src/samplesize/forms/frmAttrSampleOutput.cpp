@@ -108,12 +108,6 @@ void frmAttrSampleOutput::Form_Activate() {
         labels[i]->setVisible(shown);
         sizes.AttrSampleSizeText[i + 1] = boxes[i]->text().toStdString();
     }
-
-    if (sizes.FirstRecordFlag) {
-        sizes.FirstRecordFlag = false;
-        ui::forms::hide(*this);
-        ui::forms::show(input);
-    }
 }
 
 void frmAttrSampleOutput::cmdBack_Click() {

@@ -1,5 +1,5 @@
-// "Attribute Sample Size Output": the read-only results of an attribute sample-size run.  It
-// also turns the sizes into the texts the report prints (the format pass of the OK run).
+// "Attribute Sample Size Output": the read-only results of an attribute sample-size run, shown
+// with the same size texts the run's report prints.
 #pragma once
 
 #include "platform/ui/form.h"

@@ -10,13 +10,10 @@
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
-#include "reports/report_run.h"
-#include "samplesize/attribute_inputs.h"
-#include "samplesize/attribute_search.h"
+#include "samplesize/attribute_run.h"
 #include "samplesize/decimal_key_filter.h"
 #include "samplesize/forms/frmAttrSampleOutput.h"
 #include "samplesize/forms/sample_size_controls.h"
-#include "samplesize/sample_size_reports.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/user_guide_help.h"
@@ -183,108 +180,72 @@ void frmAttrSampleSize::cmdExit_Click() {
     shell::EndProgram();
 }
 
+namespace {
+
+// The busy pointer goes up when the computation starts; OK puts the arrow back at its end.
+class AttributeFormWindows : public SampleSizeRunWindows {
+public:
+    void computing() override { ui::setMousePointer(ui::MousePointer::Hourglass); }
+};
+
+} // namespace
+
 void frmAttrSampleSize::cmdOK_Click() {
-    // Empty boxes read as 0, so that the checks below name them.
+    // Empty boxes read as 0, so that the checks name them.
     for (QLineEdit* box : {txtRate, txtRange, txtUnivSize}) {
         if (box->text().isEmpty()) {
             box->setText(QStringLiteral("0"));
         }
     }
-    const AttributeInputCheck check =
-        checkAttributeInputs(txtRate->text().toStdString(), txtRange->text().toStdString(),
-                             txtUnivSize->text().toStdString());
-    if (check.problem) {
-        QLineEdit* box = check.problem->box == AttributeBox::Rate    ? txtRate
-                         : check.problem->box == AttributeBox::Range ? txtRange
-                                                                     : txtUnivSize;
-        if (check.problem->clearBox) {
+    AttributeRunRequest request;
+    request.rateText = txtRate->text().toStdString();
+    request.rangeText = txtRange->text().toStdString();
+    request.universeText = txtUnivSize->text().toStdString();
+    for (std::size_t i = 0; i < 4; ++i) {
+        request.levels[i] = levelBoxes()[i]->isChecked();
+    }
+    request.allLevels = chkAll1->isChecked();
+    request.device = outputChoice_->device();
+    request.textFilePath = CommonDialog1->FileName.toStdString();
+
+    AttributeFormWindows windows;
+    const AttributeRunOutcome outcome =
+        runAttributeSampleSize(request, windows, &ui::currentPrinter(), state::programState());
+    if (outcome.problem) {
+        QLineEdit* box = outcome.problem->box == AttributeBox::Rate    ? txtRate
+                         : outcome.problem->box == AttributeBox::Range ? txtRange
+                                                                       : txtUnivSize;
+        if (outcome.problem->clearBox) {
             box->clear();
         }
-        ui::msgBox(QString::fromStdString(check.problem->message));
+        ui::msgBox(QString::fromStdString(outcome.problem->message));
         box->setFocus();
         return;
     }
-
-    reports::setReportFont(ui::currentPrinter());
-    if (!chk80->isChecked() && !chk90->isChecked() && !chk95->isChecked() && !chk99->isChecked() &&
-        !chkAll1->isChecked()) {
-        chkAll1->setChecked(true);
-    }
-
-    state::ProgramState& program = state::programState();
-    state::SampleSizeState& sizes = program.sampleSize;
-    reports::ReportRequest request =
-        sampleSizeReportRequest(outputChoice_->device(), CommonDialog1->FileName.toStdString(),
-                                &ui::currentPrinter(), kBlanksBeforeTimeAttributeOrProbe);
-    if (state::writesTextFile(request.device)) {
-        sizes.TextFileName = request.textFilePath;
-        // The file is written whole at the end; a name that cannot be written stops here.
-        if (Status openable = reports::checkReportRequest(request); !openable) {
-            ui::setMousePointer(ui::MousePointer::Arrow);
-            ui::msgBox(QString::fromStdString(openable.error()));
-            return;
+    if (outcome.everyLevelTicked) {
+        if (!chkAll1->isChecked()) {
+            chkAll1->setChecked(true); // ticks the four levels
         }
-    }
-
-    sizes.AnticipatedRate = check.values.ratePercent;
-    sizes.SampleSizeUniverse = check.values.universe;
-    sizes.PrecisionRange = check.values.rangePercent;
-    if (!chk80->isChecked() && !chk90->isChecked() && !chk95->isChecked() && !chk99->isChecked()) {
         for (QCheckBox* box : levelBoxes()) {
             box->setChecked(true);
         }
     }
-    sizes.UnderThirtyFlag = false;
-
-    AttributeSearchResult result;
-    {
-        ui::BusyCursor busy;
-        AttributeSearchInputs inputs{
-            check.values.ratePercent,
-            check.values.rangePercent,
-            check.values.universe,
-            {chk80->isChecked(), chk90->isChecked(), chk95->isChecked(), chk99->isChecked()}};
-        result = attributeSampleSizeSearch(inputs);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    if (!outcome.computed) {
+        ui::msgBox(QString::fromStdString(outcome.stopMessage));
+        return;
     }
-    for (std::size_t i = 0; i < 4; ++i) {
-        sizes.AttrSampleSize[i + 1] = result.sizes[i];
-    }
-    sizes.UnderThirtyFlag = result.underThirty;
-    if (!result.diagnostics.empty()) {
-        for (const std::string& line : result.diagnostics) {
+    if (!outcome.diagnostics.empty()) {
+        for (const std::string& line : outcome.diagnostics) {
             faceLines_.append(QString::fromStdString(line));
         }
         update();
     }
-
-    // The format pass: the results form writes the size texts that the report prints.
-    sizes.FirstRecordFlag = true;
-    auto& results = ui::forms::get<frmAttrSampleOutput>();
-    ui::forms::hide(results);
-    ui::forms::showModal(results);
-
-    AttributeReportInputs report;
-    int ticked = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const bool levelTicked = levelBoxes()[i]->isChecked();
-        ticked += levelTicked ? 1 : 0;
-        report.printed[i] = levelTicked || chkAll1->isChecked();
-        report.sizeTexts[i] = sizes.AttrSampleSizeText[i + 1];
+    if (!outcome.reportMessage.empty()) {
+        ui::msgBox(QString::fromStdString(outcome.reportMessage));
     }
-    report.tickedLevels = ticked;
-    report.ratePercent = sizes.AnticipatedRate;
-    report.rangePercent = sizes.PrecisionRange;
-    report.universe = sizes.SampleSizeUniverse;
-    report.underThirty = sizes.UnderThirtyFlag;
-    const Status written = reports::writeReport(
-        request, [&report](reports::ReportWriter& w) { writeAttributeReportBody(w, report); });
-    if (!written) {
-        ui::msgBox(QString::fromStdString(written.error()));
-    }
-
     ui::forms::hide(*this);
-    ui::forms::show(results);
-    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::forms::show<frmAttrSampleOutput>();
 }
 
 void frmAttrSampleSize::paintEvent(QPaintEvent* event) {

@@ -128,72 +128,30 @@ void frmVarErrorRate::Command1_Click() {
 }
 
 void frmVarErrorRate::cmdOK_Click() {
-    const ErrorRateInputCheck check =
-        checkErrorRateInputs(txtPopSize->text().toStdString(), txtErrorRate->text().toStdString(),
-                             txtTotal->text().toStdString(), txtStdDev->text().toStdString());
-    if (check.problem) {
-        QLineEdit* box = check.problem->box == ErrorRateBox::Universe    ? txtPopSize
-                         : check.problem->box == ErrorRateBox::ErrorRate ? txtErrorRate
-                         : check.problem->box == ErrorRateBox::Total     ? txtTotal
-                                                                         : txtStdDev;
-        ui::msgBox(QString::fromStdString(check.problem->message));
-        box->setFocus();
+    ErrorRateRunRequest request;
+    request.universeText = txtPopSize->text().toStdString();
+    request.errorRateText = txtErrorRate->text().toStdString();
+    request.totalText = txtTotal->text().toStdString();
+    request.stdDevText = txtStdDev->text().toStdString();
+    request.grid = gridChoiceOf(boxes_);
+    request.device = outputChoice_->device();
+    request.textFilePath = CommonDialog2->FileName.toStdString();
+
+    const VariableRunOutcome outcome =
+        runErrorRateSampleSize(request, &ui::currentPrinter(), state::programState());
+    takeGridDefaults(boxes_, outcome);
+    if (!outcome.computed) {
+        ui::msgBox(QString::fromStdString(outcome.message));
+        if (outcome.box) {
+            QLineEdit* box = *outcome.box == ErrorRateBox::Universe    ? txtPopSize
+                             : *outcome.box == ErrorRateBox::ErrorRate ? txtErrorRate
+                             : *outcome.box == ErrorRateBox::Total     ? txtTotal
+                                                                       : txtStdDev;
+            box->setFocus();
+        }
         return;
     }
-
-    state::ProgramState& program = state::programState();
-    state::SampleSizeState& sizes = program.sampleSize;
-    sizes.UniverseSize = check.inputs.universe;
-    program.OutputDevice = state::OutputDeviceLetter::Screen;
-    sizes.VarOutputMode = state::VarOutputModeCode::ErrorRate;
-    reports::setReportFont(ui::currentPrinter());
-
-    const bool noColumn = std::none_of(boxes_.columns.begin(), boxes_.columns.end(),
-                                       [](QCheckBox* box) { return box->isChecked(); });
-    if (noColumn && !boxes_.allColumns->isChecked()) {
-        boxes_.allColumns->setChecked(true);
-    }
-    const bool noRow = std::none_of(boxes_.rows.begin(), boxes_.rows.end(),
-                                    [](QCheckBox* box) { return box->isChecked(); });
-    if (noRow && !boxes_.allRows->isChecked()) {
-        boxes_.allRows->setChecked(true);
-    }
-
-    program.OutputDevice = outputChoice_->device();
-    reports::ReportRequest request =
-        sampleSizeReportRequest(program.OutputDevice, CommonDialog2->FileName.toStdString(),
-                                &ui::currentPrinter(), kBlanksBeforeTimeErrorRate);
-    if (state::writesTextFile(request.device)) {
-        sizes.TextFileName = request.textFilePath;
-        if (Status openable = reports::checkReportRequest(request); !openable) {
-            ui::msgBox(QString::fromStdString(openable.error()));
-            return;
-        }
-    }
-
-    ErrorRateInputs inputs = check.inputs;
-    inputs.request = gridRequestOf(boxes_);
-    const ErrorRateResult result = errorRateSampleSizes(inputs);
-    storeGrid(result.grid);
-    sizes.EstimatedStdDev = result.estimatedStdDev;
-    sizes.EstimatedMean = result.estimatedMean;
-    sizes.SampleSizeUniverse = inputs.universe;
-    runVariableFormatPass();
-
-    ErrorRateReportInputs report;
-    report.cells = gridTextsFromState();
-    report.otherRow = boxes_.rows[5]->isChecked();
-    report.otherText = sizes.OtherPrecisionText;
-    report.universe = sizes.SampleSizeUniverse;
-    report.errorRatePercent = inputs.errorRatePercent;
-    report.total = inputs.total;
-    report.stdDevText = txtStdDev->text().toStdString();
-    report.estimatedMean = sizes.EstimatedMean;
-    report.estimatedStdDev = sizes.EstimatedStdDev;
-    report.underThirty = sizes.UnderThirtyFlag;
-    writeSampleSizeReport(
-        request, [&report](reports::ReportWriter& w) { writeErrorRateReportBody(w, report); });
-
+    showReportMessage(outcome);
     ui::forms::hide(*this);
     ui::forms::show<frmVarSampleOutput>();
 }

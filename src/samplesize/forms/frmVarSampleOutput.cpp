@@ -206,17 +206,6 @@ void frmVarSampleOutput::Form_Activate() {
             box->setVisible(true);
         }
     }
-
-    // 8. The end of the format pass.
-    if (sizes.FirstRecordFlag) {
-        sizes.FirstRecordFlag = false;
-        ui::forms::hide(*this);
-        if (errorRateMode) {
-            ui::forms::show<frmVarErrorRate>();
-        } else {
-            ui::forms::show<frmVarSampleSize>();
-        }
-    }
 }
 
 void frmVarSampleOutput::emptyBoxes() {

@@ -1,7 +1,6 @@
 // "Variable Sample Size Output": the read-only grid of sample sizes of both variable methods
 // (mode 1 the probe-sample form, mode 2 the error-rate form), with the universe size and the
-// mean and standard deviation behind them.  Its format pass writes the cell texts that the
-// reports print.
+// mean and standard deviation behind them, in the same cell texts the runs' reports print.
 #pragma once
 
 #include "platform/ui/form.h"

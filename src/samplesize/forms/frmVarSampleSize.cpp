@@ -15,7 +15,7 @@
 #include "samplesize/forms/frmAccessSample.h"
 #include "samplesize/forms/frmVarSampleOutput.h"
 #include "samplesize/forms/sample_size_controls.h"
-#include "samplesize/variable_sample_size.h"
+#include "samplesize/variable_run.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/user_guide_help.h"
@@ -294,7 +294,6 @@ std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
         if (answer.isEmpty()) {
             ui::msgBox(QStringLiteral(
                 "You did not specify a mean.  The program is returning to the main menu."));
-            returnToMainMenu();
             return std::nullopt;
         }
         if (const auto mean = datasources::parseNumericText(answer.toStdString())) {
@@ -311,7 +310,6 @@ std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
         if (answer.isEmpty()) {
             ui::msgBox(QStringLiteral("You did not specify a standard deviation.  The program is "
                                       "returning to the main menu."));
-            returnToMainMenu();
             return std::nullopt;
         }
         const auto stdDev = datasources::parseNumericText(answer.toStdString());
@@ -327,128 +325,77 @@ std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
     }
 }
 
-std::optional<ProbeEstimates> frmVarSampleSize::probeSample() {
-    if (optNoFile->isChecked()) {
-        return typedEstimates();
-    }
-    const std::string path = CommonDialog1->FileName.toStdString();
-    ProbeOutcome outcome;
-    if (optInExcel->isChecked()) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        auto opened = openProbeWorkbook(path);
-        if (auto* failure = std::get_if<ProbeFailure>(&opened)) {
-            outcome = *failure;
-        } else {
-            auto& book = std::get<ProbeWorkbook>(opened);
-            state::programState().variable.ExcelPreviewRow = book.previewRows;
-            ui::TolvaneForm* excel = ui::forms::find(QStringLiteral("frmExcel"));
-            if (excel == nullptr) {
-                return std::nullopt;
-            }
-            ui::forms::showModal(*excel);
-            const bool labels = excelControl<QRadioButton>(*excel, "optLabels")->isChecked();
-            const bool lineNumbers =
-                excelControl<QRadioButton>(*excel, "optLineNumbers")->isChecked();
-            const long count = excelControl<QLineEdit>(*excel, "txtSampleSize")->text().toLong();
-            outcome = readProbeWorkbook(*book.sheet, labels, lineNumbers, count);
-            ui::setMousePointer(ui::MousePointer::Arrow);
+namespace {
+
+// The probe run's dialogs: the Excel layout dialog and the typed estimates.
+class ProbeFormWindows : public ProbeRunWindows {
+public:
+    explicit ProbeFormWindows(frmVarSampleSize& form) : form_(form) {}
+
+    void computing() override { ui::setMousePointer(ui::MousePointer::Hourglass); }
+
+    std::optional<datasources::ExcelListLayout> askExcelLayout() override {
+        ui::TolvaneForm* excel = ui::forms::find(QStringLiteral("frmExcel"));
+        if (excel == nullptr) {
+            return std::nullopt;
         }
-    } else if (optInAccess->isChecked()) {
-        const state::SampleSizeState& sizes = state::programState().sampleSize;
-        outcome = readProbeTable(path, sizes.ProbeAccessTable, sizes.ProbeAccessField);
-    } else {
-        ui::BusyCursor busy;
-        outcome = readProbeTextFile(path);
+        ui::forms::showModal(*excel);
+        datasources::ExcelListLayout layout;
+        layout.labelsRow = excelControl<QRadioButton>(*excel, "optLabels")->isChecked();
+        layout.lineNumbers = excelControl<QRadioButton>(*excel, "optLineNumbers")->isChecked();
+        layout.sampleSize = excelControl<QLineEdit>(*excel, "txtSampleSize")->text().toLong();
+        return layout;
     }
-    if (const auto* estimates = std::get_if<ProbeEstimates>(&outcome)) {
-        return *estimates;
-    }
-    const ProbeFailure& failure = std::get<ProbeFailure>(outcome);
-    showMessage(failure.message);
-    if (failure.end == ProbeEnd::MainMenu) {
-        returnToMainMenu();
-    } else if (failure.end == ProbeEnd::WorkbookEnd) {
-        cmdOpen->setVisible(true);
-    }
-    return std::nullopt;
-}
+
+    std::optional<ProbeEstimates> askTypedEstimates() override { return form_.typedEstimates(); }
+
+private:
+    frmVarSampleSize& form_;
+};
+
+} // namespace
 
 void frmVarSampleSize::cmdOK_Click() {
-    state::ProgramState& program = state::programState();
-    state::SampleSizeState& sizes = program.sampleSize;
-    sizes.VarOutputMode = state::VarOutputModeCode::ProbeSample;
-    program.InputCaller = state::InputCallerCode::VariableSampleSize;
-    program.FileNamesCallerRandom = state::FileNamesRandomCaller::None;
-    program.FileNamesCallerFrames = state::FileNamesFramesCaller::None;
-
-    const QString universeText = txtUnivSize->text();
-    const auto universe = datasources::parseNumericText(universeText.toStdString());
-    QString problem;
-    if (universeText.isEmpty()) {
-        problem = QStringLiteral("Enter the size of the universe.");
-    } else if (universeText.size() > 12 || (universe && *universe >= 1e9)) {
-        problem = QStringLiteral("The universe size must be less than one billion.");
-    } else if (!universe || *universe < 1) {
-        // Only pasted text can be other than digits.
-        problem = QStringLiteral("The universe size must be a positive number.");
-    }
-    if (!problem.isEmpty()) {
-        ui::msgBox(problem);
-        if (txtUnivSize->isVisible()) {
-            txtUnivSize->setFocus();
-        }
-        return;
+    ProbeRunRequest request;
+    request.universeText = txtUnivSize->text().toStdString();
+    request.source = optNoFile->isChecked()     ? ProbeSource::Typed
+                     : optInExcel->isChecked()  ? ProbeSource::Workbook
+                     : optInAccess->isChecked() ? ProbeSource::Database
+                                                : ProbeSource::TextFile;
+    request.path = CommonDialog1->FileName.toStdString();
+    request.table = state::programState().sampleSize.ProbeAccessTable;
+    request.field = state::programState().sampleSize.ProbeAccessField;
+    request.grid = gridChoiceOf(boxes_);
+    request.device = outputChoice_->device();
+    request.textFilePath = CommonDialog2->FileName.toStdString();
+    if (request.source == ProbeSource::Workbook) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
     }
 
-    const bool noColumn = std::none_of(boxes_.columns.begin(), boxes_.columns.end(),
-                                       [](QCheckBox* box) { return box->isChecked(); });
-    if (noColumn && !boxes_.allColumns->isChecked()) {
-        boxes_.allColumns->setChecked(true);
-    }
-    const bool noRow = std::none_of(boxes_.rows.begin(), boxes_.rows.end(),
-                                    [](QCheckBox* box) { return box->isChecked(); });
-    if (noRow && !boxes_.allRows->isChecked()) {
-        boxes_.allRows->setChecked(true);
-    }
-    const GridRequest request = gridRequestOf(boxes_);
-    reports::setReportFont(ui::currentPrinter());
-
-    reports::ReportRequest report =
-        sampleSizeReportRequest(outputChoice_->device(), CommonDialog2->FileName.toStdString(),
-                                &ui::currentPrinter(), kBlanksBeforeTimeAttributeOrProbe);
-    if (state::writesTextFile(report.device)) {
-        sizes.TextFileName = report.textFilePath;
+    ProbeFormWindows windows(*this);
+    const VariableRunOutcome outcome =
+        runProbeSampleSize(request, windows, &ui::currentPrinter(), state::programState());
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    takeGridDefaults(boxes_, outcome);
+    if (outcome.textFileTaken) {
         CommonDialog2->Flags = ui::CommonDialog::OverwritePrompt;
         CommonDialog2->FileName.clear();
-        if (Status openable = reports::checkReportRequest(report); !openable) {
-            showMessage(openable.error());
-            return;
-        }
     }
-
-    const std::optional<ProbeEstimates> estimates = probeSample();
-    if (!estimates) {
+    if (!outcome.computed) {
+        if (!outcome.message.empty()) {
+            showMessage(outcome.message);
+        }
+        if (outcome.box && txtUnivSize->isVisible()) {
+            txtUnivSize->setFocus();
+        }
+        if (outcome.end == VariableRunOutcome::End::MainMenu) {
+            returnToMainMenu();
+        } else if (outcome.end == VariableRunOutcome::End::OpenFileAgain) {
+            cmdOpen->setVisible(true);
+        }
         return;
     }
-    sizes.EstimatedMean = estimates->mean;
-    sizes.EstimatedStdDev = estimates->stdDev;
-    sizes.SampleSizeUniverse = static_cast<std::int32_t>(*universe);
-
-    storeGrid(probeSampleSizes(
-        {sizes.SampleSizeUniverse, sizes.EstimatedMean, sizes.EstimatedStdDev, request}));
-    runVariableFormatPass();
-
-    VariableReportInputs body;
-    body.cells = gridTextsFromState();
-    body.otherRow = boxes_.rows[5]->isChecked();
-    body.otherText = sizes.OtherPrecisionText;
-    body.estimatedMean = sizes.EstimatedMean;
-    body.estimatedStdDev = sizes.EstimatedStdDev;
-    body.universe = sizes.SampleSizeUniverse;
-    body.underThirty = sizes.UnderThirtyFlag;
-    writeSampleSizeReport(report,
-                          [&body](reports::ReportWriter& w) { writeVariableReportBody(w, body); });
-
+    showReportMessage(outcome);
     ui::forms::hide(*this);
     ui::forms::show<frmVarSampleOutput>();
 }

@@ -71,6 +71,11 @@ public slots:
     void cmdExit_Click();
     void cmdOK_Click();
 
+public:
+    // The typed mean and standard deviation, asked until valid; nothing when either is left
+    // empty (the message that the program returns to the main menu has then been shown).
+    std::optional<ProbeEstimates> typedEstimates();
+
 private:
     void showSourceChoice();   // lblprobe and " OPEN FILE"
     void revealSizeControls(); // the universe size, the three frames and OK
@@ -79,9 +84,6 @@ private:
     // Unticks the grid, chooses "Screen Only" and the text file source, hides the size controls
     // and empties the universe size, as going back to the main menu leaves the form.
     void clearChoicesForMainMenu();
-    // The probe sample's estimates, or nothing when the run has ended (its message shown).
-    std::optional<ProbeEstimates> probeSample();
-    std::optional<ProbeEstimates> typedEstimates();
 
     GridBoxes boxes_;
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;

@@ -1,11 +1,8 @@
 #include "samplesize/forms/variable_grid_controls.h"
 
-#include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
-#include "samplesize/forms/frmVarSampleOutput.h"
 #include "samplesize/forms/sample_size_controls.h"
 #include "state/program_state.h"
-#include "stats/normal_limits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,54 +59,33 @@ void untickGridBoxes(const GridBoxes& boxes) {
     boxes.allRows->setChecked(false);
 }
 
-GridRequest gridRequestOf(const GridBoxes& boxes) {
-    state::SampleSizeState& sizes = state::programState().sampleSize;
-    sizes.ZValue = {0.0, stats::NormalZConstants::z80, stats::NormalZConstants::z90,
-                    stats::NormalZConstants::z95, stats::NormalZConstants::z99};
-    GridRequest request;
+GridChoice gridChoiceOf(const GridBoxes& boxes) {
+    const state::SampleSizeState& sizes = state::programState().sampleSize;
+    GridChoice choice;
     for (std::size_t i = 0; i < 6; ++i) {
-        request.rows[i] = boxes.rows[i]->isChecked();
+        choice.rows[i] = boxes.rows[i]->isChecked();
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        request.columns[i] = boxes.columns[i]->isChecked();
-        request.z[i] = sizes.ZValue[i + 1];
+        choice.columns[i] = boxes.columns[i]->isChecked();
     }
-    request.otherFraction = boxes.rows[5]->isChecked() ? sizes.OtherPrecision / 100 : 0.0;
-    return request;
+    choice.otherPercent = sizes.OtherPrecision;
+    choice.otherText = sizes.OtherPrecisionText;
+    return choice;
 }
 
-void storeGrid(const SampleSizeGrid& grid) {
-    state::SampleSizeState& sizes = state::programState().sampleSize;
-    for (std::size_t r = 0; r < 6; ++r) {
-        for (std::size_t c = 0; c < 4; ++c) {
-            sizes.GridSampleSize[r + 1][c + 1] = grid.size[r][c];
-        }
+void takeGridDefaults(const GridBoxes& boxes, const VariableRunOutcome& outcome) {
+    // Ticking an "All" box ticks its members through its handler.
+    if (outcome.allColumnsTaken && !boxes.allColumns->isChecked()) {
+        boxes.allColumns->setChecked(true);
     }
-    sizes.UnderThirtyFlag = grid.underThirty;
-}
-
-void runVariableFormatPass() {
-    state::programState().sampleSize.FirstRecordFlag = true;
-    auto& results = ui::forms::get<frmVarSampleOutput>();
-    ui::forms::hide(results);
-    ui::forms::showModal(results);
-}
-
-GridTexts gridTextsFromState() {
-    const state::SampleSizeState& sizes = state::programState().sampleSize;
-    GridTexts texts;
-    for (std::size_t r = 0; r < 6; ++r) {
-        for (std::size_t c = 0; c < 4; ++c) {
-            texts[r][c] = sizes.GridSampleSizeText[r + 1][c + 1];
-        }
+    if (outcome.allRowsTaken && !boxes.allRows->isChecked()) {
+        boxes.allRows->setChecked(true);
     }
-    return texts;
 }
 
-void writeSampleSizeReport(const reports::ReportRequest& request,
-                           const std::function<void(reports::ReportWriter&)>& body) {
-    if (const Status written = reports::writeReport(request, body); !written) {
-        ui::msgBox(QString::fromStdString(written.error()));
+void showReportMessage(const VariableRunOutcome& outcome) {
+    if (!outcome.reportMessage.empty()) {
+        ui::msgBox(QString::fromStdString(outcome.reportMessage));
     }
 }
 

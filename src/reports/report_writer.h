@@ -97,6 +97,8 @@ public:
 
     // The heading written at the top of the report and after every page break.
     void setHeading(HeadingWriter heading) { heading_ = std::move(heading); }
+    // The heading installed (so that a report can wrap it for its later pages).
+    const HeadingWriter& heading() const { return heading_; }
     void writeHeading();
 
     // Before a block of h lines: when line count + h >= the page threshold, breaks the page

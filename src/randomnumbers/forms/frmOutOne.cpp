@@ -8,6 +8,7 @@
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/forms/caption_lines.h"
+#include "randomnumbers/forms/random_run_controls.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "shell/forms/show_main_menu.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tolvane::randomnumbers {
 
@@ -170,27 +170,12 @@ void frmOutOne::Box_MouseDown() {
 }
 
 void frmOutOne::cmdBack_Click() {
+    txtTotal->clear();
     if (ui::TolvaneForm* form = ui::forms::loadedInstance(QStringLiteral("frmSingleStage"))) {
-        for (const char* name : {"txtauditname", "txtseqorder", "txtspares", "txtlow", "txthigh"}) {
-            if (auto* b = form->findChild<QLineEdit*>(QString::fromLatin1(name))) {
-                b->clear();
-            }
-        }
-        for (const char* name : {"chkDisk", "chkPrinter", "chkAccess", "chkExcel", "chkFlat"}) {
-            if (auto* c = form->findChild<QCheckBox*>(QString::fromLatin1(name))) {
-                c->setChecked(false);
-            }
-        }
-        if (auto* no = form->findChild<QRadioButton*>(QStringLiteral("optno"))) {
-            no->setChecked(true);
-        }
-        if (auto* seed = form->findChild<QLineEdit*>(QStringLiteral("txtseed"))) {
-            seed->clear();
-        }
-        txtTotal->clear();
-        ui::forms::hide(*form);
-    } else {
-        txtTotal->clear();
+        resetAndHideGeneratorForm(*form,
+                                  {QStringLiteral("txtauditname"), QStringLiteral("txtseqorder"),
+                                   QStringLiteral("txtspares"), QStringLiteral("txtlow"),
+                                   QStringLiteral("txthigh")});
     }
     ui::forms::hide(*this);
     shell::ShowMainMenu();

@@ -14,7 +14,8 @@ class QWidget;
 
 namespace tolvane::ui {
 class CommonDialog;
-}
+class TolvaneForm;
+} // namespace tolvane::ui
 
 namespace tolvane::randomnumbers {
 
@@ -31,6 +32,11 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
 // The run's environment on the screen: the table-name input box (under the arrow pointer,
 // the hourglass again after it) and the current printer.
 RandomRunEnvironment formRunEnvironment();
+
+// A summary's "Main Menu" on its generator form: empties the named boxes and the seed box,
+// unticks the "OUTPUT TO" boxes, chooses the "no" seed option (each change runs the form's own
+// handlers) and hides the form.
+void resetAndHideGeneratorForm(ui::TolvaneForm& form, const QStringList& boxes);
 
 // Runs onDrop when something is dropped on the watched control.
 class DropTarget : public QObject {

@@ -4,18 +4,13 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/caption_label.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/box_number.h"
-#include "randomnumbers/forms/frmFileNames.h"
 #include "randomnumbers/forms/random_run_controls.h"
-#include "shell/forms/end_program.h"
-#include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
@@ -156,7 +151,8 @@ QString separated(const QString& text, const char* picture) {
 }
 } // namespace
 
-RandomSetForm::RandomSetForm(int setSize) : setSize_(setSize) {
+RandomSetForm::RandomSetForm(int setSize)
+    : RandomGeneratorForm(designOf(setSize).caller), setSize_(setSize) {
     build();
 }
 
@@ -276,11 +272,7 @@ void RandomSetForm::build() {
                          t + 1800, two ? 1815 : 1695, 375);
     ui::setBackColor(*cmdcontinue, QColor(255, 255, 0));
 
-    CommonDialog1 = outputFileDialog(this, state::OutputFileKindCode::TextFile);
-    CommonDialog2 = outputFileDialog(this, state::OutputFileKindCode::AccessDatabase);
-    CommonDialog3 = outputFileDialog(this, state::OutputFileKindCode::ExcelWorkbook);
-    CommonDialog4 = outputFileDialog(this, state::OutputFileKindCode::FlatFile);
-    CommonDialog5 = new ui::CommonDialog(this, QStringLiteral("CommonDialog5"));
+    makeDialogs();
 
     // The tab order: seed, audit name, quantities, range boxes, then the buttons.
     QList<QWidget*> order = {optno, optyes, txtseed, txtauditname, txtseqorder, txtspares};
@@ -314,88 +306,20 @@ void RandomSetForm::build() {
     ui::onLostFocus(*txtseed, [this]() { txtseed_LostFocus(); });
     connect(txtspares, &QLineEdit::textChanged, this, &RandomSetForm::txtspares_Change);
 
-    for (QCheckBox* c : {chkDisk, chkAccess, chkExcel, chkFlat}) {
-        connect(c, &QCheckBox::toggled, this, &RandomSetForm::chkFile_Click);
-    }
-    connect(chkPrinter, &QCheckBox::toggled, this, &RandomSetForm::chkPrinter_Click);
-    connect(optyes, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optyes_Click();
-        }
-    });
-    connect(optno, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optno_Click();
-        }
-    });
     connect(cmdcontinue, &QPushButton::clicked, this, &RandomSetForm::cmdcontinue_Click);
-    connect(cmdFileNames, &QPushButton::clicked, this, &RandomSetForm::cmdFileNames_Click);
-    connect(checkFileNames, &QPushButton::clicked, this, &RandomSetForm::CheckFileNames_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &RandomSetForm::Command2_Click);
-    connect(exitButton, &QPushButton::clicked, this, &RandomSetForm::Command1_Click);
-    connect(help, &QPushButton::clicked, this, &RandomSetForm::cmdHELP_Click);
-}
-
-void RandomSetForm::Form_Load() {
-    if (ui::TolvaneForm* menu = ui::forms::loadedInstance(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::hide(*menu);
-    }
-    optno->setChecked(true);
+    connectSharedControls(*mainMenu, *exitButton, *help);
 }
 
 void RandomSetForm::Form_Activate() {
-    if (ui::TolvaneForm* menu = ui::forms::loadedInstance(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::hide(*menu);
-    }
+    hideMainMenu();
     // The sets-of-two form drops the "0" that leaving its last high box put in the spares.
     if (setSize_ == 2 && !txtspares->text().isEmpty() &&
         boxNumber(txtspares->text().toStdString()).value_or(0) < 1) {
         txtspares->clear();
     }
-    if (runState().OutputFileCount == 0) {
-        checkBand->hide();
-        checkFileNames->hide();
-    }
-    const bool afterChosenNames = setSize_ != 4 && !checkBand->isHidden();
-    showFileNameButton(!afterChosenNames && anyFileBoxChecked());
+    // The sets-of-four form shows "File Name(s)" whenever a file box is ticked.
+    showFileNameControlsOnActivate(setSize_ == 4);
     txtauditname->setFocus();
-}
-
-void RandomSetForm::Form_QueryUnload(bool& cancel) {
-    // Closing would leave no window of the program: the main menu is hidden while this form is
-    // in use, so the close box is refused on every sets form.
-    cancel = true;
-}
-
-bool RandomSetForm::anyFileBoxChecked() const {
-    return chkDisk->isChecked() || chkAccess->isChecked() || chkExcel->isChecked() ||
-           chkFlat->isChecked();
-}
-
-void RandomSetForm::showFileNameButton(bool shown) {
-    lblFileNames->setVisible(shown);
-    cmdFileNames->setVisible(shown);
-}
-
-void RandomSetForm::chkFile_Click() {
-    showFileNameButton(anyFileBoxChecked());
-}
-
-void RandomSetForm::chkPrinter_Click() {
-    if (chkPrinter->isChecked()) {
-        CommonDialog5->ShowPrinter();
-    }
-}
-
-void RandomSetForm::optyes_Click() {
-    lblseed->show();
-    txtseed->show();
-    txtseed->setFocus();
-}
-
-void RandomSetForm::optno_Click() {
-    lblseed->hide();
-    txtseed->hide();
 }
 
 void RandomSetForm::rewriteSeparated(QLineEdit& box) {
@@ -410,14 +334,6 @@ void RandomSetForm::txtlow_LostFocus(int range) {
 
 void RandomSetForm::txtspares_LostFocus() {
     rewriteSeparated(*txtspares);
-}
-
-void RandomSetForm::fillEmptyQuantities() {
-    for (QLineEdit* b : {txtseqorder, txtspares}) {
-        if (b->text().isEmpty()) {
-            b->setText(QStringLiteral("0"));
-        }
-    }
 }
 
 void RandomSetForm::txthigh_LostFocus(int range) {
@@ -490,35 +406,23 @@ void RandomSetForm::Frame2_DragDrop() {
     }
 }
 
-void RandomSetForm::applyRefusal(const FormRefusal& refusal) {
-    if (!refusal.message.empty()) {
-        ui::msgBox(QString::fromStdString(refusal.message));
-    }
-    switch (refusal.effect) {
-    case FormEffect::ClearRange: {
-        const auto i = static_cast<std::size_t>(refusal.range);
-        txthigh[i]->clear();
-        txtlow[i]->clear();
-        txtlow[i]->setFocus();
-        break;
-    }
-    case FormEffect::ClearQuantities:
-        txtseqorder->clear();
-        txtspares->clear();
-        txtseqorder->setFocus();
-        break;
-    case FormEffect::ClearSequential:
-        txtseqorder->clear();
-        txtseqorder->setFocus();
-        break;
-    case FormEffect::None:
-        break;
+void RandomSetForm::clearRange(int range) {
+    const auto i = static_cast<std::size_t>(range);
+    txthigh[i]->clear();
+    txtlow[i]->clear();
+    txtlow[i]->setFocus();
+}
+
+void RandomSetForm::clearRanges() {
+    for (int k = 0; k < setSize_; ++k) {
+        txtlow[static_cast<std::size_t>(k)]->clear();
+        txthigh[static_cast<std::size_t>(k)]->clear();
     }
 }
 
 RandomSetInputs RandomSetForm::gatherInputs() const {
     RandomSetInputs inputs;
-    inputs.auditName = txtauditname->text().toStdString();
+    fillChoices(inputs);
     inputs.boxes.setSize = setSize_;
     for (int k = 0; k < setSize_; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -527,17 +431,6 @@ RandomSetInputs RandomSetForm::gatherInputs() const {
     }
     inputs.boxes.sequential = txtseqorder->text().toStdString();
     inputs.boxes.spares = txtspares->text().toStdString();
-    inputs.seedTyped = optyes->isChecked();
-    inputs.seedText = txtseed->text().toStdString();
-    inputs.textFile = chkDisk->isChecked();
-    inputs.printer = chkPrinter->isChecked();
-    inputs.accessFile = chkAccess->isChecked();
-    inputs.excelFile = chkExcel->isChecked();
-    inputs.flatFile = chkFlat->isChecked();
-    inputs.textFileName = CommonDialog1->FileName.toStdString();
-    inputs.databaseFileName = CommonDialog2->FileName.toStdString();
-    inputs.workbookFileName = CommonDialog3->FileName.toStdString();
-    inputs.flatFileName = CommonDialog4->FileName.toStdString();
     return inputs;
 }
 
@@ -549,61 +442,7 @@ void RandomSetForm::cmdcontinue_Click() {
         fillEmptyQuantities();
         rewriteSeparated(*txthigh[static_cast<std::size_t>(setSize_ - 1)]);
     }
-    if (outcome.refusal) {
-        if (!outcome.messageUnderBusyPointer) {
-            ui::setMousePointer(ui::MousePointer::Arrow);
-        }
-        applyRefusal(*outcome.refusal);
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        return;
-    }
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    for (const std::string& message : outcome.messages) {
-        ui::msgBox(QString::fromStdString(message));
-    }
-    showSummary();
-    ui::forms::get<frmFileNames>().clearFileNameBoxes();
-}
-
-void RandomSetForm::cmdFileNames_Click() {
-    askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
-                       chkFlat->isChecked());
-    state::programState().FileNamesCallerRandom = designOf(setSize_).caller;
-    checkBand->show();
-    checkFileNames->show();
-    showFileNameButton(false);
-}
-
-void RandomSetForm::CheckFileNames_Click() {
-    ui::forms::showModal(ui::forms::get<frmFileNames>());
-}
-
-void RandomSetForm::Command2_Click() {
-    auto& fileNames = ui::forms::get<frmFileNames>();
-    ui::forms::hide(*this);
-    ui::forms::hide(fileNames);
-    fileNames.clearFileNameBoxes();
-    shell::ShowMainMenu();
-    optno->setChecked(true);
-    for (QLineEdit* b : {txtauditname, txtseqorder, txtspares}) {
-        b->clear();
-    }
-    for (int k = 0; k < setSize_; ++k) {
-        txtlow[static_cast<std::size_t>(k)]->clear();
-        txthigh[static_cast<std::size_t>(k)]->clear();
-    }
-    for (QCheckBox* c : {chkDisk, chkPrinter, chkAccess, chkExcel, chkFlat}) {
-        c->setChecked(false);
-    }
-    runState().OutputFileCount = 0;
-}
-
-void RandomSetForm::Command1_Click() {
-    shell::EndProgram();
-}
-
-void RandomSetForm::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    finishRun(outcome);
 }
 
 } // namespace tolvane::randomnumbers

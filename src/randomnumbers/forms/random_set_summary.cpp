@@ -7,6 +7,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
+#include "randomnumbers/forms/random_run_controls.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "shell/forms/show_main_menu.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tolvane::randomnumbers {
 
@@ -284,23 +284,7 @@ void RandomSetSummary::cmdBack_Click() {
         for (int k = 2; k <= setSize_; ++k) {
             boxes << QStringLiteral("txtlow%1").arg(k) << QStringLiteral("txthigh%1").arg(k);
         }
-        for (const QString& name : boxes) {
-            if (auto* b = form->findChild<QLineEdit*>(name)) {
-                b->clear();
-            }
-        }
-        for (const char* name : {"chkDisk", "chkPrinter", "chkAccess", "chkExcel", "chkFlat"}) {
-            if (auto* c = form->findChild<QCheckBox*>(QString::fromLatin1(name))) {
-                c->setChecked(false);
-            }
-        }
-        if (auto* no = form->findChild<QRadioButton*>(QStringLiteral("optno"))) {
-            no->setChecked(true);
-        }
-        if (auto* seed = form->findChild<QLineEdit*>(QStringLiteral("txtseed"))) {
-            seed->clear();
-        }
-        ui::forms::hide(*form);
+        resetAndHideGeneratorForm(*form, boxes);
     }
     ui::forms::hide(*this);
     shell::ShowMainMenu();

@@ -1,0 +1,48 @@
+#include "appraisal/attribute/data_file_text.h"
+
+#include "reports/text_report_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+
+namespace tolvane::appraisal::attribute {
+
+Result<std::string> readDataFileText(const std::filesystem::path& path) {
+    std::ifstream file;
+    if (!path.empty()) {
+        file.open(path, std::ios::binary);
+    }
+    std::error_code error;
+    if (!file.is_open() || std::filesystem::is_directory(path, error)) {
+        return Error{kDataFileNotFound};
+    }
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        return Error{"The program cannot read your data file.  Check the format of this file."};
+    }
+    return text;
+}
+
+Status writeDataFileText(const std::filesystem::path& path, const std::string& text) {
+    reports::TextFileMessages messages;
+    messages.noName = "No data file has been named.";
+    messages.cannotOpen = "The program cannot save your data file.";
+    messages.cannotWrite = "The program cannot write your data file.";
+    auto file = reports::TextReportFile::create(path.string(), messages);
+    if (!file) {
+        return Error{file.error()};
+    }
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        file.value()->writeLine(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    return file.value()->commit();
+}
+
+} // namespace tolvane::appraisal::attribute

@@ -19,7 +19,6 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -111,10 +110,9 @@ frmAttrStrat::frmAttrStrat() {
     editor_ = std::make_unique<ui::GridCellEditor>(
         grid_, Text1_,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ = new ui::WrappingButton(
-        QStringLiteral("Click here when finished entering or editing your data"), this);
-    cmdDONE_->setObjectName(QStringLiteral("cmdDONE"));
-    ui::setGeometryTwips(*cmdDONE_, 6600, 1920, 1125, 1215);
+    cmdDONE_ =
+        doneButton(this, QStringLiteral("Click here when finished entering or editing your data"),
+                   6600, 1920, 1125, 1215);
 
     auto* help =
         placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);

@@ -143,10 +143,8 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
         grid_, Text1_,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
     cmdDONE_ =
-        placedButton(this, QStringLiteral("cmdDONE"),
-                     QStringLiteral("Click here when finished entering or editing your data."),
-                     6840, 2640, 1335, 1575);
-    cmdDONE_->setStyleSheet(QStringLiteral("text-align: center;"));
+        doneButton(this, QStringLiteral("Click here when finished entering or editing your data."),
+                   6840, 2640, 1335, 1575);
 
     auto* help =
         placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 4560, 1335, 375);

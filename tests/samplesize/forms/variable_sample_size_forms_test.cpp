@@ -365,4 +365,32 @@ TEST_F(VariableSampleSizeFormTest, FieldPickerAppendsTheFieldsOfEachTableChosen)
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(VariableSampleSizeFormTest, EmptyFieldValueIsNamedAndTheFormKeepsItsChoices) {
+    auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
+    click(*form.optInAccess);
+    answerNextFileDialog(fixture(QStringLiteral("samplesize/probe-null-in-record-2.sqlite")));
+    onNextModal(QStringLiteral("frmAccessSample"), [this](ui::TolvaneForm& dialog) {
+        auto& picker = static_cast<frmAccessSample&>(dialog);
+        picker.cboTblNames->setCurrentText(QStringLiteral("Probe"));
+        picker.cboTblNames_Click();
+        picker.cboTblNames_LostFocus();
+        click(*picker.Command1);
+        picker.List1->setCurrentRow(1);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    click(*form.cmdOpen);
+    type(*form.txtUnivSize, QStringLiteral("1000"));
+    click(*form.boxes().columns[2]); // 95%
+    click(*form.cmdOK);
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("The field \"Amount\" of record 2 of your Access probe sample is "
+                             "empty."));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.optInAccess->isChecked());
+    EXPECT_TRUE(form.boxes().columns[2]->isChecked());
+    EXPECT_EQ(form.txtUnivSize->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+}
+
 } // namespace

@@ -40,7 +40,8 @@ QPushButton* doneButton(QWidget* parent, const QString& caption, double left, do
 
 reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
                                                        ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height) {
+                                                       double top, double width, double height,
+                                                       std::function<void()> afterChoice) {
     reports::forms::OutputToFrameDesign design;
     design.topToBottom = {reports::forms::OutputOption::TextFile,
                           reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
@@ -49,6 +50,7 @@ reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::Common
     ui::setGeometryTwips(*frame.frame, left, top, width, height);
     reports::forms::OutputDeviceChoiceBehaviour behaviour;
     behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
+    behaviour.afterChoice = std::move(afterChoice);
     auto* choice =
         new reports::forms::OutputDeviceChoice(frame, saveDialog, printerDialog, behaviour);
     choice->setParent(&form);

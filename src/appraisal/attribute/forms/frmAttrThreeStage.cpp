@@ -107,7 +107,7 @@ frmAttrThreeStage::frmAttrThreeStage() {
     txtid_->setMaxLength(25);
     lbluniverse_ = inputLabel(this, QStringLiteral("lbluniverse"),
                               QStringLiteral("Number of secondary stage units in universe:"), 120,
-                              2040, 3255, 285);
+                              2040, 3345, 285); // up to its box, so that one line takes it
     txtuniverse_ = box(this, QStringLiteral("txtuniverse"), 3480, 2040, 1095);
     ui::installKeyFilter(*txtuniverse_, ui::KeyFilterMode::Decimal);
     lblsample_ =
@@ -139,9 +139,8 @@ frmAttrThreeStage::frmAttrThreeStage() {
     editor_ = std::make_unique<ui::GridCellEditor>(
         grid_, Text1_,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ = placedButton(this, QStringLiteral("cmdDONE"),
-                            QStringLiteral("Click here when finished editing your data."), 8160,
-                            2880, 1335, 1575);
+    cmdDONE_ = doneButton(this, QStringLiteral("Click here when finished editing your data."), 8160,
+                          2880, 1335, 1575);
     ui::setBackColor(*cmdDONE_, QColor(192, 255, 192));
 
     auto* help =

@@ -196,6 +196,32 @@ TEST_F(AttrThreeStageFormTest, GridEditsStoredByDoneAndTotalsFollowThem) {
     EXPECT_EQ(state::programState().attribute.TSUSampleCount, 33);
 }
 
+TEST_F(AttrThreeStageFormTest, PanelIdentifierAndOutputOptionsAroundContinue) {
+    auto& form = openFromMenu();
+    readSample(form);
+    typeInCell(form, 5, 1, "201");
+    auto& id = control<QLineEdit>(form, "txtid");
+    id.clear();
+    type(id, "South renamed");
+    leave(id);
+    EXPECT_EQ(form.sample()[1].id, "South renamed");
+
+    // Before the first CONTINUE after a read, an output choice brings CONTINUE back.
+    EXPECT_FALSE(shown(form, "Command7"));
+    click(control<QRadioButton>(form, "optScreen"));
+    EXPECT_TRUE(shown(form, "Command7"));
+    click(control<QPushButton>(form, "Command7"));
+    auto& results = ui::forms::get<frmOutAttrThreeStage>();
+    click(control<QPushButton>(results, "Command4"));
+    typeInCell(form, 2, 4, "2");
+    EXPECT_FALSE(shown(form, "Command7"));
+    click(control<QRadioButton>(form, "optScreen"));
+    EXPECT_FALSE(shown(form, "Command7"));
+    mouseClick(control<QGroupBox>(form, "Frame1"));
+    EXPECT_TRUE(shown(form, "Command7"));
+    EXPECT_TRUE(shown(form, "Label4"));
+}
+
 TEST_F(AttrThreeStageFormTest, SavedDataReadBackIdentical) {
     auto& form = openFromMenu();
     readSample(form);

@@ -4,7 +4,6 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/wrapping_button.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,14 +25,6 @@ QPushButton* placedButton(QWidget* parent, const QString& name, const QString& c
                           double top, double width, double height) {
     auto* widget = new QPushButton(caption, parent);
     widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QPushButton* doneButton(QWidget* parent, const QString& caption, double left, double top,
-                        double width, double height) {
-    auto* widget = new ui::WrappingButton(caption, parent);
-    widget->setObjectName(QStringLiteral("cmdDONE"));
     ui::setGeometryTwips(*widget, left, top, width, height);
     return widget;
 }

@@ -26,10 +26,6 @@ QLabel* inputLabel(QWidget* parent, const QString& name, const QString& caption,
 QPushButton* placedButton(QWidget* parent, const QString& name, const QString& caption, double left,
                           double top, double width, double height);
 
-// The tall DONE button of the grid forms (cmdDONE), its caption wrapped at its width.
-QPushButton* doneButton(QWidget* parent, const QString& caption, double left, double top,
-                        double width, double height);
-
 // The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
 // top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
 // dialog proposes the name chosen last; afterChoice, when given, runs after any option's dialogs.

@@ -12,6 +12,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/editable_grid.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -110,9 +112,10 @@ frmAttrStrat::frmAttrStrat() {
     editor_ = std::make_unique<ui::GridCellEditor>(
         grid_, Text1_,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ =
-        doneButton(this, QStringLiteral("Click here when finished entering or editing your data"),
-                   6600, 1920, 1125, 1215);
+    cmdDONE_ = ui::placeControl<ui::WrappingButton>(
+        this, QStringLiteral("cmdDONE"),
+        QStringLiteral("Click here when finished entering or editing your data"), 6600, 1920, 1125,
+        1215);
 
     auto* help =
         placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);

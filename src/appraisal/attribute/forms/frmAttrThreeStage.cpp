@@ -13,6 +13,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/editable_grid.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -33,7 +35,7 @@
 
 #include <limits>
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 TOLVANE_REGISTER_FORM(frmAttrThreeStage)
 
@@ -51,10 +53,8 @@ constexpr double kGridTop = 2880;
 
 QLineEdit* box(QWidget* form, const QString& name, double left, double top, double width,
                const QString& toolTip = {}) {
-    auto* b = new QLineEdit(form);
-    b->setObjectName(name);
+    auto* b = ui::placeControl<QLineEdit>(form, name, left, top, width, 285);
     b->setToolTip(toolTip);
-    ui::setGeometryTwips(*b, left, top, width, 285);
     return b;
 }
 
@@ -72,145 +72,150 @@ frmAttrThreeStage::frmAttrThreeStage() {
     setWindowTitle(QStringLiteral("Attribute - Three Stage Unrestricted"));
     ui::resizeTwips(*this, 9720, 7560);
 
-    inputLabel(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240,
-               1335, 495);
-    txtauditname_ = box(this, QStringLiteral("txtauditname"), 1560, 330, 4215,
-                        QStringLiteral("Enter the title of this audit/review"));
-    ui::installKeyFilter(*txtauditname_, ui::KeyFilterMode::AuditName);
-    inputLabel(this, QStringLiteral("lblpuuniv"),
-               QStringLiteral("Number of primary units in the universe:"), 120, 840, 2295, 495);
-    txtPUuniv_ = box(this, QStringLiteral("txtPUuniv"), 2520, 900, 1095,
-                     QStringLiteral("The number of primary units in the universe"));
-    ui::installKeyFilter(*txtPUuniv_, ui::KeyFilterMode::Digits);
-    inputLabel(this, QStringLiteral("lblsu"),
-               QStringLiteral("Number of third stage units in the universe (if known):") +
-                   QString(11, ' ') + QStringLiteral("(Enter zero (0) if unknown)"),
-               3840, 780, 3375, 735);
-    txt3rd_ = box(this, QStringLiteral("txt3rd"), 7320, 900, 1335,
-                  QStringLiteral("The number of third stage units in the universe (may not be "
-                                 "known)"));
-    ui::installKeyFilter(*txt3rd_, ui::KeyFilterMode::Digits);
+    ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
+                     240, 1335, 495);
+    txtauditname = box(this, QStringLiteral("txtauditname"), 1560, 330, 4215,
+                       QStringLiteral("Enter the title of this audit/review"));
+    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    ui::placeCaption(this, QStringLiteral("lblpuuniv"),
+                     QStringLiteral("Number of primary units in the universe:"), 120, 840, 2295,
+                     495);
+    txtPUuniv = box(this, QStringLiteral("txtPUuniv"), 2520, 900, 1095,
+                    QStringLiteral("The number of primary units in the universe"));
+    ui::installKeyFilter(*txtPUuniv, ui::KeyFilterMode::Digits);
+    ui::placeCaption(this, QStringLiteral("lblsu"),
+                     QStringLiteral("Number of third stage units in the universe (if known):") +
+                         QString(11, ' ') + QStringLiteral("(Enter zero (0) if unknown)"),
+                     3840, 780, 3375, 735);
+    txt3rd = box(this, QStringLiteral("txt3rd"), 7320, 900, 1335,
+                 QStringLiteral("The number of third stage units in the universe (may not be "
+                                "known)"));
+    ui::installKeyFilter(*txt3rd, ui::KeyFilterMode::Digits);
 
-    Label2_ = inputLabel(this, QStringLiteral("Label2"), QString(), 3720, 1560, 2175, 735);
-    Label2_->setAutoFillBackground(true);
-    ui::setBackColor(*Label2_, QColor(255, 255, 192));
-    cmdReadFile_ = placedButton(this, QStringLiteral("cmdReadFile"),
-                                QStringLiteral("Read Input File"), 3960, 1740, 1695, 375);
-    cmdReadFile_->setToolTip(QStringLiteral("Read the input file"));
+    Label2 = ui::placeCaption(this, QStringLiteral("Label2"), QString(), 3720, 1560, 2175, 735);
+    Label2->setAutoFillBackground(true);
+    ui::setBackColor(*Label2, QColor(255, 255, 192));
+    cmdReadFile =
+        ui::placeControl<QPushButton>(this, QStringLiteral("cmdReadFile"),
+                                      QStringLiteral("Read Input File"), 3960, 1740, 1695, 375);
+    cmdReadFile->setToolTip(QStringLiteral("Read the input file"));
 
-    lblpunumber_ = inputLabel(this, QStringLiteral("lblpunumber"),
-                              QStringLiteral("Primary Unit Number"), 120, 1560, 1695, 285);
-    txtpunumber_ = box(this, QStringLiteral("txtpunumber"), 1800, 1560, 615);
-    lblid_ = inputLabel(this, QStringLiteral("lblid"), QStringLiteral("Primary Unit ID:"), 2640,
-                        1560, 1335, 285);
-    txtid_ = box(this, QStringLiteral("txtid"), 3960, 1560, 3015);
-    txtid_->setMaxLength(25);
-    lbluniverse_ = inputLabel(this, QStringLiteral("lbluniverse"),
-                              QStringLiteral("Number of secondary stage units in universe:"), 120,
-                              2040, 3345, 285); // up to its box, so that one line takes it
-    txtuniverse_ = box(this, QStringLiteral("txtuniverse"), 3480, 2040, 1095);
-    ui::installKeyFilter(*txtuniverse_, ui::KeyFilterMode::Decimal);
-    lblsample_ =
-        inputLabel(this, QStringLiteral("lblsample"),
-                   QStringLiteral("Secondary stage units in sample:"), 4800, 2040, 2415, 285);
-    txtsample_ = box(this, QStringLiteral("txtsample"), 7320, 2040, 855);
-    ui::installKeyFilter(*txtsample_, ui::KeyFilterMode::Digits);
-    cmdinfo_ =
-        placedButton(this, QStringLiteral("cmdinfo"), QStringLiteral("Info"), 7320, 1500, 855, 375);
+    lblpunumber = ui::placeCaption(this, QStringLiteral("lblpunumber"),
+                                   QStringLiteral("Primary Unit Number"), 120, 1560, 1695, 285);
+    txtpunumber = box(this, QStringLiteral("txtpunumber"), 1800, 1560, 615);
+    lblid = ui::placeCaption(this, QStringLiteral("lblid"), QStringLiteral("Primary Unit ID:"),
+                             2640, 1560, 1335, 285);
+    txtid = box(this, QStringLiteral("txtid"), 3960, 1560, 3015);
+    txtid->setMaxLength(25);
+    lbluniverse = ui::placeCaption(this, QStringLiteral("lbluniverse"),
+                                   QStringLiteral("Number of secondary stage units in universe:"),
+                                   120, 2040, 3345, 285); // up to its box: one line
+    txtuniverse = box(this, QStringLiteral("txtuniverse"), 3480, 2040, 1095);
+    ui::installKeyFilter(*txtuniverse, ui::KeyFilterMode::Decimal);
+    lblsample =
+        ui::placeCaption(this, QStringLiteral("lblsample"),
+                         QStringLiteral("Secondary stage units in sample:"), 4800, 2040, 2415, 285);
+    txtsample = box(this, QStringLiteral("txtsample"), 7320, 2040, 855);
+    ui::installKeyFilter(*txtsample, ui::KeyFilterMode::Digits);
+    cmdinfo = ui::placeControl<QPushButton>(this, QStringLiteral("cmdinfo"), QStringLiteral("Info"),
+                                            7320, 1500, 855, 375);
 
-    Label5_ = inputLabel(
+    Label5 = ui::placeCaption(
         this, QStringLiteral("Label5"),
         QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
             QString(18, ' ') +
             QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
         600, 2400, 6495, 435);
 
-    grid_ = new ui::EditableGrid(this);
-    grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    grid_->setCols(5);
-    grid_->setRows(6);
+    MSFlexGrid1 = ui::namedControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setCols(5);
+    MSFlexGrid1->setRows(6);
     writeGridHeadings();
-    ui::setGeometryTwips(*grid_, kGridLeft, kGridTop, 7815, 2175);
-    Text1_ = new QLineEdit(this);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setMaxLength(24);
-    ui::setGeometryTwips(*Text1_, kParkingTwips.x(), kParkingTwips.y(), 975, 285);
-    ui::installKeyFilter(*Text1_, ui::KeyFilterMode::Digits);
+    ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 7815, 2175);
+    Text1 = ui::namedControl<QLineEdit>(this, QStringLiteral("Text1"));
+    Text1->setMaxLength(24);
+    ui::setGeometryTwips(*Text1, kParkingTwips.x(), kParkingTwips.y(), 975, 285);
+    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
     editor_ = std::make_unique<ui::GridCellEditor>(
-        grid_, Text1_,
+        MSFlexGrid1, Text1,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ = doneButton(this, QStringLiteral("Click here when finished editing your data."), 8160,
-                          2880, 1335, 1575);
-    ui::setBackColor(*cmdDONE_, QColor(192, 255, 192));
+    cmdDONE = ui::placeControl<ui::WrappingButton>(
+        this, QStringLiteral("cmdDONE"),
+        QStringLiteral("Click here when finished editing your data."), 8160, 2880, 1335, 1575);
+    ui::setBackColor(*cmdDONE, QColor(192, 255, 192));
 
-    auto* help =
-        placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 5280, 1335, 375);
+    auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
+                                               QStringLiteral("HELP"), 120, 5280, 1335, 375);
     help->setToolTip(QStringLiteral("Show the help screen"));
     ui::setBackColor(*help, ui::HelpButtonColor);
-    auto* mainMenu = placedButton(this, QStringLiteral("Command6"), QStringLiteral("Main Menu"),
-                                  120, 5880, 1335, 375);
+    auto* mainMenu = ui::placeControl<QPushButton>(
+        this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 5880, 1335, 375);
     ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit = placedButton(this, QStringLiteral("Command5"), QStringLiteral("EXIT"), 120, 6480,
-                              1335, 375);
+    auto* exit = ui::placeControl<QPushButton>(this, QStringLiteral("Command5"),
+                                               QStringLiteral("EXIT"), 120, 6480, 1335, 375);
     ui::setBackColor(*exit, ui::ExitButtonColor);
 
-    CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
+    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
     outputChoice_ =
-        createOutputChoice(*this, *CommonDialog2_, *CommonDialog3_, 1680, 5160, 2655, 1695, [this] {
+        createOutputChoice(*this, *CommonDialog2, *CommonDialog3, 1680, 5160, 2655, 1695, [this] {
             // Before the first CONTINUE after a read, a choice
             // of output brings CONTINUE back.
             if (!continueRun_) {
-                Label4_->show();
-                Command7_->show();
+                Label4->show();
+                Command7->show();
             }
         });
-    cmdSaveData_ = placedButton(this, QStringLiteral("cmdSaveData"),
-                                QStringLiteral("Save Input Data"), 4560, 5280, 1695, 375);
-    cmdPrintData_ = placedButton(this, QStringLiteral("cmdPrintData"),
-                                 QStringLiteral("Print Input Data"), 6480, 5280, 1695, 375);
-    Label4_ = inputLabel(this, QStringLiteral("Label4"), QString(), 5400, 6000, 1815, 735);
-    Label4_->setAutoFillBackground(true);
-    ui::setBackColor(*Label4_, ui::ContinueStepLabelColor);
-    Command7_ = placedButton(this, QStringLiteral("Command7"), QStringLiteral("CONTINUE"), 5640,
-                             6180, 1335, 375);
+    cmdSaveData =
+        ui::placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
+                                      QStringLiteral("Save Input Data"), 4560, 5280, 1695, 375);
+    cmdPrintData =
+        ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
+                                      QStringLiteral("Print Input Data"), 6480, 5280, 1695, 375);
+    Label4 = ui::placeCaption(this, QStringLiteral("Label4"), QString(), 5400, 6000, 1815, 735);
+    Label4->setAutoFillBackground(true);
+    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
+    Command7 = ui::placeControl<QPushButton>(this, QStringLiteral("Command7"),
+                                             QStringLiteral("CONTINUE"), 5640, 6180, 1335, 375);
 
     setPanelVisible(false);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             cmdinfo_, Label5_, grid_, Text1_, cmdDONE_, outputChoice_->frame().frame, cmdSaveData_,
-             cmdPrintData_, Label4_, Command7_}) {
+             cmdinfo, Label5, MSFlexGrid1, Text1, cmdDONE, outputChoice_->frame().frame,
+             cmdSaveData, cmdPrintData, Label4, Command7}) {
         hidden->hide();
     }
 
     // The panel's sizes may be corrected by keyboard, not clicked into.
     ui::ReadOnlyGuard panelGuard;
     panelGuard.message = QStringLiteral("This box is Read Only. No changes can be made.");
-    ui::guardReadOnlyBox(*txtpunumber_, *mainMenu, panelGuard);
+    ui::guardReadOnlyBox(*txtpunumber, *mainMenu, panelGuard);
     panelGuard.keyboardEditable = true;
-    ui::guardReadOnlyBoxes({txtsample_, txtuniverse_}, *mainMenu, panelGuard);
+    ui::guardReadOnlyBoxes({txtsample, txtuniverse}, *mainMenu, panelGuard);
 
-    ui::onLostFocus(*txtid_, [this] { txtid_LostFocus(); });
-    ui::onLostFocus(*txtuniverse_, [this] { txtuniverse_LostFocus(); });
-    ui::onLostFocus(*txtsample_, [this] { txtsample_LostFocus(); });
-    ui::onLostFocus(*txtPUuniv_, [this] { txtPUuniv_LostFocus(); });
-    ui::onLostFocus(*txt3rd_, [this] { txt3rd_LostFocus(); });
-    connect(txtuniverse_, &QLineEdit::textChanged, this, &frmAttrThreeStage::txtuniverse_Change);
+    ui::onLostFocus(*txtid, [this] { txtid_LostFocus(); });
+    ui::onLostFocus(*txtuniverse, [this] { txtuniverse_LostFocus(); });
+    ui::onLostFocus(*txtsample, [this] { txtsample_LostFocus(); });
+    ui::onLostFocus(*txtPUuniv, [this] { txtPUuniv_LostFocus(); });
+    ui::onLostFocus(*txt3rd, [this] { txt3rd_LostFocus(); });
+    connect(txtuniverse, &QLineEdit::textChanged, this, &frmAttrThreeStage::txtuniverse_Change);
     ui::onMouseDown(*outputChoice_->frame().frame, [this] {
         Frame1_Click();
         return false;
     });
-    connect(cmdReadFile_, &QPushButton::clicked, this, &frmAttrThreeStage::cmdReadFile_Click);
-    connect(grid_, &ui::EditableGrid::Click, this, &frmAttrThreeStage::MSFlexGrid1_Click);
-    connect(grid_, &ui::EditableGrid::LeaveCell, this, &frmAttrThreeStage::MSFlexGrid1_LeaveCell);
-    connect(grid_, &ui::EditableGrid::LostFocus, this, &frmAttrThreeStage::MSFlexGrid1_LostFocus);
-    connect(grid_, &ui::EditableGrid::Scroll, this, &frmAttrThreeStage::MSFlexGrid1_Scroll);
-    connect(cmdDONE_, &QPushButton::clicked, this, &frmAttrThreeStage::cmdDONE_Click);
-    connect(cmdSaveData_, &QPushButton::clicked, this, &frmAttrThreeStage::cmdSaveData_Click);
-    connect(cmdPrintData_, &QPushButton::clicked, this, &frmAttrThreeStage::cmdPrintData_Click);
-    connect(cmdinfo_, &QPushButton::clicked, this, &frmAttrThreeStage::cmdinfo_Click);
-    connect(Command7_, &QPushButton::clicked, this, &frmAttrThreeStage::Command7_Click);
+    connect(cmdReadFile, &QPushButton::clicked, this, &frmAttrThreeStage::cmdReadFile_Click);
+    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrThreeStage::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this,
+            &frmAttrThreeStage::MSFlexGrid1_LeaveCell);
+    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this,
+            &frmAttrThreeStage::MSFlexGrid1_LostFocus);
+    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrThreeStage::MSFlexGrid1_Scroll);
+    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrThreeStage::cmdDONE_Click);
+    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrThreeStage::cmdSaveData_Click);
+    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrThreeStage::cmdPrintData_Click);
+    connect(cmdinfo, &QPushButton::clicked, this, &frmAttrThreeStage::cmdinfo_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmAttrThreeStage::Command7_Click);
     connect(mainMenu, &QPushButton::clicked, this, &frmAttrThreeStage::Command6_Click);
     connect(exit, &QPushButton::clicked, this, &frmAttrThreeStage::Command5_Click);
     connect(help, &QPushButton::clicked, this, &frmAttrThreeStage::cmdHELP_Click);
@@ -219,17 +224,17 @@ frmAttrThreeStage::frmAttrThreeStage() {
 frmAttrThreeStage::~frmAttrThreeStage() = default;
 
 void frmAttrThreeStage::Form_Load() {
-    txtid_->clear();
-    txtuniverse_->clear();
-    txtsample_->clear();
-    grid_->setCurrentCellAt(1, 1);
+    txtid->clear();
+    txtuniverse->clear();
+    txtsample->clear();
+    MSFlexGrid1->setCurrentCellAt(1, 1);
     outputChoice_->chooseScreenOnly();
-    Label4_->hide();
-    Command7_->hide();
+    Label4->hide();
+    Command7->hide();
 }
 
 void frmAttrThreeStage::Form_Activate() {
-    cmdReadFile_->show();
+    cmdReadFile->show();
     writeGridHeadings();
 }
 
@@ -238,16 +243,16 @@ void frmAttrThreeStage::Form_QueryUnload(bool& cancel) {
 }
 
 void frmAttrThreeStage::writeGridHeadings() {
-    grid_->setFormatString(kGridFormat);
+    MSFlexGrid1->setFormatString(kGridFormat);
     for (int c = 0; c < 5; ++c) {
-        grid_->setTextMatrix(1, c, kRowOneHeadings[c]);
+        MSFlexGrid1->setTextMatrix(1, c, kRowOneHeadings[c]);
     }
 }
 
 void frmAttrThreeStage::setPanelVisible(bool visible) {
     for (QWidget* w :
-         std::initializer_list<QWidget*>{lblpunumber_, txtpunumber_, lblid_, txtid_, lbluniverse_,
-                                         txtuniverse_, lblsample_, txtsample_}) {
+         std::initializer_list<QWidget*>{lblpunumber, txtpunumber, lblid, txtid, lbluniverse,
+                                         txtuniverse, lblsample, txtsample}) {
         w->setVisible(visible);
     }
 }
@@ -269,22 +274,22 @@ void frmAttrThreeStage::fillGrid() {
     for (const ThreeStagePrimaryUnit& u : sample_) {
         rows += static_cast<int>(u.secondary.size());
     }
-    grid_->setRows(std::max(rows, 6));
-    for (int r = 2; r < grid_->rows(); ++r) {
+    MSFlexGrid1->setRows(std::max(rows, 6));
+    for (int r = 2; r < MSFlexGrid1->rows(); ++r) {
         for (int c = 0; c < 5; ++c) {
-            grid_->setTextMatrix(r, c, QString());
+            MSFlexGrid1->setTextMatrix(r, c, QString());
         }
     }
     int row = 2;
     for (std::size_t i = 0; i < sample_.size(); ++i) {
         for (const ThreeStageSecondaryUnit& s : sample_[i].secondary) {
-            grid_->setTextMatrix(row, 0, QString::number(i + 1));
+            MSFlexGrid1->setTextMatrix(row, 0, QString::number(i + 1));
             // A line that did not give every number shows an empty row for DONE to name.
             if (s.universe >= 0) {
-                grid_->setTextMatrix(row, 1, QString::fromStdString(s.id));
-                grid_->setTextMatrix(row, 2, QString::number(s.universe));
-                grid_->setTextMatrix(row, 3, QString::number(s.sample));
-                grid_->setTextMatrix(row, 4, QString::number(s.items));
+                MSFlexGrid1->setTextMatrix(row, 1, QString::fromStdString(s.id));
+                MSFlexGrid1->setTextMatrix(row, 2, QString::number(s.universe));
+                MSFlexGrid1->setTextMatrix(row, 3, QString::number(s.sample));
+                MSFlexGrid1->setTextMatrix(row, 4, QString::number(s.items));
             }
             ++row;
         }
@@ -294,69 +299,69 @@ void frmAttrThreeStage::fillGrid() {
 void frmAttrThreeStage::showUnitInPanel(int unit) {
     panelUnit_ = unit;
     const ThreeStagePrimaryUnit& u = sample_[static_cast<std::size_t>(unit - 1)];
-    txtid_->setText(QString::fromStdString(u.id));
-    txtuniverse_->setText(QString::fromStdString(platform::formatGeneralNumber(u.universe)));
-    txtsample_->setText(QString::number(u.sample));
-    txtpunumber_->setText(QString::number(unit));
+    txtid->setText(QString::fromStdString(u.id));
+    txtuniverse->setText(QString::fromStdString(platform::formatGeneralNumber(u.universe)));
+    txtsample->setText(QString::number(u.sample));
+    txtpunumber->setText(QString::number(unit));
 }
 
 void frmAttrThreeStage::revealForEditing() {
     setPanelVisible(true);
     for (QWidget* shown :
-         std::initializer_list<QWidget*>{cmdPrintData_, cmdinfo_, outputChoice_->frame().frame,
-                                         Command7_, Label4_, Label5_, grid_}) {
+         std::initializer_list<QWidget*>{cmdPrintData, cmdinfo, outputChoice_->frame().frame,
+                                         Command7, Label4, Label5, MSFlexGrid1}) {
         shown->show();
     }
-    cmdReadFile_->hide();
-    Label2_->hide();
+    cmdReadFile->hide();
+    Label2->hide();
 }
 
 void frmAttrThreeStage::cmdReadFile_Click() {
     editor_->endEdit();
     continueRun_ = false;
-    if (txtPUuniv_->text().isEmpty() || txt3rd_->text().isEmpty()) {
+    if (txtPUuniv->text().isEmpty() || txt3rd->text().isEmpty()) {
         showMessage(QStringLiteral("You have missing information in these boxes."));
         return;
     }
-    CommonDialog1_->FileName.clear();
-    CommonDialog1_->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    if (!CommonDialog1_->ShowOpen() || CommonDialog1_->FileName.isEmpty()) {
+    CommonDialog1->FileName.clear();
+    CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+    if (!CommonDialog1->ShowOpen() || CommonDialog1->FileName.isEmpty()) {
         showMessage(QStringLiteral("Data file not found.  Re-enter."));
         return;
     }
     const ThreeStageFileRead read =
-        readThreeStageAttributeFile(CommonDialog1_->FileName.toStdString(),
-                                    countIn(txtPUuniv_).value_or(0), countIn(txt3rd_).value_or(0));
+        readThreeStageAttributeFile(CommonDialog1->FileName.toStdString(),
+                                    countIn(txtPUuniv).value_or(0), countIn(txt3rd).value_or(0));
     if (const auto* error = std::get_if<ThreeStageFileError>(&read)) {
         if (error->blankLine) {
-            Label4_->hide();
-            Command7_->hide();
+            Label4->hide();
+            Command7->hide();
         }
         showMessage(QString::fromStdString(error->message));
         return;
     }
     // The sample is taken whole: the grid shows it and the panel its first primary unit.
     sample_ = std::get<ThreeStageAttributeSample>(read);
-    dataFileRead_ = CommonDialog1_->FileName;
+    dataFileRead_ = CommonDialog1->FileName;
     dataFileSaved_.clear();
     writeGridHeadings();
     fillGrid();
-    grid_->setCurrentCellAt(1, 1);
+    MSFlexGrid1->setCurrentCellAt(1, 1);
     revealForEditing();
     showUnitInPanel(1);
 }
 
 void frmAttrThreeStage::MSFlexGrid1_Click() {
-    const std::optional<int> unit = unitOfRow(grid_->row());
+    const std::optional<int> unit = unitOfRow(MSFlexGrid1->row());
     if (!unit) {
         return; // a heading row, or a row of no secondary unit
     }
     showUnitInPanel(*unit);
     editor_->startEdit();
-    Label4_->hide();
-    Command7_->hide();
-    cmdDONE_->show();
-    Text1_->setFocus();
+    Label4->hide();
+    Command7->hide();
+    cmdDONE->show();
+    Text1->setFocus();
 }
 
 void frmAttrThreeStage::MSFlexGrid1_LeaveCell(int row, int col) {
@@ -371,7 +376,7 @@ void frmAttrThreeStage::MSFlexGrid1_Scroll() {
     // The edit so far goes into its cell; no other cell is touched.
     editor_->commitToCurrentCell();
     editor_->park();
-    Text1_->hide();
+    Text1->hide();
 }
 
 void frmAttrThreeStage::cmdDONE_Click() {
@@ -385,9 +390,10 @@ void frmAttrThreeStage::cmdDONE_Click() {
             const QString unit = QString::number(i + 1);
             std::optional<std::int64_t> values[3];
             for (int c = 2; c <= 4; ++c) {
-                values[c - 2] = parseCountText(grid_->textMatrix(row, c).toStdString());
+                values[c - 2] = parseCountText(MSFlexGrid1->textMatrix(row, c).toStdString());
             }
-            if (grid_->textMatrix(row, 1).isEmpty() || !values[0] || !values[1] || !values[2]) {
+            if (MSFlexGrid1->textMatrix(row, 1).isEmpty() || !values[0] || !values[1] ||
+                !values[2]) {
                 editor_->endEdit();
                 showMessage(
                     QStringLiteral("There is a missing value in the grid for primary unit ") +
@@ -402,7 +408,7 @@ void frmAttrThreeStage::cmdDONE_Click() {
                     return;
                 }
             }
-            s.id = grid_->textMatrix(row, 1).toStdString();
+            s.id = MSFlexGrid1->textMatrix(row, 1).toStdString();
             s.universe = *values[0];
             s.sample = *values[1];
             s.items = *values[2];
@@ -414,75 +420,76 @@ void frmAttrThreeStage::cmdDONE_Click() {
     row = 2;
     for (const ThreeStagePrimaryUnit& u : sample_) {
         for (const ThreeStageSecondaryUnit& s : u.secondary) {
-            grid_->setTextMatrix(row, 2,
-                                 ui::pictured(static_cast<double>(s.universe), "###,###,##0"));
-            grid_->setTextMatrix(row, 3,
-                                 ui::pictured(static_cast<double>(s.sample), "###,###,##0"));
-            grid_->setTextMatrix(row, 4, ui::pictured(static_cast<double>(s.items), "###,###,##0"));
+            MSFlexGrid1->setTextMatrix(
+                row, 2, ui::pictured(static_cast<double>(s.universe), "###,###,##0"));
+            MSFlexGrid1->setTextMatrix(row, 3,
+                                       ui::pictured(static_cast<double>(s.sample), "###,###,##0"));
+            MSFlexGrid1->setTextMatrix(row, 4,
+                                       ui::pictured(static_cast<double>(s.items), "###,###,##0"));
             ++row;
         }
     }
     editor_->endEdit();
-    Label4_->show();
-    Command7_->show();
-    cmdDONE_->hide();
-    cmdSaveData_->show();
+    Label4->show();
+    Command7->show();
+    cmdDONE->hide();
+    cmdSaveData->show();
 }
 
 void frmAttrThreeStage::txtid_LostFocus() {
     if (panelUnit_ > 0) {
-        sample_[static_cast<std::size_t>(panelUnit_ - 1)].id = txtid_->text().toStdString();
+        sample_[static_cast<std::size_t>(panelUnit_ - 1)].id = txtid->text().toStdString();
         dataFileSaved_.clear();
     }
 }
 
 void frmAttrThreeStage::txtuniverse_LostFocus() {
-    const std::optional<double> value = numberIn(txtuniverse_);
+    const std::optional<double> value = numberIn(txtuniverse);
     if (panelUnit_ > 0 && value) {
         sample_[static_cast<std::size_t>(panelUnit_ - 1)].universe = *value;
         dataFileSaved_.clear();
-        txtuniverse_->setText(ui::pictured(*value, "###,###,###"));
+        txtuniverse->setText(ui::pictured(*value, "###,###,###"));
     }
 }
 
 void frmAttrThreeStage::txtsample_LostFocus() {
-    const std::optional<std::int64_t> value = countIn(txtsample_);
+    const std::optional<std::int64_t> value = countIn(txtsample);
     if (panelUnit_ > 0 && value) {
         sample_[static_cast<std::size_t>(panelUnit_ - 1)].sample = *value;
         dataFileSaved_.clear();
-        txtsample_->setText(ui::pictured(static_cast<double>(*value), "###,###,###"));
+        txtsample->setText(ui::pictured(static_cast<double>(*value), "###,###,###"));
     }
-    const std::optional<double> universe = numberIn(txtuniverse_);
+    const std::optional<double> universe = numberIn(txtuniverse);
     if (value && universe && static_cast<double>(*value) > *universe) {
-        txtsample_->clear();
-        txtuniverse_->clear();
+        txtsample->clear();
+        txtuniverse->clear();
         showMessage(QStringLiteral("The sample size must be less than the universe size.  Re-enter "
                                    "both values"));
-        txtuniverse_->setFocus();
+        txtuniverse->setFocus();
     }
 }
 
 void frmAttrThreeStage::txtuniverse_Change() {
-    if (const std::optional<double> value = numberIn(txtuniverse_)) {
-        txtuniverse_->setText(ui::pictured(*value, "###,###,###"));
+    if (const std::optional<double> value = numberIn(txtuniverse)) {
+        txtuniverse->setText(ui::pictured(*value, "###,###,###"));
     }
 }
 
 void frmAttrThreeStage::txtPUuniv_LostFocus() {
-    if (const std::optional<std::int64_t> value = countIn(txtPUuniv_)) {
-        txtPUuniv_->setText(ui::pictured(static_cast<double>(*value), "###,##0"));
+    if (const std::optional<std::int64_t> value = countIn(txtPUuniv)) {
+        txtPUuniv->setText(ui::pictured(static_cast<double>(*value), "###,##0"));
     }
 }
 
 void frmAttrThreeStage::txt3rd_LostFocus() {
-    if (const std::optional<std::int64_t> value = countIn(txt3rd_)) {
-        txt3rd_->setText(ui::pictured(static_cast<double>(*value), "###,###,##0"));
+    if (const std::optional<std::int64_t> value = countIn(txt3rd)) {
+        txt3rd->setText(ui::pictured(static_cast<double>(*value), "###,###,##0"));
     }
 }
 
 void frmAttrThreeStage::Frame1_Click() {
-    Label4_->show();
-    Command7_->show();
+    Label4->show();
+    Command7->show();
 }
 
 void frmAttrThreeStage::cmdinfo_Click() {
@@ -493,28 +500,27 @@ void frmAttrThreeStage::cmdinfo_Click() {
 }
 
 void frmAttrThreeStage::cmdSaveData_Click() {
-    CommonDialog3_->Filter =
+    CommonDialog3->Filter =
         QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog3_->Flags = ui::CommonDialog::OverwritePrompt;
+    CommonDialog3->Flags = ui::CommonDialog::OverwritePrompt;
     // A cancelled dialog never writes to a name chosen earlier.
-    if (!CommonDialog3_->ShowSave() || CommonDialog3_->FileName.isEmpty()) {
+    if (!CommonDialog3->ShowSave() || CommonDialog3->FileName.isEmpty()) {
         return;
     }
-    if (Status saved =
-            writeThreeStageAttributeFile(CommonDialog3_->FileName.toStdString(), sample_);
+    if (Status saved = writeThreeStageAttributeFile(CommonDialog3->FileName.toStdString(), sample_);
         !saved) {
         showMessage(QString::fromStdString(saved.error()));
         return;
     }
-    dataFileSaved_ = CommonDialog3_->FileName;
-    cmdSaveData_->hide();
-    showMessage(QStringLiteral("Data file ") + CommonDialog3_->FileName +
+    dataFileSaved_ = CommonDialog3->FileName;
+    cmdSaveData->hide();
+    showMessage(QStringLiteral("Data file ") + CommonDialog3->FileName +
                 QStringLiteral(" was saved."));
 }
 
 void frmAttrThreeStage::cmdPrintData_Click() {
     // A cancelled printer dialog prints nothing.
-    if (!CommonDialog4_->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter()) {
         return;
     }
     printThreeStageDataListing(ui::currentPrinter(), sample_);
@@ -524,8 +530,8 @@ void frmAttrThreeStage::Command7_Click() {
     continueRun_ = true;
     ui::setMousePointer(ui::MousePointer::Hourglass);
     ThreeStageAttributeInputs inputs;
-    inputs.universeUnits = countIn(txtPUuniv_);
-    inputs.thirdStageUniverse = countIn(txt3rd_);
+    inputs.universeUnits = countIn(txtPUuniv);
+    inputs.thirdStageUniverse = countIn(txt3rd);
     inputs.sample = sample_;
     const Result<ThreeStageAttributeAppraisal> appraisal = appraiseThreeStageAttribute(inputs);
     if (!appraisal) {
@@ -538,7 +544,7 @@ void frmAttrThreeStage::Command7_Click() {
     }
     ThreeStageReportRequest request;
     request.device = outputChoice_->device();
-    request.auditName = txtauditname_->text().toStdString();
+    request.auditName = txtauditname->text().toStdString();
     request.dataFileName = dataFileRead_.toStdString();
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.printer = &ui::currentPrinter();
@@ -561,8 +567,8 @@ void frmAttrThreeStage::Command7_Click() {
 }
 
 void frmAttrThreeStage::showFirstUnitAgain() {
-    cmdSaveData_->hide();
-    cmdPrintData_->hide();
+    cmdSaveData->hide();
+    cmdPrintData->hide();
     if (!sample_.empty()) {
         showUnitInPanel(1);
     }
@@ -570,29 +576,29 @@ void frmAttrThreeStage::showFirstUnitAgain() {
 
 void frmAttrThreeStage::resetForMainMenu() {
     for (QLineEdit* b :
-         {txtauditname_, txtPUuniv_, txt3rd_, txtid_, txtuniverse_, txtsample_, txtpunumber_}) {
+         {txtauditname, txtPUuniv, txt3rd, txtid, txtuniverse, txtsample, txtpunumber}) {
         b->clear();
     }
     editor_->endEdit();
-    grid_->setRows(6);
+    MSFlexGrid1->setRows(6);
     for (int r = 2; r <= 5; ++r) {
         for (int c = 0; c < 5; ++c) {
-            grid_->setTextMatrix(r, c, QString());
+            MSFlexGrid1->setTextMatrix(r, c, QString());
         }
     }
-    Text1_->clear();
+    Text1->clear();
     outputChoice_->chooseScreenOnly();
     setPanelVisible(false);
     outputChoice_->frame().frame->hide();
-    Label2_->show();
-    cmdReadFile_->show();
+    Label2->show();
+    cmdReadFile->show();
     for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Label4_, Label5_, Command7_, grid_, cmdSaveData_,
-                                         cmdPrintData_, Text1_, cmdinfo_, cmdDONE_}) {
+         std::initializer_list<QWidget*>{Label4, Label5, Command7, MSFlexGrid1, cmdSaveData,
+                                         cmdPrintData, Text1, cmdinfo, cmdDONE}) {
         hidden->hide();
     }
-    CommonDialog1_->FileName.clear();
-    CommonDialog3_->FileName.clear();
+    CommonDialog1->FileName.clear();
+    CommonDialog3->FileName.clear();
     // The next appraisal starts from no sample at all.
     sample_.clear();
     panelUnit_ = 0;
@@ -618,4 +624,4 @@ void frmAttrThreeStage::cmdHELP_Click() {
     shell::UserGuideHelp();
 }
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

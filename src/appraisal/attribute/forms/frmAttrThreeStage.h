@@ -24,7 +24,7 @@ namespace tolvane::reports::forms {
 class OutputDeviceChoice;
 }
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrThreeStage : public ui::TolvaneForm {
     Q_OBJECT
@@ -45,6 +45,34 @@ public:
     void showFirstUnitAgain();
     // The reset of "Main Menu" (of this form and of its results form), without the return.
     void resetForMainMenu();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txt3rd = nullptr;
+    QPushButton* cmdReadFile = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblpunumber = nullptr;
+    QLineEdit* txtpunumber = nullptr;
+    QLabel* lblid = nullptr;
+    QLineEdit* txtid = nullptr;
+    QLabel* lbluniverse = nullptr;
+    QLineEdit* txtuniverse = nullptr;
+    QLabel* lblsample = nullptr;
+    QLineEdit* txtsample = nullptr;
+    QPushButton* cmdinfo = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // the report's printer; saves the data file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer of "Print Input Data"
 
 public slots:
     void cmdReadFile_Click();
@@ -76,33 +104,6 @@ private:
     // The primary unit (1-based) whose secondary units fill grid row `row`, or nothing.
     std::optional<int> unitOfRow(int row) const;
     void setPanelVisible(bool visible);
-
-    QLineEdit* txtauditname_ = nullptr;
-    QLineEdit* txtPUuniv_ = nullptr;
-    QLineEdit* txt3rd_ = nullptr;
-    QPushButton* cmdReadFile_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* lblpunumber_ = nullptr;
-    QLineEdit* txtpunumber_ = nullptr;
-    QLabel* lblid_ = nullptr;
-    QLineEdit* txtid_ = nullptr;
-    QLabel* lbluniverse_ = nullptr;
-    QLineEdit* txtuniverse_ = nullptr;
-    QLabel* lblsample_ = nullptr;
-    QLineEdit* txtsample_ = nullptr;
-    QPushButton* cmdinfo_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    ui::EditableGrid* grid_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
-    QPushButton* cmdDONE_ = nullptr;
-    QPushButton* cmdSaveData_ = nullptr;
-    QPushButton* cmdPrintData_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QPushButton* Command7_ = nullptr;
-    ui::CommonDialog* CommonDialog1_ = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2_ = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3_ = nullptr; // the report's printer; saves the data file
-    ui::CommonDialog* CommonDialog4_ = nullptr; // the printer of "Print Input Data"
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
     std::unique_ptr<ui::GridCellEditor> editor_;
 
@@ -114,4 +115,4 @@ private:
     QString dataFileSaved_;   // the file the sample was last saved to, or empty
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

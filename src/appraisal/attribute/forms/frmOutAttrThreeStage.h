@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmOutAttrThreeStage : public ui::TolvaneForm {
     Q_OBJECT
@@ -20,6 +20,19 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
+    // Controls, named as the design names them.
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txtPUsample = nullptr;
+    QLineEdit* txtSUsample = nullptr;
+    QLineEdit* txt3rdsample = nullptr;
+    QLineEdit* txtNumberProjected = nullptr;
+    QLineEdit* txtPercent = nullptr;
+
 public slots:
     void Command1_Click(); // "EXIT"
     void Command2_Click(); // "Main Menu"
@@ -28,22 +41,10 @@ public slots:
 
 private:
     void returnToMainMenu();
-
-    QLineEdit* txtdate_ = nullptr;
-    QLineEdit* txttime_ = nullptr;
-    QLineEdit* txtauditname_ = nullptr;
-    QLabel* lblFileName_ = nullptr;
-    QLineEdit* txtFileName_ = nullptr;
-    QLineEdit* txtPUuniv_ = nullptr;
-    QLineEdit* txtPUsample_ = nullptr;
-    QLineEdit* txtSUsample_ = nullptr;
-    QLineEdit* txt3rdsample_ = nullptr;
-    QLineEdit* txtNumberProjected_ = nullptr;
-    QLineEdit* txtPercent_ = nullptr;
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> lowerRatio_{};
     std::array<QLineEdit*, 3> upperQuantity_{};
     std::array<QLineEdit*, 3> upperRatio_{};
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

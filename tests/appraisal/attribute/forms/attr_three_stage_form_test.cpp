@@ -26,6 +26,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
+using namespace tolvane::appraisal::attribute::forms;
 using tolvane::testsupport::FormTest;
 
 const QByteArray kSampleFile = "North      10   3\n"

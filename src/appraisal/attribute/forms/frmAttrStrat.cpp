@@ -20,6 +20,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -62,27 +63,31 @@ frmAttrStrat::frmAttrStrat() {
 
     ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
                      240, 1335, 495);
-    txtauditname =
-        ui::placeControl<QLineEdit>(this, QStringLiteral("txtauditname"), 1440, 360, 1815, 285);
+    txtauditname = new QLineEdit(this);
+    txtauditname->setObjectName(QStringLiteral("txtauditname"));
     txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    ui::setGeometryTwips(*txtauditname, 1440, 360, 1815, 285);
     ui::placeCaption(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840,
                      1695, 285);
-    txtstrata = ui::placeControl<QLineEdit>(this, QStringLiteral("txtstrata"), 1800, 840, 615, 285);
+    txtstrata = new QLineEdit(this);
+    txtstrata->setObjectName(QStringLiteral("txtstrata"));
     txtstrata->setToolTip(QStringLiteral("The number of strata in the universe"));
+    ui::setGeometryTwips(*txtstrata, 1800, 840, 615, 285);
     cmdcontinue = ui::placeControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
                                                 QStringLiteral("OK"), 2760, 840, 735, 375);
 
     lblcreate = ui::placeCaption(this, QStringLiteral("lblcreate"),
                                  QStringLiteral("Have you created a data file for this appraisal?"),
                                  4080, 480, 1815, 495);
-    fradatafile =
-        ui::placeControl<QGroupBox>(this, QStringLiteral("fradatafile"), 6000, 360, 1575, 615);
+    fradatafile = new QGroupBox(this);
+    fradatafile->setObjectName(QStringLiteral("fradatafile"));
     fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
-    optyes = ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optyes"),
-                                            QStringLiteral("Yes"));
+    ui::setGeometryTwips(*fradatafile, 6000, 360, 1575, 615);
+    optyes = new QRadioButton(QStringLiteral("Yes"), fradatafile);
+    optyes->setObjectName(QStringLiteral("optyes"));
     optyes->setToolTip(QStringLiteral("Data will be entered from a text file"));
-    optno =
-        ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optno"), QStringLiteral("No"));
+    optno = new QRadioButton(QStringLiteral("No"), fradatafile);
+    optno->setObjectName(QStringLiteral("optno"));
     optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
     auto* yesNo = new QHBoxLayout(fradatafile);
     yesNo->addWidget(optyes);
@@ -95,20 +100,22 @@ frmAttrStrat::frmAttrStrat() {
             QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
         600, 1320, 5295, 425);
 
-    MSFlexGrid1 = ui::placeControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"), kGridLeft,
-                                                     kGridTop, 5760, 1300);
+    MSFlexGrid1 = new ui::EditableGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(5);
     MSFlexGrid1->setFormatString(kGridFormat);
-    Text1 = ui::placeControl<QLineEdit>(this, QStringLiteral("Text1"), 4080, 0, 975, 375);
+    ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 5760, 1300);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    ui::setGeometryTwips(*Text1, 4080, 0, 975, 375);
     editor_ = std::make_unique<ui::GridCellEditor>(
         MSFlexGrid1, Text1,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE = ui::placeControl<QPushButton>(
+    cmdDONE = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished entering or editing your data"), 6600, 1920, 1125,
         1215);
-    cmdDONE->setStyleSheet(QStringLiteral("text-align: center;"));
 
     auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
                                                QStringLiteral("HELP"), 120, 3840, 1335, 375);
@@ -202,10 +209,9 @@ void frmAttrStrat::Form_Activate() {
     ui::setMousePointer(ui::MousePointer::Arrow);
     state::programState().attribute.CurrentInputStratum = 1;
     MSFlexGrid1->setFormatString(kGridFormat);
-    // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
-    if (!outputChoice_->anyChosen()) {
-        outputChoice_->chooseScreenOnly();
-    }
+    // Every activation asks for the output again, so that no report file chosen before a visit
+    // to another form is replaced without the user choosing it anew.
+    outputChoice_->chooseScreenOnly();
 }
 
 void frmAttrStrat::Form_QueryUnload(bool& cancel) {
@@ -285,12 +291,8 @@ void frmAttrStrat::txtstrata_LostFocus() {
     if (!value || *value < kMinimumStrata || *value > kMaximumStrata || *value == strataCount_) {
         return;
     }
+    // The stored values go, but the cells keep what was typed into them (DONE stores it again).
     recreateData(static_cast<int>(*value));
-    for (int h = 1; h < MSFlexGrid1->rows(); ++h) {
-        for (int c = 1; c <= 3; ++c) {
-            MSFlexGrid1->setTextMatrix(h, c, QString());
-        }
-    }
     if (MSFlexGrid1->isVisible()) {
         sizeGrid(strataCount_);
     }

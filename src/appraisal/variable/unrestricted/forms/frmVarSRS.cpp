@@ -174,8 +174,12 @@ bool frmVarSRS::dataFormatLock() {
     return false;
 }
 
-void frmVarSRS::showDataFormatChoice() {
-    fradata->setVisible(true);
+void frmVarSRS::setDataFormatChoiceShown(bool shown) {
+    fradata->setVisible(shown);
+}
+
+bool frmVarSRS::dataFormatChoiceShown() const {
+    return fradata->isVisible();
 }
 
 void frmVarSRS::chooseDataFormat(std::optional<DataFormatCode> format) {

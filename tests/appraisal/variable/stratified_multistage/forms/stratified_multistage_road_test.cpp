@@ -24,17 +24,6 @@ using appraisal::variable::forms::frmVarStratMulti;
 
 class StratifiedMultistageRoad : public testsupport::FormTest {
 protected:
-    frmVarStratMulti& openFromMenu() {
-        auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
-        ui::forms::show(menu);
-        QAction& item = menuItem(menu, "mnuvarstratmulti");
-        EXPECT_TRUE(item.isEnabled());
-        chooseMenu(item);
-        auto& form = ui::forms::get<frmVarStratMulti>();
-        EXPECT_TRUE(form.isVisible());
-        return form;
-    }
-
     void setCount(frmVarStratMulti& form, const QString& count) {
         form.txtstrata->clear();
         type(*form.txtstrata, count);
@@ -59,7 +48,7 @@ protected:
 };
 
 TEST_F(StratifiedMultistageRoad, TypedStrataSavedCombinedAndShown) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmVarStratMulti>("mnuvarstratmulti");
     type(*form.txtauditname, "Multistage audit");
     setCount(form, "2");
     click(*form.optno);
@@ -138,7 +127,7 @@ TEST_F(StratifiedMultistageRoad, TypedStrataSavedCombinedAndShown) {
 }
 
 TEST_F(StratifiedMultistageRoad, FullPrecisionAndNoResetOnAnUnchangedCount) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmVarStratMulti>("mnuvarstratmulti");
     setCount(form, "3");
     click(*form.optno);
     typePair(form, "1234.56", "12.5");
@@ -166,7 +155,7 @@ TEST_F(StratifiedMultistageRoad, FullPrecisionAndNoResetOnAnUnchangedCount) {
 }
 
 TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmVarStratMulti>("mnuvarstratmulti");
     click(*form.optyes);
     EXPECT_EQ(messageTexts().back(), "Enter the number of strata.");
     EXPECT_FALSE(form.optyes->isChecked());
@@ -230,7 +219,7 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
 }
 
 TEST_F(StratifiedMultistageRoad, MainMenuCloseBoxAndGuard) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmVarStratMulti>("mnuvarstratmulti");
     type(*form.txtauditname, "Audit");
     setCount(form, "1");
     click(*form.optno);
@@ -252,7 +241,7 @@ TEST_F(StratifiedMultistageRoad, MainMenuCloseBoxAndGuard) {
     EXPECT_TRUE(form.optScreen->isChecked());
 
     // A new appraisal with the same count starts from empty strata.
-    openFromMenu();
+    openFromMenu<frmVarStratMulti>("mnuvarstratmulti");
     setCount(form, "1");
     click(*form.optno);
     EXPECT_FALSE(form.entries().given(1, EntryField::Estimate));

@@ -22,18 +22,6 @@ using appraisal::variable::forms::frmUnknownUniv;
 
 class UnknownUniverseRoad : public testsupport::FormTest {
 protected:
-    frmUnknownUniv& openFromMenu() {
-        auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
-        ui::forms::show(menu);
-        QAction& item = menuItem(menu, "mnuunknownuniv");
-        EXPECT_TRUE(item.isEnabled());
-        chooseMenu(item);
-        auto& form = ui::forms::get<frmUnknownUniv>();
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_FALSE(menu.isVisible());
-        return form;
-    }
-
     // Types the seven figures, leaving each box, and presses OK.
     frmInputUnknownUniv& enterFigures(frmUnknownUniv& form, const QStringList& figures) {
         click(*form.Command1);
@@ -62,7 +50,7 @@ protected:
 
 // The worked example to a text file; the figures are those of the appraisal's core test.
 TEST_F(UnknownUniverseRoad, WorkedExampleToATextFileAndTheResultsForm) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     type(*form.txtauditname, "Unknown size");
     enterFigures(form, kExample);
     ASSERT_TRUE(form.isVisible());
@@ -123,7 +111,7 @@ TEST_F(UnknownUniverseRoad, WorkedExampleToATextFileAndTheResultsForm) {
 
 // Returning to the form chooses "Screen Only" again; a choice made after that is honoured.
 TEST_F(UnknownUniverseRoad, TheChoiceMadeAfterTheLastVisitIsHonoured) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     enterFigures(form, kExample);
     const QString first = folder.filePath("first.txt");
     answerNextFileDialog(first);
@@ -151,7 +139,7 @@ TEST_F(UnknownUniverseRoad, TheChoiceMadeAfterTheLastVisitIsHonoured) {
 }
 
 TEST_F(UnknownUniverseRoad, RefusalsStoreNothing) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     click(*form.Command4);
     EXPECT_EQ(messageTexts().back(),
               "There was incomplete information specified in the input screen.");
@@ -202,7 +190,7 @@ TEST_F(UnknownUniverseRoad, RefusalsStoreNothing) {
 }
 
 TEST_F(UnknownUniverseRoad, InputScreenFiltersAndChecks) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     click(*form.Command1);
     auto& input = ui::forms::get<frmInputUnknownUniv>();
 
@@ -275,7 +263,7 @@ TEST_F(UnknownUniverseRoad, InputScreenFiltersAndChecks) {
 }
 
 TEST_F(UnknownUniverseRoad, ResultsFormMainMenuCloseBoxAndGuard) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     type(*form.txtauditname, "Audit");
     enterFigures(form, kExample);
     click(*form.Command4);
@@ -299,12 +287,12 @@ TEST_F(UnknownUniverseRoad, ResultsFormMainMenuCloseBoxAndGuard) {
     EXPECT_TRUE(form.optScreen->isChecked());
 
     // Main Menu of the appraisal form empties the figures as well.
-    openFromMenu();
+    openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     enterFigures(form, kExample);
     click(*form.Command3);
     EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(ui::forms::get<frmInputUnknownUniv>().txtpopuniv->text(), "");
-    openFromMenu();
+    openFromMenu<frmUnknownUniv>("mnuunknownuniv");
     click(*form.Command2);
     EXPECT_EQ(programEndCount(), 1);
 }

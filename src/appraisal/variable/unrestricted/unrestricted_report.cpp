@@ -147,7 +147,7 @@ void writeUnrestrictedReportBody(ReportWriter& w, const UnrestrictedResults& run
 
 reports::ReportRequest unrestrictedReportRequest(state::OutputDeviceLetter device,
                                                  const std::string& reportFileName,
-                                                 reports::PrinterSink* printer,
+                                                 platform::PrinterSink* printer,
                                                  const std::string& auditName,
                                                  const std::string& dataFileName) {
     reports::ReportRequest request;

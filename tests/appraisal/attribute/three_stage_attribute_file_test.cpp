@@ -35,7 +35,7 @@ TEST(ThreeStageAttributeFile, ReadsAUsersFile) {
     // Identifiers with blanks and digits inside, a group marker in lower case, CR LF line ends,
     // a tab, and a thousands comma.
     const ThreeStageAttributeSample s =
-        sampleOf(readThreeStageAttributeFile(kFixtures / "three_stage_users_file.txt", 10, 0));
+        sampleOf(readThreeStageAttributeFile(kFixtures / "three-stage-users-file.txt", 10, 0));
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].id, "PU-North 7");
     EXPECT_EQ(s[0].universe, 120);

@@ -34,7 +34,7 @@ const std::vector<UnitCounts> kUnits = {{20, 5, 1}, {30, 10, 3}, {25, 5, 0}};
 } // namespace
 
 TEST(TwoStageAttributeFile, RecordsIgnoreLineBoundaries) {
-    EXPECT_EQ(unitsOf(readTwoStageAttributeFile(kFixtures / "two_stage_three_units_crlf.txt", 3)),
+    EXPECT_EQ(unitsOf(readTwoStageAttributeFile(kFixtures / "two-stage-three-units-crlf.txt", 3)),
               kUnits);
     // Two records on one line, one record over three lines, commas as separators.
     EXPECT_EQ(unitsOf(parseTwoStageAttributeData("20 5 1 30 10 3\n25\n5\n0\n", 3)), kUnits);

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(PickerWayBack, AnEmptyDatabaseSaysWhyAndItsCloseBoxKeepsTheEarlierChoice) {
     auto& info = fileInformation();
-    const QString textFile = fixture("datasources/free_form/one_column_lenient.txt");
+    const QString textFile = fixture("datasources/free_form/one-column-lenient.txt");
     click(*info.optDisk);
     answerNextFileDialog(textFile);
     click(*info.Command1);

@@ -164,7 +164,7 @@ TEST_F(AttrStratFormTest, ACancelledSaveWritesNothing) {
 TEST_F(AttrStratFormTest, DataFileReadEditedSavedAndPrinted) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "3");
-    answerNextFileDialog(fixture("attribute/three_strata_crlf.txt"));
+    answerNextFileDialog(fixture("attribute/three-strata-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(grid(form).textMatrix(1, 1), "1,000");
     EXPECT_EQ(grid(form).textMatrix(2, 3), "0");
@@ -205,10 +205,10 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
-    answerNextFileDialog(fixture("attribute/fractional_sample_size.txt"));
+    answerNextFileDialog(fixture("attribute/fractional-sample-size.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The sample size in stratum 1 is not a valid value.");
-    answerNextFileDialog(fixture("attribute/three_strata_crlf.txt"));
+    answerNextFileDialog(fixture("attribute/three-strata-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The number of strata in your file does not agree with "
                                      "value specified on the input form.");

@@ -214,7 +214,7 @@ TEST_F(AttrTwoStageFormTest, SavedDataReadBackIdenticalAndNamed) {
 TEST_F(AttrTwoStageFormTest, PrintedInputDataAndPrintedReport) {
     auto& form = openFromMenu<frmAttrTwoStage>("mnuattr2stage");
     setCounts(form, "3", "10", "400");
-    answerNextFileDialog(fixture("attribute/two_stage_three_units_crlf.txt"));
+    answerNextFileDialog(fixture("attribute/two-stage-three-units-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     answerNextPrinterDialog(true);
     click(control<QPushButton>(form, "cmdPrintData"));

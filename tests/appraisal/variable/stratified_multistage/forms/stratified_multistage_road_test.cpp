@@ -169,7 +169,7 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
     EXPECT_FALSE(form.optno->isChecked());
 
     setCount(form, "2");
-    const QString fixtureFile = fixture("multistage/two_strata_crlf.txt");
+    const QString fixtureFile = fixture("multistage/two-strata-crlf.txt");
     answerNextFileDialog(fixtureFile);
     click(*form.optyes);
     EXPECT_TRUE(form.optyes->isChecked());
@@ -179,9 +179,9 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
 
     // Damaged files: the message names the line or stratum, and what was read before stays.
     const std::pair<const char*, const char*> damaged[] = {
-        {"multistage/pair_cut_short.txt", "The program had trouble reading your input file.  "
+        {"multistage/pair-cut-short.txt", "The program had trouble reading your input file.  "
                                           "The standard error of stratum 3 is missing."},
-        {"multistage/not_a_number.txt", "The program had trouble reading your input file.  "
+        {"multistage/not-a-number.txt", "The program had trouble reading your input file.  "
                                         "Line 2 holds a value that is not a number."},
     };
     for (const auto& [file, message] : damaged) {
@@ -194,7 +194,7 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
     }
 
     setCount(form, "3");
-    answerNextFileDialog(fixture("multistage/negative_standard_error.txt"));
+    answerNextFileDialog(fixture("multistage/negative-standard-error.txt"));
     click(*form.optyes);
     click(*form.Command7);
     EXPECT_EQ(messageTexts().back(),

@@ -6,8 +6,11 @@ const char* const bucketOverflowMessage =
     "The numbers drawn crowd one part of the range beyond what the program can order.  Change "
     "the seed or the range and run again.";
 
-DuplicateBucketSort::DuplicateBucketSort(std::int32_t rangeLow, double frameSize)
-    : rangeLow_(rangeLow), frameSize_(frameSize) {}
+DuplicateBucketSort::DuplicateBucketSort(std::int32_t rangeLow, double frameSize,
+                                         int bucketCapacity)
+    : rangeLow_(rangeLow), frameSize_(frameSize), capacity_(bucketCapacity),
+      slots_(static_cast<std::size_t>(bucketCount + 1) * static_cast<std::size_t>(bucketCapacity)) {
+}
 
 int DuplicateBucketSort::bucketOf(double offset) const {
     for (int k = 1; k < bucketCount; ++k) {
@@ -31,16 +34,16 @@ DuplicateBucketSort::draw(WichmannHillGenerator& generator, int count,
             const std::int32_t value = generator.nextWholeNumber(rangeLow_, frameSize_);
             const double offset = static_cast<double>(value) - rangeLow_ + 1.0;
             const int k = bucketOf(offset);
-            auto& bucket = buckets_[k];
+            SelectedNumber* entries = bucket(k);
             int& held = counts_[k];
             int place = held;
             bool repeat = false;
             for (int p = 0; p < held; ++p) {
-                if (value < bucket[p].value) {
+                if (value < entries[p].value) {
                     place = p;
                     break;
                 }
-                if (value == bucket[p].value) {
+                if (value == entries[p].value) {
                     repeat = true;
                     break;
                 }
@@ -48,18 +51,18 @@ DuplicateBucketSort::draw(WichmannHillGenerator& generator, int count,
             if (repeat) {
                 continue; // a fresh candidate for the same order of selection
             }
-            if (held == bucketCapacity) {
+            if (held == capacity_) {
                 return bucketOverflowMessage;
             }
             for (int q = held; q > place; --q) {
-                bucket[q] = bucket[q - 1];
+                entries[q] = entries[q - 1];
             }
             ++selectionCounter_;
-            bucket[place] = SelectedNumber{selectionCounter_, value};
+            entries[place] = SelectedNumber{selectionCounter_, value};
             ++held;
             sum_ += value;
             if (onAccepted) {
-                onAccepted(bucket[place]);
+                onAccepted(entries[place]);
             }
             break;
         }
@@ -70,7 +73,7 @@ DuplicateBucketSort::draw(WichmannHillGenerator& generator, int count,
 void DuplicateBucketSort::walk(const std::function<void(SelectedNumber)>& visit) const {
     for (int k = 1; k <= bucketCount; ++k) {
         for (int p = 0; p < counts_[k]; ++p) {
-            visit(buckets_[k][p]);
+            visit(bucket(k)[p]);
         }
     }
 }

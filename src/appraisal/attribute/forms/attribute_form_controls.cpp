@@ -31,7 +31,8 @@ QPushButton* placedButton(QWidget* parent, const QString& name, const QString& c
 
 reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
                                                        ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height) {
+                                                       double top, double width, double height,
+                                                       std::function<void()> afterChoice) {
     reports::forms::OutputToFrameDesign design;
     design.topToBottom = {reports::forms::OutputOption::TextFile,
                           reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
@@ -40,6 +41,7 @@ reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::Common
     ui::setGeometryTwips(*frame.frame, left, top, width, height);
     reports::forms::OutputDeviceChoiceBehaviour behaviour;
     behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
+    behaviour.afterChoice = std::move(afterChoice);
     auto* choice =
         new reports::forms::OutputDeviceChoice(frame, saveDialog, printerDialog, behaviour);
     choice->setParent(&form);

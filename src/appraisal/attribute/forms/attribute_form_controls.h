@@ -9,6 +9,7 @@
 #include <Qt>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -27,10 +28,11 @@ QPushButton* placedButton(QWidget* parent, const QString& name, const QString& c
 
 // The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
 // top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
-// dialog proposes the name chosen last.
+// dialog proposes the name chosen last; afterChoice, when given, runs after any option's dialogs.
 reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
                                                        ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height);
+                                                       double top, double width, double height,
+                                                       std::function<void()> afterChoice = {});
 
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);

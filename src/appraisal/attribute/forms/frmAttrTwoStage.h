@@ -26,7 +26,7 @@ namespace tolvane::reports::forms {
 class OutputDeviceChoice;
 }
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrTwoStage : public ui::TolvaneForm {
     Q_OBJECT
@@ -47,6 +47,29 @@ public:
     void refillGridFromStore();
     // The reset of "Main Menu" (of this form and of its results form), without the return.
     void resetForMainMenu();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtpu = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txtsu = nullptr;
+    QPushButton* cmdcontinue = nullptr;
+    QLabel* lblcreate = nullptr;
+    QGroupBox* fradatafile = nullptr;
+    QRadioButton* optyes = nullptr;
+    QRadioButton* optno = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
 
 public slots:
     void txtpu_LostFocus();
@@ -73,28 +96,6 @@ private:
     void sizeGrid(int count);
     void writeRowFromStore(int row, const char* picture);
     void showCommitted();
-
-    QLineEdit* txtauditname_ = nullptr;
-    QLineEdit* txtpu_ = nullptr;
-    QLineEdit* txtPUuniv_ = nullptr;
-    QLineEdit* txtsu_ = nullptr;
-    QPushButton* cmdcontinue_ = nullptr;
-    QLabel* lblcreate_ = nullptr;
-    QGroupBox* fradatafile_ = nullptr;
-    QRadioButton* optyes_ = nullptr;
-    QRadioButton* optno_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    ui::EditableGrid* grid_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
-    QPushButton* cmdDONE_ = nullptr;
-    QPushButton* cmdSaveData_ = nullptr;
-    QPushButton* cmdPrintData_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QPushButton* Command7_ = nullptr;
-    ui::CommonDialog* CommonDialog1_ = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2_ = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3_ = nullptr; // saves the data file
-    ui::CommonDialog* CommonDialog4_ = nullptr; // the printer
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
     std::unique_ptr<ui::GridCellEditor> editor_;
 
@@ -104,4 +105,4 @@ private:
     QString dataFileSaved_;         // the file the stored units were last saved to, or empty
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

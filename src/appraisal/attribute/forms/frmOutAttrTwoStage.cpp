@@ -2,6 +2,7 @@
 
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrTwoStage.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
@@ -20,7 +21,7 @@
 #include <tuple>
 #include <utility>
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 TOLVANE_REGISTER_FORM(frmOutAttrTwoStage)
 
@@ -38,49 +39,53 @@ frmOutAttrTwoStage::frmOutAttrTwoStage() {
     setWindowTitle(QStringLiteral("Two Stage Unrestricted Attribute Appraisal Output"));
     ui::resizeTwips(*this, 9600, 8040);
 
-    resultLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);
-    txtdate_ = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading = resultLabel(
+    ui::placeControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335,
+                             255);
+    txtdate = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
+    auto* heading = ui::placeControl<QLabel>(
         this, QStringLiteral("Label1"),
         QStringLiteral("Windows TOLVANE\nStatistical Software\nTwo Stage Attribute  Appraisal"),
         2400, 120, 4800, 735);
     heading->setAlignment(Qt::AlignCenter);
-    resultLabel(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120, 1335, 255);
-    txttime_ = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
+                             1335, 255);
+    txttime = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
 
-    resultLabel(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020, 720, 285);
-    txtauditname_ = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
-    lblFileName_ = resultLabel(this, QStringLiteral("lblFileName"),
-                               QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
-    txtFileName_ = resultBox(this, QStringLiteral("txtFileName"), Qt::AlignLeft, 2040, 1380, 7200);
-    lblFileName_->hide();
-    txtFileName_->hide();
+    ui::placeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
+                             720, 285);
+    txtauditname = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
+    lblFileName =
+        ui::placeControl<QLabel>(this, QStringLiteral("lblFileName"),
+                                 QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
+    txtFileName = resultBox(this, QStringLiteral("txtFileName"), Qt::AlignLeft, 2040, 1380, 7200);
+    lblFileName->hide();
+    txtFileName->hide();
 
     const QString leader = QStringLiteral(" - - - - - - - - - - - - - - - - - - -");
     const auto row = [&](const char* label, const QString& caption, const char* box, double top) {
-        auto* l =
-            resultLabel(this, QString::fromLatin1(label), caption + leader, 240, top, 4800, 285);
+        auto* l = ui::placeControl<QLabel>(this, QString::fromLatin1(label), caption + leader, 240,
+                                           top, 4800, 285);
         auto* b = resultBox(this, QString::fromLatin1(box), Qt::AlignRight, 5160, top, 1935);
         return std::pair{l, b};
     };
-    txtPUsample_ =
+    txtPUsample =
         row("Label8", QStringLiteral("Primary Units in Sample"), "txtPUsample", 1800).second;
-    txtPUuniv_ =
+    txtPUuniv =
         row("Label5", QStringLiteral("Primary Units in Universe"), "txtPUuniv", 2160).second;
-    txtSUsample_ =
+    txtSUsample =
         row("Label6", QStringLiteral("Secondary Units in Sample"), "txtSUsample", 2520).second;
-    std::tie(Label17_, txtSUuniv_) =
+    std::tie(Label17, txtSUuniv) =
         row("Label17", QStringLiteral("Secondary Units in Universe"), "txtSUuniv", 2880);
-    resultLabel(this, QStringLiteral("Label7"), QStringLiteral("Characteristic of Interest"), 240,
-                3300, 4800, 285);
-    txtPercent_ =
+    ui::placeControl<QLabel>(this, QStringLiteral("Label7"),
+                             QStringLiteral("Characteristic of Interest"), 240, 3300, 4800, 285);
+    txtPercent =
         row("Label11", QString(9, ' ') + QStringLiteral("Percent"), "txtPercent", 3660).second;
-    std::tie(Label10_, txtNumberProjected_) =
+    std::tie(Label10, txtNumberProjected) =
         row("Label10", QString(9, ' ') + QStringLiteral("Projected Quantity in Universe"),
             "txtNumberProjected", 4020);
 
-    auto* limitsHeading = resultLabel(this, QStringLiteral("label12"),
-                                      QStringLiteral("Confidence Limits"), 240, 4440, 4800, 330);
+    auto* limitsHeading = ui::placeControl<QLabel>(
+        this, QStringLiteral("label12"), QStringLiteral("Confidence Limits"), 240, 4440, 4800, 330);
     QFont bold = limitsHeading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
@@ -90,20 +95,21 @@ frmOutAttrTwoStage::frmOutAttrTwoStage() {
     const char* levelCaptions[3] = {"80% Confidence Level", "90% Confidence Level",
                                     "95% Confidence Level"};
     for (int i = 0; i < 3; ++i) {
-        resultLabel(this, QString::fromLatin1(levelNames[i]), QString::fromLatin1(levelCaptions[i]),
-                    columnLeft[i], 4800, 2040, 285);
+        ui::placeControl<QLabel>(this, QString::fromLatin1(levelNames[i]),
+                                 QString::fromLatin1(levelCaptions[i]), columnLeft[i], 4800, 2040,
+                                 285);
     }
     const double rowTop[4] = {5160, 5520, 6000, 6360};
-    resultLabel(this, QStringLiteral("Label15"), QStringLiteral("Lower Limit - Percent"), 240,
-                rowTop[0], 2520, 285);
-    Label16_ =
-        resultLabel(this, QStringLiteral("Label16"), QString(14, ' ') + QStringLiteral("Quantity"),
-                    240, rowTop[1], 2520, 285);
-    resultLabel(this, QStringLiteral("Label19"), QStringLiteral("Upper Limit - Percent"), 240,
-                rowTop[2], 2520, 285);
-    Label20_ =
-        resultLabel(this, QStringLiteral("Label20"), QString(14, ' ') + QStringLiteral("Quantity"),
-                    240, rowTop[3], 2520, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label15"),
+                             QStringLiteral("Lower Limit - Percent"), 240, rowTop[0], 2520, 285);
+    Label16 = ui::placeControl<QLabel>(this, QStringLiteral("Label16"),
+                                       QString(14, ' ') + QStringLiteral("Quantity"), 240,
+                                       rowTop[1], 2520, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label19"),
+                             QStringLiteral("Upper Limit - Percent"), 240, rowTop[2], 2520, 285);
+    Label20 = ui::placeControl<QLabel>(this, QStringLiteral("Label20"),
+                                       QString(14, ' ') + QStringLiteral("Quantity"), 240,
+                                       rowTop[3], 2520, 285);
     const char* levels[3] = {"80", "90", "95"};
     for (int i = 0; i < 3; ++i) {
         const auto box = [&](const char* stem, double top) {
@@ -123,18 +129,13 @@ frmOutAttrTwoStage::frmOutAttrTwoStage() {
     connect(buttons.Command4, &QPushButton::clicked, this, &frmOutAttrTwoStage::Command4_Click);
     connect(buttons.Command2, &QPushButton::clicked, this, &frmOutAttrTwoStage::Command2_Click);
 
-    ui::guardReadOnlyBoxes({txtdate_,          txttime_,
-                            txtauditname_,     txtFileName_,
-                            txtPUsample_,      txtPUuniv_,
-                            txtSUsample_,      txtSUuniv_,
-                            txtPercent_,       txtNumberProjected_,
-                            lowerRatio_[0],    lowerRatio_[1],
-                            lowerRatio_[2],    lowerQuantity_[0],
-                            lowerQuantity_[1], lowerQuantity_[2],
-                            upperRatio_[0],    upperRatio_[1],
-                            upperRatio_[2],    upperQuantity_[0],
-                            upperQuantity_[1], upperQuantity_[2]},
-                           *buttons.Command2);
+    ui::guardReadOnlyBoxes(
+        {txtdate,           txttime,          txtauditname,   txtFileName,       txtPUsample,
+         txtPUuniv,         txtSUsample,      txtSUuniv,      txtPercent,        txtNumberProjected,
+         lowerRatio_[0],    lowerRatio_[1],   lowerRatio_[2], lowerQuantity_[0], lowerQuantity_[1],
+         lowerQuantity_[2], upperRatio_[0],   upperRatio_[1], upperRatio_[2],    upperQuantity_[0],
+         upperQuantity_[1], upperQuantity_[2]},
+        *buttons.Command2);
 }
 
 void frmOutAttrTwoStage::Form_Activate() {
@@ -142,29 +143,29 @@ void frmOutAttrTwoStage::Form_Activate() {
     const state::AttributeResultsState& r = state::programState().attribute;
     const state::MultistageAttributeRun& run = r.TwoStageRun;
     const bool fileKnown = !run.inputFileName.empty();
-    lblFileName_->setVisible(fileKnown);
-    txtFileName_->setVisible(fileKnown);
-    txtFileName_->setText(QString::fromStdString(run.inputFileName));
+    lblFileName->setVisible(fileKnown);
+    txtFileName->setVisible(fileKnown);
+    txtFileName->setText(QString::fromStdString(run.inputFileName));
     const bool known = run.secondaryUniverse >= 1;
-    Label17_->show();
-    txtSUuniv_->show();
-    ui::showDateAndTime(*txtdate_, *txttime_);
-    txtauditname_->setText(QString::fromStdString(run.auditName));
-    txtPUsample_->setText(QString::fromStdString(run.sampleUnitsText) + QStringLiteral("  "));
-    txtPUuniv_->setText(counted(static_cast<double>(run.universeUnits)));
-    txtSUuniv_->setText(known ? counted(static_cast<double>(run.secondaryUniverse))
-                              : QStringLiteral("UNKNOWN") + QString(10, ' '));
-    txtSUsample_->setText(counted(static_cast<double>(r.SUSampleCount)));
-    Label10_->setVisible(known);
-    txtNumberProjected_->setVisible(known);
-    txtNumberProjected_->setText(counted(static_cast<double>(r.ProjectedQuantity)));
+    Label17->show();
+    txtSUuniv->show();
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtauditname->setText(QString::fromStdString(run.auditName));
+    txtPUsample->setText(QString::fromStdString(run.sampleUnitsText) + QStringLiteral("  "));
+    txtPUuniv->setText(counted(static_cast<double>(run.universeUnits)));
+    txtSUuniv->setText(known ? counted(static_cast<double>(run.secondaryUniverse))
+                             : QStringLiteral("UNKNOWN") + QString(10, ' '));
+    txtSUsample->setText(counted(static_cast<double>(r.SUSampleCount)));
+    Label10->setVisible(known);
+    txtNumberProjected->setVisible(known);
+    txtNumberProjected->setText(counted(static_cast<double>(r.ProjectedQuantity)));
     const std::initializer_list<QWidget*> quantities = {
-        Label16_,          Label20_,          lowerQuantity_[0], lowerQuantity_[1],
+        Label16,           Label20,           lowerQuantity_[0], lowerQuantity_[1],
         lowerQuantity_[2], upperQuantity_[0], upperQuantity_[1], upperQuantity_[2]};
     for (QWidget* quantity : quantities) {
         quantity->setVisible(known);
     }
-    txtPercent_->setText(ui::pictured(r.RateEstimate, "##0.00%"));
+    txtPercent->setText(ui::pictured(r.RateEstimate, "##0.00%"));
     for (std::size_t i = 0; i < 3; ++i) {
         lowerRatio_[i]->setText(ui::pictured(r.LowerRateLimit[i], "##0.00%"));
         lowerQuantity_[i]->setText(counted(r.LowerQuantity[i]));
@@ -207,4 +208,4 @@ void frmOutAttrTwoStage::cmdHELP_Click() {
     shell::UserGuideHelp();
 }
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmOutAttrTwoStage : public ui::TolvaneForm {
     Q_OBJECT
@@ -21,6 +21,23 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
+    // Controls, named as the design names them.
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLineEdit* txtPUsample = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txtSUsample = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* txtSUuniv = nullptr;
+    QLineEdit* txtPercent = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* txtNumberProjected = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label20 = nullptr;
+
 public slots:
     void Command1_Click(); // "EXIT"
     void Command2_Click(); // "Main Menu"
@@ -29,26 +46,10 @@ public slots:
 
 private:
     void returnToMainMenu();
-
-    QLineEdit* txtdate_ = nullptr;
-    QLineEdit* txttime_ = nullptr;
-    QLineEdit* txtauditname_ = nullptr;
-    QLabel* lblFileName_ = nullptr;
-    QLineEdit* txtFileName_ = nullptr;
-    QLineEdit* txtPUsample_ = nullptr;
-    QLineEdit* txtPUuniv_ = nullptr;
-    QLineEdit* txtSUsample_ = nullptr;
-    QLabel* Label17_ = nullptr;
-    QLineEdit* txtSUuniv_ = nullptr;
-    QLineEdit* txtPercent_ = nullptr;
-    QLabel* Label10_ = nullptr;
-    QLineEdit* txtNumberProjected_ = nullptr;
-    QLabel* Label16_ = nullptr;
-    QLabel* Label20_ = nullptr;
     std::array<QLineEdit*, 3> lowerRatio_{};
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> upperRatio_{};
     std::array<QLineEdit*, 3> upperQuantity_{};
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

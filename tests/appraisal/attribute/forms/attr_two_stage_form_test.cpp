@@ -25,6 +25,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
+using namespace tolvane::appraisal::attribute::forms;
 using tolvane::testsupport::FormTest;
 
 class AttrTwoStageFormTest : public FormTest {

@@ -86,9 +86,9 @@ ReportWriter& ReportWriter::number(double value, std::string_view picture, int w
     return field(platform::formatNumber(value, picture), width);
 }
 
-ReportWriter& ReportWriter::centred(std::string_view text) {
+ReportWriter& ReportWriter::centred(std::string_view text, int shift) {
     const double start = std::floor((kReportWidth - displayLength(text)) * 0.5);
-    tab(static_cast<int>(start));
+    tab(static_cast<int>(start) + shift);
     return this->text(text);
 }
 

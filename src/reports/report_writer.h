@@ -75,9 +75,9 @@ public:
     ReportWriter& field(std::string_view text, int width);
     // The value formatted by its picture (platform/format), right-justified in `width`.
     ReportWriter& number(double value, std::string_view picture, int width);
-    // Tab(Int((80 - Len(text)) × 0.5)) and then text: a 20-character text starts at column 30,
-    // one of 81 characters or more at column 1.
-    ReportWriter& centred(std::string_view text);
+    // Tab(Int((80 - Len(text)) × 0.5) + shift) and then text: a 20-character text starts at
+    // column 30 (shift 0), one of 81 characters or more at column 1.
+    ReportWriter& centred(std::string_view text, int shift = 0);
     // Ends the current line; on an empty line this writes an empty line.
     ReportWriter& endLine();
     // endLine() n times.

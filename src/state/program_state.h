@@ -5,9 +5,11 @@
 
 #include "state/attribute_results_state.h"
 #include "state/codes.h"
+#include "state/multistage_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
 #include "state/shell_state.h"
+#include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
 #include <string>
@@ -30,6 +32,8 @@ struct ProgramState {
     AttributeResultsState attribute; // attribute appraisals
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
+    MultistageResultsState multistage;           // stratified multistage strata
+    UnknownUniverseResultsState unknownUniverse; // unknown universe size
     RandomNumberState randomNumbers; // the random-number runs and their output file names
     SampleSizeState sampleSize;      // attribute and variable sample sizes
 };

@@ -12,7 +12,9 @@ using tolvane::datasources::RhcUnit;
 namespace db = tolvane::platform::database;
 
 // Identifiers as the readers hold them: filled with blanks to 30 characters.
-std::string id30(std::string id) { return tolvane::datasources::rhcPaddedId(std::move(id)); }
+std::string id30(std::string id) {
+    return tolvane::datasources::rhcPaddedId(std::move(id));
+}
 
 // Sizes keep their decimals (15 significant digits at most, never an exponent), so that the
 // appraisals read back the sizes that were drawn with.

@@ -15,10 +15,14 @@
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -378,6 +382,40 @@ TEST_F(RandomSetFormsTest, ContinueRefusesBeforeTouchingAnyFile) {
     EXPECT_EQ(fileLines(file("old.txt")), QStringList{"an earlier report"});
     EXPECT_FALSE(QFile::exists(file("audit.sqlite")));
     EXPECT_EQ(ui::forms::loadedInstance(QStringLiteral("frmOutFour")), nullptr);
+}
+
+// A drop on "OUTPUT TO" lists what is missing on the sets of two and three; the audit name
+// stops at 40 characters on the sets of two only.
+TEST_F(RandomSetFormsTest, DropsOnOutputToAndAuditNameLimits) {
+    const auto drop = [&](ui::TolvaneForm& form) {
+        auto& frame = control<QGroupBox>(form, QStringLiteral("Frame2"));
+        QMimeData data;
+        data.setText(QStringLiteral("x"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &dropped);
+    };
+    const QString longName(45, QLatin1Char('A'));
+    ui::TolvaneForm& three = openFromMenu("mnuthree");
+    drop(three);
+    EXPECT_EQ(messageTexts(),
+              (QStringList{"Supply values for low number and/or high number --first set",
+                           "Supply values for low number and/or high number -- second set",
+                           "Supply values for low number and/or high number -- third set",
+                           "Enter the quantity of numbers to be generated"}));
+    type(box(three, QStringLiteral("txtauditname")), longName);
+    EXPECT_EQ(box(three, QStringLiteral("txtauditname")).text(), longName);
+    click(control<QPushButton>(three, QStringLiteral("Command2")));
+
+    ui::TolvaneForm& two = openFromMenu("mnutwo");
+    enterRanges(two, {{"1", "5"}, {"1", "5"}});
+    enter(two, QStringLiteral("txtseqorder"), QStringLiteral("3"));
+    const auto before = messageTexts().size();
+    drop(two);
+    EXPECT_EQ(messageTexts().size(), before);
+    type(box(two, QStringLiteral("txtauditname")), longName);
+    EXPECT_EQ(box(two, QStringLiteral("txtauditname")).text(), longName.left(40));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "appraisal/variable/forms/variable_results_controls.h"
 
-#include "datasources/forms/control_placement.h"
 #include "platform/ui/caption_label.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>

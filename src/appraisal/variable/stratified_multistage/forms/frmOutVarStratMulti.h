@@ -26,25 +26,25 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    QLineEdit* txtdate;
-    QLineEdit* txttime;
-    QLineEdit* txtauditname;
-    QLabel* Label16;
-    QLineEdit* txtFileName;
-    QLineEdit* txtptest;
-    QLineEdit* txtse;
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLineEdit* txtptest = nullptr;
+    QLineEdit* txtse = nullptr;
     std::array<QLineEdit*, 3> lower{};   // txtlwr80, txtlwr90, txtlwr95
     std::array<QLineEdit*, 3> upper{};   // txtupr80 ...
     std::array<QLineEdit*, 3> amount{};  // txt80amount ...
     std::array<QLineEdit*, 3> percent{}; // txt80percent ...
     std::array<QLineEdit*, 3> z{};       // txtz80 ...
-    QLabel* Label14;
-    QListWidget* lstInput;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    QPushButton* Command1; // "Previous Screen"
-    QPushButton* Command2; // "Main Menu"
-    ui::CommonDialog* CommonDialog1;
+    QLabel* Label14 = nullptr;
+    QListWidget* lstInput = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* Command1 = nullptr; // "Previous Screen"
+    QPushButton* Command2 = nullptr; // "Main Menu"
+    ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
     void cmdHELP_Click();

@@ -41,34 +41,34 @@ public:
     const MultistageEntries& entries() const { return entries_; }
     int currentStratum() const { return currentStratum_; }
 
-    QLineEdit* txtauditname;
-    QLineEdit* txtstrata;
-    QLabel* lblcreate;
-    QGroupBox* fradatafile;
-    QRadioButton* optyes;
-    QRadioButton* optno;
-    QLabel* lblStratum;
-    QLabel* lblratio;
-    QLineEdit* txtptest;
-    QLabel* lblstanerror;
-    QLineEdit* txtstanerror;
-    QPushButton* Command1; // "Next Stratum"
-    QPushButton* Command2; // "Previous Stratum"
-    QPushButton* Command4; // "Click here to save the data set"
-    QGroupBox* fraOutput;
-    QRadioButton* optDisk;
-    QRadioButton* optPrinter;
-    QRadioButton* optAll;
-    QRadioButton* optScreen;
-    QLabel* Label4;
-    QPushButton* Command7; // "CONTINUE"
-    QPushButton* cmdHELP;
-    QPushButton* Command5;           // "EXIT"
-    QPushButton* Command6;           // "Main Menu"
-    ui::CommonDialog* CommonDialog1; // opens the value file
-    ui::CommonDialog* CommonDialog2; // the report file
-    ui::CommonDialog* CommonDialog3; // saves the value file
-    ui::CommonDialog* CommonDialog4; // the printer
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtstrata = nullptr;
+    QLabel* lblcreate = nullptr;
+    QGroupBox* fradatafile = nullptr;
+    QRadioButton* optyes = nullptr;
+    QRadioButton* optno = nullptr;
+    QLabel* lblStratum = nullptr;
+    QLabel* lblratio = nullptr;
+    QLineEdit* txtptest = nullptr;
+    QLabel* lblstanerror = nullptr;
+    QLineEdit* txtstanerror = nullptr;
+    QPushButton* Command1 = nullptr; // "Next Stratum"
+    QPushButton* Command2 = nullptr; // "Previous Stratum"
+    QPushButton* Command4 = nullptr; // "Click here to save the data set"
+    QGroupBox* fraOutput = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optAll = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr; // "CONTINUE"
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command5 = nullptr;           // "EXIT"
+    QPushButton* Command6 = nullptr;           // "Main Menu"
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the value file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // saves the value file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
 
 public slots:
     void txtstrata_LostFocus();

@@ -2,9 +2,9 @@
 
 #include "appraisal/variable/unknown_universe/forms/frmUnknownUniv.h"
 #include "appraisal/variable/unknown_universe/unknown_universe_boxes.h"
-#include "datasources/forms/control_placement.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"

@@ -22,17 +22,17 @@ public:
     // Empties the seven boxes (the resets of the appraisal and of its results form).
     void clearFigures();
 
-    QLineEdit* txtpopuniv;
-    QLineEdit* txtpopsmpl;
-    QLineEdit* txtpopmean;
-    QLineEdit* txtpopstddev;
-    QLineEdit* txtvarsmpl;
-    QLineEdit* txtvarmean;
-    QLineEdit* txtvarstddev;
-    QPushButton* Command1; // "OK"
-    QPushButton* Command2; // "EXIT"
-    QPushButton* cmdHELP;
-    QPushButton* Command4; // "Previous Screen"
+    QLineEdit* txtpopuniv = nullptr;
+    QLineEdit* txtpopsmpl = nullptr;
+    QLineEdit* txtpopmean = nullptr;
+    QLineEdit* txtpopstddev = nullptr;
+    QLineEdit* txtvarsmpl = nullptr;
+    QLineEdit* txtvarmean = nullptr;
+    QLineEdit* txtvarstddev = nullptr;
+    QPushButton* Command1 = nullptr; // "OK"
+    QPushButton* Command2 = nullptr; // "EXIT"
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command4 = nullptr; // "Previous Screen"
 
 public slots:
     void Command1_Click();

@@ -2,9 +2,9 @@
 
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/unknown_universe/forms/frmUnknownUniv.h"
-#include "datasources/forms/control_placement.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"

@@ -24,28 +24,28 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    QLineEdit* txtdate;
-    QLineEdit* txttime;
-    QLineEdit* txtauditname;
-    QLineEdit* txtpopuniv;
-    QLineEdit* txtpopsmpl;
-    QLineEdit* txtpopmean;
-    QLineEdit* txtpopstddev;
-    QLineEdit* txtvarsmpl;
-    QLineEdit* txtvarmean;
-    QLineEdit* txtvarstddev;
-    QLineEdit* txtestimate;
-    QLineEdit* txtstderror;
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtpopuniv = nullptr;
+    QLineEdit* txtpopsmpl = nullptr;
+    QLineEdit* txtpopmean = nullptr;
+    QLineEdit* txtpopstddev = nullptr;
+    QLineEdit* txtvarsmpl = nullptr;
+    QLineEdit* txtvarmean = nullptr;
+    QLineEdit* txtvarstddev = nullptr;
+    QLineEdit* txtestimate = nullptr;
+    QLineEdit* txtstderror = nullptr;
     std::array<QLineEdit*, 3> lower{};   // txtlwr80, txtlwr90, txtlwr95
     std::array<QLineEdit*, 3> upper{};   // txtupr80 ...
     std::array<QLineEdit*, 3> amount{};  // txt80amount ...
     std::array<QLineEdit*, 3> percent{}; // txt80percent ...
     std::array<QLineEdit*, 3> z{};       // txtz80 ...
-    QPushButton* cmdHELP;
-    QPushButton* Command1; // "EXIT"
-    QPushButton* Command4; // "Previous Screen"
-    QPushButton* Command2; // "Main Menu"
-    ui::CommonDialog* CommonDialog1;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr; // "EXIT"
+    QPushButton* Command4 = nullptr; // "Previous Screen"
+    QPushButton* Command2 = nullptr; // "Main Menu"
+    ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
     void cmdHELP_Click();

@@ -32,20 +32,20 @@ public:
     // "Main Menu" of the results form: "Screen Only", the audit name and the figures emptied.
     void resetForMainMenu();
 
-    QLineEdit* txtauditname;
-    QPushButton* Command1; // "Specify Input Information"
-    QPushButton* cmdHELP;
-    QPushButton* Command3; // "Main Menu"
-    QPushButton* Command2; // "EXIT"
-    QGroupBox* Frame1;
-    QRadioButton* optDisk;
-    QRadioButton* optPrinter;
-    QRadioButton* optAll;
-    QRadioButton* optScreen;
-    QLabel* Label6;
-    QPushButton* Command4; // "CONTINUE"
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
+    QLineEdit* txtauditname = nullptr;
+    QPushButton* Command1 = nullptr; // "Specify Input Information"
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command3 = nullptr; // "Main Menu"
+    QPushButton* Command2 = nullptr; // "EXIT"
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optAll = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* Command4 = nullptr; // "CONTINUE"
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::CommonDialog* CommonDialog2 = nullptr;
 
 public slots:
     void Command1_Click();

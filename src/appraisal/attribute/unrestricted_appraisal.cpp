@@ -1,6 +1,7 @@
 #include "appraisal/attribute/unrestricted_appraisal.h"
 
 #include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/unrestricted_figures.h"
 
 #include <cmath>
 #include <limits>
@@ -104,7 +105,8 @@ UnrestrictedReportFigures unrestrictedReportFigures(const UnrestrictedAppraisal&
     const double n = appraisal.sizes.sample;
     const double p = appraisal.rate;
     UnrestrictedReportFigures figures;
-    figures.projectedQuantity = N * p;
+    figures.projectedQuantity =
+        projectedQuantity(appraisal.sizes.items, appraisal.sizes.sample, appraisal.sizes.universe);
     figures.rateStdError = std::sqrt(p * (1 - p) * (1 - n / N) / (n - 1));
     figures.quantityStdError = N * figures.rateStdError;
     return figures;

@@ -13,10 +13,13 @@ class QLineEdit;
 namespace tolvane::datasources::forms {
 
 // Opens the database at `path`, shows the path in `nameBox` and adds its tables (without the
-// system tables) to `tables`, none of them chosen.  A failure to open or to list the tables is
-// shown in a message box.  Returns the open database, also when its tables could not be listed,
-// or null when it did not open.
+// system tables) to `tables`, none of them chosen.  A failure to open or to list the tables, and
+// a database without tables, is shown in a message box.  Returns the open database, also when
+// its tables could not be listed, or null when it did not open.
 std::unique_ptr<platform::database::Database>
 openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables);
+
+// Says that `table` offers no field the picker lists, and how to go on.
+void explainNoFields(const QString& table);
 
 } // namespace tolvane::datasources::forms

@@ -39,7 +39,6 @@ TOLVANE_REGISTER_FORM(frmAccess)
 frmAccess::frmAccess() {
     setObjectName(QStringLiteral("frmAccess"));
     setWindowTitle(QStringLiteral("Form to Select Access Table and Field Names"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     ui::resizeTwips(*this, 8400, 6000);
 
     lblDBName = placeControl<QLabel>(this, "lblDBName", QStringLiteral("Database Name"), 240, 240,
@@ -133,6 +132,7 @@ void frmAccess::Form_Activate() {
     List1->setVisible(false);
     cmdOK->setVisible(true);
     clearChoices();
+    fieldsExplainedFor_.clear();
     lblLabel1->setText(QStringLiteral("Examined Values"));
     lblLabel2->setText(QStringLiteral("Audited Values"));
     lblLabel3->setText(QStringLiteral("Difference Values"));
@@ -223,6 +223,10 @@ void frmAccess::cboTblNames_LostFocus() {
         if (listed) {
             List1->addItem(QString::fromStdString(field.name));
         }
+    }
+    if (List1->count() == 0 && fieldsExplainedFor_ != table) {
+        fieldsExplainedFor_ = table;
+        explainNoFields(table);
     }
 }
 

@@ -2,8 +2,8 @@
 // appraisal's sample and the fields of its values, put into three role boxes.
 #pragma once
 
+#include "datasources/forms/picker_dialog.h"
 #include "platform/database/database.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::datasources::forms {
 
-class frmAccess : public ui::TolvaneForm {
+class frmAccess : public PickerDialog {
     Q_OBJECT
 
 public:
@@ -59,6 +59,7 @@ private:
     QString databasePath() const;
 
     std::unique_ptr<platform::database::Database> database_;
+    QString fieldsExplainedFor_; // the table whose empty field list was explained last
 };
 
 } // namespace tolvane::datasources::forms

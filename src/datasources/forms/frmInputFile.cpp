@@ -70,11 +70,15 @@ void frmInputFile::Command1_Click() {
     } else {
         CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
+    // What was chosen before, kept should the user leave the field picker by its close box.
+    const QString earlierFile = CommonDialog1->FileName;
+    const bool earlierChosen = state.variable.DataFileChosen;
+    auto& computing = ui::forms::get<frmVarSRS>();
+    const bool earlierFormatsShown = computing.fradata->isVisible();
+
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
     state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
-
-    auto& computing = ui::forms::get<frmVarSRS>();
     computing.fradata->setVisible(true);
 
     if (optAccess->isChecked()) {
@@ -90,6 +94,14 @@ void frmInputFile::Command1_Click() {
         state.InputCaller = state::InputCallerCode::Unrestricted;
         auto& picker = ui::forms::get<frmAccess>();
         ui::forms::showModal(picker);
+        if (picker.closedWithoutChoice()) {
+            // Nothing was picked: this form stays open and the earlier choice stands.
+            CommonDialog1->FileName = earlierFile;
+            state.variable.DataFileChosen = earlierChosen;
+            computing.fradata->setVisible(earlierFormatsShown);
+            ui::setMousePointer(ui::MousePointer::Arrow);
+            return;
+        }
         state.variable.AccessTableName = picker.cboTblNames->currentText().toStdString();
         computing.clearDataFormatOptions();
         const FieldRoles roles{picker.Text1->text().toStdString(),

@@ -2,6 +2,7 @@
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
 #include "reports/output_device.h"
 
 #include <QGroupBox>
@@ -39,6 +40,12 @@ OutputToFrame createOutputToFrame(QWidget& parent, const OutputToFrameDesign& de
                                design.textFileToolTip);
     built.optAll = makeOption(*built.frame, design.allName, design.allCaption, design.allToolTip);
     auto* layout = new QVBoxLayout(built.frame);
+    // The options stand 120 twips inside the frame's left edge, as designed, which leaves the
+    // longest caption ("Text File, Printer, and Screen") its room in the narrower frames.
+    QMargins margins = layout->contentsMargins();
+    margins.setLeft(ui::twipsToPixels(120));
+    margins.setRight(ui::twipsToPixels(60));
+    layout->setContentsMargins(margins);
     for (const OutputOption option : design.topToBottom) {
         switch (option) {
         case OutputOption::Screen:

@@ -20,7 +20,6 @@ TOLVANE_REGISTER_FORM(frmAccessSample)
 
 frmAccessSample::frmAccessSample() {
     setWindowTitle(QStringLiteral("Access Table and Field Names (Probe Sample)"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     ui::resizeTwips(*this, 7800, 5400);
 
     lblDBName =
@@ -70,6 +69,7 @@ void frmAccessSample::Form_Activate() {
     List1->clear();
     Text1->clear();
     tableChosen_ = false;
+    fieldsExplainedFor_.clear();
     cmdOK->setVisible(false);
     ui::setMousePointer(ui::MousePointer::Arrow);
 
@@ -102,11 +102,17 @@ void frmAccessSample::cboTblNames_LostFocus() {
         return; // a typed name that names no table lists no field
     }
     // The list is not emptied: the fields of every table chosen follow each other.
+    bool anyListed = false;
     for (const auto& field : *fields) {
         const int code = platform::database::typeCode(field.type);
         if (code > 2 && code < 11) {
             List1->addItem(QString::fromStdString(field.name));
+            anyListed = true;
         }
+    }
+    if (!anyListed && fieldsExplainedFor_ != table) {
+        fieldsExplainedFor_ = table;
+        datasources::forms::explainNoFields(table);
     }
 }
 

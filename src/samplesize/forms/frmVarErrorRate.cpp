@@ -13,6 +13,7 @@
 #include "samplesize/forms/sample_size_controls.h"
 #include "samplesize/variable_sample_size.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
@@ -90,6 +91,13 @@ void frmVarErrorRate::reformatOnLeaving(QLineEdit& box, const char* picture) {
             box.setText(QString::fromStdString(platform::formatNumber(*value, picture)));
         }
     });
+}
+
+void frmVarErrorRate::Form_QueryUnload(bool& cancel) {
+    // Closing the only visible form would end the program: it asks first, as the menu does.
+    if (ui::forms::isOnlyVisibleForm(*this)) {
+        shell::ExitConfirmation(cancel);
+    }
 }
 
 void frmVarErrorRate::Form_Load() {

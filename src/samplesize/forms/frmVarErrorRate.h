@@ -24,6 +24,8 @@ public:
     frmVarErrorRate();
 
     void Form_Load() override;
+    // The close box of the last visible form asks before the program ends.
+    void Form_QueryUnload(bool& cancel) override;
 
     // The reset of the results form's "Main Menu": boxes unticked, "Screen Only", inputs empty.
     void resetFromResults();

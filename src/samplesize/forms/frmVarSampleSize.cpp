@@ -192,6 +192,8 @@ void frmVarSampleSize::cmdOpen_Click() {
     } else if (optInExcel->isChecked()) {
         CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
+    // What was chosen before, kept should the user leave the field picker by its close box.
+    const QString earlierFile = CommonDialog1->FileName;
     CommonDialog1->ShowOpen();
     revealSizeControls();
     if (!optInAccess->isChecked() || CommonDialog1->FileName.isEmpty()) {
@@ -205,6 +207,10 @@ void frmVarSampleSize::cmdOpen_Click() {
     }
     auto& picker = ui::forms::get<frmAccessSample>();
     ui::forms::showModal(picker);
+    if (picker.closedWithoutChoice()) {
+        CommonDialog1->FileName = earlierFile;
+        return;
+    }
     state::SampleSizeState& sizes = state::programState().sampleSize;
     sizes.ProbeAccessTable = picker.cboTblNames->currentText().toStdString();
     sizes.ProbeAccessField = picker.Text1->text().toStdString();

@@ -137,10 +137,9 @@ void frmAttrSRS::Form_Load() {
 
 void frmAttrSRS::Form_Activate() {
     ui::setMousePointer(ui::MousePointer::Arrow);
-    // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
-    if (!outputChoice_->anyChosen()) {
-        outputChoice_->chooseScreenOnly();
-    }
+    // Every activation asks for the output again, so that no report file chosen before a visit
+    // to another form is replaced without the user choosing it anew.
+    outputChoice_->chooseScreenOnly();
 }
 
 void frmAttrSRS::Form_QueryUnload(bool& cancel) {

@@ -12,6 +12,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/editable_grid.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -110,11 +112,10 @@ frmAttrStrat::frmAttrStrat() {
     editor_ = std::make_unique<ui::GridCellEditor>(
         grid_, Text1_,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ =
-        placedButton(this, QStringLiteral("cmdDONE"),
-                     QStringLiteral("Click here when finished entering or editing your data"), 6600,
-                     1920, 1125, 1215);
-    cmdDONE_->setStyleSheet(QStringLiteral("text-align: center;"));
+    cmdDONE_ = ui::placeControl<ui::WrappingButton>(
+        this, QStringLiteral("cmdDONE"),
+        QStringLiteral("Click here when finished entering or editing your data"), 6600, 1920, 1125,
+        1215);
 
     auto* help =
         placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);
@@ -206,10 +207,9 @@ void frmAttrStrat::Form_Activate() {
     ui::setMousePointer(ui::MousePointer::Arrow);
     state::programState().attribute.CurrentInputStratum = 1;
     grid_->setFormatString(kGridFormat);
-    // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
-    if (!outputChoice_->anyChosen()) {
-        outputChoice_->chooseScreenOnly();
-    }
+    // Every activation asks for the output again, so that no report file chosen before a visit
+    // to another form is replaced without the user choosing it anew.
+    outputChoice_->chooseScreenOnly();
 }
 
 void frmAttrStrat::Form_QueryUnload(bool& cancel) {
@@ -289,12 +289,8 @@ void frmAttrStrat::txtstrata_LostFocus() {
     if (!value || *value < kMinimumStrata || *value > kMaximumStrata || *value == strataCount_) {
         return;
     }
+    // The stored values go, but the cells keep what was typed into them (DONE stores it again).
     recreateData(static_cast<int>(*value));
-    for (int h = 1; h < grid_->rows(); ++h) {
-        for (int c = 1; c <= 3; ++c) {
-            grid_->setTextMatrix(h, c, QString());
-        }
-    }
     if (grid_->isVisible()) {
         sizeGrid(strataCount_);
     }

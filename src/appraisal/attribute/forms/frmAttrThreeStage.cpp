@@ -21,6 +21,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -108,7 +109,7 @@ frmAttrThreeStage::frmAttrThreeStage() {
     txtid->setMaxLength(25);
     lbluniverse = ui::placeCaption(this, QStringLiteral("lbluniverse"),
                                    QStringLiteral("Number of secondary stage units in universe:"),
-                                   120, 2040, 3255, 285);
+                                   120, 2040, 3345, 285); // up to its box: one line
     txtuniverse = box(this, QStringLiteral("txtuniverse"), 3480, 2040, 1095);
     ui::installKeyFilter(*txtuniverse, ui::KeyFilterMode::Decimal);
     lblsample =
@@ -138,7 +139,7 @@ frmAttrThreeStage::frmAttrThreeStage() {
     editor_ = std::make_unique<ui::GridCellEditor>(
         MSFlexGrid1, Text1,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE = ui::placeControl<QPushButton>(
+    cmdDONE = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished editing your data."), 8160, 2880, 1335, 1575);
     ui::setBackColor(*cmdDONE, QColor(192, 255, 192));

@@ -19,6 +19,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -138,11 +139,10 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
     editor_ = std::make_unique<ui::GridCellEditor>(
         MSFlexGrid1, Text1,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE = ui::placeControl<QPushButton>(
+    cmdDONE = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished entering or editing your data."), 6840, 2640, 1335,
         1575);
-    cmdDONE->setStyleSheet(QStringLiteral("text-align: center;"));
 
     auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
                                                QStringLiteral("HELP"), 120, 4560, 1335, 375);

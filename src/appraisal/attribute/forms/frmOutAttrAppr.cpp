@@ -3,7 +3,7 @@
 #include "appraisal/attribute/count_text.h"
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrSRS.h"
-#include "platform/format/number_picture.h"
+#include "appraisal/attribute/unrestricted_figures.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
@@ -15,13 +15,10 @@
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
-#include "stats/round_half_even.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace tolvane::appraisal::attribute {
 
@@ -32,10 +29,9 @@ namespace {
 constexpr double kNoteTopOverLower = 4440;
 constexpr double kNoteTopOverUpper = 5280;
 
-// A percentage rounded half up to three decimals, shown with "###.000".
-QString roundedPercent(double fraction) {
-    const double thousandths = std::floor(fraction * 100 * 1000 + 0.5) / 1000;
-    return QString::fromStdString(platform::formatNumber(thousandths, "###.000"));
+// The percentages are pictured as the report prints them.
+QString percent(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QString count(std::int64_t value) {
@@ -179,20 +175,24 @@ void frmOutAttrAppr::Form_Activate() {
                          *limitRowLabels_[2], *limitRowLabels_[3]);
     }
 
-    const std::int64_t projected = stats::roundHalfEven(r.RateEstimate * r.UniverseSize);
+    // The projected quantity and the percentages come from the routines the report prints.
+    const std::int64_t projected =
+        r.SampleSize > 0
+            ? projectedQuantity(r.ItemsWithCharacteristic, r.SampleSize, r.UniverseSize)
+            : 0;
     txtNumberProjected_->setText(count(projected) + QStringLiteral("  "));
-    txtPercent_->setText(roundedPercent(r.RateEstimate) + QStringLiteral("%  "));
+    txtPercent_->setText(percent(percentText(r.RateEstimate)) + QStringLiteral("  "));
     for (int i = 0; i < 3; ++i) {
         lowerQuantity_[i]->setText(count(r.LowerQuantity[i]));
         lowerPercent_[i]->setText(
-            roundedPercent(static_cast<double>(r.LowerQuantity[i]) / r.UniverseSize) +
-            QStringLiteral("%"));
+            r.UniverseSize > 0 ? percent(limitPercentText(r.LowerQuantity[i], r.UniverseSize))
+                               : QString());
     }
     for (int i = 0; i < 3; ++i) {
         upperQuantity_[i]->setText(count(r.UpperQuantity[i]));
         upperPercent_[i]->setText(
-            roundedPercent(static_cast<double>(r.UpperQuantity[i]) / r.UniverseSize) +
-            QStringLiteral("%"));
+            r.UniverseSize > 0 ? percent(limitPercentText(r.UpperQuantity[i], r.UniverseSize))
+                               : QString());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "appraisal/variable/unrestricted/unrestricted_report.h"
 
 #include "platform/format/number_picture.h"
+#include "stats/normal_limits.h"
 
 #include <array>
 
@@ -65,7 +66,9 @@ void writeLevel(ReportWriter& w, const KindEstimate& k, double t, std::size_t le
         .spc(17)
         .number(k.precisionAmount[level], kWhole, 15)
         .endLine();
-    const double percent = k.mean > 0.0 ? k.meanPrecision[level] / k.mean : 0.0;
+    // The results form shows the same quotient; a point estimate of 0 or less prints ".00%".
+    const double percent =
+        stats::PrecisionPercent(k.precisionAmount[level], k.pointEstimate).value_or(0.0);
     w.tab(12)
         .text("PRECISION PERCENT")
         .spc(14)

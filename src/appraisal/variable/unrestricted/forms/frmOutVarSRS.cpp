@@ -19,6 +19,7 @@
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
+#include "stats/normal_limits.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -88,6 +90,13 @@ frmOutVarSRS::frmOutVarSRS() {
     txtuniv = box("txtuniv", 1680, 2040, 1800);
     lbltitle = label("lbltitle", "", 3960, 2040, 3240, 600);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
+    // Two centred lines: the title is large enough for its run of blanks to end the first line
+    // after "Summary for".
+    lbltitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont titleFont = lbltitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(12);
+    lbltitle->setFont(titleFont);
     label("Label5", "Sample Size", 7680, 2040, 1440);
     txtsample = box("txtsample", 9120, 2040, 1920);
 
@@ -204,9 +213,10 @@ void frmOutVarSRS::fillKindBoxes() {
                               r.PrecisionAmount95.get(1, k)};
     for (int level = 0; level < 3; ++level) {
         boxes[level].first->setText(ui::pictured(amounts[level], "###,###,###,###"));
-        boxes[level].second->setText(
-            estimate > 0.0 ? ui::pictured(amounts[level] / estimate, "###,###,##0.00%")
-                           : QString());
+        // The same quotient as the report's; empty for a point estimate of 0 or less.
+        const std::optional<double> percent = stats::PrecisionPercent(amounts[level], estimate);
+        boxes[level].second->setText(percent ? ui::pictured(*percent, "###,###,##0.00%")
+                                             : QString());
     }
 }
 

@@ -64,9 +64,9 @@ frmOutRHCsample::frmOutRHCsample() {
     lblTOP = placeControl<QLabel>(this, "lblTOP", 360, 2160, 9375, 255);
     lblBOTTOM = placeControl<QLabel>(this, "lblBOTTOM", 360, 2400, 9375, 255);
     lstOutput = placeControl<QListWidget>(this, "lstOutput", 360, 2640, 9375, 1740);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblTOP, lblBOTTOM, lstOutput}) {
-        w->setFont(listFont);
-    }
+    // The list is in a fixed-pitch font; its heading labels keep the forms' font, whose narrow
+    // blanks place the words over the list's columns.
+    lstOutput->setFont(listFont);
     lblTOP->setTextFormat(Qt::PlainText);
     lblBOTTOM->setTextFormat(Qt::PlainText);
     ui::setBackColor(*lblTOP, QColor(255, 255, 192));

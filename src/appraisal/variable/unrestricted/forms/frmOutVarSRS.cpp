@@ -95,7 +95,7 @@ frmOutVarSRS::frmOutVarSRS() {
     lbltitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QFont titleFont = lbltitle->font();
     titleFont.setBold(true);
-    titleFont.setPointSize(12);
+    titleFont.setPointSize(13);
     lbltitle->setFont(titleFont);
     label("Label5", "Sample Size", 7680, 2040, 1440);
     txtsample = box("txtsample", 9120, 2040, 1920);

@@ -7,8 +7,10 @@
 #include "state/program_state.h"
 #include "support/forms/form_test.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <array>
 
@@ -91,6 +93,33 @@ TEST_F(VariableResultsFigures, PrecisionPercentOnScreenIsThePrintedOne) {
             EXPECT_EQ(digitsOf(shown[level]->text()), printed[level]);
         }
         ui::forms::hide(form);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The results title takes two centred lines, the value kind on the second: its run of blanks
+// ends the first line after "Summary for" for each of the three titles.
+TEST_F(VariableResultsFigures, TheTitleBreaksAfterSummaryFor) {
+    auto& form = ui::forms::get<frmOutVarSRS>();
+    const QLabel& title = *form.lbltitle;
+    for (const char* kind :
+         {"      Examined Values", "       Audited Values", " Difference Values"}) {
+        const QString caption = QStringLiteral("    Summary for") + QString::fromLatin1(kind);
+        QTextLayout layout(caption, title.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(title.contentsRect().width());
+            lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        EXPECT_EQ(lines, (QStringList{"Summary for", QString::fromLatin1(kind).trimmed()}));
     }
 }
 

@@ -12,8 +12,10 @@ SetRanges singleRange(std::int32_t rangeLow, double frameSize) {
 }
 } // namespace
 
-DuplicateBucketSort::DuplicateBucketSort(std::int32_t rangeLow, double frameSize)
-    : sampler_(singleRange(rangeLow, frameSize), bucketCount, bucketCapacity) {}
+DuplicateBucketSort::DuplicateBucketSort(std::int32_t rangeLow, double frameSize,
+                                         int bucketCapacity)
+    : capacity_(bucketCapacity),
+      sampler_(singleRange(rangeLow, frameSize), bucketCount, bucketCapacity) {}
 
 std::optional<std::string>
 DuplicateBucketSort::draw(WichmannHillGenerator& generator, int count,

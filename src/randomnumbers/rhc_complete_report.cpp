@@ -263,7 +263,7 @@ Status writeRhcCompleteReportText(const std::string& path, const RhcReportData& 
     return (*file)->commit();
 }
 
-void printRhcCompleteReport(reports::PrinterSink& printer, const RhcReportData& data) {
+void printRhcCompleteReport(platform::PrinterSink& printer, const RhcReportData& data) {
     reports::setReportFont(printer);
     const auto pages = rhcCompleteReportPages(data);
     for (std::size_t p = 0; p < pages.size(); ++p) {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "datasources/rhc_unit_input.h"
+#include "platform/printer_sink.h"
 #include "platform/result.h"
 #include "randomnumbers/rhc_group_selection.h"
 #include "randomnumbers/rhc_summary.h"
-#include "reports/printer_sink.h"
 
 #include <span>
 #include <string>
@@ -34,6 +34,6 @@ std::vector<std::vector<std::string>> rhcCompleteReportPages(const RhcReportData
 // Writes the text file whole (or leaves the file as it was and says why).
 Status writeRhcCompleteReportText(const std::string& path, const RhcReportData& data);
 // Prints the pages and ends the document.
-void printRhcCompleteReport(reports::PrinterSink& printer, const RhcReportData& data);
+void printRhcCompleteReport(platform::PrinterSink& printer, const RhcReportData& data);
 
 } // namespace tolvane::randomnumbers

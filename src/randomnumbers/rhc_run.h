@@ -5,9 +5,9 @@
 #pragma once
 
 #include "datasources/rhc_unit_input.h"
+#include "platform/printer_sink.h"
 #include "randomnumbers/rhc_group_selection.h"
 #include "randomnumbers/rhc_summary.h"
-#include "reports/printer_sink.h"
 #include "state/random_state.h"
 
 #include <array>
@@ -49,7 +49,7 @@ struct RhcRunEnvironment {
     std::function<std::optional<std::string>(const std::string& prompt)> askTableName;
     // Shows the first three rows of the workbook and answers whether row 1 holds labels.
     std::function<bool(const std::array<std::string, 3>& previewRows)> askLabelsInRow1;
-    reports::PrinterSink* printer = nullptr;
+    platform::PrinterSink* printer = nullptr;
 };
 
 struct RhcRunOutcome {

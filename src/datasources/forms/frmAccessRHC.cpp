@@ -1,11 +1,11 @@
 #include "datasources/forms/frmAccessRHC.h"
 
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/database_table_list.h"
 #include "datasources/forms/frmRHCinput.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/end_program.h"
 
@@ -138,7 +138,7 @@ void frmAccessRHC::cmdOK_Click() {
 }
 
 void frmAccessRHC::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

@@ -24,22 +24,22 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    QLabel* lblDBName;
-    QLineEdit* txtDBName;
-    QLabel* lblTblNames;
-    QComboBox* cboTblNames;
-    QPushButton* Command1;
-    QLabel* Label1;
-    QListWidget* List1;
-    QLabel* lblInstruct;
-    QLabel* lblLabel1;
-    QLineEdit* Text1;
-    QLabel* lblLabel2;
-    QLineEdit* Text2;
-    QLabel* lblLabel3;
-    QLineEdit* Text3;
-    QPushButton* cmdOK;
-    QPushButton* cmdExit;
+    QLabel* lblDBName = nullptr;
+    QLineEdit* txtDBName = nullptr;
+    QLabel* lblTblNames = nullptr;
+    QComboBox* cboTblNames = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* lblInstruct = nullptr;
+    QLabel* lblLabel1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* lblLabel2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* lblLabel3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdExit = nullptr;
 
 public slots:
     void cboTblNames_Click();

@@ -1,9 +1,9 @@
 #include "datasources/forms/frmExcelRHC.h"
 
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmRHCinput.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
@@ -80,7 +80,7 @@ void frmExcelRHC::Command1_Click() {
 }
 
 void frmExcelRHC::Command2_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

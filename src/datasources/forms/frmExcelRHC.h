@@ -20,12 +20,12 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    QLineEdit* txtFileName;
-    QListWidget* lstRows;
-    QRadioButton* optLabels;
-    QRadioButton* optNoLabels;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QLineEdit* txtFileName = nullptr;
+    QListWidget* lstRows = nullptr;
+    QRadioButton* optLabels = nullptr;
+    QRadioButton* optNoLabels = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 
 public slots:
     void Command1_Click(); // "OK"

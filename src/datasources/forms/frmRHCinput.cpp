@@ -1,9 +1,9 @@
 #include "datasources/forms/frmRHCinput.h"
 
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccessRHC.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/user_guide_help.h"
 
@@ -95,7 +95,7 @@ void frmRHCinput::Command1_Click() {
 }
 
 void frmRHCinput::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

@@ -24,15 +24,15 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    QGroupBox* Frame1;
-    QRadioButton* optDisk;
-    QRadioButton* optAccess;
-    QRadioButton* optExcel;
-    QLabel* Label1;
-    QPushButton* Command1;
-    QPushButton* cmdHELP;
-    QLabel* Label2;
-    ui::CommonDialog* CommonDialog1;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAccess = nullptr;
+    QRadioButton* optExcel = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QLabel* Label2 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
     void Command1_Click(); // "Open Input File"

@@ -1,9 +1,9 @@
 #include "randomnumbers/forms/frmOutRHCsample.h"
 
-#include "datasources/forms/control_placement.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/read_only_box_guard.h"
@@ -27,7 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 using ui::placeControl;
 
@@ -144,11 +144,11 @@ void frmOutRHCsample::mainMenuReset() {
     sample.resetForMainMenu();
     ui::forms::get<frmRHCoutput>().optScreen->setChecked(true);
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmOutRHCsample::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         mainMenuReset();
     }
 }
@@ -158,11 +158,11 @@ void frmOutRHCsample::Command1_Click() {
 }
 
 void frmOutRHCsample::Command2_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmOutRHCsample::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -9,7 +9,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmOutRHCsample : public ui::TolvaneForm {
     Q_OBJECT
@@ -22,18 +22,18 @@ public:
 
     void clearList();
 
-    QLineEdit* txtdate;
-    QLineEdit* txttime;
-    QLineEdit* txtseed1;
-    QLineEdit* txtseed2;
-    QLineEdit* txtpop;
-    QLineEdit* txtsample;
-    QLabel* lblTOP;
-    QLabel* lblBOTTOM;
-    QListWidget* lstOutput;
-    QPushButton* Command2;
-    QPushButton* cmdExit;
-    QPushButton* Command1;
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtseed1 = nullptr;
+    QLineEdit* txtseed2 = nullptr;
+    QLineEdit* txtpop = nullptr;
+    QLineEdit* txtsample = nullptr;
+    QLabel* lblTOP = nullptr;
+    QLabel* lblBOTTOM = nullptr;
+    QListWidget* lstOutput = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* Command1 = nullptr;
 
 public slots:
     void Command1_Click(); // "Main Menu"
@@ -44,4 +44,4 @@ private:
     void mainMenuReset();
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

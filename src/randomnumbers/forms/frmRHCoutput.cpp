@@ -1,8 +1,8 @@
 #include "randomnumbers/forms/frmRHCoutput.h"
 
-#include "datasources/forms/control_placement.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/caption_lines.h"
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 using ui::placeControl;
 
@@ -191,11 +191,11 @@ void frmRHCoutput::cmdOK_Click() {
 }
 
 void frmRHCoutput::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmRHCoutput::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

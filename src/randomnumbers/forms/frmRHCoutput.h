@@ -14,7 +14,7 @@ namespace tolvane::ui {
 class CommonDialog;
 }
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmRHCoutput : public ui::TolvaneForm {
     Q_OBJECT
@@ -25,28 +25,28 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    QGroupBox* Frame1;
-    QCheckBox* chkDisk;
-    QCheckBox* chkAccess;
-    QCheckBox* chkExcel;
-    QGroupBox* Frame2;
-    QRadioButton* optDisk;
-    QRadioButton* optPrinter;
-    QRadioButton* optScreen;
-    QGroupBox* frasummary;
-    QRadioButton* optfull;
-    QRadioButton* optsummary;
-    QLabel* Label1;
-    QLabel* lblFileNames;
-    QPushButton* cmdFileNames;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
-    QPushButton* cmdOK;
-    ui::CommonDialog* CommonDialog1; // summary text file
-    ui::CommonDialog* CommonDialog2; // database
-    ui::CommonDialog* CommonDialog3; // workbook
-    ui::CommonDialog* CommonDialog4; // complete-output text file
-    ui::CommonDialog* CommonDialog5; // printer
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* chkDisk = nullptr;
+    QCheckBox* chkAccess = nullptr;
+    QCheckBox* chkExcel = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QGroupBox* frasummary = nullptr;
+    QRadioButton* optfull = nullptr;
+    QRadioButton* optsummary = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblFileNames = nullptr;
+    QPushButton* cmdFileNames = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // summary text file
+    ui::CommonDialog* CommonDialog2 = nullptr; // database
+    ui::CommonDialog* CommonDialog3 = nullptr; // workbook
+    ui::CommonDialog* CommonDialog4 = nullptr; // complete-output text file
+    ui::CommonDialog* CommonDialog5 = nullptr; // printer
 
 public slots:
     void chkFormat_Click(); // the three summary boxes
@@ -58,4 +58,4 @@ public slots:
     void Command1_Click(); // "EXIT"
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -1,6 +1,5 @@
 #include "randomnumbers/forms/frmRHCsample.h"
 
-#include "datasources/forms/control_placement.h"
 #include "datasources/forms/frmAccessRHC.h"
 #include "datasources/forms/frmExcelRHC.h"
 #include "datasources/forms/frmRHCinput.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/key_filter.h"
@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 using ui::placeControl;
 
@@ -371,15 +371,15 @@ void frmRHCsample::resetForMainMenu() {
 void frmRHCsample::Command4_Click() {
     resetForMainMenu();
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmRHCsample::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmRHCsample::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmRHCsample : public ui::TolvaneForm {
     Q_OBJECT
@@ -27,30 +27,30 @@ public:
     // The reset of "Main Menu" (also done by the results screen on its way back).
     void resetForMainMenu();
 
-    QGroupBox* Frame2;
-    QRadioButton* optPrimary;
-    QRadioButton* optSecondary;
-    QLabel* lblPrimary;
-    QLineEdit* txtPrimary;
-    QLabel* lblSecondary;
-    QLineEdit* txtSecondary;
-    QGroupBox* Frame1;
-    QRadioButton* optFirstSeed;
-    QRadioButton* optSecondSeed;
-    QRadioButton* optBothSeeds;
-    QRadioButton* optNone;
-    QLabel* lblseed1;
-    QLineEdit* txtseed1;
-    QLabel* lblseed2;
-    QLineEdit* txtseed2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command5;
-    QPushButton* Command4;
-    QPushButton* Command1;
-    QPushButton* cmdHELP;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optPrimary = nullptr;
+    QRadioButton* optSecondary = nullptr;
+    QLabel* lblPrimary = nullptr;
+    QLineEdit* txtPrimary = nullptr;
+    QLabel* lblSecondary = nullptr;
+    QLineEdit* txtSecondary = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optFirstSeed = nullptr;
+    QRadioButton* optSecondSeed = nullptr;
+    QRadioButton* optBothSeeds = nullptr;
+    QRadioButton* optNone = nullptr;
+    QLabel* lblseed1 = nullptr;
+    QLineEdit* txtseed1 = nullptr;
+    QLabel* lblseed2 = nullptr;
+    QLineEdit* txtseed2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdHELP = nullptr;
 
 public slots:
     void optPrimary_Click();
@@ -75,4 +75,4 @@ private:
     void seedCaptions(const char* kind);
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

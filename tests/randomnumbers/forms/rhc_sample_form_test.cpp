@@ -37,9 +37,9 @@
 namespace {
 
 using namespace tolvane;
-using randomnumbers::frmOutRHCsample;
-using randomnumbers::frmRHCoutput;
-using randomnumbers::frmRHCsample;
+using randomnumbers::forms::frmOutRHCsample;
+using randomnumbers::forms::frmRHCoutput;
+using randomnumbers::forms::frmRHCsample;
 using testsupport::FormTest;
 namespace db = platform::database;
 
@@ -71,13 +71,6 @@ QString listLine(const QString& id, const QString& subs, const QString& size,
 
 class RhcSampleFormTest : public FormTest {
 protected:
-    frmRHCsample& openFromMenu() {
-        auto& menu = ui::forms::get<shell::frmTOLVANE>();
-        ui::forms::show(menu);
-        chooseMenu(menuItem(menu, QStringLiteral("mnuRHCsample")));
-        return ui::forms::get<frmRHCsample>();
-    }
-
     // Kind, count and both seeds.
     void describeRun(frmRHCsample& form, bool primary, const QString& count) {
         click(*(primary ? form.optPrimary : form.optSecondary));
@@ -122,10 +115,10 @@ protected:
 };
 
 TEST_F(RhcSampleFormTest, MenuItemOpensTheFormWithContinue) {
-    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
     ui::forms::show(menu);
     EXPECT_TRUE(menuItem(menu, QStringLiteral("mnuRHCsample")).isEnabled());
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(form.Command5->isVisible());
@@ -146,9 +139,9 @@ TEST_F(RhcSampleFormTest, MenuItemOpensTheFormWithContinue) {
 
 // Text file in; every summary carrier and the complete report as a text file out.
 TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     describeRun(form, true, QStringLiteral("4"));
-    chooseInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve_units.txt")));
+    chooseInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
     EXPECT_TRUE(form.isVisible());
 
     click(*form.Command3);
@@ -206,7 +199,7 @@ TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
     ASSERT_GT(report.size(), 60);
     // The file line is centred: it starts in column Int((80 - length) / 2), or in column 1.
     const QString fileLine =
-        "NAME OF INPUT FILE: " + fixture(QStringLiteral("rhcsample/twelve_units.txt"));
+        "NAME OF INPUT FILE: " + fixture(QStringLiteral("rhcsample/twelve-units.txt"));
     EXPECT_EQ(report[3],
               blanks(std::max(0, (80 - static_cast<int>(fileLine.size())) / 2 - 1)) + fileLine);
     EXPECT_EQ(report.last(), "Bridge Clinic" + blanks(12) + rj("3", 15) + blanks(2) +
@@ -233,7 +226,7 @@ TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
               QStringLiteral("This form is Read Only. No changes can be made."));
     click(*results.Command1);
     EXPECT_FALSE(results.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_TRUE(form.txtPrimary->text().isEmpty());
     EXPECT_TRUE(form.optNone->isChecked());
     EXPECT_TRUE(output.optScreen->isChecked());
@@ -243,9 +236,9 @@ TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
 // The workbook under its labels, secondary units, the summary in a workbook alone: the results
 // screen reads it back.
 TEST_F(RhcSampleFormTest, WorkbookOfSecondaryUnits) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     describeRun(form, false, QStringLiteral("4"));
-    chooseInput(form, "optExcel", fixture(QStringLiteral("rhcsample/twelve_units.xlsx")));
+    chooseInput(form, "optExcel", fixture(QStringLiteral("rhcsample/twelve-units.xlsx")));
     click(*form.Command3);
     auto& output = ui::forms::get<frmRHCoutput>();
     click(*output.chkExcel);
@@ -300,7 +293,7 @@ TEST_F(RhcSampleFormTest, DatabaseTableToTheTableAndThePrinter) {
                                        rows)
                         .ok());
     }
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     describeRun(form, true, QStringLiteral("4"));
     onNextModal(QStringLiteral("frmAccessRHC"), [&](ui::TolvaneForm& picker) {
         auto& tables = control<QComboBox>(picker, QStringLiteral("cboTblNames"));
@@ -344,7 +337,7 @@ TEST_F(RhcSampleFormTest, DatabaseTableToTheTableAndThePrinter) {
 }
 
 TEST_F(RhcSampleFormTest, RefusalsLeaveTheFormAsItWas) {
-    auto& form = openFromMenu();
+    auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     click(*form.Command5);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("Enter the number of primary or secondary "
                                                     "units to be generated at the top of this "
@@ -367,7 +360,7 @@ TEST_F(RhcSampleFormTest, RefusalsLeaveTheFormAsItWas) {
               QStringLiteral("The number of primary units must be positive."));
 
     form.txtPrimary->setText(QStringLiteral("13"));
-    chooseInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve_units.txt")));
+    chooseInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
     click(*form.Command5);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("The number of sample units exceeds the "
                                                     "number of universe units.  Exiting "

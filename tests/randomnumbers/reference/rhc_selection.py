@@ -2,7 +2,7 @@
 """Independent reference for the RHC random-group selection, written from the method's
 description (Rao, Hartley and Cochran's random groups, one unit drawn per group with probability
 proportional to size) with Python integers and IEEE floats.  The classic random function and the
-Wichmann-Hill steps come from tests/fixtures/randomnumbers/reference_draw.py.
+Wichmann-Hill steps come from tests/randomnumbers/reference/reference_draw.py.
 
 Usage:
   rhc_selection.py trace            generator seeds whose first whole numbers over 1..8 are

@@ -93,8 +93,8 @@ protected:
 
     std::string dumpWorkbook(const QString& workbook) const {
         const std::string out = path("dump.txt").toStdString();
-        const std::string command = "/usr/bin/python3 " TOLVANE_FIXTURES_DIR
-                                    "/randomnumbers/dump_workbook.py '" +
+        const std::string command = "/usr/bin/python3 " TOLVANE_SOURCE_DIR
+                                    "/tests/randomnumbers/reference/dump_workbook.py '" +
                                     workbook.toStdString() + "' '" + out + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::ifstream in(out);

@@ -1,9 +1,12 @@
 // Drawing and writing a large random-number run: 2,000 sequential numbers and 2,000 spares
 // from 1 to 1,000,000,000, to the text report, the flat file, the workbook and the database;
-// then each channel alone, and the whole run as the form starts it.
+// then each channel alone, and the whole run as the form starts it.  The same for sets of four
+// numbers, each from 1 to 1,000,000 (goal: under 50 ms for the run to every file).
 #include "randomnumbers/access_table_writer.h"
 #include "randomnumbers/excel_workbook_writer.h"
 #include "randomnumbers/random_number_report.h"
+#include "randomnumbers/random_set_draw.h"
+#include "randomnumbers/random_set_run.h"
 #include "randomnumbers/single_stage_draw.h"
 #include "randomnumbers/single_stage_run.h"
 #include "reports/report_run.h"
@@ -55,15 +58,17 @@ RandomNumberRun largeRunDrawn() {
     return run;
 }
 
-void writeText(const RandomNumberRun& run, const std::string& file) {
+void writeText(const RandomNumberRun& run, const std::string& file,
+               const RandomOutputLayout& layout = singleStageLayout()) {
     auto report = tolvane::reports::openTextReport(file, {});
-    writeRandomNumberTextReport(*report, run, file);
+    writeRandomNumberTextReport(*report, run, file, layout);
     benchmark::DoNotOptimize(report->finish());
 }
 
-void writeFlat(const RandomNumberRun& run, const std::string& file) {
+void writeFlat(const RandomNumberRun& run, const std::string& file,
+               const RandomOutputLayout& layout = singleStageLayout()) {
     auto flat = tolvane::reports::openTextReport(file, {});
-    writeRandomNumberFlatFile(*flat, run, file);
+    writeRandomNumberFlatFile(*flat, run, file, layout);
     benchmark::DoNotOptimize(flat->finish());
 }
 
@@ -139,4 +144,70 @@ void BM_SingleStageRunEveryFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SingleStageRunEveryFile)->Unit(benchmark::kMillisecond);
+
+SetRanges setsOfFour() {
+    SetRanges ranges;
+    ranges.setSize = 4;
+    ranges.low = {1, 1, 1, 1};
+    ranges.size = {1e6, 1e6, 1e6, 1e6};
+    return ranges;
+}
+
+// 2,000 sets of four (1,500 sequential, 500 spares: the most a run may draw) drawn, then
+// written to every file channel.
+void BM_SetsOfFourDrawAndWriteEveryFile(benchmark::State& state) {
+    const BenchFolder folder;
+    const RandomOutputLayout& layout = randomSetLayout(4);
+    for (auto _ : state) {
+        auto draw = drawRandomSets(12345.67, setsOfFour(), 1500, 500);
+        if (!draw) {
+            state.SkipWithError(draw.error().c_str());
+            break;
+        }
+        RandomNumberRun run;
+        run.auditName = "BENCHMARK";
+        run.seedUsed = 12345.67;
+        run.frameSize = setsOfFour().frameSize();
+        run.sequentialCount = 1500;
+        run.spareCount = 500;
+        run.sequential = std::move(draw->sequential);
+        run.spares = std::move(draw->spares);
+        writeText(run, folder.path("sets.txt"), layout);
+        writeFlat(run, folder.path("sets"), layout);
+        const auto now = tolvane::platform::clockNow();
+        benchmark::DoNotOptimize(
+            writeRandomNumberWorkbook(run, folder.path("sets.xlsx"), now, layout));
+        benchmark::DoNotOptimize(
+            writeRandomNumberTables(run, folder.path("sets.sqlite"), "BENCH", now, layout));
+    }
+}
+BENCHMARK(BM_SetsOfFourDrawAndWriteEveryFile)->Unit(benchmark::kMillisecond);
+
+// The whole run of sets of four as the form starts it: 2,000 sets in all, every file.
+void BM_SetsOfFourRunEveryFile(benchmark::State& state) {
+    const BenchFolder folder;
+    RandomSetInputs inputs;
+    inputs.auditName = "BENCHMARK";
+    inputs.boxes.setSize = 4;
+    inputs.boxes.low = {"1", "1", "1", "1"};
+    inputs.boxes.high = {"1,000,000", "1,000,000", "1,000,000", "1,000,000"};
+    inputs.boxes.sequential = "1,500";
+    inputs.boxes.spares = "500";
+    inputs.seedTyped = true;
+    inputs.seedText = "12345.67";
+    inputs.textFile = inputs.flatFile = inputs.excelFile = inputs.accessFile = true;
+    inputs.textFileName = folder.path("sets.txt");
+    inputs.flatFileName = folder.path("sets");
+    inputs.workbookFileName = folder.path("sets.xlsx");
+    inputs.databaseFileName = folder.path("sets.sqlite");
+    RandomRunEnvironment environment;
+    environment.askTableName = [](const std::string&) -> std::optional<std::string> {
+        return "BENCH";
+    };
+    tolvane::state::RandomNumberState runState;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runRandomSets(inputs, environment, runState));
+    }
+}
+BENCHMARK(BM_SetsOfFourRunEveryFile)->Unit(benchmark::kMillisecond);
 } // namespace

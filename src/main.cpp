@@ -1,5 +1,6 @@
 // TOLVANE: the process starts on its title form.
 #include "platform/ui/form_registry.h"
+#include "platform/ui/forms_font.h"
 #include "shell/forms/frmTOLVANEjazzy.h"
 
 #include <QApplication>
@@ -7,9 +8,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TOLVANE"));
+    tolvane::ui::applyFormsFont();
     // Forms are hidden and shown in turn; the program ends only through EXIT, the confirmed
     // close box, or the close of its last visible form.
     QApplication::setQuitOnLastWindowClosed(false);
-    tolvane::ui::forms::show<tolvane::shell::frmTOLVANEjazzy>();
+    tolvane::ui::forms::show<tolvane::shell::forms::frmTOLVANEjazzy>();
     return app.exec();
 }

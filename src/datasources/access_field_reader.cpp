@@ -85,11 +85,13 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     ++record_;
     const auto firstIndex = cursor_->fieldIndex(firstField_);
     if (!firstIndex) {
-        return Error{accessTroubleMessage(record_)};
+        return Error{missingFieldMessage_ ? missingFieldMessage_(firstField_)
+                                          : accessTroubleMessage(record_)};
     }
     const FieldReading first = readField(cursor_->value(*firstIndex));
     if (first.isNull) {
-        return Error{accessTroubleMessage(record_)};
+        return Error{emptyFieldMessage_ ? emptyFieldMessage_(firstField_, record_)
+                                        : accessTroubleMessage(record_)};
     }
     if (!first.number) {
         return Error{notNumericMessage_(record_)};

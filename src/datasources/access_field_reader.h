@@ -38,6 +38,14 @@ public:
     void setNotNumericMessage(std::function<std::string(long record)> message) {
         notNumericMessage_ = std::move(message);
     }
+    // Messages for a first field the table does not have and for a record whose first field is
+    // empty (NULL); without them both are the trouble-reading message of the record.
+    void setFieldTroubleMessages(
+        std::function<std::string(const std::string& field)> missing,
+        std::function<std::string(const std::string& field, long record)> empty) {
+        missingFieldMessage_ = std::move(missing);
+        emptyFieldMessage_ = std::move(empty);
+    }
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
@@ -49,6 +57,8 @@ private:
     bool firstRecordWaiting_ = false;
     long record_ = 0;
     std::function<std::string(long)> notNumericMessage_;
+    std::function<std::string(const std::string&)> missingFieldMessage_;
+    std::function<std::string(const std::string&, long)> emptyFieldMessage_;
 };
 
 } // namespace tolvane::datasources

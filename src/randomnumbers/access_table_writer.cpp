@@ -2,9 +2,7 @@
 
 #include "platform/database/database.h"
 #include "platform/format/date_picture.h"
-#include "platform/format/number_picture.h"
-
-#include <charconv>
+#include "randomnumbers/seed_value.h"
 
 namespace tolvane::randomnumbers {
 
@@ -13,13 +11,6 @@ namespace db = platform::database;
 
 // Table names hold at most 64 characters; the longer suffix is "-Values" or "-Spares" (7).
 constexpr std::size_t longestBaseName = 64 - 7;
-
-double seedFieldValue(double seed) {
-    const std::string text = platform::formatNumber(seed, "######.00");
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 } // namespace
 
 std::string tableNamePrompt(const std::string& databaseFileName, const RandomOutputLayout& layout) {
@@ -79,7 +70,7 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     valueFields.insert(valueFields.end(), {{"Seed-Number", db::FieldType::Double, 0},
                                            {"Date", db::FieldType::Date, 0},
                                            {"Time", db::FieldType::Date, 0}});
-    const db::Value seed = seedFieldValue(run.seedUsed);
+    const db::Value seed = seedToTwoDecimals(run.seedUsed);
     const db::Value date = platform::formatDateTime(when, "m/d/yyyy");
     std::vector<std::vector<db::Value>> valueRows;
     if (run.sequential.empty()) {

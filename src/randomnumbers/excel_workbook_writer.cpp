@@ -1,9 +1,7 @@
 #include "randomnumbers/excel_workbook_writer.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/workbook/workbook.h"
-
-#include <charconv>
+#include "randomnumbers/seed_value.h"
 
 namespace tolvane::randomnumbers {
 
@@ -23,14 +21,6 @@ long daysFromCivil(int year, int month, int day) {
     const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
-}
-
-// The seed as the spreadsheet reads the "######.00" text: rounded to two decimals.
-double seedCellValue(double seed) {
-    const std::string text = platform::formatNumber(seed, "######.00");
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 } // namespace
 
@@ -87,7 +77,8 @@ Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& 
     const int seedColumn = 2 + layout.numbersPerRow;
     values.writeText(6, seedColumn, "Seed Number", boldCentred);
     values.writeText(6, seedColumn + 1, "Frame Size", boldCentred);
-    values.writeNumber(7, seedColumn, seedCellValue(run.seedUsed), {false, Align::Center, "0.00"});
+    values.writeNumber(7, seedColumn, seedToTwoDecimals(run.seedUsed),
+                       {false, Align::Center, "0.00"});
     values.writeNumber(7, seedColumn + 1, run.frameSize, {false, Align::Center, "#,##0"});
     int row = 7;
     for (const DrawnRow& drawn : run.sequential) {

@@ -82,7 +82,7 @@ void numberEndingAt(reports::ReportWriter& writer, double value, const char* pic
 // The printed copy: page headings, lines of the layout's sets, page lines.
 class PrintedReport {
 public:
-    PrintedReport(const RandomNumberRun& run, reports::PrinterSink& printer,
+    PrintedReport(const RandomNumberRun& run, platform::PrinterSink& printer,
                   const RandomOutputLayout& layout)
         : run_(run), layout_(layout), writer_(printer, randomNumberPrinterLayout()) {
         reports::setReportFont(printer);
@@ -213,7 +213,7 @@ reports::PageLayout randomNumberPrinterLayout() {
     return layout;
 }
 
-void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer,
+void printRandomNumberReport(const RandomNumberRun& run, platform::PrinterSink& printer,
                              const RandomOutputLayout& layout) {
     PrintedReport(run, printer, layout).print();
 }

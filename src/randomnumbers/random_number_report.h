@@ -4,9 +4,9 @@
 // written through the 80-column report channel, laid out by the run's RandomOutputLayout.
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "randomnumbers/random_number_run.h"
 #include "randomnumbers/random_output_layout.h"
-#include "reports/printer_sink.h"
 #include "reports/report_writer.h"
 
 #include <string>
@@ -33,7 +33,7 @@ reports::PageLayout randomNumberPrinterLayout();
 
 // Prints the report: "courier new" 12 points, every page with its heading (the clock read
 // again for each) and its page line, then the end of the document.
-void printRandomNumberReport(const RandomNumberRun& run, reports::PrinterSink& printer,
+void printRandomNumberReport(const RandomNumberRun& run, platform::PrinterSink& printer,
                              const RandomOutputLayout& layout = singleStageLayout());
 
 } // namespace tolvane::randomnumbers

@@ -1,7 +1,7 @@
 // What every output channel of a random-number run writes: the run's figures and its rows.
 #pragma once
 
-#include "randomnumbers/duplicate_bucket_sort.h"
+#include "randomnumbers/selected_number.h"
 
 #include <array>
 #include <cstdint>

@@ -4,11 +4,11 @@
 // leaves every file of the user's as it was.
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "platform/result.h"
 #include "randomnumbers/random_number_run.h"
 #include "randomnumbers/random_output_layout.h"
 #include "randomnumbers/single_stage_checks.h"
-#include "reports/printer_sink.h"
 #include "state/random_state.h"
 
 #include <functional>
@@ -40,7 +40,7 @@ struct RandomRunEnvironment {
     // Asks for the tables' base name with the given prompt; nothing when the user cancels.
     std::function<std::optional<std::string>(const std::string& prompt)> askTableName;
     // The printer, when the printer is chosen.
-    reports::PrinterSink* printer = nullptr;
+    platform::PrinterSink* printer = nullptr;
 };
 
 struct RandomRunOutcome {

@@ -1,10 +1,12 @@
 #include "randomnumbers/random_set_sampler.h"
 
-#include "randomnumbers/duplicate_bucket_sort.h"
-
 #include <algorithm>
 
 namespace tolvane::randomnumbers {
+
+const char* const bucketOverflowMessage =
+    "The numbers drawn crowd one part of the range beyond what the program can order.  Change "
+    "the seed or the range and run again.";
 
 namespace {
 bool numbersBefore(const DrawnRow& a, const DrawnRow& b) {

@@ -30,6 +30,9 @@ struct SetRanges {
     double frameSize() const;
 };
 
+// The message that refuses a run whose sets overfill a bucket.
+extern const char* const bucketOverflowMessage;
+
 class RandomSetSampler {
 public:
     // An empty sampler over the ranges, with `bucketCount` buckets of `bucketCapacity` sets.

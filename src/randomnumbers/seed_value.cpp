@@ -49,11 +49,15 @@ std::string seedText(double seedValue) {
     return platform::formatNumber(seedValue, "#####.00");
 }
 
-double reseedNumber(double seedValue) {
+double seedToTwoDecimals(double seedValue) {
     const std::string text = seedText(seedValue);
     double value = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+double reseedNumber(double seedValue) {
+    return seedToTwoDecimals(seedValue);
 }
 
 } // namespace tolvane::randomnumbers

@@ -19,6 +19,10 @@ std::optional<std::string> typedSeedRefusal(double seedValue);
 // no digit before the point below 1 (0.5 gives ".50").
 std::string seedText(double seedValue);
 
+// The seed to two decimals, as its "#####.00" text reads back (the workbook's and the
+// tables' seed number).
+double seedToTwoDecimals(double seedValue);
+
 // The number the classic function is reseeded from: seedText read back as a number.
 double reseedNumber(double seedValue);
 

@@ -23,9 +23,13 @@ std::int32_t seedFromDraws(platform::ClassicRandom& random, std::int32_t modulus
 } // namespace
 
 void WichmannHillGenerator::seed(double seedValue) {
+    seedFromNumber(reseedNumber(seedValue));
+}
+
+void WichmannHillGenerator::seedFromNumber(double reseedValue) {
     platform::ClassicRandom random;
     (void)random.drawNegative(-1.0f);
-    random.reseed(reseedNumber(seedValue));
+    random.reseed(reseedValue);
     seeds_.x = seedFromDraws(random, 30269);
     seeds_.y = seedFromDraws(random, 30307);
     seeds_.z = seedFromDraws(random, 30323);

@@ -18,6 +18,10 @@ public:
     // rounded to two decimals (the "#####.00" text), and its next draws give the three seeds.
     void seed(double seedValue);
 
+    // The same, with the classic function reseeded from `reseedValue` as it stands (the RHC
+    // selection rounds its seeds itself and reseeds from the number, not from its text).
+    void seedFromNumber(double reseedValue);
+
     // Starts from given seeds (each within 1 and its modulus minus 1).
     void setSeeds(WichmannHillSeeds seeds) { seeds_ = seeds; }
     const WichmannHillSeeds& seeds() const { return seeds_; }

@@ -20,8 +20,8 @@ ReportHeader ReportHeader::appraisal(std::string title, int blanksBeforeTitle, i
 }
 
 void writeReportHeader(ReportWriter& writer, const ReportHeader& header) {
-    writer.centred("Windows TOLVANE").endLine();
-    writer.centred("Statistical Software").endLine();
+    writer.centred("Windows TOLVANE", header.centringShift).endLine();
+    writer.centred("Statistical Software", header.centringShift).endLine();
     writer.text("Date: " + platform::formatDateTime(platform::clockNow(), "m/d/yyyy"))
         .spc(header.blanksBeforeTitle)
         .text(header.title)
@@ -31,7 +31,7 @@ void writeReportHeader(ReportWriter& writer, const ReportHeader& header) {
     for (const HeadingLine& line : header.linesAfterDate) {
         switch (line.placement) {
         case HeadingLine::Placement::Centred:
-            writer.centred(line.text);
+            writer.centred(line.text, header.centringShift);
             break;
         case HeadingLine::Placement::FromColumnOne:
             writer.text(line.text);
@@ -39,7 +39,7 @@ void writeReportHeader(ReportWriter& writer, const ReportHeader& header) {
         case HeadingLine::Placement::Empty:
             break;
         case HeadingLine::Placement::ZoneThenCentred:
-            writer.nextZone().centred(line.text);
+            writer.nextZone().centred(line.text, header.centringShift);
             break;
         }
         writer.endLine();

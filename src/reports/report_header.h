@@ -42,6 +42,9 @@ struct ReportHeader {
     int blanksBeforeTitle = 9; // after the date
     int blanksAfterTitle = 14; // before "Time: "
     std::vector<HeadingLine> linesAfterDate;
+    // Columns added to the centring column of the centred lines (one report centres its
+    // heading two columns further right).
+    int centringShift = 0;
     // The line count after the heading; by default the number of lines it wrote (7 for the
     // appraisal heading).  Reports that count only their body lines set 0.
     std::optional<int> lineCountAfter;

@@ -13,8 +13,8 @@
 //   Status written = reports::writeReport(request, [&](ReportWriter& w) { /* body */ });
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 #include "reports/report_header.h"
 #include "reports/report_writer.h"
 #include "reports/text_report_file.h"
@@ -30,8 +30,8 @@ using ReportBody = std::function<void(ReportWriter&)>;
 
 struct ReportRequest {
     state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string textFilePath;       // used for "D" and "A"
-    PrinterSink* printer = nullptr; // used for "P" and "A"
+    std::string textFilePath;                 // used for "D" and "A"
+    platform::PrinterSink* printer = nullptr; // used for "P" and "A"
     PageLayout layout;
     ReportHeader heading;
     std::optional<ReportHeader> printerHeading; // where the printed heading differs

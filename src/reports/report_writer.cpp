@@ -12,7 +12,7 @@ constexpr int kReportWidth = 80;
 constexpr int kPageLineBlanks = 60; // blanks before the zone advance of the page line
 } // namespace
 
-void setReportFont(PrinterSink& printer) {
+void setReportFont(platform::PrinterSink& printer) {
     printer.setFont(kReportFontFamily, kReportFontSize);
 }
 
@@ -30,7 +30,7 @@ ReportWriter::ReportWriter(std::unique_ptr<TextReportFile> file, PageLayout layo
     : destination_(ReportDestination::TextFile), file_(std::move(file)),
       layout_(std::move(layout)) {}
 
-ReportWriter::ReportWriter(PrinterSink& printer, PageLayout layout)
+ReportWriter::ReportWriter(platform::PrinterSink& printer, PageLayout layout)
     : destination_(ReportDestination::Printer), printer_(&printer), layout_(std::move(layout)) {}
 
 ReportWriter::ReportWriter(ReportWriter&&) noexcept = default;
@@ -86,9 +86,9 @@ ReportWriter& ReportWriter::number(double value, std::string_view picture, int w
     return field(platform::formatNumber(value, picture), width);
 }
 
-ReportWriter& ReportWriter::centred(std::string_view text) {
+ReportWriter& ReportWriter::centred(std::string_view text, int shift) {
     const double start = std::floor((kReportWidth - displayLength(text)) * 0.5);
-    tab(static_cast<int>(start));
+    tab(static_cast<int>(start) + shift);
     return this->text(text);
 }
 

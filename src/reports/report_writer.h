@@ -4,8 +4,8 @@
 // this class; for the few places where the two copies of a report differ it asks destination().
 #pragma once
 
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 #include "reports/text_report_file.h"
 
 #include <functional>
@@ -22,7 +22,7 @@ inline constexpr const char* kReportFontFamily = "courier new";
 inline constexpr int kReportFontSize = 12;
 
 // Sets the report font on the printer; a run does this at its start, whatever its destination.
-void setReportFont(PrinterSink& printer);
+void setReportFont(platform::PrinterSink& printer);
 
 // What the reports of the program vary in their pages.  The defaults are those of the appraisal
 // reports: a block test against 55, pages filled to line 58, "PAGE: " with the number ending in
@@ -46,7 +46,7 @@ public:
     // A writer to the text file (which it owns and commits in finish()).
     ReportWriter(std::unique_ptr<TextReportFile> file, PageLayout layout = {});
     // A writer to the printer (which must outlive it).
-    ReportWriter(PrinterSink& printer, PageLayout layout = {});
+    ReportWriter(platform::PrinterSink& printer, PageLayout layout = {});
 
     ReportWriter(ReportWriter&&) noexcept;
     ReportWriter& operator=(ReportWriter&&) noexcept;
@@ -75,9 +75,9 @@ public:
     ReportWriter& field(std::string_view text, int width);
     // The value formatted by its picture (platform/format), right-justified in `width`.
     ReportWriter& number(double value, std::string_view picture, int width);
-    // Tab(Int((80 - Len(text)) × 0.5)) and then text: a 20-character text starts at column 30,
-    // one of 81 characters or more at column 1.
-    ReportWriter& centred(std::string_view text);
+    // Tab(Int((80 - Len(text)) × 0.5) + shift) and then text: a 20-character text starts at
+    // column 30 (shift 0), one of 81 characters or more at column 1.
+    ReportWriter& centred(std::string_view text, int shift = 0);
     // Ends the current line; on an empty line this writes an empty line.
     ReportWriter& endLine();
     // endLine() n times.
@@ -97,6 +97,8 @@ public:
 
     // The heading written at the top of the report and after every page break.
     void setHeading(HeadingWriter heading) { heading_ = std::move(heading); }
+    // The heading installed (so that a report can wrap it for its later pages).
+    const HeadingWriter& heading() const { return heading_; }
     void writeHeading();
 
     // Before a block of h lines: when line count + h >= the page threshold, breaks the page
@@ -122,7 +124,7 @@ private:
 
     ReportDestination destination_;
     std::unique_ptr<TextReportFile> file_;
-    PrinterSink* printer_ = nullptr;
+    platform::PrinterSink* printer_ = nullptr;
     PageLayout layout_;
     HeadingWriter heading_;
     std::string line_;

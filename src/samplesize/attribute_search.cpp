@@ -2,11 +2,14 @@
 
 #include "samplesize/exact_interval_width.h"
 #include "samplesize/whole_numbers.h"
+#include "stats/hypergeometric_cdf_answers.h"
 #include "stats/hypergeometric_limits.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace tolvane::samplesize {
 
@@ -168,8 +171,19 @@ AttributeSearchResult searchAttributeSampleSizes(const AttributeSearchInputs& in
 }
 
 AttributeSearchResult attributeSampleSizeSearch(const AttributeSearchInputs& inputs) {
-    return searchAttributeSampleSizes(inputs, [&inputs](std::int32_t n, int level) {
-        return exactIntervalWidth(inputs.universe, n, inputs.ratePercent, level);
+    // A width depends only on the trial size and the level, and the bisections come back to
+    // sizes already tried; the probability questions repeat across trials as well.
+    std::map<std::pair<std::int32_t, int>, TrialWidth> widths;
+    stats::HypergeometricCdfAnswers answers;
+    return searchAttributeSampleSizes(inputs, [&](std::int32_t n, int level) {
+        const auto key = std::make_pair(n, level);
+        if (auto found = widths.find(key); found != widths.end()) {
+            return found->second;
+        }
+        TrialWidth width =
+            exactIntervalWidth(inputs.universe, n, inputs.ratePercent, level, &answers);
+        widths.emplace(key, width);
+        return width;
     });
 }
 

@@ -26,13 +26,13 @@ const char* stopMessage(stats::LimitSearchStatus status) {
 
 } // namespace
 
-TrialWidth exactIntervalWidth(std::int32_t universe, std::int32_t n, double ratePercent,
-                              int level) {
+TrialWidth exactIntervalWidth(std::int32_t universe, std::int32_t n, double ratePercent, int level,
+                              stats::HypergeometricCdfAnswers* answers) {
     const AttributeLevel row = attributeLevel(level);
     // p/100 * n never exceeds n, so it fits.
     const std::int32_t expected = *toInt32HalfEven(ratePercent / 100.0 * n);
     const stats::HypergeometricLimitsResult limits = stats::HypergeometricLimits(
-        universe, n, expected, row.z, row.tail, stats::LimitSearchRules::SampleSizeSearch);
+        universe, n, expected, row.z, row.tail, stats::LimitSearchRules::SampleSizeSearch, answers);
     if (!limits.complete()) {
         return {std::nullopt, stopMessage(limits.status)};
     }

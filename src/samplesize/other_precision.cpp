@@ -10,14 +10,19 @@ OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer) {
     OtherPrecisionAnswer judged;
     judged.text = answer;
     const std::optional<double> typed = datasources::parseNumericText(answer);
-    const std::optional<std::int32_t> hundredths =
-        typed ? toInt32HalfEven(*typed * 100) : std::nullopt;
-    if (!typed || !hundredths || *hundredths < -32768) {
+    if (!typed) {
         judged.message = "Invalid value for this precision value.";
         return judged;
     }
+    // Every number of 100 or more is too large, however large: the bound is checked before the
+    // rounding below, whose hundredfold need not fit.
     if (*typed >= 100) {
         judged.message = "This value must be less than 100%.";
+        return judged;
+    }
+    const std::optional<std::int32_t> hundredths = toInt32HalfEven(*typed * 100);
+    if (!hundredths || *hundredths < -32768) {
+        judged.message = "Invalid value for this precision value.";
         return judged;
     }
     const double rounded = *hundredths / 100.0;

@@ -8,11 +8,6 @@
 
 namespace tolvane::samplesize {
 
-// The most values a probe sample may hold.
-inline constexpr std::int64_t kMaxProbeValues = 500000;
-
-inline constexpr const char* kTooManyProbeValues =
-    "Your probe sample holds more than 500,000 values.  Maximum probe sample size is 500,000.";
 inline constexpr const char* kTooFewProbeValues =
     "Your probe sample must hold at least two values.";
 inline constexpr const char* kProbeValuesAllEqual =

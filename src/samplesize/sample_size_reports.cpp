@@ -64,7 +64,7 @@ void writeGrid(reports::ReportWriter& w, const GridTexts& cells, bool otherRow,
 
 reports::ReportRequest sampleSizeReportRequest(state::OutputDeviceLetter device,
                                                std::string textFilePath,
-                                               reports::PrinterSink* printer,
+                                               platform::PrinterSink* printer,
                                                int blanksBeforeTime) {
     reports::ReportRequest request;
     request.device = device;

@@ -20,7 +20,8 @@ inline constexpr int kBlanksBeforeTimeErrorRate = 15;
 // for a report file that cannot be opened or written.
 reports::ReportRequest sampleSizeReportRequest(state::OutputDeviceLetter device,
                                                std::string textFilePath,
-                                               reports::PrinterSink* printer, int blanksBeforeTime);
+                                               platform::PrinterSink* printer,
+                                               int blanksBeforeTime);
 
 struct AttributeReportInputs {
     int tickedLevels = 0;                 // level boxes ticked (80, 90, 95, 99 only)

@@ -16,6 +16,16 @@ enum class OneSidedAnswerCode {
     No = 7,  // answered No, or the question was not asked
 };
 
+// The labels of a two- or three-stage attribute run, kept with its figures so that the results
+// form never shows one run's figures under another run's labels or data file.
+struct MultistageAttributeRun {
+    std::string auditName;
+    std::string sampleUnitsText;        // the primary units in the sample as typed
+    std::int64_t universeUnits = 0;     // N
+    std::int64_t secondaryUniverse = 0; // M of the two-stage run (0: unknown)
+    std::string inputFileName;          // the data file read or last saved, or empty
+};
+
 struct AttributeResultsState {
     // Unrestricted attribute appraisal.
     std::string AttrAuditName;
@@ -40,6 +50,14 @@ struct AttributeResultsState {
     std::string StratifiedStrataText;    // the strata box as typed
     std::string StratifiedDataFileRead;  // the data file opened, or empty
     std::string StratifiedDataFileSaved; // the data file saved, or empty
+
+    // Two- and three-stage attribute appraisals: the units of the sample behind the figures.
+    std::int64_t PUSampleCount = 0;    // primary units in the sample
+    std::int64_t SUSampleCount = 0;    // secondary units in the sample
+    std::int64_t TSUSampleCount = 0;   // third-stage units in the sample
+    std::int64_t TSUUniverseCount = 0; // third-stage units in the universe (0: unknown)
+    MultistageAttributeRun TwoStageRun;
+    MultistageAttributeRun ThreeStageRun;
 
     // The stratum being entered on an attribute grid form (set to 1 on load and activation).
     std::int32_t CurrentInputStratum = 1;

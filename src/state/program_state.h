@@ -5,10 +5,11 @@
 
 #include "state/attribute_results_state.h"
 #include "state/codes.h"
+#include "state/multistage_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
-#include "state/shell_state.h"
 #include "state/stratified_state.h"
+#include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
 #include <string>
@@ -21,7 +22,6 @@ struct ProgramState {
     FileNamesRandomCaller FileNamesCallerRandom = FileNamesRandomCaller::None;
     FileNamesFramesCaller FileNamesCallerFrames = FileNamesFramesCaller::None;
     FileNamesRhcCaller FileNamesCallerRHC = FileNamesRhcCaller::None;
-    ShellHelpState Help;
 
     // Shared input dialogs.
     InputCallerCode InputCaller = InputCallerCode::None;
@@ -31,9 +31,11 @@ struct ProgramState {
     AttributeResultsState attribute; // attribute appraisals
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
-    StratifiedVariableState stratified; // the stratified variable appraisal
-    RandomNumberState randomNumbers;    // the random-number runs and their output file names
-    SampleSizeState sampleSize;         // attribute and variable sample sizes
+    StratifiedVariableState stratified;          // the stratified variable appraisal
+    MultistageResultsState multistage;           // stratified multistage strata
+    UnknownUniverseResultsState unknownUniverse; // unknown universe size
+    RandomNumberState randomNumbers; // the random-number runs and their output file names
+    SampleSizeState sampleSize;      // attribute and variable sample sizes
 };
 
 // The one program-wide record.

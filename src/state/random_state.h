@@ -30,6 +30,11 @@ struct RandomNumberState {
     std::string OutputTableName; // the typed table base name
     double SeedUsed = 0.0;
 
+    // The last RHC selection: the number of units read and the two seeds as used.
+    std::int32_t UniverseSize = 0;
+    double RHCSeed1 = 0.0;
+    double RHCSeed2 = 0.0;
+
     // The kinds chosen by the last "File Name(s)" click, in dialog order (entries 1..count).
     int OutputFileCount = 0;
     std::array<OutputFileKindCode, 11> OutputFileKind{};

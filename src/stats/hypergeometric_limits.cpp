@@ -1,6 +1,7 @@
 #include "stats/hypergeometric_limits.h"
 
 #include "stats/hypergeometric_cdf.h"
+#include "stats/hypergeometric_cdf_answers.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
@@ -22,6 +23,11 @@ const HypergeometricLevel kLevels[] = {
     {99, 2.57583, 0.005, 0.0},
 };
 
+// Coarse steps disregard probabilities below the cut-off.
+double withCutoff(double P) {
+    return P < kProbabilityCutoff ? 0.0 : P;
+}
+
 // What one search needs to know of its call.
 struct Search {
     std::int32_t N;
@@ -31,14 +37,14 @@ struct Search {
     double Np; // N times the sample rate, the projected count
     double zs; // z times the standard error of the projected count
     LimitSearchRules rules;
+    HypergeometricCdfAnswers* answers; // nullptr: every question from the literal value
 
-    double cdf(std::int64_t M, std::int32_t K) const {
-        return HypergeometricCdf(N, n, static_cast<std::int32_t>(M), K);
-    }
-    // Coarse steps disregard probabilities below the cut-off.
-    double cdfWithCutoff(std::int64_t M, std::int32_t K) const {
-        const double P = cdf(M, K);
-        return P < kProbabilityCutoff ? 0.0 : P;
+    // The answer of a monotone question about P(X <= K) with M marked universe items.
+    template <class Question> bool ask(std::int64_t M, std::int32_t K, Question question) const {
+        if (answers != nullptr) {
+            return answers->answer(N, n, static_cast<std::int32_t>(M), K, question);
+        }
+        return question(HypergeometricCdf(N, n, static_cast<std::int32_t>(M), K));
     }
     bool stopsOnFailedBracket() const { return rules == LimitSearchRules::SampleSizeSearch; }
 };
@@ -71,7 +77,7 @@ LimitOutcome searchUpper(const Search& s) {
             M = s.N;
         }
         Uhigh = M;
-        if (s.cdfWithCutoff(M, s.k) - s.alpha < 0) {
+        if (s.ask(M, s.k, [&s](double P) { return withCutoff(P) - s.alpha < 0; })) {
             found = true;
             break;
         }
@@ -88,7 +94,7 @@ LimitOutcome searchUpper(const Search& s) {
         const std::int64_t M =
             U0 - roundHalfEven((static_cast<double>(U0) - s.Np) * kCoarseFraction * (j - 1));
         Ulow = M;
-        if (s.cdfWithCutoff(M, s.k) - s.alpha > 0) {
+        if (s.ask(M, s.k, [&s](double P) { return withCutoff(P) - s.alpha > 0; })) {
             found = true;
             break;
         }
@@ -101,7 +107,7 @@ LimitOutcome searchUpper(const Search& s) {
     for (int counter = 1; Uhigh - Ulow != 1;) {
         const std::int64_t M =
             roundHalfEven(static_cast<double>(Ulow) + static_cast<double>(Uhigh - Ulow) / 2);
-        if (s.cdf(M, s.k) - s.alpha > 0) {
+        if (s.ask(M, s.k, [&s](double P) { return P - s.alpha > 0; })) {
             Ulow = M;
         } else {
             Uhigh = M;
@@ -134,7 +140,7 @@ LimitOutcome searchLower(const Search& s) {
             M = s.N;
         }
         Lhigh = M;
-        if (1 - s.cdfWithCutoff(M, K) - s.alpha > 0) {
+        if (s.ask(M, K, [&s](double P) { return 1 - withCutoff(P) - s.alpha > 0; })) {
             found = true;
             break;
         }
@@ -156,7 +162,7 @@ LimitOutcome searchLower(const Search& s) {
             M = 0;
         }
         Llow = M;
-        if (1 - s.cdfWithCutoff(M, K) - s.alpha < 0) {
+        if (s.ask(M, K, [&s](double P) { return 1 - withCutoff(P) - s.alpha < 0; })) {
             found = true;
             break;
         }
@@ -169,7 +175,7 @@ LimitOutcome searchLower(const Search& s) {
     for (int counter = 1; Lhigh - Llow != 1;) {
         const std::int64_t M =
             roundHalfEven(static_cast<double>(Llow) + static_cast<double>(Lhigh - Llow) / 2);
-        if (1 - s.cdfWithCutoff(M, K) - s.alpha > 0) {
+        if (s.ask(M, K, [&s](double P) { return 1 - withCutoff(P) - s.alpha > 0; })) {
             Lhigh = M;
         } else {
             Llow = M;
@@ -184,11 +190,12 @@ LimitOutcome searchLower(const Search& s) {
 } // namespace
 
 HypergeometricLimitsResult HypergeometricLimits(std::int32_t N, std::int32_t n, std::int32_t k,
-                                                double z, double alpha, LimitSearchRules rules) {
+                                                double z, double alpha, LimitSearchRules rules,
+                                                HypergeometricCdfAnswers* answers) {
     const double p = static_cast<double>(k) / n;
     // Variance of the projected count N p with the finite-universe factor.
     const double variance = (1 - p) * p * N * static_cast<double>(N - n) / (n - 1);
-    const Search search{N, n, k, alpha, N * p, z * std::sqrt(variance), rules};
+    const Search search{N, n, k, alpha, N * p, z * std::sqrt(variance), rules, answers};
 
     HypergeometricLimitsResult result;
     std::int64_t upper = N;

@@ -8,6 +8,8 @@
 
 namespace tolvane::stats {
 
+class HypergeometricCdfAnswers;
+
 // The two callers of the search differ in a few rules; each passes its own.
 enum class LimitSearchRules {
     // Attribute appraisal: a coarse bracket that finds no change goes on from the last count
@@ -42,9 +44,12 @@ struct HypergeometricLimitsResult {
 //   lower = smallest M with P(X >= k) > alpha (0 when k = 0, without a search).
 // z is the normal quantile that places the start of the searches only.  The upper limit is
 // searched before the lower one.  Requires 2 <= n <= N and 0 <= k <= n (not checked).
+// `answers`, when given, answers the questions about the distribution as its literal sums
+// would, mostly without forming them, and remembers them across calls (same results, faster).
 HypergeometricLimitsResult
 HypergeometricLimits(std::int32_t N, std::int32_t n, std::int32_t k, double z, double alpha,
-                     LimitSearchRules rules = LimitSearchRules::Appraisal);
+                     LimitSearchRules rules = LimitSearchRules::Appraisal,
+                     HypergeometricCdfAnswers* answers = nullptr);
 
 // One row of the level table of the exact limits: the start quantile (five decimals, not the
 // longer normal constants) and the tail probability of each limit.

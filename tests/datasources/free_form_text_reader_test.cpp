@@ -28,27 +28,27 @@ ReadAll readAll(const std::string& name, bool twoColumns) {
 }
 
 TEST(FreeFormTextReader, OneColumnLinesGiveEveryNumberAfterTheLineNumber) {
-    const ReadAll all = readAll("one_column_lenient.txt", false);
+    const ReadAll all = readAll("one-column-lenient.txt", false);
     ASSERT_EQ(all.error, "");
     const std::vector<std::vector<double>> expected{{100}, {-45.5}, {12, 13, 14}, {}, {3e33}};
     EXPECT_EQ(all.records, expected);
 }
 
 TEST(FreeFormTextReader, WindowsLineEndsAndExponents) {
-    const ReadAll all = readAll("crlf_and_exponent.txt", false);
+    const ReadAll all = readAll("crlf-and-exponent.txt", false);
     ASSERT_EQ(all.error, "");
     const std::vector<std::vector<double>> expected{{100}, {1500}};
     EXPECT_EQ(all.records, expected);
 }
 
 TEST(FreeFormTextReader, TwoColumnBlankLineIsAMissingValue) {
-    const ReadAll all = readAll("two_column_trailing_blank_line.txt", true);
+    const ReadAll all = readAll("two-column-trailing-blank-line.txt", true);
     EXPECT_EQ(all.error, "There is a value missing in line 3 of your data file.");
     EXPECT_EQ(all.records.size(), 2u);
 }
 
 TEST(FreeFormTextReader, LettersInsideANumberNameTheLine) {
-    const ReadAll all = readAll("letters_inside_number.txt", false);
+    const ReadAll all = readAll("letters-inside-number.txt", false);
     EXPECT_EQ(all.error, "The program had trouble reading your input file.  Letters stand "
                          "between the digits of a number in line 2.");
 }

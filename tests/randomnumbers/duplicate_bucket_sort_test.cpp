@@ -20,9 +20,24 @@ WichmannHillGenerator seeded(double seed) {
     generator.seed(seed);
     return generator;
 }
+// The same draw with buckets of 3,000 (the RHC selection's) holds the whole range: 250 numbers a
+// bucket, each of 1..10,000 once.
+TEST(DuplicateBucketSort, CallerCapacityHoldsWhatTheSingleStageRefuses) {
+    WichmannHillGenerator generator;
+    generator.setSeeds({1, 1, 1});
+    DuplicateBucketSort table(1, 10000.0, 3000);
+    EXPECT_EQ(table.bucketCapacity(), 3000);
+    EXPECT_FALSE(table.draw(generator, 10000).has_value());
+    for (int k = 1; k <= 40; ++k) {
+        EXPECT_EQ(table.countInBucket(k), 250);
+    }
+    std::int32_t expected = 1;
+    table.walk([&](SelectedNumber s) { EXPECT_EQ(s.value, expected++); });
+}
+
 } // namespace
 
-// Reference: tests/fixtures/randomnumbers/reference_draw.py 12345 1 1000 10 5
+// Reference: tests/randomnumbers/reference/reference_draw.py 12345 1 1000 10 5
 TEST(DuplicateBucketSort, SequentialAndSparesOfTheReference) {
     auto generator = seeded(12345.0);
     DuplicateBucketSort table(1, 1000.0);

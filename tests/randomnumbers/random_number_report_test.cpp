@@ -31,7 +31,7 @@ LocalDateTime newYearMorning() {
     return when;
 }
 
-// The run of reference_draw.py 12345 1 1000 10 5 (tests/fixtures/randomnumbers).
+// The run of reference_draw.py 12345 1 1000 10 5 (tests/randomnumbers/reference).
 RandomNumberRun referenceRun() {
     RandomNumberRun run;
     run.auditName = "TEST AUDIT";
@@ -83,7 +83,7 @@ protected:
     void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
 };
 
-struct CapturedPrinter : tolvane::reports::PrinterSink {
+struct CapturedPrinter : tolvane::platform::PrinterSink {
     std::string font;
     int size = 0;
     std::vector<std::vector<std::string>> pages{1};

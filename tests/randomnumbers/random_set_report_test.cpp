@@ -41,7 +41,7 @@ writtenLines(const std::function<void(tolvane::reports::ReportWriter&)>& body) {
     return tolvane::test_support::readLines(path);
 }
 
-struct CapturedPrinter : tolvane::reports::PrinterSink {
+struct CapturedPrinter : tolvane::platform::PrinterSink {
     std::vector<std::vector<std::string>> pages{1};
     bool ended = false;
     void setFont(const std::string&, int) override {}
@@ -263,7 +263,8 @@ TEST_F(RandomSetReport, SetsOfTwoPrintTwoALine) {
     EXPECT_TRUE(printer.ended);
 }
 
-// One set a line for sets of three and four; the page counts of the worked examples.
+// The page counts of the worked examples (one set a line for sets of three and four, two for
+// sets of two).
 TEST_F(RandomSetReport, PagesOfOneSetALine) {
     const struct {
         int setSize;
@@ -280,6 +281,11 @@ TEST_F(RandomSetReport, PagesOfOneSetALine) {
         {4, 0, 2, {12 + 2 + 43 + 1}, "2 Random Numbers in Generated Order"},
         // Nothing drawn: one page of 45 empty lines and the page line.
         {3, 0, 0, {45 + 1}, ""},
+        {2, 0, 0, {45 + 1}, ""},
+        // 92 sets of two fill one page exactly: no empty line before its page line.
+        {2, 92, 0, {12 + 46 + 1}, "92 Random Numbers in Sequential Order"},
+        // Sets of two and spares: the spares begin a new page.
+        {2, 3, 3, {12 + 2 + 43 + 1, 12 + 2 + 43 + 1}, "3 Random Numbers in Generated Order"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.setSize << " " << c.sequential << " " << c.spares);

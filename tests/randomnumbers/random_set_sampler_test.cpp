@@ -1,5 +1,5 @@
 // Drawing sets of numbers without repeats: the seeded sequences against the independent script
-// tests/fixtures/randomnumbers/reference_sets.py, the frame positions and buckets of worked
+// tests/randomnumbers/reference/reference_sets.py, the frame positions and buckets of worked
 // examples, and the limits of the sampler.
 #include "randomnumbers/random_set_draw.h"
 #include "randomnumbers/random_set_sampler.h"

@@ -12,7 +12,7 @@ RunQuantities quantities(std::int32_t low, std::int32_t high, int sequential, in
 } // namespace
 
 // From the seed box's text to the numbers.  Reference:
-// tests/fixtures/randomnumbers/reference_draw.py 45296.78125 1 1000000000 5 3
+// tests/randomnumbers/reference/reference_draw.py 45296.78125 1 1000000000 5 3
 TEST(SingleStageDraw, SeedTextToNumbers) {
     const double seed = seedValueFromText("45296.78125");
     const auto draw = drawSingleStage(seed, quantities(1, 1000000000, 5, 3));

@@ -5,6 +5,7 @@
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/temporary_folder.h"
+#include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 using namespace tolvane::randomnumbers;
 namespace fs = std::filesystem;
 namespace db = tolvane::platform::database;
+
+using tolvane::test_support::tableRows;
 
 namespace {
 class SingleStageOutputsTest : public ::testing::Test {
@@ -45,38 +48,7 @@ protected:
     }
 
     std::string dumpWorkbook(const std::string& workbook) const {
-        const std::string out = path("dump.txt");
-        const std::string command = "/usr/bin/python3 " TOLVANE_FIXTURES_DIR
-                                    "/randomnumbers/dump_workbook.py '" +
-                                    workbook + "' '" + out + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        fs::remove(out);
-        return text.str();
-    }
-
-    static std::vector<std::vector<std::string>> tableRows(db::Database& database,
-                                                           const std::string& table) {
-        std::vector<std::vector<std::string>> rows;
-        auto cursor = database.openTable(table);
-        EXPECT_TRUE(cursor.ok()) << table;
-        if (!cursor) {
-            return rows;
-        }
-        while (true) {
-            auto more = cursor.value()->next();
-            if (!more.ok() || !more.value()) {
-                break;
-            }
-            std::vector<std::string> row;
-            for (std::size_t i = 0; i < cursor.value()->fields().size(); ++i) {
-                row.push_back(db::valueText(cursor.value()->value(i)));
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return tolvane::test_support::dumpWorkbook(workbook, folder_);
     }
 
     tolvane::test_support::TemporaryFolder scratch_;

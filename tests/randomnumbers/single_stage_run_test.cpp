@@ -192,7 +192,7 @@ TEST_F(SingleStageRunTest, ClockSeedWhenNoSeedIsTyped) {
 }
 
 TEST_F(SingleStageRunTest, SparesOnlyAndPrinterOnly) {
-    struct Printer : tolvane::reports::PrinterSink {
+    struct Printer : tolvane::platform::PrinterSink {
         int lines = 0;
         bool ended = false;
         void setFont(const std::string&, int) override {}

@@ -8,7 +8,7 @@
 
 using namespace tolvane::randomnumbers;
 
-// Expected seeds come from tests/fixtures/randomnumbers/reference_draw.py, an independent
+// Expected seeds come from tests/randomnumbers/reference/reference_draw.py, an independent
 // Python rendering of the classic function and of AS 183.
 TEST(WichmannHillGenerator, SeedsFromTheClassicFunction) {
     struct Case {

@@ -1,7 +1,7 @@
 // A printer that keeps what it is given, page by page, so tests compare printed lines as text.
 #pragma once
 
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 
 #include <functional>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace tolvane::reports::testing {
 
-class CapturingPrinter : public PrinterSink {
+class CapturingPrinter : public platform::PrinterSink {
 public:
     void setFont(const std::string& family, int pointSize) override {
         fontFamily = family;

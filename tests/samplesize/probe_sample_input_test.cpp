@@ -48,6 +48,14 @@ TEST(ProbeTextFile, CommasEndValuesAndEmptyLinesHoldNone) {
     EXPECT_DOUBLE_EQ(e.stdDev, std::sqrt(10.0));
 }
 
+TEST(ProbeTextFile, ByteOrderMarkAndBlanksAsTheSharedNumberReaderReadsThem) {
+    const ProbeEstimates e = estimates(readProbeTextFile(fixture("probe-byte-order-mark.txt")));
+    EXPECT_EQ(e.count, 3);
+    EXPECT_DOUBLE_EQ(e.mean, 12);
+    EXPECT_DOUBLE_EQ(e.stdDev, 2);
+    EXPECT_EQ(estimates(readProbeText("10 12\t14\n")).count, 3);
+}
+
 TEST(ProbeTextFile, MessagesOfTheTextSource) {
     expectFailure(readProbeTextFile(fixture("probe-word-in-row-3.txt")), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 3.");
@@ -55,8 +63,11 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
                   "The program cannot open your input file.");
     expectFailure(readProbeTextFile(fixture("probe-one-value.txt")), ProbeEnd::EndRun,
                   "Your probe sample must hold at least two values.");
-    expectFailure(readProbeText("1,2,\n"), ProbeEnd::MainMenu,
-                  "There is an invalid numeric value in your probe sample in row 3.");
+    // The shared number-stream rules: a comma ending a line ends its last value; an empty
+    // value between two commas is refused where it stands.
+    EXPECT_EQ(estimates(readProbeText("1,2,\n")).count, 2);
+    expectFailure(readProbeText("1,,2\n"), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 2.");
     expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun,
                   "All values of your probe sample are equal, so their standard deviation is "
                   "zero.  Specify another probe sample.");
@@ -68,7 +79,7 @@ TEST(ProbeTextFile, MoreThan500000ValuesAreRefused) {
     for (int i = 0; i < 500001; ++i) {
         many += (i % 2 == 0) ? "1\n" : "2\n";
     }
-    expectFailure(readProbeText(many), ProbeEnd::EndRun, kTooManyProbeValues);
+    expectFailure(readProbeText(many), ProbeEnd::EndRun, tolvane::datasources::kTooManyProbeValues);
     many.resize(2 * 500000);
     EXPECT_EQ(estimates(readProbeText(many)).count, 500000);
 }
@@ -118,6 +129,17 @@ TEST(ProbeTable, MessagesOfTheTableSource) {
     expectFailure(readProbeTable(fixture("probe-table.sqlite"), "BadProbe", "Amount"),
                   ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your Access probe sample in row 2.");
+    // A missing field, an unchosen one and an empty (NULL) value are named, and the form stays
+    // as it was.
+    expectFailure(readProbeTable(fixture("probe-table.sqlite"), "Probe", "Amout"), ProbeEnd::EndRun,
+                  "The table \"Probe\" of your database has no field \"Amout\".  Choose the table "
+                  "and the field again with \" OPEN FILE\".");
+    expectFailure(readProbeTable(fixture("probe-table.sqlite"), "Probe", ""), ProbeEnd::EndRun,
+                  "No field of the table \"Probe\" was chosen for your probe sample.  Choose the "
+                  "table and the field with \" OPEN FILE\".");
+    expectFailure(readProbeTable(fixture("probe-null-in-record-2.sqlite"), "Probe", "Amount"),
+                  ProbeEnd::EndRun,
+                  "The field \"Amount\" of record 2 of your Access probe sample is empty.");
     const ProbeOutcome missing = readProbeTable(fixture("probe-table.sqlite"), "Nothing", "Amount");
     ASSERT_TRUE(std::holds_alternative<ProbeFailure>(missing));
     EXPECT_EQ(std::get<ProbeFailure>(missing).end, ProbeEnd::EndRun);

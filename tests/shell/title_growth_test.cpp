@@ -1,5 +1,5 @@
 // The title window's growth: the step sizes held in single precision.  Expected values: the
-// design's own figures (3442.5 x 4957.5 twips at step 100, 6885 x 9915 at step 200) and, for
+// window's designed sizes (3442.5 x 4957.5 twips at step 100, 6885 x 9915 at step 200) and, for
 // step 1, 34.425 and 49.575 rounded to the nearest float (computed with Python's struct module).
 #include "shell/title_growth.h"
 

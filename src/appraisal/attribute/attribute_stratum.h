@@ -1,18 +1,12 @@
 // The per-stratum values of the stratified attribute appraisal, as the input form stores them.
 #pragma once
 
-#include <cstdint>
+#include "appraisal/attribute/unit_counts.h"
 
 namespace tolvane::appraisal::attribute {
 
-// -1 in a field means the value has not been entered yet.
-struct AttributeStratum {
-    std::int32_t universe = -1; // N(h)
-    std::int32_t sample = -1;   // n(h)
-    std::int32_t items = -1;    // k(h), sample items with the characteristic
-
-    bool operator==(const AttributeStratum&) const = default;
-};
+// N(h), n(h) and k(h) of a stratum; -1 in a field means the value has not been entered yet.
+using AttributeStratum = UnitCounts;
 
 inline constexpr int kMinimumStrata = 2;
 inline constexpr int kMaximumStrata = 125;

@@ -26,7 +26,7 @@ std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>&
     return lines;
 }
 
-void printGridData(reports::PrinterSink& printer, const std::vector<AttributeStratum>& strata) {
+void printGridData(platform::PrinterSink& printer, const std::vector<AttributeStratum>& strata) {
     reports::setReportFont(printer);
     for (const std::string& line : gridDataPrintLines(strata)) {
         printer.printLine(line);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "appraisal/attribute/attribute_stratum.h"
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +15,6 @@ namespace tolvane::appraisal::attribute {
 std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>& strata);
 
 // Prints the list as one document in the report font, with no pages of its own.
-void printGridData(reports::PrinterSink& printer, const std::vector<AttributeStratum>& strata);
+void printGridData(platform::PrinterSink& printer, const std::vector<AttributeStratum>& strata);
 
 } // namespace tolvane::appraisal::attribute

@@ -1,14 +1,12 @@
 #include "appraisal/attribute/stratified_attribute_file.h"
 
+#include "appraisal/attribute/data_file_text.h"
+#include "appraisal/attribute/unit_counts_file.h"
 #include "datasources/number_stream.h"
-#include "platform/files/text_file.h"
-#include "reports/text_report_file.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
 #include <limits>
-#include <sstream>
-#include <variant>
 
 namespace tolvane::appraisal::attribute {
 
@@ -85,53 +83,23 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
 
 StratifiedFileRead readStratifiedAttributeFile(const std::filesystem::path& path,
                                                int expectedStrata) {
-    auto read = platform::files::readTextFile(path.string());
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
-        if (*problem == platform::files::TextFileProblem::CannotOpen) {
-            return StratifiedFileError{StratifiedFileProblem::NotFound,
-                                       "Data file not found.  Re-enter."};
-        }
-        return unreadable();
+    const Result<std::string> text = readDataFileText(path);
+    if (!text) {
+        const bool notFound = text.error() == kDataFileNotFound;
+        return StratifiedFileError{notFound ? StratifiedFileProblem::NotFound
+                                            : StratifiedFileProblem::Unreadable,
+                                   text.error()};
     }
-    return parseStratifiedAttributeData(std::get<std::string>(read), expectedStrata);
+    return parseStratifiedAttributeData(text.value(), expectedStrata);
 }
 
 std::string formatStratifiedAttributeData(const std::vector<AttributeStratum>& strata) {
-    std::string text;
-    for (const AttributeStratum& s : strata) {
-        const std::int32_t values[3] = {s.universe, s.sample, s.items};
-        std::string line;
-        for (int zone = 0; zone < 3; ++zone) {
-            // Each number starts a 14-column zone: its sign position, digits and a blank.
-            line.resize(static_cast<std::size_t>(zone) * 14, ' ');
-            const std::int64_t v = values[zone];
-            line += v < 0 ? "-" : " ";
-            line += std::to_string(v < 0 ? -v : v);
-            line += ' ';
-        }
-        text += line;
-        text += '\n';
-    }
-    return text;
+    return formatUnitCountsData(strata);
 }
 
 Status writeStratifiedAttributeFile(const std::filesystem::path& path,
                                     const std::vector<AttributeStratum>& strata) {
-    reports::TextFileMessages messages;
-    messages.noName = "No data file has been named.";
-    messages.cannotOpen = "The program cannot save your data file.";
-    messages.cannotWrite = "The program cannot write your data file.";
-    auto file = reports::TextReportFile::create(path.string(), messages);
-    if (!file) {
-        return Error{file.error()};
-    }
-    const std::string text = formatStratifiedAttributeData(strata);
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        file.value()->writeLine(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-    }
-    return file.value()->commit();
+    return writeUnitCountsFile(path, strata);
 }
 
 } // namespace tolvane::appraisal::attribute

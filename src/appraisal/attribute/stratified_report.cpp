@@ -3,6 +3,7 @@
 #include "platform/format/number_picture.h"
 #include "reports/report_writer.h"
 #include "stats/normal_limits.h"
+#include "stats/round_half_even.h"
 
 namespace tolvane::appraisal::attribute {
 
@@ -10,6 +11,11 @@ namespace {
 
 constexpr const char* kRatePicture = "##0.000%";
 constexpr const char* kItemsPicture = "###,###,##0";
+
+// A count of items from a computed value, as the results form shows it (halves to even).
+double wholeQuantity(double value) {
+    return static_cast<double>(stats::roundHalfEven(value));
+}
 
 reports::ReportHeader heading(const StratifiedReportRequest& request, bool printer) {
     using reports::HeadingLine;
@@ -85,7 +91,8 @@ void writeStratifiedReportBody(reports::ReportWriter& w, const StratifiedApprais
     w.field(format(a.totalItems, "###,##0"), 8).spc(2);
     w.field(format(a.overallRate, kRatePicture), 8).spc(1);
     w.field(format(N, kItemsPicture), 11).spc(2);
-    w.field(format(a.projectedItems, kItemsPicture), 11).endLine();
+    // The whole numbers of the results form: halves go to the even neighbour.
+    w.field(format(wholeQuantity(a.projectedItems), kItemsPicture), 11).endLine();
     w.endLine();
     const double stdError = a.combinedRateStdError();
     w.text("STANDARD ERROR:").field(format(stdError, kRatePicture), 22);
@@ -119,9 +126,13 @@ void writeStratifiedReportBody(reports::ReportWriter& w, const StratifiedApprais
     w.endLine();
     const auto limitLines = [&](const char* label, double sign) {
         w.text(label);
-        w.field(format((a.overallRate + sign * a.precisions[0]) * N, kItemsPicture), 13).spc(3);
-        w.field(format((a.overallRate + sign * a.precisions[1]) * N, kItemsPicture), 11).spc(2);
-        w.field(format((a.overallRate + sign * a.precisions[2]) * N, kItemsPicture), 11);
+        const auto quantity = [&](std::size_t level) {
+            return format(wholeQuantity((a.overallRate + sign * a.precisions[level]) * N),
+                          kItemsPicture);
+        };
+        w.field(quantity(0), 13).spc(3);
+        w.field(quantity(1), 11).spc(2);
+        w.field(quantity(2), 11);
         w.endLine();
         w.tab(16).text("PERCENT").spc(5);
         w.field(format(a.overallRate + sign * a.precisions[0], kRatePicture), 9).spc(7);

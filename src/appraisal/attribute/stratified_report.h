@@ -4,8 +4,8 @@
 #pragma once
 
 #include "appraisal/attribute/stratified_appraisal.h"
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 #include "reports/report_run.h"
 #include "state/codes.h"
 
@@ -19,7 +19,7 @@ struct StratifiedReportRequest {
     std::string dataFileRead;   // the data file opened, or empty
     std::string dataFileSaved;  // the data file saved, or empty
     std::string reportFileName; // the report's Save dialog file name
-    reports::PrinterSink* printer = nullptr;
+    platform::PrinterSink* printer = nullptr;
 };
 
 reports::ReportRequest stratifiedReportRequest(const StratifiedReportRequest& request);

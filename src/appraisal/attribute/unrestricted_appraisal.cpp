@@ -1,6 +1,7 @@
 #include "appraisal/attribute/unrestricted_appraisal.h"
 
 #include "appraisal/attribute/count_text.h"
+#include "appraisal/attribute/unrestricted_figures.h"
 #include "stats/standard_errors.h"
 
 #include <cmath>
@@ -105,7 +106,8 @@ UnrestrictedReportFigures unrestrictedReportFigures(const UnrestrictedAppraisal&
     const double n = appraisal.sizes.sample;
     const double p = appraisal.rate;
     UnrestrictedReportFigures figures;
-    figures.projectedQuantity = N * p;
+    figures.projectedQuantity =
+        projectedQuantity(appraisal.sizes.items, appraisal.sizes.sample, appraisal.sizes.universe);
     figures.rateStdError = stats::rateStandardError(p, n, N);
     figures.quantityStdError = stats::totalStandardError(N, figures.rateStdError);
     return figures;

@@ -68,9 +68,9 @@ void storeUnrestrictedResults(const UnrestrictedAppraisal& appraisal, const std:
 
 // The figures of the report body beside the limits.
 struct UnrestrictedReportFigures {
-    double projectedQuantity = 0.0; // N p
-    double rateStdError = 0.0;      // sqrt(p (1 - p) (1 - n/N) / (n - 1))
-    double quantityStdError = 0.0;  // N times the standard error of the rate
+    std::int64_t projectedQuantity = 0; // k N / n, rounded (unrestricted_figures.h)
+    double rateStdError = 0.0;          // sqrt(p (1 - p) (1 - n/N) / (n - 1))
+    double quantityStdError = 0.0;      // N times the standard error of the rate
 };
 UnrestrictedReportFigures unrestrictedReportFigures(const UnrestrictedAppraisal& appraisal);
 

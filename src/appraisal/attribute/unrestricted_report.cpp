@@ -1,5 +1,6 @@
 #include "appraisal/attribute/unrestricted_report.h"
 
+#include "appraisal/attribute/unrestricted_figures.h"
 #include "platform/format/number_picture.h"
 #include "reports/report_writer.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr const char* kTitle = "Single Stage Attribute Appraisal";
 constexpr const char* kCountPicture = "###,###,###,##0";
-constexpr const char* kPercentPicture = "###.000%";
 
 reports::ReportHeader heading(const UnrestrictedReportRequest& request, bool printer) {
     using reports::HeadingLine;
@@ -32,9 +32,9 @@ reports::ReportHeader heading(const UnrestrictedReportRequest& request, bool pri
     return header;
 }
 
-void limitLines(reports::ReportWriter& w, const char* label, std::int32_t limit, double N) {
+void limitLines(reports::ReportWriter& w, const char* label, std::int32_t limit, std::int32_t N) {
     w.tab(10).text(label).field(platform::formatNumber(limit, kCountPicture), 28).endLine();
-    w.tab(24).text("PERCENT").field(platform::formatNumber(limit / N, kPercentPicture), 30);
+    w.tab(24).text("PERCENT").field(limitPercentText(limit, N), 30);
     w.endLine();
 }
 
@@ -68,16 +68,14 @@ void writeUnrestrictedReportBody(reports::ReportWriter& w, const UnrestrictedApp
         .text(platform::formatNumber(sizes.items, kCountPicture))
         .endLine();
     row(12, "PROJECTED QUANTITY IN UNIVERSE")
-        .text(platform::formatNumber(figures.projectedQuantity, kCountPicture))
+        .text(platform::formatNumber(static_cast<double>(figures.projectedQuantity), kCountPicture))
         .endLine();
-    row(12, "PERCENT").text(platform::formatNumber(appraisal.rate, kPercentPicture)).endLine();
+    row(12, "PERCENT").text(percentText(appraisal.rate)).endLine();
     w.tab(10).text("STANDARD ERROR").endLine();
     row(12, "PROJECTED QUANTITY")
         .text(platform::formatNumber(figures.quantityStdError, kCountPicture))
         .endLine();
-    row(12, "PERCENT")
-        .text(platform::formatNumber(figures.rateStdError, kPercentPicture))
-        .endLine();
+    row(12, "PERCENT").text(percentText(figures.rateStdError)).endLine();
     w.endLine();
     w.tab(41).text("CONFIDENCE LIMITS").endLine();
     w.endLine();
@@ -89,10 +87,10 @@ void writeUnrestrictedReportBody(reports::ReportWriter& w, const UnrestrictedApp
     for (std::size_t level = 0; level < appraisal.levels.size(); ++level) {
         w.tab(40).text(headings[level]).endLine();
         if (showLower) {
-            limitLines(w, "LOWER LIMIT - QUANTITY", appraisal.levels[level].lower, N);
+            limitLines(w, "LOWER LIMIT - QUANTITY", appraisal.levels[level].lower, sizes.universe);
         }
         if (showUpper) {
-            limitLines(w, "UPPER LIMIT - QUANTITY", appraisal.levels[level].upper, N);
+            limitLines(w, "UPPER LIMIT - QUANTITY", appraisal.levels[level].upper, sizes.universe);
         }
         w.endLine();
     }

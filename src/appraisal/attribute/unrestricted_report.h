@@ -3,8 +3,8 @@
 #pragma once
 
 #include "appraisal/attribute/unrestricted_appraisal.h"
+#include "platform/printer_sink.h"
 #include "platform/result.h"
-#include "reports/printer_sink.h"
 #include "reports/report_run.h"
 #include "state/codes.h"
 
@@ -16,7 +16,7 @@ struct UnrestrictedReportRequest {
     state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
     std::string auditName;
     std::string reportFileName; // the Save dialog's file name, with its folder
-    reports::PrinterSink* printer = nullptr;
+    platform::PrinterSink* printer = nullptr;
 };
 
 // The destinations, heading and page rules of the report (no page fill, no page number).

@@ -17,8 +17,10 @@ class DataSourceCaller {
 public:
     virtual ~DataSourceCaller() = default;
 
-    // Reveals the caller's "Data File Format" choice once a file kind was chosen.
-    virtual void showDataFormatChoice() = 0;
+    // Shows or hides the caller's "Data File Format" choice (shown once a file was chosen;
+    // hidden again when the user backs out of the field picker), and whether it is shown.
+    virtual void setDataFormatChoiceShown(bool shown) = 0;
+    virtual bool dataFormatChoiceShown() const = 0;
     // Chooses the data-format option of a code (its Click handler runs), or none of them.
     virtual void chooseDataFormat(std::optional<state::DataFormatCode> format) = 0;
     // The code of the data-format option chosen on the caller; nothing when none is.

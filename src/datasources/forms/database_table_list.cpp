@@ -28,6 +28,10 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
     for (const std::string& name : *names) {
         tables.addItem(QString::fromStdString(name));
     }
+    if (names->empty()) {
+        ui::msgBox(QStringLiteral("This database holds no table to choose from.  Close this "
+                                  "window to go back and choose another file."));
+    }
     tables.setCurrentIndex(-1);
     tables.setEditText(QString());
     return opened;
@@ -53,6 +57,12 @@ void listPickableFields(platform::database::Database* database, const QString& t
 void dropSelectedField(const QListWidget& list, QLineEdit& box) {
     const QListWidgetItem* selected = list.currentItem();
     box.setText(selected != nullptr && selected->isSelected() ? selected->text() : QString());
+}
+
+void explainNoFields(const QString& table) {
+    ui::msgBox(QStringLiteral("The table ") + table +
+               QStringLiteral(" holds no field that can be chosen here.  Choose another table, "
+                              "or close this window to go back and choose another file."));
 }
 
 } // namespace tolvane::datasources::forms

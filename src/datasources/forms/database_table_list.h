@@ -14,9 +14,9 @@ class QListWidget;
 namespace tolvane::datasources::forms {
 
 // Opens the database at `path`, shows the path in `nameBox` and adds its tables (without the
-// system tables) to `tables`, none of them chosen.  A failure to open or to list the tables is
-// shown in a message box.  Returns the open database, also when its tables could not be listed,
-// or null when it did not open.
+// system tables) to `tables`, none of them chosen.  A failure to open or to list the tables, and
+// a database without tables, is shown in a message box.  Returns the open database, also when
+// its tables could not be listed, or null when it did not open.
 std::unique_ptr<platform::database::Database>
 openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables);
 
@@ -28,5 +28,8 @@ void listPickableFields(platform::database::Database* database, const QString& t
 // A click on a role box drops the field selected in `list` into it; with no field selected the
 // box becomes empty.
 void dropSelectedField(const QListWidget& list, QLineEdit& box);
+
+// Says that `table` offers no field the picker lists, and how to go on.
+void explainNoFields(const QString& table);
 
 } // namespace tolvane::datasources::forms

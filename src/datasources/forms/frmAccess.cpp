@@ -39,7 +39,6 @@ TOLVANE_REGISTER_FORM(frmAccess)
 frmAccess::frmAccess() {
     setObjectName(QStringLiteral("frmAccess"));
     setWindowTitle(QStringLiteral("Form to Select Access Table and Field Names"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     ui::resizeTwips(*this, 8400, 6000);
 
     lblDBName = placeControl<QLabel>(this, "lblDBName", QStringLiteral("Database Name"), 240, 240,
@@ -133,6 +132,7 @@ void frmAccess::Form_Activate() {
     List1->setVisible(false);
     cmdOK->setVisible(true);
     clearChoices();
+    fieldsExplainedFor_.clear();
     lblLabel1->setText(QStringLiteral("Examined Values"));
     lblLabel2->setText(QStringLiteral("Audited Values"));
     lblLabel3->setText(QStringLiteral("Difference Values"));
@@ -224,6 +224,10 @@ void frmAccess::cboTblNames_LostFocus() {
             List1->addItem(QString::fromStdString(field.name));
         }
     }
+    if (List1->count() == 0 && fieldsExplainedFor_ != table) {
+        fieldsExplainedFor_ = table;
+        explainNoFields(table);
+    }
 }
 
 void frmAccess::Command1_Click() {
@@ -270,11 +274,11 @@ void frmAccess::cmdOK_Click() {
 }
 
 void frmAccess::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmAccess::Command2_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

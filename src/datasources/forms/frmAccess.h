@@ -2,8 +2,8 @@
 // appraisal's sample and the fields of its values, put into three role boxes.
 #pragma once
 
+#include "datasources/forms/picker_dialog.h"
 #include "platform/database/database.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::datasources::forms {
 
-class frmAccess : public ui::TolvaneForm {
+class frmAccess : public PickerDialog {
     Q_OBJECT
 
 public:
@@ -27,23 +27,23 @@ public:
     // the results forms' "Main Menu" does.
     void clearChoices();
 
-    QLabel* lblDBName;
-    QLineEdit* txtDBName;
-    QLabel* lblTblNames;
-    QComboBox* cboTblNames;
-    QLabel* Label1;
-    QListWidget* List1;
-    QPushButton* Command1;
-    QLabel* lblLabel1;
-    QLineEdit* Text1;
-    QLabel* lblLabel2;
-    QLineEdit* Text2;
-    QLabel* lblLabel3;
-    QLineEdit* Text3;
-    QLabel* lblInstruct;
-    QPushButton* cmdOK;
-    QPushButton* cmdExit;
-    QPushButton* Command2;
+    QLabel* lblDBName = nullptr;
+    QLineEdit* txtDBName = nullptr;
+    QLabel* lblTblNames = nullptr;
+    QComboBox* cboTblNames = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* lblLabel1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* lblLabel2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* lblLabel3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLabel* lblInstruct = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* Command2 = nullptr;
 
 public slots:
     void cboTblNames_Click();
@@ -59,6 +59,7 @@ private:
     QString databasePath() const;
 
     std::unique_ptr<platform::database::Database> database_;
+    QString fieldsExplainedFor_; // the table whose empty field list was explained last
 };
 
 } // namespace tolvane::datasources::forms

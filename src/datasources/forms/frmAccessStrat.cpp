@@ -62,7 +62,7 @@ frmAccessStrat::frmAccessStrat() {
     cboUnivTblNames = placeControl<QComboBox>(this, "cboUnivTblNames", 120, 1680, 2055, 315);
     cboUnivTblNames->setEditable(true);
     Command3 = placeControl<QPushButton>(
-        this, "Command3", QStringLiteral("Click here to see field names."), 2640, 1200, 1575, 495);
+        this, "Command3", QStringLiteral("Click here to see field names."), 2520, 1200, 2640, 495);
     ui::setBackColor(*Command3, kYellowButton);
     List2 = placeControl<QListWidget>(this, "List2", 2520, 1800, 1815, 1035);
     Label4 =
@@ -90,7 +90,7 @@ frmAccessStrat::frmAccessStrat() {
     cboTblNames = placeControl<QComboBox>(this, "cboTblNames", 240, 5040, 2055, 315);
     cboTblNames->setEditable(true);
     Command1 = placeControl<QPushButton>(
-        this, "Command1", QStringLiteral("Click here to see field names."), 2880, 4560, 1575, 495);
+        this, "Command1", QStringLiteral("Click here to see field names."), 2760, 4560, 2640, 495);
     ui::setBackColor(*Command1, kYellowButton);
     List1 = placeControl<QListWidget>(this, "List1", 2760, 5160, 1815, 1035);
     Label1 =
@@ -328,11 +328,11 @@ void frmAccessStrat::cmdOK_Click() {
 }
 
 void frmAccessStrat::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmAccessStrat::Command2_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

@@ -148,7 +148,7 @@ void frmDataTextFile::Command1_Click() {
 }
 
 void frmDataTextFile::Command5_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

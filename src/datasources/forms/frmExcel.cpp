@@ -6,6 +6,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/wrapping_option_button.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
 
@@ -47,10 +48,11 @@ frmExcel::frmExcel() {
     optNoLineNumbers = placeControl<QRadioButton>(frame2, "optNoLineNumbers",
                                                   QStringLiteral("Column A contains sample data."),
                                                   120, 300, 3000, 300);
-    optLineNumbers = placeControl<QRadioButton>(
+    // The longer caption takes two lines.
+    optLineNumbers = placeControl<ui::WrappingOptionButton>(
         frame2, "optLineNumbers",
-        QStringLiteral("Column A contains line numbers (e.g., 1, 2, 3, ...)."), 120, 660, 3000,
-        300);
+        QStringLiteral("Column A contains line numbers (e.g., 1, 2, 3, ...)."), 120, 600, 3000,
+        450);
 
     placeControl<QLabel>(this, "Label2", QStringLiteral("Sample Size"), 240, 3240, 1200, 285);
     txtSampleSize = placeControl<QLineEdit>(this, "txtSampleSize", 1440, 3240, 1440, 285);
@@ -125,7 +127,7 @@ void frmExcel::Command1_Click() {
 }
 
 void frmExcel::Command2_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

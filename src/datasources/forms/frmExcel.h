@@ -26,15 +26,15 @@ public:
     // True when the last showing ended by "OK".
     bool accepted() const { return accepted_; }
 
-    QLineEdit* txtFileName;
-    QListWidget* lstRows;
-    QRadioButton* optNoLabels;
-    QRadioButton* optLabels;
-    QRadioButton* optNoLineNumbers;
-    QRadioButton* optLineNumbers;
-    QLineEdit* txtSampleSize;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QLineEdit* txtFileName = nullptr;
+    QListWidget* lstRows = nullptr;
+    QRadioButton* optNoLabels = nullptr;
+    QRadioButton* optLabels = nullptr;
+    QRadioButton* optNoLineNumbers = nullptr;
+    QRadioButton* optLineNumbers = nullptr;
+    QLineEdit* txtSampleSize = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 
 public slots:
     void Command1_Click();

@@ -161,11 +161,11 @@ void frmExcelStratInfo::cmdOK_Click() {
 }
 
 void frmExcelStratInfo::Command2_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmExcelStratInfo::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

@@ -68,14 +68,18 @@ void frmInputFile::Command1_Click() {
     } else {
         CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
+    // The computing form that asked for a file; none when the form was opened otherwise.
+    DataSourceCaller* caller = dataSourceCaller(state.variable.InputFileCaller);
+    // What was chosen before, kept should the user leave the field picker by its close box.
+    const QString earlierFile = CommonDialog1->FileName;
+    const bool earlierChosen = state.variable.DataFileChosen;
+    const bool earlierFormatsShown = caller != nullptr && caller->dataFormatChoiceShown();
+
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
     state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
-
-    // The computing form that asked for a file; none when the form was opened otherwise.
-    DataSourceCaller* caller = dataSourceCaller(state.variable.InputFileCaller);
     if (caller != nullptr) {
-        caller->showDataFormatChoice();
+        caller->setDataFormatChoiceShown(true);
     }
 
     if (optAccess->isChecked()) {
@@ -91,6 +95,16 @@ void frmInputFile::Command1_Click() {
         state.InputCaller = state::InputCallerCode::Unrestricted;
         auto& picker = ui::forms::get<frmAccess>();
         ui::forms::showModal(picker);
+        if (picker.closedWithoutChoice()) {
+            // Nothing was picked: this form stays open and the earlier choice stands.
+            CommonDialog1->FileName = earlierFile;
+            state.variable.DataFileChosen = earlierChosen;
+            if (caller != nullptr) {
+                caller->setDataFormatChoiceShown(earlierFormatsShown);
+            }
+            ui::setMousePointer(ui::MousePointer::Arrow);
+            return;
+        }
         state.variable.AccessTableName = picker.cboTblNames->currentText().toStdString();
         const FieldRoles roles{picker.Text1->text().toStdString(),
                                picker.Text2->text().toStdString(),
@@ -115,7 +129,7 @@ void frmInputFile::Command1_Click() {
 }
 
 void frmInputFile::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

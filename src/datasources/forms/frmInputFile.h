@@ -17,12 +17,12 @@ class frmInputFile : public ui::TolvaneForm {
 public:
     frmInputFile();
 
-    QRadioButton* optDisk;
-    QRadioButton* optAccess;
-    QRadioButton* optExcel;
-    QPushButton* Command1;
-    QPushButton* cmdHELP;
-    ui::CommonDialog* CommonDialog1;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAccess = nullptr;
+    QRadioButton* optExcel = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
     void Command1_Click();

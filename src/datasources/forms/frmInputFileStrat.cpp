@@ -198,7 +198,7 @@ void frmInputFileStrat::handBack() {
 }
 
 void frmInputFileStrat::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::datasources::forms

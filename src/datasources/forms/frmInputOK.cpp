@@ -102,7 +102,7 @@ void frmInputOK::Command1_Click() {
 }
 
 void frmInputOK::Command2_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::datasources::forms

@@ -25,18 +25,18 @@ public:
     // True when the last showing ended by "OK".
     bool accepted() const { return accepted_; }
 
-    QLabel* Label1;
-    QLineEdit* txtsize;
-    QLabel* Label3;
-    QLineEdit* txtNonzero;
-    QLabel* Label2;
-    QLineEdit* txtexam;
-    QLabel* lblaud;
-    QLineEdit* txtaud;
-    QLabel* lbldiff;
-    QLineEdit* txtdiff;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtsize = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtNonzero = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtexam = nullptr;
+    QLabel* lblaud = nullptr;
+    QLineEdit* txtaud = nullptr;
+    QLabel* lbldiff = nullptr;
+    QLineEdit* txtdiff = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 
 public slots:
     void Command1_Click();

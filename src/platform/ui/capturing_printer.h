@@ -2,14 +2,14 @@
 // it the current printer (ui::setCurrentPrinter) and compare lines.
 #pragma once
 
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 
 #include <string>
 #include <vector>
 
 namespace tolvane::ui {
 
-class CapturingPrinter : public reports::PrinterSink {
+class CapturingPrinter : public platform::PrinterSink {
 public:
     using Page = std::vector<std::string>;
 

@@ -1,5 +1,7 @@
 #include "platform/ui/editable_grid.h"
 
+#include "platform/ui/twips.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -7,11 +9,22 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QVariant>
 
 namespace tolvane::ui {
 
+namespace {
+
+constexpr double kDesignRowHeightTwips = 253;
+// A heading's text as the format string gave it, blanks included.
+constexpr int kDesignTextRole = Qt::UserRole + 1;
+
+} // namespace
+
 EditableGrid::EditableGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
+    setRowHeightTwips(kDesignRowHeightTwips);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -70,12 +83,21 @@ void EditableGrid::ensureItem(int tableRow, int col) {
     setItem(tableRow, col, cell);
 }
 
+void EditableGrid::setRowHeightTwips(double twips) {
+    const int pixels = twipsToPixels(twips);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(pixels);
+    horizontalHeader()->setFixedHeight(pixels);
+}
+
 void EditableGrid::setFormatString(const QString& format) {
     const QStringList sections = format.split('|');
     if (columnCount() < sections.size()) {
         setColumnCount(static_cast<int>(sections.size()));
     }
     const QFontMetrics metrics(horizontalHeader()->font());
+    // A heading is drawn inside the style's margins and the grid line.
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
     for (int c = 0; c < sections.size(); ++c) {
         QString text = sections[c];
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -88,10 +110,14 @@ void EditableGrid::setFormatString(const QString& format) {
         } else if (text.startsWith('<')) {
             text.remove(0, 1);
         }
-        auto* heading = new QTableWidgetItem(text);
+        // The heading shows its words; the blanks around them stand for the room the design
+        // gives them, and the heading's text keeps them.
+        auto* heading = new QTableWidgetItem(text.trimmed());
+        heading->setData(kDesignTextRole, text);
         heading->setTextAlignment(alignment);
         setHorizontalHeaderItem(c, heading);
-        setColumnWidth(c, metrics.horizontalAdvance(text) + 12);
+        setColumnWidth(c, qMax(metrics.horizontalAdvance(text),
+                               metrics.horizontalAdvance(text.trimmed()) + margins));
         for (int r = 0; r < rowCount(); ++r) {
             ensureItem(r, c);
             if (c > 0) {
@@ -107,7 +133,11 @@ QString EditableGrid::textMatrix(int row, int col) const {
     }
     if (row == 0) {
         const QTableWidgetItem* heading = horizontalHeaderItem(col);
-        return heading != nullptr ? heading->text() : QString();
+        if (heading == nullptr) {
+            return {};
+        }
+        const QVariant design = heading->data(kDesignTextRole);
+        return design.isValid() ? design.toString() : heading->text();
     }
     const QTableWidgetItem* cell = item(row - 1, col);
     return cell != nullptr ? cell->text() : QString();
@@ -121,6 +151,7 @@ void EditableGrid::setTextMatrix(int row, int col, const QString& text) {
         if (horizontalHeaderItem(col) == nullptr) {
             setHorizontalHeaderItem(col, new QTableWidgetItem());
         }
+        horizontalHeaderItem(col)->setData(kDesignTextRole, QVariant());
         horizontalHeaderItem(col)->setText(text);
         return;
     }

@@ -23,8 +23,13 @@ public:
     void setCols(int cols);
 
     // "|"-separated headings; a leading "^" centres a column, "<" aligns it left, ">" right.
-    // Each column is made as wide as its heading text.
+    // Each column is made as wide as its heading text, and never narrower than the heading
+    // needs to be read in full.
     void setFormatString(const QString& format);
+
+    // The height of every row, the heading row included, in twips (253 unless a design says
+    // otherwise: one line of the forms' font with the grid lines).
+    void setRowHeightTwips(double twips);
 
     // Text of any cell; row 0 is the heading row.  Out-of-range cells read as empty and are
     // not written.

@@ -272,6 +272,18 @@ TolvaneForm* activeForm() {
     return registry().active.data();
 }
 
+bool isOnlyVisibleForm(const TolvaneForm& form) {
+    if (!form.isVisible()) {
+        return false;
+    }
+    for (const auto& [name, instance] : registry().instances) {
+        if (instance && instance.data() != &form && instance->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void setModalHook(std::function<void(TolvaneForm&)> hook) {
     registry().modalHook = std::move(hook);
 }

@@ -101,6 +101,9 @@ template <class T> void unload() {
 // The form the registry counts as active (nullptr when none).
 TolvaneForm* activeForm();
 
+// True when form is visible and no other form of the program is.
+bool isOnlyVisibleForm(const TolvaneForm& form);
+
 // Tests: called (queued, inside the modal loop) each time a form starts a modal showing.
 void setModalHook(std::function<void(TolvaneForm&)> hook);
 

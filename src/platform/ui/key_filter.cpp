@@ -1,6 +1,6 @@
 #include "platform/ui/key_filter.h"
 
-#include "shell/key_filters.h"
+#include "platform/basic/key_filters.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,13 +53,13 @@ public:
         case KeyFilterMode::None:
             break;
         case KeyFilterMode::Digits:
-            shell::DigitKeyPress(key);
+            platform::DigitKeyPress(key);
             break;
         case KeyFilterMode::Decimal:
-            shell::DecimalKeyPress(key);
+            platform::DecimalKeyPress(key);
             break;
         case KeyFilterMode::AuditName:
-            shell::AuditNameKeyLimit(key, static_cast<std::size_t>(textLengthOf(watched)));
+            platform::AuditNameKeyLimit(key, static_cast<std::size_t>(textLengthOf(watched)));
             break;
         }
         if (found->second.hook) {
@@ -96,7 +96,7 @@ std::optional<int> keyAsciiOf(const QKeyEvent& event) {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (key == Qt::Key_Backspace) {
-        return shell::BackspaceKey;
+        return platform::BackspaceKey;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         return 13;

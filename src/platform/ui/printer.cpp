@@ -14,8 +14,8 @@ namespace tolvane::ui {
 
 namespace {
 
-reports::PrinterSink*& replacedPrinter() {
-    static reports::PrinterSink* sink = nullptr;
+platform::PrinterSink*& replacedPrinter() {
+    static platform::PrinterSink* sink = nullptr;
     return sink;
 }
 
@@ -26,7 +26,7 @@ QPrinter& systemPrinter() {
     return printer;
 }
 
-reports::PrinterSink& currentPrinter() {
+platform::PrinterSink& currentPrinter() {
     if (replacedPrinter() != nullptr) {
         return *replacedPrinter();
     }
@@ -34,7 +34,7 @@ reports::PrinterSink& currentPrinter() {
     return sink;
 }
 
-void setCurrentPrinter(reports::PrinterSink* sink) {
+void setCurrentPrinter(platform::PrinterSink* sink) {
     replacedPrinter() = sink;
 }
 

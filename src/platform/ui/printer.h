@@ -1,11 +1,11 @@
-// The printer of the forms.  Reports print through currentPrinter(), a reports::PrinterSink:
+// The printer of the forms.  Reports print through currentPrinter(), a platform::PrinterSink:
 // in the program the system printer (QPrinter, as chosen in the last printer dialog: a real
 // printer, or a PDF file when the user picked print-to-file); in tests a CapturingPrinter that
 // keeps the pages as text lines.
 #pragma once
 
 #include "platform/files/whole_file.h"
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 
 #include <QString>
 
@@ -21,15 +21,15 @@ namespace tolvane::ui {
 QPrinter& systemPrinter();
 
 // The printer sink forms print to.
-reports::PrinterSink& currentPrinter();
+platform::PrinterSink& currentPrinter();
 
 // Tests: replaces the printer sink; nullptr restores the system printer.
-void setCurrentPrinter(reports::PrinterSink* sink);
+void setCurrentPrinter(platform::PrinterSink* sink);
 
 // Prints lines in a fixed-pitch font on the system printer.  Pages also break by themselves
 // when a line would run past the bottom.  A print-to-file PDF is written beside its target and
 // renamed into place at the end of the document, so no half file is ever left under its name.
-class SystemPrinterSink : public reports::PrinterSink {
+class SystemPrinterSink : public platform::PrinterSink {
 public:
     explicit SystemPrinterSink(QPrinter& printer);
     ~SystemPrinterSink() override;

@@ -11,17 +11,20 @@
 
 namespace tolvane::ui {
 
-void guardReadOnlyBox(QWidget& box, QWidget& focusAfter) {
-    if (auto* line = qobject_cast<QLineEdit*>(&box)) {
-        line->setReadOnly(true);
-    } else if (auto* text = qobject_cast<QTextEdit*>(&box)) {
-        text->setReadOnly(true);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box)) {
-        plain->setReadOnly(true);
+void guardReadOnlyBox(QWidget& box, QWidget& focusAfter, const ReadOnlyGuard& guard) {
+    // Only the mouse is turned away from a box that stays editable by keyboard.
+    if (!guard.keyboardEditable) {
+        if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+            line->setReadOnly(true);
+        } else if (auto* text = qobject_cast<QTextEdit*>(&box)) {
+            text->setReadOnly(true);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box)) {
+            plain->setReadOnly(true);
+        }
     }
     QPointer<QWidget> target(&focusAfter);
-    onMouseDown(box, [target] {
-        msgBox(kReadOnlyFormMessage);
+    onMouseDown(box, [target, message = guard.message] {
+        msgBox(message);
         if (target) {
             target->setFocus(Qt::OtherFocusReason);
         }
@@ -29,10 +32,11 @@ void guardReadOnlyBox(QWidget& box, QWidget& focusAfter) {
     });
 }
 
-void guardReadOnlyBoxes(std::initializer_list<QWidget*> boxes, QWidget& focusAfter) {
+void guardReadOnlyBoxes(std::initializer_list<QWidget*> boxes, QWidget& focusAfter,
+                        const ReadOnlyGuard& guard) {
     for (QWidget* box : boxes) {
         if (box != nullptr) {
-            guardReadOnlyBox(*box, focusAfter);
+            guardReadOnlyBox(*box, focusAfter, guard);
         }
     }
 }

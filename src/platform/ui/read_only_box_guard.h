@@ -18,10 +18,19 @@ namespace tolvane::ui {
 inline const QString kReadOnlyFormMessage =
     QStringLiteral("This form is Read Only. No changes can be made.");
 
+// What a form's copy of the guard says and allows; the defaults are those of the results forms.
+struct ReadOnlyGuard {
+    QString message = kReadOnlyFormMessage;
+    // true: the box still takes typing when reached with the Tab key (an input form's boxes
+    // that the user may correct but not click into); false: the box takes no typing at all.
+    bool keyboardEditable = false;
+};
+
 // Guards one box; `focusAfter` receives the focus after the message.
-void guardReadOnlyBox(QWidget& box, QWidget& focusAfter);
+void guardReadOnlyBox(QWidget& box, QWidget& focusAfter, const ReadOnlyGuard& guard = {});
 
 // Guards each of the boxes in the same way.
-void guardReadOnlyBoxes(std::initializer_list<QWidget*> boxes, QWidget& focusAfter);
+void guardReadOnlyBoxes(std::initializer_list<QWidget*> boxes, QWidget& focusAfter,
+                        const ReadOnlyGuard& guard = {});
 
 } // namespace tolvane::ui

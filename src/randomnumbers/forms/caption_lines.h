@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 // The caption with each run of three or more blanks made an explicit line break, so that the
 // lines break in the designed places whatever the font.
@@ -18,4 +18,4 @@ inline QString brokenAtBlankRuns(const QString& caption) {
     return lines.join(QLatin1Char('\n'));
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

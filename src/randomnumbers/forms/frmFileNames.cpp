@@ -3,6 +3,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmFileNames)
 
@@ -69,22 +70,20 @@ frmFileNames::frmFileNames() {
     setProperty("HelpContextID", 30); // kept as data; F1 opens the user guide
     ui::resizeTwips(*this, clientWidth, designClientHeight);
 
-    auto* specify = new QLabel(QStringLiteral("The file names are:"), this);
-    specify->setObjectName(QStringLiteral("lblspecify"));
+    auto* specify =
+        ui::placeControl<QLabel>(this, QStringLiteral("lblspecify"),
+                                 QStringLiteral("The file names are:"), 120, 240, 2295, 255);
     QFont bold = specify->font();
     bold.setBold(true);
     specify->setFont(bold);
-    ui::setGeometryTwips(*specify, 120, 240, 2295, 255);
 
     for (int row = 0; row < 6; ++row) {
         const double top = 720 + 480 * row;
-        labels_[row] = new QLabel(QStringLiteral("Name"), this);
-        labels_[row]->setObjectName(QStringLiteral("Label%1").arg(row + 1));
-        ui::setGeometryTwips(*labels_[row], 240, top, 1815, 255);
-        texts_[row] = new QLineEdit(this);
-        texts_[row]->setObjectName(QStringLiteral("Text%1").arg(row + 1));
+        labels_[row] = ui::placeControl<QLabel>(this, QStringLiteral("Label%1").arg(row + 1),
+                                                QStringLiteral("Name"), 240, top, 1815, 255);
+        texts_[row] = ui::placeControl<QLineEdit>(this, QStringLiteral("Text%1").arg(row + 1), 2160,
+                                                  top, 4695, 285);
         texts_[row]->setReadOnly(true);
-        ui::setGeometryTwips(*texts_[row], 2160, top, 4695, 285);
         ui::onMouseDown(*texts_[row], [this]() {
             Text_MouseDown();
             return true;
@@ -93,23 +92,20 @@ frmFileNames::frmFileNames() {
         texts_[row]->hide();
     }
 
-    Label7 = new QLabel(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = ui::placeControl<QLabel>(this, QStringLiteral("Label7"), 2280, 3720, 3135, 615);
     ui::setBackColor(*Label7, QColor(255, 128, 255));
-    Command1 = new QPushButton(QStringLiteral("EXIT"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = ui::placeControl<QPushButton>(this, QStringLiteral("Command1"),
+                                             QStringLiteral("EXIT"), 720, 3840, 975, 375);
     ui::setBackColor(*Command1, QColor(255, 192, 192));
-    Command2 = new QPushButton(QStringLiteral("Return to Previous Screen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = ui::placeControl<QPushButton>(this, QStringLiteral("Command2"),
+                                             QStringLiteral("Return to Previous Screen"), 2640,
+                                             3840, 2415, 375);
     ui::setBackColor(*Command2, QColor(192, 192, 255));
     for (QPushButton* button : {Command1, Command2}) {
         QFont font = button->font();
         font.setBold(true);
         button->setFont(font);
     }
-    ui::setGeometryTwips(*Label7, 2280, 3720, 3135, 615);
-    ui::setGeometryTwips(*Command1, 720, 3840, 975, 375);
-    ui::setGeometryTwips(*Command2, 2640, 3840, 2415, 375);
     Command2->raise();
 
     connect(Command1, &QPushButton::clicked, this, &frmFileNames::Command1_Click);
@@ -183,7 +179,7 @@ void frmFileNames::clearFileNameBoxes() {
 }
 
 void frmFileNames::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmFileNames::Command2_Click() {
@@ -213,4 +209,4 @@ void frmFileNames::Text_MouseDown() {
     Command2->setFocus();
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmFileNames : public ui::TolvaneForm {
     Q_OBJECT
@@ -35,9 +35,9 @@ private:
 
     std::array<QLabel*, 6> labels_{};
     std::array<QLineEdit*, 6> texts_{};
-    QLabel* Label7;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QLabel* Label7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -2,12 +2,14 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/forms/caption_lines.h"
+#include "randomnumbers/forms/random_run_controls.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
 #include "shell/forms/show_main_menu.h"
@@ -17,9 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmOutOne)
 
@@ -30,19 +31,15 @@ constexpr double heightWithoutFile = 5200;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, double left, double top,
               double width, double height = 255) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
+    auto* l = ui::placeControl<QLabel>(parent, name, caption, left, top, width, height);
     l->setTextFormat(Qt::PlainText);
-    ui::setGeometryTwips(*l, left, top, width, height);
     return l;
 }
 
 QLineEdit* box(QWidget* parent, const QString& name, double left, double top, double width,
                double height) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
+    auto* b = ui::placeControl<QLineEdit>(parent, name, left, top, width, height);
     b->setReadOnly(true);
-    ui::setGeometryTwips(*b, left, top, width, height);
     return b;
 }
 
@@ -98,12 +95,10 @@ frmOutOne::frmOutOne() {
                             "Positions 7 through 17 -- Random Number        Each column is "
                             "right justified.")),
                         2400, 4560, 4575, 855);
-    cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    ui::setGeometryTwips(*cmdExit, 600, 4680, 1095, 375);
-    cmdBack = new QPushButton(QStringLiteral("Main Menu"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    ui::setGeometryTwips(*cmdBack, 7560, 4680, 1335, 375);
+    cmdExit = ui::placeControl<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("EXIT"),
+                                            600, 4680, 1095, 375);
+    cmdBack = ui::placeControl<QPushButton>(this, QStringLiteral("cmdBack"),
+                                            QStringLiteral("Main Menu"), 7560, 4680, 1335, 375);
 
     for (QLineEdit* b :
          {txtdate, txttime, txtName, txtSeedNum, txtuniverse, txtFile, txtTotal, txtSum}) {
@@ -170,40 +165,25 @@ void frmOutOne::Box_MouseDown() {
 }
 
 void frmOutOne::cmdBack_Click() {
+    txtTotal->clear();
     if (ui::TolvaneForm* form = ui::forms::loadedInstance(QStringLiteral("frmSingleStage"))) {
-        for (const char* name : {"txtauditname", "txtseqorder", "txtspares", "txtlow", "txthigh"}) {
-            if (auto* b = form->findChild<QLineEdit*>(QString::fromLatin1(name))) {
-                b->clear();
-            }
-        }
-        for (const char* name : {"chkDisk", "chkPrinter", "chkAccess", "chkExcel", "chkFlat"}) {
-            if (auto* c = form->findChild<QCheckBox*>(QString::fromLatin1(name))) {
-                c->setChecked(false);
-            }
-        }
-        if (auto* no = form->findChild<QRadioButton*>(QStringLiteral("optno"))) {
-            no->setChecked(true);
-        }
-        if (auto* seed = form->findChild<QLineEdit*>(QStringLiteral("txtseed"))) {
-            seed->clear();
-        }
-        txtTotal->clear();
-        ui::forms::hide(*form);
-    } else {
-        txtTotal->clear();
+        resetAndHideGeneratorForm(*form,
+                                  {QStringLiteral("txtauditname"), QStringLiteral("txtseqorder"),
+                                   QStringLiteral("txtspares"), QStringLiteral("txtlow"),
+                                   QStringLiteral("txthigh")});
     }
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmOutOne::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmOutOne::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         cmdBack_Click();
     }
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

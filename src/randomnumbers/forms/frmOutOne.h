@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 class frmOutOne : public ui::TolvaneForm {
     Q_OBJECT
@@ -28,20 +28,20 @@ public slots:
 private:
     void fill();
 
-    QLineEdit* txtdate;
-    QLineEdit* txttime;
-    QLineEdit* txtName;
-    QLineEdit* txtSeedNum;
-    QLineEdit* txtuniverse;
-    QLineEdit* txtFile;
-    QLineEdit* txtTotal;
-    QLineEdit* txtSum;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label8;
-    QLabel* lblLocation;
-    QPushButton* cmdExit;
-    QPushButton* cmdBack;
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtSeedNum = nullptr;
+    QLineEdit* txtuniverse = nullptr;
+    QLineEdit* txtFile = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtSum = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* lblLocation = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -2,19 +2,14 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/box_number.h"
 #include "randomnumbers/forms/caption_lines.h"
-#include "randomnumbers/forms/frmFileNames.h"
 #include "randomnumbers/forms/frmOutOne.h"
 #include "randomnumbers/forms/random_run_controls.h"
-#include "shell/forms/end_program.h"
-#include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
@@ -27,7 +22,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 TOLVANE_REGISTER_FORM(frmSingleStage)
 
@@ -61,7 +56,7 @@ state::RandomNumberState& runState() {
 }
 } // namespace
 
-frmSingleStage::frmSingleStage() {
+frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCaller::SingleStage) {
     setWindowTitle(QStringLiteral("Single Stage Random Numbers"));
 
     txtauditname = box(this, QStringLiteral("txtauditname"),
@@ -114,16 +109,17 @@ frmSingleStage::frmSingleStage() {
                                          "formats have been checked in the    OUTPUT TO box.")));
     cmdFileNames = named(new QPushButton(QStringLiteral("File Name(s)"), this),
                          QStringLiteral("cmdFileNames"));
-    Label2 = label(this, QStringLiteral("Label2"), QString());
-    Label2->setAutoFillBackground(true);
-    Label2->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    Command3 = named(new QPushButton(QStringLiteral("Check File Names"), Label2),
-                     QStringLiteral("Command3"));
-    auto* backdrop = new QHBoxLayout(Label2);
+    checkBand = label(this, QStringLiteral("Label2"), QString());
+    checkBand->setAutoFillBackground(true);
+    checkBand->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
+    checkFileNames = named(new QPushButton(QStringLiteral("Check File Names"), checkBand),
+                           QStringLiteral("Command3"));
+    auto* backdrop = new QHBoxLayout(checkBand);
     backdrop->setContentsMargins(8, 8, 8, 8);
-    backdrop->addWidget(Command3);
-    for (QWidget* hidden : {static_cast<QWidget*>(lblFileNames),
-                            static_cast<QWidget*>(cmdFileNames), static_cast<QWidget*>(Label2)}) {
+    backdrop->addWidget(checkFileNames);
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(lblFileNames), static_cast<QWidget*>(cmdFileNames),
+          static_cast<QWidget*>(checkBand)}) {
         hidden->hide();
     }
 
@@ -135,11 +131,7 @@ frmSingleStage::frmSingleStage() {
         named(new QPushButton(QStringLiteral("EXIT"), this), QStringLiteral("Command1"));
     auto* help = named(new QPushButton(QStringLiteral("HELP"), this), QStringLiteral("cmdHELP"));
 
-    CommonDialog1 = outputFileDialog(this, state::OutputFileKindCode::TextFile);
-    CommonDialog2 = outputFileDialog(this, state::OutputFileKindCode::AccessDatabase);
-    CommonDialog3 = outputFileDialog(this, state::OutputFileKindCode::ExcelWorkbook);
-    CommonDialog4 = outputFileDialog(this, state::OutputFileKindCode::FlatFile);
-    CommonDialog5 = new ui::CommonDialog(this, QStringLiteral("CommonDialog5"));
+    makeDialogs();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(
@@ -167,10 +159,10 @@ frmSingleStage::frmSingleStage() {
     grid->addWidget(lblFileNames, 6, 0, 1, 2);
     grid->addWidget(cmdFileNames, 6, 2);
     // The coloured panel lies behind the button, a little larger on every side.
-    Label2->setMinimumHeight(Command3->sizeHint().height() + 16);
-    grid->addWidget(Label2, 7, 2);
-    grid->addWidget(Command3, 7, 2, Qt::AlignCenter);
-    Command3->raise();
+    checkBand->setMinimumHeight(checkFileNames->sizeHint().height() + 16);
+    grid->addWidget(checkBand, 7, 2);
+    grid->addWidget(checkFileNames, 7, 2, Qt::AlignCenter);
+    checkFileNames->raise();
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdcontinue, mainMenu, exitButton, help}) {
         buttons->addWidget(b);
@@ -188,80 +180,14 @@ frmSingleStage::frmSingleStage() {
     ui::onLostFocus(*txtseqorder, [this]() { txtseqorder_LostFocus(); });
     connect(txtspares, &QLineEdit::textChanged, this, &frmSingleStage::txtspares_Change);
 
-    for (QCheckBox* c : {chkDisk, chkAccess, chkExcel, chkFlat}) {
-        connect(c, &QCheckBox::toggled, this, &frmSingleStage::chkFile_Click);
-    }
-    connect(chkPrinter, &QCheckBox::toggled, this, &frmSingleStage::chkPrinter_Click);
-    connect(optyes, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optyes_Click();
-        }
-    });
-    connect(optno, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optno_Click();
-        }
-    });
     connect(cmdcontinue, &QPushButton::clicked, this, &frmSingleStage::cmdcontinue_Click);
-    connect(cmdFileNames, &QPushButton::clicked, this, &frmSingleStage::cmdFileNames_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmSingleStage::Command3_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &frmSingleStage::Command2_Click);
-    connect(exitButton, &QPushButton::clicked, this, &frmSingleStage::Command1_Click);
-    connect(help, &QPushButton::clicked, this, &frmSingleStage::cmdHELP_Click);
-}
-
-void frmSingleStage::Form_Load() {
-    if (ui::TolvaneForm* menu = ui::forms::loadedInstance(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::hide(*menu);
-    }
-    optno->setChecked(true);
+    connectSharedControls(*mainMenu, *exitButton, *help);
 }
 
 void frmSingleStage::Form_Activate() {
-    if (ui::TolvaneForm* menu = ui::forms::loadedInstance(QStringLiteral("frmTOLVANE"))) {
-        ui::forms::hide(*menu);
-    }
-    if (runState().OutputFileCount == 0) {
-        Label2->hide();
-        Command3->hide();
-    }
-    showFileNameButton(Label2->isHidden() && anyFileBoxChecked());
+    hideMainMenu();
+    showFileNameControlsOnActivate(false);
     txtauditname->setFocus();
-}
-
-void frmSingleStage::Form_QueryUnload(bool& cancel) {
-    cancel = true;
-}
-
-bool frmSingleStage::anyFileBoxChecked() const {
-    return chkDisk->isChecked() || chkAccess->isChecked() || chkExcel->isChecked() ||
-           chkFlat->isChecked();
-}
-
-void frmSingleStage::showFileNameButton(bool shown) {
-    lblFileNames->setVisible(shown);
-    cmdFileNames->setVisible(shown);
-}
-
-void frmSingleStage::chkFile_Click() {
-    showFileNameButton(anyFileBoxChecked());
-}
-
-void frmSingleStage::chkPrinter_Click() {
-    if (chkPrinter->isChecked()) {
-        CommonDialog5->ShowPrinter();
-    }
-}
-
-void frmSingleStage::optyes_Click() {
-    lblseed->show();
-    txtseed->show();
-    txtseed->setFocus();
-}
-
-void frmSingleStage::optno_Click() {
-    lblseed->hide();
-    txtseed->hide();
 }
 
 QString frmSingleStage::separated(const QString& text) {
@@ -321,113 +247,40 @@ void frmSingleStage::Frame2_DragDrop() {
     }
 }
 
-void frmSingleStage::applyRefusal(const FormRefusal& refusal) {
-    if (!refusal.message.empty()) {
-        ui::msgBox(QString::fromStdString(refusal.message));
-    }
-    switch (refusal.effect) {
-    case FormEffect::ClearRange:
-        txthigh->clear();
-        txtlow->clear();
-        txtlow->setFocus();
-        break;
-    case FormEffect::ClearQuantities:
-        txtseqorder->clear();
-        txtspares->clear();
-        txtseqorder->setFocus();
-        break;
-    case FormEffect::ClearSequential:
-        txtseqorder->clear();
-        txtseqorder->setFocus();
-        break;
-    case FormEffect::None:
-        break;
-    }
+void frmSingleStage::clearRange(int) {
+    txthigh->clear();
+    txtlow->clear();
+    txtlow->setFocus();
+}
+
+void frmSingleStage::clearRanges() {
+    txtlow->clear();
+    txthigh->clear();
+}
+
+void frmSingleStage::showSummary() {
+    ui::forms::show(ui::forms::get<frmOutOne>());
 }
 
 SingleStageInputs frmSingleStage::gatherInputs() const {
     SingleStageInputs inputs;
-    inputs.auditName = txtauditname->text().toStdString();
+    fillChoices(inputs);
     inputs.boxes = {txtlow->text().toStdString(), txthigh->text().toStdString(),
                     txtseqorder->text().toStdString(), txtspares->text().toStdString()};
-    inputs.seedTyped = optyes->isChecked();
-    inputs.seedText = txtseed->text().toStdString();
-    inputs.textFile = chkDisk->isChecked();
-    inputs.printer = chkPrinter->isChecked();
-    inputs.accessFile = chkAccess->isChecked();
-    inputs.excelFile = chkExcel->isChecked();
-    inputs.flatFile = chkFlat->isChecked();
-    inputs.textFileName = CommonDialog1->FileName.toStdString();
-    inputs.databaseFileName = CommonDialog2->FileName.toStdString();
-    inputs.workbookFileName = CommonDialog3->FileName.toStdString();
-    inputs.flatFileName = CommonDialog4->FileName.toStdString();
     return inputs;
 }
 
 void frmSingleStage::cmdcontinue_Click() {
     ui::setMousePointer(ui::MousePointer::Hourglass);
-    const SingleStageEnvironment environment = formRunEnvironment();
-    const SingleStageOutcome outcome = runSingleStage(gatherInputs(), environment, runState());
+    const SingleStageOutcome outcome =
+        runSingleStage(gatherInputs(), formRunEnvironment(), runState());
     if (outcome.zeroEmptyQuantities) {
-        if (txtseqorder->text().isEmpty()) {
-            txtseqorder->setText(QStringLiteral("0"));
-        }
-        if (txtspares->text().isEmpty()) {
-            txtspares->setText(QStringLiteral("0"));
-        }
+        fillEmptyQuantities();
     }
-    if (outcome.refusal) {
-        if (!outcome.messageUnderBusyPointer) {
-            ui::setMousePointer(ui::MousePointer::Arrow);
-        }
-        applyRefusal(*outcome.refusal);
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        return;
+    if (outcome.completed()) {
+        SeedValue = runState().SeedUsed;
     }
-    SeedValue = runState().SeedUsed;
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    for (const std::string& message : outcome.messages) {
-        ui::msgBox(QString::fromStdString(message));
-    }
-    ui::forms::show(ui::forms::get<frmOutOne>());
-    ui::forms::get<frmFileNames>().clearFileNameBoxes();
+    finishRun(outcome);
 }
 
-void frmSingleStage::cmdFileNames_Click() {
-    askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
-                       chkFlat->isChecked());
-    state::programState().FileNamesCallerRandom = state::FileNamesRandomCaller::SingleStage;
-    Label2->show();
-    Command3->show();
-    showFileNameButton(false);
-}
-
-void frmSingleStage::Command3_Click() {
-    ui::forms::showModal(ui::forms::get<frmFileNames>());
-}
-
-void frmSingleStage::Command2_Click() {
-    auto& fileNames = ui::forms::get<frmFileNames>();
-    ui::forms::hide(*this);
-    ui::forms::hide(fileNames);
-    fileNames.clearFileNameBoxes();
-    shell::ShowMainMenu();
-    optno->setChecked(true);
-    for (QLineEdit* b : {txtauditname, txtseqorder, txtspares, txtlow, txthigh}) {
-        b->clear();
-    }
-    for (QCheckBox* c : {chkDisk, chkPrinter, chkAccess, chkExcel, chkFlat}) {
-        c->setChecked(false);
-    }
-    runState().OutputFileCount = 0;
-}
-
-void frmSingleStage::Command1_Click() {
-    shell::EndProgram();
-}
-
-void frmSingleStage::cmdHELP_Click() {
-    shell::UserGuideHelp();
-}
-
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -3,31 +3,18 @@
 // and "Check File Names" lists them.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "randomnumbers/forms/random_generator_form.h"
 #include "randomnumbers/single_stage_run.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+namespace tolvane::randomnumbers::forms {
 
-namespace tolvane::ui {
-class CommonDialog;
-}
-
-namespace tolvane::randomnumbers {
-
-class frmSingleStage : public ui::TolvaneForm {
+class frmSingleStage : public RandomGeneratorForm {
     Q_OBJECT
 
 public:
     frmSingleStage();
 
-    void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the close box never closes the form
 
     // What the form holds, as the run reads it.
     SingleStageInputs gatherInputs() const;
@@ -36,10 +23,6 @@ public:
     double SeedValue = 0.0;
 
 public slots:
-    void chkFile_Click(); // the four file boxes: show or hide "File Name(s)"
-    void chkPrinter_Click();
-    void optyes_Click();
-    void optno_Click();
     void txtlow_LostFocus();
     void txtspares_LostFocus();
     void txthigh_LostFocus();
@@ -47,44 +30,17 @@ public slots:
     void txtspares_Change();
     void Frame2_DragDrop();
     void cmdcontinue_Click();
-    void cmdFileNames_Click();
-    void Command3_Click(); // "Check File Names"
-    void Command2_Click(); // "Main Menu"
-    void Command1_Click(); // "EXIT"
-    void cmdHELP_Click();
+
+protected:
+    void clearRange(int range) override;
+    void clearRanges() override;
+    void showSummary() override;
 
 private:
-    bool anyFileBoxChecked() const;
-    void showFileNameButton(bool shown);
-    void applyRefusal(const FormRefusal& refusal);
     static QString separated(const QString& box);
 
-    QLineEdit* txtauditname;
-    QLineEdit* txtseqorder;
-    QLineEdit* txtspares;
-    QLineEdit* txtlow;
-    QLineEdit* txthigh;
-    QGroupBox* Frame1;
-    QRadioButton* optyes;
-    QRadioButton* optno;
-    QLabel* lblseed;
-    QLineEdit* txtseed;
-    QGroupBox* Frame2;
-    QCheckBox* chkDisk;
-    QCheckBox* chkPrinter;
-    QCheckBox* chkAccess;
-    QCheckBox* chkExcel;
-    QCheckBox* chkFlat;
-    QLabel* lblFileNames;
-    QPushButton* cmdFileNames;
-    QLabel* Label2;
-    QPushButton* Command3;
-    QPushButton* cmdcontinue;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
-    ui::CommonDialog* CommonDialog3;
-    ui::CommonDialog* CommonDialog4;
-    ui::CommonDialog* CommonDialog5;
+    QLineEdit* txtlow = nullptr;
+    QLineEdit* txthigh = nullptr;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

@@ -2,15 +2,19 @@
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/printer.h"
 #include "randomnumbers/output_file_names.h"
 #include "shell/file_title.h"
 #include "state/program_state.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind) {
     auto* dialog =
@@ -58,6 +62,26 @@ RandomRunEnvironment formRunEnvironment() {
     return environment;
 }
 
+void resetAndHideGeneratorForm(ui::TolvaneForm& form, const QStringList& boxes) {
+    for (const QString& name : boxes) {
+        if (auto* b = form.findChild<QLineEdit*>(name)) {
+            b->clear();
+        }
+    }
+    for (const char* name : {"chkDisk", "chkPrinter", "chkAccess", "chkExcel", "chkFlat"}) {
+        if (auto* c = form.findChild<QCheckBox*>(QString::fromLatin1(name))) {
+            c->setChecked(false);
+        }
+    }
+    if (auto* no = form.findChild<QRadioButton*>(QStringLiteral("optno"))) {
+        no->setChecked(true);
+    }
+    if (auto* seed = form.findChild<QLineEdit*>(QStringLiteral("txtseed"))) {
+        seed->clear();
+    }
+    ui::forms::hide(form);
+}
+
 DropTarget::DropTarget(QObject* parent, std::function<void()> onDrop)
     : QObject(parent), onDrop_(std::move(onDrop)) {}
 
@@ -74,4 +98,4 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

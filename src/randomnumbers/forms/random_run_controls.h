@@ -14,9 +14,10 @@ class QWidget;
 
 namespace tolvane::ui {
 class CommonDialog;
-}
+class TolvaneForm;
+} // namespace tolvane::ui
 
-namespace tolvane::randomnumbers {
+namespace tolvane::randomnumbers::forms {
 
 // A Save dialog of the form, named CommonDialog1 to CommonDialog4 after its kind of file.
 ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind);
@@ -32,6 +33,11 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
 // the hourglass again after it) and the current printer.
 RandomRunEnvironment formRunEnvironment();
 
+// A summary's "Main Menu" on its generator form: empties the named boxes and the seed box,
+// unticks the "OUTPUT TO" boxes, chooses the "no" seed option (each change runs the form's own
+// handlers) and hides the form.
+void resetAndHideGeneratorForm(ui::TolvaneForm& form, const QStringList& boxes);
+
 // Runs onDrop when something is dropped on the watched control.
 class DropTarget : public QObject {
 public:
@@ -42,4 +48,4 @@ private:
     std::function<void()> onDrop_;
 };
 
-} // namespace tolvane::randomnumbers
+} // namespace tolvane::randomnumbers::forms

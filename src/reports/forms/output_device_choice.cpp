@@ -1,7 +1,9 @@
 #include "reports/forms/output_device_choice.h"
 
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
 #include "reports/output_device.h"
 
 #include <QGroupBox>
@@ -18,8 +20,7 @@ const QString kTextFileFilter = QStringLiteral("Text Files (*.txt)|*.txt|All fil
 
 QRadioButton* makeOption(QGroupBox& frame, const QString& name, const QString& caption,
                          const QString& toolTip) {
-    auto* option = new QRadioButton(caption, &frame);
-    option->setObjectName(name);
+    auto* option = ui::namedControl<QRadioButton>(&frame, name, caption);
     option->setToolTip(toolTip);
     return option;
 }
@@ -28,8 +29,7 @@ QRadioButton* makeOption(QGroupBox& frame, const QString& name, const QString& c
 
 OutputToFrame createOutputToFrame(QWidget& parent, const OutputToFrameDesign& design) {
     OutputToFrame built;
-    built.frame = new QGroupBox(design.frameCaption, &parent);
-    built.frame->setObjectName(design.frameName);
+    built.frame = ui::namedControl<QGroupBox>(&parent, design.frameName, design.frameCaption);
     built.frame->setToolTip(design.frameToolTip);
     built.optScreen =
         makeOption(*built.frame, design.screenName, design.screenCaption, design.screenToolTip);
@@ -39,6 +39,12 @@ OutputToFrame createOutputToFrame(QWidget& parent, const OutputToFrameDesign& de
                                design.textFileToolTip);
     built.optAll = makeOption(*built.frame, design.allName, design.allCaption, design.allToolTip);
     auto* layout = new QVBoxLayout(built.frame);
+    // The options stand 120 twips inside the frame's left edge, as designed, which leaves the
+    // longest caption ("Text File, Printer, and Screen") its room in the narrower frames.
+    QMargins margins = layout->contentsMargins();
+    margins.setLeft(ui::twipsToPixels(120));
+    margins.setRight(ui::twipsToPixels(60));
+    layout->setContentsMargins(margins);
     for (const OutputOption option : design.topToBottom) {
         switch (option) {
         case OutputOption::Screen:

@@ -20,28 +20,30 @@ TOLVANE_REGISTER_FORM(frmAccessSample)
 
 frmAccessSample::frmAccessSample() {
     setWindowTitle(QStringLiteral("Access Table and Field Names (Probe Sample)"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     ui::resizeTwips(*this, 7800, 5400);
 
-    lblDBName =
-        place<QLabel>(this, "lblDBName", QStringLiteral("Database Name"), 240, 240, 1800, 285);
-    txtDBName = place<QLineEdit>(this, "txtDBName", 2160, 240, 5400, 285);
-    lblTblNames =
-        place<QLabel>(this, "lblTblNames", QStringLiteral("Select a table."), 240, 720, 1800, 285);
-    cboTblNames = place<QComboBox>(this, "cboTblNames", 2160, 720, 3600, 315);
+    lblDBName = ui::placeControl<QLabel>(this, "lblDBName", QStringLiteral("Database Name"), 240,
+                                         240, 1800, 285);
+    txtDBName = ui::placeControl<QLineEdit>(this, "txtDBName", 2160, 240, 5400, 285);
+    lblTblNames = ui::placeControl<QLabel>(this, "lblTblNames", QStringLiteral("Select a table."),
+                                           240, 720, 1800, 285);
+    cboTblNames = ui::placeControl<QComboBox>(this, "cboTblNames", 2160, 720, 3600, 315);
     cboTblNames->setEditable(true);
-    Label1 = place<QLabel>(this, "Label1", QStringLiteral(" FIELD    NAME"), 3600, 1320, 1800, 285);
-    List1 = place<QListWidget>(this, "List1", 240, 1320, 3000, 2760);
-    Command1 = place<QPushButton>(
+    Label1 = ui::placeControl<QLabel>(this, "Label1", QStringLiteral(" FIELD    NAME"), 3600, 1320,
+                                      1800, 285);
+    List1 = ui::placeControl<QListWidget>(this, "List1", 240, 1320, 3000, 2760);
+    Command1 = ui::placeControl<QPushButton>(
         this, "Command1", QStringLiteral("Click here to see field names."), 240, 4200, 3000, 480);
-    Text1 = place<QLineEdit>(this, "Text1", 5400, 1320, 2160, 315);
-    lblInstruct = placeCaption(
+    Text1 = ui::placeControl<QLineEdit>(this, "Text1", 5400, 1320, 2160, 315);
+    lblInstruct = ui::placeCaption(
         this, "lblInstruct",
         QStringLiteral("  Select the field name from the     list of field names and click on     "
                        "the box alongside FIELD             NAME. Then click on OK."),
         3600, 1800, 3960, 1200);
-    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 3600, 4200, 1800, 480);
-    cmdExit = place<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 5760, 4200, 1800, 480);
+    cmdOK =
+        ui::placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 3600, 4200, 1800, 480);
+    cmdExit = ui::placeControl<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 5760, 4200,
+                                            1800, 480);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label1, List1, Command1, Text1, lblInstruct, cmdOK}) {
         hidden->setVisible(false);
@@ -70,6 +72,7 @@ void frmAccessSample::Form_Activate() {
     List1->clear();
     Text1->clear();
     tableChosen_ = false;
+    fieldsExplainedFor_.clear();
     cmdOK->setVisible(false);
     ui::setMousePointer(ui::MousePointer::Arrow);
 
@@ -102,11 +105,17 @@ void frmAccessSample::cboTblNames_LostFocus() {
         return; // a typed name that names no table lists no field
     }
     // The list is not emptied: the fields of every table chosen follow each other.
+    bool anyListed = false;
     for (const auto& field : *fields) {
         const int code = platform::database::typeCode(field.type);
         if (code > 2 && code < 11) {
             List1->addItem(QString::fromStdString(field.name));
+            anyListed = true;
         }
+    }
+    if (!anyListed && fieldsExplainedFor_ != table) {
+        fieldsExplainedFor_ = table;
+        datasources::forms::explainNoFields(table);
     }
 }
 
@@ -132,7 +141,7 @@ void frmAccessSample::cmdOK_Click() {
 }
 
 void frmAccessSample::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::samplesize::forms

@@ -3,8 +3,8 @@
 // reads cboTblNames and Text1 when it has hidden itself.
 #pragma once
 
+#include "datasources/forms/picker_dialog.h"
 #include "platform/database/database.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace tolvane::samplesize::forms {
 
-class frmAccessSample : public ui::TolvaneForm {
+class frmAccessSample : public datasources::forms::PickerDialog {
     Q_OBJECT
 
 public:
@@ -25,17 +25,17 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    QLabel* lblDBName;
-    QLineEdit* txtDBName;
-    QLabel* lblTblNames;
-    QComboBox* cboTblNames;
-    QLabel* Label1;
-    QListWidget* List1;
-    QPushButton* Command1;
-    QLineEdit* Text1;
-    QLabel* lblInstruct;
-    QPushButton* cmdOK;
-    QPushButton* cmdExit;
+    QLabel* lblDBName = nullptr;
+    QLineEdit* txtDBName = nullptr;
+    QLabel* lblTblNames = nullptr;
+    QComboBox* cboTblNames = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* lblInstruct = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdExit = nullptr;
 
 public slots:
     void cboTblNames_Click();
@@ -50,6 +50,7 @@ private:
     // OK is offered only once a field was put into Text1 after a table was chosen in this
     // showing, so that the caller never receives an empty table or field.
     bool tableChosen_ = false;
+    QString fieldsExplainedFor_; // the table whose empty field list was explained last
 };
 
 } // namespace tolvane::samplesize::forms

@@ -33,7 +33,7 @@ const QString kNote = QStringLiteral(
     "objectives.");
 
 QLineEdit* resultBox(QWidget* parent, const char* name, double left, double top, double width) {
-    auto* box = place<QLineEdit>(parent, name, left, top, width, 375);
+    auto* box = ui::placeControl<QLineEdit>(parent, name, left, top, width, 375);
     box->setAlignment(Qt::AlignRight);
     return box;
 }
@@ -44,29 +44,32 @@ frmAttrSampleOutput::frmAttrSampleOutput() {
     setWindowTitle(QStringLiteral("Attribute Sample Size Output"));
     ui::resizeTwips(*this, 6420, 4800);
 
-    place<QLabel>(this, "Label1", QStringLiteral("Confidence Level"), 2400, 120, 1935, 285);
-    Label2 = place<QLabel>(this, "Label2", QStringLiteral("80%"), 1800, 480, 495, 285);
-    Label3 = place<QLabel>(this, "Label3", QStringLiteral("90%"), 2760, 480, 495, 285);
-    Label4 = place<QLabel>(this, "Label4", QStringLiteral("95%"), 3720, 480, 495, 285);
-    Label5 = place<QLabel>(this, "Label5", QStringLiteral("99%"), 4680, 480, 495, 285);
-    place<QLabel>(this, "Label6", QStringLiteral("Sample Size"), 120, 840, 1200, 285);
+    ui::placeControl<QLabel>(this, "Label1", QStringLiteral("Confidence Level"), 2400, 120, 1935,
+                             285);
+    Label2 = ui::placeControl<QLabel>(this, "Label2", QStringLiteral("80%"), 1800, 480, 495, 285);
+    Label3 = ui::placeControl<QLabel>(this, "Label3", QStringLiteral("90%"), 2760, 480, 495, 285);
+    Label4 = ui::placeControl<QLabel>(this, "Label4", QStringLiteral("95%"), 3720, 480, 495, 285);
+    Label5 = ui::placeControl<QLabel>(this, "Label5", QStringLiteral("99%"), 4680, 480, 495, 285);
+    ui::placeControl<QLabel>(this, "Label6", QStringLiteral("Sample Size"), 120, 840, 1200, 285);
     txt11 = resultBox(this, "txt11", 1440, 780, 900);
     txt12 = resultBox(this, "txt12", 2400, 780, 900);
     txt13 = resultBox(this, "txt13", 3360, 780, 900);
     txt14 = resultBox(this, "txt14", 4320, 780, 900);
 
-    place<QLabel>(this, "Label13", QStringLiteral("Anticipated Rate of Occurrence"), 120, 1500,
-                  2640, 285);
+    ui::placeControl<QLabel>(this, "Label13", QStringLiteral("Anticipated Rate of Occurrence"), 120,
+                             1500, 2640, 285);
     txtRate = resultBox(this, "txtRate", 2880, 1440, 1200);
     txtRate->setToolTip(QStringLiteral("Anticipated error rate"));
-    place<QLabel>(this, "Label14", QStringLiteral("Desired Precision Range"), 120, 1980, 2640, 285);
+    ui::placeControl<QLabel>(this, "Label14", QStringLiteral("Desired Precision Range"), 120, 1980,
+                             2640, 285);
     txtRange = resultBox(this, "txtRange", 2880, 1920, 1200);
     txtRange->setToolTip(QStringLiteral("Desired  precision range"));
-    place<QLabel>(this, "Label15", QStringLiteral("Universe Size"), 120, 2460, 2640, 285);
+    ui::placeControl<QLabel>(this, "Label15", QStringLiteral("Universe Size"), 120, 2460, 2640,
+                             285);
     txtUnivSize = resultBox(this, "txtUnivSize", 2880, 2400, 1800);
     txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
 
-    lblNOTE = placeCaption(this, "lblNOTE", kNote, 6420, 360, 1800, 3000);
+    lblNOTE = ui::placeCaption(this, "lblNOTE", kNote, 6420, 360, 1800, 3000);
     ui::setBackColor(*lblNOTE, QColor(192, 255, 192));
     lblNOTE->setVisible(false);
 
@@ -108,12 +111,6 @@ void frmAttrSampleOutput::Form_Activate() {
         labels[i]->setVisible(shown);
         sizes.AttrSampleSizeText[i + 1] = boxes[i]->text().toStdString();
     }
-
-    if (sizes.FirstRecordFlag) {
-        sizes.FirstRecordFlag = false;
-        ui::forms::hide(*this);
-        ui::forms::show(input);
-    }
 }
 
 void frmAttrSampleOutput::cmdBack_Click() {
@@ -128,21 +125,21 @@ void frmAttrSampleOutput::Command1_Click() {
     input.resetInputs();
     ui::forms::hide(input);
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmAttrSampleOutput::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         Command1_Click();
     }
 }
 
 void frmAttrSampleOutput::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmAttrSampleOutput::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::samplesize::forms

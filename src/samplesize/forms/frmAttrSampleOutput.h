@@ -1,5 +1,5 @@
-// "Attribute Sample Size Output": the read-only results of an attribute sample-size run.  It
-// also turns the sizes into the texts the report prints (the format pass of the OK run).
+// "Attribute Sample Size Output": the read-only results of an attribute sample-size run, shown
+// with the same size texts the run's report prints.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -24,22 +24,22 @@ public:
     std::array<QLineEdit*, 4> sizeBoxes() const { return {txt11, txt12, txt13, txt14}; }
     std::array<QLabel*, 4> levelLabels() const { return {Label2, Label3, Label4, Label5}; }
 
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLineEdit* txt11;
-    QLineEdit* txt12;
-    QLineEdit* txt13;
-    QLineEdit* txt14;
-    QLineEdit* txtRate;
-    QLineEdit* txtUnivSize;
-    QLineEdit* txtRange;
-    QLabel* lblNOTE;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    QPushButton* cmdBack;
-    QPushButton* Command1;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txt11 = nullptr;
+    QLineEdit* txt12 = nullptr;
+    QLineEdit* txt13 = nullptr;
+    QLineEdit* txt14 = nullptr;
+    QLineEdit* txtRate = nullptr;
+    QLineEdit* txtUnivSize = nullptr;
+    QLineEdit* txtRange = nullptr;
+    QLabel* lblNOTE = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* Command1 = nullptr;
 
 public slots:
     void cmdBack_Click();

@@ -10,13 +10,10 @@
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
-#include "reports/report_run.h"
-#include "samplesize/attribute_inputs.h"
-#include "samplesize/attribute_search.h"
+#include "samplesize/attribute_run.h"
 #include "samplesize/decimal_key_filter.h"
 #include "samplesize/forms/frmAttrSampleOutput.h"
 #include "samplesize/forms/sample_size_controls.h"
-#include "samplesize/sample_size_reports.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/user_guide_help.h"
@@ -71,30 +68,35 @@ frmAttrSampleSize::frmAttrSampleSize() {
     setWindowTitle(QStringLiteral("Attribute Sample Size Determination"));
     ui::resizeTwips(*this, 9600, 7200);
 
-    place<QLabel>(this, "Label3", QStringLiteral("Anticipated Rate of Occurrence"), 240, 240, 2640,
-                  285);
-    txtRate = place<QLineEdit>(this, "txtRate", 240, 600, 1200, 315);
+    ui::placeControl<QLabel>(this, "Label3", QStringLiteral("Anticipated Rate of Occurrence"), 240,
+                             240, 2640, 285);
+    txtRate = ui::placeControl<QLineEdit>(this, "txtRate", 240, 600, 1200, 315);
     txtRate->setToolTip(QStringLiteral("Anticipated error rate"));
-    placeCaption(this, "Label7", kRateHelp, 3000, 240, 3000, 1500);
+    ui::placeCaption(this, "Label7", kRateHelp, 3000, 240, 3000, 1500);
 
-    placeCaption(this, "Label6", QStringLiteral("Desired Precision         Range"), 240, 1920, 1800,
-                 500);
-    txtRange = place<QLineEdit>(this, "txtRange", 240, 2460, 1200, 315);
+    ui::placeCaption(this, "Label6", QStringLiteral("Desired Precision         Range"), 240, 1920,
+                     1800, 500);
+    txtRange = ui::placeControl<QLineEdit>(this, "txtRange", 240, 2460, 1200, 315);
     txtRange->setToolTip(QStringLiteral("Desired precision range"));
-    placeCaption(this, "Label5", kRangeHelp, 3000, 1920, 4200, 1500);
+    ui::placeCaption(this, "Label5", kRangeHelp, 3000, 1920, 4200, 1500);
 
-    place<QLabel>(this, "Label4", QStringLiteral("Universe Size"), 240, 3600, 1800, 285);
-    txtUnivSize = place<QLineEdit>(this, "txtUnivSize", 240, 3960, 1800, 315);
+    ui::placeControl<QLabel>(this, "Label4", QStringLiteral("Universe Size"), 240, 3600, 1800, 285);
+    txtUnivSize = ui::placeControl<QLineEdit>(this, "txtUnivSize", 240, 3960, 1800, 315);
     txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
 
-    auto* frame2 = place<QGroupBox>(this, "Frame2", 2400, 3600, 2160, 2160);
+    auto* frame2 = ui::placeControl<QGroupBox>(this, "Frame2", 2400, 3600, 2160, 2160);
     frame2->setTitle(QStringLiteral("Confidence Level"));
     frame2->setToolTip(QStringLiteral("Confidence level for intervals"));
-    chk80 = place<QCheckBox>(frame2, "chk80", QStringLiteral("80%"), 240, 300, 1200, 285);
-    chk90 = place<QCheckBox>(frame2, "chk90", QStringLiteral("90%"), 240, 640, 1200, 285);
-    chk95 = place<QCheckBox>(frame2, "chk95", QStringLiteral("95%"), 240, 980, 1200, 285);
-    chk99 = place<QCheckBox>(frame2, "chk99", QStringLiteral("99%"), 240, 1320, 1200, 285);
-    chkAll1 = place<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 240, 1660, 1200, 285);
+    chk80 =
+        ui::placeControl<QCheckBox>(frame2, "chk80", QStringLiteral("80%"), 240, 300, 1200, 285);
+    chk90 =
+        ui::placeControl<QCheckBox>(frame2, "chk90", QStringLiteral("90%"), 240, 640, 1200, 285);
+    chk95 =
+        ui::placeControl<QCheckBox>(frame2, "chk95", QStringLiteral("95%"), 240, 980, 1200, 285);
+    chk99 =
+        ui::placeControl<QCheckBox>(frame2, "chk99", QStringLiteral("99%"), 240, 1320, 1200, 285);
+    chkAll1 =
+        ui::placeControl<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 240, 1660, 1200, 285);
 
     const auto outputFrame = createSampleSizeOutputFrame(
         *this, QStringLiteral("Select one or more output options"),
@@ -105,7 +107,7 @@ frmAttrSampleSize::frmAttrSampleSize() {
     optOutPrinter = outputFrame.optPrinter;
     optOutAll = outputFrame.optAll;
 
-    Label2 = place<QLabel>(this, "Label2", 7920, 3960, 1440, 840);
+    Label2 = ui::placeControl<QLabel>(this, "Label2", 7920, 3960, 1440, 840);
     ui::setBackColor(*Label2, QColor(192, 255, 192));
     cmdOK = placeOkButton(this, 8040, 4080, 1200, 4);
 
@@ -172,119 +174,83 @@ void frmAttrSampleSize::Command6_Click() {
     resetInputs();
     ui::forms::hide<frmAttrSampleOutput>();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmAttrSampleSize::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmAttrSampleSize::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
+namespace {
+
+// The busy pointer goes up when the computation starts; OK puts the arrow back at its end.
+class AttributeFormWindows : public SampleSizeRunWindows {
+public:
+    void computing() override { ui::setMousePointer(ui::MousePointer::Hourglass); }
+};
+
+} // namespace
+
 void frmAttrSampleSize::cmdOK_Click() {
-    // Empty boxes read as 0, so that the checks below name them.
+    // Empty boxes read as 0, so that the checks name them.
     for (QLineEdit* box : {txtRate, txtRange, txtUnivSize}) {
         if (box->text().isEmpty()) {
             box->setText(QStringLiteral("0"));
         }
     }
-    const AttributeInputCheck check =
-        checkAttributeInputs(txtRate->text().toStdString(), txtRange->text().toStdString(),
-                             txtUnivSize->text().toStdString());
-    if (check.problem) {
-        QLineEdit* box = check.problem->box == AttributeBox::Rate    ? txtRate
-                         : check.problem->box == AttributeBox::Range ? txtRange
-                                                                     : txtUnivSize;
-        if (check.problem->clearBox) {
+    AttributeRunRequest request;
+    request.rateText = txtRate->text().toStdString();
+    request.rangeText = txtRange->text().toStdString();
+    request.universeText = txtUnivSize->text().toStdString();
+    for (std::size_t i = 0; i < 4; ++i) {
+        request.levels[i] = levelBoxes()[i]->isChecked();
+    }
+    request.allLevels = chkAll1->isChecked();
+    request.device = outputChoice_->device();
+    request.textFilePath = CommonDialog1->FileName.toStdString();
+
+    AttributeFormWindows windows;
+    const AttributeRunOutcome outcome =
+        runAttributeSampleSize(request, windows, &ui::currentPrinter(), state::programState());
+    if (outcome.problem) {
+        QLineEdit* box = outcome.problem->box == AttributeBox::Rate    ? txtRate
+                         : outcome.problem->box == AttributeBox::Range ? txtRange
+                                                                       : txtUnivSize;
+        if (outcome.problem->clearBox) {
             box->clear();
         }
-        ui::msgBox(QString::fromStdString(check.problem->message));
+        ui::msgBox(QString::fromStdString(outcome.problem->message));
         box->setFocus();
         return;
     }
-
-    reports::setReportFont(ui::currentPrinter());
-    if (!chk80->isChecked() && !chk90->isChecked() && !chk95->isChecked() && !chk99->isChecked() &&
-        !chkAll1->isChecked()) {
-        chkAll1->setChecked(true);
-    }
-
-    state::ProgramState& program = state::programState();
-    state::SampleSizeState& sizes = program.sampleSize;
-    reports::ReportRequest request =
-        sampleSizeReportRequest(outputChoice_->device(), CommonDialog1->FileName.toStdString(),
-                                &ui::currentPrinter(), kBlanksBeforeTimeAttributeOrProbe);
-    if (state::writesTextFile(request.device)) {
-        sizes.TextFileName = request.textFilePath;
-        // The file is written whole at the end; a name that cannot be written stops here.
-        if (Status openable = reports::checkReportRequest(request); !openable) {
-            ui::setMousePointer(ui::MousePointer::Arrow);
-            ui::msgBox(QString::fromStdString(openable.error()));
-            return;
+    if (outcome.everyLevelTicked) {
+        if (!chkAll1->isChecked()) {
+            chkAll1->setChecked(true); // ticks the four levels
         }
-    }
-
-    sizes.AnticipatedRate = check.values.ratePercent;
-    sizes.SampleSizeUniverse = check.values.universe;
-    sizes.PrecisionRange = check.values.rangePercent;
-    if (!chk80->isChecked() && !chk90->isChecked() && !chk95->isChecked() && !chk99->isChecked()) {
         for (QCheckBox* box : levelBoxes()) {
             box->setChecked(true);
         }
     }
-    sizes.UnderThirtyFlag = false;
-
-    AttributeSearchResult result;
-    {
-        ui::BusyCursor busy;
-        AttributeSearchInputs inputs{
-            check.values.ratePercent,
-            check.values.rangePercent,
-            check.values.universe,
-            {chk80->isChecked(), chk90->isChecked(), chk95->isChecked(), chk99->isChecked()}};
-        result = attributeSampleSizeSearch(inputs);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    if (!outcome.computed) {
+        ui::msgBox(QString::fromStdString(outcome.stopMessage));
+        return;
     }
-    for (std::size_t i = 0; i < 4; ++i) {
-        sizes.AttrSampleSize[i + 1] = result.sizes[i];
-    }
-    sizes.UnderThirtyFlag = result.underThirty;
-    if (!result.diagnostics.empty()) {
-        for (const std::string& line : result.diagnostics) {
+    if (!outcome.diagnostics.empty()) {
+        for (const std::string& line : outcome.diagnostics) {
             faceLines_.append(QString::fromStdString(line));
         }
         update();
     }
-
-    // The format pass: the results form writes the size texts that the report prints.
-    sizes.FirstRecordFlag = true;
-    auto& results = ui::forms::get<frmAttrSampleOutput>();
-    ui::forms::hide(results);
-    ui::forms::showModal(results);
-
-    AttributeReportInputs report;
-    int ticked = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const bool levelTicked = levelBoxes()[i]->isChecked();
-        ticked += levelTicked ? 1 : 0;
-        report.printed[i] = levelTicked || chkAll1->isChecked();
-        report.sizeTexts[i] = sizes.AttrSampleSizeText[i + 1];
+    if (!outcome.reportMessage.empty()) {
+        ui::msgBox(QString::fromStdString(outcome.reportMessage));
     }
-    report.tickedLevels = ticked;
-    report.ratePercent = sizes.AnticipatedRate;
-    report.rangePercent = sizes.PrecisionRange;
-    report.universe = sizes.SampleSizeUniverse;
-    report.underThirty = sizes.UnderThirtyFlag;
-    const Status written = reports::writeReport(
-        request, [&report](reports::ReportWriter& w) { writeAttributeReportBody(w, report); });
-    if (!written) {
-        ui::msgBox(QString::fromStdString(written.error()));
-    }
-
     ui::forms::hide(*this);
-    ui::forms::show(results);
-    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::forms::show<frmAttrSampleOutput>();
 }
 
 void frmAttrSampleSize::paintEvent(QPaintEvent* event) {

@@ -37,25 +37,25 @@ public:
     // The lines that stopped width evaluations wrote on the face of the form.
     const QStringList& faceLines() const { return faceLines_; }
 
-    QLineEdit* txtRate;
-    QLineEdit* txtRange;
-    QLineEdit* txtUnivSize;
-    QCheckBox* chk80;
-    QCheckBox* chk90;
-    QCheckBox* chk95;
-    QCheckBox* chk99;
-    QCheckBox* chkAll1;
-    QRadioButton* optOutScreen;
-    QRadioButton* optOutDisk;
-    QRadioButton* optOutPrinter;
-    QRadioButton* optOutAll;
-    QPushButton* cmdOK;
-    QLabel* Label2;
-    QPushButton* Command6;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    ui::CommonDialog* CommonDialog1; // Save dialog of the text report
-    ui::CommonDialog* CommonDialog2; // printer dialog
+    QLineEdit* txtRate = nullptr;
+    QLineEdit* txtRange = nullptr;
+    QLineEdit* txtUnivSize = nullptr;
+    QCheckBox* chk80 = nullptr;
+    QCheckBox* chk90 = nullptr;
+    QCheckBox* chk95 = nullptr;
+    QCheckBox* chk99 = nullptr;
+    QCheckBox* chkAll1 = nullptr;
+    QRadioButton* optOutScreen = nullptr;
+    QRadioButton* optOutDisk = nullptr;
+    QRadioButton* optOutPrinter = nullptr;
+    QRadioButton* optOutAll = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // Save dialog of the text report
+    ui::CommonDialog* CommonDialog2 = nullptr; // printer dialog
 
     std::array<QCheckBox*, 4> levelBoxes() const { return {chk80, chk90, chk95, chk99}; }
 

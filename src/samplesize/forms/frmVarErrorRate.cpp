@@ -13,6 +13,7 @@
 #include "samplesize/forms/sample_size_controls.h"
 #include "samplesize/variable_sample_size.h"
 #include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
@@ -34,21 +35,25 @@ frmVarErrorRate::frmVarErrorRate() {
     setWindowTitle(QStringLiteral("Variable Sample Size Using Estimated Error Rate"));
     ui::resizeTwips(*this, 9000, 7200);
 
-    place<QLabel>(this, "Label1", QStringLiteral("Universe Size"), 240, 240, 1800, 285);
-    txtPopSize = place<QLineEdit>(this, "txtPopSize", 2160, 240, 1800, 315);
-    place<QLabel>(this, "Label2", QStringLiteral("Anticipated Error Rate"), 240, 720, 1800, 285);
-    txtErrorRate = place<QLineEdit>(this, "txtErrorRate", 2160, 720, 720, 315);
-    place<QLabel>(this, "Label8", QStringLiteral("%"), 2940, 720, 240, 285);
-    place<QLabel>(this, "Label11", QStringLiteral("NOTE: Enter 5 for 5%, 10 for 10%, etc."), 3360,
-                  720, 3600, 285);
-    place<QLabel>(this, "Label5", QStringLiteral("  Reported Amounts"), 240, 1200, 2400, 285);
-    place<QLabel>(this, "Label6", QStringLiteral("Total Amount"), 480, 1560, 1680, 285);
-    txtTotal = place<QLineEdit>(this, "txtTotal", 2160, 1560, 2400, 315);
-    place<QLabel>(this, "Label7", QStringLiteral("Standard Deviation"), 480, 1980, 1680, 285);
-    txtStdDev = place<QLineEdit>(this, "txtStdDev", 2160, 1980, 2400, 315);
-    auto* line = place<QFrame>(this, "Line1", 240, 2460, 8400, 30);
+    ui::placeControl<QLabel>(this, "Label1", QStringLiteral("Universe Size"), 240, 240, 1800, 285);
+    txtPopSize = ui::placeControl<QLineEdit>(this, "txtPopSize", 2160, 240, 1800, 315);
+    ui::placeControl<QLabel>(this, "Label2", QStringLiteral("Anticipated Error Rate"), 240, 720,
+                             1800, 285);
+    txtErrorRate = ui::placeControl<QLineEdit>(this, "txtErrorRate", 2160, 720, 720, 315);
+    ui::placeControl<QLabel>(this, "Label8", QStringLiteral("%"), 2940, 720, 240, 285);
+    ui::placeControl<QLabel>(this, "Label11",
+                             QStringLiteral("NOTE: Enter 5 for 5%, 10 for 10%, etc."), 3360, 720,
+                             3600, 285);
+    ui::placeControl<QLabel>(this, "Label5", QStringLiteral("  Reported Amounts"), 240, 1200, 2400,
+                             285);
+    ui::placeControl<QLabel>(this, "Label6", QStringLiteral("Total Amount"), 480, 1560, 1680, 285);
+    txtTotal = ui::placeControl<QLineEdit>(this, "txtTotal", 2160, 1560, 2400, 315);
+    ui::placeControl<QLabel>(this, "Label7", QStringLiteral("Standard Deviation"), 480, 1980, 1680,
+                             285);
+    txtStdDev = ui::placeControl<QLineEdit>(this, "txtStdDev", 2160, 1980, 2400, 315);
+    auto* line = ui::placeControl<QFrame>(this, "Line1", 240, 2460, 8400, 30);
     line->setFrameShape(QFrame::HLine);
-    place<QLabel>(this, "Label3", 240, 2520, 100, 100);
+    ui::placeControl<QLabel>(this, "Label3", 240, 2520, 100, 100);
 
     boxes_ = createGridFrames(*this, 240, 2640, 2880, 2640, false);
 
@@ -92,6 +97,13 @@ void frmVarErrorRate::reformatOnLeaving(QLineEdit& box, const char* picture) {
     });
 }
 
+void frmVarErrorRate::Form_QueryUnload(bool& cancel) {
+    // Closing the only visible form would end the program: it asks first, as the menu does.
+    if (ui::forms::isOnlyVisibleForm(*this)) {
+        shell::forms::ExitConfirmation(cancel);
+    }
+}
+
 void frmVarErrorRate::Form_Load() {
     outputChoice_->chooseScreenOnly();
 }
@@ -108,84 +120,42 @@ void frmVarErrorRate::Command6_Click() {
     resetFromResults();
     ui::forms::hide<frmVarSampleOutput>();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarErrorRate::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarErrorRate::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmVarErrorRate::cmdOK_Click() {
-    const ErrorRateInputCheck check =
-        checkErrorRateInputs(txtPopSize->text().toStdString(), txtErrorRate->text().toStdString(),
-                             txtTotal->text().toStdString(), txtStdDev->text().toStdString());
-    if (check.problem) {
-        QLineEdit* box = check.problem->box == ErrorRateBox::Universe    ? txtPopSize
-                         : check.problem->box == ErrorRateBox::ErrorRate ? txtErrorRate
-                         : check.problem->box == ErrorRateBox::Total     ? txtTotal
-                                                                         : txtStdDev;
-        ui::msgBox(QString::fromStdString(check.problem->message));
-        box->setFocus();
+    ErrorRateRunRequest request;
+    request.universeText = txtPopSize->text().toStdString();
+    request.errorRateText = txtErrorRate->text().toStdString();
+    request.totalText = txtTotal->text().toStdString();
+    request.stdDevText = txtStdDev->text().toStdString();
+    request.grid = gridChoiceOf(boxes_);
+    request.device = outputChoice_->device();
+    request.textFilePath = CommonDialog2->FileName.toStdString();
+
+    const VariableRunOutcome outcome =
+        runErrorRateSampleSize(request, &ui::currentPrinter(), state::programState());
+    takeGridDefaults(boxes_, outcome);
+    if (!outcome.computed) {
+        ui::msgBox(QString::fromStdString(outcome.message));
+        if (outcome.box) {
+            QLineEdit* box = *outcome.box == ErrorRateBox::Universe    ? txtPopSize
+                             : *outcome.box == ErrorRateBox::ErrorRate ? txtErrorRate
+                             : *outcome.box == ErrorRateBox::Total     ? txtTotal
+                                                                       : txtStdDev;
+            box->setFocus();
+        }
         return;
     }
-
-    state::ProgramState& program = state::programState();
-    state::SampleSizeState& sizes = program.sampleSize;
-    sizes.UniverseSize = check.inputs.universe;
-    program.OutputDevice = state::OutputDeviceLetter::Screen;
-    sizes.VarOutputMode = state::VarOutputModeCode::ErrorRate;
-    reports::setReportFont(ui::currentPrinter());
-
-    const bool noColumn = std::none_of(boxes_.columns.begin(), boxes_.columns.end(),
-                                       [](QCheckBox* box) { return box->isChecked(); });
-    if (noColumn && !boxes_.allColumns->isChecked()) {
-        boxes_.allColumns->setChecked(true);
-    }
-    const bool noRow = std::none_of(boxes_.rows.begin(), boxes_.rows.end(),
-                                    [](QCheckBox* box) { return box->isChecked(); });
-    if (noRow && !boxes_.allRows->isChecked()) {
-        boxes_.allRows->setChecked(true);
-    }
-
-    program.OutputDevice = outputChoice_->device();
-    reports::ReportRequest request =
-        sampleSizeReportRequest(program.OutputDevice, CommonDialog2->FileName.toStdString(),
-                                &ui::currentPrinter(), kBlanksBeforeTimeErrorRate);
-    if (state::writesTextFile(request.device)) {
-        sizes.TextFileName = request.textFilePath;
-        if (Status openable = reports::checkReportRequest(request); !openable) {
-            ui::msgBox(QString::fromStdString(openable.error()));
-            return;
-        }
-    }
-
-    ErrorRateInputs inputs = check.inputs;
-    inputs.request = gridRequestOf(boxes_);
-    const ErrorRateResult result = errorRateSampleSizes(inputs);
-    storeGrid(result.grid);
-    sizes.EstimatedStdDev = result.estimatedStdDev;
-    sizes.EstimatedMean = result.estimatedMean;
-    sizes.SampleSizeUniverse = inputs.universe;
-    runVariableFormatPass();
-
-    ErrorRateReportInputs report;
-    report.cells = gridTextsFromState();
-    report.otherRow = boxes_.rows[5]->isChecked();
-    report.otherText = sizes.OtherPrecisionText;
-    report.universe = sizes.SampleSizeUniverse;
-    report.errorRatePercent = inputs.errorRatePercent;
-    report.total = inputs.total;
-    report.stdDevText = txtStdDev->text().toStdString();
-    report.estimatedMean = sizes.EstimatedMean;
-    report.estimatedStdDev = sizes.EstimatedStdDev;
-    report.underThirty = sizes.UnderThirtyFlag;
-    writeSampleSizeReport(
-        request, [&report](reports::ReportWriter& w) { writeErrorRateReportBody(w, report); });
-
+    showReportMessage(outcome);
     ui::forms::hide(*this);
     ui::forms::show<frmVarSampleOutput>();
 }

@@ -24,27 +24,29 @@ public:
     frmVarErrorRate();
 
     void Form_Load() override;
+    // The close box of the last visible form asks before the program ends.
+    void Form_QueryUnload(bool& cancel) override;
 
     // The reset of the results form's "Main Menu": boxes unticked, "Screen Only", inputs empty.
     void resetFromResults();
 
     const GridBoxes& boxes() const { return boxes_; }
 
-    QLineEdit* txtPopSize;
-    QLineEdit* txtErrorRate;
-    QLineEdit* txtTotal;
-    QLineEdit* txtStdDev;
-    QRadioButton* optOutScreen;
-    QRadioButton* optOutDisk;
-    QRadioButton* optOutPrinter;
-    QRadioButton* optOutAll;
-    QPushButton* cmdOK;
-    QPushButton* Command6;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
-    ui::CommonDialog* CommonDialog3;
+    QLineEdit* txtPopSize = nullptr;
+    QLineEdit* txtErrorRate = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtStdDev = nullptr;
+    QRadioButton* optOutScreen = nullptr;
+    QRadioButton* optOutDisk = nullptr;
+    QRadioButton* optOutPrinter = nullptr;
+    QRadioButton* optOutAll = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::CommonDialog* CommonDialog2 = nullptr;
+    ui::CommonDialog* CommonDialog3 = nullptr;
 
 public slots:
     void cmdOK_Click();

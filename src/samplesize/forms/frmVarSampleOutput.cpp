@@ -53,50 +53,53 @@ frmVarSampleOutput::frmVarSampleOutput() {
     setWindowTitle(QStringLiteral("Variable Sample Size Output"));
     ui::resizeTwips(*this, 6330, 5400);
 
-    place<QLabel>(this, "Label1", QStringLiteral("Confidence Level"), 2280, 120, 1935, 285);
+    ui::placeControl<QLabel>(this, "Label1", QStringLiteral("Confidence Level"), 2280, 120, 1935,
+                             285);
     static const char* const kColumnLabels[] = {"Label2", "Label3", "Label4", "Label5"};
     static const char* const kColumnCaptions[] = {"80%", "90%", "95%", "99%"};
     static const double kLabelLefts[] = {1920, 2640, 3480, 4320};
     for (std::size_t c = 0; c < 4; ++c) {
-        place<QLabel>(this, kColumnLabels[c], QString::fromLatin1(kColumnCaptions[c]),
-                      kLabelLefts[c], 480, 495, 285);
+        ui::placeControl<QLabel>(this, kColumnLabels[c], QString::fromLatin1(kColumnCaptions[c]),
+                                 kLabelLefts[c], 480, 495, 285);
     }
-    placeCaption(this, "label12", QStringLiteral(" Sample Precision"), 120, 1560, 855, 495);
+    ui::placeCaption(this, "label12", QStringLiteral(" Sample Precision"), 120, 1560, 855, 495);
     static const char* const kRowLabels[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
     static const char* const kRowCaptions[] = {"1%", "2%", "5%", "10%", "15%"};
     for (std::size_t r = 0; r < 5; ++r) {
-        place<QLabel>(this, kRowLabels[r], QString::fromLatin1(kRowCaptions[r]),
-                      r < 3 ? 1200 : 1080, kRowTops[r] + 120, 495, 285);
+        ui::placeControl<QLabel>(this, kRowLabels[r], QString::fromLatin1(kRowCaptions[r]),
+                                 r < 3 ? 1200 : 1080, kRowTops[r] + 120, 495, 285);
     }
-    Label11 = place<QLabel>(this, "Label11", 1080, 2640, 615, 285);
+    Label11 = ui::placeControl<QLabel>(this, "Label11", 1080, 2640, 615, 285);
     for (std::size_t r = 0; r < 6; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
             const QByteArray name = QStringLiteral("txt%1%2").arg(r + 1).arg(c + 1).toLatin1();
-            grid_[r][c] =
-                place<QLineEdit>(this, name.constData(), kColumnLefts[c], kRowTops[r], 855, 375);
+            grid_[r][c] = ui::placeControl<QLineEdit>(this, name.constData(), kColumnLefts[c],
+                                                      kRowTops[r], 855, 375);
             grid_[r][c]->setAlignment(Qt::AlignRight);
         }
     }
 
-    place<QLabel>(this, "Label15", QStringLiteral("Universe Size"), 840, 3120, 1215, 285);
-    txtUnivSize = place<QLineEdit>(this, "txtUnivSize", 2160, 3120, 1935, 375);
+    ui::placeControl<QLabel>(this, "Label15", QStringLiteral("Universe Size"), 840, 3120, 1215,
+                             285);
+    txtUnivSize = ui::placeControl<QLineEdit>(this, "txtUnivSize", 2160, 3120, 1935, 375);
     txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
-    lblErrorRate = place<QLabel>(this, "lblErrorRate", QStringLiteral("Estimated Error Rate"), 4440,
-                                 3120, 1800, 285);
-    txtErrorRate = place<QLineEdit>(this, "txtErrorRate", 6240, 3120, 975, 375);
+    lblErrorRate = ui::placeControl<QLabel>(
+        this, "lblErrorRate", QStringLiteral("Estimated Error Rate"), 4440, 3120, 1800, 285);
+    txtErrorRate = ui::placeControl<QLineEdit>(this, "txtErrorRate", 6240, 3120, 975, 375);
     txtErrorRate->setToolTip(QStringLiteral("Estimated error rate"));
     txtErrorRate->setReadOnly(true);
     lblSummary =
-        placeCaption(this, "lblSummary", QStringLiteral("Sample Summary"), 240, 3600, 975, 495);
-    lblMean = place<QLabel>(this, "lblMean", QStringLiteral("Mean"), 1920, 3600, 1080, 285);
-    txtMean = place<QLineEdit>(this, "txtMean", 2400, 3600, 1695, 375);
+        ui::placeCaption(this, "lblSummary", QStringLiteral("Sample Summary"), 240, 3600, 975, 495);
+    lblMean =
+        ui::placeControl<QLabel>(this, "lblMean", QStringLiteral("Mean"), 1920, 3600, 1080, 285);
+    txtMean = ui::placeControl<QLineEdit>(this, "txtMean", 2400, 3600, 1695, 375);
     txtMean->setToolTip(QStringLiteral("Sample mean"));
-    lblStdDev =
-        place<QLabel>(this, "lblStdDev", QStringLiteral("Std. Deviation"), 1320, 3960, 1800, 285);
-    txtStdDev = place<QLineEdit>(this, "txtStdDev", 2400, 3960, 1695, 375);
+    lblStdDev = ui::placeControl<QLabel>(this, "lblStdDev", QStringLiteral("Std. Deviation"), 1320,
+                                         3960, 1800, 285);
+    txtStdDev = ui::placeControl<QLineEdit>(this, "txtStdDev", 2400, 3960, 1695, 375);
     txtStdDev->setToolTip(QStringLiteral("Sample standard deviation"));
 
-    lblNOTE = placeCaption(this, "lblNOTE", kNote, 5115, 360, 2415, 2535);
+    lblNOTE = ui::placeCaption(this, "lblNOTE", kNote, 5115, 360, 2415, 2535);
     ui::setBackColor(*lblNOTE, QColor(192, 255, 192));
     lblNOTE->setVisible(false);
 
@@ -206,17 +209,6 @@ void frmVarSampleOutput::Form_Activate() {
             box->setVisible(true);
         }
     }
-
-    // 8. The end of the format pass.
-    if (sizes.FirstRecordFlag) {
-        sizes.FirstRecordFlag = false;
-        ui::forms::hide(*this);
-        if (errorRateMode) {
-            ui::forms::show<frmVarErrorRate>();
-        } else {
-            ui::forms::show<frmVarSampleSize>();
-        }
-    }
 }
 
 void frmVarSampleOutput::emptyBoxes() {
@@ -253,11 +245,11 @@ void frmVarSampleOutput::Command1_Click() {
         ui::forms::hide(probe);
     }
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarSampleOutput::Form_QueryUnload(bool& cancel) {
-    if (!shell::ExitConfirmation(cancel)) {
+    if (!shell::forms::ExitConfirmation(cancel)) {
         return;
     }
     // Whatever the mode, No resets the probe-sample form (the error-rate form keeps its inputs).
@@ -267,15 +259,15 @@ void frmVarSampleOutput::Form_QueryUnload(bool& cancel) {
     probe.resetFromResults();
     ui::forms::hide(probe);
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarSampleOutput::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarSampleOutput::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 } // namespace tolvane::samplesize::forms

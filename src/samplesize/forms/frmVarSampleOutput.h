@@ -1,7 +1,6 @@
 // "Variable Sample Size Output": the read-only grid of sample sizes of both variable methods
 // (mode 1 the probe-sample form, mode 2 the error-rate form), with the universe size and the
-// mean and standard deviation behind them.  Its format pass writes the cell texts that the
-// reports print.
+// mean and standard deviation behind them, in the same cell texts the runs' reports print.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -26,20 +25,20 @@ public:
     // The box of precision row r (1..6) and confidence column c (1..4): txt11 .. txt64.
     QLineEdit* cell(int row, int column) const;
 
-    QLabel* Label11; // the "Other" row's label
-    QLineEdit* txtUnivSize;
-    QLabel* lblErrorRate;
-    QLineEdit* txtErrorRate;
-    QLabel* lblSummary;
-    QLabel* lblMean;
-    QLineEdit* txtMean;
-    QLabel* lblStdDev;
-    QLineEdit* txtStdDev;
-    QLabel* lblNOTE;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    QPushButton* cmdBack;
-    QPushButton* Command1;
+    QLabel* Label11 = nullptr; // the "Other" row's label
+    QLineEdit* txtUnivSize = nullptr;
+    QLabel* lblErrorRate = nullptr;
+    QLineEdit* txtErrorRate = nullptr;
+    QLabel* lblSummary = nullptr;
+    QLabel* lblMean = nullptr;
+    QLineEdit* txtMean = nullptr;
+    QLabel* lblStdDev = nullptr;
+    QLineEdit* txtStdDev = nullptr;
+    QLabel* lblNOTE = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* Command1 = nullptr;
 
 public slots:
     void cmdBack_Click();

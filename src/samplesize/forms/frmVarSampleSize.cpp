@@ -15,7 +15,7 @@
 #include "samplesize/forms/frmAccessSample.h"
 #include "samplesize/forms/frmVarSampleOutput.h"
 #include "samplesize/forms/sample_size_controls.h"
-#include "samplesize/variable_sample_size.h"
+#include "samplesize/variable_run.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/user_guide_help.h"
@@ -51,34 +51,34 @@ frmVarSampleSize::frmVarSampleSize() {
     setWindowTitle(QStringLiteral("Variable Sample Size Determination"));
     ui::resizeTwips(*this, 9000, 7200);
 
-    auto* frame1 = place<QGroupBox>(this, "Frame1", 240, 240, 3600, 1680);
+    auto* frame1 = ui::placeControl<QGroupBox>(this, "Frame1", 240, 240, 3600, 1680);
     frame1->setTitle(QStringLiteral("Probe Sample Format"));
     frame1->setToolTip(QStringLiteral("Format of probe sample"));
-    optInDisk =
-        place<QRadioButton>(frame1, "optInDisk", QStringLiteral("Text File "), 120, 300, 3300, 285);
+    optInDisk = ui::placeControl<QRadioButton>(frame1, "optInDisk", QStringLiteral("Text File "),
+                                               120, 300, 3300, 285);
     optInDisk->setToolTip(QStringLiteral("probe sample is a text file"));
-    optInExcel = place<QRadioButton>(
+    optInExcel = ui::placeControl<QRadioButton>(
         frame1, "optInExcel", QStringLiteral("Excel Spreadsheet (.XLS)"), 120, 620, 3300, 285);
     optInExcel->setToolTip(QStringLiteral("Probe sample is in an Excel spreadsheet"));
-    optInAccess = place<QRadioButton>(frame1, "optInAccess", QStringLiteral("Access Table (.MDB)"),
-                                      120, 940, 3300, 285);
+    optInAccess = ui::placeControl<QRadioButton>(
+        frame1, "optInAccess", QStringLiteral("Access Table (.MDB)"), 120, 940, 3300, 285);
     optInAccess->setToolTip(QStringLiteral("Probe sample is in an Access table"));
-    optNoFile = place<QRadioButton>(frame1, "optNoFile", QStringLiteral("No Probe Sample File"),
-                                    120, 1260, 3300, 285);
+    optNoFile = ui::placeControl<QRadioButton>(
+        frame1, "optNoFile", QStringLiteral("No Probe Sample File"), 120, 1260, 3300, 285);
     optNoFile->setToolTip(QStringLiteral("No probe sample"));
 
-    lblprobe =
-        place<QLabel>(this, "lblprobe", QStringLiteral(" Maximum probe sample size is 500,000."),
-                      4080, 360, 3600, 285);
+    lblprobe = ui::placeControl<QLabel>(this, "lblprobe",
+                                        QStringLiteral(" Maximum probe sample size is 500,000."),
+                                        4080, 360, 3600, 285);
     ui::setBackColor(*lblprobe, QColor(255, 255, 0));
     lblprobe->setVisible(false);
-    cmdOpen =
-        place<QPushButton>(this, "cmdOpen", QStringLiteral(" OPEN FILE"), 4080, 840, 1800, 480);
+    cmdOpen = ui::placeControl<QPushButton>(this, "cmdOpen", QStringLiteral(" OPEN FILE"), 4080,
+                                            840, 1800, 480);
     ui::setBackColor(*cmdOpen, QColor(192, 255, 192));
 
-    lblUnivSize =
-        place<QLabel>(this, "lblUnivSize", QStringLiteral("Universe Size:"), 240, 2160, 1440, 285);
-    txtUnivSize = place<QLineEdit>(this, "txtUnivSize", 1800, 2160, 1800, 315);
+    lblUnivSize = ui::placeControl<QLabel>(this, "lblUnivSize", QStringLiteral("Universe Size:"),
+                                           240, 2160, 1440, 285);
+    txtUnivSize = ui::placeControl<QLineEdit>(this, "txtUnivSize", 1800, 2160, 1800, 315);
     txtUnivSize->setToolTip(QStringLiteral("Size of the universe"));
 
     boxes_ = createGridFrames(*this, 240, 2760, 2880, 2760, true);
@@ -95,7 +95,7 @@ frmVarSampleSize::frmVarSampleSize() {
     optOutPrinter = outputFrame.optPrinter;
     optOutAll = outputFrame.optAll;
 
-    Label2 = place<QLabel>(this, "Label2", 7920, 3120, 960, 840);
+    Label2 = ui::placeControl<QLabel>(this, "Label2", 7920, 3120, 960, 840);
     ui::setBackColor(*Label2, QColor(255, 192, 255));
     cmdOK = placeOkButton(this, 8010, 3240, 780, 4);
 
@@ -192,6 +192,8 @@ void frmVarSampleSize::cmdOpen_Click() {
     } else if (optInExcel->isChecked()) {
         CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
+    // What was chosen before, kept should the user leave the field picker by its close box.
+    const QString earlierFile = CommonDialog1->FileName;
     CommonDialog1->ShowOpen();
     revealSizeControls();
     if (!optInAccess->isChecked() || CommonDialog1->FileName.isEmpty()) {
@@ -205,6 +207,10 @@ void frmVarSampleSize::cmdOpen_Click() {
     }
     auto& picker = ui::forms::get<frmAccessSample>();
     ui::forms::showModal(picker);
+    if (picker.closedWithoutChoice()) {
+        CommonDialog1->FileName = earlierFile;
+        return;
+    }
     state::SampleSizeState& sizes = state::programState().sampleSize;
     sizes.ProbeAccessTable = picker.cboTblNames->currentText().toStdString();
     sizes.ProbeAccessField = picker.Text1->text().toStdString();
@@ -242,7 +248,7 @@ void frmVarSampleSize::Command6_Click() {
     }
     ui::forms::hide<frmVarSampleOutput>();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarSampleSize::resetFromResults() {
@@ -268,15 +274,15 @@ void frmVarSampleSize::resetFromResults() {
 void frmVarSampleSize::returnToMainMenu() {
     clearChoicesForMainMenu();
     ui::forms::hide(*this);
-    ui::forms::show<shell::frmTOLVANE>();
+    ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
 void frmVarSampleSize::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarSampleSize::cmdExit_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
@@ -288,7 +294,6 @@ std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
         if (answer.isEmpty()) {
             ui::msgBox(QStringLiteral(
                 "You did not specify a mean.  The program is returning to the main menu."));
-            returnToMainMenu();
             return std::nullopt;
         }
         if (const auto mean = datasources::parseNumericText(answer.toStdString())) {
@@ -305,7 +310,6 @@ std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
         if (answer.isEmpty()) {
             ui::msgBox(QStringLiteral("You did not specify a standard deviation.  The program is "
                                       "returning to the main menu."));
-            returnToMainMenu();
             return std::nullopt;
         }
         const auto stdDev = datasources::parseNumericText(answer.toStdString());
@@ -321,128 +325,77 @@ std::optional<ProbeEstimates> frmVarSampleSize::typedEstimates() {
     }
 }
 
-std::optional<ProbeEstimates> frmVarSampleSize::probeSample() {
-    if (optNoFile->isChecked()) {
-        return typedEstimates();
-    }
-    const std::string path = CommonDialog1->FileName.toStdString();
-    ProbeOutcome outcome;
-    if (optInExcel->isChecked()) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        auto opened = openProbeWorkbook(path);
-        if (auto* failure = std::get_if<ProbeFailure>(&opened)) {
-            outcome = *failure;
-        } else {
-            auto& book = std::get<ProbeWorkbook>(opened);
-            state::programState().variable.ExcelPreviewRow = book.previewRows;
-            ui::TolvaneForm* excel = ui::forms::find(QStringLiteral("frmExcel"));
-            if (excel == nullptr) {
-                return std::nullopt;
-            }
-            ui::forms::showModal(*excel);
-            const bool labels = excelControl<QRadioButton>(*excel, "optLabels")->isChecked();
-            const bool lineNumbers =
-                excelControl<QRadioButton>(*excel, "optLineNumbers")->isChecked();
-            const long count = excelControl<QLineEdit>(*excel, "txtSampleSize")->text().toLong();
-            outcome = readProbeWorkbook(*book.sheet, labels, lineNumbers, count);
-            ui::setMousePointer(ui::MousePointer::Arrow);
+namespace {
+
+// The probe run's dialogs: the Excel layout dialog and the typed estimates.
+class ProbeFormWindows : public ProbeRunWindows {
+public:
+    explicit ProbeFormWindows(frmVarSampleSize& form) : form_(form) {}
+
+    void computing() override { ui::setMousePointer(ui::MousePointer::Hourglass); }
+
+    std::optional<datasources::ExcelListLayout> askExcelLayout() override {
+        ui::TolvaneForm* excel = ui::forms::find(QStringLiteral("frmExcel"));
+        if (excel == nullptr) {
+            return std::nullopt;
         }
-    } else if (optInAccess->isChecked()) {
-        const state::SampleSizeState& sizes = state::programState().sampleSize;
-        outcome = readProbeTable(path, sizes.ProbeAccessTable, sizes.ProbeAccessField);
-    } else {
-        ui::BusyCursor busy;
-        outcome = readProbeTextFile(path);
+        ui::forms::showModal(*excel);
+        datasources::ExcelListLayout layout;
+        layout.labelsRow = excelControl<QRadioButton>(*excel, "optLabels")->isChecked();
+        layout.lineNumbers = excelControl<QRadioButton>(*excel, "optLineNumbers")->isChecked();
+        layout.sampleSize = excelControl<QLineEdit>(*excel, "txtSampleSize")->text().toLong();
+        return layout;
     }
-    if (const auto* estimates = std::get_if<ProbeEstimates>(&outcome)) {
-        return *estimates;
-    }
-    const ProbeFailure& failure = std::get<ProbeFailure>(outcome);
-    showMessage(failure.message);
-    if (failure.end == ProbeEnd::MainMenu) {
-        returnToMainMenu();
-    } else if (failure.end == ProbeEnd::WorkbookEnd) {
-        cmdOpen->setVisible(true);
-    }
-    return std::nullopt;
-}
+
+    std::optional<ProbeEstimates> askTypedEstimates() override { return form_.typedEstimates(); }
+
+private:
+    frmVarSampleSize& form_;
+};
+
+} // namespace
 
 void frmVarSampleSize::cmdOK_Click() {
-    state::ProgramState& program = state::programState();
-    state::SampleSizeState& sizes = program.sampleSize;
-    sizes.VarOutputMode = state::VarOutputModeCode::ProbeSample;
-    program.InputCaller = state::InputCallerCode::VariableSampleSize;
-    program.FileNamesCallerRandom = state::FileNamesRandomCaller::None;
-    program.FileNamesCallerFrames = state::FileNamesFramesCaller::None;
-
-    const QString universeText = txtUnivSize->text();
-    const auto universe = datasources::parseNumericText(universeText.toStdString());
-    QString problem;
-    if (universeText.isEmpty()) {
-        problem = QStringLiteral("Enter the size of the universe.");
-    } else if (universeText.size() > 12 || (universe && *universe >= 1e9)) {
-        problem = QStringLiteral("The universe size must be less than one billion.");
-    } else if (!universe || *universe < 1) {
-        // Only pasted text can be other than digits.
-        problem = QStringLiteral("The universe size must be a positive number.");
-    }
-    if (!problem.isEmpty()) {
-        ui::msgBox(problem);
-        if (txtUnivSize->isVisible()) {
-            txtUnivSize->setFocus();
-        }
-        return;
+    ProbeRunRequest request;
+    request.universeText = txtUnivSize->text().toStdString();
+    request.source = optNoFile->isChecked()     ? ProbeSource::Typed
+                     : optInExcel->isChecked()  ? ProbeSource::Workbook
+                     : optInAccess->isChecked() ? ProbeSource::Database
+                                                : ProbeSource::TextFile;
+    request.path = CommonDialog1->FileName.toStdString();
+    request.table = state::programState().sampleSize.ProbeAccessTable;
+    request.field = state::programState().sampleSize.ProbeAccessField;
+    request.grid = gridChoiceOf(boxes_);
+    request.device = outputChoice_->device();
+    request.textFilePath = CommonDialog2->FileName.toStdString();
+    if (request.source == ProbeSource::Workbook) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
     }
 
-    const bool noColumn = std::none_of(boxes_.columns.begin(), boxes_.columns.end(),
-                                       [](QCheckBox* box) { return box->isChecked(); });
-    if (noColumn && !boxes_.allColumns->isChecked()) {
-        boxes_.allColumns->setChecked(true);
-    }
-    const bool noRow = std::none_of(boxes_.rows.begin(), boxes_.rows.end(),
-                                    [](QCheckBox* box) { return box->isChecked(); });
-    if (noRow && !boxes_.allRows->isChecked()) {
-        boxes_.allRows->setChecked(true);
-    }
-    const GridRequest request = gridRequestOf(boxes_);
-    reports::setReportFont(ui::currentPrinter());
-
-    reports::ReportRequest report =
-        sampleSizeReportRequest(outputChoice_->device(), CommonDialog2->FileName.toStdString(),
-                                &ui::currentPrinter(), kBlanksBeforeTimeAttributeOrProbe);
-    if (state::writesTextFile(report.device)) {
-        sizes.TextFileName = report.textFilePath;
+    ProbeFormWindows windows(*this);
+    const VariableRunOutcome outcome =
+        runProbeSampleSize(request, windows, &ui::currentPrinter(), state::programState());
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    takeGridDefaults(boxes_, outcome);
+    if (outcome.textFileTaken) {
         CommonDialog2->Flags = ui::CommonDialog::OverwritePrompt;
         CommonDialog2->FileName.clear();
-        if (Status openable = reports::checkReportRequest(report); !openable) {
-            showMessage(openable.error());
-            return;
-        }
     }
-
-    const std::optional<ProbeEstimates> estimates = probeSample();
-    if (!estimates) {
+    if (!outcome.computed) {
+        if (!outcome.message.empty()) {
+            showMessage(outcome.message);
+        }
+        if (outcome.box && txtUnivSize->isVisible()) {
+            txtUnivSize->setFocus();
+        }
+        if (outcome.end == VariableRunOutcome::End::MainMenu) {
+            returnToMainMenu();
+        } else if (outcome.end == VariableRunOutcome::End::OpenFileAgain) {
+            cmdOpen->setVisible(true);
+        }
         return;
     }
-    sizes.EstimatedMean = estimates->mean;
-    sizes.EstimatedStdDev = estimates->stdDev;
-    sizes.SampleSizeUniverse = static_cast<std::int32_t>(*universe);
-
-    storeGrid(probeSampleSizes(
-        {sizes.SampleSizeUniverse, sizes.EstimatedMean, sizes.EstimatedStdDev, request}));
-    runVariableFormatPass();
-
-    VariableReportInputs body;
-    body.cells = gridTextsFromState();
-    body.otherRow = boxes_.rows[5]->isChecked();
-    body.otherText = sizes.OtherPrecisionText;
-    body.estimatedMean = sizes.EstimatedMean;
-    body.estimatedStdDev = sizes.EstimatedStdDev;
-    body.universe = sizes.SampleSizeUniverse;
-    body.underThirty = sizes.UnderThirtyFlag;
-    writeSampleSizeReport(report,
-                          [&body](reports::ReportWriter& w) { writeVariableReportBody(w, body); });
-
+    showReportMessage(outcome);
     ui::forms::hide(*this);
     ui::forms::show<frmVarSampleOutput>();
 }

@@ -38,29 +38,29 @@ public:
 
     const GridBoxes& boxes() const { return boxes_; }
 
-    QRadioButton* optInDisk;
-    QRadioButton* optInExcel;
-    QRadioButton* optInAccess;
-    QRadioButton* optNoFile;
-    QLabel* lblprobe;
-    QPushButton* cmdOpen;
-    QLabel* lblUnivSize;
-    QLineEdit* txtUnivSize;
-    QGroupBox* Frame2;
-    QGroupBox* Frame3;
-    QGroupBox* Frame4;
-    QRadioButton* optOutScreen;
-    QRadioButton* optOutDisk;
-    QRadioButton* optOutPrinter;
-    QRadioButton* optOutAll;
-    QPushButton* cmdOK;
-    QLabel* Label2;
-    QPushButton* Command6;
-    QPushButton* cmdHELP;
-    QPushButton* cmdExit;
-    ui::CommonDialog* CommonDialog1; // Open dialog of the probe sample
-    ui::CommonDialog* CommonDialog2; // Save dialog of the text report
-    ui::CommonDialog* CommonDialog3; // printer dialog
+    QRadioButton* optInDisk = nullptr;
+    QRadioButton* optInExcel = nullptr;
+    QRadioButton* optInAccess = nullptr;
+    QRadioButton* optNoFile = nullptr;
+    QLabel* lblprobe = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QLabel* lblUnivSize = nullptr;
+    QLineEdit* txtUnivSize = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QRadioButton* optOutScreen = nullptr;
+    QRadioButton* optOutDisk = nullptr;
+    QRadioButton* optOutPrinter = nullptr;
+    QRadioButton* optOutAll = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* cmdExit = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // Open dialog of the probe sample
+    ui::CommonDialog* CommonDialog2 = nullptr; // Save dialog of the text report
+    ui::CommonDialog* CommonDialog3 = nullptr; // printer dialog
 
 public slots:
     void optNoFile_Click();
@@ -71,6 +71,11 @@ public slots:
     void cmdExit_Click();
     void cmdOK_Click();
 
+public:
+    // The typed mean and standard deviation, asked until valid; nothing when either is left
+    // empty (the message that the program returns to the main menu has then been shown).
+    std::optional<ProbeEstimates> typedEstimates();
+
 private:
     void showSourceChoice();   // lblprobe and " OPEN FILE"
     void revealSizeControls(); // the universe size, the three frames and OK
@@ -79,9 +84,6 @@ private:
     // Unticks the grid, chooses "Screen Only" and the text file source, hides the size controls
     // and empties the universe size, as going back to the main menu leaves the form.
     void clearChoicesForMainMenu();
-    // The probe sample's estimates, or nothing when the run has ended (its message shown).
-    std::optional<ProbeEstimates> probeSample();
-    std::optional<ProbeEstimates> typedEstimates();
 
     GridBoxes boxes_;
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;

@@ -1,6 +1,5 @@
 #include "samplesize/forms/sample_size_controls.h"
 
-#include "platform/ui/caption_label.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/message_box.h"
@@ -11,13 +10,6 @@
 #include <QPushButton>
 
 namespace tolvane::samplesize::forms {
-
-QLabel* placeCaption(QWidget* parent, const char* name, const QString& caption, double left,
-                     double top, double width, double height) {
-    QLabel* label = ui::captionLabel(*parent, QString::fromLatin1(name), caption);
-    ui::setGeometryTwips(*label, left, top, width, height);
-    return label;
-}
 
 void connectAllBox(const std::vector<QCheckBox*>& members, QCheckBox& all, bool membersUntickAll) {
     QObject::connect(&all, &QCheckBox::toggled, &all, [members, &all](bool ticked) {
@@ -87,7 +79,8 @@ reports::forms::OutputToFrame createSampleSizeOutputFrame(QWidget& parent,
 }
 
 QPushButton* placeOkButton(QWidget* parent, double left, double top, double width, int enlargedBy) {
-    auto* cmdOK = place<QPushButton>(parent, "cmdOK", QStringLiteral("OK"), left, top, width, 600);
+    auto* cmdOK =
+        ui::placeControl<QPushButton>(parent, "cmdOK", QStringLiteral("OK"), left, top, width, 600);
     QFont bold = cmdOK->font();
     bold.setBold(true);
     if (enlargedBy != 0) {
@@ -99,14 +92,14 @@ QPushButton* placeOkButton(QWidget* parent, double left, double top, double widt
 
 MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitName) {
     MenuHelpExitButtons buttons;
-    buttons.mainMenu =
-        place<QPushButton>(parent, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
+    buttons.mainMenu = ui::placeControl<QPushButton>(
+        parent, "Command6", QStringLiteral("Main Menu"), 1200, 6240, 1800, 480);
     ui::setBackColor(*buttons.mainMenu, ui::MainMenuButtonColor);
-    buttons.help =
-        place<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"), 3600, 6240, 1800, 480);
+    buttons.help = ui::placeControl<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"), 3600,
+                                                 6240, 1800, 480);
     ui::setBackColor(*buttons.help, ui::HelpButtonColor);
-    buttons.exit =
-        place<QPushButton>(parent, exitName, QStringLiteral("EXIT"), 6000, 6240, 1800, 480);
+    buttons.exit = ui::placeControl<QPushButton>(parent, exitName, QStringLiteral("EXIT"), 6000,
+                                                 6240, 1800, 480);
     ui::setBackColor(*buttons.exit, ui::ExitButtonColor);
     return buttons;
 }
@@ -114,17 +107,17 @@ MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitNa
 OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,
                                          const std::array<double, 4>& lefts) {
     OutputFormButtons buttons;
-    buttons.cmdHELP =
-        place<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"), lefts[0], top, 975, 375);
+    buttons.cmdHELP = ui::placeControl<QPushButton>(parent, "cmdHELP", QStringLiteral("HELP"),
+                                                    lefts[0], top, 975, 375);
     ui::setBackColor(*buttons.cmdHELP, ui::HelpButtonColor);
-    buttons.cmdExit =
-        place<QPushButton>(parent, "cmdExit", QStringLiteral("EXIT"), lefts[1], top, 975, 375);
+    buttons.cmdExit = ui::placeControl<QPushButton>(parent, "cmdExit", QStringLiteral("EXIT"),
+                                                    lefts[1], top, 975, 375);
     ui::setBackColor(*buttons.cmdExit, ui::ExitButtonColor);
-    buttons.cmdBack = place<QPushButton>(parent, "cmdBack", QStringLiteral("Previous Screen"),
-                                         lefts[2], top, 1575, 375);
+    buttons.cmdBack = ui::placeControl<QPushButton>(
+        parent, "cmdBack", QStringLiteral("Previous Screen"), lefts[2], top, 1575, 375);
     ui::setBackColor(*buttons.cmdBack, ui::PreviousButtonColor);
-    buttons.Command1 = place<QPushButton>(parent, "Command1", QStringLiteral("Main Menu"), lefts[3],
-                                          top, 1215, 375);
+    buttons.Command1 = ui::placeControl<QPushButton>(
+        parent, "Command1", QStringLiteral("Main Menu"), lefts[3], top, 1215, 375);
     ui::setBackColor(*buttons.Command1, ui::MainMenuButtonColor);
     return buttons;
 }

@@ -1,5 +1,5 @@
-// Controls and behaviours that the sample-size forms share: placing a control at its designed
-// place, the "All" check boxes, the "Other" precision box and the "OUTPUT TO" frame.
+// Controls and behaviours that the sample-size forms share: the "All" check boxes, the "Other"
+// precision box, the "OUTPUT TO" frame and the rows of buttons.
 #pragma once
 
 #include "platform/ui/control_placement.h"
@@ -17,15 +17,6 @@ class QCheckBox;
 class QPushButton;
 
 namespace tolvane::samplesize::forms {
-
-// A new control on `parent` with its object name (and caption) at its place in twips.
-template <class T, class... Args> T* place(QWidget* parent, const char* name, Args&&... args) {
-    return ui::placeControl<T>(parent, name, std::forward<Args>(args)...);
-}
-
-// A label whose caption keeps its runs of blanks and wraps at its width.
-QLabel* placeCaption(QWidget* parent, const char* name, const QString& caption, double left,
-                     double top, double width, double height);
 
 // The "All" box of a group: ticking it ticks every member and then itself again; unticking it
 // changes nothing.  With `membersUntickAll` any change of a member unticks "All".  Setting a

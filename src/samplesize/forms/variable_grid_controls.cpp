@@ -1,11 +1,8 @@
 #include "samplesize/forms/variable_grid_controls.h"
 
-#include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
-#include "samplesize/forms/frmVarSampleOutput.h"
 #include "samplesize/forms/sample_size_controls.h"
 #include "state/program_state.h"
-#include "stats/normal_limits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +12,8 @@ namespace tolvane::samplesize::forms {
 GridBoxes createGridFrames(QWidget& parent, double precisionLeft, double precisionTop,
                            double confidenceLeft, double confidenceTop, bool membersUntickAll) {
     GridBoxes boxes;
-    auto* frame3 = place<QGroupBox>(&parent, "Frame3", precisionLeft, precisionTop, 2400, 2040);
+    auto* frame3 =
+        ui::placeControl<QGroupBox>(&parent, "Frame3", precisionLeft, precisionTop, 2400, 2040);
     frame3->setTitle(QStringLiteral("Precision"));
     frame3->setToolTip(QStringLiteral("Sampling precision"));
     static const char* const kRowNames[] = {"chk1", "chk2", "chk5", "chk10", "chk15", "chkOther"};
@@ -24,24 +22,25 @@ GridBoxes createGridFrames(QWidget& parent, double precisionLeft, double precisi
         const double left = i < 4 ? 120 : 1200;
         const double top =
             i < 4 ? 300 + 360 * static_cast<double>(i) : 300 + 360 * static_cast<double>(i - 4);
-        boxes.rows[i] = place<QCheckBox>(frame3, kRowNames[i], QString::fromLatin1(kRowCaptions[i]),
-                                         left, top, 1080, 285);
+        boxes.rows[i] = ui::placeControl<QCheckBox>(
+            frame3, kRowNames[i], QString::fromLatin1(kRowCaptions[i]), left, top, 1080, 285);
     }
-    boxes.allRows =
-        place<QCheckBox>(frame3, "chkAll2", QStringLiteral("All"), 1200, 1020, 1080, 285);
+    boxes.allRows = ui::placeControl<QCheckBox>(frame3, "chkAll2", QStringLiteral("All"), 1200,
+                                                1020, 1080, 285);
 
-    auto* frame2 = place<QGroupBox>(&parent, "Frame2", confidenceLeft, confidenceTop, 1680, 2040);
+    auto* frame2 =
+        ui::placeControl<QGroupBox>(&parent, "Frame2", confidenceLeft, confidenceTop, 1680, 2040);
     frame2->setTitle(QStringLiteral("Confidence Level"));
     frame2->setToolTip(QStringLiteral("Confidence level for intervals"));
     static const char* const kColumnNames[] = {"chk80", "chk90", "chk95", "chk99"};
     static const char* const kColumnCaptions[] = {"80%", "90%", "95%", "99%"};
     for (std::size_t i = 0; i < 4; ++i) {
-        boxes.columns[i] =
-            place<QCheckBox>(frame2, kColumnNames[i], QString::fromLatin1(kColumnCaptions[i]), 120,
-                             300 + 330 * static_cast<double>(i), 1400, 285);
+        boxes.columns[i] = ui::placeControl<QCheckBox>(
+            frame2, kColumnNames[i], QString::fromLatin1(kColumnCaptions[i]), 120,
+            300 + 330 * static_cast<double>(i), 1400, 285);
     }
     boxes.allColumns =
-        place<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 120, 1620, 1400, 285);
+        ui::placeControl<QCheckBox>(frame2, "chkAll1", QStringLiteral("All"), 120, 1620, 1400, 285);
 
     connectAllBox({boxes.rows[0], boxes.rows[1], boxes.rows[2], boxes.rows[3], boxes.rows[4]},
                   *boxes.allRows, membersUntickAll);
@@ -62,54 +61,33 @@ void untickGridBoxes(const GridBoxes& boxes) {
     boxes.allRows->setChecked(false);
 }
 
-GridRequest gridRequestOf(const GridBoxes& boxes) {
-    state::SampleSizeState& sizes = state::programState().sampleSize;
-    sizes.ZValue = {0.0, *stats::normalZ(80), *stats::normalZ(90), *stats::normalZ(95),
-                    *stats::normalZ(99)};
-    GridRequest request;
+GridChoice gridChoiceOf(const GridBoxes& boxes) {
+    const state::SampleSizeState& sizes = state::programState().sampleSize;
+    GridChoice choice;
     for (std::size_t i = 0; i < 6; ++i) {
-        request.rows[i] = boxes.rows[i]->isChecked();
+        choice.rows[i] = boxes.rows[i]->isChecked();
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        request.columns[i] = boxes.columns[i]->isChecked();
-        request.z[i] = sizes.ZValue[i + 1];
+        choice.columns[i] = boxes.columns[i]->isChecked();
     }
-    request.otherFraction = boxes.rows[5]->isChecked() ? sizes.OtherPrecision / 100 : 0.0;
-    return request;
+    choice.otherPercent = sizes.OtherPrecision;
+    choice.otherText = sizes.OtherPrecisionText;
+    return choice;
 }
 
-void storeGrid(const SampleSizeGrid& grid) {
-    state::SampleSizeState& sizes = state::programState().sampleSize;
-    for (std::size_t r = 0; r < 6; ++r) {
-        for (std::size_t c = 0; c < 4; ++c) {
-            sizes.GridSampleSize[r + 1][c + 1] = grid.size[r][c];
-        }
+void takeGridDefaults(const GridBoxes& boxes, const VariableRunOutcome& outcome) {
+    // Ticking an "All" box ticks its members through its handler.
+    if (outcome.allColumnsTaken && !boxes.allColumns->isChecked()) {
+        boxes.allColumns->setChecked(true);
     }
-    sizes.UnderThirtyFlag = grid.underThirty;
-}
-
-void runVariableFormatPass() {
-    state::programState().sampleSize.FirstRecordFlag = true;
-    auto& results = ui::forms::get<frmVarSampleOutput>();
-    ui::forms::hide(results);
-    ui::forms::showModal(results);
-}
-
-GridTexts gridTextsFromState() {
-    const state::SampleSizeState& sizes = state::programState().sampleSize;
-    GridTexts texts;
-    for (std::size_t r = 0; r < 6; ++r) {
-        for (std::size_t c = 0; c < 4; ++c) {
-            texts[r][c] = sizes.GridSampleSizeText[r + 1][c + 1];
-        }
+    if (outcome.allRowsTaken && !boxes.allRows->isChecked()) {
+        boxes.allRows->setChecked(true);
     }
-    return texts;
 }
 
-void writeSampleSizeReport(const reports::ReportRequest& request,
-                           const std::function<void(reports::ReportWriter&)>& body) {
-    if (const Status written = reports::writeReport(request, body); !written) {
-        ui::msgBox(QString::fromStdString(written.error()));
+void showReportMessage(const VariableRunOutcome& outcome) {
+    if (!outcome.reportMessage.empty()) {
+        ui::msgBox(QString::fromStdString(outcome.reportMessage));
     }
 }
 

@@ -1,14 +1,11 @@
-// The precision and confidence frames of the two variable sample-size forms, and the steps of
-// their OK runs that they share: completing the choice, the grid request, the grid in the state
-// record, the format pass of the results form and the report.
+// The precision and confidence frames of the two variable sample-size forms, and what their OK
+// handlers share around the core runs: gathering the choice, ticking the "All" boxes the run
+// took, and the report's message.
 #pragma once
 
-#include "reports/report_run.h"
-#include "samplesize/sample_size_grid.h"
-#include "samplesize/sample_size_reports.h"
+#include "samplesize/variable_run.h"
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QWidget;
@@ -30,22 +27,13 @@ GridBoxes createGridFrames(QWidget& parent, double precisionLeft, double precisi
 // Unticks every box of both frames (the "Other" box gets its caption back).
 void untickGridBoxes(const GridBoxes& boxes);
 
-// The cells asked for, with the row 6 precision from the state record when "Other" is ticked
-// and the z values of NormalZConstants (stored in ZValue as the forms do).
-GridRequest gridRequestOf(const GridBoxes& boxes);
+// The rows and columns ticked, with the "Other" precision as its box last accepted it.
+GridChoice gridChoiceOf(const GridBoxes& boxes);
 
-// Stores a computed grid: sizes, -99 where not requested, and the under-30 flag.
-void storeGrid(const SampleSizeGrid& grid);
+// Ticks the "All" boxes whose frames the run took whole because nothing in them was ticked.
+void takeGridDefaults(const GridBoxes& boxes, const VariableRunOutcome& outcome);
 
-// The format pass of the variable results form: it is shown modally and invisibly, fills its
-// boxes and copies their texts into GridSampleSizeText, then hides itself again.
-void runVariableFormatPass();
-
-// The cell texts of the last format pass, for the report.
-GridTexts gridTextsFromState();
-
-// The report of a run over the channel; a failure is shown as its message.
-void writeSampleSizeReport(const reports::ReportRequest& request,
-                           const std::function<void(reports::ReportWriter&)>& body);
+// The message of a report that could not be written, if any.
+void showReportMessage(const VariableRunOutcome& outcome);
 
 } // namespace tolvane::samplesize::forms

@@ -2,10 +2,10 @@
 
 #include "platform/ui/program_end.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 void EndProgram() {
     ui::endProgram();
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -3,7 +3,7 @@
 #include "platform/ui/message_box.h"
 #include "shell/forms/end_program.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 bool ExitConfirmation(bool& cancel) {
     const ui::MsgResult answer =
@@ -18,4 +18,4 @@ bool ExitConfirmation(bool& cancel) {
     return true;
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -1,5 +1,6 @@
 #include "shell/forms/frmAbout.h"
 
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/title_picture.h"
@@ -8,14 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 TOLVANE_REGISTER_FORM(frmAbout)
 
 namespace {
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
+    auto* label = ui::namedControl<QLabel>(parent, name, caption);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -24,8 +24,7 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& caption)
 frmAbout::frmAbout() {
     setWindowTitle(QStringLiteral("About TOLVANE"));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    auto* picture = ui::namedControl<QLabel>(this, QStringLiteral("Picture1"));
     picture->setPixmap(titlePicture().scaledToWidth(329, Qt::SmoothTransformation));
 
     QLabel* name = plainLabel(this, QStringLiteral("Label1"), QStringLiteral(" TOLVANE 2007"));
@@ -41,8 +40,8 @@ frmAbout::frmAbout() {
                                   "random numbers, attribute and variable appraisals,\n"
                                   "and sample sizes."));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    auto* ok =
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &frmAbout::Command1_Click);
 
     auto* layout = new QVBoxLayout(this);
@@ -58,4 +57,4 @@ void frmAbout::Command1_Click() {
     ui::forms::show<frmTOLVANE>();
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -3,7 +3,7 @@
 #include "platform/ui/form_registry.h"
 #include "shell/forms/frmTOLVANE.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 TOLVANE_REGISTER_FORM(frmBackground)
 
@@ -13,4 +13,4 @@ void frmBackground::Form_Load() {
     ui::forms::show<frmTOLVANE>();
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -3,7 +3,7 @@
 
 #include "platform/ui/form.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 class frmBackground : public ui::TolvaneForm {
     Q_OBJECT
@@ -13,4 +13,4 @@ public:
     void Form_Load() override;
 };
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

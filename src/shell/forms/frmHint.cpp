@@ -1,6 +1,6 @@
 #include "shell/forms/frmHint.h"
 
-#include "platform/ui/caption_label.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 TOLVANE_REGISTER_FORM(frmHint)
 
@@ -18,16 +18,16 @@ frmHint::frmHint() {
 
     // The blanks after "maximize" push the rest of the caption onto a second line.
     QLabel* hint =
-        ui::captionLabel(*this, QStringLiteral("Label1"),
+        ui::namedCaption(this, QStringLiteral("Label1"),
                          QStringLiteral("For best results, maximize        each help screen."));
     hint->setFixedWidth(QFontMetrics(hint->font())
                             .horizontalAdvance(QStringLiteral("For best results, maximize  ")));
 
-    auto* dontShow = new QCheckBox(QStringLiteral("Don't show me this message again."), this);
-    dontShow->setObjectName(QStringLiteral("chkmessage"));
+    auto* dontShow = ui::namedControl<QCheckBox>(
+        this, QStringLiteral("chkmessage"), QStringLiteral("Don't show me this message again."));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    auto* ok =
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &frmHint::Command1_Click);
 
     auto* layout = new QVBoxLayout(this);
@@ -40,4 +40,4 @@ void frmHint::Command1_Click() {
     ui::forms::hide(*this);
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -3,7 +3,7 @@
 
 #include "platform/ui/form.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 class frmHint : public ui::TolvaneForm {
     Q_OBJECT
@@ -15,4 +15,4 @@ public slots:
     void Command1_Click(); // "OK": hide the dialog
 };
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -1,6 +1,7 @@
 #include "shell/forms/frmTOLVANE.h"
 
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
@@ -22,7 +23,7 @@
 
 #include <vector>
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 TOLVANE_REGISTER_FORM(frmTOLVANE)
 
@@ -45,8 +46,7 @@ frmTOLVANE::frmTOLVANE() {
     setWindowTitle(QStringLiteral("TOLVANE 2007"));
     ui::setBackColor(*this, Qt::white);
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MenuBar"));
+    auto* bar = ui::namedControl<QMenuBar>(this, QStringLiteral("MenuBar"));
     // Each entry belongs to the nearest entry above it of the next lower level.
     std::vector<QMenu*> openMenus(5, nullptr);
     const auto table = mainMenuTable();
@@ -93,21 +93,19 @@ frmTOLVANE::frmTOLVANE() {
     connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered, this,
             &frmTOLVANE::About_Click);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    auto* picture = ui::namedControl<QLabel>(this, QStringLiteral("Picture1"));
     picture->setPixmap(titlePicture());
     picture->setAlignment(Qt::AlignCenter);
 
-    auto* band = new QLabel(this);
-    band->setObjectName(QStringLiteral("Label4"));
+    auto* band = ui::namedControl<QLabel>(this, QStringLiteral("Label4"));
     band->setFixedHeight(12);
     ui::setBackColor(*band, QColor(30, 110, 140));
 
-    auto* help = new QPushButton(QStringLiteral("HELP"), this);
-    help->setObjectName(QStringLiteral("Command2"));
+    auto* help =
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("HELP"));
     ui::setBackColor(*help, ui::HelpButtonColor);
-    auto* exit = new QPushButton(QStringLiteral("EXIT"), this);
-    exit->setObjectName(QStringLiteral("Command1"));
+    auto* exit =
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("EXIT"));
     ui::setBackColor(*exit, ui::ExitButtonColor);
     connect(help, &QPushButton::clicked, this, &frmTOLVANE::Command2_Click);
     connect(exit, &QPushButton::clicked, this, &frmTOLVANE::Command1_Click);
@@ -199,4 +197,4 @@ void frmTOLVANE::Command2_Click() {
     UserGuideHelp();
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

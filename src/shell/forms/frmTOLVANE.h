@@ -4,7 +4,7 @@
 
 #include "platform/ui/form.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 class frmTOLVANE : public ui::TolvaneForm {
     Q_OBJECT
@@ -29,4 +29,4 @@ public slots:
     void openMethodForm(const QString& formName);
 };
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

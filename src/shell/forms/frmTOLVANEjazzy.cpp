@@ -1,21 +1,20 @@
 #include "shell/forms/frmTOLVANEjazzy.h"
 
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/twips.h"
-#include "shell/context_ids.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "shell/forms/title_picture.h"
 #include "shell/title_growth.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 TOLVANE_REGISTER_FORM(frmTOLVANEjazzy)
 
@@ -23,18 +22,17 @@ frmTOLVANEjazzy::frmTOLVANEjazzy() {
     setWindowTitle(QStringLiteral("Windows TOLVANE"));
     ui::setBackColor(*this, QColor(224, 224, 224));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    auto* picture = ui::namedControl<QLabel>(this, QStringLiteral("Picture1"));
     picture->setPixmap(titlePicture());
     picture->setScaledContents(true);
     picture->setMinimumSize(0, 0);
     picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    auto* continueButton = new QPushButton(QStringLiteral("CONTINUE"), this);
-    continueButton->setObjectName(QStringLiteral("Command1"));
+    auto* continueButton =
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("CONTINUE"));
     ui::setBackColor(*continueButton, ui::ContinueButtonColor);
-    auto* exitButton = new QPushButton(QStringLiteral("EXIT"), this);
-    exitButton->setObjectName(QStringLiteral("Command2"));
+    auto* exitButton =
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("EXIT"));
     ui::setBackColor(*exitButton, ui::ExitButtonColor);
     connect(continueButton, &QPushButton::clicked, this, &frmTOLVANEjazzy::Command1_Click);
     connect(exitButton, &QPushButton::clicked, this, &frmTOLVANEjazzy::Command2_Click);
@@ -55,10 +53,6 @@ frmTOLVANEjazzy::frmTOLVANEjazzy() {
     ui::resizeTwips(*this, first.width, first.height);
 }
 
-void frmTOLVANEjazzy::Form_Load() {
-    SetAppHelp(0, QCoreApplication::applicationDirPath().toStdString());
-}
-
 void frmTOLVANEjazzy::Form_Activate() {
     // Height, then width, at each step, without yielding to the event loop.
     for (int step = 1; step <= TitleGrowthSteps; ++step) {
@@ -67,10 +61,6 @@ void frmTOLVANEjazzy::Form_Activate() {
         resize(ui::twipsToPixels(size.width), height());
         ++growthStepsRun_;
     }
-}
-
-void frmTOLVANEjazzy::Form_Unload() {
-    QuitHelp();
 }
 
 void frmTOLVANEjazzy::Command1_Click() {
@@ -83,4 +73,4 @@ void frmTOLVANEjazzy::Command2_Click() {
     EndProgram();
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

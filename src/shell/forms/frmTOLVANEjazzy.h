@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 class frmTOLVANEjazzy : public ui::TolvaneForm {
     Q_OBJECT
@@ -15,9 +15,7 @@ class frmTOLVANEjazzy : public ui::TolvaneForm {
 public:
     frmTOLVANEjazzy();
 
-    void Form_Load() override;     // names the help file
     void Form_Activate() override; // the growth
-    void Form_Unload() override;   // tells the help engine to quit
 
     // How many growth steps have run since the form was loaded.
     int growthStepsRun() const { return growthStepsRun_; }
@@ -30,4 +28,4 @@ private:
     int growthStepsRun_ = 0;
 };
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -2,7 +2,7 @@
 
 #include "platform/ui/form_registry.h"
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 void ShowMainMenu() {
     if (ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"))) {
@@ -10,4 +10,4 @@ void ShowMainMenu() {
     }
 }
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

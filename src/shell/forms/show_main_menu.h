@@ -2,9 +2,9 @@
 // question on a results form).
 #pragma once
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 // Shows the main menu form (frmTOLVANE) again when it is loaded; creates none otherwise.
 void ShowMainMenu();
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

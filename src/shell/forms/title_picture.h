@@ -3,8 +3,8 @@
 
 #include <QPixmap>
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 QPixmap titlePicture();
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace tolvane::shell {
+namespace tolvane::shell::forms {
 
 void UserGuideHelp() {
     const std::vector<std::string> candidates = userGuideCandidates(
@@ -30,4 +30,4 @@ namespace {
 [[maybe_unused]] const bool helpKeyInstalled = (ui::setHelpKeyHandler(&UserGuideHelp), true);
 } // namespace
 
-} // namespace tolvane::shell
+} // namespace tolvane::shell::forms

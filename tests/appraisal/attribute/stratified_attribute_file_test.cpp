@@ -48,12 +48,12 @@ TEST(StratifiedAttributeFile, WhatIsSavedReadsBackUnchanged) {
 }
 
 TEST(StratifiedAttributeFile, ReadsAUsersFileWithWindowsLineEnds) {
-    EXPECT_EQ(strataOf(readStratifiedAttributeFile(kFixtures / "three_strata_crlf.txt", 3)),
+    EXPECT_EQ(strataOf(readStratifiedAttributeFile(kFixtures / "three-strata-crlf.txt", 3)),
               kThreeStrata);
 }
 
 TEST(StratifiedAttributeFile, LineBreaksMatterOnlyAsSeparators) {
-    EXPECT_EQ(strataOf(readStratifiedAttributeFile(kFixtures / "two_strata_on_one_line.txt", 2)),
+    EXPECT_EQ(strataOf(readStratifiedAttributeFile(kFixtures / "two-strata-on-one-line.txt", 2)),
               (std::vector<AttributeStratum>{{1000, 100, 5}, {2000, 150, 0}}));
 }
 
@@ -63,7 +63,7 @@ TEST(StratifiedAttributeFile, UniverseFractionsRoundHalfToEven) {
 }
 
 TEST(StratifiedAttributeFile, MessagesOfBadValues) {
-    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "fractional_sample_size.txt", 2)),
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "fractional-sample-size.txt", 2)),
               "The sample size in stratum 1 is not a valid value.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 -5 10 1", 2)),
               "The universe size in stratum 2 is not a valid value.");
@@ -72,7 +72,7 @@ TEST(StratifiedAttributeFile, MessagesOfBadValues) {
               "not a valid value.");
     const std::string cannotRead =
         "The program cannot read your data file.  Check the format of this file.";
-    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading_line.txt", 2)),
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading-line.txt", 2)),
               cannotRead);
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 200 10", 2)), cannotRead);
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483648 10 1 200 10 1", 2)), cannotRead);

@@ -67,7 +67,7 @@ TEST(UnrestrictedAttributeAppraisal, TwoSidedLimitsAndFigures) {
     // By hand (python3 decimal, 30 digits): SEp = sqrt(0.05 x 0.95 x 0.9 / 99)
     // = 0.0207802353648408376; SEq = 1000 SEp.
     const UnrestrictedReportFigures figures = unrestrictedReportFigures(result);
-    EXPECT_DOUBLE_EQ(figures.projectedQuantity, 50.0);
+    EXPECT_EQ(figures.projectedQuantity, 50);
     EXPECT_NEAR(figures.rateStdError, 0.0207802353648408376, 1e-16);
     EXPECT_NEAR(figures.quantityStdError, 20.7802353648408376, 1e-13);
 }

@@ -21,7 +21,7 @@ TEST_F(DatabaseTableListTest, ListsTheTablesWithNoneChosen) {
     auto* name = new QLineEdit(&form);
     auto* tables = new QComboBox(&form);
     tables->setEditable(true);
-    const QString path = fixture(QStringLiteral("datasources/database/sample_items.sqlite"));
+    const QString path = fixture(QStringLiteral("datasources/database/sample-items.sqlite"));
     const auto database = openAndListTables(path, *name, *tables);
     ASSERT_NE(database, nullptr);
     EXPECT_EQ(name->text(), path);

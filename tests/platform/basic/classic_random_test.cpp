@@ -25,7 +25,7 @@ std::vector<std::string> draws(ClassicRandom& random, int count) {
 }
 } // namespace
 
-// Published values of the classic function (the table of reference draws).
+// Published values of the classic function: its first draws when it was never seeded.
 TEST(ClassicRandom, FirstDrawsWithoutSeeding) {
     ClassicRandom random;
     EXPECT_EQ(draws(random, 5), (std::vector<std::string>{"0.7055475", "0.533424", "0.5795186",

@@ -2,7 +2,7 @@
 #include "support/forms/form_test.h"
 
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/caption_label.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/document_viewer.h"
 #include "platform/ui/program_end.h"
 #include "platform/ui/twips.h"
@@ -54,12 +54,12 @@ TEST_F(SmallSeamsTest, ViewerAndProgramEndAreRecorded) {
 
 namespace {
 
-using tolvane::ui::captionLabel;
+using tolvane::ui::namedCaption;
 
-TEST(CaptionLabel, KeepsBlanksAndWrapsAtItsWidth) {
+TEST(NamedCaption, KeepsBlanksAndWrapsAtItsWidth) {
     QWidget form;
     const QString caption = QStringLiteral("Enter the sizes          of each stratum");
-    QLabel* label = captionLabel(form, QStringLiteral("Label7"), caption);
+    QLabel* label = namedCaption(&form, QStringLiteral("Label7"), caption);
     EXPECT_EQ(label->objectName(), QStringLiteral("Label7"));
     EXPECT_EQ(label->text(), caption);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);

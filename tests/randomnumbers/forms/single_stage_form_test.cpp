@@ -25,9 +25,9 @@
 namespace {
 
 using namespace tolvane;
-using randomnumbers::frmFileNames;
-using randomnumbers::frmOutOne;
-using randomnumbers::frmSingleStage;
+using randomnumbers::forms::frmFileNames;
+using randomnumbers::forms::frmOutOne;
+using randomnumbers::forms::frmSingleStage;
 using testsupport::FormTest;
 
 class SingleStageFormTest : public FormTest {
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(SingleStageFormTest, MenuItemIsEnabledAndOpensTheForm) {
-    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
     ui::forms::show(menu);
     EXPECT_TRUE(menuItem(menu, QStringLiteral("mnusingle")).isEnabled());
     auto& form = openFromMenu<frmSingleStage>("mnusingle");
@@ -68,7 +68,7 @@ TEST_F(SingleStageFormTest, MenuItemIsEnabledAndOpensTheForm) {
 }
 
 // From the menu through File Name(s) and the review dialog to the results form and back.
-// The numbers are those of tests/fixtures/randomnumbers/reference_draw.py 12345 1 1000 10 5.
+// The numbers are those of tests/randomnumbers/reference/reference_draw.py 12345 1 1000 10 5.
 TEST_F(SingleStageFormTest, WholeRoadFromTheMenuAndBack) {
     auto& form = openFromMenu<frmSingleStage>("mnusingle");
     enter(form, "txtauditname", QStringLiteral("TEST AUDIT"));
@@ -157,7 +157,7 @@ TEST_F(SingleStageFormTest, WholeRoadFromTheMenuAndBack) {
     click(control<QPushButton>(results, QStringLiteral("cmdBack")));
     EXPECT_FALSE(results.isVisible());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_TRUE(box(form, "txtauditname").text().isEmpty());
     EXPECT_FALSE(control<QCheckBox>(form, QStringLiteral("chkDisk")).isChecked());
     EXPECT_TRUE(control<QRadioButton>(form, QStringLiteral("optno")).isChecked());
@@ -249,8 +249,8 @@ TEST_F(SingleStageFormTest, CloseBoxIsRefusedAndMainMenuResets) {
     EXPECT_TRUE(control<QPushButton>(form, QStringLiteral("cmdFileNames")).isVisible());
     click(control<QPushButton>(form, QStringLiteral("Command2")));
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
-    chooseMenu(menuItem(ui::forms::get<shell::frmTOLVANE>(), QStringLiteral("mnusingle")));
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
+    chooseMenu(menuItem(ui::forms::get<shell::forms::frmTOLVANE>(), QStringLiteral("mnusingle")));
     EXPECT_TRUE(box(form, "txtauditname").text().isEmpty());
     EXPECT_FALSE(control<QPushButton>(form, QStringLiteral("cmdFileNames")).isVisible());
     EXPECT_FALSE(control<QPushButton>(form, QStringLiteral("Command3")).isVisible());
@@ -275,7 +275,7 @@ TEST_F(SingleStageFormTest, ResultsFormWithoutTextFileAndItsCloseBox) {
     closeByUser(results);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("Do you want to exit TOLVANE?"));
     EXPECT_FALSE(results.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_FALSE(control<QCheckBox>(form, QStringLiteral("chkPrinter")).isChecked());
 }
 

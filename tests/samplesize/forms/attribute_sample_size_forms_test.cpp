@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(AttributeSampleSizeFormTest, MenuItemIsEnabledAndOpensTheForm) {
-    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
     EXPECT_TRUE(menuItem(menu, QStringLiteral("mnuattrsamplesize")).isEnabled());
     auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     EXPECT_TRUE(form.optOutScreen->isChecked());
@@ -102,7 +102,7 @@ TEST_F(AttributeSampleSizeFormTest, AllLevelsToTextFileAndPrinterThenResultsForm
 
     click(*results.Command1); // Main Menu
     EXPECT_FALSE(results.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_TRUE(form.txtRate->text().isEmpty());
     EXPECT_FALSE(form.chk80->isChecked());
     EXPECT_TRUE(form.optOutScreen->isChecked());
@@ -155,7 +155,7 @@ TEST_F(AttributeSampleSizeFormTest, NoLevelTickedComputesAllFourAndASmallSizeBri
     answerNextMessageBox(ui::MsgResult::No);
     closeByUser(results);
     EXPECT_FALSE(results.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(programEndCount(), 0);
 }
 

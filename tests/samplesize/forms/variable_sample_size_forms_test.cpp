@@ -100,7 +100,7 @@ TEST_F(VariableSampleSizeFormTest, ErrorRateWorkedExampleToFileAndResults) {
 
     click(*results.Command1); // Main Menu resets the error-rate form
     EXPECT_TRUE(form.txtPopSize->text().isEmpty());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
 }
 
 TEST_F(VariableSampleSizeFormTest, ErrorRateRefusesAnEmptyUniverse) {
@@ -197,7 +197,7 @@ TEST_F(VariableSampleSizeFormTest, CancelledMeanReturnsToTheMainMenu) {
         messageTexts().last(),
         QStringLiteral("You did not specify a mean.  The program is returning to the main menu."));
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_TRUE(form.optInDisk->isChecked());
 }
 
@@ -257,7 +257,7 @@ TEST_F(VariableSampleSizeFormTest, ProbeTableThroughTheFieldPicker) {
     closeByUser(results);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.optInDisk->isChecked());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
 }
 
 } // namespace
@@ -353,6 +353,34 @@ TEST_F(VariableSampleSizeFormTest, FieldPickerAppendsTheFieldsOfEachTableChosen)
         messageTexts().last(),
         QStringLiteral("There is an invalid numeric value in your Access probe sample in row 2."));
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(VariableSampleSizeFormTest, EmptyFieldValueIsNamedAndTheFormKeepsItsChoices) {
+    auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
+    click(*form.optInAccess);
+    answerNextFileDialog(fixture(QStringLiteral("samplesize/probe-null-in-record-2.sqlite")));
+    onNextModal(QStringLiteral("frmAccessSample"), [this](ui::TolvaneForm& dialog) {
+        auto& picker = static_cast<frmAccessSample&>(dialog);
+        picker.cboTblNames->setCurrentText(QStringLiteral("Probe"));
+        picker.cboTblNames_Click();
+        picker.cboTblNames_LostFocus();
+        click(*picker.Command1);
+        picker.List1->setCurrentRow(1);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    click(*form.cmdOpen);
+    type(*form.txtUnivSize, QStringLiteral("1000"));
+    click(*form.boxes().columns[2]); // 95%
+    click(*form.cmdOK);
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("The field \"Amount\" of record 2 of your Access probe sample is "
+                             "empty."));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.optInAccess->isChecked());
+    EXPECT_TRUE(form.boxes().columns[2]->isChecked());
+    EXPECT_EQ(form.txtUnivSize->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
 }
 
 } // namespace

@@ -18,8 +18,8 @@ order as the program forms them, so that both follow the same path.
 
 For universes too large for exact integer sums (N = 1,000,000 with samples near 37,000) the
 script has a second, floating method (--large): each tail probability is summed outward from
-x in double precision, its first term from math.lgamma, until the terms no longer count.  It
-shares no code with the program either.
+x in double precision, its first term from log-gamma values (mpmath, 40 digits), until the
+terms no longer count.  It shares no code with the program either.
 
 Run: python3 attribute_sizes.py [--large]
 """
@@ -148,7 +148,14 @@ def search(N, p, r, level):
 
 
 def log_comb(a, b):
-    return math.lgamma(a + 1) - math.lgamma(b + 1) - math.lgamma(a - b + 1)
+    """log C(a, b); to 40 digits with mpmath where it is installed, since math.lgamma's
+    absolute error grows with its argument (about 1e-6 at a billion)."""
+    try:
+        import mpmath
+    except ImportError:
+        return math.lgamma(a + 1) - math.lgamma(b + 1) - math.lgamma(a - b + 1)
+    mpmath.mp.dps = 40
+    return float(mpmath.loggamma(a + 1) - mpmath.loggamma(b + 1) - mpmath.loggamma(a - b + 1))
 
 
 def tail_probability(N, n, K, x, lower_tail):
@@ -213,7 +220,7 @@ CASES = [
     (100000, 1, 1.5),
 ]
 
-LARGE_CASES = [(1000000, 50, 1)]
+LARGE_CASES = [(1000000, 50, 1), (999999999, 50, 1)]
 
 if __name__ == "__main__":
     import sys

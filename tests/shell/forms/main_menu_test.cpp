@@ -56,6 +56,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::shell;
+using namespace tolvane::shell::forms;
 using tolvane::testsupport::FormTest;
 
 class MainMenuTest : public FormTest {

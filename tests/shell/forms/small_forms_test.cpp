@@ -15,6 +15,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::shell;
+using namespace tolvane::shell::forms;
 using tolvane::testsupport::FormTest;
 
 class SmallShellFormsTest : public FormTest {};

@@ -15,6 +15,7 @@ namespace {
 
 using namespace tolvane;
 using namespace tolvane::shell;
+using namespace tolvane::shell::forms;
 using tolvane::testsupport::FormTest;
 
 class TitleFormTest : public FormTest {
@@ -27,18 +28,13 @@ protected:
     }
 };
 
-TEST_F(TitleFormTest, StartsWithItsCaptionButtonsAndHelpFileNamed) {
+TEST_F(TitleFormTest, StartsWithItsCaptionAndButtons) {
     frmTOLVANEjazzy& title = start();
     EXPECT_EQ(title.windowTitle(), QStringLiteral("Windows TOLVANE"));
     EXPECT_EQ(control<QPushButton>(title, QStringLiteral("Command1")).text(),
               QStringLiteral("CONTINUE"));
     EXPECT_EQ(control<QPushButton>(title, QStringLiteral("Command2")).text(),
               QStringLiteral("EXIT"));
-    const auto& help = state::programState().Help;
-    EXPECT_TRUE(
-        QString::fromStdString(help.AppHelpFile).endsWith(QStringLiteral("/TolvaneV3.HLP")));
-    EXPECT_FALSE(QString::fromStdString(help.AppHelpFile).contains(QStringLiteral("//")));
-    EXPECT_FALSE(help.HelpQuitSent);
 }
 
 TEST_F(TitleFormTest, GrowsInTwoHundredStepsToItsFullSize) {
@@ -61,7 +57,6 @@ TEST_F(TitleFormTest, ContinueUnloadsTheTitleAndShowsTheMainMenu) {
     frmTOLVANEjazzy& title = start();
     click(control<QPushButton>(title, QStringLiteral("Command1")));
     EXPECT_FALSE(ui::forms::isLoaded(QStringLiteral("frmTOLVANEjazzy")));
-    EXPECT_TRUE(state::programState().Help.HelpQuitSent);
     ASSERT_TRUE(ui::forms::isLoaded(QStringLiteral("frmTOLVANE")));
     frmTOLVANE& menu = ui::forms::get<frmTOLVANE>();
     EXPECT_TRUE(menu.isVisible());
@@ -74,7 +69,6 @@ TEST_F(TitleFormTest, ExitEndsWithoutTheUnloadHandling) {
     frmTOLVANEjazzy& title = start();
     click(control<QPushButton>(title, QStringLiteral("Command2")));
     EXPECT_EQ(programEndCount(), 1);
-    EXPECT_FALSE(state::programState().Help.HelpQuitSent);
     EXPECT_TRUE(messageBoxes().empty());
 }
 
@@ -82,7 +76,6 @@ TEST_F(TitleFormTest, CloseBoxUnloadsTheTitleAndEndsTheProgram) {
     frmTOLVANEjazzy& title = start();
     closeByUser(title);
     EXPECT_FALSE(ui::forms::isLoaded(QStringLiteral("frmTOLVANEjazzy")));
-    EXPECT_TRUE(state::programState().Help.HelpQuitSent);
     EXPECT_EQ(programEndCount(), 1);
     EXPECT_FALSE(ui::forms::isLoaded(QStringLiteral("frmTOLVANE")));
 }

@@ -183,9 +183,21 @@ void FormTest::chooseMenu(QAction& item) {
 }
 
 ui::TolvaneForm& FormTest::showMainMenu() {
-    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
     ui::forms::show(menu);
     return menu;
+}
+
+ui::TolvaneForm& FormTest::openFromMenu(const QString& itemName, const QString& formName) {
+    ui::TolvaneForm& menu = showMainMenu();
+    chooseMenu(menuItem(menu, itemName));
+    ui::TolvaneForm* form = ui::forms::find(formName);
+    if (form == nullptr) {
+        throw std::runtime_error("no form " + formName.toStdString());
+    }
+    EXPECT_TRUE(form->isVisible()) << itemName.toStdString();
+    EXPECT_FALSE(menu.isVisible()) << itemName.toStdString();
+    return *form;
 }
 
 void FormTest::focus(QWidget& control) {

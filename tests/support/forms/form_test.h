@@ -82,14 +82,11 @@ protected:
     // The main menu, shown as the title form leaves it.
     ui::TolvaneForm& showMainMenu();
     // Shows the main menu and chooses one of its items, as the user opens a method; the form
-    // of type T that the item opens must be visible and the menu hidden.
+    // that the item opens (named formName, or of type T) must be visible and the menu hidden.
+    ui::TolvaneForm& openFromMenu(const QString& itemName, const QString& formName);
     template <class T> T& openFromMenu(const QString& itemName) {
-        ui::TolvaneForm& menu = showMainMenu();
-        chooseMenu(menuItem(menu, itemName));
-        T& form = ui::forms::get<T>();
-        EXPECT_TRUE(form.isVisible()) << itemName.toStdString();
-        EXPECT_FALSE(menu.isVisible()) << itemName.toStdString();
-        return form;
+        return static_cast<T&>(
+            openFromMenu(itemName, ui::forms::nameOfClass(T::staticMetaObject.className())));
     }
     // Gives a control the focus, and takes it away again (LostFocus handlers run).
     void focus(QWidget& control);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 
@@ -10,28 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tolvane::appraisal::attribute {
-
-QLabel* inputLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                   double top, double width, double height) {
-    auto* widget = new QLabel(caption, parent);
-    widget->setObjectName(name);
-    widget->setWordWrap(true);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QPushButton* placedButton(QWidget* parent, const QString& name, const QString& caption, double left,
-                          double top, double width, double height) {
-    auto* widget = new QPushButton(caption, parent);
-    widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
+namespace tolvane::appraisal::attribute::forms {
 
 reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
                                                        ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height) {
+                                                       double top, double width, double height,
+                                                       std::function<void()> afterChoice) {
     reports::forms::OutputToFrameDesign design;
     design.topToBottom = {reports::forms::OutputOption::TextFile,
                           reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
@@ -40,6 +25,7 @@ reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::Common
     ui::setGeometryTwips(*frame.frame, left, top, width, height);
     reports::forms::OutputDeviceChoiceBehaviour behaviour;
     behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
+    behaviour.afterChoice = std::move(afterChoice);
     auto* choice =
         new reports::forms::OutputDeviceChoice(frame, saveDialog, printerDialog, behaviour);
     choice->setParent(&form);
@@ -51,29 +37,17 @@ void showMessage(const QString& text) {
     ui::msgBox(text);
 }
 
-QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                    double top, double width, double height) {
-    auto* widget = new QLabel(caption, parent);
-    widget->setObjectName(name);
-    ui::setGeometryTwips(*widget, left, top, width, height);
-    return widget;
-}
-
 QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
                      double top, double width) {
-    auto* widget = new QLineEdit(parent);
-    widget->setObjectName(name);
+    auto* widget = ui::placeControl<QLineEdit>(parent, name, left, top, width, 285);
     widget->setAlignment(alignment);
-    ui::setGeometryTwips(*widget, left, top, width, 285);
     return widget;
 }
 
 ResultButtons createResultButtons(QWidget* parent, double top) {
     const auto button = [parent, top](const QString& name, const QString& caption, double left,
                                       const QColor& color) {
-        auto* widget = new QPushButton(caption, parent);
-        widget->setObjectName(name);
-        ui::setGeometryTwips(*widget, left, top, 1455, 375);
+        auto* widget = ui::placeControl<QPushButton>(parent, name, caption, left, top, 1455, 375);
         ui::setBackColor(*widget, color);
         return widget;
     };
@@ -98,15 +72,16 @@ ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop
     const QString levelNames[3] = {QStringLiteral("Label19"), QStringLiteral("Label13"),
                                    QStringLiteral("Label14")};
     for (int i = 0; i < 3; ++i) {
-        resultLabel(parent, levelNames[i], levelCaptions[i], columnLeft[i], levelTop, 2040, 285);
+        ui::placeControl<QLabel>(parent, levelNames[i], levelCaptions[i], columnLeft[i], levelTop,
+                                 2040, 285);
     }
     ConfidenceLimitBoxes boxes;
     const QString rowCaptions[4] = {
         QStringLiteral("Lower Limit - Quantity"), QString(21, ' ') + QStringLiteral("Percent"),
         QStringLiteral("Upper Limit - Quantity"), QString(21, ' ') + QStringLiteral("Percent")};
     for (int r = 0; r < 4; ++r) {
-        boxes.rowLabels[r] = resultLabel(parent, QStringLiteral("Label%1").arg(15 + r),
-                                         rowCaptions[r], 240, rowTop[r], 2520, 285);
+        boxes.rowLabels[r] = ui::placeControl<QLabel>(parent, QStringLiteral("Label%1").arg(15 + r),
+                                                      rowCaptions[r], 240, rowTop[r], 2520, 285);
     }
     const QString levels[3] = {QStringLiteral("80"), QStringLiteral("90"), QStringLiteral("95")};
     const QString percent = QStringLiteral("Percen");
@@ -125,4 +100,4 @@ ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop
     return boxes;
 }
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

@@ -1,6 +1,6 @@
-// What the attribute appraisal forms build and do alike: labels, boxes and buttons at their
-// designed places, the output choice, messages, and on the results forms the coloured buttons along
-// the bottom and the grid of confidence limits.
+// What the attribute appraisal forms build and do alike: the output choice, messages, the
+// result boxes, and on the results forms the coloured buttons along the bottom and the grid of
+// confidence limits.
 #pragma once
 
 #include "reports/forms/output_device_choice.h"
@@ -9,35 +9,25 @@
 #include <Qt>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace tolvane::appraisal::attribute {
-
-// A label with its object name and caption at its place in twips, wrapping at its width.
-QLabel* inputLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                   double top, double width, double height);
-
-// A button with its object name and caption at its place in twips.
-QPushButton* placedButton(QWidget* parent, const QString& name, const QString& caption, double left,
-                          double top, double width, double height);
+namespace tolvane::appraisal::attribute::forms {
 
 // The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
 // top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
-// dialog proposes the name chosen last.
+// dialog proposes the name chosen last; afterChoice, when given, runs after any option's dialogs.
 reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
                                                        ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height);
+                                                       double top, double width, double height,
+                                                       std::function<void()> afterChoice = {});
 
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);
-
-// A label with its object name and caption at its place in twips.
-QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                    double top, double width, double height);
 
 // A result box (285 twips high) with its object name and text alignment at its place in twips.
 QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
@@ -68,4 +58,4 @@ struct ConfidenceLimitBoxes {
 ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
                                                 const std::array<double, 4>& rowTop);
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

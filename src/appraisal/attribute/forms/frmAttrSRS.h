@@ -15,7 +15,7 @@ namespace tolvane::reports::forms {
 class OutputDeviceChoice;
 }
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrSRS : public ui::TolvaneForm {
     Q_OBJECT
@@ -32,6 +32,16 @@ public:
     // The "Main Menu" resets that this form and its results form share: the four boxes
     // emptied, CONTINUE shown, "Screen Only" chosen.
     void resetInputs();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtNameofAudit = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::CommonDialog* CommonDialog2 = nullptr;
 
 public slots:
     void Command1_Click(); // "EXIT"
@@ -50,16 +60,8 @@ protected:
 private:
     void showFormText(const QString& text);
 
-    QLineEdit* txtNameofAudit_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QLineEdit* Text3_ = nullptr;
-    QLineEdit* Text4_ = nullptr;
-    QPushButton* Command3_ = nullptr;
-    QLabel* Label5_ = nullptr;
     QLabel* formText_ = nullptr;
-    ui::CommonDialog* CommonDialog1_ = nullptr;
-    ui::CommonDialog* CommonDialog2_ = nullptr;
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

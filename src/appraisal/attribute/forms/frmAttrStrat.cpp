@@ -12,6 +12,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/editable_grid.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -35,7 +37,7 @@
 #include <limits>
 #include <utility>
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 TOLVANE_REGISTER_FORM(frmAttrStrat)
 
@@ -59,100 +61,101 @@ frmAttrStrat::frmAttrStrat() {
     setWindowTitle(QStringLiteral("Stratified Attribute Appraisal"));
     ui::resizeTwips(*this, 8100, 6000);
 
-    inputLabel(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240,
-               1335, 495);
-    txtauditname_ = new QLineEdit(this);
-    txtauditname_->setObjectName(QStringLiteral("txtauditname"));
-    txtauditname_->setToolTip(QStringLiteral("Enter the title of this audit/review"));
-    ui::setGeometryTwips(*txtauditname_, 1440, 360, 1815, 285);
-    inputLabel(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840, 1695,
-               285);
-    txtstrata_ = new QLineEdit(this);
-    txtstrata_->setObjectName(QStringLiteral("txtstrata"));
-    txtstrata_->setToolTip(QStringLiteral("The number of strata in the universe"));
-    ui::setGeometryTwips(*txtstrata_, 1800, 840, 615, 285);
-    cmdcontinue_ = placedButton(this, QStringLiteral("cmdcontinue"), QStringLiteral("OK"), 2760,
-                                840, 735, 375);
+    ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
+                     240, 1335, 495);
+    txtauditname = new QLineEdit(this);
+    txtauditname->setObjectName(QStringLiteral("txtauditname"));
+    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    ui::setGeometryTwips(*txtauditname, 1440, 360, 1815, 285);
+    ui::placeCaption(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840,
+                     1695, 285);
+    txtstrata = new QLineEdit(this);
+    txtstrata->setObjectName(QStringLiteral("txtstrata"));
+    txtstrata->setToolTip(QStringLiteral("The number of strata in the universe"));
+    ui::setGeometryTwips(*txtstrata, 1800, 840, 615, 285);
+    cmdcontinue = ui::placeControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
+                                                QStringLiteral("OK"), 2760, 840, 735, 375);
 
-    lblcreate_ = inputLabel(this, QStringLiteral("lblcreate"),
-                            QStringLiteral("Have you created a data file for this appraisal?"),
-                            4080, 480, 1815, 495);
-    fradatafile_ = new QGroupBox(this);
-    fradatafile_->setObjectName(QStringLiteral("fradatafile"));
-    fradatafile_->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
-    ui::setGeometryTwips(*fradatafile_, 6000, 360, 1575, 615);
-    optyes_ = new QRadioButton(QStringLiteral("Yes"), fradatafile_);
-    optyes_->setObjectName(QStringLiteral("optyes"));
-    optyes_->setToolTip(QStringLiteral("Data will be entered from a text file"));
-    optno_ = new QRadioButton(QStringLiteral("No"), fradatafile_);
-    optno_->setObjectName(QStringLiteral("optno"));
-    optno_->setToolTip(QStringLiteral("Data will be entered from the screen"));
-    auto* yesNo = new QHBoxLayout(fradatafile_);
-    yesNo->addWidget(optyes_);
-    yesNo->addWidget(optno_);
+    lblcreate = ui::placeCaption(this, QStringLiteral("lblcreate"),
+                                 QStringLiteral("Have you created a data file for this appraisal?"),
+                                 4080, 480, 1815, 495);
+    fradatafile = new QGroupBox(this);
+    fradatafile->setObjectName(QStringLiteral("fradatafile"));
+    fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
+    ui::setGeometryTwips(*fradatafile, 6000, 360, 1575, 615);
+    optyes = new QRadioButton(QStringLiteral("Yes"), fradatafile);
+    optyes->setObjectName(QStringLiteral("optyes"));
+    optyes->setToolTip(QStringLiteral("Data will be entered from a text file"));
+    optno = new QRadioButton(QStringLiteral("No"), fradatafile);
+    optno->setObjectName(QStringLiteral("optno"));
+    optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
+    auto* yesNo = new QHBoxLayout(fradatafile);
+    yesNo->addWidget(optyes);
+    yesNo->addWidget(optno);
 
-    Label5_ = inputLabel(
+    Label5 = ui::placeCaption(
         this, QStringLiteral("Label5"),
         QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
             QString(18, ' ') +
             QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
         600, 1320, 5295, 425);
 
-    grid_ = new ui::EditableGrid(this);
-    grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    grid_->setCols(4);
-    grid_->setRows(5);
-    grid_->setFormatString(kGridFormat);
-    ui::setGeometryTwips(*grid_, kGridLeft, kGridTop, 5760, 1300);
-    Text1_ = new QLineEdit(this);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    ui::setGeometryTwips(*Text1_, 4080, 0, 975, 375);
+    MSFlexGrid1 = new ui::EditableGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setCols(4);
+    MSFlexGrid1->setRows(5);
+    MSFlexGrid1->setFormatString(kGridFormat);
+    ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 5760, 1300);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    ui::setGeometryTwips(*Text1, 4080, 0, 975, 375);
     editor_ = std::make_unique<ui::GridCellEditor>(
-        grid_, Text1_,
+        MSFlexGrid1, Text1,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
-    cmdDONE_ =
-        placedButton(this, QStringLiteral("cmdDONE"),
-                     QStringLiteral("Click here when finished entering or editing your data"), 6600,
-                     1920, 1125, 1215);
-    cmdDONE_->setStyleSheet(QStringLiteral("text-align: center;"));
+    cmdDONE = ui::placeControl<ui::WrappingButton>(
+        this, QStringLiteral("cmdDONE"),
+        QStringLiteral("Click here when finished entering or editing your data"), 6600, 1920, 1125,
+        1215);
 
-    auto* help =
-        placedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 120, 3840, 1335, 375);
+    auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
+                                               QStringLiteral("HELP"), 120, 3840, 1335, 375);
     ui::setBackColor(*help, ui::HelpButtonColor);
-    cmdSaveData_ = placedButton(this, QStringLiteral("cmdSaveData"),
-                                QStringLiteral("Save Input Data"), 4560, 3840, 1455, 375);
-    cmdPrintData_ = placedButton(this, QStringLiteral("cmdPrintData"),
-                                 QStringLiteral("Print Input Data"), 6240, 3840, 1455, 375);
+    cmdSaveData =
+        ui::placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
+                                      QStringLiteral("Save Input Data"), 4560, 3840, 1455, 375);
+    cmdPrintData =
+        ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
+                                      QStringLiteral("Print Input Data"), 6240, 3840, 1455, 375);
 
-    CommonDialog1_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4_ = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
+    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
     outputChoice_ =
-        createOutputChoice(*this, *CommonDialog2_, *CommonDialog4_, 1560, 3720, 2655, 1695);
+        createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 1560, 3720, 2655, 1695);
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
-    auto* mainMenu = placedButton(this, QStringLiteral("Command6"), QStringLiteral("Main Menu"),
-                                  120, 4440, 1335, 375);
+    auto* mainMenu = ui::placeControl<QPushButton>(
+        this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 4440, 1335, 375);
     ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit = placedButton(this, QStringLiteral("Command5"), QStringLiteral("EXIT"), 120, 5040,
-                              1335, 375);
+    auto* exit = ui::placeControl<QPushButton>(this, QStringLiteral("Command5"),
+                                               QStringLiteral("EXIT"), 120, 5040, 1335, 375);
     ui::setBackColor(*exit, ui::ExitButtonColor);
-    Label4_ = inputLabel(this, QStringLiteral("Label4"), QString(), 5160, 4560, 1815, 615);
-    Label4_->setAutoFillBackground(true);
-    ui::setBackColor(*Label4_, ui::ContinueStepLabelColor);
-    Command7_ = placedButton(this, QStringLiteral("Command7"), QStringLiteral("CONTINUE"), 5400,
-                             4680, 1335, 375);
+    Label4 = ui::placeCaption(this, QStringLiteral("Label4"), QString(), 5160, 4560, 1815, 615);
+    Label4->setAutoFillBackground(true);
+    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
+    Command7 = ui::placeControl<QPushButton>(this, QStringLiteral("Command7"),
+                                             QStringLiteral("CONTINUE"), 5400, 4680, 1335, 375);
 
     for (QWidget* hidden :
-         std::initializer_list<QWidget*>{lblcreate_, fradatafile_, Label5_, grid_, Text1_, cmdDONE_,
-                                         cmdSaveData_, cmdPrintData_, Label4_, Command7_}) {
+         std::initializer_list<QWidget*>{lblcreate, fradatafile, Label5, MSFlexGrid1, Text1,
+                                         cmdDONE, cmdSaveData, cmdPrintData, Label4, Command7}) {
         hidden->hide();
     }
 
-    ui::installKeyFilter(*txtauditname_, ui::KeyFilterMode::AuditName);
-    ui::installKeyFilter(*txtstrata_, ui::KeyFilterMode::Digits);
-    ui::installKeyFilter(*Text1_, ui::KeyFilterMode::Digits);
+    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    ui::installKeyFilter(*txtstrata, ui::KeyFilterMode::Digits);
+    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
 
     // Help context numbers of the design, kept as data (F1 opens the user guide).
     const std::pair<QObject*, int> contexts[] = {{this, 200},
@@ -161,31 +164,31 @@ frmAttrStrat::frmAttrStrat() {
                                                  {frame.optScreen, 2820},
                                                  {frame.optPrinter, 2830},
                                                  {frame.optDisk, 2840},
-                                                 {fradatafile_, 2850},
-                                                 {optno_, 2860},
-                                                 {optyes_, 2870},
-                                                 {txtstrata_, 2880},
-                                                 {txtauditname_, 2890},
+                                                 {fradatafile, 2850},
+                                                 {optno, 2860},
+                                                 {optyes, 2870},
+                                                 {txtstrata, 2880},
+                                                 {txtauditname, 2890},
                                                  {frame.optAll, 10990}};
     for (const auto& [object, context] : contexts) {
         object->setProperty("HelpContextID", context);
     }
-    ui::onLostFocus(*txtstrata_, [this] { txtstrata_LostFocus(); });
-    ui::onMouseDown(*txtstrata_, [this] {
+    ui::onLostFocus(*txtstrata, [this] { txtstrata_LostFocus(); });
+    ui::onMouseDown(*txtstrata, [this] {
         txtstrata_Click();
         return false;
     });
-    connect(cmdcontinue_, &QPushButton::clicked, this, &frmAttrStrat::cmdcontinue_Click);
-    connect(optyes_, &QRadioButton::clicked, this, &frmAttrStrat::optyes_Click);
-    connect(optno_, &QRadioButton::clicked, this, &frmAttrStrat::optno_Click);
-    connect(grid_, &ui::EditableGrid::Click, this, &frmAttrStrat::MSFlexGrid1_Click);
-    connect(grid_, &ui::EditableGrid::LeaveCell, this, &frmAttrStrat::MSFlexGrid1_LeaveCell);
-    connect(grid_, &ui::EditableGrid::LostFocus, this, &frmAttrStrat::MSFlexGrid1_LostFocus);
-    connect(grid_, &ui::EditableGrid::Scroll, this, &frmAttrStrat::MSFlexGrid1_Scroll);
-    connect(cmdDONE_, &QPushButton::clicked, this, &frmAttrStrat::cmdDONE_Click);
-    connect(cmdSaveData_, &QPushButton::clicked, this, &frmAttrStrat::cmdSaveData_Click);
-    connect(cmdPrintData_, &QPushButton::clicked, this, &frmAttrStrat::cmdPrintData_Click);
-    connect(Command7_, &QPushButton::clicked, this, &frmAttrStrat::Command7_Click);
+    connect(cmdcontinue, &QPushButton::clicked, this, &frmAttrStrat::cmdcontinue_Click);
+    connect(optyes, &QRadioButton::clicked, this, &frmAttrStrat::optyes_Click);
+    connect(optno, &QRadioButton::clicked, this, &frmAttrStrat::optno_Click);
+    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrStrat::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this, &frmAttrStrat::MSFlexGrid1_LeaveCell);
+    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this, &frmAttrStrat::MSFlexGrid1_LostFocus);
+    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrStrat::MSFlexGrid1_Scroll);
+    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrStrat::cmdDONE_Click);
+    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrStrat::cmdSaveData_Click);
+    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrStrat::cmdPrintData_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmAttrStrat::Command7_Click);
     connect(mainMenu, &QPushButton::clicked, this, &frmAttrStrat::Command6_Click);
     connect(exit, &QPushButton::clicked, this, &frmAttrStrat::Command5_Click);
     connect(help, &QPushButton::clicked, this, &frmAttrStrat::cmdHELP_Click);
@@ -196,20 +199,19 @@ frmAttrStrat::~frmAttrStrat() = default;
 void frmAttrStrat::Form_Load() {
     state::programState().attribute.CurrentInputStratum = 1;
     ui::setMousePointer(ui::MousePointer::Arrow);
-    grid_->setCurrentCellAt(1, 1);
+    MSFlexGrid1->setCurrentCellAt(1, 1);
     outputChoice_->chooseScreenOnly();
 }
 
 void frmAttrStrat::Form_Activate() {
-    CommonDialog1_->FileName.clear();
-    CommonDialog3_->FileName.clear();
+    CommonDialog1->FileName.clear();
+    CommonDialog3->FileName.clear();
     ui::setMousePointer(ui::MousePointer::Arrow);
     state::programState().attribute.CurrentInputStratum = 1;
-    grid_->setFormatString(kGridFormat);
-    // The user's output choice stays; only a frame with nothing chosen gets "Screen Only".
-    if (!outputChoice_->anyChosen()) {
-        outputChoice_->chooseScreenOnly();
-    }
+    MSFlexGrid1->setFormatString(kGridFormat);
+    // Every activation asks for the output again, so that no report file chosen before a visit
+    // to another form is replaced without the user choosing it anew.
+    outputChoice_->chooseScreenOnly();
 }
 
 void frmAttrStrat::Form_QueryUnload(bool& cancel) {
@@ -217,19 +219,19 @@ void frmAttrStrat::Form_QueryUnload(bool& cancel) {
 }
 
 std::optional<int> frmAttrStrat::checkedStrataCount(bool emptyBadBox) {
-    const std::optional<std::int64_t> value = parseCountText(txtstrata_->text().toStdString());
+    const std::optional<std::int64_t> value = parseCountText(txtstrata->text().toStdString());
     if (!value) {
         showMessage(QStringLiteral("Enter the number of strata."));
         return std::nullopt;
     }
     if (*value < kMinimumStrata || *value > kMaximumStrata) {
         if (emptyBadBox) {
-            txtstrata_->clear();
+            txtstrata->clear();
         }
         showMessage(*value < kMinimumStrata
                         ? QStringLiteral("The number of strata must be at least 2.")
                         : QStringLiteral("The maximum number of strata is 125."));
-        txtstrata_->setFocus();
+        txtstrata->setFocus();
         return std::nullopt;
     }
     return static_cast<int>(*value);
@@ -252,9 +254,9 @@ void frmAttrStrat::recreateData(int count) {
 }
 
 void frmAttrStrat::sizeGrid(int count) {
-    grid_->setRows(count + 1);
+    MSFlexGrid1->setRows(count + 1);
     for (int h = 1; h <= count; ++h) {
-        grid_->setTextMatrix(h, 0, QString::number(h));
+        MSFlexGrid1->setTextMatrix(h, 0, QString::number(h));
     }
     double height = (count + 1) * 253.0 + 60;
     double width = 5760;
@@ -262,7 +264,7 @@ void frmAttrStrat::sizeGrid(int count) {
         height = 1745;
         width = 6020;
     }
-    ui::setGeometryTwips(*grid_, kGridLeft, kGridTop, width, height);
+    ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, width, height);
 }
 
 void frmAttrStrat::cmdcontinue_Click() {
@@ -273,29 +275,25 @@ void frmAttrStrat::cmdcontinue_Click() {
     if (*count != strataCount_) {
         recreateData(*count);
     }
-    Label5_->show();
-    cmdcontinue_->hide();
-    fradatafile_->show();
-    lblcreate_->show();
-    optno_->setChecked(true);
+    Label5->show();
+    cmdcontinue->hide();
+    fradatafile->show();
+    lblcreate->show();
+    optno->setChecked(true);
     optno_Click();
-    grid_->show();
+    MSFlexGrid1->show();
     sizeGrid(*count);
 }
 
 void frmAttrStrat::txtstrata_LostFocus() {
-    const std::optional<std::int64_t> value = parseCountText(txtstrata_->text().toStdString());
+    const std::optional<std::int64_t> value = parseCountText(txtstrata->text().toStdString());
     // Only a new count that can size the data clears them; OK, DONE and CONTINUE refuse others.
     if (!value || *value < kMinimumStrata || *value > kMaximumStrata || *value == strataCount_) {
         return;
     }
+    // The stored values go, but the cells keep what was typed into them (DONE stores it again).
     recreateData(static_cast<int>(*value));
-    for (int h = 1; h < grid_->rows(); ++h) {
-        for (int c = 1; c <= 3; ++c) {
-            grid_->setTextMatrix(h, c, QString());
-        }
-    }
-    if (grid_->isVisible()) {
+    if (MSFlexGrid1->isVisible()) {
         sizeGrid(strataCount_);
     }
     editor_->endEdit();
@@ -303,40 +301,40 @@ void frmAttrStrat::txtstrata_LostFocus() {
 }
 
 void frmAttrStrat::txtstrata_Click() {
-    Label5_->hide();
-    cmdcontinue_->show();
-    fradatafile_->hide();
-    lblcreate_->hide();
+    Label5->hide();
+    cmdcontinue->show();
+    fradatafile->hide();
+    lblcreate->hide();
     editor_->endEdit();
-    Text1_->clear();
-    CommonDialog1_->FileName.clear();
-    grid_->hide();
+    Text1->clear();
+    CommonDialog1->FileName.clear();
+    MSFlexGrid1->hide();
 }
 
 void frmAttrStrat::optno_Click() {
-    grid_->show();
-    if (strataCount_ > 0 && !txtstrata_->text().isEmpty()) {
+    MSFlexGrid1->show();
+    if (strataCount_ > 0 && !txtstrata->text().isEmpty()) {
         sizeGrid(strataCount_);
     }
 }
 
 void frmAttrStrat::optyes_Click() {
-    CommonDialog1_->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    CommonDialog1_->ShowOpen();
-    grid_->show();
-    cmdDONE_->hide();
+    CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+    CommonDialog1->ShowOpen();
+    MSFlexGrid1->show();
+    cmdDONE->hide();
     const std::optional<int> count = checkedStrataCount(false);
     if (!count) {
         return;
     }
     const StratifiedFileRead read =
-        readStratifiedAttributeFile(CommonDialog1_->FileName.toStdString(), *count);
+        readStratifiedAttributeFile(CommonDialog1->FileName.toStdString(), *count);
     if (const auto* error = std::get_if<StratifiedFileError>(&read)) {
         showMessage(QString::fromStdString(error->message));
         if (error->problem == StratifiedFileProblem::StrataCountMismatch) {
-            lblcreate_->hide();
-            fradatafile_->hide();
-            cmdcontinue_->show();
+            lblcreate->hide();
+            fradatafile->hide();
+            cmdcontinue->show();
         }
         return;
     }
@@ -352,35 +350,35 @@ void frmAttrStrat::optyes_Click() {
 
 void frmAttrStrat::writeRowFromStore(int h) {
     const AttributeStratum& s = strata_[static_cast<std::size_t>(h - 1)];
-    grid_->setTextMatrix(h, 1, ui::pictured(s.universe, "###,###,##0"));
-    grid_->setTextMatrix(h, 2, ui::pictured(s.sample, "###,###,##0"));
-    grid_->setTextMatrix(h, 3, ui::pictured(s.items, "###,###,##0"));
+    MSFlexGrid1->setTextMatrix(h, 1, ui::pictured(s.universe, "###,###,##0"));
+    MSFlexGrid1->setTextMatrix(h, 2, ui::pictured(s.sample, "###,###,##0"));
+    MSFlexGrid1->setTextMatrix(h, 3, ui::pictured(s.items, "###,###,##0"));
 }
 
 void frmAttrStrat::showDataComplete(bool fromFile) {
     if (!fromFile) {
-        cmdSaveData_->show();
+        cmdSaveData->show();
     }
-    cmdPrintData_->show();
-    Label4_->show();
-    Label5_->show();
-    Command7_->show();
-    cmdDONE_->hide();
+    cmdPrintData->show();
+    Label4->show();
+    Label5->show();
+    Command7->show();
+    cmdDONE->hide();
 }
 
 void frmAttrStrat::hideDataComplete() {
-    cmdSaveData_->hide();
-    cmdPrintData_->hide();
-    Label4_->hide();
-    Command7_->hide();
+    cmdSaveData->hide();
+    cmdPrintData->hide();
+    Label4->hide();
+    Command7->hide();
 }
 
 void frmAttrStrat::MSFlexGrid1_Click() {
     // An edit begins: until DONE stores it, nothing acts on the values stored before.
     hideDataComplete();
     editor_->startEdit();
-    cmdDONE_->show();
-    Text1_->setFocus();
+    cmdDONE->show();
+    Text1->setFocus();
 }
 
 void frmAttrStrat::MSFlexGrid1_LeaveCell(int row, int col) {
@@ -393,10 +391,10 @@ void frmAttrStrat::MSFlexGrid1_LostFocus() {
 
 void frmAttrStrat::MSFlexGrid1_Scroll() {
     editor_->park();
-    if (optyes_->isChecked() && !strata_.empty() && strata_[0].universe >= 0) {
-        grid_->setTextMatrix(1, 1, ui::pictured(strata_[0].universe, "###,###,###"));
+    if (optyes->isChecked() && !strata_.empty() && strata_[0].universe >= 0) {
+        MSFlexGrid1->setTextMatrix(1, 1, ui::pictured(strata_[0].universe, "###,###,###"));
     }
-    Text1_->hide();
+    Text1->hide();
 }
 
 void frmAttrStrat::cmdDONE_Click() {
@@ -410,14 +408,14 @@ void frmAttrStrat::cmdDONE_Click() {
         std::int64_t values[3] = {};
         for (int c = 1; c <= 3; ++c) {
             const std::optional<std::int64_t> value =
-                parseCountText(grid_->textMatrix(h, c).toStdString());
+                parseCountText(MSFlexGrid1->textMatrix(h, c).toStdString());
             if (!value) {
-                Text1_->hide();
+                Text1->hide();
                 showMessage(QStringLiteral("Data missing for stratum ") + QString::number(h));
                 return;
             }
             if (*value > std::numeric_limits<std::int32_t>::max()) {
-                Text1_->hide();
+                Text1->hide();
                 showMessage(QStringLiteral("A value entered for stratum ") + QString::number(h) +
                             QStringLiteral(" exceeds the maximum allowable value."));
                 return;
@@ -434,26 +432,25 @@ void frmAttrStrat::cmdDONE_Click() {
 }
 
 void frmAttrStrat::cmdSaveData_Click() {
-    CommonDialog3_->Filter =
+    CommonDialog3->Filter =
         QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog3_->Flags = ui::CommonDialog::OverwritePrompt;
-    if (!CommonDialog3_->ShowSave()) {
+    CommonDialog3->Flags = ui::CommonDialog::OverwritePrompt;
+    if (!CommonDialog3->ShowSave()) {
         // A cancelled dialog never writes to a name chosen earlier.
         showMessage(QStringLiteral("The data were not saved."));
         return;
     }
-    if (CommonDialog3_->FileName.isEmpty() || !countOfStoredData()) {
+    if (CommonDialog3->FileName.isEmpty() || !countOfStoredData()) {
         return;
     }
-    if (Status saved =
-            writeStratifiedAttributeFile(CommonDialog3_->FileName.toStdString(), strata_);
+    if (Status saved = writeStratifiedAttributeFile(CommonDialog3->FileName.toStdString(), strata_);
         !saved) {
         showMessage(QString::fromStdString(saved.error()));
         return;
     }
-    cmdDONE_->hide();
-    cmdSaveData_->hide();
-    showMessage(QStringLiteral("Data file ") + CommonDialog3_->FileName +
+    cmdDONE->hide();
+    cmdSaveData->hide();
+    showMessage(QStringLiteral("Data file ") + CommonDialog3->FileName +
                 QStringLiteral(" was saved."));
 }
 
@@ -462,7 +459,7 @@ void frmAttrStrat::cmdPrintData_Click() {
         return;
     }
     // A cancelled printer dialog prints nothing.
-    if (!CommonDialog4_->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter()) {
         return;
     }
     printGridData(ui::currentPrinter(), strata_);
@@ -489,9 +486,9 @@ void frmAttrStrat::Command7_Click() {
     const StratifiedAppraisal appraisal = appraiseStratified(strata_);
     StratifiedReportRequest request;
     request.device = outputChoice_->device();
-    request.auditName = txtauditname_->text().toStdString();
-    request.dataFileRead = CommonDialog1_->FileName.toStdString();
-    request.dataFileSaved = CommonDialog3_->FileName.toStdString();
+    request.auditName = txtauditname->text().toStdString();
+    request.dataFileRead = CommonDialog1->FileName.toStdString();
+    request.dataFileSaved = CommonDialog3->FileName.toStdString();
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.printer = &ui::currentPrinter();
     if (Status written = writeStratifiedReport(request, appraisal); !written) {
@@ -504,7 +501,7 @@ void frmAttrStrat::Command7_Click() {
     state::AttributeResultsState& results = program.attribute;
     storeStratifiedResults(appraisal, results);
     results.StratifiedAuditName = request.auditName;
-    results.StratifiedStrataText = txtstrata_->text().toStdString();
+    results.StratifiedStrataText = txtstrata->text().toStdString();
     results.StratifiedDataFileRead = request.dataFileRead;
     results.StratifiedDataFileSaved = request.dataFileSaved;
 
@@ -514,28 +511,28 @@ void frmAttrStrat::Command7_Click() {
 }
 
 void frmAttrStrat::resetForMainMenu() {
-    txtauditname_->clear();
-    txtstrata_->clear();
-    deselect(optno_);
-    deselect(optyes_);
-    grid_->hide();
-    grid_->setRows(5);
+    txtauditname->clear();
+    txtstrata->clear();
+    deselect(optno);
+    deselect(optyes);
+    MSFlexGrid1->hide();
+    MSFlexGrid1->setRows(5);
     for (int h = 1; h <= 4; ++h) {
         for (int c = 1; c <= 3; ++c) {
-            grid_->setTextMatrix(h, c, QString());
+            MSFlexGrid1->setTextMatrix(h, c, QString());
         }
     }
     outputChoice_->chooseScreenOnly();
-    Label5_->hide();
+    Label5->hide();
     editor_->endEdit();
-    Text1_->clear();
-    cmdcontinue_->show();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             Label4_, Command7_, cmdDONE_, cmdSaveData_, cmdPrintData_, lblcreate_, fradatafile_}) {
+    Text1->clear();
+    cmdcontinue->show();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Label4, Command7, cmdDONE, cmdSaveData,
+                                                           cmdPrintData, lblcreate, fradatafile}) {
         hidden->hide();
     }
-    CommonDialog1_->FileName.clear();
-    CommonDialog3_->FileName.clear();
+    CommonDialog1->FileName.clear();
+    CommonDialog3->FileName.clear();
     // The next appraisal starts from no data at all.
     strata_.clear();
     strataCount_ = 0;
@@ -547,15 +544,15 @@ void frmAttrStrat::Command6_Click() {
         ui::forms::hide<frmOutStratAppr>();
     }
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmAttrStrat::Command5_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmAttrStrat::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

@@ -25,7 +25,7 @@ namespace tolvane::reports::forms {
 class OutputDeviceChoice;
 }
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrStrat : public ui::TolvaneForm {
     Q_OBJECT
@@ -43,6 +43,27 @@ public:
 
     // The reset of "Main Menu" (of this form and of its results forms), without the return.
     void resetForMainMenu();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtstrata = nullptr;
+    QPushButton* cmdcontinue = nullptr;
+    QLabel* lblcreate = nullptr;
+    QGroupBox* fradatafile = nullptr;
+    QRadioButton* optyes = nullptr;
+    QRadioButton* optno = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
 
 public slots:
     void cmdcontinue_Click(); // "OK"
@@ -74,25 +95,6 @@ private:
     void hideDataComplete();
     void writeRowFromStore(int h);
 
-    QLineEdit* txtauditname_ = nullptr;
-    QLineEdit* txtstrata_ = nullptr;
-    QPushButton* cmdcontinue_ = nullptr;
-    QLabel* lblcreate_ = nullptr;
-    QGroupBox* fradatafile_ = nullptr;
-    QRadioButton* optyes_ = nullptr;
-    QRadioButton* optno_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    ui::EditableGrid* grid_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
-    QPushButton* cmdDONE_ = nullptr;
-    QPushButton* cmdSaveData_ = nullptr;
-    QPushButton* cmdPrintData_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QPushButton* Command7_ = nullptr;
-    ui::CommonDialog* CommonDialog1_ = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2_ = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3_ = nullptr; // saves the data file
-    ui::CommonDialog* CommonDialog4_ = nullptr; // the printer
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
     std::unique_ptr<ui::GridCellEditor> editor_;
 
@@ -100,4 +102,4 @@ private:
     int strataCount_ = 0;                  // the N the stored data belong to (0: none)
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

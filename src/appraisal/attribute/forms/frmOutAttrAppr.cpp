@@ -3,9 +3,10 @@
 #include "appraisal/attribute/count_text.h"
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrSRS.h"
-#include "platform/format/number_picture.h"
+#include "appraisal/attribute/unrestricted_figures.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
@@ -15,15 +16,12 @@
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
-#include "stats/round_half_even.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 TOLVANE_REGISTER_FORM(frmOutAttrAppr)
 
@@ -32,10 +30,9 @@ namespace {
 constexpr double kNoteTopOverLower = 4440;
 constexpr double kNoteTopOverUpper = 5280;
 
-// A percentage rounded half up to three decimals, shown with "###.000".
-QString roundedPercent(double fraction) {
-    const double thousandths = std::floor(fraction * 100 * 1000 + 0.5) / 1000;
-    return QString::fromStdString(platform::formatNumber(thousandths, "###.000"));
+// The percentages are pictured as the report prints them.
+QString percent(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QString count(std::int64_t value) {
@@ -76,42 +73,47 @@ frmOutAttrAppr::frmOutAttrAppr() {
     setProperty("HelpContextID", 190);
     ui::resizeTwips(*this, 9600, 7200);
 
-    resultLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);
-    txtdate_ = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading =
-        resultLabel(this, QStringLiteral("Label1"),
-                    QStringLiteral("Windows TOLVANE\nStatistical Software\nSingle Stage "
-                                   "Attribute  Appraisal"),
-                    2400, 120, 4800, 735);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335,
+                             255);
+    txtdate = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
+    auto* heading = ui::placeControl<QLabel>(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Windows TOLVANE\nStatistical Software\nSingle Stage "
+                       "Attribute  Appraisal"),
+        2400, 120, 4800, 735);
     heading->setAlignment(Qt::AlignCenter);
-    resultLabel(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120, 1335, 255);
-    txttime_ = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
+                             1335, 255);
+    txttime = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
 
-    resultLabel(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020, 720, 285);
-    txtauditname_ = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
+                             720, 285);
+    txtauditname = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
     const QString leader = QStringLiteral(" - - - - - - - - - - - - - - - -");
-    resultLabel(this, QStringLiteral("Label5"), QStringLiteral("Universe Size") + leader, 240, 1440,
-                4800, 285);
-    txtUnivSize_ = resultBox(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 1440, 1935);
-    resultLabel(this, QStringLiteral("Label6"), QStringLiteral("Sample Size") + leader, 240, 1800,
-                4800, 285);
-    txtSampSize_ = resultBox(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 1800, 1935);
-    resultLabel(this, QStringLiteral("Label7"), QStringLiteral("Characteristic of Interest"), 240,
-                2220, 4800, 285);
-    resultLabel(this, QStringLiteral("Label8"),
-                QStringLiteral("   Quantity Identified in Sample") + leader, 240, 2580, 4800, 285);
-    txtNumberSample_ =
+    ui::placeControl<QLabel>(this, QStringLiteral("Label5"),
+                             QStringLiteral("Universe Size") + leader, 240, 1440, 4800, 285);
+    txtUnivSize = resultBox(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 1440, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label6"), QStringLiteral("Sample Size") + leader,
+                             240, 1800, 4800, 285);
+    txtSampSize = resultBox(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 1800, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label7"),
+                             QStringLiteral("Characteristic of Interest"), 240, 2220, 4800, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label8"),
+                             QStringLiteral("   Quantity Identified in Sample") + leader, 240, 2580,
+                             4800, 285);
+    txtNumberSample =
         resultBox(this, QStringLiteral("txtNumberSample"), Qt::AlignRight, 5160, 2580, 1935);
-    resultLabel(this, QStringLiteral("Label10"),
-                QStringLiteral("   Projected Quantity in Universe") + leader, 240, 2940, 4800, 285);
-    txtNumberProjected_ =
+    ui::placeControl<QLabel>(this, QStringLiteral("Label10"),
+                             QStringLiteral("   Projected Quantity in Universe") + leader, 240,
+                             2940, 4800, 285);
+    txtNumberProjected =
         resultBox(this, QStringLiteral("txtNumberProjected"), Qt::AlignRight, 5160, 2940, 1935);
-    resultLabel(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader, 240, 3300,
-                4800, 285);
-    txtPercent_ = resultBox(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3300, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader,
+                             240, 3300, 4800, 285);
+    txtPercent = resultBox(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3300, 1935);
 
-    auto* limitsHeading = resultLabel(this, QStringLiteral("Label12"),
-                                      QStringLiteral("Confidence Limits"), 240, 3720, 4800, 285);
+    auto* limitsHeading = ui::placeControl<QLabel>(
+        this, QStringLiteral("Label12"), QStringLiteral("Confidence Limits"), 240, 3720, 4800, 285);
     QFont bold = limitsHeading->font();
     bold.setBold(true);
     limitsHeading->setFont(bold);
@@ -122,12 +124,12 @@ frmOutAttrAppr::frmOutAttrAppr() {
     upperQuantity_ = limits.upperQuantity;
     upperPercent_ = limits.upperPercent;
     limitRowLabels_ = limits.rowLabels;
-    Label20_ =
-        resultLabel(this, QStringLiteral("Label20"), QString(), 240, kNoteTopOverLower, 6255, 735);
-    Label20_->setWordWrap(true);
-    Label20_->setAutoFillBackground(true);
-    ui::setBackColor(*Label20_, QColor(255, 255, 128));
-    Label20_->hide();
+    Label20 = ui::placeControl<QLabel>(this, QStringLiteral("Label20"), QString(), 240,
+                                       kNoteTopOverLower, 6255, 735);
+    Label20->setWordWrap(true);
+    Label20->setAutoFillBackground(true);
+    ui::setBackColor(*Label20, QColor(255, 255, 128));
+    Label20->hide();
 
     const ResultButtons buttons = createResultButtons(this, 6240);
     connect(buttons.cmdHELP, &QPushButton::clicked, this, &frmOutAttrAppr::cmdHELP_Click);
@@ -135,19 +137,19 @@ frmOutAttrAppr::frmOutAttrAppr() {
     connect(buttons.Command4, &QPushButton::clicked, this, &frmOutAttrAppr::Command4_Click);
     connect(buttons.Command2, &QPushButton::clicked, this, &frmOutAttrAppr::Command2_Click);
 
-    ui::guardReadOnlyBoxes({txtauditname_,       txtdate_,          txttime_,
-                            txtUnivSize_,        txtSampSize_,      txtNumberSample_,
-                            txtNumberProjected_, txtPercent_,       lowerQuantity_[0],
-                            lowerQuantity_[1],   lowerQuantity_[2], lowerPercent_[0],
-                            lowerPercent_[1],    lowerPercent_[2],  upperQuantity_[0],
-                            upperQuantity_[1],   upperQuantity_[2], upperPercent_[0],
-                            upperPercent_[1],    upperPercent_[2]},
+    ui::guardReadOnlyBoxes({txtauditname,       txtdate,           txttime,
+                            txtUnivSize,        txtSampSize,       txtNumberSample,
+                            txtNumberProjected, txtPercent,        lowerQuantity_[0],
+                            lowerQuantity_[1],  lowerQuantity_[2], lowerPercent_[0],
+                            lowerPercent_[1],   lowerPercent_[2],  upperQuantity_[0],
+                            upperQuantity_[1],  upperQuantity_[2], upperPercent_[0],
+                            upperPercent_[1],   upperPercent_[2]},
                            *buttons.Command2);
 }
 
 void frmOutAttrAppr::restoreFullLimitsLayout() {
-    Label20_->hide();
-    Label20_->move(Label20_->x(), ui::twipsToPixels(kNoteTopOverLower));
+    Label20->hide();
+    Label20->move(Label20->x(), ui::twipsToPixels(kNoteTopOverLower));
     for (int i = 0; i < 3; ++i) {
         for (QLineEdit* box :
              {lowerQuantity_[i], lowerPercent_[i], upperQuantity_[i], upperPercent_[i]}) {
@@ -162,37 +164,41 @@ void frmOutAttrAppr::restoreFullLimitsLayout() {
 void frmOutAttrAppr::Form_Activate() {
     const state::AttributeResultsState& r = state::programState().attribute;
     ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::showDateAndTime(*txtdate_, *txttime_);
-    txtauditname_->setText(QString::fromStdString(r.AttrAuditName));
-    txtUnivSize_->setText(count(r.UniverseSize) + QStringLiteral("  "));
-    txtSampSize_->setText(count(r.SampleSize) + QStringLiteral("  "));
-    txtNumberSample_->setText(count(r.ItemsWithCharacteristic) + QStringLiteral("  "));
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtauditname->setText(QString::fromStdString(r.AttrAuditName));
+    txtUnivSize->setText(count(r.UniverseSize) + QStringLiteral("  "));
+    txtSampSize->setText(count(r.SampleSize) + QStringLiteral("  "));
+    txtNumberSample->setText(count(r.ItemsWithCharacteristic) + QStringLiteral("  "));
 
     restoreFullLimitsLayout();
     const bool oneSided = r.OneSidedAnswer == state::OneSidedAnswerCode::Yes;
     if (oneSided && r.ItemsWithCharacteristic == 0) {
-        showOneSidedNote(*Label20_, kNoteTopOverLower, kNoneFoundNote, lowerQuantity_,
-                         lowerPercent_, *limitRowLabels_[0], *limitRowLabels_[1]);
+        showOneSidedNote(*Label20, kNoteTopOverLower, kNoneFoundNote, lowerQuantity_, lowerPercent_,
+                         *limitRowLabels_[0], *limitRowLabels_[1]);
     }
     if (oneSided && r.ItemsWithCharacteristic == r.SampleSize) {
-        showOneSidedNote(*Label20_, kNoteTopOverUpper, kAllFoundNote, upperQuantity_, upperPercent_,
+        showOneSidedNote(*Label20, kNoteTopOverUpper, kAllFoundNote, upperQuantity_, upperPercent_,
                          *limitRowLabels_[2], *limitRowLabels_[3]);
     }
 
-    const std::int64_t projected = stats::roundHalfEven(r.RateEstimate * r.UniverseSize);
-    txtNumberProjected_->setText(count(projected) + QStringLiteral("  "));
-    txtPercent_->setText(roundedPercent(r.RateEstimate) + QStringLiteral("%  "));
+    // The projected quantity and the percentages come from the routines the report prints.
+    const std::int64_t projected =
+        r.SampleSize > 0
+            ? projectedQuantity(r.ItemsWithCharacteristic, r.SampleSize, r.UniverseSize)
+            : 0;
+    txtNumberProjected->setText(count(projected) + QStringLiteral("  "));
+    txtPercent->setText(percent(percentText(r.RateEstimate)) + QStringLiteral("  "));
     for (int i = 0; i < 3; ++i) {
         lowerQuantity_[i]->setText(count(r.LowerQuantity[i]));
         lowerPercent_[i]->setText(
-            roundedPercent(static_cast<double>(r.LowerQuantity[i]) / r.UniverseSize) +
-            QStringLiteral("%"));
+            r.UniverseSize > 0 ? percent(limitPercentText(r.LowerQuantity[i], r.UniverseSize))
+                               : QString());
     }
     for (int i = 0; i < 3; ++i) {
         upperQuantity_[i]->setText(count(r.UpperQuantity[i]));
         upperPercent_[i]->setText(
-            roundedPercent(static_cast<double>(r.UpperQuantity[i]) / r.UniverseSize) +
-            QStringLiteral("%"));
+            r.UniverseSize > 0 ? percent(limitPercentText(r.UpperQuantity[i], r.UniverseSize))
+                               : QString());
     }
 }
 
@@ -212,7 +218,7 @@ void frmOutAttrAppr::returnToMainMenu(bool hideThisFormFirst) {
         ui::forms::hide(input);
         ui::forms::hide(*this);
     }
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmOutAttrAppr::Command2_Click() {
@@ -220,17 +226,17 @@ void frmOutAttrAppr::Command2_Click() {
 }
 
 void frmOutAttrAppr::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         returnToMainMenu(true);
     }
 }
 
 void frmOutAttrAppr::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmOutAttrAppr::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

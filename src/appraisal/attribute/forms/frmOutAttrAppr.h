@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class frmOutAttrAppr : public ui::TolvaneForm {
     Q_OBJECT
@@ -23,6 +23,17 @@ public:
     // The twelve limit boxes and their row labels shown, the note hidden at 4440 twips.
     void restoreFullLimitsLayout();
 
+    // Controls, named as the design names them.
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtUnivSize = nullptr;
+    QLineEdit* txtSampSize = nullptr;
+    QLineEdit* txtNumberSample = nullptr;
+    QLineEdit* txtNumberProjected = nullptr;
+    QLineEdit* txtPercent = nullptr;
+    QLabel* Label20 = nullptr;
+
 public slots:
     void Command1_Click(); // "EXIT"
     void Command2_Click(); // "Main Menu"
@@ -32,20 +43,11 @@ public slots:
 private:
     void returnToMainMenu(bool hideThisFormFirst);
 
-    QLineEdit* txtdate_ = nullptr;
-    QLineEdit* txttime_ = nullptr;
-    QLineEdit* txtauditname_ = nullptr;
-    QLineEdit* txtUnivSize_ = nullptr;
-    QLineEdit* txtSampSize_ = nullptr;
-    QLineEdit* txtNumberSample_ = nullptr;
-    QLineEdit* txtNumberProjected_ = nullptr;
-    QLineEdit* txtPercent_ = nullptr;
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> lowerPercent_{};
     std::array<QLineEdit*, 3> upperQuantity_{};
     std::array<QLineEdit*, 3> upperPercent_{};
     std::array<QLabel*, 4> limitRowLabels_{}; // Label15 .. Label18
-    QLabel* Label20_ = nullptr;
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

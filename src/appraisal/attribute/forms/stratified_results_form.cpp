@@ -5,6 +5,7 @@
 #include "appraisal/attribute/forms/frmAttrStrat.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
@@ -21,7 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 TOLVANE_REGISTER_FORM(frmOutStratAppr)
 TOLVANE_REGISTER_FORM(frmOutAttrStrat)
@@ -39,41 +40,46 @@ StratifiedResultsForm::StratifiedResultsForm(const QString& headingCaption) {
     setProperty("HelpContextID", 210);
     ui::resizeTwips(*this, 9600, 7560);
 
-    resultLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335, 255);
-    txtdate_ = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading =
-        resultLabel(this, QStringLiteral("Label1"), headingCaption, 2400, 120, 4800, 735);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335,
+                             255);
+    txtdate = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
+    auto* heading = ui::placeControl<QLabel>(this, QStringLiteral("Label1"), headingCaption, 2400,
+                                             120, 4800, 735);
     heading->setAlignment(Qt::AlignCenter);
-    resultLabel(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120, 1335, 255);
-    txttime_ = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
+                             1335, 255);
+    txttime = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
 
-    resultLabel(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020, 720, 285);
-    txtauditname_ = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
-    lblFileName_ = resultLabel(this, QStringLiteral("lblFileName"),
-                               QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
-    txtFileName_ = resultBox(this, QStringLiteral("txtFileName"), Qt::AlignLeft, 2040, 1380, 6000);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
+                             720, 285);
+    txtauditname = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
+    lblFileName =
+        ui::placeControl<QLabel>(this, QStringLiteral("lblFileName"),
+                                 QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
+    txtFileName = resultBox(this, QStringLiteral("txtFileName"), Qt::AlignLeft, 2040, 1380, 6000);
     const QString leader = QStringLiteral(" - - - - - - - - - - - - - - - -");
-    resultLabel(this, QStringLiteral("Label5"), QStringLiteral("Number of Strata") + leader, 240,
-                1800, 4800, 285);
-    txtstrata_ = resultBox(this, QStringLiteral("txtstrata"), Qt::AlignRight, 5160, 1800, 1935);
-    resultLabel(this, QStringLiteral("Label6"), QStringLiteral("Universe Size") + leader, 240, 2160,
-                4800, 285);
-    txtUnivSize_ = resultBox(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 2160, 1935);
-    resultLabel(this, QStringLiteral("Label7"), QStringLiteral("Sample Size") + leader, 240, 2520,
-                4800, 285);
-    txtSampSize_ = resultBox(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 2520, 1935);
-    resultLabel(this, QStringLiteral("Label8"), QStringLiteral("Characteristic of Interest"), 240,
-                2940, 4800, 285);
-    resultLabel(this, QStringLiteral("Label10"),
-                QStringLiteral("   Projected Quantity in Universe") + leader, 240, 3300, 4800, 285);
-    txtNumberProjected_ =
+    ui::placeControl<QLabel>(this, QStringLiteral("Label5"),
+                             QStringLiteral("Number of Strata") + leader, 240, 1800, 4800, 285);
+    txtstrata = resultBox(this, QStringLiteral("txtstrata"), Qt::AlignRight, 5160, 1800, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label6"),
+                             QStringLiteral("Universe Size") + leader, 240, 2160, 4800, 285);
+    txtUnivSize = resultBox(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 2160, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label7"), QStringLiteral("Sample Size") + leader,
+                             240, 2520, 4800, 285);
+    txtSampSize = resultBox(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 2520, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label8"),
+                             QStringLiteral("Characteristic of Interest"), 240, 2940, 4800, 285);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label10"),
+                             QStringLiteral("   Projected Quantity in Universe") + leader, 240,
+                             3300, 4800, 285);
+    txtNumberProjected =
         resultBox(this, QStringLiteral("txtNumberProjected"), Qt::AlignRight, 5160, 3300, 1935);
-    resultLabel(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader, 240, 3660,
-                4800, 285);
-    txtPercent_ = resultBox(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3660, 1935);
+    ui::placeControl<QLabel>(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader,
+                             240, 3660, 4800, 285);
+    txtPercent = resultBox(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3660, 1935);
 
-    auto* limitsHeading = resultLabel(this, QStringLiteral("Label12"),
-                                      QStringLiteral("Confidence Limits"), 240, 4080, 4800, 330);
+    auto* limitsHeading = ui::placeControl<QLabel>(
+        this, QStringLiteral("Label12"), QStringLiteral("Confidence Limits"), 240, 4080, 4800, 330);
     QFont bold = limitsHeading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
@@ -92,9 +98,9 @@ StratifiedResultsForm::StratifiedResultsForm(const QString& headingCaption) {
     connect(buttons.Command2, &QPushButton::clicked, this, &StratifiedResultsForm::Command2_Click);
 
     ui::guardReadOnlyBoxes(
-        {txtdate_,          txttime_,          txtauditname_,     txtFileName_,
-         txtstrata_,        txtUnivSize_,      txtSampSize_,      txtNumberProjected_,
-         txtPercent_,       lowerQuantity_[0], lowerQuantity_[1], lowerQuantity_[2],
+        {txtdate,           txttime,           txtauditname,      txtFileName,
+         txtstrata,         txtUnivSize,       txtSampSize,       txtNumberProjected,
+         txtPercent,        lowerQuantity_[0], lowerQuantity_[1], lowerQuantity_[2],
          lowerPercent_[0],  lowerPercent_[1],  lowerPercent_[2],  upperQuantity_[0],
          upperQuantity_[1], upperQuantity_[2], upperPercent_[0],  upperPercent_[1],
          upperPercent_[2]},
@@ -104,23 +110,23 @@ StratifiedResultsForm::StratifiedResultsForm(const QString& headingCaption) {
 void StratifiedResultsForm::Form_Activate() {
     // The labels are those stored with the figures, so they always belong to the same run.
     const state::AttributeResultsState& r = state::programState().attribute;
-    lblFileName_->hide();
-    txtFileName_->hide();
+    lblFileName->hide();
+    txtFileName->hide();
     for (const std::string* file : {&r.StratifiedDataFileRead, &r.StratifiedDataFileSaved}) {
         if (!file->empty()) {
-            lblFileName_->show();
-            txtFileName_->show();
-            txtFileName_->setText(QString::fromStdString(*file));
+            lblFileName->show();
+            txtFileName->show();
+            txtFileName->setText(QString::fromStdString(*file));
         }
     }
-    ui::showDateAndTime(*txtdate_, *txttime_);
-    txtauditname_->setText(QString::fromStdString(r.StratifiedAuditName));
-    txtstrata_->setText(QString::fromStdString(r.StratifiedStrataText) + QStringLiteral("  "));
-    txtUnivSize_->setText(count(r.FrameSize) + QStringLiteral("  "));
-    txtSampSize_->setText(count(static_cast<double>(r.SampleSize)) + QStringLiteral("  "));
-    txtNumberProjected_->setText(count(static_cast<double>(r.ProjectedQuantity)) +
-                                 QStringLiteral("  "));
-    txtPercent_->setText(ui::pictured(r.OverallRate, "##0.000%"));
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtauditname->setText(QString::fromStdString(r.StratifiedAuditName));
+    txtstrata->setText(QString::fromStdString(r.StratifiedStrataText) + QStringLiteral("  "));
+    txtUnivSize->setText(count(r.FrameSize) + QStringLiteral("  "));
+    txtSampSize->setText(count(static_cast<double>(r.SampleSize)) + QStringLiteral("  "));
+    txtNumberProjected->setText(count(static_cast<double>(r.ProjectedQuantity)) +
+                                QStringLiteral("  "));
+    txtPercent->setText(ui::pictured(r.OverallRate, "##0.000%"));
     for (int i = 0; i < 3; ++i) {
         lowerQuantity_[i]->setText(count(r.FrameSize * r.LowerRateLimit[i]));
         lowerPercent_[i]->setText(
@@ -137,7 +143,7 @@ void StratifiedResultsForm::returnToMainMenu() {
     input.resetForMainMenu();
     ui::forms::hide(input);
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void StratifiedResultsForm::Command2_Click() {
@@ -145,17 +151,17 @@ void StratifiedResultsForm::Command2_Click() {
 }
 
 void StratifiedResultsForm::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         returnToMainMenu();
     }
 }
 
 void StratifiedResultsForm::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void StratifiedResultsForm::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 frmOutStratAppr::frmOutStratAppr()
@@ -182,4 +188,4 @@ void frmOutAttrStrat::Command4_Click() {
     ui::forms::show(input);
 }
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace tolvane::appraisal::attribute {
+namespace tolvane::appraisal::attribute::forms {
 
 class StratifiedResultsForm : public ui::TolvaneForm {
     Q_OBJECT
@@ -18,6 +18,18 @@ class StratifiedResultsForm : public ui::TolvaneForm {
 public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
+
+    // Controls, named as the design names them.
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLineEdit* txtstrata = nullptr;
+    QLineEdit* txtUnivSize = nullptr;
+    QLineEdit* txtSampSize = nullptr;
+    QLineEdit* txtNumberProjected = nullptr;
+    QLineEdit* txtPercent = nullptr;
 
 public slots:
     void Command1_Click();             // "EXIT"
@@ -31,16 +43,6 @@ protected:
 private:
     void returnToMainMenu();
 
-    QLineEdit* txtdate_ = nullptr;
-    QLineEdit* txttime_ = nullptr;
-    QLineEdit* txtauditname_ = nullptr;
-    QLabel* lblFileName_ = nullptr;
-    QLineEdit* txtFileName_ = nullptr;
-    QLineEdit* txtstrata_ = nullptr;
-    QLineEdit* txtUnivSize_ = nullptr;
-    QLineEdit* txtSampSize_ = nullptr;
-    QLineEdit* txtNumberProjected_ = nullptr;
-    QLineEdit* txtPercent_ = nullptr;
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> lowerPercent_{};
     std::array<QLineEdit*, 3> upperQuantity_{};
@@ -68,4 +70,4 @@ public slots:
     void Command4_Click() override;
 };
 
-} // namespace tolvane::appraisal::attribute
+} // namespace tolvane::appraisal::attribute::forms

@@ -252,7 +252,7 @@ void writeStratifiedReportBody(ReportWriter& w, const StratifiedResults& r, Repo
 
 reports::ReportRequest stratifiedReportRequest(state::OutputDeviceLetter device,
                                                const std::string& reportFileName,
-                                               reports::PrinterSink* printer,
+                                               platform::PrinterSink* printer,
                                                const std::string& auditName,
                                                const std::string& dataFileName) {
     reports::ReportRequest request;

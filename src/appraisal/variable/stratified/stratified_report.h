@@ -21,7 +21,7 @@ void writeStratifiedReportBody(reports::ReportWriter& writer, const StratifiedRe
 // The request for the report channel: heading with the audit name and the data file's path.
 reports::ReportRequest stratifiedReportRequest(state::OutputDeviceLetter device,
                                                const std::string& reportFileName,
-                                               reports::PrinterSink* printer,
+                                               platform::PrinterSink* printer,
                                                const std::string& auditName,
                                                const std::string& dataFileName);
 

@@ -232,7 +232,7 @@ Result<long> parseStrataCount(const std::string& text) {
 
 Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& request,
                                                  StratifiedRunDialogs& dialogs,
-                                                 reports::PrinterSink* printer,
+                                                 platform::PrinterSink* printer,
                                                  state::ProgramState& state) {
     const auto strata = parseStrataCount(request.strataText);
     resetResults(state, strata ? *strata : 0);

@@ -12,7 +12,7 @@
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/universe_sizes.h"
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 #include "state/program_state.h"
 
 #include <optional>
@@ -80,7 +80,7 @@ public:
 // the run in a dialog.
 Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& request,
                                                  StratifiedRunDialogs& dialogs,
-                                                 reports::PrinterSink* printer,
+                                                 platform::PrinterSink* printer,
                                                  state::ProgramState& state);
 
 // Stores every figure of a run in the results arrays (groups 0 to the number of strata).

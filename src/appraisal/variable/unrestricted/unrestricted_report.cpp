@@ -59,7 +59,9 @@ void writeLevel(ReportWriter& w, const KindEstimate& k, double t, std::size_t le
         .spc(17)
         .number(k.precisionAmount[level], kWhole, 15)
         .endLine();
-    const double percent = stats::PrecisionPercent(k.meanPrecision[level], k.mean).value_or(0.0);
+    // The results form shows the same quotient; a point estimate of 0 or less prints ".00%".
+    const double percent =
+        stats::PrecisionPercent(k.precisionAmount[level], k.pointEstimate).value_or(0.0);
     w.tab(12)
         .text("PRECISION PERCENT")
         .spc(14)
@@ -138,7 +140,7 @@ void writeUnrestrictedReportBody(ReportWriter& w, const UnrestrictedResults& run
 
 reports::ReportRequest unrestrictedReportRequest(state::OutputDeviceLetter device,
                                                  const std::string& reportFileName,
-                                                 reports::PrinterSink* printer,
+                                                 platform::PrinterSink* printer,
                                                  const std::string& auditName,
                                                  const std::string& dataFileName) {
     reports::ReportRequest request;

@@ -18,7 +18,7 @@ void writeUnrestrictedReportBody(reports::ReportWriter& writer, const Unrestrict
 // The request for the report channel: heading with the audit name and the data file's path.
 reports::ReportRequest unrestrictedReportRequest(state::OutputDeviceLetter device,
                                                  const std::string& reportFileName,
-                                                 reports::PrinterSink* printer,
+                                                 platform::PrinterSink* printer,
                                                  const std::string& auditName,
                                                  const std::string& dataFileName);
 

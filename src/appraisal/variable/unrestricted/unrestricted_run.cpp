@@ -72,7 +72,7 @@ Result<SampleData> readFromSource(const UnrestrictedRequest& request,
 
 Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& request,
                                                      UnrestrictedRunDialogs& dialogs,
-                                                     reports::PrinterSink* printer,
+                                                     platform::PrinterSink* printer,
                                                      state::ProgramState& state) {
     resetUnrestrictedResults(state.variable);
     if (auto check = checkUnrestrictedInputs(request.inputs); !check) {

@@ -8,7 +8,7 @@
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/excel_list_reader.h"
-#include "reports/printer_sink.h"
+#include "platform/printer_sink.h"
 #include "state/program_state.h"
 
 #include <array>
@@ -44,7 +44,7 @@ public:
 // message to show; an empty message means the user ended the run in a dialog.
 Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& request,
                                                      UnrestrictedRunDialogs& dialogs,
-                                                     reports::PrinterSink* printer,
+                                                     platform::PrinterSink* printer,
                                                      state::ProgramState& state);
 
 } // namespace tolvane::appraisal::variable

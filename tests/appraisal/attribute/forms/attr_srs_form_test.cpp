@@ -18,10 +18,14 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
+using namespace tolvane::appraisal::attribute::forms;
 using tolvane::testsupport::FormTest;
 
 class AttrSrsFormTest : public FormTest {
@@ -117,7 +121,7 @@ TEST_F(AttrSrsFormTest, OneSidedOnThePrinterShowsTheNote) {
     // Back to the input form and a run with 0 < k < n: the full layout returns.
     click(control<QPushButton>(results, "Command4"));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(control<QRadioButton>(form, "optPrinter").isChecked()); // the choice stays
+    EXPECT_TRUE(control<QRadioButton>(form, "optScreen").isChecked()); // chosen again
     control<QLineEdit>(form, "Text4").clear();
     type(control<QLineEdit>(form, "Text4"), "5");
     answerNextPrinterDialog(true);
@@ -218,10 +222,10 @@ TEST_F(AttrSrsFormTest, MainMenuOfTheResultsFormResetsBothForms) {
     click(control<QPushButton>(results, "Command2"));
     EXPECT_FALSE(results.isVisible());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(box(form, "Text2"), "");
     EXPECT_EQ(box(form, "txtNameofAudit"), "");
-    chooseMenu(menuItem(ui::forms::get<shell::frmTOLVANE>(), "mnuattrsrs"));
+    chooseMenu(menuItem(ui::forms::get<shell::forms::frmTOLVANE>(), "mnuattrsrs"));
     EXPECT_TRUE(control<QRadioButton>(form, "optScreen").isChecked());
 
     // Nothing of the earlier run is left to compute from.
@@ -241,11 +245,14 @@ TEST_F(AttrSrsFormTest, ResultBoxesAreReadOnlyAndTheCloseBoxAsks) {
     closeByUser(results);
     EXPECT_EQ(messageTexts().back(), "Do you want to exit TOLVANE?");
     EXPECT_FALSE(results.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(programEndCount(), 0);
 }
 
-TEST_F(AttrSrsFormTest, ComingBackToTheFormKeepsTheOutputChoice) {
+// Every activation chooses "Screen Only": coming back to the form, or to it through "Previous
+// Screen", asks for the output again, so a second CONTINUE never replaces the report file
+// without the user choosing it anew.
+TEST_F(AttrSrsFormTest, ComingBackToTheFormChoosesScreenOnly) {
     auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
     const QString report = folder.filePath("kept.txt");
@@ -254,9 +261,28 @@ TEST_F(AttrSrsFormTest, ComingBackToTheFormKeepsTheOutputChoice) {
     click(control<QPushButton>(form, "Command3"));
     auto& results = ui::forms::get<frmOutAttrAppr>();
     ASSERT_TRUE(form.isVisible());
+    const QStringList written = fileLines(report);
+    ASSERT_FALSE(written.isEmpty());
     switchTo(form);
-    EXPECT_TRUE(control<QRadioButton>(form, "optDisk").isChecked());
+    EXPECT_TRUE(control<QRadioButton>(form, "optScreen").isChecked());
+    EXPECT_FALSE(control<QRadioButton>(form, "optDisk").isChecked());
+
+    // Previous Screen, then CONTINUE with other figures: screen only, the file is untouched.
+    answerNextPrinterDialog(true);
+    click(control<QRadioButton>(form, "optPrinter"));
     switchTo(results);
+    click(control<QPushButton>(results, "Command4"));
+    EXPECT_TRUE(control<QRadioButton>(form, "optScreen").isChecked());
+    QLineEdit& items = control<QLineEdit>(form, "Text4");
+    items.clear();
+    type(items, "7");
+    leave(items);
+    click(control<QPushButton>(form, "Command3"));
+    EXPECT_EQ(fileLines(report), written);
+    EXPECT_EQ(fileDialogs().size(), 1u);
+    EXPECT_TRUE(printer().pages().empty());
+    EXPECT_EQ(box(results, "txtNumberSample"), " 7  ");
+
     EXPECT_EQ(form.property("HelpContextID").toInt(), 20);
     EXPECT_EQ(control<QLineEdit>(form, "Text2").property("HelpContextID").toInt(), 370);
 }
@@ -279,3 +305,79 @@ TEST_F(AttrSrsFormTest, EveryItemFoundOneSidedShowsOnlyTheLowerLimits) {
 }
 
 } // namespace
+
+// The figures the results form shows are those the report prints, digit for digit, for rates
+// whose rounding is awkward.  Expected texts: tests/appraisal/attribute/reference/
+// unrestricted_figures.py (exact fractions: k N / n rounded half to even, k / n in percent
+// rounded half up to three decimals).
+TEST_F(AttrSrsFormTest, ScreenAndReportShowTheSameFigures) {
+    struct Case {
+        const char* N;
+        const char* n;
+        const char* k;
+        const char* projected;
+        const char* percent;
+    };
+    const Case cases[] = {
+        {"10000", "320", "23", "719", "7.188%"},
+        {"10", "4", "1", "2", "25.000%"},
+        {"14", "4", "1", "4", "25.000%"},
+        {"1000", "3", "1", "333", "33.333%"},
+        {"1000", "200", "1", "5", ".500%"},
+        {"5000", "640", "3", "23", ".469%"},
+        {"1000000", "1600", "33", "20,625", "2.063%"},
+        {"4000", "320", "41", "512", "12.813%"},
+        {"640", "320", "189", "378", "59.063%"},
+    };
+    auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.k) + "/" + c.n + " of " + c.N);
+        for (const char* name : {"Text2", "Text3", "Text4"}) {
+            control<QLineEdit>(form, QString::fromLatin1(name)).clear();
+        }
+        enter(form, c.N, c.n, c.k);
+        const QString report = folder.filePath(QStringLiteral("run%1.txt").arg(++run));
+        answerNextFileDialog(report);
+        click(control<QRadioButton>(form, "optDisk"));
+        click(control<QPushButton>(form, "Command3"));
+        auto& results = ui::forms::get<frmOutAttrAppr>();
+        ASSERT_TRUE(results.isVisible());
+
+        // The report's rows: the figure after a label on its nth line, and the percentage on
+        // the line below it.
+        const QStringList lines = fileLines(report);
+        const auto row = [&](const QString& label, int nth) {
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                if (lines[i].contains(label) && nth-- == 0) {
+                    const QString below = lines[i + 1];
+                    return std::pair{lines[i].mid(lines[i].indexOf(label) + label.size()).trimmed(),
+                                     below.mid(below.indexOf("PERCENT") + 7).trimmed()};
+                }
+            }
+            ADD_FAILURE() << "no report line " << label.toStdString();
+            return std::pair{QString(), QString()};
+        };
+        const auto [projected, percent] = row(QStringLiteral("PROJECTED QUANTITY IN UNIVERSE"), 0);
+        EXPECT_EQ(projected, QString::fromLatin1(c.projected));
+        EXPECT_EQ(percent, QString::fromLatin1(c.percent));
+        EXPECT_EQ(box(results, "txtNumberProjected").trimmed(), QString::fromLatin1(c.projected));
+        EXPECT_EQ(box(results, "txtPercent"), QString::fromLatin1(c.percent) + "  ");
+
+        // Every limit and its percentage, 80, 90 and 95 percent in turn.
+        const char* const lowerBoxes[] = {"txtLL80", "txtLL90", "txtLL95"};
+        const char* const upperBoxes[] = {"txtUL80", "txtUL90", "txtUL95"};
+        for (int level = 0; level < 3; ++level) {
+            const auto [lower, lowerPercent] = row(QStringLiteral("LOWER LIMIT - QUANTITY"), level);
+            const QString lowerBox = QString::fromLatin1(lowerBoxes[level]);
+            EXPECT_EQ(box(results, lowerBoxes[level]).trimmed(), lower) << lowerBoxes[level];
+            EXPECT_EQ(control<QLineEdit>(results, lowerBox + "Percen").text(), lowerPercent);
+            const auto [upper, upperPercent] = row(QStringLiteral("UPPER LIMIT - QUANTITY"), level);
+            const QString upperBox = QString::fromLatin1(upperBoxes[level]);
+            EXPECT_EQ(box(results, upperBoxes[level]).trimmed(), upper) << upperBoxes[level];
+            EXPECT_EQ(control<QLineEdit>(results, upperBox + "Percen").text(), upperPercent);
+        }
+        click(control<QPushButton>(results, "Command4"));
+        ASSERT_TRUE(form.isVisible());
+    }
+}

@@ -12,18 +12,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
+using namespace tolvane::appraisal::attribute::forms;
 using tolvane::testsupport::FormTest;
 
 class AttrStratFormTest : public FormTest {
@@ -158,7 +164,7 @@ TEST_F(AttrStratFormTest, ACancelledSaveWritesNothing) {
 TEST_F(AttrStratFormTest, DataFileReadEditedSavedAndPrinted) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "3");
-    answerNextFileDialog(fixture("attribute/three_strata_crlf.txt"));
+    answerNextFileDialog(fixture("attribute/three-strata-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(grid(form).textMatrix(1, 1), "1,000");
     EXPECT_EQ(grid(form).textMatrix(2, 3), "0");
@@ -199,10 +205,10 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
-    answerNextFileDialog(fixture("attribute/fractional_sample_size.txt"));
+    answerNextFileDialog(fixture("attribute/fractional-sample-size.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The sample size in stratum 1 is not a valid value.");
-    answerNextFileDialog(fixture("attribute/three_strata_crlf.txt"));
+    answerNextFileDialog(fixture("attribute/three-strata-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The number of strata in your file does not agree with "
                                      "value specified on the input form.");
@@ -241,7 +247,9 @@ TEST_F(AttrStratFormTest, ContinueRefusesStrataThatWouldDivideByZero) {
     EXPECT_FALSE(ui::forms::isLoaded("frmOutStratAppr"));
 }
 
-TEST_F(AttrStratFormTest, LeavingTheCountBoxClearsDataOnlyWhenTheCountChanged) {
+// A new strata count renews the stored values (DONE must store them again) but keeps the text
+// of every typed cell that the new count still has, whether DONE stored it or not.
+TEST_F(AttrStratFormTest, ANewCountRenewsTheStoredValuesAndKeepsTheTypedCells) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
     typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
@@ -259,9 +267,22 @@ TEST_F(AttrStratFormTest, LeavingTheCountBoxClearsDataOnlyWhenTheCountChanged) {
     leave(strata);
     EXPECT_EQ(form.strata().size(), 3u);
     EXPECT_EQ(form.strata()[0].universe, -1);
-    EXPECT_EQ(grid(form).textMatrix(1, 1), "");
     EXPECT_EQ(grid(form).rows(), 4);
+    EXPECT_EQ(grid(form).textMatrix(1, 1), "1,000");
+    EXPECT_EQ(grid(form).textMatrix(2, 3), "4");
+    EXPECT_EQ(grid(form).textMatrix(3, 1), "");
     EXPECT_FALSE(control<QPushButton>(form, "Command7").isVisible());
+
+    // Typed but not yet stored by DONE: kept too, and a smaller count keeps the rows it has.
+    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}, {"3000", "150", "6"}});
+    strata.clear();
+    type(strata, "2");
+    leave(strata);
+    EXPECT_EQ(grid(form).rows(), 3);
+    EXPECT_EQ(grid(form).textMatrix(2, 1), "2000");
+    typeInCell(form, 1, 3, "9");
+    click(control<QPushButton>(form, "cmdDONE"));
+    EXPECT_EQ(form.strata(), (std::vector<AttributeStratum>{{1000, 50, 9}, {2000, 100, 4}}));
 }
 
 TEST_F(AttrStratFormTest, ResultsKeepTheLabelsOfTheirRun) {
@@ -285,7 +306,7 @@ TEST_F(AttrStratFormTest, ResultsKeepTheLabelsOfTheirRun) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(text(form, "txtstrata"), "");
     EXPECT_EQ(grid(form).rows(), 5);
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
 }
 
 TEST_F(AttrStratFormTest, TheSecondResultsFormHidesContinueOnItsWayBack) {
@@ -344,3 +365,32 @@ TEST_F(AttrStratFormTest, TheCellEditorTakesDigitsOnlyAndCannotEmptyACell) {
 }
 
 } // namespace
+
+// The grid at its design size shows, for up to five strata, every row with all four columns and
+// every heading in full; from six strata on it scrolls down only, the stratum column in view.
+TEST_F(AttrStratFormTest, TheGridShowsEveryRowItsStrataNeed) {
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
+    for (int strata : {2, 3, 5, 6, 40}) {
+        SCOPED_TRACE(strata);
+        setCount(form, QString::number(strata));
+        ui::EditableGrid& g = grid(form);
+        ASSERT_EQ(g.rows(), strata + 1);
+        EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0) << "the columns do not fit";
+        const QRect viewport = g.viewport()->rect();
+        for (int h = 1; h <= std::min(strata, 5); ++h) {
+            for (int c = 0; c < 4; ++c) {
+                EXPECT_TRUE(viewport.contains(g.visualItemRect(g.item(h - 1, c))))
+                    << "row " << h << ", column " << c;
+            }
+        }
+        // Each heading's words inside the margins its style draws them in.
+        const int margins = 2 * g.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &g);
+        for (int c = 0; c < 4; ++c) {
+            const QString heading = g.horizontalHeaderItem(c)->text();
+            EXPECT_LE(g.horizontalHeader()->fontMetrics().horizontalAdvance(heading) + margins,
+                      g.horizontalHeader()->sectionSize(c))
+                << heading.toStdString();
+        }
+        mouseClick(control<QLineEdit>(form, "txtstrata")); // back to the count stage
+    }
+}

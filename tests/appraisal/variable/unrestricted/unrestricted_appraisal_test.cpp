@@ -36,7 +36,7 @@ tolvane::Result<SampleData> readText(const std::string& text, DataFormatCode for
 // s = sqrt(sum (x - mean)^2 / (n - 1)), SE = s / sqrt(n) * sqrt((N - n) / N),
 // limits = N * mean -/+ t * N * SE; six items of the fixture, N = 250.
 TEST(UnrestrictedAppraisal, ExaminedAndAuditedFixtureMatchesTheReference) {
-    auto sample = readFile("examined_audited_with_marker.txt", DataFormatCode::ExaminedAudited);
+    auto sample = readFile("examined-audited-with-marker.txt", DataFormatCode::ExaminedAudited);
     ASSERT_TRUE(sample.ok()) << sample.error();
     auto run = estimateUnrestricted(*sample, 250);
     ASSERT_TRUE(run.ok()) << run.error();
@@ -76,7 +76,7 @@ TEST(UnrestrictedAppraisal, ExaminedAndAuditedFixtureMatchesTheReference) {
 }
 
 TEST(UnrestrictedAppraisal, DataSummaryOfTwoAndOneColumnFormats) {
-    auto sample = readFile("examined_audited_with_marker.txt", DataFormatCode::ExaminedAudited);
+    auto sample = readFile("examined-audited-with-marker.txt", DataFormatCode::ExaminedAudited);
     ASSERT_TRUE(sample.ok());
     VariableResultsState state;
     summarizeSample(*sample, state);
@@ -86,7 +86,7 @@ TEST(UnrestrictedAppraisal, DataSummaryOfTwoAndOneColumnFormats) {
     EXPECT_NEAR(state.SumDifference, 140.1, 1e-9);
     EXPECT_EQ(state.NonzeroCount, 5); // nonzero differences
 
-    auto single = readFile("one_column_lenient.txt", DataFormatCode::Difference);
+    auto single = readFile("one-column-lenient.txt", DataFormatCode::Difference);
     ASSERT_TRUE(single.ok()) << single.error();
     summarizeSample(*single, state);
     EXPECT_EQ(state.SampleSize, 5);
@@ -96,9 +96,9 @@ TEST(UnrestrictedAppraisal, DataSummaryOfTwoAndOneColumnFormats) {
 }
 
 TEST(UnrestrictedAppraisal, ReadingMessages) {
-    EXPECT_EQ(readFile("value_after_marker.txt", DataFormatCode::Examined).error(),
+    EXPECT_EQ(readFile("value-after-marker.txt", DataFormatCode::Examined).error(),
               "The program had trouble reading your input file.");
-    EXPECT_EQ(readFile("marker_in_second_place.txt", DataFormatCode::ExaminedAudited).error(),
+    EXPECT_EQ(readFile("marker-in-second-place.txt", DataFormatCode::ExaminedAudited).error(),
               "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP 1");
     EXPECT_EQ(readFile("no_such_file.txt", DataFormatCode::Examined).error(),
               "The program cannot open your input file.");
@@ -191,7 +191,7 @@ TEST(UnrestrictedAppraisal, UniverseSizeText) {
 }
 
 TEST(UnrestrictedAppraisal, StoresGroupOneInTheResultsArrays) {
-    auto sample = readFile("examined_audited_with_marker.txt", DataFormatCode::ExaminedAudited);
+    auto sample = readFile("examined-audited-with-marker.txt", DataFormatCode::ExaminedAudited);
     ASSERT_TRUE(sample.ok());
     auto run = estimateUnrestricted(*sample, 250);
     ASSERT_TRUE(run.ok());

@@ -24,7 +24,7 @@ using tolvane::test_support::readLines;
 using tolvane::test_support::TemporaryFolder;
 
 const std::string kFixture =
-    std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/examined_audited_with_marker.txt";
+    std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/examined-audited-with-marker.txt";
 
 // Expected body lines of the examined/audited fixture with N = 250: the figures are the
 // reference values of the estimates test (exact fractions and mpmath), formatted by Python's

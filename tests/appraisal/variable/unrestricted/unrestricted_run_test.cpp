@@ -61,13 +61,13 @@ TEST(UnrestrictedRun, TextWorkbookAndDatabaseGiveTheSameFigures) {
 
     auto text =
         runUnrestrictedAppraisal(request(SampleSourceKind::TextFile,
-                                         kFixtures + "free_form/examined_audited_with_marker.txt",
+                                         kFixtures + "free_form/examined-audited-with-marker.txt",
                                          DataFormatCode::ExaminedAudited),
                                  dialogs, nullptr, textState);
     ASSERT_TRUE(text.ok()) << text.error();
 
     auto book = runUnrestrictedAppraisal(
-        request(SampleSourceKind::Workbook, kFixtures + "excel_list/labels_and_line_numbers.xlsx",
+        request(SampleSourceKind::Workbook, kFixtures + "excel_list/labels-and-line-numbers.xlsx",
                 DataFormatCode::ExaminedAudited),
         dialogs, nullptr, bookState);
     ASSERT_TRUE(book.ok()) << book.error();
@@ -76,7 +76,7 @@ TEST(UnrestrictedRun, TextWorkbookAndDatabaseGiveTheSameFigures) {
     EXPECT_EQ(bookState.variable.ExcelPreviewRow[1], "1   1200   1150");
 
     auto tableRequest =
-        request(SampleSourceKind::Database, kFixtures + "database/sample_items.sqlite",
+        request(SampleSourceKind::Database, kFixtures + "database/sample-items.sqlite",
                 DataFormatCode::ExaminedAudited);
     tableRequest.databaseTable = "Sample Items";
     tableRequest.roles = {"EXAMINED", "AUDITED", ""};
@@ -104,7 +104,7 @@ TEST(UnrestrictedRun, OneColumnWorkbookWithoutLabels) {
     dialogs.layout = ExcelListLayout{false, false, 6};
     ProgramState state;
     auto run = runUnrestrictedAppraisal(request(SampleSourceKind::Workbook,
-                                                kFixtures + "excel_list/one_column_no_labels.xlsx",
+                                                kFixtures + "excel_list/one-column-no-labels.xlsx",
                                                 DataFormatCode::Examined),
                                         dialogs, nullptr, state);
     ASSERT_TRUE(run.ok()) << run.error();
@@ -112,7 +112,7 @@ TEST(UnrestrictedRun, OneColumnWorkbookWithoutLabels) {
     // Asked as a labelled, line-numbered sheet the first row's text is refused.
     dialogs.layout = ExcelListLayout{true, true, 6};
     auto refused = runUnrestrictedAppraisal(
-        request(SampleSourceKind::Workbook, kFixtures + "excel_list/labels_and_line_numbers.xlsx",
+        request(SampleSourceKind::Workbook, kFixtures + "excel_list/labels-and-line-numbers.xlsx",
                 DataFormatCode::Examined),
         dialogs, nullptr, state);
     EXPECT_EQ(refused.error(), "The cell in row 2 and in column 3 is not empty.  This is not "
@@ -130,7 +130,7 @@ TEST(UnrestrictedRun, SourcesThatCannotBeOpened) {
                   .error(),
               "The program cannot open your input file.");
     EXPECT_EQ(dialogs.layoutAsked, 0);
-    auto empty = request(SampleSourceKind::Database, kFixtures + "database/sample_items.sqlite",
+    auto empty = request(SampleSourceKind::Database, kFixtures + "database/sample-items.sqlite",
                          DataFormatCode::Examined);
     empty.databaseTable = "Empty Table";
     empty.roles = {"EXAMINED", "", ""};
@@ -188,7 +188,7 @@ TEST(UnrestrictedRun, ExitOnTheSummaryEndsQuietly) {
     ProgramState state;
     auto run =
         runUnrestrictedAppraisal(request(SampleSourceKind::TextFile,
-                                         kFixtures + "free_form/examined_audited_with_marker.txt",
+                                         kFixtures + "free_form/examined-audited-with-marker.txt",
                                          DataFormatCode::ExaminedAudited),
                                  dialogs, nullptr, state);
     ASSERT_FALSE(run.ok());
@@ -201,7 +201,7 @@ TEST(UnrestrictedRun, PrinterGetsTheReportFontEveryRun) {
     CapturingPrinter printer;
     auto run =
         runUnrestrictedAppraisal(request(SampleSourceKind::TextFile,
-                                         kFixtures + "free_form/examined_audited_with_marker.txt",
+                                         kFixtures + "free_form/examined-audited-with-marker.txt",
                                          DataFormatCode::ExaminedAudited),
                                  dialogs, &printer, state);
     ASSERT_TRUE(run.ok());

@@ -106,7 +106,8 @@ frmOutVarStrat::frmOutVarStrat() {
     txttime = box(this, "txttime", 8040, 360, 855, 375);
     label(this, "Label4", QStringLiteral("Audit:"), 2400, 840, 495, 255);
     txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3255, 285);
-    label(this, "Label6", QStringLiteral("Name of input file:"), 1440, 1200, 1335, 255);
+    placeControl<QLabel>(this, "Label6", QStringLiteral("Name of input file:"), 1200, 1200, 1635,
+                         255);
     txtFileName = placeControl<QLineEdit>(this, "txtFileName", 2880, 1200, 5175, 285);
     lbltitle = label(this, "lbltitle", {}, 3840, 1680, 1575, 615);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
@@ -403,7 +404,7 @@ void frmOutVarStrat::resetForMainMenu() {
     computing.resetForMainMenu();
     ui::forms::hide(computing);
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmOutVarStrat::Command2_Click() {
@@ -411,7 +412,7 @@ void frmOutVarStrat::Command2_Click() {
 }
 
 void frmOutVarStrat::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         resetForMainMenu();
     }
 }
@@ -424,11 +425,11 @@ void frmOutVarStrat::Command4_Click() {
 }
 
 void frmOutVarStrat::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmOutVarStrat::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

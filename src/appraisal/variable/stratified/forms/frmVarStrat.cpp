@@ -169,8 +169,12 @@ void frmVarStrat::txtstrata_LostFocus() {
     txtstrata->setText(QString::fromStdString(platform::formatNumber(value, "###,###,##0")));
 }
 
-void frmVarStrat::showDataFormatChoice() {
-    fradata->setVisible(true);
+void frmVarStrat::setDataFormatChoiceShown(bool shown) {
+    fradata->setVisible(shown);
+}
+
+bool frmVarStrat::dataFormatChoiceShown() const {
+    return !fradata->isHidden();
 }
 
 void frmVarStrat::chooseDataFormat(std::optional<DataFormatCode> format) {
@@ -235,15 +239,15 @@ void frmVarStrat::Command6_Click() {
         ui::forms::hide(*results);
     }
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmVarStrat::Command5_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmVarStrat::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarStrat::Command7_Click() {

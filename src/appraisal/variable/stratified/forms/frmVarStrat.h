@@ -32,7 +32,8 @@ public:
     void Form_QueryUnload(bool& cancel) override;
 
     // What the File Information form asks of this form (see DataSourceCaller).
-    void showDataFormatChoice() override;
+    void setDataFormatChoiceShown(bool shown) override;
+    bool dataFormatChoiceShown() const override;
     void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
     std::optional<state::DataFormatCode> chosenDataFormat() const override;
     void showContinueStep() override;

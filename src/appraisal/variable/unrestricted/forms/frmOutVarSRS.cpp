@@ -11,6 +11,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
@@ -22,8 +23,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -84,6 +89,13 @@ frmOutVarSRS::frmOutVarSRS() {
     txtuniv = box("txtuniv", 1680, 2040, 1800);
     lbltitle = label("lbltitle", "", 3960, 2040, 3240, 600);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
+    // Two centred lines: the title is large enough for its run of blanks to end the first line
+    // after "Summary for".
+    lbltitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont titleFont = lbltitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(13);
+    lbltitle->setFont(titleFont);
     label("Label5", "Sample Size", 7680, 2040, 1440);
     txtsample = box("txtsample", 9120, 2040, 1920);
 
@@ -200,7 +212,8 @@ void frmOutVarSRS::fillKindBoxes() {
                               r.PrecisionAmount95.get(1, k)};
     for (int level = 0; level < 3; ++level) {
         boxes[level].first->setText(ui::pictured(amounts[level], "###,###,###,###"));
-        const auto percent = stats::PrecisionPercent(amounts[level], estimate);
+        // The same quotient as the report's; empty for a point estimate of 0 or less.
+        const std::optional<double> percent = stats::PrecisionPercent(amounts[level], estimate);
         boxes[level].second->setText(percent ? ui::pictured(*percent, "###,###,##0.00%")
                                              : QString());
     }
@@ -257,7 +270,7 @@ void frmOutVarSRS::mainMenuReset() {
     }
     ui::forms::hide(computing);
     ui::forms::hide(*this);
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmOutVarSRS::Command2_Click() {
@@ -269,15 +282,15 @@ void frmOutVarSRS::Command4_Click() {
 }
 
 void frmOutVarSRS::Command1_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmOutVarSRS::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmOutVarSRS::Form_QueryUnload(bool& cancel) {
-    if (shell::ExitConfirmation(cancel)) {
+    if (shell::forms::ExitConfirmation(cancel)) {
         mainMenuReset();
     }
 }

@@ -31,7 +31,7 @@ public:
     QLineEdit *txtt80, *txtt90, *txtt95;
     QLabel *lbltitle, *lblmore;
     QPushButton *cmdmore, *cmdHELP, *Command1, *Command4, *Command2;
-    ui::CommonDialog* CommonDialog1;
+    ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
     void cmdmore_Click();

@@ -165,8 +165,12 @@ void frmVarSRS::txtsize_LostFocus() {
     }
 }
 
-void frmVarSRS::showDataFormatChoice() {
-    fradata->setVisible(true);
+void frmVarSRS::setDataFormatChoiceShown(bool shown) {
+    fradata->setVisible(shown);
+}
+
+bool frmVarSRS::dataFormatChoiceShown() const {
+    return fradata->isVisible();
 }
 
 void frmVarSRS::chooseDataFormat(std::optional<DataFormatCode> format) {
@@ -213,15 +217,15 @@ void frmVarSRS::Command6_Click() {
     if (state::programState().variable.SrsOutputShown) {
         ui::forms::hide(ui::forms::get<frmOutVarSRS>());
     }
-    shell::ShowMainMenu();
+    shell::forms::ShowMainMenu();
 }
 
 void frmVarSRS::Command5_Click() {
-    shell::EndProgram();
+    shell::forms::EndProgram();
 }
 
 void frmVarSRS::cmdHELP_Click() {
-    shell::UserGuideHelp();
+    shell::forms::UserGuideHelp();
 }
 
 void frmVarSRS::Command7_Click() {

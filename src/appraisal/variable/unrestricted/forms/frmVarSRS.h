@@ -32,7 +32,8 @@ public:
     void Form_QueryUnload(bool& cancel) override;
 
     // What the File Information forms ask of this form (see DataSourceCaller).
-    void showDataFormatChoice() override;
+    void setDataFormatChoiceShown(bool shown) override;
+    bool dataFormatChoiceShown() const override;
     void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
     std::optional<state::DataFormatCode> chosenDataFormat() const override;
     void showContinueStep() override;
@@ -41,29 +42,29 @@ public:
     // "Main Menu" of the results form: back to the state after loading, boxes emptied.
     void resetForMainMenu();
 
-    QLineEdit* txtauditname;
-    QLineEdit* txtsize;
-    QPushButton* cmdOK;
-    QGroupBox* fradata;
-    QRadioButton* optexam;
-    QRadioButton* optaud;
-    QRadioButton* optdiff;
-    QRadioButton* optexamaud;
-    QRadioButton* optexamdiff;
-    QRadioButton* optauddiff;
-    QGroupBox* Frame1;
-    QRadioButton* optScreen;
-    QRadioButton* optPrinter;
-    QRadioButton* optDisk;
-    QRadioButton* optAll;
-    QLabel* Label4;
-    QPushButton* Command7;
-    QPushButton* cmdHELP;
-    QPushButton* Command6;
-    QPushButton* Command5;
-    QPushButton* cmdread;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtsize = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QGroupBox* fradata = nullptr;
+    QRadioButton* optexam = nullptr;
+    QRadioButton* optaud = nullptr;
+    QRadioButton* optdiff = nullptr;
+    QRadioButton* optexamaud = nullptr;
+    QRadioButton* optexamdiff = nullptr;
+    QRadioButton* optauddiff = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAll = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* cmdread = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::CommonDialog* CommonDialog2 = nullptr;
 
 public slots:
     void cmdOK_Click();

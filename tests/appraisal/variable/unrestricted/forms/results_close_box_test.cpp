@@ -27,7 +27,7 @@ protected:
         click(*form.cmdOK);
         auto& info = ui::forms::get<frmInputFile>();
         click(*info.optDisk);
-        answerNextFileDialog(fixture("datasources/free_form/one_column_lenient.txt"));
+        answerNextFileDialog(fixture("datasources/free_form/one-column-lenient.txt"));
         click(*info.Command1);
         onNextModal("frmInputOK", [&](ui::TolvaneForm& summary) {
             click(control<QPushButton>(summary, "Command1"));
@@ -44,7 +44,7 @@ TEST_F(VariableResultsCloseBox, NoGoesBackToTheMainMenu) {
     closeByUser(shown);
     EXPECT_EQ(messageTexts().back(), "Do you want to exit TOLVANE?");
     EXPECT_FALSE(shown.isVisible());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_EQ(programEndCount(), 0);
 }
 

@@ -73,7 +73,7 @@ TEST_F(UnrestrictedRoad, TextFileToTextReportAndResults) {
     startWith("TEST AUDIT", "250");
     EXPECT_EQ(computing().txtsize->text(), "250");
     chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
-                                                 "examined_audited_with_marker.txt"));
+                                                 "examined-audited-with-marker.txt"));
     auto& form = computing();
     EXPECT_FALSE(ui::forms::get<frmInputFile>().isVisible());
     EXPECT_TRUE(form.fradata->isVisible());
@@ -151,7 +151,7 @@ TEST_F(UnrestrictedRoad, TextFileToTextReportAndResults) {
 TEST_F(UnrestrictedRoad, WorkbookOneColumnToThePrinter) {
     startWith("BOOK", "1,000");
     chooseSource(&frmInputFile::optExcel, fixture("datasources/excel_list/"
-                                                  "one_column_no_labels.xlsx"));
+                                                  "one-column-no-labels.xlsx"));
     auto& form = computing();
     answerNextPrinterDialog(true);
     click(*form.optPrinter);
@@ -181,7 +181,7 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
     startWith("TABLE", "250");
     onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
         auto& picker = static_cast<frmAccess&>(f);
-        EXPECT_TRUE(picker.txtDBName->text().endsWith("sample_items.sqlite"));
+        EXPECT_TRUE(picker.txtDBName->text().endsWith("sample-items.sqlite"));
         ASSERT_GE(picker.cboTblNames->findText("Sample Items"), 0);
         picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Sample Items"));
         picker.cboTblNames_Click();
@@ -200,7 +200,7 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
         EXPECT_EQ(picker.Text2->text(), "AUDITED");
         click(*picker.cmdOK);
     });
-    chooseSource(&frmInputFile::optAccess, fixture("datasources/database/sample_items.sqlite"));
+    chooseSource(&frmInputFile::optAccess, fixture("datasources/database/sample-items.sqlite"));
     EXPECT_EQ(messageTexts(), QStringList{"Place a field name in one value box, or in two of "
                                           "them, before you click on OK."});
     auto& form = computing();
@@ -218,7 +218,7 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
     auto& results = ui::forms::get<frmOutVarSRS>();
     EXPECT_TRUE(results.isVisible());
     EXPECT_EQ(results.txtestimate->text(), "228,885");
-    EXPECT_TRUE(results.txtFileName->text().endsWith("sample_items.sqlite"));
+    EXPECT_TRUE(results.txtFileName->text().endsWith("sample-items.sqlite"));
 }
 
 // Each data format read from the same two-number lines: the title, the cycle button and the
@@ -238,7 +238,7 @@ TEST_F(UnrestrictedRoad, EachDataFormat) {
     };
     startWith("FORMATS", "250");
     chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
-                                                 "examined_audited_with_marker.txt"));
+                                                 "examined-audited-with-marker.txt"));
     auto& form = computing();
     auto& results = ui::forms::get<frmOutVarSRS>();
     for (const Case& c : cases) {
@@ -274,7 +274,7 @@ TEST_F(UnrestrictedRoad, EachDataFormat) {
 TEST_F(UnrestrictedRoad, AllDevicesWriteTheFileThenPrint) {
     startWith("ALL", "250");
     chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
-                                                 "examined_audited_with_marker.txt"));
+                                                 "examined-audited-with-marker.txt"));
     auto& form = computing();
     click(*form.optexamaud);
     const QString report = folder.filePath("all.txt");
@@ -290,11 +290,11 @@ TEST_F(UnrestrictedRoad, AllDevicesWriteTheFileThenPrint) {
 TEST_F(UnrestrictedRoad, WorkbookLayoutDialogRefusals) {
     startWith("LAYOUT", "250");
     chooseSource(&frmInputFile::optExcel, fixture("datasources/excel_list/"
-                                                  "labels_and_line_numbers.xlsx"));
+                                                  "labels-and-line-numbers.xlsx"));
     click(*computing().optexamaud);
     onNextModal("frmExcel", [&](ui::TolvaneForm& f) {
         auto& dialog = static_cast<frmExcel&>(f);
-        EXPECT_TRUE(dialog.txtFileName->text().endsWith("labels_and_line_numbers.xlsx"));
+        EXPECT_TRUE(dialog.txtFileName->text().endsWith("labels-and-line-numbers.xlsx"));
         click(*dialog.Command1);
         EXPECT_EQ(messageTexts().last(), "Specify a sample size.");
         type(*dialog.txtSampleSize, "x0");
@@ -311,7 +311,7 @@ TEST_F(UnrestrictedRoad, WorkbookLayoutDialogRefusals) {
 
 TEST_F(UnrestrictedRoad, DataSummaryBoxesAreReadOnly) {
     startWith("SUMMARY", "250");
-    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one_column_lenient.txt"));
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one-column-lenient.txt"));
     onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
         auto& summary = static_cast<frmInputOK&>(f);
         mouseClick(*summary.txtexam);
@@ -322,7 +322,7 @@ TEST_F(UnrestrictedRoad, DataSummaryBoxesAreReadOnly) {
 }
 
 TEST_F(UnrestrictedRoad, MenuItemOpensTheFormAsLoaded) {
-    auto& menu = ui::forms::get<shell::frmTOLVANE>();
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
     ui::forms::show(menu);
     EXPECT_TRUE(menuItem(menu, "mnuvarsrs").isEnabled());
     openFromMenu<frmVarSRS>("mnuvarsrs");
@@ -403,7 +403,7 @@ TEST_F(UnrestrictedRoad, ContinueRefusesMissingInputs) {
 TEST_F(UnrestrictedRoad, ReadErrorsLeaveTheFormReadyForAnotherTry) {
     startWith("ERRORS", "10");
     chooseSource(&frmInputFile::optDisk,
-                 fixture("datasources/free_form/letters_inside_number.txt"));
+                 fixture("datasources/free_form/letters-inside-number.txt"));
     auto& form = computing();
     click(*form.Command7);
     EXPECT_EQ(messageTexts().last(), "The program had trouble reading your input file.  Letters "
@@ -450,7 +450,7 @@ TEST_F(UnrestrictedRoad, FileInformationRefusesAFileOfNoKind) {
 TEST_F(UnrestrictedRoad, ResultsKeepTheLabelsOfTheirRunAndGuardTheirBoxes) {
     startWith("FIRST RUN", "250");
     chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
-                                                 "examined_audited_with_marker.txt"));
+                                                 "examined-audited-with-marker.txt"));
     click(*computing().optexamaud);
     continueThroughSummary("6", "5,493.25");
     auto& results = ui::forms::get<frmOutVarSRS>();
@@ -474,7 +474,7 @@ TEST_F(UnrestrictedRoad, ResultsKeepTheLabelsOfTheirRunAndGuardTheirBoxes) {
 
 TEST_F(UnrestrictedRoad, MainMenuResetsTheForms) {
     startWith("RESET", "250");
-    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one_column_lenient.txt"));
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one-column-lenient.txt"));
     continueThroughSummary("5", "93.50");
     auto& results = ui::forms::get<frmOutVarSRS>();
     click(*results.Command2);
@@ -489,7 +489,7 @@ TEST_F(UnrestrictedRoad, MainMenuResetsTheForms) {
     EXPECT_FALSE(form.fradata->isVisibleTo(&form));
     EXPECT_FALSE(form.Command7->isVisibleTo(&form));
     EXPECT_TRUE(results.txtMean->text().isEmpty());
-    EXPECT_TRUE(ui::forms::get<shell::frmTOLVANE>().isVisible());
+    EXPECT_TRUE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
     EXPECT_FALSE(ui::forms::get<frmInputFile>().isVisible());
 }
 

@@ -1,0 +1,118 @@
+// The input form of the three-stage attribute appraisal: the audit name and the universe
+// counts, the sample read from a data file into a grid of secondary units and a panel of one
+// primary unit, grid edits stored by DONE, saving and printing the data, the "OUTPUT TO" choice,
+// and CONTINUE, which runs the appraisal.
+#pragma once
+
+#include "appraisal/attribute/three_stage_sample.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+class EditableGrid;
+class GridCellEditor;
+} // namespace tolvane::ui
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::attribute::forms {
+
+class frmAttrThreeStage : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAttrThreeStage();
+    ~frmAttrThreeStage() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // refused, without a message
+
+    // The sample as last read, stored by DONE and corrected in the unit panel.
+    const ThreeStageAttributeSample& sample() const { return sample_; }
+
+    // "Previous Screen" of the results form: primary unit 1 in the panel; "Save Input Data"
+    // and "Print Input Data" hidden.
+    void showFirstUnitAgain();
+    // The reset of "Main Menu" (of this form and of its results form), without the return.
+    void resetForMainMenu();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txt3rd = nullptr;
+    QPushButton* cmdReadFile = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblpunumber = nullptr;
+    QLineEdit* txtpunumber = nullptr;
+    QLabel* lblid = nullptr;
+    QLineEdit* txtid = nullptr;
+    QLabel* lbluniverse = nullptr;
+    QLineEdit* txtuniverse = nullptr;
+    QLabel* lblsample = nullptr;
+    QLineEdit* txtsample = nullptr;
+    QPushButton* cmdinfo = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // the report's printer; saves the data file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer of "Print Input Data"
+
+public slots:
+    void cmdReadFile_Click();
+    void cmdSaveData_Click();
+    void cmdPrintData_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_LeaveCell(int row, int col);
+    void MSFlexGrid1_LostFocus();
+    void MSFlexGrid1_Scroll();
+    void cmdDONE_Click();
+    void txtid_LostFocus();
+    void txtuniverse_LostFocus();
+    void txtsample_LostFocus();
+    void txtuniverse_Change();
+    void txtPUuniv_LostFocus();
+    void txt3rd_LostFocus();
+    void Frame1_Click();
+    void cmdinfo_Click();
+    void Command7_Click(); // "CONTINUE": the appraisal
+    void Command6_Click(); // "Main Menu"
+    void Command5_Click(); // "EXIT"
+    void cmdHELP_Click();
+
+private:
+    void writeGridHeadings();
+    void fillGrid();
+    void showUnitInPanel(int unit);
+    void revealForEditing();
+    // The primary unit (1-based) whose secondary units fill grid row `row`, or nothing.
+    std::optional<int> unitOfRow(int row) const;
+    void setPanelVisible(bool visible);
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+    std::unique_ptr<ui::GridCellEditor> editor_;
+
+    ThreeStageAttributeSample sample_;
+    int panelUnit_ = 0;       // the primary unit the panel shows (1-based; 0: none)
+    bool continueRun_ = true; // CONTINUE ran since the last read (output options then leave
+                              // CONTINUE as it is)
+    QString dataFileRead_;    // the data file of the sample, or empty
+    QString dataFileSaved_;   // the file the sample was last saved to, or empty
+};
+
+} // namespace tolvane::appraisal::attribute::forms

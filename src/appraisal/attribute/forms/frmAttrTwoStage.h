@@ -1,0 +1,108 @@
+// The input form of the two-stage attribute appraisal: the audit name and the three counts,
+// then per sampled primary unit its universe size, sample size and items with the
+// characteristic of interest, typed into the grid and stored by DONE or read from a data file;
+// saving and printing them, the "OUTPUT TO" choice, and CONTINUE, which runs the appraisal.
+#pragma once
+
+#include "appraisal/attribute/unit_counts.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+class EditableGrid;
+class GridCellEditor;
+} // namespace tolvane::ui
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::attribute::forms {
+
+class frmAttrTwoStage : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAttrTwoStage();
+    ~frmAttrTwoStage() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // refused, without a message
+
+    // The units as last stored by DONE or a file read (entry order; -1 where none was entered).
+    std::vector<UnitCounts> storedUnits() const;
+
+    // "Previous Screen" of the results form: the grid shows the stored units in plain digits;
+    // "Save Input Data" and "Print Input Data" are hidden.
+    void refillGridFromStore();
+    // The reset of "Main Menu" (of this form and of its results form), without the return.
+    void resetForMainMenu();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtpu = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txtsu = nullptr;
+    QPushButton* cmdcontinue = nullptr;
+    QLabel* lblcreate = nullptr;
+    QGroupBox* fradatafile = nullptr;
+    QRadioButton* optyes = nullptr;
+    QRadioButton* optno = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+
+public slots:
+    void txtpu_LostFocus();
+    void txtPUuniv_LostFocus();
+    void txtsu_LostFocus();
+    void cmdcontinue_Click(); // the first "CONTINUE"
+    void optno_Click();
+    void optyes_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_LeaveCell(int row, int col);
+    void MSFlexGrid1_LostFocus();
+    void MSFlexGrid1_Scroll();
+    void cmdDONE_Click();
+    void cmdSaveData_Click();
+    void cmdPrintData_Click();
+    void Command7_Click(); // the second "CONTINUE": the appraisal
+    void Command6_Click(); // "Main Menu"
+    void Command5_Click(); // "EXIT"
+    void cmdHELP_Click();
+
+private:
+    // Starts new data for a sample of `count` units: every unit not entered.
+    void recreateData(int count);
+    void sizeGrid(int count);
+    void writeRowFromStore(int row, const char* picture);
+    void showCommitted();
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+    std::unique_ptr<ui::GridCellEditor> editor_;
+
+    std::vector<UnitCounts> units_; // units 1 .. 250 at indices 0 .. 249
+    int unitsCount_ = 0;            // the sample count the stored units belong to (0: none)
+    QString dataFileRead_;          // the data file the stored units came from, or empty
+    QString dataFileSaved_;         // the file the stored units were last saved to, or empty
+};
+
+} // namespace tolvane::appraisal::attribute::forms

@@ -1,0 +1,64 @@
+#include "appraisal/variable/forms/variable_results_controls.h"
+
+#include "platform/ui/control_placement.h"
+#include "platform/ui/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tolvane::appraisal::variable::forms {
+
+QLineEdit* resultBox(QWidget& parent, const char* name, double left, double top, double width) {
+    auto* box = ui::placeControl<QLineEdit>(&parent, name, left, top, width, 315);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height) {
+    return ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
+}
+
+ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesign& design) {
+    const char* levelCaptions[] = {"80% Confidence Level", "90% Confidence Level",
+                                   "95% Confidence Level"};
+    const char* rowCaptions[] = {"Lower Limit", "Upper Limit", "Precision Amount",
+                                 "Precision Percent", "Z-Value Used"};
+    const char* boxNames[5][3] = {{"txtlwr80", "txtlwr90", "txtlwr95"},
+                                  {"txtupr80", "txtupr90", "txtupr95"},
+                                  {"txt80amount", "txt90amount", "txt95amount"},
+                                  {"txt80percent", "txt90percent", "txt95percent"},
+                                  {"txtz80", "txtz90", "txtz95"}};
+    ConfidenceBoxes boxes;
+    std::array<QLineEdit*, 3>* rows[] = {&boxes.lower, &boxes.upper, &boxes.amount, &boxes.percent,
+                                         &boxes.z};
+    for (std::size_t level = 0; level < 3; ++level) {
+        resultLabel(parent, design.levelLabelNames[level],
+                    QString::fromLatin1(levelCaptions[level]), design.columns[level],
+                    design.levelTop, design.boxWidth);
+    }
+    for (std::size_t r = 0; r < 5; ++r) {
+        resultLabel(parent, design.rowLabelNames[r], QString::fromLatin1(rowCaptions[r]), 240,
+                    design.rows[r], 2400);
+        for (std::size_t level = 0; level < 3; ++level) {
+            (*rows[r])[level] = resultBox(parent, boxNames[r][level], design.columns[level],
+                                          design.rows[r], design.boxWidth);
+        }
+    }
+    return boxes;
+}
+
+reports::forms::OutputToFrameDesign screenLastOutputDesign(const QString& frameName) {
+    using reports::forms::OutputOption;
+    reports::forms::OutputToFrameDesign design;
+    design.frameName = frameName;
+    design.textFileToolTip = QStringLiteral("Output to a text file and screen");
+    design.printerToolTip = QStringLiteral("Output to a printer and screen");
+    design.allToolTip = QStringLiteral("Output to a text file, printer, and screen");
+    design.topToBottom = {OutputOption::TextFile, OutputOption::Printer, OutputOption::All,
+                          OutputOption::Screen};
+    return design;
+}
+
+} // namespace tolvane::appraisal::variable::forms

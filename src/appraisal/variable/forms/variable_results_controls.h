@@ -1,0 +1,51 @@
+// What the variable appraisal forms build alike: the read-only result boxes and labels of the
+// results forms, their grid of confidence limits, and the "OUTPUT TO" frame of the forms that
+// list "Screen Only" last.
+#pragma once
+
+#include "reports/forms/output_device_choice.h"
+
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tolvane::appraisal::variable::forms {
+
+// A read-only, right-aligned result box (315 twips high) at its place in twips.
+QLineEdit* resultBox(QWidget& parent, const char* name, double left, double top, double width);
+
+// A label at its place in twips, its caption's runs of blanks kept.
+QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height = 285);
+
+// The boxes of the confidence table, by level (80, 90, 95).
+struct ConfidenceBoxes {
+    std::array<QLineEdit*, 3> lower{};   // txtlwr80, txtlwr90, txtlwr95
+    std::array<QLineEdit*, 3> upper{};   // txtupr80 ...
+    std::array<QLineEdit*, 3> amount{};  // txt80amount ...
+    std::array<QLineEdit*, 3> percent{}; // txt80percent ...
+    std::array<QLineEdit*, 3> z{};       // txtz80 ...
+};
+
+// Where the table stands and what its labels are called.
+struct ConfidenceTableDesign {
+    std::array<double, 3> columns{};              // left of each level's boxes
+    double levelTop = 0;                          // the level captions
+    std::array<double, 5> rows{};                 // lower, upper, amount, percent, z
+    std::array<const char*, 3> levelLabelNames{}; // "80% Confidence Level" ...
+    std::array<const char*, 5> rowLabelNames{};   // "Lower Limit" ... "Z-Value Used"
+    double boxWidth = 2400;
+};
+
+// Creates the level captions, the row labels and the fifteen boxes.
+ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesign& design);
+
+// The "OUTPUT TO" frame of the forms that list, top to bottom, "Text File and Screen",
+// "Printer and Screen", "Text File, Printer, and Screen" and "Screen Only".
+reports::forms::OutputToFrameDesign screenLastOutputDesign(const QString& frameName);
+
+} // namespace tolvane::appraisal::variable::forms

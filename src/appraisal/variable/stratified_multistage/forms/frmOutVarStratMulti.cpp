@@ -1,0 +1,193 @@
+#include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
+
+#include "appraisal/variable/forms/variable_results_controls.h"
+#include "appraisal/variable/stratified_multistage/forms/frmVarStratMulti.h"
+#include "appraisal/variable/stratified_multistage/multistage_list_line.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+#include "stats/normal_limits.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tolvane::appraisal::variable::forms {
+
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmOutVarStratMulti)
+
+namespace {
+
+constexpr double kListTop = 5520;
+constexpr double kListLeft = 240;
+
+} // namespace
+
+frmOutVarStratMulti::frmOutVarStratMulti() {
+    setObjectName(QStringLiteral("frmOutVarStratMulti"));
+    setWindowTitle(QStringLiteral("Summary for Stratified Multistage Variable Appraisal"));
+    ui::resizeTwips(*this, 11400, 8880);
+
+    auto box = [this](const char* name, double left, double top, double width = 2160) {
+        return resultBox(*this, name, left, top, width);
+    };
+    auto label = [this](const char* name, const QString& caption, double left, double top,
+                        double width, double height = 285) {
+        return resultLabel(*this, name, caption, left, top, width, height);
+    };
+
+    label("Label2", QStringLiteral("Date"), 240, 120, 1440);
+    txtdate = box("txtdate", 240, 420, 1440);
+    auto* heading = label("Label1",
+                          QStringLiteral("Windows TOLVANE\nStatistical Software\nStratified "
+                                         "Multistage Variable Appraisal"),
+                          2520, 120, 6360, 900);
+    heading->setAlignment(Qt::AlignHCenter);
+    label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
+    txttime = box("txttime", 9600, 420, 1440);
+    label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
+    txtauditname = box("txtauditname", 1560, 1140, 9480);
+    txtauditname->setAlignment(Qt::AlignLeft);
+    Label16 = label("Label16", QStringLiteral(" Name of input file:"), 240, 1560, 2160);
+    txtFileName = box("txtFileName", 2520, 1560, 8520);
+    txtFileName->setAlignment(Qt::AlignLeft);
+
+    label("Label5", QStringLiteral("Point Estimate:"), 240, 2040, 2160);
+    txtptest = box("txtptest", 2520, 2040);
+    label("Label6", QStringLiteral("Standard Error:"), 5160, 2040, 2160);
+    txtse = box("txtse", 7440, 2040);
+
+    label("Label7", QStringLiteral(" Confidence Intervals"), 240, 2520, 3600, 300);
+    ConfidenceTableDesign table;
+    table.columns = {2760, 5520, 8280};
+    table.levelTop = 2880;
+    table.rows = {3240, 3600, 3960, 4320, 4680};
+    table.levelLabelNames = {"Label8", "Label9", "Label10"};
+    table.rowLabelNames = {"Label11", "Label12", "Label13", "Label15", "Label17"};
+    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
+    lower = boxes.lower;
+    upper = boxes.upper;
+    amount = boxes.amount;
+    percent = boxes.percent;
+    z = boxes.z;
+
+    label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400);
+    Label14 = label("Label14", QString(), kListLeft, kListTop - 300, 6000);
+    lstInput = new QListWidget(this);
+    lstInput->setObjectName(QStringLiteral("lstInput"));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::Monospace);
+    lstInput->setFont(courier);
+    ui::setGeometryTwips(*lstInput, kListLeft, kListTop, 3735, 2280);
+
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 8040, 1800, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    cmdExit =
+        placeControl<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 2400, 8040, 1800, 480);
+    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
+    Command1 = placeControl<QPushButton>(this, "Command1", QStringLiteral("Previous Screen"), 4560,
+                                         8040, 1800, 480);
+    ui::setBackColor(*Command1, ui::PreviousButtonColor);
+    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 6720, 8040,
+                                         1800, 480);
+    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+
+    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarStratMulti::cmdHELP_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmOutVarStratMulti::cmdExit_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOutVarStratMulti::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOutVarStratMulti::Command2_Click);
+
+    ui::guardReadOnlyBoxes({lstInput, txtauditname, txtdate, txttime, txtptest, txtse, lower[0],
+                            lower[1], lower[2], upper[0], upper[1], upper[2]},
+                           *Command2);
+}
+
+void frmOutVarStratMulti::Form_Activate() {
+    const state::ProgramState& program = state::programState();
+    const state::AttributeResultsState& overall = program.attribute;
+    const state::MultistageResultsState& run = program.multistage;
+    lstInput->clear();
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtauditname->setText(QString::fromStdString(run.RunAuditName));
+
+    // The labels are those of the run whose figures are shown.
+    const int strata = run.RunStrataCount;
+    ui::setGeometryTwips(*lstInput, kListLeft, kListTop, strata > 4 ? 4100 : 3735, 2280);
+    Label14->setText(QString::fromStdString(multistageListHeading(strata)));
+
+    const double projected = static_cast<double>(overall.ProjectedQuantity);
+    txtptest->setText(ui::pictured(projected, "###,###,### "));
+    txtse->setText(ui::pictured(overall.OverallStdError, "###,###,###"));
+    lower[0]->setText(ui::pictured(overall.LowerRateLimit[0], "###,###,### "));
+    lower[1]->setText(ui::pictured(overall.LowerRateLimit[1], "###,###,### "));
+    lower[2]->setText(ui::pictured(overall.LowerRateLimit[2], "###,###,###"));
+    for (std::size_t level = 0; level < 3; ++level) {
+        upper[level]->setText(ui::pictured(overall.UpperRateLimit[level], "###,###,###"));
+        amount[level]->setText(ui::pictured(run.MultiPrecision[level], "###,###,###"));
+        // Divided by the whole-number estimate, as the box above shows it.
+        percent[level]->setText(
+            projected > 0 ? ui::pictured(run.MultiPrecision[level] / projected, "###,###,##0.00%")
+                          : QString());
+        z[level]->setText(ui::pictured(stats::kNormalZ[level], "#.000000000000"));
+    }
+    for (int h = 1; h <= strata && h < static_cast<int>(run.MultiStratumEstimate.size()); ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        lstInput->addItem(QString::fromStdString(
+            multistageListLine(h, {run.MultiStratumEstimate[i], run.MultiStratumStdError[i]})));
+    }
+    const bool fromFile = !run.RunDataFileName.empty();
+    txtFileName->setText(fromFile ? QString::fromStdString(run.RunDataFileName) : QString());
+    txtFileName->setVisible(fromFile);
+    Label16->setVisible(fromFile);
+    cmdExit->setDefault(true);
+    cmdExit->setFocus();
+}
+
+void frmOutVarStratMulti::mainMenuReset() {
+    auto& computing = ui::forms::get<frmVarStratMulti>();
+    computing.resetForMainMenu();
+    lstInput->clear();
+    ui::forms::hide(computing);
+    ui::forms::hide(*this);
+    shell::forms::ShowMainMenu();
+}
+
+void frmOutVarStratMulti::Command2_Click() {
+    mainMenuReset();
+}
+
+void frmOutVarStratMulti::Command1_Click() {
+    ui::forms::show(ui::forms::get<frmVarStratMulti>());
+}
+
+void frmOutVarStratMulti::cmdExit_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmOutVarStratMulti::cmdHELP_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+void frmOutVarStratMulti::Form_QueryUnload(bool& cancel) {
+    if (shell::forms::ExitConfirmation(cancel)) {
+        mainMenuReset();
+        cancel = false; // the form closes; CONTINUE loads it afresh
+    }
+}
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,95 @@
+#include "appraisal/variable/stratified_multistage/multistage_value_file.h"
+
+#include "datasources/number_stream.h"
+#include "platform/format/printed_number.h"
+#include "reports/text_report_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tolvane::appraisal::variable {
+
+namespace {
+
+constexpr int kZoneWidth = 14;
+
+Error troubleReading(const std::string& why) {
+    return Error{"The program had trouble reading your input file.  " + why};
+}
+
+} // namespace
+
+Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
+    using Outcome = datasources::NumberStreamReader::Outcome;
+    datasources::NumberStreamReader reader(text);
+    std::vector<StratumPair> pairs;
+    for (int stratum = 1;; ++stratum) {
+        Outcome outcome = reader.next();
+        if (outcome == Outcome::End) {
+            return pairs;
+        }
+        if (stratum > kMaxMultistageStrata) {
+            return troubleReading("It holds more than " + std::to_string(kMaxMultistageStrata) +
+                                  " strata.");
+        }
+        StratumPair pair;
+        for (double* value : {&pair.estimate, &pair.stdError}) {
+            if (value == &pair.stdError) {
+                outcome = reader.next();
+            }
+            if (outcome == Outcome::End) {
+                return troubleReading("The standard error of stratum " + std::to_string(stratum) +
+                                      " is missing.");
+            }
+            if (outcome == Outcome::Bad) {
+                return troubleReading("Line " + std::to_string(reader.line()) +
+                                      " holds a value that is not a number.");
+            }
+            *value = reader.value();
+        }
+        pairs.push_back(pair);
+    }
+}
+
+Result<std::vector<StratumPair>> readMultistageValueFile(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) {
+        return Error{kValueFileCannotOpen};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        return Error{kValueFileCannotOpen};
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        return Error{kValueFileCannotOpen};
+    }
+    return parseMultistageValues(text);
+}
+
+std::string formatMultistageValueLine(const StratumPair& pair) {
+    std::string line = platform::printedNumber(pair.estimate) + ' ';
+    // The standard error starts in the first print zone that begins after the estimate.
+    const std::size_t zones = (line.size() + kZoneWidth - 1) / kZoneWidth;
+    line.resize(zones * kZoneWidth, ' ');
+    line += platform::printedNumber(pair.stdError) + ' ';
+    return line;
+}
+
+Status writeMultistageValueFile(const std::string& path, const std::vector<StratumPair>& pairs) {
+    reports::TextFileMessages messages;
+    messages.noName = "No data file has been named.";
+    messages.cannotOpen = "The program cannot save your data file.";
+    messages.cannotWrite = "The program cannot write your data file.";
+    auto file = reports::TextReportFile::create(path, messages);
+    if (!file) {
+        return Error{file.error()};
+    }
+    for (const StratumPair& pair : pairs) {
+        file.value()->writeLine(formatMultistageValueLine(pair));
+    }
+    return file.value()->commit();
+}
+
+} // namespace tolvane::appraisal::variable

@@ -1,0 +1,191 @@
+#include "appraisal/variable/unknown_universe/forms/frmOutUnknownUniv.h"
+
+#include "appraisal/variable/forms/variable_results_controls.h"
+#include "appraisal/variable/unknown_universe/forms/frmUnknownUniv.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+#include "stats/normal_limits.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tolvane::appraisal::variable::forms {
+
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmOutUnknownUniv)
+
+namespace {
+
+const QColor kBlockGreen(128, 255, 128);
+const QColor kIntervalBlue(192, 192, 255);
+
+} // namespace
+
+frmOutUnknownUniv::frmOutUnknownUniv() {
+    setObjectName(QStringLiteral("frmOutUnknownUniv"));
+    setWindowTitle(QStringLiteral("Variable - Unknown Universe Size"));
+    ui::resizeTwips(*this, 11400, 7800);
+
+    auto box = [this](const char* name, double left, double top, double width = 2160) {
+        return resultBox(*this, name, left, top, width);
+    };
+    auto label = [this](const char* name, const QString& caption, double left, double top,
+                        double width, double height = 285) {
+        return resultLabel(*this, name, caption, left, top, width, height);
+    };
+
+    label("Label1", QStringLiteral("Date"), 240, 120, 1440);
+    txtdate = box("txtdate", 240, 420, 1440);
+    auto* heading = label("Label2",
+                          QStringLiteral("Windows TOLVANE\nStatistical Software\nVariable "
+                                         "Appraisal With Unknown Universe Size"),
+                          2520, 120, 6360, 900);
+    heading->setAlignment(Qt::AlignHCenter);
+    label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
+    txttime = box("txttime", 9600, 420, 1440);
+    label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
+    txtauditname = box("txtauditname", 1560, 1140, 9480);
+    txtauditname->setAlignment(Qt::AlignLeft);
+
+    // The input block: two columns of figures as the input screen holds them.
+    ui::setBackColor(*label("Label5", QStringLiteral("  INPUT"), 240, 1680, 6000, 300),
+                     kBlockGreen);
+    label("Label6", QStringLiteral("Sample to Estimate      Universe Size"), 2520, 2040, 1800, 480);
+    label("Label7", QStringLiteral("Sample for Variable         Estimation"), 4440, 2040, 1800,
+          480);
+    const double inputRows[] = {2640, 3060, 3480, 3900};
+    label("Label8", QStringLiteral("Universe Size"), 240, inputRows[0], 2160);
+    label("Label9", QStringLiteral("Sample Size"), 240, inputRows[1], 2160);
+    label("Label10", QStringLiteral("Mean"), 240, inputRows[2], 2160);
+    label("Label11", QStringLiteral("Standard Deviation"), 240, inputRows[3], 2160);
+    txtpopuniv = box("txtpopuniv", 2520, inputRows[0], 1800);
+    txtpopsmpl = box("txtpopsmpl", 2520, inputRows[1], 1800);
+    txtpopmean = box("txtpopmean", 2520, inputRows[2], 1800);
+    txtpopstddev = box("txtpopstddev", 2520, inputRows[3], 1800);
+    txtvarsmpl = box("txtvarsmpl", 4440, inputRows[1], 1800);
+    txtvarmean = box("txtvarmean", 4440, inputRows[2], 1800);
+    txtvarstddev = box("txtvarstddev", 4440, inputRows[3], 1800);
+
+    ui::setBackColor(
+        *label("Label12", QStringLiteral("               ESTIMATION"), 6600, 1680, 4440, 300),
+        kBlockGreen);
+    label("Label13", QStringLiteral("Point Estimate"), 6600, 2640, 2160);
+    txtestimate = box("txtestimate", 8880, 2640, 2160);
+    label("Label14", QStringLiteral("Standard Error"), 6600, 3060, 2160);
+    txtstderror = box("txtstderror", 8880, 3060, 2160);
+
+    ui::setBackColor(
+        *label("Label15", QStringLiteral(" CONFIDENCE INTERVALS"), 240, 4440, 10800, 300),
+        kIntervalBlue);
+    ConfidenceTableDesign table;
+    table.columns = {2760, 5520, 8280};
+    table.levelTop = 4800;
+    table.rows = {5160, 5520, 5880, 6240, 6600};
+    table.levelLabelNames = {"Label16", "Label17", "Label18"};
+    table.rowLabelNames = {"Label19", "Label20", "Label21", "Label22", "Label23"};
+    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
+    lower = boxes.lower;
+    upper = boxes.upper;
+    amount = boxes.amount;
+    percent = boxes.percent;
+    z = boxes.z;
+
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 7080, 1800, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    Command1 =
+        placeControl<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 2400, 7080, 1800, 480);
+    ui::setBackColor(*Command1, ui::ExitButtonColor);
+    Command4 = placeControl<QPushButton>(this, "Command4", QStringLiteral("Previous Screen"), 4560,
+                                         7080, 1800, 480);
+    ui::setBackColor(*Command4, ui::PreviousButtonColor);
+    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 6720, 7080,
+                                         1800, 480);
+    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+
+    connect(cmdHELP, &QPushButton::clicked, this, &frmOutUnknownUniv::cmdHELP_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOutUnknownUniv::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOutUnknownUniv::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmOutUnknownUniv::Command4_Click);
+
+    ui::guardReadOnlyBoxes({txtdate, txttime, txtauditname, txtpopuniv, txtpopsmpl, txtpopmean,
+                            txtpopstddev, txtvarsmpl, txtvarmean, txtvarstddev, txtestimate,
+                            txtstderror},
+                           *Command2);
+    for (const auto* row : {&lower, &upper, &amount, &percent, &z}) {
+        for (QLineEdit* b : *row) {
+            ui::guardReadOnlyBox(*b, *Command2);
+        }
+    }
+}
+
+void frmOutUnknownUniv::Form_Activate() {
+    const state::UnknownUniverseResultsState& r = state::programState().unknownUniverse;
+    ui::showDateAndTime(*txtdate, *txttime);
+    // The labels and figures of the run whose results these are.
+    txtauditname->setText(QString::fromStdString(r.RunAuditName));
+    QLineEdit* figures[] = {txtpopuniv, txtpopsmpl, txtpopmean,  txtpopstddev,
+                            txtvarsmpl, txtvarmean, txtvarstddev};
+    for (std::size_t i = 0; i < r.RunFigureTexts.size(); ++i) {
+        figures[i]->setText(QString::fromStdString(r.RunFigureTexts[i]));
+    }
+    for (std::size_t level = 0; level < 3; ++level) {
+        z[level]->setText(ui::pictured(stats::kNormalZ[level], "##.000000000000"));
+    }
+    txtestimate->setText(ui::pictured(r.UnknownUnivEstimate, "###,###,###,##0"));
+    for (std::size_t level = 0; level < 3; ++level) {
+        lower[level]->setText(ui::pictured(r.UnknownUnivLower[level], "###,###,###,##0"));
+        upper[level]->setText(ui::pictured(r.UnknownUnivUpper[level], "###,###,###,##0"));
+    }
+    txtstderror->setText(ui::pictured(r.UnknownUnivStdError, "###,###,##0.00"));
+    for (std::size_t level = 0; level < 3; ++level) {
+        amount[level]->setText(ui::pictured(r.UnknownUnivPrecision[level], "###,###,###,###"));
+        const std::optional<double> share =
+            stats::PrecisionPercent(r.UnknownUnivPrecision[level], r.UnknownUnivEstimate);
+        percent[level]->setText(share ? ui::pictured(*share, "###,###,##0.00%") : QString());
+    }
+}
+
+void frmOutUnknownUniv::mainMenuReset() {
+    ui::forms::get<frmUnknownUniv>().resetForMainMenu();
+    ui::forms::hide(ui::forms::get<frmUnknownUniv>());
+    ui::forms::hide(*this);
+    shell::forms::ShowMainMenu();
+}
+
+void frmOutUnknownUniv::Command2_Click() {
+    mainMenuReset();
+}
+
+void frmOutUnknownUniv::Command4_Click() {
+    ui::forms::show(ui::forms::get<frmUnknownUniv>());
+}
+
+void frmOutUnknownUniv::Command1_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmOutUnknownUniv::cmdHELP_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+void frmOutUnknownUniv::Form_QueryUnload(bool& cancel) {
+    if (shell::forms::ExitConfirmation(cancel)) {
+        mainMenuReset();
+    }
+}
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,224 @@
+#include "datasources/rhc_unit_input.h"
+
+#include "datasources/numeric_text.h"
+#include "datasources/right_to_left_field_parser.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace tolvane::datasources {
+
+namespace {
+
+constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// A unit line: the size and the sub-unit number are whole numbers of digits separated by blanks;
+// anything else right of the identifier is refused; the identifier is the line's start with the
+// blank before the sub-unit number, 30 characters.
+RightToLeftFieldRules unitLineRules() {
+    RightToLeftFieldRules rules;
+    rules.fieldCount = 2;
+    rules.numericChars = "0123456789";
+    rules.separators = " ";
+    rules.foreign = RightToLeftFieldRules::Foreign::Refuse;
+    rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.identifierKeepsSeparator = true;
+    rules.identifierWidth = kRhcIdWidth;
+    rules.padIdentifier = true;
+    return rules;
+}
+
+// The unit of line `k`, or the message for its first fault met from the right.
+Result<RhcUnit> unitOfLine(std::string_view line, long k) {
+    static const RightToLeftFieldRules rules = unitLineRules();
+    const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
+    const auto& fields = parsed.fieldsFromRight;
+    if (!fields.empty()) {
+        if (fields[0] > kInt32Max) {
+            return Error{kRhcCannotReadInputFile};
+        }
+        if (fields[0] < 1) {
+            return Error{rhcSizeMessage(k)};
+        }
+    }
+    if (fields.size() > 1) {
+        if (fields[1] > kInt32Max) {
+            return Error{kRhcCannotReadInputFile};
+        }
+        if (fields[1] < 1) {
+            return Error{rhcSubUnitMessage(k)};
+        }
+    }
+    if (parsed.failure) {
+        switch (*parsed.failure) {
+        case RightToLeftFailure::ForeignCharacter:
+            return Error{rhcInvalidValueMessage(k)};
+        case RightToLeftFailure::MissingField:
+            // A blank line lacks its size; "3 10" lacks the blank that would end its 3.
+            return Error{fields.empty() ? rhcSizeMessage(k) : rhcSubUnitMessage(k)};
+        case RightToLeftFailure::FieldTooLong:
+        case RightToLeftFailure::NotANumber:
+        case RightToLeftFailure::MissingIdentifier:
+            return Error{kRhcCannotReadInputFile};
+        }
+    }
+    return RhcUnit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
+}
+
+// A cell's or a field's number: numbers as they are, numeric text read as its number.
+std::optional<double> numberOfText(const std::string& text) {
+    return parseNumericText(text);
+}
+
+// The checks every unit of a sheet or a table passes, size first.
+Result<RhcUnit> checkedUnit(std::string id, std::optional<double> subUnits,
+                            std::optional<double> size, long k) {
+    if (!size || !std::isfinite(*size) || !(*size > 0.0)) {
+        return Error{rhcSizeMessage(k)};
+    }
+    // Whole numbers by rounding, halves to even.
+    const double whole = subUnits ? std::nearbyint(*subUnits) : 0.0;
+    if (!subUnits || !(whole > 0.0) || whole > kInt32Max) {
+        return Error{rhcSubUnitMessage(k)};
+    }
+    return RhcUnit{rhcPaddedId(std::move(id)), static_cast<std::int32_t>(whole), *size};
+}
+
+std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
+    if (cell.isNumber()) {
+        return cell.number;
+    }
+    if (cell.kind == platform::workbook::CellValue::Kind::Text) {
+        return numberOfText(cell.text);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> fieldNumber(const platform::database::Value& value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        return std::nullopt;
+    }
+    return numberOfText(platform::database::valueText(value));
+}
+
+} // namespace
+
+std::string rhcSizeMessage(long unit) {
+    return "The size value for unit " + std::to_string(unit) + " is an invalid value.";
+}
+
+std::string rhcSubUnitMessage(long unit) {
+    return "The quantity of sub-units for unit " + std::to_string(unit) + " is an invalid value.";
+}
+
+std::string rhcInvalidValueMessage(long unit) {
+    return "There is an invalid value in your input file for unit " + std::to_string(unit);
+}
+
+std::string rhcPaddedId(std::string id) {
+    std::size_t points = 0;
+    for (const char c : id) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+            ++points;
+        }
+    }
+    if (points < kRhcIdWidth) {
+        id.append(kRhcIdWidth - points, ' ');
+    }
+    return id;
+}
+
+Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
+    std::vector<RhcUnit> units;
+    long k = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        start = next;
+        ++k;
+        if (k > kRhcMaxUnits) {
+            return Error{kRhcCannotReadInputFile};
+        }
+        auto unit = unitOfLine(line, k);
+        if (!unit) {
+            return Error{unit.error()};
+        }
+        units.push_back(std::move(*unit));
+    }
+    return units;
+}
+
+Result<std::vector<RhcUnit>> readRhcUnitSheet(const platform::workbook::Sheet& sheet,
+                                              bool labelsInRow1) {
+    std::vector<RhcUnit> units;
+    const int firstRow = labelsInRow1 ? 2 : 1;
+    for (long k = 1;; ++k) {
+        const int row = firstRow + static_cast<int>(k) - 1;
+        const std::string id = sheet.cell(row, 1).displayText();
+        if (id.empty()) {
+            return units;
+        }
+        if (k > kRhcMaxUnits) {
+            return Error{kRhcCannotReadInputFile};
+        }
+        auto unit =
+            checkedUnit(id, cellNumber(sheet.cell(row, 2)), cellNumber(sheet.cell(row, 3)), k);
+        if (!unit) {
+            return Error{unit.error()};
+        }
+        units.push_back(std::move(*unit));
+    }
+}
+
+Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& database,
+                                              const RhcUnitFields& fields) {
+    auto cursor = database.openTable(fields.table);
+    if (!cursor) {
+        return Error{"The program cannot open the table \"" + fields.table +
+                     "\" of your database.  Choose the table again with \"Specify and Open "
+                     "Input File\"."};
+    }
+    std::size_t index[3] = {};
+    const std::string* names[3] = {&fields.idField, &fields.subUnitField, &fields.sizeField};
+    for (int f = 0; f < 3; ++f) {
+        auto found = (*cursor)->fieldIndex(*names[f]);
+        if (!found) {
+            return Error{"The table \"" + fields.table + "\" has no field \"" + *names[f] +
+                         "\".  Choose the fields again with \"Specify and Open Input File\"."};
+        }
+        index[f] = *found;
+    }
+    std::vector<RhcUnit> units;
+    for (long k = 1;; ++k) {
+        auto more = (*cursor)->next();
+        if (!more) {
+            return Error{"The program cannot read record " + std::to_string(k) +
+                         " of your table: " + more.error()};
+        }
+        if (!*more) {
+            return units;
+        }
+        if (k > kRhcMaxUnits) {
+            return Error{kRhcCannotReadInputFile};
+        }
+        const auto& record = **cursor;
+        auto unit = checkedUnit(platform::database::valueText(record.value(index[0])),
+                                fieldNumber(record.value(index[1])),
+                                fieldNumber(record.value(index[2])), k);
+        if (!unit) {
+            return Error{unit.error()};
+        }
+        units.push_back(std::move(*unit));
+    }
+}
+
+} // namespace tolvane::datasources

@@ -1,0 +1,72 @@
+// The parser of unit-description lines that end in a fixed number of numbers: the line is read
+// from its last character towards its first, the numbers are taken from the right, and what is
+// left of them is the unit's identifier.  Every reader of such lines (three-stage unit files,
+// attribute unit files, RHC unit and primary-unit files, cluster files) calls this one parser with
+// its own rules; the messages stay with the readers, which know the line number and the wording.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane::datasources {
+
+// What a reader's lines look like.  The defaults are those of the three-stage unit files.
+struct RightToLeftFieldRules {
+    // How many numbers end the line.
+    std::size_t fieldCount = 2;
+    // The characters a number is made of.
+    std::string_view numericChars = "0123456789.-";
+    // The characters that end a number (and stand between the identifier and the numbers).
+    std::string_view separators = " \t";
+    // What happens to a character that is neither numeric nor a separator, met before the
+    // identifier is reached: skipped (so "1,200" reads as 1200: thousands commas accepted) or
+    // refused (the line fails with `ForeignCharacter`).
+    enum class Foreign { Skip, Refuse };
+    Foreign foreign = Foreign::Skip;
+    // At most this many numeric characters in one number.
+    std::size_t maxFieldChars = 11;
+    // Where the identifier begins: the first character of the line, or its first character that
+    // is none of digit, blank, tab and comma (leading numbering such as "7 " is dropped).
+    enum class IdentifierStart { LineStart, FirstNonNumeric };
+    IdentifierStart identifierStart = IdentifierStart::FirstNonNumeric;
+    // Whether the separator that ended the leftmost number stays at the end of the identifier.
+    bool identifierKeepsSeparator = true;
+    // Whether tab characters are removed from the identifier (before it is cut).
+    bool identifierDropsTabs = false;
+    // The identifier is cut to this many characters (UTF-8 code points)...
+    std::size_t identifierWidth = 25;
+    // ... and, when this is set, filled with blanks on the right to exactly that many.
+    bool padIdentifier = true;
+};
+
+// Why a line could not give all its fields.
+enum class RightToLeftFailure {
+    ForeignCharacter, // a character that the rules refuse stands right of the identifier
+    FieldTooLong,     // a number of more than `maxFieldChars` characters
+    NotANumber,       // the characters of a number do not make one ("-", ".", "1.2.3")
+    MissingField,     // the line ends before `fieldCount` numbers were ended by a separator
+    MissingIdentifier // the numbers were found but nothing of the identifier stands left of them
+};
+
+// One parsed line.  `fieldsFromRight` holds the numbers completely read, the rightmost first, even
+// when the line failed: a reader checks them in that order before it reports `failure`, so its
+// first message is the one for the first fault met from the right.  A number is "read" when it is
+// in this list, whatever its value (0 included).
+struct RightToLeftFields {
+    std::vector<double> fieldsFromRight;
+    std::string identifier; // set only when the line is complete
+    std::optional<RightToLeftFailure> failure;
+
+    bool complete() const { return !failure.has_value(); }
+    // The i-th number counted from the left of the numbers taken (0 = leftmost); complete lines.
+    double fromLeft(std::size_t i) const { return fieldsFromRight[fieldsFromRight.size() - 1 - i]; }
+};
+
+// Parses one line (without its line end) by `rules`.  Never throws; never allocates more than
+// the line's length.
+RightToLeftFields parseRightToLeftFields(std::string_view line, const RightToLeftFieldRules& rules);
+
+} // namespace tolvane::datasources

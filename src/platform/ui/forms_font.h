@@ -1,0 +1,24 @@
+// The forms' font, chosen once for the whole application.  The forms are designed in twips for
+// an 8-point sans dialog font; Tahoma (Debian's fonts-wine) has nearly the same widths and
+// heights, so every caption fits the place its design gives it.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace tolvane::ui {
+
+// The family the forms are drawn in.
+inline constexpr const char* FormsFontFamily = "Tahoma";
+inline constexpr int FormsFontPointSize = 8;
+
+// Makes the forms' font the application's default font (call once, after the QApplication
+// exists and before any form is made).  The font files come from a folder that the font
+// configuration does not search, so they are added to the application here.  Returns false,
+// leaving a sans fallback of similar widths, when the files are not installed.
+bool applyFormsFont();
+
+// The forms' font (the family above, or the fallback when it is missing).
+QFont formsFont();
+
+} // namespace tolvane::ui

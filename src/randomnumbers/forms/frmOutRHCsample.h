@@ -1,0 +1,47 @@
+// The results screen of an RHC selection: date and time, the seeds, the numbers of units read
+// and selected, and one line per group read back from the summary output just written.
+#pragma once
+
+#include "platform/ui/form.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tolvane::randomnumbers::forms {
+
+class frmOutRHCsample : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmOutRHCsample();
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    void clearList();
+
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtseed1 = nullptr;
+    QLineEdit* txtseed2 = nullptr;
+    QLineEdit* txtpop = nullptr;
+    QLineEdit* txtsample = nullptr;
+    QLabel* lblTOP = nullptr;
+    QLabel* lblBOTTOM = nullptr;
+    QListWidget* lstOutput = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* Command1 = nullptr;
+
+public slots:
+    void Command1_Click(); // "Main Menu"
+    void Command2_Click(); // "HELP"
+    void cmdExit_Click();
+
+private:
+    void mainMenuReset();
+};
+
+} // namespace tolvane::randomnumbers::forms

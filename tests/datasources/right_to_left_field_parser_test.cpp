@@ -1,0 +1,122 @@
+#include "datasources/right_to_left_field_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tolvane::datasources::parseRightToLeftFields;
+using tolvane::datasources::RightToLeftFailure;
+using tolvane::datasources::RightToLeftFieldRules;
+
+using Failure = std::optional<RightToLeftFailure>;
+
+struct Case {
+    const char* line;
+    std::vector<double> fromRight;
+    std::string identifier; // only checked for complete lines
+    Failure failure;
+};
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+void expectCases(const RightToLeftFieldRules& rules, const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        const auto parsed = parseRightToLeftFields(c.line, rules);
+        EXPECT_EQ(parsed.failure, c.failure) << '"' << c.line << '"';
+        EXPECT_EQ(parsed.fieldsFromRight, c.fromRight) << '"' << c.line << '"';
+        if (!c.failure) {
+            EXPECT_EQ(parsed.identifier, c.identifier) << '"' << c.line << '"';
+        }
+    }
+}
+
+// The three-stage unit files: numbers of "0123456789.-", blanks and tabs separate, other
+// characters (thousands commas, letters) skipped, identifier from the first character that is
+// not leading numbering, kept with its separator, 25 characters.  Expected values worked by hand
+// from the unit-file layout's own examples.
+TEST(RightToLeftFieldParser, ThreeStageUnitLines) {
+    const RightToLeftFieldRules rules; // the defaults are this layout
+    expectCases(
+        rules,
+        {
+            {"Unit A 30 5", {5, 30}, padded("Unit A ", 25), {}},
+            {"  PU7  1,200  15  x", {15, 1200}, padded("PU7  ", 25), {}},
+            {"12-A 30 5", {5, 30}, padded("-A ", 25), {}},
+            {"7 B12 30 5", {5, 30}, padded("B12 ", 25), {}},
+            {"S1\t10.5\t3", {3, 10.5}, padded("S1\t", 25), {}},
+            {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234 30 5", {5, 30}, "ABCDEFGHIJKLMNOPQRSTUVWXY", {}},
+            // A count of 0 is a count read, not a field still to come.
+            {"PU1 30 0", {0, 30}, padded("PU1 ", 25), {}},
+            {"101 30 5", {5, 30}, "", RightToLeftFailure::MissingIdentifier},
+            {"PU1 123456789012 5", {5}, "", RightToLeftFailure::FieldTooLong},
+            {"PU1 12345678901 5", {5, 12345678901.0}, padded("PU1 ", 25), {}},
+            {"PU1 - 5", {5}, "", RightToLeftFailure::NotANumber},
+            {"PU1 1.2.3 5", {5}, "", RightToLeftFailure::NotANumber},
+            {"PU1 30", {30}, "", RightToLeftFailure::MissingField},
+            {"30 5", {5}, "", RightToLeftFailure::MissingField},
+            {"", {}, "", RightToLeftFailure::MissingField},
+            {"   ", {}, "", RightToLeftFailure::MissingField},
+        });
+}
+
+// A three-stage attribute file: a comma separates numbers like a blank, three numbers on a
+// secondary-unit line, the identifier without its separator, 24 characters.
+TEST(RightToLeftFieldParser, CommaSeparatedAttributeLines) {
+    RightToLeftFieldRules rules;
+    rules.fieldCount = 3;
+    rules.separators = " \t,";
+    rules.identifierKeepsSeparator = false;
+    rules.identifierWidth = 24;
+    expectCases(rules, {
+                           {"SU 1,200,5,2", {2, 5, 200}, padded("SU 1", 24), {}},
+                           {"S 40 10 0", {0, 10, 40}, padded("S", 24), {}},
+                           {"S 40 10", {10, 40}, "", RightToLeftFailure::MissingField},
+                       });
+}
+
+// RHC unit lines: digits only, a blank the only separator, anything else right of the
+// identifier refused; the identifier is the line's start with its separator, 30 characters.
+// The North Clinic line and the "A 3 10" lines are the layout's own examples.
+TEST(RightToLeftFieldParser, RhcUnitLines) {
+    RightToLeftFieldRules rules;
+    rules.numericChars = "0123456789";
+    rules.separators = " ";
+    rules.foreign = RightToLeftFieldRules::Foreign::Refuse;
+    rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.identifierWidth = 30;
+    expectCases(rules,
+                {
+                    {"North Clinic 14   12 4500", {4500, 12}, padded("North Clinic 14   ", 30), {}},
+                    {"A 3 10", {10, 3}, padded("A ", 30), {}},
+                    {"A   3 10  ", {10, 3}, padded("A   ", 30), {}},
+                    {"A 3 12.5", {}, "", RightToLeftFailure::ForeignCharacter},
+                    {"A 3\t10", {}, "", RightToLeftFailure::ForeignCharacter},
+                    {"A 3 1,000", {}, "", RightToLeftFailure::ForeignCharacter},
+                    {"A 0 10", {10, 0}, padded("A ", 30), {}},
+                    {"3 10", {10}, "", RightToLeftFailure::MissingField},
+                    {"", {}, "", RightToLeftFailure::MissingField},
+                });
+}
+
+// The identifier keeps its separators but loses its tabs, and is cut without padding; the
+// cut never splits a UTF-8 character.
+TEST(RightToLeftFieldParser, IdentifierShaping) {
+    RightToLeftFieldRules rules;
+    rules.fieldCount = 1;
+    rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.identifierDropsTabs = true;
+    rules.padIdentifier = false;
+    rules.identifierWidth = 5;
+    expectCases(rules, {
+                           {"a\tb 7", {7}, "ab ", {}},
+                           {"\xC3\xA9t\xC3\xA9s-Nord 7", {7}, "\xC3\xA9t\xC3\xA9s-", {}},
+                       });
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
@@ -27,26 +28,21 @@ namespace tolvane::randomnumbers::forms {
 TOLVANE_REGISTER_FORM(frmSingleStage)
 
 namespace {
-template <class T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
-    auto* l = named(new QLabel(caption, parent), name);
+    auto* l = ui::namedControl<QLabel>(parent, name, caption);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& toolTip) {
-    auto* b = named(new QLineEdit(parent), name);
+    auto* b = ui::namedControl<QLineEdit>(parent, name);
     b->setToolTip(toolTip);
     return b;
 }
 
 QCheckBox* check(QWidget* parent, const QString& name, const QString& caption,
                  const QString& toolTip) {
-    auto* c = named(new QCheckBox(caption, parent), name);
+    auto* c = ui::namedControl<QCheckBox>(parent, name, caption);
     c->setToolTip(toolTip);
     return c;
 }
@@ -68,10 +64,11 @@ frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCal
     txtlow = box(this, QStringLiteral("txtlow"), QStringLiteral("The smallest universe value"));
     txthigh = box(this, QStringLiteral("txthigh"), QStringLiteral("The largest universe value"));
 
-    Frame1 = named(new QGroupBox(this), QStringLiteral("Frame1"));
+    Frame1 = ui::namedControl<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
-    optyes = named(new QRadioButton(QStringLiteral("yes"), Frame1), QStringLiteral("optyes"));
-    optno = named(new QRadioButton(QStringLiteral("no"), Frame1), QStringLiteral("optno"));
+    optyes =
+        ui::namedControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"));
+    optno = ui::namedControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"));
     auto* seedLayout = new QVBoxLayout(Frame1);
     seedLayout->addWidget(label(Frame1, QStringLiteral("Label1"),
                                 QStringLiteral("Do you want to enter a seed number?")));
@@ -84,7 +81,8 @@ frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCal
     lblseed->hide();
     txtseed->hide();
 
-    Frame2 = named(new QGroupBox(QStringLiteral("OUTPUT TO"), this), QStringLiteral("Frame2"));
+    Frame2 =
+        ui::namedControl<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("OUTPUT TO"));
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
     chkDisk = check(Frame2, QStringLiteral("chkDisk"), QStringLiteral("Text File"),
                     QStringLiteral("Output to text file"));
@@ -107,13 +105,13 @@ frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCal
         this, QStringLiteral("lblFileNames"),
         brokenAtBlankRuns(QStringLiteral(" Click on File Name(s) when the desired       output "
                                          "formats have been checked in the    OUTPUT TO box.")));
-    cmdFileNames = named(new QPushButton(QStringLiteral("File Name(s)"), this),
-                         QStringLiteral("cmdFileNames"));
+    cmdFileNames = ui::namedControl<QPushButton>(this, QStringLiteral("cmdFileNames"),
+                                                 QStringLiteral("File Name(s)"));
     checkBand = label(this, QStringLiteral("Label2"), QString());
     checkBand->setAutoFillBackground(true);
     checkBand->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    checkFileNames = named(new QPushButton(QStringLiteral("Check File Names"), checkBand),
-                           QStringLiteral("Command3"));
+    checkFileNames = ui::namedControl<QPushButton>(checkBand, QStringLiteral("Command3"),
+                                                   QStringLiteral("Check File Names"));
     auto* backdrop = new QHBoxLayout(checkBand);
     backdrop->setContentsMargins(8, 8, 8, 8);
     backdrop->addWidget(checkFileNames);
@@ -123,13 +121,14 @@ frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCal
         hidden->hide();
     }
 
-    cmdcontinue =
-        named(new QPushButton(QStringLiteral("CONTINUE"), this), QStringLiteral("cmdcontinue"));
-    auto* mainMenu =
-        named(new QPushButton(QStringLiteral("Main Menu"), this), QStringLiteral("Command2"));
+    cmdcontinue = ui::namedControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
+                                                QStringLiteral("CONTINUE"));
+    auto* mainMenu = ui::namedControl<QPushButton>(this, QStringLiteral("Command2"),
+                                                   QStringLiteral("Main Menu"));
     auto* exitButton =
-        named(new QPushButton(QStringLiteral("EXIT"), this), QStringLiteral("Command1"));
-    auto* help = named(new QPushButton(QStringLiteral("HELP"), this), QStringLiteral("cmdHELP"));
+        ui::namedControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("EXIT"));
+    auto* help =
+        ui::namedControl<QPushButton>(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"));
 
     makeDialogs();
 

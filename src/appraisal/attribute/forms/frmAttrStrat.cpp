@@ -63,31 +63,27 @@ frmAttrStrat::frmAttrStrat() {
 
     ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
                      240, 1335, 495);
-    txtauditname = new QLineEdit(this);
-    txtauditname->setObjectName(QStringLiteral("txtauditname"));
+    txtauditname =
+        ui::placeControl<QLineEdit>(this, QStringLiteral("txtauditname"), 1440, 360, 1815, 285);
     txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
-    ui::setGeometryTwips(*txtauditname, 1440, 360, 1815, 285);
     ui::placeCaption(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840,
                      1695, 285);
-    txtstrata = new QLineEdit(this);
-    txtstrata->setObjectName(QStringLiteral("txtstrata"));
+    txtstrata = ui::placeControl<QLineEdit>(this, QStringLiteral("txtstrata"), 1800, 840, 615, 285);
     txtstrata->setToolTip(QStringLiteral("The number of strata in the universe"));
-    ui::setGeometryTwips(*txtstrata, 1800, 840, 615, 285);
     cmdcontinue = ui::placeControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
                                                 QStringLiteral("OK"), 2760, 840, 735, 375);
 
     lblcreate = ui::placeCaption(this, QStringLiteral("lblcreate"),
                                  QStringLiteral("Have you created a data file for this appraisal?"),
                                  4080, 480, 1815, 495);
-    fradatafile = new QGroupBox(this);
-    fradatafile->setObjectName(QStringLiteral("fradatafile"));
+    fradatafile =
+        ui::placeControl<QGroupBox>(this, QStringLiteral("fradatafile"), 6000, 360, 1575, 615);
     fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
-    ui::setGeometryTwips(*fradatafile, 6000, 360, 1575, 615);
-    optyes = new QRadioButton(QStringLiteral("Yes"), fradatafile);
-    optyes->setObjectName(QStringLiteral("optyes"));
+    optyes = ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optyes"),
+                                            QStringLiteral("Yes"));
     optyes->setToolTip(QStringLiteral("Data will be entered from a text file"));
-    optno = new QRadioButton(QStringLiteral("No"), fradatafile);
-    optno->setObjectName(QStringLiteral("optno"));
+    optno =
+        ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optno"), QStringLiteral("No"));
     optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
     auto* yesNo = new QHBoxLayout(fradatafile);
     yesNo->addWidget(optyes);
@@ -100,15 +96,12 @@ frmAttrStrat::frmAttrStrat() {
             QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
         600, 1320, 5295, 425);
 
-    MSFlexGrid1 = new ui::EditableGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = ui::placeControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"), kGridLeft,
+                                                     kGridTop, 5760, 1300);
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(5);
     MSFlexGrid1->setFormatString(kGridFormat);
-    ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 5760, 1300);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    ui::setGeometryTwips(*Text1, 4080, 0, 975, 375);
+    Text1 = ui::placeControl<QLineEdit>(this, QStringLiteral("Text1"), 4080, 0, 975, 375);
     editor_ = std::make_unique<ui::GridCellEditor>(
         MSFlexGrid1, Text1,
         QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));

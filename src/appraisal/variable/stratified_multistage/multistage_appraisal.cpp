@@ -2,7 +2,7 @@
 
 #include "platform/format/number_picture.h"
 #include "stats/round_half_even.h"
-#include "stats/stratum_total_combination.h"
+#include "stats/stratum_combination.h"
 
 #include <cmath>
 #include <string>
@@ -44,12 +44,13 @@ Result<MultistageAppraisal> appraiseStratifiedMultistage(const MultistageEntries
         }
     }
 
-    stats::StratumTotalCombination combination;
+    stats::StratumTotals combination;
     for (const StratumPair& pair : appraisal.strata) {
-        combination.add(pair.estimate, pair.stdError);
+        combination.addTotal(pair.estimate);
+        combination.addVariance(pair.stdError * pair.stdError);
     }
-    appraisal.total = combination.result().total;
-    appraisal.stdError = combination.result().standardError();
+    appraisal.total = combination.total();
+    appraisal.stdError = combination.standardError();
     appraisal.limits = stats::NormalConfidenceLimits(appraisal.total, appraisal.stdError);
     appraisal.projectedQuantity = stats::roundHalfEven(appraisal.total);
     return appraisal;

@@ -2,7 +2,7 @@
 
 #include "datasources/numeric_text.h"
 #include "stats/product_variance.h"
-#include "stats/sampling_variance.h"
+#include "stats/standard_errors.h"
 
 #include <cmath>
 #include <optional>
@@ -56,7 +56,10 @@ Result<UnknownUniverseAppraisal> appraiseUnknownUniverse(const UnknownUniverseIn
     UnknownUniverseAppraisal a;
     a.universeEstimate = in.mean1 * in.universe1;
     a.total = a.universeEstimate * in.mean2;
-    a.universeStdError = stats::standardErrorOfTotal(in.universe1, in.sample1, in.stdDev1);
+    a.universeStdError = stats::totalStandardError(
+        in.universe1,
+        stats::meanStandardError(in.stdDev1, in.sample1,
+                                 stats::finitePopulationFactor(in.universe1, in.sample1)));
     if (in.sample2 > a.universeEstimate) {
         return Error{"The sample size for the variable estimation is larger than the estimated "
                      "universe size.  The program is exiting."};
@@ -64,7 +67,9 @@ Result<UnknownUniverseAppraisal> appraiseUnknownUniverse(const UnknownUniverseIn
     if (in.sample2 <= 0) {
         return Error{"In the variable estimation sample, the sample size must be positive."};
     }
-    a.meanStdError = stats::standardErrorOfMean(a.universeEstimate, in.sample2, in.stdDev2);
+    // The finite-population factor of the second sample is taken on the estimated universe.
+    a.meanStdError = stats::meanStandardError(
+        in.stdDev2, in.sample2, stats::finitePopulationFactor(a.universeEstimate, in.sample2));
     a.variance =
         stats::productVariance(a.universeEstimate, a.universeStdError, in.mean2, a.meanStdError);
     if (!(a.variance >= 0) || !std::isfinite(a.variance) || !std::isfinite(a.total)) {

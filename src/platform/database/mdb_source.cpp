@@ -8,6 +8,7 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <mutex>
@@ -338,8 +339,12 @@ private:
                 mdb_find_row(handle_->mdb, static_cast<int>(table->cur_row - 1), &rowStart,
                              &rowSize) == 0) {
                 std::vector<MdbField> cracked(table->num_cols);
+                // The count is the record's own column count, which a damaged record may put
+                // above the table's; only the table's columns were filled in.
                 const int count = mdb_crack_row(table, rowStart & 0x1fff, rowSize, cracked.data());
-                for (int k = 0; k < count; ++k) {
+                const std::size_t filled =
+                    std::min(static_cast<std::size_t>(std::max(count, 0)), cracked.size());
+                for (std::size_t k = 0; k < filled; ++k) {
                     const auto column = static_cast<std::size_t>(cracked[k].colnum);
                     if (column < nulls_.size()) {
                         nulls_[column] = cracked[k].is_null != 0;

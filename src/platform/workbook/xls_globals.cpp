@@ -129,9 +129,10 @@ private:
     std::optional<std::vector<unsigned char>>
     miniStream(const std::vector<unsigned char>& header,
                const std::vector<unsigned char>& directory, std::uint32_t start, std::size_t size) {
-        const std::size_t miniSize = std::size_t{1} << u16(header, 0x20);
-        if (miniSize != 64)
+        // The shift comes from the file: only the one value the format allows is shifted by.
+        if (u16(header, 0x20) != 6)
             return std::nullopt;
+        constexpr std::size_t miniSize = 64;
         const auto miniFatBytes = chain(u32(header, 0x3C), 1 << 22);
         const auto container = chain(u32(directory, 0x74), 1 << 24); // the root's mini stream
         if (!miniFatBytes || !container)

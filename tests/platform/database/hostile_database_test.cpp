@@ -1,0 +1,69 @@
+// Access databases crafted by fuzzing (tests/fixtures/hostile/): each is answered, none
+// crashes the program, hangs it or reads beyond what the file gave.
+#include "platform/database/database.h"
+
+#include "platform/database/database_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tolvane::platform::database {
+namespace {
+
+using test_support::fixturePath;
+
+// Reads every record of every table; the messages met on the way, "" when all was read.
+std::string readEverything(Database& database) {
+    std::string messages;
+    auto names = database.tableNames();
+    if (!names.ok())
+        return names.error();
+    for (const std::string& table : *names) {
+        auto cursor = database.openTable(table);
+        if (!cursor.ok()) {
+            messages += cursor.error();
+            continue;
+        }
+        for (;;) {
+            auto more = (*cursor)->next();
+            if (!more.ok()) {
+                messages += more.error();
+                break;
+            }
+            if (!*more)
+                break;
+            for (std::size_t i = 0; i < (*cursor)->fields().size(); ++i)
+                (void)valueText((*cursor)->value(i));
+        }
+    }
+    return messages;
+}
+
+// Records that claim more columns than their table has (20 for 15, 255 for 6): only the
+// table's own columns are looked at when a text field's null flag is read.
+TEST(HostileDatabase, RecordsClaimingMoreColumnsThanTheTable) {
+    for (const char* name : {"hostile/mdb-row-column-count-above-table.mdb",
+                             "hostile/accdb-row-column-count-above-table.accdb"}) {
+        auto database = openDatabase(fixturePath(name));
+        if (!database.ok()) {
+            EXPECT_THAT(database.error(), ::testing::HasSubstr(fixturePath(name))) << name;
+            continue;
+        }
+        const std::string messages = readEverything(**database);
+        EXPECT_TRUE(messages.empty() || messages.find("damaged") != std::string::npos)
+            << name << ": " << messages;
+    }
+}
+
+// The clean fixtures read whole, with no message.
+TEST(HostileDatabase, CleanFilesReadWhole) {
+    for (const char* name :
+         {"access/nwind.mdb", "access/a-sample-database.accdb", "access/date-test-database.mdb"}) {
+        auto database = openDatabase(fixturePath(name));
+        ASSERT_TRUE(database.ok()) << name << ": " << database.error();
+        EXPECT_EQ(readEverything(**database), "") << name;
+    }
+}
+
+} // namespace
+} // namespace tolvane::platform::database

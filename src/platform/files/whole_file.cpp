@@ -1,10 +1,13 @@
 #include "platform/files/whole_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <signal.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +43,83 @@ void flushFolder(const std::string& folder) {
     if (descriptor >= 0) {
         ::fsync(descriptor);
         ::close(descriptor);
+    }
+}
+
+// The file a target names: a symbolic link is followed to the file it points to (which may
+// not exist yet), so that writing replaces that file and the link stays a link.  Links that
+// loop or go too deep are left as they are: the rename then replaces the link itself.
+std::string resolvedTarget(const std::string& target) {
+    fs::path path(target);
+    std::error_code error;
+    for (int depth = 0; depth < 40; ++depth) {
+        if (!fs::is_symlink(path, error)) {
+            return path.string();
+        }
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) {
+            return target;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return target;
+}
+
+// The program's own temporary names: "." + a target's name + ".tmp-<process>-<counter>".
+std::string temporaryName(const std::string& target, unsigned number) {
+    std::string name(".");
+    name.append(namePart(target))
+        .append(".tmp-")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(number));
+    return name;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that made a temporary file of ours, read from its name; 0 for any other name.
+pid_t writerOf(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    if (name.empty() || name.front() != '.' || mark == std::string::npos || mark == 0) {
+        return 0;
+    }
+    const std::string_view rest = std::string_view(name).substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) ||
+        !allDigits(rest.substr(dash + 1)) || dash > 9) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+// Removes what a killed or crashed run of the program left in the folder: regular files of
+// this user, named as our temporary files, whose writing process no longer runs.  Files of a
+// process that still runs (another window of the program, this one) are never touched.
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) {
+        return;
+    }
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = writerOf(name);
+        if (writer <= 0 || writer == ::getpid()) {
+            continue;
+        }
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid()) {
+            continue;
+        }
+        if (::kill(writer, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        ::unlink(entry.path().c_str());
     }
 }
 
@@ -87,26 +167,28 @@ std::string describe(Obstacle obstacle, const std::string& target) {
 }
 
 Result<WholeFile> WholeFile::begin(const std::string& target) {
-    if (const Obstacle obstacle = obstacleTo(target); obstacle != Obstacle::None) {
-        return Error{describe(obstacle, target)};
+    const std::string written = resolvedTarget(target);
+    if (const Obstacle obstacle = obstacleTo(written); obstacle != Obstacle::None) {
+        return Error{describe(obstacle, written)};
     }
+    const fs::path folder = folderOf(written);
+    removeStaleTemporaries(folder);
+    // A replaced file keeps its permissions; a new one gets what the user's umask gives.
+    struct stat old {};
+    const bool replacing = ::stat(written.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // The process id and a counter make the name unique among the program's own temporary
-    // files; O_EXCL skips any name that exists already (a leftover of a crashed run).
+    // files; O_EXCL skips any name that exists already.
     static std::atomic<unsigned> counter{0};
-    const fs::path folder = folderOf(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name(".");
-        name.append(namePart(target))
-            .append(".tmp-")
-            .append(std::to_string(::getpid()))
-            .append("-")
-            .append(std::to_string(counter++));
-        const std::string temporary = (folder / name).string();
+        const std::string temporary = (folder / temporaryName(written, counter++)).string();
         // 0666 lets the user's umask decide the permissions, as for any file the user saves.
         const int descriptor =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
-            return WholeFile(target, temporary, descriptor);
+            if (replacing) {
+                ::fchmod(descriptor, old.st_mode & 07777);
+            }
+            return WholeFile(written, temporary, descriptor);
         }
         if (errno != EEXIST) {
             break;

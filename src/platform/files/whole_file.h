@@ -2,6 +2,9 @@
 // (same folder, so the final rename is one step of the file system); commit() makes it durable
 // and renames it over the target, discard() removes it.  The target is never seen half written,
 // and a failed or abandoned write leaves the old file as it was and nothing beside it.
+// A replaced file keeps its permissions; a target that is a symbolic link is written through
+// (the file it points to is replaced, the link stays); temporary files that a killed run of the
+// program left in the folder are removed when the program next writes there.
 #pragma once
 
 #include "platform/result.h"
@@ -32,9 +35,11 @@ std::string describe(Obstacle obstacle, const std::string& target);
 
 class WholeFile {
 public:
-    // Checks the target (obstacleTo) and creates a new, empty, uniquely named temporary file
-    // beside it, with the permissions the user's umask gives a new file.  The error is the
-    // sentence of describe().
+    // Follows a symbolic link to the file it names, checks that file (obstacleTo), removes the
+    // stale temporary files of dead runs from its folder, and creates a new, empty, uniquely
+    // named temporary file beside it: with the old file's permissions when one is replaced,
+    // else with those the user's umask gives a new file.  The error is the sentence of
+    // describe().
     static Result<WholeFile> begin(const std::string& target);
 
     WholeFile(WholeFile&& other) noexcept;
@@ -44,6 +49,7 @@ public:
     // An uncommitted temporary file is removed.
     ~WholeFile();
 
+    // The file to be replaced: the target, or the file its symbolic link points to.
     const std::string& target() const { return target_; }
     // Where the content is to be written until commit(); writers may open it by name.
     const std::string& temporaryPath() const { return temporaryPath_; }

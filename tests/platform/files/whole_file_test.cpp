@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tolvane::platform::files {
@@ -219,6 +220,90 @@ TEST(WholeFile, ANewFileGetsThePermissionsOfTheUsersUmask) {
     struct stat status {};
     ASSERT_EQ(::stat(folder.file("out.txt").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+// A report the user kept private stays private when the program writes it again, whatever
+// the umask gives new files.
+TEST(WholeFile, AReplacedFileKeepsItsPermissions) {
+    TemporaryFolder folder;
+    const std::string target = folder.file("report.txt");
+    for (const mode_t kept : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
+        writeWholeFile(target, "old results");
+        ASSERT_EQ(::chmod(target.c_str(), kept), 0);
+        const mode_t previous = ::umask(022);
+        Result<WholeFile> file = WholeFile::begin(target);
+        ::umask(previous);
+        ASSERT_TRUE(file) << file.error();
+        writeThrough(file->descriptor(), "new results");
+        ASSERT_TRUE(file->commit());
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, kept);
+        EXPECT_EQ(readWholeFile(target), "new results");
+    }
+}
+
+// Writing to a symbolic link replaces the file it points to, relative or absolute, even one
+// that does not exist yet; the link stays a link.
+TEST(WholeFile, ASymbolicLinkIsWrittenThrough) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.file("reports"));
+    struct Case {
+        const char* what;
+        std::string pointsTo; // the link's content
+        std::string realFile; // the file it leads to
+        bool realFileExists;
+    };
+    const Case cases[] = {
+        {"relative link to a file", "reports/real.txt", folder.file("reports/real.txt"), true},
+        {"absolute link to a file", folder.file("reports/abs.txt"), folder.file("reports/abs.txt"),
+         true},
+        {"link to a file not yet made", "reports/new.txt", folder.file("reports/new.txt"), false},
+    };
+    for (const Case& c : cases) {
+        if (c.realFileExists)
+            writeWholeFile(c.realFile, "old");
+        const std::string link = folder.file("link.txt");
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(c.pointsTo, link);
+        Result<WholeFile> file = WholeFile::begin(link);
+        ASSERT_TRUE(file) << c.what << ": " << file.error();
+        EXPECT_EQ(std::filesystem::path(file->temporaryPath()).parent_path(),
+                  std::filesystem::path(folder.file("reports")))
+            << c.what;
+        writeThrough(file->descriptor(), "new");
+        ASSERT_TRUE(file->commit()) << c.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what;
+        EXPECT_EQ(std::filesystem::read_symlink(link), std::filesystem::path(c.pointsTo)) << c.what;
+        EXPECT_EQ(readWholeFile(c.realFile), "new") << c.what;
+    }
+}
+
+// A write killed half way leaves its temporary file; the next write into that folder removes
+// it.  Files of a process that still runs, other users' names and hidden files of the user's
+// own are left alone.
+TEST(WholeFile, StaleTemporaryFilesOfDeadRunsAreRemoved) {
+    TemporaryFolder folder;
+    // A process id that no longer runs: a child that has ended and been waited for.
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_GT(dead, 0);
+    int ignored = 0;
+    ASSERT_EQ(::waitpid(dead, &ignored, 0), dead);
+    const std::string deadName = ".report.txt.tmp-" + std::to_string(dead) + "-0";
+    const std::string aliveName = ".report.txt.tmp-" + std::to_string(::getppid()) + "-3";
+    const std::string kept[] = {aliveName, ".profile", ".notes.tmp-12x-1", "report.tmp-1-1",
+                                ".tmp-" + std::to_string(dead) + "-2"};
+    writeWholeFile(folder.file(deadName), std::string(4096, 'x'));
+    for (const std::string& name : kept)
+        writeWholeFile(folder.file(name), "the user's");
+    Result<WholeFile> file = WholeFile::begin(folder.file("other.txt"));
+    ASSERT_TRUE(file) << file.error();
+    ASSERT_TRUE(file->commit());
+    EXPECT_FALSE(std::filesystem::exists(folder.file(deadName)));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.file(name))) << name;
 }
 
 // A target name near the file system's 255-byte limit still gets a temporary file.

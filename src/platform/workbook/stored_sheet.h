@@ -23,6 +23,8 @@ public:
     int lastRow() const override { return lastRow_; }
     int lastColumn() const override { return lastColumn_; }
     std::uint64_t cellCount() const { return columns_.size(); }
+    // The characters of the texts the sheet holds itself (inline and error texts).
+    std::uint64_t ownTextBytes() const { return own_.bytes(); }
 
     // Building, for the readers: rows 1..kMaxRows, columns 1..kMaxColumns, checked by the caller.
     // Cells may come in any order; a later value for the same cell replaces an earlier one.

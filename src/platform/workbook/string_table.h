@@ -23,6 +23,8 @@ public:
         return std::string_view(chars_).substr(begin, ends_[index] - begin);
     }
     std::uint64_t size() const { return ends_.size(); }
+    // The characters held, all texts together.
+    std::uint64_t bytes() const { return chars_.size(); }
     void shrink() {
         chars_.shrink_to_fit();
         ends_.shrink_to_fit();

@@ -17,14 +17,16 @@ public:
     Result<std::unique_ptr<StoredSheet>> readSheet(std::size_t index, const std::string& name,
                                                    ColumnRange columns) override {
         if (!sharedRead_ && !structure_.sharedStringsPart.empty()) {
-            auto shared = readSharedStrings(package_, structure_.sharedStringsPart,
-                                            limits_.maxPartBytes, limits_.maxCells);
+            auto shared =
+                readSharedStrings(package_, structure_.sharedStringsPart, limits_.maxPartBytes,
+                                  limits_.maxCells, limits_.maxTextBytes);
             if (!shared)
                 return Error{shared.error()};
             shared_ = std::move(shared.value());
         }
         sharedRead_ = true;
-        const SheetReadOptions options{columns, limits_.maxPartBytes, limits_.maxCells};
+        const SheetReadOptions options{columns, limits_.maxPartBytes, limits_.maxCells,
+                                       limits_.maxTextBytes};
         return readXlsxSheet(package_, structure_.worksheets[index].part, name, shared_, options);
     }
 

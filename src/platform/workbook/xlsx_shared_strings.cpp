@@ -9,7 +9,8 @@ namespace {
 
 class SharedStringsHandler final : public XmlHandler {
 public:
-    explicit SharedStringsHandler(std::uint64_t maxStrings) : maxStrings_(maxStrings) {}
+    SharedStringsHandler(std::uint64_t maxStrings, std::uint64_t maxTextBytes)
+        : maxStrings_(maxStrings), maxTextBytes_(maxTextBytes) {}
 
     void startElement(std::string_view name, const char**) override {
         if (name == "si") {
@@ -33,6 +34,11 @@ public:
                 return;
             }
             decodeEscapes(text_);
+            if (table->bytes() + text_.size() > maxTextBytes_) {
+                fail("the shared texts take more than " + groupedCount(maxTextBytes_ >> 20) +
+                     " MB");
+                return;
+            }
             table->add(text_);
         }
     }
@@ -49,6 +55,7 @@ public:
 
 private:
     std::uint64_t maxStrings_;
+    std::uint64_t maxTextBytes_;
     std::string text_;
     bool inItem_ = false;
     bool inPhonetic_ = false;
@@ -57,11 +64,10 @@ private:
 
 } // namespace
 
-Result<std::shared_ptr<const StringTable>> readSharedStrings(const ZipPackage& package,
-                                                             const std::string& part,
-                                                             std::uint64_t maxBytes,
-                                                             std::uint64_t maxStrings) {
-    SharedStringsHandler handler(maxStrings);
+Result<std::shared_ptr<const StringTable>>
+readSharedStrings(const ZipPackage& package, const std::string& part, std::uint64_t maxBytes,
+                  std::uint64_t maxStrings, std::uint64_t maxTextBytes) {
+    SharedStringsHandler handler(maxStrings, maxTextBytes);
     Status status = parseXmlPart(package, part, maxBytes, handler);
     if (!status)
         return Error{status.error()};

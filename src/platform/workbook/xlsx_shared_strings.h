@@ -11,10 +11,10 @@
 
 namespace tolvane::platform::workbook {
 
-// Reads `part`; rich-text runs are joined, phonetic hints left out.
-Result<std::shared_ptr<const StringTable>> readSharedStrings(const ZipPackage& package,
-                                                             const std::string& part,
-                                                             std::uint64_t maxBytes,
-                                                             std::uint64_t maxStrings);
+// Reads `part`; rich-text runs are joined, phonetic hints left out.  More than `maxStrings`
+// texts, or more than `maxTextBytes` characters in all, is refused.
+Result<std::shared_ptr<const StringTable>>
+readSharedStrings(const ZipPackage& package, const std::string& part, std::uint64_t maxBytes,
+                  std::uint64_t maxStrings, std::uint64_t maxTextBytes);
 
 } // namespace tolvane::platform::workbook

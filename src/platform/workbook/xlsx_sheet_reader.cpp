@@ -119,6 +119,12 @@ private:
     }
 
     void startCell(const char** attributes) {
+        // Every cell counts, kept or not: the time a sheet takes is its cells', whichever
+        // columns the caller keeps.
+        if (++cellsSeen_ > options_.maxCells) {
+            fail("the sheet holds more than " + groupedCount(options_.maxCells) + " cells");
+            return;
+        }
         const char* r = nullptr;
         const char* t = nullptr;
         for (const char** a = attributes; *a != nullptr; a += 2) {
@@ -162,8 +168,11 @@ private:
         capturing_ = false;
         if (!hasValue_ || column_ < options_.columns.first || column_ > options_.columns.last)
             return;
-        if (sheet_.cellCount() >= options_.maxCells) {
-            fail("the sheet holds more than " + groupedCount(options_.maxCells) + " cells");
+        const bool ownText = type_ == CellType::InlineText || type_ == CellType::FormulaText ||
+                             type_ == CellType::Date || type_ == CellType::Error;
+        if (ownText && sheet_.ownTextBytes() + value_.size() > options_.maxTextBytes) {
+            fail("the sheet's texts take more than " + groupedCount(options_.maxTextBytes >> 20) +
+                 " MB");
             return;
         }
         switch (type_) {
@@ -242,6 +251,7 @@ private:
     CellType type_ = CellType::Number;
     int row_ = 0;
     int column_ = 0;
+    std::uint64_t cellsSeen_ = 0;
     std::string value_;
 };
 

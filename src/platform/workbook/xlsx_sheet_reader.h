@@ -15,6 +15,7 @@ struct SheetReadOptions {
     ColumnRange columns;
     std::uint64_t maxPartBytes = 0;
     std::uint64_t maxCells = 0;
+    std::uint64_t maxTextBytes = 0; // the sheet's own texts (inline, formula results, errors)
 };
 
 // The declared dimension of the sheet is not trusted: the sheet holds what its cells say.

@@ -4,6 +4,7 @@
 #include "platform/database/mdb_source.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
+#include "platform/database/open_database.h"
 #include "platform/database/sqlite_source.h"
 
 #include <charconv>
@@ -63,10 +64,15 @@ Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
 }
 
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {
+    return openDatabase(path, isolation::defaultLimits());
+}
+
+Result<std::unique_ptr<Database>> openDatabase(const std::string& path,
+                                               const isolation::ChildLimits& limits) {
     const FileProbe probe = probeFile(path);
     switch (probe.kind) {
     case FileKind::Access:
-        return MdbSource::open(path, probe);
+        return MdbSource::open(path, probe, limits);
     case FileKind::Sqlite:
         return SqliteSource::open(path);
     default:

@@ -3,6 +3,7 @@
 #include "platform/database/date_serial.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
+#include "platform/isolation/child_check.h"
 
 // glib first: mdbtools.h uses its types without including it in C++.
 #include <glib.h>
@@ -11,18 +12,38 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace tolvane::platform::database {
 
 namespace {
 
 // libmdb keeps a little process-wide state and reads files through shared buffers; one lock
-// keeps every call into it in turn.
+// keeps every call into it in turn.  A child of runInChild is forked while its parent holds
+// the lock, and has no other thread: it does not take it.
 std::mutex& libraryLock() {
     static std::mutex lock;
     return lock;
 }
+
+class LibraryGuard {
+public:
+    LibraryGuard() : held_(!isolation::inChild()) {
+        if (held_)
+            libraryLock().lock();
+    }
+    ~LibraryGuard() {
+        if (held_)
+            libraryLock().unlock();
+    }
+    LibraryGuard(const LibraryGuard&) = delete;
+    LibraryGuard& operator=(const LibraryGuard&) = delete;
+
+private:
+    bool held_;
+};
 
 // Text and Memo values are converted into buffers of this size; longer memos are cut.  The
 // library allocates one such buffer for every value it converts, so it is kept small enough
@@ -184,7 +205,7 @@ public:
     }
 
     ~MdbCursor() override {
-        std::lock_guard guard(libraryLock());
+        LibraryGuard guard;
         table_.reset();
         handle_.reset();
     }
@@ -193,7 +214,7 @@ public:
     const std::vector<FieldInfo>& fields() const override { return fields_; }
 
     Result<bool> next() override {
-        std::lock_guard guard(libraryLock());
+        LibraryGuard guard;
         if (done_) {
             return false;
         }
@@ -368,27 +389,84 @@ private:
     std::vector<bool> nulls_;
 };
 
+// What opening the file and listing its tables and fields will do, done in a child: the
+// catalog, then every table's definition and columns.  Only a file that cannot be opened is
+// refused here; a table that cannot be read is the program's to report when it is asked for.
+std::string walkDefinitions(const std::string& path, const FileProbe& probe) {
+    auto handle = openHandle(path, probe);
+    if (!handle)
+        return handle.error();
+    MdbHandle* mdb = (*handle)->mdb;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE)
+            (void)readTable(path, entry);
+    }
+    return {};
+}
+
+// What reading one table will do, done in a child: every record, every value.
+std::string walkTable(const std::string& path, const FileProbe& probe, const std::string& name) {
+    auto handle = openHandle(path, probe);
+    if (!handle)
+        return handle.error();
+    MdbCatalogEntry* entry = (*handle)->table(name);
+    if (!entry)
+        return {};
+    auto definition = readTable(path, entry);
+    if (!definition)
+        return {};
+    auto fields = fieldsOf(definition->get(), probe.accessVersion);
+    MdbCursor cursor(path, std::move(*handle), std::move(*definition), std::move(fields));
+    for (;;) {
+        const auto more = cursor.next();
+        if (!more || !*more)
+            return {};
+    }
+}
+
+// Runs a walk in a child; nothing when the file may be read here, else the message.
+std::optional<Error> checkInChild(const std::string& path, const std::function<std::string()>& walk,
+                                  const isolation::ChildLimits& limits) {
+    const auto checked = isolation::runInChild(walk, limits);
+    switch (checked.kind) {
+    case isolation::ChildOutcome::Kind::Passed:
+        return std::nullopt;
+    case isolation::ChildOutcome::Kind::Refused:
+        return Error{checked.message};
+    default:
+        return messages::damagedAccess(path);
+    }
+}
+
 } // namespace
 
-MdbSource::MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle)
-    : path_(std::move(path)), probe_(std::move(probe)), handle_(std::move(handle)) {}
+MdbSource::MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle,
+                     isolation::ChildLimits limits)
+    : path_(std::move(path)), probe_(std::move(probe)), handle_(std::move(handle)),
+      limits_(limits) {}
 
 MdbSource::~MdbSource() {
-    std::lock_guard guard(libraryLock());
+    LibraryGuard guard;
     handle_.reset();
 }
 
-Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& probe) {
-    std::lock_guard guard(libraryLock());
+Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& probe,
+                                                  const isolation::ChildLimits& limits) {
+    LibraryGuard guard;
+    if (auto refused = checkInChild(
+            path, [&] { return walkDefinitions(path, probe); }, limits)) {
+        return *refused;
+    }
     auto handle = openHandle(path, probe);
     if (!handle) {
         return Error{handle.error()};
     }
-    return std::unique_ptr<Database>(new MdbSource(path, probe, std::move(*handle)));
+    return std::unique_ptr<Database>(new MdbSource(path, probe, std::move(*handle), limits));
 }
 
 Result<std::vector<std::string>> MdbSource::tableNames() {
-    std::lock_guard guard(libraryLock());
+    LibraryGuard guard;
     std::vector<std::string> names;
     MdbHandle* mdb = handle_->mdb;
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
@@ -402,7 +480,7 @@ Result<std::vector<std::string>> MdbSource::tableNames() {
 }
 
 Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& table) {
-    std::lock_guard guard(libraryLock());
+    LibraryGuard guard;
     MdbCatalogEntry* entry = handle_->table(table);
     if (!entry) {
         return messages::missingTable(path_, table);
@@ -415,9 +493,13 @@ Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& table) {
 }
 
 Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& table) {
-    std::lock_guard guard(libraryLock());
+    LibraryGuard guard;
     if (!handle_->table(table)) {
         return messages::missingTable(path_, table);
+    }
+    if (auto refused = checkInChild(
+            path_, [&] { return walkTable(path_, probe_, table); }, limits_)) {
+        return *refused;
     }
     // A cursor reads through a handle of its own: libmdb keeps the current page in the
     // handle, so two cursors on one handle would read each other's pages.

@@ -4,6 +4,7 @@
 
 #include "platform/database/database.h"
 #include "platform/database/file_kind.h"
+#include "platform/isolation/child_check.h"
 
 #include <memory>
 
@@ -11,8 +12,13 @@ namespace tolvane::platform::database {
 
 class MdbSource final : public Database {
 public:
-    // Opens the Access file that probeFile found at the path.
-    static Result<std::unique_ptr<Database>> open(const std::string& path, const FileProbe& probe);
+    // Opens the Access file that probeFile found at the path.  libmdb first reads the file's
+    // catalog and table definitions in a child process under `limits`, and each table in one
+    // before it is read here: a file on which it crashes, hangs or runs out of memory gives the
+    // message for a damaged database, naming the file.
+    static Result<std::unique_ptr<Database>>
+    open(const std::string& path, const FileProbe& probe,
+         const isolation::ChildLimits& limits = isolation::defaultLimits());
     ~MdbSource() override;
 
     const std::string& path() const override { return path_; }
@@ -30,11 +36,13 @@ public:
     struct Handle; // an open libmdb handle with its catalog
 
 private:
-    MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle);
+    MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle,
+              isolation::ChildLimits limits);
 
     std::string path_;
     FileProbe probe_;
     std::unique_ptr<Handle> handle_;
+    isolation::ChildLimits limits_;
 };
 
 } // namespace tolvane::platform::database

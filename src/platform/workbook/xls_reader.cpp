@@ -1,5 +1,7 @@
 #include "platform/workbook/xls_reader.h"
 
+#include "platform/isolation/child_check.h"
+#include "platform/progress/long_work.h"
 #include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xls_globals.h"
 
@@ -74,11 +76,14 @@ public:
                 FREEXL_OK ||
             freexl_worksheet_dimensions(handle_, &rows, &lastColumn) != FREEXL_OK)
             return Error{damagedMessage(path_, "the sheet \"" + name + "\" cannot be read")};
+        const progress::LongWork work; // a full sheet takes seconds
         auto sheet = std::make_unique<StoredSheet>(name, nullptr);
         const unsigned firstWanted = static_cast<unsigned>(columns.first - 1);
         const unsigned lastWanted =
             std::min<unsigned>(lastColumn, static_cast<unsigned>(columns.last));
         for (unsigned row = 0; row < rows && row < static_cast<unsigned>(kMaxRows); ++row) {
+            if (row % 1024 == 0)
+                progress::LongWork::stillGoing();
             for (unsigned column = firstWanted; column < lastWanted; ++column) {
                 FreeXL_CellValue value;
                 if (freexl_get_cell_value(handle_, row, static_cast<unsigned short>(column),
@@ -125,9 +130,9 @@ private:
     const void* handle_;
 };
 
-} // namespace
-
-Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
+// Opens the workbook in this process.  freexl reads the whole file as it opens it; the cells
+// are read from its memory.
+Result<std::unique_ptr<Workbook>> openXlsHere(const std::string& path) {
     // freexl makes room for every cell the sheets declare, used or not, as it opens the file:
     // a small file declaring full sheets would take gigabytes.  Count them first.
     const auto globals = readXlsGlobals(path);
@@ -175,6 +180,33 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path) {
     auto source = std::make_unique<XlsSheetSource>(path, handle);
     return std::unique_ptr<Workbook>(
         std::make_unique<LoadedWorkbook>(path, std::move(names), active, std::move(source)));
+}
+
+// What the program will do with the file, done in a child: open it, read every cell of every
+// sheet, close it.  A sheet that cannot be read is the program's to report when it reads it;
+// only a workbook that cannot be opened is refused here.
+std::string walkXls(const std::string& path) {
+    auto workbook = openXlsHere(path);
+    if (!workbook)
+        return workbook.error();
+    for (const std::string& name : (*workbook)->sheetNames())
+        (void)(*workbook)->sheet(name);
+    return {};
+}
+
+} // namespace
+
+Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
+                                          const isolation::ChildLimits& limits) {
+    const auto checked = isolation::runInChild([&] { return walkXls(path); }, limits);
+    switch (checked.kind) {
+    case isolation::ChildOutcome::Kind::Passed:
+        return openXlsHere(path);
+    case isolation::ChildOutcome::Kind::Refused:
+        return Error{checked.message};
+    default:
+        return Error{damagedMessage(path, isolation::describe(checked, limits))};
+    }
 }
 
 } // namespace tolvane::platform::workbook

@@ -2,6 +2,7 @@
 // cached results).
 #pragma once
 
+#include "platform/isolation/child_check.h"
 #include "platform/workbook/workbook.h"
 
 #include <memory>
@@ -9,6 +10,9 @@
 
 namespace tolvane::platform::workbook {
 
-Result<std::unique_ptr<Workbook>> openXls(const std::string& path);
+// freexl first opens the file and reads every sheet in a child process under `limits`: a file
+// on which it crashes, hangs or runs out of memory is refused with a message naming the file.
+Result<std::unique_ptr<Workbook>>
+openXls(const std::string& path, const isolation::ChildLimits& limits = isolation::defaultLimits());
 
 } // namespace tolvane::platform::workbook

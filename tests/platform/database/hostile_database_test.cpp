@@ -1,6 +1,6 @@
 // Access databases crafted by fuzzing (tests/fixtures/hostile/): each is answered, none
 // crashes the program, hangs it or reads beyond what the file gave.
-#include "platform/database/database.h"
+#include "platform/database/open_database.h"
 
 #include "platform/database/database_test_support.h"
 
@@ -53,6 +53,20 @@ TEST(HostileDatabase, RecordsClaimingMoreColumnsThanTheTable) {
         EXPECT_TRUE(messages.empty() || messages.find("damaged") != std::string::npos)
             << name << ": " << messages;
     }
+}
+
+// A table property record of length 0 sends libmdb round the same record for ever, its memory
+// and its warnings growing: the child that reads the definitions first is stopped at its
+// limit, and the program answers with the message for a damaged database.
+TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsStoppedAtTheLimit) {
+    isolation::ChildLimits limits;
+    limits.time = std::chrono::milliseconds(2000);
+    limits.memoryBytes = std::uint64_t{512} << 20;
+    const std::string path = fixturePath("hostile/accdb-property-record-length-zero.accdb");
+    auto database = openDatabase(path, limits);
+    ASSERT_FALSE(database.ok());
+    EXPECT_EQ(database.error(),
+              "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
 }
 
 // The clean fixtures read whole, with no message.

@@ -21,6 +21,34 @@ TEST(HostileWorkbook, MiniSectorShiftFromTheFileIsNotShiftedBy) {
     EXPECT_FALSE(readXlsGlobals(hostile("xls-mini-sector-shift-too-large.xls")));
 }
 
+// .xls files on which freexl over-reads, leaks or crashes: freexl reads them in a child first,
+// so the program ends each with a message naming the file, or reads what freexl gives.
+TEST(HostileWorkbook, XlsFilesThatBreakTheirLibraryEndInAMessage) {
+    for (const char* name :
+         {"xls-cell-array-teardown-overread.xls", "xls-directory-name-length-overread.xls",
+          "xls-mini-stream-record-overread.xls", "xls-string-length-overread.xls",
+          "xls-leak-on-failed-open.xls", "xls-mini-sector-shift-too-large.xls"}) {
+        const std::string path = hostile(name);
+        auto workbook = openWorkbook(path);
+        if (!workbook) {
+            EXPECT_THAT(workbook.error(), ::testing::HasSubstr("\"" + path + "\"")) << name;
+            continue;
+        }
+        for (const std::string& sheetName : (*workbook)->sheetNames()) {
+            auto sheet = (*workbook)->sheet(sheetName);
+            if (!sheet) {
+                EXPECT_THAT(sheet.error(), ::testing::HasSubstr(path)) << name;
+            }
+        }
+    }
+    // freexl dies on this one as it closes the file.
+    const std::string teardown = hostile("xls-cell-array-teardown-overread.xls");
+    auto workbook = openWorkbook(teardown);
+    ASSERT_FALSE(workbook);
+    EXPECT_EQ(workbook.error(), "The workbook \"" + teardown +
+                                    "\" is damaged and cannot be read (its reader failed on it).");
+}
+
 // A small .xlsx whose parts unpack to about a gigabyte: 7,900 shared texts of 130,000
 // characters (1.03 GB of text), and a sheet of 3,000 rows of 16,384 cells (49 million cells).
 // Each text and each row is within what a spreadsheet allows; together they are far beyond any

@@ -1,0 +1,203 @@
+#include "platform/isolation/child_check.h"
+
+#include "platform/progress/long_work.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <new>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tolvane::platform::isolation {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// How the child ends, seen by the parent.
+constexpr int kPassedCode = 0;
+constexpr int kRefusedCode = 70;     // the message follows on the pipe
+constexpr int kOutOfMemoryCode = 71; // the check ran out of memory in our own code
+
+bool childFlag = false;
+
+// The address space the process holds now, in bytes (0 when it cannot be read).
+std::uint64_t currentAddressSpace() {
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (file == nullptr)
+        return 0;
+    unsigned long long pages = 0;
+    const bool read = std::fscanf(file, "%llu", &pages) == 1;
+    std::fclose(file);
+    return read ? pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+void writeAll(int descriptor, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(descriptor, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return;
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+[[noreturn]] void runChild(const std::function<std::string()>& check, const ChildLimits& limits,
+                           int pipeOut) {
+    childFlag = true;
+    // The libraries write warnings by the gigabyte on some files; the user never sees them.
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (devNull >= 0) {
+        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(devNull, STDERR_FILENO);
+    }
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (!kSanitized && limits.memoryBytes > 0) {
+        const rlim_t space = static_cast<rlim_t>(currentAddressSpace() + limits.memoryBytes);
+        const rlimit memory{space, space};
+        ::setrlimit(RLIMIT_AS, &memory);
+    }
+    // A backstop should the parent be gone: the alarm ends the child a second after the limit.
+    std::signal(SIGALRM, SIG_DFL);
+    ::alarm(static_cast<unsigned>(limits.time.count() / 1000 + 2));
+    int code = kPassedCode;
+    std::string message;
+    try {
+        message = check();
+        code = message.empty() ? kPassedCode : kRefusedCode;
+    } catch (const std::bad_alloc&) {
+        code = kOutOfMemoryCode;
+    } catch (...) {
+        code = kRefusedCode + 10;
+    }
+    writeAll(pipeOut, message);
+    ::_exit(code);
+}
+
+ChildOutcome outcomeOf(int status, std::string message) {
+    if (WIFEXITED(status)) {
+        switch (WEXITSTATUS(status)) {
+        case kPassedCode:
+            return {ChildOutcome::Kind::Passed, {}};
+        case kRefusedCode:
+            return {ChildOutcome::Kind::Refused, std::move(message)};
+        case kOutOfMemoryCode:
+            return {ChildOutcome::Kind::OutOfMemory, {}};
+        default:
+            return {ChildOutcome::Kind::Crashed, {}};
+        }
+    }
+    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGALRM || WTERMSIG(status) == SIGXCPU))
+        return {ChildOutcome::Kind::TimedOut, {}};
+    return {ChildOutcome::Kind::Crashed, {}};
+}
+
+} // namespace
+
+ChildLimits defaultLimits() {
+    return ChildLimits{};
+}
+
+bool memoryLimitApplied() {
+    return !kSanitized;
+}
+
+bool inChild() {
+    return childFlag;
+}
+
+ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits) {
+    if (!limits.separateProcess) {
+        std::string message = check();
+        return {message.empty() ? ChildOutcome::Kind::Passed : ChildOutcome::Kind::Refused,
+                std::move(message)};
+    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return {ChildOutcome::Kind::Crashed, {}};
+    std::fflush(nullptr); // nothing buffered is written twice
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return {ChildOutcome::Kind::Crashed, {}};
+    }
+    if (child == 0) {
+        ::close(ends[0]);
+        runChild(check, limits, ends[1]);
+    }
+    ::close(ends[1]);
+    const progress::LongWork work;
+    const auto deadline = std::chrono::steady_clock::now() + limits.time;
+    std::string message;
+    bool timedOut = false;
+    // The child's end of the pipe closes when it ends, whichever way.
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        pollfd watched{ends[0], POLLIN, 0};
+        const int ready =
+            ::poll(&watched, 1, static_cast<int>(std::min<long long>(left.count(), 40)));
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready > 0) {
+            char buffer[4096];
+            const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+            if (got > 0) {
+                message.append(buffer, static_cast<std::size_t>(got));
+                continue;
+            }
+            if (got == 0 || errno != EINTR)
+                break;
+        }
+        progress::LongWork::stillGoing();
+    }
+    ::close(ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut)
+        return {ChildOutcome::Kind::TimedOut, {}};
+    return outcomeOf(status, std::move(message));
+}
+
+std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
+    switch (outcome.kind) {
+    case ChildOutcome::Kind::Passed:
+    case ChildOutcome::Kind::Refused:
+        return outcome.message;
+    case ChildOutcome::Kind::Crashed:
+        return "its reader failed on it";
+    case ChildOutcome::Kind::TimedOut:
+        return "reading it took more than " + std::to_string(limits.time.count() / 1000) +
+               " seconds";
+    case ChildOutcome::Kind::OutOfMemory:
+        return "reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB";
+    }
+    return {};
+}
+
+} // namespace tolvane::platform::isolation

@@ -1,0 +1,63 @@
+// Parsing that may not be trusted, done first in a child process: the C libraries that read
+// binary files (freexl for .xls, libmdb for Access) have crashes and endless loops on crafted
+// files.  The child opens and walks the file the way the program will; the libraries parse
+// deterministically, so a file that passes in the child is then read in the program, and one
+// that crashes, hangs or eats memory ends only the child.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tolvane::platform::isolation {
+
+struct ChildLimits {
+    // Wall-clock time the child may take.
+    std::chrono::milliseconds time{60'000};
+    // Address space the child may take beyond what it starts with.  Not applied in builds with
+    // AddressSanitizer, which reserves terabytes of address space up front.
+    std::uint64_t memoryBytes = std::uint64_t{1} << 30;
+    // False only for the fuzzing harnesses, which must see the check's code run: the check then
+    // runs in this process, without limits.
+    bool separateProcess = true;
+
+    static ChildLimits inThisProcess() {
+        ChildLimits limits;
+        limits.separateProcess = false;
+        return limits;
+    }
+};
+
+// The limits the readers use unless told otherwise.
+ChildLimits defaultLimits();
+
+struct ChildOutcome {
+    enum class Kind {
+        Passed,     // the check ran to its end and found the file readable
+        Refused,    // the check ended with a message of its own (`message`)
+        Crashed,    // the child died of a signal or an unexpected exit
+        TimedOut,   // the child was stopped at the time limit
+        OutOfMemory // the child met the memory limit
+    };
+    Kind kind = Kind::Passed;
+    std::string message;
+};
+
+// Runs `check` in a forked child under `limits` and waits for it, as long work (LongWork) that
+// tells its observer every few tens of milliseconds that it goes on.  `check` returns "" when
+// the file is readable, else the message the program would give for it.  If no child can be
+// started, the answer is Crashed (the file is then not read in the program either).
+ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits);
+
+// Whether the memory limit is applied in this build.
+bool memoryLimitApplied();
+
+// True inside a child of runInChild: locks that the parent held at the fork are not taken there.
+bool inChild();
+
+// The reason for the user, when the outcome is not Passed or Refused ("it stopped the reader
+// after 60 seconds").
+std::string describe(const ChildOutcome& outcome, const ChildLimits& limits);
+
+} // namespace tolvane::platform::isolation

@@ -1,0 +1,113 @@
+// Checks run in a child process: each way a child can end comes back as its outcome, and the
+// program goes on whatever the child did.
+#include "platform/isolation/child_check.h"
+#include "platform/progress/long_work.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <list>
+#include <thread>
+#include <vector>
+
+namespace tolvane::platform::isolation {
+namespace {
+
+using Kind = ChildOutcome::Kind;
+using namespace std::chrono_literals;
+
+// Global, so that the compiler cannot leave out the allocations nobody reads.
+std::list<std::vector<char>> heldInChild;
+
+ChildLimits shortLimits() {
+    ChildLimits limits;
+    limits.time = 1500ms;
+    limits.memoryBytes = std::uint64_t{256} << 20;
+    return limits;
+}
+
+TEST(ChildCheck, EachWayAChildEndsIsTold) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> check;
+        Kind kind;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"passes", [] { return std::string(); }, Kind::Passed, ""},
+        {"refuses", [] { return std::string("The file \"x\" is empty."); }, Kind::Refused,
+         "The file \"x\" is empty."},
+        {"crashes", []() -> std::string { std::abort(); }, Kind::Crashed, ""},
+        {"never ends",
+         []() -> std::string {
+             volatile unsigned long spin = 0;
+             for (;;) {
+                 spin = spin + 1;
+             }
+         },
+         Kind::TimedOut, ""},
+    };
+    for (const Case& c : cases) {
+        const ChildOutcome outcome = runInChild(c.check, shortLimits());
+        EXPECT_EQ(outcome.kind, c.kind) << c.what;
+        EXPECT_EQ(outcome.message, c.message) << c.what;
+    }
+    EXPECT_FALSE(inChild());
+}
+
+TEST(ChildCheck, ALongMessageComesBackWhole) {
+    const std::string message(200'000, 'm'); // more than a pipe holds at once
+    const ChildOutcome outcome = runInChild([&] { return message; }, shortLimits());
+    EXPECT_EQ(outcome.kind, Kind::Refused);
+    EXPECT_EQ(outcome.message, message);
+}
+
+TEST(ChildCheck, MemoryBeyondTheLimitEndsTheChild) {
+    if (!memoryLimitApplied())
+        GTEST_SKIP() << "AddressSanitizer reserves the address space the limit would bound";
+    ChildLimits limits;
+    limits.time = 30s; // filling pages is slow on a busy machine; the memory ends it first
+    limits.memoryBytes = std::uint64_t{64} << 20;
+    const ChildOutcome outcome = runInChild(
+        [] {
+            for (;;)
+                heldInChild.emplace_back(std::size_t{16} << 20, 'x');
+            return std::string();
+        },
+        limits);
+    EXPECT_EQ(outcome.kind, Kind::OutOfMemory);
+}
+
+// The window layer hears of the wait from start to end, and often in between.
+TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
+    struct Counting final : progress::LongWorkObserver {
+        int begun = 0, going = 0, ended = 0;
+        void started() override { ++begun; }
+        void stillGoing() override { ++going; }
+        void finished() override { ++ended; }
+    } observer;
+    progress::setLongWorkObserver(&observer);
+    const ChildOutcome outcome = runInChild(
+        [] {
+            std::this_thread::sleep_for(400ms);
+            return std::string();
+        },
+        shortLimits());
+    progress::setLongWorkObserver(nullptr);
+    EXPECT_EQ(outcome.kind, Kind::Passed);
+    EXPECT_EQ(observer.begun, 1);
+    EXPECT_GE(observer.going, 3);
+    EXPECT_EQ(observer.ended, 1);
+}
+
+TEST(ChildCheck, TheReasonNamesTheLimit) {
+    const ChildLimits limits = shortLimits();
+    EXPECT_EQ(describe({Kind::TimedOut, {}}, ChildLimits{}),
+              "reading it took more than 60 seconds");
+    EXPECT_EQ(describe({Kind::OutOfMemory, {}}, limits), "reading it needed more than 256 MB");
+    EXPECT_EQ(describe({Kind::Crashed, {}}, limits), "its reader failed on it");
+}
+
+} // namespace
+} // namespace tolvane::platform::isolation

@@ -1,6 +1,7 @@
 // TOLVANE: the process starts on its title form.
 #include "platform/ui/form_registry.h"
 #include "platform/ui/forms_font.h"
+#include "platform/ui/long_work_pointer.h"
 #include "shell/forms/frmTOLVANEjazzy.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TOLVANE"));
     tolvane::ui::applyFormsFont();
+    tolvane::ui::showLongWork();
     // Forms are hidden and shown in turn; the program ends only through EXIT, the confirmed
     // close box, or the close of its last visible form.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "platform/workbook/xml_part.h"
 
+#include "platform/progress/long_work.h"
 #include "platform/workbook/loaded_workbook.h"
 
 #include <expat.h>
@@ -115,12 +116,14 @@ Status parseXmlPart(const ZipPackage& package, const std::string& part, std::uin
     XML_SetStartDoctypeDeclHandler(parser, onDoctype);
 
     std::string xmlError;
+    const progress::LongWork work; // a large sheet takes seconds
     Status status = package.read(
         part, maxBytes,
         [&](std::size_t size) {
             return static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(size)));
         },
         [&](std::size_t length, bool last) -> Status {
+            progress::LongWork::stillGoing();
             if (XML_ParseBuffer(parser, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) ==
                 XML_STATUS_ERROR) {
                 if (!handler.failed())

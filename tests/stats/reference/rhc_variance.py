@@ -90,11 +90,12 @@ CASE_PLUS_MINUS = [
     ("10", "30", 1, 10, ["12"]),
 ]
 
-# Case 2: a census unit (m = M) and a unit of large values close together, with fractional sizes.
+# Case 2: a census unit (m = M) and a unit of large values close together (binary fractions, so
+# that the values themselves are exact in double), with fractional sizes.
 CASE_CENSUS_LARGE = [
     ("12.5", "40.25", 3, 8, ["1.5", "2.5", "4", "0", "7.25", "3", "3", "1"]),
     ("300", "900", 5, 1000,
-     ["1000000.10", "1000000.20", "999999.90", "1000000.40", "1000000.00"]),
+     ["1000000.25", "1000000.5", "999999.75", "1000000.125", "1000000"]),
 ]
 
 # Case 3: three stages, one value kind.  Primary units (z, Z_g, N_g, count of secondary units)

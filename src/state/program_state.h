@@ -9,6 +9,7 @@
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
 #include "state/stratified_state.h"
+#include "state/three_stage_state.h"
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
@@ -32,6 +33,7 @@ struct ProgramState {
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
     StratifiedVariableState stratified;          // the stratified variable appraisal
+    ThreeStageVariableState threeStage;          // the three-stage variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata
     UnknownUniverseResultsState unknownUniverse; // unknown universe size
     RandomNumberState randomNumbers; // the random-number runs and their output file names

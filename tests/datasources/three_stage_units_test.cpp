@@ -1,6 +1,6 @@
 #include "datasources/three_stage_units.h"
 
-#include "support/core/memory_sheet.h"
+#include "support/core/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,72 @@ TEST(ThreeStageUnitChecks, RefuseSamplesThatMakeTheVarianceUndefinedOrNegative) 
     good.primary = {{"P", 5, 2}};
     good.secondary = {{"S1", 4, 4}, {"S2", 2.5, 2}};
     EXPECT_TRUE(checkThreeStageUnits(good));
+}
+
+} // namespace
+
+namespace {
+
+using namespace tolvane::datasources;
+using tolvane::test_support::fixturePath;
+
+const ThreeStageUnitSheets kWorkbookLayout{"Primary",   "A2", "B2", "C2",
+                                           "Secondary", "B5", "C5", "D5"};
+const ThreeStageUnitTables kDatabaseTables{"Primary Units",   "PUID", "SUUNIV",  "SUSAMP",
+                                           "Secondary Units", "SUID", "TSUUNIV", "TSUSAMP"};
+
+TEST(ThreeStageUnitSheets, ReadTheUnitsOfEveryPrimaryUnitInRowOrder) {
+    auto workbook =
+        tolvane::platform::workbook::openWorkbook(fixturePath("three_stage/worked_example.xlsx"));
+    ASSERT_TRUE(workbook) << workbook.error();
+    const auto units = readThreeStageUnitSheets(**workbook, kWorkbookLayout, 2);
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary[1], (ThreeStagePrimaryUnit{"PU2", 3, 2}));
+    EXPECT_EQ(units->secondary[3], (ThreeStageSecondaryUnit{"S4", 2, 2}));
+}
+
+TEST(ThreeStageUnitSheets, RefuseABlankIdentifierAndAUniverseBelowTheSample) {
+    auto workbook =
+        tolvane::platform::workbook::openWorkbook(fixturePath("three_stage/worked_example.xlsx"));
+    ASSERT_TRUE(workbook) << workbook.error();
+    auto layout = kWorkbookLayout;
+    layout.primaryIdCell = "A3"; // PU2, then the empty row below it
+    const auto blank = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(blank);
+    EXPECT_EQ(blank.error(), kBlankPrimaryUnitId);
+    layout = kWorkbookLayout;
+    std::swap(layout.primaryUniverseCell, layout.primarySampleCell);
+    const auto below = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(below);
+    EXPECT_EQ(below.error(), secondaryUniverseBelowSampleMessage(1));
+    layout = kWorkbookLayout;
+    layout.secondaryUniverseCell = "A5"; // an empty column
+    const auto empty = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error(), "The cell A5 of the spreadsheet \"Secondary\" does not hold a "
+                             "number.");
+}
+
+TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
+    auto database =
+        tolvane::platform::database::openDatabase(fixturePath("three_stage/worked_example.sqlite"));
+    ASSERT_TRUE(database) << database.error();
+    const auto units = readThreeStageUnitTables(**database, kDatabaseTables, 2);
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary[0], (ThreeStagePrimaryUnit{"PU1", 4, 2}));
+    EXPECT_EQ(units->secondary[2], (ThreeStageSecondaryUnit{"S3", 4, 2}));
+
+    const auto shortTable = readThreeStageUnitTables(**database, kDatabaseTables, 3);
+    ASSERT_FALSE(shortTable);
+    EXPECT_EQ(shortTable.error(), std::string(kPrimaryUnitTableError) +
+                                      "  The table \"Primary Units\" holds 2 records; 3 primary "
+                                      "units are in the sample.");
+    auto tables = kDatabaseTables;
+    tables.secondarySampleField = "NOPE";
+    const auto missing = readThreeStageUnitTables(**database, tables, 2);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), std::string(kPrimaryUnitTableError) +
+                                   "  The table \"Secondary Units\" has no field \"NOPE\".");
 }
 
 } // namespace

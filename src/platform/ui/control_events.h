@@ -11,6 +11,10 @@ namespace tolvane::ui {
 // Switching windows or showing a message box, menu or dialog over it does not count.
 void onLostFocus(QWidget& control, std::function<void()> handler);
 
+// GotFocus: runs when the focus moves into the control from another control of the program.
+// Coming back from another window, a message box, menu or dialog does not count.
+void onGotFocus(QWidget& control, std::function<void()> handler);
+
 // MouseDown: runs when a mouse button is pressed on the control, before the control handles
 // the press; return true to discard the press (the control then does not react to it).
 void onMouseDown(QWidget& control, std::function<bool()> handler);

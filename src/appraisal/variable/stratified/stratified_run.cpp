@@ -1,6 +1,7 @@
 #include "appraisal/variable/stratified/stratified_run.h"
 
 #include "appraisal/variable/group_splitter.h"
+#include "appraisal/variable/results_arrays.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "platform/files/text_file.h"
@@ -196,14 +197,8 @@ void summarize(const std::vector<GroupSample>& strata, DataFormatCode format,
 }
 
 void resetResults(state::ProgramState& state, long strata) {
-    auto& v = state.variable;
     const std::size_t groups = static_cast<std::size_t>(strata > 0 ? strata : 0) + 1;
-    for (auto* table : {&v.PointEstimate, &v.GroupMean, &v.GroupStdDev, &v.GroupStdErr,
-                        &v.GroupSkewness, &v.GroupKurtosis, &v.LowerLimit80, &v.LowerLimit90,
-                        &v.LowerLimit95, &v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95,
-                        &v.PrecisionAmount80, &v.PrecisionAmount90, &v.PrecisionAmount95}) {
-        table->reset(groups);
-    }
+    resetGroupKindResults(state.variable, groups);
     state.stratified.StratumT.assign(groups, {0.0, 0.0, 0.0});
 }
 
@@ -288,10 +283,6 @@ Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& reques
 void storeStratifiedResults(const StratifiedResults& r, state::ProgramState& state) {
     resetResults(state, static_cast<long>(r.strata.size()));
     auto& v = state.variable;
-    state::GroupKindTable* lower[3] = {&v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95};
-    state::GroupKindTable* upper[3] = {&v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95};
-    state::GroupKindTable* amount[3] = {&v.PrecisionAmount80, &v.PrecisionAmount90,
-                                        &v.PrecisionAmount95};
     const std::size_t kinds = twoColumns(r.format) ? 3 : 1;
     for (std::size_t h = 1; h <= r.strata.size(); ++h) {
         const GroupEstimate& s = r.strata[h - 1];
@@ -306,11 +297,7 @@ void storeStratifiedResults(const StratifiedResults& r, state::ProgramState& sta
             v.GroupStdErr.at(h, k) = e.stdErr;
             v.GroupSkewness.at(h, k) = e.skewness;
             v.GroupKurtosis.at(h, k) = e.kurtosis;
-            for (std::size_t l = 0; l < 3; ++l) {
-                lower[l]->at(h, k) = e.lowerLimit[l];
-                upper[l]->at(h, k) = e.upperLimit[l];
-                amount[l]->at(h, k) = e.precisionAmount[l];
-            }
+            storeLevels(v, h, k, e.lowerLimit, e.upperLimit, e.precisionAmount);
         }
     }
     v.GroupSampleSize.at(0) = r.sampleSize;
@@ -319,11 +306,7 @@ void storeStratifiedResults(const StratifiedResults& r, state::ProgramState& sta
         const StratifiedKindTotal& o = r.overall[k - 1];
         v.PointEstimate.at(0, k) = o.pointEstimate;
         v.GroupStdErr.at(0, k) = o.stdErr;
-        for (std::size_t l = 0; l < 3; ++l) {
-            lower[l]->at(0, k) = o.lowerLimit[l];
-            upper[l]->at(0, k) = o.upperLimit[l];
-            amount[l]->at(0, k) = o.precision[l];
-        }
+        storeLevels(v, 0, k, o.lowerLimit, o.upperLimit, o.precision);
     }
     if (!r.strata.empty()) {
         const auto& last = r.strata.back().t;

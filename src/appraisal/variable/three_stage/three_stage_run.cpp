@@ -1,6 +1,7 @@
 #include "appraisal/variable/three_stage/three_stage_run.h"
 
 #include "appraisal/variable/group_splitter.h"
+#include "appraisal/variable/results_arrays.h"
 #include "appraisal/variable/three_stage/three_stage_report.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
@@ -207,7 +208,8 @@ Result<ThreeStageSample> readDatabase(const ThreeStageRequest& request, long n) 
     if (!reader) {
         return Error{reader.error()};
     }
-    const ThreeStageUnits* owner = &*units;
+    // The messages find the primary unit of a record; the units themselves go on to the split.
+    const auto owner = std::make_shared<const ThreeStageUnits>(*units);
     (*reader)->setNotNumericMessage([owner](long record) {
         return "A data value for primary unit " + std::to_string(primaryOfItem(*owner, record)) +
                " is not a valid numeric value.";
@@ -343,13 +345,7 @@ Result<ThreeStageResults> runThreeStageAppraisal(const ThreeStageRequest& reques
 void storeThreeStageResults(const ThreeStageResults& r, state::ProgramState& state) {
     auto& v = state.variable;
     const std::size_t groups = r.units.secondary.size() + 1;
-    for (auto* table :
-         {&v.PointEstimate, &v.GroupMean, &v.GroupStdDev, &v.GroupStdErr, &v.GroupSkewness,
-          &v.GroupKurtosis, &v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95, &v.UpperLimit80,
-          &v.UpperLimit90, &v.UpperLimit95, &v.PrecisionAmount80, &v.PrecisionAmount90,
-          &v.PrecisionAmount95, &v.GroupNonzeroCount}) {
-        table->reset(groups);
-    }
+    resetGroupKindResults(v, groups);
     v.GroupSampleSize = state::GroupTable{};
     v.GroupUniverseSize = state::GroupTable{};
     auto& t = state.threeStage;
@@ -359,10 +355,6 @@ void storeThreeStageResults(const ThreeStageResults& r, state::ProgramState& sta
     t.ThreeStagePUSummary.assign(r.units.primary.size() + 1, {});
     t.ThreeStagePUValue.assign(r.units.primary.size() + 1, {});
 
-    state::GroupKindTable* lower[3] = {&v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95};
-    state::GroupKindTable* upper[3] = {&v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95};
-    state::GroupKindTable* amount[3] = {&v.PrecisionAmount80, &v.PrecisionAmount90,
-                                        &v.PrecisionAmount95};
     for (std::size_t j = 1; j < groups; ++j) {
         const auto& su = r.units.secondary[j - 1];
         const auto& f = r.secondary[j - 1];
@@ -396,11 +388,7 @@ void storeThreeStageResults(const ThreeStageResults& r, state::ProgramState& sta
         const auto& o = r.overall[k - 1];
         v.PointEstimate.at(0, k) = o.estimate;
         v.GroupStdErr.at(0, k) = o.stdErr;
-        for (std::size_t l = 0; l < 3; ++l) {
-            lower[l]->at(0, k) = o.lowerLimit[l];
-            upper[l]->at(0, k) = o.upperLimit[l];
-            amount[l]->at(0, k) = o.precision[l];
-        }
+        storeLevels(v, 0, k, o.lowerLimit, o.upperLimit, o.precision);
     }
     t.PUUniverseCount = r.universeCount;
     t.PUSampleCount = r.sampleCount;

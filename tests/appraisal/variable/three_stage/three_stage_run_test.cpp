@@ -188,6 +188,63 @@ TEST_F(ThreeStageRun, ReadsOnlyTheItemsTheSampleHolds) {
     EXPECT_NEAR(r->overall[0].estimate, 392.5, 1e-9);
 }
 
+// Damaged data in every source: the message names the line, the row, or the primary unit whose
+// item it is (item 5 belongs to secondary unit 3 of primary unit 2).
+TEST_F(ThreeStageRun, RefusesDamagedSampleData) {
+    tolvane::test_support::TemporaryFolder folder;
+    const auto write = [&](const char* name, const char* text) {
+        const std::string path = (folder.path() / name).string();
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs(text, f);
+        std::fclose(f);
+        return path;
+    };
+    struct Case {
+        ThreeStageRequest request;
+        ColumnDataLayout layout;
+        std::string message;
+    };
+    std::vector<Case> cases;
+    auto text = baseRequest(SampleSourceKind::TextFile, DataFormatCode::Examined);
+    text.dataPath = write("word.txt", "1 1 0\n2 3 2\n3 2 1\n4 2 1\n5 x 3\n6 6 5\n7 1 0\n8 2 1\n");
+    cases.push_back(
+        {text, {3, 2, std::nullopt}, "The program had trouble reading your input file."});
+    cases.push_back({text, {0, 2, std::nullopt}, tolvane::datasources::kColumnsAtLeastOne});
+    auto pairs = baseRequest(SampleSourceKind::TextFile, DataFormatCode::ExaminedAudited);
+    pairs.dataPath =
+        write("pairs.txt", "1 1 0\n2 3 2\n3 2 3E33\n4 2 1\n5 4 3\n6 6 5\n7 1 0\n8 2 1\n");
+    cases.push_back({pairs, {3, 2, 3}, "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP 1"});
+    cases.push_back({baseRequest(SampleSourceKind::Database, DataFormatCode::Examined),
+                     {},
+                     "A data value for primary unit 2 is not a valid numeric value."});
+    cases.back().request.dataTable = "Word Items";
+    cases.push_back({baseRequest(SampleSourceKind::Database, DataFormatCode::Examined),
+                     {},
+                     "You have an invalid data value for primary unit 2"});
+    cases.back().request.dataTable = "Empty Items";
+    for (const auto& c : cases) {
+        dialogs.layout = c.layout;
+        const auto r =
+            runThreeStageAppraisal(c.request, dialogs, nullptr, tolvane::state::programState());
+        ASSERT_FALSE(r) << c.message;
+        EXPECT_EQ(r.error(), c.message);
+    }
+    // The workbook's fifth item, in row 6 of its sheet, is a word.
+    class BadSheet : public FixtureDialogs {
+    public:
+        std::optional<ThreeStageExcelLayout> askExcelLayout() override {
+            auto l = FixtureDialogs::askExcelLayout();
+            l->dataSheet = "Bad Items";
+            return l;
+        }
+    } bad;
+    const auto r =
+        runThreeStageAppraisal(baseRequest(SampleSourceKind::Workbook, DataFormatCode::Examined),
+                               bad, nullptr, tolvane::state::programState());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "A data value in spreadsheet line 6 is not a valid numeric value.");
+}
+
 TEST(ThreeStageCounts, AreCheckedInTheirOrder) {
     struct Case {
         const char* universe;

@@ -8,6 +8,7 @@
 #include "state/multistage_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
+#include "state/stratified_size_state.h"
 #include "state/stratified_state.h"
 #include "state/three_stage_state.h"
 #include "state/unknown_universe_state.h"
@@ -36,8 +37,9 @@ struct ProgramState {
     ThreeStageVariableState threeStage;          // the three-stage variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata
     UnknownUniverseResultsState unknownUniverse; // unknown universe size
-    RandomNumberState randomNumbers; // the random-number runs and their output file names
-    SampleSizeState sampleSize;      // attribute and variable sample sizes
+    RandomNumberState randomNumbers;    // the random-number runs and their output file names
+    SampleSizeState sampleSize;         // attribute and variable sample sizes
+    StratifiedSizeState stratifiedSize; // stratified variable sample sizes
 };
 
 // The one program-wide record.

@@ -201,7 +201,7 @@ frmOutVar3Stage::frmOutVar3Stage() {
                             txt95percent, txtz80,      txtz90,       txtz95},
                            *Command2);
 
-    kindCycle_ = std::make_unique<ValueKindCycle>(ShownKind, [this] {
+    kindCycle_ = std::make_unique<ui::ValueKindCycle>(ShownKind, [this] {
         lblmore->setVisible(true);
         cmdmore->setVisible(true);
         if (ShownView == QStringLiteral("COMBINED")) {

@@ -3,8 +3,8 @@
 // for one value kind, with the counts of the three stages.
 #pragma once
 
-#include "appraisal/variable/forms/result_navigation.h"
 #include "platform/ui/form.h"
+#include "platform/ui/result_navigation.h"
 
 #include <QString>
 
@@ -125,7 +125,7 @@ private:
     void drawOverall();  // the overall view
     void resetForMainMenu();
 
-    std::unique_ptr<ValueKindCycle> kindCycle_;
+    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -17,9 +17,6 @@ inline constexpr std::array<const char*, 3> kKindBanners{
 inline constexpr std::array<const char*, 3> kLevelLines{
     "80% CONFIDENCE LEVEL", "90% CONFIDENCE LEVEL", "95% CONFIDENCE LEVEL"};
 
-// The two forms of a report: every unit in full, or one line a unit.
-enum class ReportExtent { Complete, Summary };
-
 inline constexpr const char* kReportAmountPicture = "###,###,###.00";
 inline constexpr const char* kReportWholePicture = "###,###,###,###";
 

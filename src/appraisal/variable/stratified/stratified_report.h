@@ -3,7 +3,7 @@
 // only) and the OVERALL block of the stratified total.
 #pragma once
 
-#include "appraisal/variable/report_texts.h"
+#include "appraisal/variable/report_extent.h"
 #include "appraisal/variable/stratified/stratified_estimate.h"
 #include "reports/report_run.h"
 

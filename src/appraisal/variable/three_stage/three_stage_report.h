@@ -4,6 +4,7 @@
 // its standard error, and the 80, 90 and 95 percent limits.  Pages hold 57 lines.
 #pragma once
 
+#include "appraisal/variable/report_extent.h"
 #include "appraisal/variable/report_texts.h"
 #include "appraisal/variable/three_stage/three_stage_estimate.h"
 #include "reports/report_run.h"

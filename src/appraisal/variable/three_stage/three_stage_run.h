@@ -4,6 +4,7 @@
 // the run is the same with windows and in tests.
 #pragma once
 
+#include "appraisal/variable/report_extent.h"
 #include "appraisal/variable/report_texts.h"
 #include "appraisal/variable/sample_source_kind.h"
 #include "appraisal/variable/three_stage/three_stage_estimate.h"

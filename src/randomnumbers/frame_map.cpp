@@ -57,6 +57,9 @@ Result<std::vector<double>> cumulativeFrameSizes(const std::vector<FrameRanges>&
 
 FramePlace placeOfNumber(std::int64_t r, const std::vector<FrameRanges>& frames,
                          const std::vector<double>& cumulative, FrameItemRule rule) {
+    if (frames.empty() || cumulative.size() != frames.size()) {
+        return {}; // no universe holds r
+    }
     const auto found = std::lower_bound(cumulative.begin(), cumulative.end(),
                                         static_cast<double>(r)); // first with r <= cumulative
     const auto index = static_cast<std::size_t>(found - cumulative.begin());

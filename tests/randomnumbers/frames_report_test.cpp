@@ -3,6 +3,7 @@
 #include "randomnumbers/random_number_report.h"
 
 #include "platform/basic/clock.h"
+#include "support/core/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,11 @@
 #include <vector>
 
 using namespace tolvane::randomnumbers;
+using tolvane::test_support::blanks;
+using tolvane::test_support::CapturedPrinter;
+using tolvane::test_support::ending;
 
 namespace {
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::string ending(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [end, text] : items) {
-        line += blanks(end - static_cast<int>(text.size()) - static_cast<int>(line.size())) + text;
-    }
-    return line;
-}
-
-struct CapturedPrinter : tolvane::platform::PrinterSink {
-    std::vector<std::vector<std::string>> pages{1};
-    bool ended = false;
-    void setFont(const std::string&, int) override {}
-    void printLine(const std::string& text) override { pages.back().push_back(text); }
-    void newPage() override { pages.emplace_back(); }
-    void endDocument() override { ended = true; }
-};
-
 // Row i: order i, number 345 i, frame 3, (sub-frame 12,) item 678 i.
 RandomNumberRun runOf(bool subFrames, int sequential, int spares) {
     RandomNumberRun run;

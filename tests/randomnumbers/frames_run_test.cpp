@@ -7,6 +7,7 @@
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
@@ -17,23 +18,13 @@
 using namespace tolvane::randomnumbers;
 namespace fs = std::filesystem;
 namespace db = tolvane::platform::database;
+using tolvane::test_support::blanks;
+using tolvane::test_support::CapturedPrinter;
+using tolvane::test_support::ending;
 using tolvane::test_support::readLines;
 using tolvane::test_support::tableRows;
 
 namespace {
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-// A line holding each text so that it ends in the given column.
-std::string ending(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [end, text] : items) {
-        line += blanks(end - static_cast<int>(text.size()) - static_cast<int>(line.size())) + text;
-    }
-    return line;
-}
-
 class FramesRunTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "randomnumbers/box_number.h"
+#include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "randomnumbers/random_set_checks.h"
 #include "state/program_state.h"
@@ -24,45 +25,11 @@
 
 namespace tolvane::randomnumbers::forms {
 
+using namespace generator_controls;
+
 namespace {
-QFont sized(QFont font, double points, bool bold) {
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
-              double width, double height, double points = 8.25) {
-    QLabel* l =
-        ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
-    l->setFont(sized(l->font(), points, true));
-    return l;
-}
-
-QLineEdit* box(QWidget& parent, const char* name, const char* toolTip, double left, double top,
-               double width, double height) {
-    auto* b =
-        ui::placeControl<QLineEdit>(&parent, QString::fromLatin1(name), left, top, width, height);
-    b->setToolTip(QString::fromLatin1(toolTip));
-    return b;
-}
-
-QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
-                    double top, double width, double height, bool bold = true) {
-    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
-                                            width, height);
-    b->setFont(sized(b->font(), 8.25, bold));
-    return b;
-}
-
 state::RandomNumberState& runState() {
     return state::programState().randomNumbers;
-}
-
-QString pictured(const QString& text, const char* picture) {
-    const auto number = boxNumber(text.toStdString());
-    return QString::fromStdString(
-        platform::formatNumber(static_cast<double>(number.value_or(0)), picture));
 }
 
 void zeroFramesOneToFive(state::FrameState& frames, bool secondRanges) {
@@ -94,18 +61,22 @@ void FrameGeneratorForm::build() {
                                             840, 240, 615, 195);
     lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
                     2535, 255);
-    txtseed = box(*this, "txtseed", "", 4680, 480, 2175, 285);
+    txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
     lblseed->hide();
     txtseed->hide();
 
     txtauditname =
-        box(*this, "txtauditname", "Enter the title of this audit/review", 2880, 1080, 3855, 315);
-    txtseqorder = box(*this, "txtseqorder", "The number of random values in sequential order", 3240,
-                      1920, 1455, 285);
-    txtspares = box(*this, "txtspares", "The number of spare values in random order", 5220, 1920,
-                    1455, 285);
-    txtframes = box(*this, "txtframes", "How many frames are there in the universe?", 2760, 2760,
-                    1575, 285);
+        box(*this, QStringLiteral("txtauditname"),
+            QStringLiteral("Enter the title of this audit/review"), 2880, 1080, 3855, 315);
+    txtseqorder = box(*this, QStringLiteral("txtseqorder"),
+                      QStringLiteral("The number of random values in sequential order"), 3240, 1920,
+                      1455, 285);
+    txtspares =
+        box(*this, QStringLiteral("txtspares"),
+            QStringLiteral("The number of spare values in random order"), 5220, 1920, 1455, 285);
+    txtframes =
+        box(*this, QStringLiteral("txtframes"),
+            QStringLiteral("How many frames are there in the universe?"), 2760, 2760, 1575, 285);
     // The light-blue panel behind the low/high button.
     QLabel* panel = label(*this, "Label7", QString(), 4560, 2520, 2415, 735);
     ui::setBackColor(*panel, QColor(128, 128, 255));
@@ -219,7 +190,7 @@ void FrameGeneratorForm::txtframes_LostFocus() {
         return;
     }
     runState().frames.FrameCount = static_cast<int>(count);
-    txtframes->setText(pictured(txtframes->text(), "###,###"));
+    txtframes->setText(separated(txtframes->text(), "###,###"));
 }
 
 void FrameGeneratorForm::txtseqorder_LostFocus() {
@@ -230,12 +201,12 @@ void FrameGeneratorForm::txtseqorder_LostFocus() {
         applyRefusal(*refusal);
         return;
     }
-    txtseqorder->setText(pictured(txtseqorder->text(), "###,###"));
+    txtseqorder->setText(separated(txtseqorder->text(), "###,###"));
 }
 
 void FrameGeneratorForm::txtspares_LostFocus() {
     if (!txtspares->text().isEmpty()) {
-        txtspares->setText(pictured(txtspares->text(), "###,##0"));
+        txtspares->setText(separated(txtspares->text(), "###,##0"));
     }
 }
 

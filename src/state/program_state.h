@@ -8,6 +8,7 @@
 #include "state/multistage_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
+#include "state/stratified_size_state.h"
 #include "state/stratified_state.h"
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
@@ -34,8 +35,9 @@ struct ProgramState {
     StratifiedVariableState stratified;          // the stratified variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata
     UnknownUniverseResultsState unknownUniverse; // unknown universe size
-    RandomNumberState randomNumbers; // the random-number runs and their output file names
-    SampleSizeState sampleSize;      // attribute and variable sample sizes
+    RandomNumberState randomNumbers;    // the random-number runs and their output file names
+    SampleSizeState sampleSize;         // attribute and variable sample sizes
+    StratifiedSizeState stratifiedSize; // stratified variable sample sizes
 };
 
 // The one program-wide record.

@@ -6,7 +6,7 @@
 
 namespace tolvane::samplesize {
 
-OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer) {
+OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer, bool positiveBelowHundred) {
     OtherPrecisionAnswer judged;
     judged.text = answer;
     const std::optional<double> typed = datasources::parseNumericText(answer);
@@ -26,6 +26,14 @@ OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer) {
         return judged;
     }
     const double rounded = *hundredths / 100.0;
+    if (positiveBelowHundred && !(rounded > 0)) {
+        judged.message = "This value must be greater than 0%.";
+        return judged;
+    }
+    if (positiveBelowHundred && rounded >= 100) {
+        judged.message = "This value must be less than 100%.";
+        return judged;
+    }
     if (rounded != *typed) {
         judged.message = "This value has been rounded to two decimal places.";
         judged.text = platform::formatGeneralNumber(rounded);

@@ -23,6 +23,10 @@ struct OtherPrecisionAnswer {
 // be less than 100%."; otherwise rounded to two decimals (halves to even), with a note and the
 // rounded value as the text when rounding changed it.  Zero and negative values pass; a value
 // whose hundredfold does not fit 16 bits (below -327.68) is refused as invalid.
-OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer);
+// With `positiveBelowHundred` the rounded value must also lie above 0 and below 100 (a precision
+// of 0 asks for the whole universe, and 99.999 rounds to 100): "This value must be greater than
+// 0%." or "This value must be less than 100%.".
+OtherPrecisionAnswer judgeOtherPrecision(const std::string& answer,
+                                         bool positiveBelowHundred = false);
 
 } // namespace tolvane::samplesize

@@ -24,6 +24,8 @@ void writeUniverseLine(reports::ReportWriter& w, std::int32_t universe) {
     w.text("Universe Size: ").text(platform::formatNumber(universe, "###,###,###,###")).endLine();
 }
 
+} // namespace
+
 void writeUnderThirtyNote(reports::ReportWriter& w) {
     w.blankLines(2);
     w.text("NOTE (*): One or more sample sizes were under 30.  The generated").endLine();
@@ -34,10 +36,8 @@ void writeUnderThirtyNote(reports::ReportWriter& w) {
     w.text("          order to be in compliance with organizational objectives.").endLine();
 }
 
-// The confidence heading and precision rows 1 to 5 (always) and 6 (when asked for): every row
-// label is 16 characters wide, so the cells start in columns 17, 29, 43 and 57.
-void writeGrid(reports::ReportWriter& w, const GridTexts& cells, bool otherRow,
-               const std::string& otherText) {
+void writeSizeGrid(reports::ReportWriter& w, const GridTexts& cells, bool otherRow,
+                   const std::string& otherText) {
     w.text("                             Confidence Level").endLine();
     w.text("                80%         90%           95%           99%").endLine();
     static const char* const kLabels[] = {"           1%   ", "           2%   ",
@@ -59,8 +59,6 @@ void writeGrid(reports::ReportWriter& w, const GridTexts& cells, bool otherRow,
         cellsOf(5);
     }
 }
-
-} // namespace
 
 reports::ReportRequest sampleSizeReportRequest(state::OutputDeviceLetter device,
                                                std::string textFilePath,
@@ -133,7 +131,7 @@ void writeAttributeReportBody(reports::ReportWriter& w, const AttributeReportInp
 
 void writeVariableReportBody(reports::ReportWriter& w, const VariableReportInputs& inputs) {
     w.endLine();
-    writeGrid(w, inputs.cells, inputs.otherRow, inputs.otherText);
+    writeSizeGrid(w, inputs.cells, inputs.otherRow, inputs.otherText);
     w.blankLines(2);
     w.text("Estimated Mean: ")
         .text(platform::formatNumber(inputs.estimatedMean, "###,###,##0.00"))
@@ -151,7 +149,7 @@ void writeVariableReportBody(reports::ReportWriter& w, const VariableReportInput
 
 void writeErrorRateReportBody(reports::ReportWriter& w, const ErrorRateReportInputs& inputs) {
     w.endLine();
-    writeGrid(w, inputs.cells, inputs.otherRow, inputs.otherText);
+    writeSizeGrid(w, inputs.cells, inputs.otherRow, inputs.otherText);
     w.blankLines(2);
     writeUniverseLine(w, inputs.universe);
     w.endLine();

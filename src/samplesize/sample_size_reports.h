@@ -23,6 +23,17 @@ reports::ReportRequest sampleSizeReportRequest(state::OutputDeviceLetter device,
                                                platform::PrinterSink* printer,
                                                int blanksBeforeTime);
 
+using GridTexts = std::array<std::array<std::string, 4>, 6>;
+
+// Two empty lines and the six lines of the note on sizes under 30.
+void writeUnderThirtyNote(reports::ReportWriter& w);
+
+// The confidence heading and precision rows 1 to 5 (always) and 6 (when asked for, labelled
+// with `otherText` and "%"): every row label is 16 characters wide, so the cells start in
+// columns 17, 29, 43 and 57; an empty cell still moves to the next zone.
+void writeSizeGrid(reports::ReportWriter& w, const GridTexts& cells, bool otherRow,
+                   const std::string& otherText);
+
 struct AttributeReportInputs {
     int tickedLevels = 0;                 // level boxes ticked (80, 90, 95, 99 only)
     std::array<bool, 4> printed{};        // a level is printed when its box or "All" is ticked
@@ -37,8 +48,6 @@ struct AttributeReportInputs {
 // of sizes right-aligned in 14 columns (sizes of 30 or more with thousands separators), the
 // rate, the range, the universe size and the note.
 void writeAttributeReportBody(reports::ReportWriter& w, const AttributeReportInputs& inputs);
-
-using GridTexts = std::array<std::array<std::string, 4>, 6>;
 
 struct VariableReportInputs {
     GridTexts cells;       // cell texts as the results form shows them ("" when not requested)

@@ -10,6 +10,7 @@
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
 #include "state/stratified_cluster_state.h"
+#include "state/stratified_size_state.h"
 #include "state/stratified_state.h"
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
@@ -38,8 +39,9 @@ struct ProgramState {
     StratifiedClusterState stratifiedCluster;    // the stratified cluster variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata
     UnknownUniverseResultsState unknownUniverse; // unknown universe size
-    RandomNumberState randomNumbers; // the random-number runs and their output file names
-    SampleSizeState sampleSize;      // attribute and variable sample sizes
+    RandomNumberState randomNumbers;    // the random-number runs and their output file names
+    SampleSizeState sampleSize;         // attribute and variable sample sizes
+    StratifiedSizeState stratifiedSize; // stratified variable sample sizes
 };
 
 // The one program-wide record.

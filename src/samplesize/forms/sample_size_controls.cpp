@@ -29,9 +29,10 @@ void connectAllBox(const std::vector<QCheckBox*>& members, QCheckBox& all, bool 
     }
 }
 
-void connectOtherPrecision(QCheckBox& chkOther, QCheckBox& allPrecisions) {
+void connectOtherPrecision(QCheckBox& chkOther, QCheckBox& allPrecisions,
+                           bool positiveBelowHundred) {
     QObject::connect(&chkOther, &QCheckBox::toggled, &chkOther,
-                     [&chkOther, &allPrecisions](bool ticked) {
+                     [&chkOther, &allPrecisions, positiveBelowHundred](bool ticked) {
                          if (!ticked) {
                              allPrecisions.setChecked(false);
                              chkOther.setText(QStringLiteral("Other"));
@@ -40,8 +41,8 @@ void connectOtherPrecision(QCheckBox& chkOther, QCheckBox& allPrecisions) {
                          const std::optional<QString> answer =
                              ui::inputBox(QString::fromLatin1(kOtherPrecisionPrompt),
                                           QString::fromLatin1(kOtherPrecisionTitle));
-                         const OtherPrecisionAnswer judged =
-                             judgeOtherPrecision(answer.value_or(QString()).toStdString());
+                         const OtherPrecisionAnswer judged = judgeOtherPrecision(
+                             answer.value_or(QString()).toStdString(), positiveBelowHundred);
                          state::SampleSizeState& sizes = state::programState().sampleSize;
                          sizes.OtherPrecisionText = judged.text;
                          if (judged.message) {

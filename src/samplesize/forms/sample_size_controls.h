@@ -25,8 +25,10 @@ void connectAllBox(const std::vector<QCheckBox*>& members, QCheckBox& all, bool 
 
 // The "Other" precision box of the variable forms: ticked, it asks for the percentage and
 // keeps it in the state record (a refused answer unticks it again); unticked, it reads "Other"
-// again and unticks `allPrecisions`.
-void connectOtherPrecision(QCheckBox& chkOther, QCheckBox& allPrecisions);
+// again and unticks `allPrecisions`.  With `positiveBelowHundred` only a rounded value above 0
+// and below 100 is accepted.
+void connectOtherPrecision(QCheckBox& chkOther, QCheckBox& allPrecisions,
+                           bool positiveBelowHundred = false);
 
 // The "OUTPUT TO" frame of the sample-size forms: Frame4 with optOutScreen, optOutPrinter,
 // optOutDisk and optOutAll.

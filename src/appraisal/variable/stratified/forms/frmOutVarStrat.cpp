@@ -194,7 +194,7 @@ frmOutVarStrat::frmOutVarStrat() {
                             txtt90,      txtt95},
                            *Command2);
 
-    ResultNavigation::Pages pages;
+    ui::ResultNavigation::Pages pages;
     pages.lastGroup = [] {
         return ui::forms::get<frmVarStrat>().txtstrata->text().remove(QLatin1Char(',')).toLong();
     };
@@ -204,8 +204,8 @@ frmOutVarStrat::frmOutVarStrat() {
     };
     pages.showGroup = [this](long h) { fillStratum(h, Fill::Move); };
     pages.showOverall = [this] { fillOverall(Fill::Move); };
-    navigation_ = std::make_unique<ResultNavigation>(std::move(pages), shownStratum_);
-    kindCycle_ = std::make_unique<ValueKindCycle>(shownValueKind_, [this] {
+    navigation_ = std::make_unique<ui::ResultNavigation>(std::move(pages), shownStratum_);
+    kindCycle_ = std::make_unique<ui::ValueKindCycle>(shownValueKind_, [this] {
         lblmore->setVisible(true);
         cmdmore->setVisible(true);
         if (shownStratum_ != 0) {

@@ -2,8 +2,8 @@
 // for one value kind, from the results arrays the run left.
 #pragma once
 
-#include "appraisal/variable/forms/result_navigation.h"
 #include "platform/ui/form.h"
+#include "platform/ui/result_navigation.h"
 
 #include <memory>
 
@@ -95,8 +95,8 @@ private:
 
     long shownStratum_ = 1;
     int shownValueKind_ = 1;
-    std::unique_ptr<ResultNavigation> navigation_;
-    std::unique_ptr<ValueKindCycle> kindCycle_;
+    std::unique_ptr<ui::ResultNavigation> navigation_;
+    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -1,6 +1,6 @@
-#include "appraisal/variable/forms/result_navigation.h"
+#include "platform/ui/result_navigation.h"
 
-namespace tolvane::appraisal::variable::forms {
+namespace tolvane::ui {
 
 void ResultNavigation::next() {
     if (pages_.beforeMove) {
@@ -37,4 +37,4 @@ void ValueKindCycle::step() {
     refill_();
 }
 
-} // namespace tolvane::appraisal::variable::forms
+} // namespace tolvane::ui

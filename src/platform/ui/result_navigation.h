@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace tolvane::appraisal::variable::forms {
+namespace tolvane::ui {
 
 class ResultNavigation {
 public:
@@ -44,4 +44,4 @@ private:
     std::function<void()> refill_;
 };
 
-} // namespace tolvane::appraisal::variable::forms
+} // namespace tolvane::ui

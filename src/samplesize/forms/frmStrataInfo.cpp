@@ -2,8 +2,8 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/control_placement.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"

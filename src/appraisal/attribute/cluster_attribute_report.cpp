@@ -1,13 +1,13 @@
 #include "appraisal/attribute/cluster_attribute_report.h"
 
+#include "appraisal/attribute/proportion_limit_rows.h"
+
 namespace tolvane::appraisal::attribute {
 
 namespace {
 
 using reports::HeadingLine;
 using reports::ReportWriter;
-
-constexpr const char* kTotalPicture = "###,###,###,###";
 
 double count(std::int64_t n) {
     return static_cast<double>(n);
@@ -32,18 +32,6 @@ reports::ReportHeader heading(const ClusterAttributeReportNames& names, bool out
     header.linesAfterDate.push_back(HeadingLine::fromColumnOne(
         "===========================  ===========  ======  ========  =======  ========="));
     return header;
-}
-
-void limitRow(ReportWriter& w, const char* caption, const std::array<double, 3>& values) {
-    w.text(caption).spc(7).number(values[0], "##0.00%", 9);
-    w.spc(12).number(values[1], "##0.00%", 6);
-    w.spc(12).number(values[2], "##0.00%", 6).endLine();
-}
-
-void totalRow(ReportWriter& w, const char* caption, const std::array<double, 3>& values) {
-    w.text(caption).spc(6).number(values[0], kTotalPicture, 15);
-    w.spc(3).number(values[1], kTotalPicture, 15);
-    w.spc(3).number(values[2], kTotalPicture, 15).endLine();
 }
 
 } // namespace
@@ -138,10 +126,6 @@ void writeClusterAttributeReportBody(ReportWriter& w,
     line();
     line();
     breakAbove(50);
-    w.text("CONFIDENCE LEVEL")
-        .spc(16)
-        .text("80 PERCENT        90 PERCENT        95 PERCENT")
-        .endLine();
     std::array<double, 3> lowerRate{}, upperRate{}, lowerTotal{}, upperTotal{};
     for (std::size_t i = 0; i < 3; ++i) {
         lowerRate[i] = r.rateLimits[i].lower;
@@ -149,11 +133,7 @@ void writeClusterAttributeReportBody(ReportWriter& w,
         lowerTotal[i] = r.quantityLimits[i].lower;
         upperTotal[i] = r.quantityLimits[i].upper;
     }
-    limitRow(w, "LOWER LIMIT FOR PROPORTION", lowerRate);
-    limitRow(w, "UPPER LIMIT FOR PROPORTION", upperRate);
-    w.endLine();
-    totalRow(w, "LOWER LIMIT FOR TOTAL", lowerTotal);
-    totalRow(w, "UPPER LIMIT FOR TOTAL", upperTotal);
+    writeProportionAndTotalLimits(w, lowerRate, upperRate, lowerTotal, upperTotal);
     w.addLines(6);
 }
 

@@ -149,7 +149,7 @@ frmOutVarStrClus::frmOutVarStrClus() {
                             percent[1], percent[2],  z[0],         z[1],         z[2]},
                            *Command2);
 
-    ResultNavigation::Pages pages;
+    ui::ResultNavigation::Pages pages;
     pages.lastGroup = [] { return results().CurrentSizeStratum; };
     pages.beforeMove = [this] { stratumLayoutFirstPart(); };
     pages.showGroup = [this](long h) {
@@ -158,7 +158,7 @@ frmOutVarStrClus::frmOutVarStrClus() {
     };
     pages.showOverall = [this] { fillOverall(); };
     navigation_ =
-        std::make_unique<ResultNavigation>(std::move(pages), results().ShownClusterStratum);
+        std::make_unique<ui::ResultNavigation>(std::move(pages), results().ShownClusterStratum);
 
     connect(cmdnextstratum, &QPushButton::clicked, this, &frmOutVarStrClus::cmdnextstratum_Click);
     connect(cmdpreviousstratum, &QPushButton::clicked, this,

@@ -2,8 +2,8 @@
 // with the standard error and the limits, filled from the program-wide state.
 #pragma once
 
-#include "appraisal/variable/forms/result_navigation.h"
 #include "platform/ui/form.h"
+#include "platform/ui/result_navigation.h"
 
 #include <array>
 #include <memory>
@@ -71,7 +71,7 @@ private:
     void fillOverall();
     void mainMenuReset();
 
-    std::unique_ptr<ResultNavigation> navigation_;
+    std::unique_ptr<ui::ResultNavigation> navigation_;
     std::vector<QWidget*> confidenceSection_; // below the stratum page's window
 };
 

@@ -2,6 +2,7 @@
 
 #include "stats/round_half_even.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane::samplesize {
@@ -10,6 +11,8 @@ namespace {
 
 constexpr double kRoundUpTolerance = 0.0000001;
 constexpr std::int64_t kUnderThirty = 30;
+// Far beyond any universe, yet safely inside the 64-bit sizes.
+constexpr double kLargestSize = 1e18;
 
 } // namespace
 
@@ -77,7 +80,11 @@ NeymanAllocation allocateNeyman(const NeymanAllocationInputs& inputs) {
             if (result.fixes[h] != StratumFix::Free) {
                 continue;
             }
-            const double product = (inputs.shares[h] / (1 - fixedShares)) * units;
+            // 1 - C is the free strata's share; when rounding has left nothing of it, the
+            // stratum is the one left and takes the units whole.
+            const double rest = 1 - fixedShares;
+            const double product = std::clamp((rest > 0 ? inputs.shares[h] / rest : 1.0) * units,
+                                              -kLargestSize, kLargestSize);
             give(h, inputs.redistribution == Redistribution::Up ? roundShareUp(product)
                                                                 : roundShareNearest(product));
             result.ratios[h] = static_cast<double>(result.sizes[h]) / n;

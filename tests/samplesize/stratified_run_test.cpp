@@ -265,6 +265,17 @@ TEST_F(StratifiedRunTest, KnownTotalOverEveryUniverseShowsTheUniverseTotal) {
     EXPECT_EQ(page[17], "Sample Precision" + blanks(29) + "0.00%" + blanks(14));
     EXPECT_EQ(page[19], "The following sample sizes are based on a total sample size of 30 (!)");
     EXPECT_EQ(page[24], "      10 (*,#)    33.33%");
+    // The three notes: (*) after two empty lines, (#) and (!) after one each.
+    EXPECT_EQ(page[30], "");
+    EXPECT_EQ(page[31], "");
+    EXPECT_EQ(page[32], "NOTE (*): One or more sample sizes were under 30.  The generated");
+    EXPECT_EQ(page[38], "");
+    EXPECT_EQ(page[39], "NOTE (#): The formulas calculated a sample size greater than the");
+    EXPECT_EQ(page[43], "          optimal allocation formulas.");
+    EXPECT_EQ(page[44], "");
+    EXPECT_EQ(page[45], "NOTE (!): Due to rounding, the total sample size calculated (30)");
+    EXPECT_EQ(page[46], "          does not equal the sample size requested (100).");
+    EXPECT_EQ(page[47], "");
     EXPECT_EQ(page[58], blanks(71) + "PAGE: 1");
 }
 

@@ -274,6 +274,21 @@ TEST(UnknownTotalCell, SizesReachThePrecision) {
     }
 }
 
+TEST(UnknownTotalCell, AStratumFarSmallerThanTheOthersStillGetsItsItems) {
+    // Shares of 1 and 2e-20 (the large one rounds to 1): whatever the passes fix, every size
+    // stays whole, at least two and within its universe.
+    const std::vector<SizeStratum> strata = {{1, 1e9, 1e9}, {1, 0.01, 2}};
+    const UniverseFigures universe = universeFigures(strata);
+    for (double precision : {0.01, 0.15}) {
+        const auto cell = sizeUnknownTotalCell(strata, universe, precision, NormalZConstants::z80);
+        ASSERT_TRUE(cell.ok());
+        for (std::size_t h = 0; h < strata.size(); ++h) {
+            EXPECT_GE(cell->allocation.sizes[h], 2);
+            EXPECT_LE(static_cast<double>(cell->allocation.sizes[h]), strata[h].universe);
+        }
+    }
+}
+
 TEST(UnknownTotalCell, UniverseOfTheDocumentedExample) {
     const UniverseFigures universe =
         universeFigures({{100, 50, 1000}, {500, 400, 200}, {40, 10, 50}});

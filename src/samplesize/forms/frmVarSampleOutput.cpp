@@ -35,9 +35,6 @@ const QString kNote = QStringLiteral(
     "need to increase the       sample sizes in order to be in         compliance with "
     "organizational      objectives.");
 
-constexpr double kColumnLefts[] = {1560, 2400, 3240, 4080};
-constexpr double kRowTops[] = {720, 1080, 1440, 1800, 2160, 2520};
-
 // Empties the Excel layout dialog's item count, as the probe form's resets do.
 void emptyExcelSampleSize() {
     if (auto* excel = ui::forms::find(QStringLiteral("frmExcel"))) {
@@ -53,31 +50,11 @@ frmVarSampleOutput::frmVarSampleOutput() {
     setWindowTitle(QStringLiteral("Variable Sample Size Output"));
     ui::resizeTwips(*this, 6330, 5400);
 
-    ui::placeControl<QLabel>(this, "Label1", QStringLiteral("Confidence Level"), 2280, 120, 1935,
-                             285);
-    static const char* const kColumnLabels[] = {"Label2", "Label3", "Label4", "Label5"};
-    static const char* const kColumnCaptions[] = {"80%", "90%", "95%", "99%"};
-    static const double kLabelLefts[] = {1920, 2640, 3480, 4320};
-    for (std::size_t c = 0; c < 4; ++c) {
-        ui::placeControl<QLabel>(this, kColumnLabels[c], QString::fromLatin1(kColumnCaptions[c]),
-                                 kLabelLefts[c], 480, 495, 285);
-    }
-    ui::placeCaption(this, "label12", QStringLiteral(" Sample Precision"), 120, 1560, 855, 495);
-    static const char* const kRowLabels[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
-    static const char* const kRowCaptions[] = {"1%", "2%", "5%", "10%", "15%"};
-    for (std::size_t r = 0; r < 5; ++r) {
-        ui::placeControl<QLabel>(this, kRowLabels[r], QString::fromLatin1(kRowCaptions[r]),
-                                 r < 3 ? 1200 : 1080, kRowTops[r] + 120, 495, 285);
-    }
-    Label11 = ui::placeControl<QLabel>(this, "Label11", 1080, 2640, 615, 285);
-    for (std::size_t r = 0; r < 6; ++r) {
-        for (std::size_t c = 0; c < 4; ++c) {
-            const QByteArray name = QStringLiteral("txt%1%2").arg(r + 1).arg(c + 1).toLatin1();
-            grid_[r][c] = ui::placeControl<QLineEdit>(this, name.constData(), kColumnLefts[c],
-                                                      kRowTops[r], 855, 375);
-            grid_[r][c]->setAlignment(Qt::AlignRight);
-        }
-    }
+    SizeGridDesign design;
+    design.precisionLabelName = "label12";
+    const SizeGrid grid = placeSizeGrid(this, design);
+    Label11 = grid.Label11;
+    grid_ = grid.cells;
 
     ui::placeControl<QLabel>(this, "Label15", QStringLiteral("Universe Size"), 840, 3120, 1215,
                              285);

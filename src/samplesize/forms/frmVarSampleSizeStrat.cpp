@@ -86,18 +86,9 @@ frmVarSampleSizeStrat::frmVarSampleSizeStrat() {
     chkOther = placeBox(Frame3, "chkOther", "Other", 1320, 1080);
     chkAll2 = placeBox(Frame3, "chkAll2", "All", 840, 1440, 735);
 
-    reports::forms::OutputToFrameDesign design;
-    design.frameName = QStringLiteral("Frame4");
-    design.frameToolTip = QStringLiteral("Select one or more output options");
-    design.screenName = QStringLiteral("optOutScreen");
-    design.printerName = QStringLiteral("optOutPrinter");
-    design.textFileName = QStringLiteral("optOutDisk");
-    design.allName = QStringLiteral("optOutAll");
-    design.screenToolTip = QStringLiteral("Output to screen only");
-    design.printerToolTip = QStringLiteral("Output to a printer");
-    design.textFileToolTip = QStringLiteral("Output to a text file");
-    design.allToolTip = QStringLiteral("Output to text file and printer");
-    const reports::forms::OutputToFrame output = reports::forms::createOutputToFrame(*this, design);
+    const reports::forms::OutputToFrame output = createSampleSizeOutputFrame(
+        *this, QStringLiteral("Select one or more output options"),
+        QStringLiteral("Output to a text file"), QStringLiteral("Output to text file and printer"));
     Frame4 = output.frame;
     ui::setGeometryTwips(*Frame4, 1440, 3960, 2775, 1815);
     optOutDisk = output.optDisk;

@@ -7,6 +7,7 @@
 #include "state/program_state.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tolvane::samplesize::forms {
@@ -103,6 +104,42 @@ MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitNa
                                                  6240, 1800, 480);
     ui::setBackColor(*buttons.exit, ui::ExitButtonColor);
     return buttons;
+}
+
+SizeGrid placeSizeGrid(QWidget* form, const SizeGridDesign& design) {
+    static const double kColumnLefts[] = {1560, 2400, 3240, 4080};
+    static const double kRowTops[] = {720, 1080, 1440, 1800, 2160, 2520};
+    ui::placeControl<QLabel>(form, "Label1", QStringLiteral("Confidence Level"), 2280, 120, 1935,
+                             design.labelHeight);
+    static const char* const kColumnLabels[] = {"Label2", "Label3", "Label4", "Label5"};
+    static const char* const kColumnCaptions[] = {"80%", "90%", "95%", "99%"};
+    static const double kLabelLefts[] = {1920, 2640, 3480, 4320};
+    for (std::size_t c = 0; c < 4; ++c) {
+        ui::placeControl<QLabel>(form, kColumnLabels[c], QString::fromLatin1(kColumnCaptions[c]),
+                                 kLabelLefts[c], 480, 495, design.labelHeight);
+    }
+    ui::placeCaption(form, QString::fromLatin1(design.precisionLabelName),
+                     QStringLiteral(" Sample Precision"), 120, 1560, 855, 495);
+    static const char* const kRowLabels[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
+    static const char* const kRowCaptions[] = {"1%", "2%", "5%", "10%", "15%"};
+    for (std::size_t r = 0; r < 5; ++r) {
+        ui::placeControl<QLabel>(form, kRowLabels[r], QString::fromLatin1(kRowCaptions[r]),
+                                 r < 3 ? 1200 : 1080, kRowTops[r] + 120, design.rowLabelWidths[r],
+                                 design.labelHeight);
+    }
+    SizeGrid grid;
+    grid.Label11 = ui::placeControl<QLabel>(form, "Label11", design.otherCaption, 1080, 2640, 615,
+                                            design.labelHeight);
+    for (std::size_t r = 0; r < 6; ++r) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            const QByteArray name = QStringLiteral("txt%1%2").arg(r + 1).arg(c + 1).toLatin1();
+            const bool tall = design.tallSecondRowLast && r == 1 && c == 3;
+            grid.cells[r][c] = ui::placeControl<QLineEdit>(form, name.constData(), kColumnLefts[c],
+                                                           kRowTops[r], 855, tall ? 495 : 375);
+            grid.cells[r][c]->setAlignment(Qt::AlignRight);
+        }
+    }
+    return grid;
 }
 
 OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace tolvane::samplesize::forms {
@@ -48,6 +49,23 @@ struct MenuHelpExitButtons {
     QPushButton* exit = nullptr;
 };
 MenuHelpExitButtons placeMenuHelpExitButtons(QWidget* parent, const char* exitName);
+
+// The grid of the variable results forms: "Confidence Level" (Label1) over the column headings
+// Label2 .. Label5 (80, 90, 95, 99 percent), " Sample Precision", the row headings Label6 ..
+// Label10 (1 .. 15 percent) and Label11 (the "Other" row), and the boxes txt11 .. txt64 of
+// precision row r and confidence column c, each 855 x 375 twips from left 1560 and top 720.
+struct SizeGridDesign {
+    double labelHeight = 285;
+    const char* precisionLabelName = "Label12";
+    std::array<double, 5> rowLabelWidths{495, 495, 495, 495, 495};
+    QString otherCaption;           // Label11's design caption
+    bool tallSecondRowLast = false; // txt24 is 495 twips high
+};
+struct SizeGrid {
+    QLabel* Label11 = nullptr;
+    std::array<std::array<QLineEdit*, 4>, 6> cells{};
+};
+SizeGrid placeSizeGrid(QWidget* form, const SizeGridDesign& design);
 
 // The bottom row of the sample-size output forms at `top` twips: "HELP" (cmdHELP), "EXIT"
 // (cmdExit), "Previous Screen" (cmdBack) and "Main Menu" (Command1), at the lefts given in

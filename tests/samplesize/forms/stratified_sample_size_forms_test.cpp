@@ -313,6 +313,65 @@ TEST_F(StratifiedSampleSizeFormTest, UnknownTotalToTextFileAndResults) {
     EXPECT_TRUE(form.txtstrata->text().isEmpty());
 }
 
+TEST_F(StratifiedSampleSizeFormTest, KnownTotalOverTheUniverseShowsEveryNote) {
+    // (1, 10, 10), (1, 10, 20) with a total of 100: both strata taken whole, total 30.
+    auto& form = openForm();
+    typeInto(*form.txtstrata, QStringLiteral("2"));
+    click(*form.optKnown);
+    typeInto(*form.txtSampleSize, QStringLiteral("100"));
+    click(*form.chk95);
+    answerStrata({{"A", "1", "10", "10"}, {"B", "1", "10", "20"}});
+    click(*form.cmdOK);
+    auto& results = ui::forms::get<frmStratSampleKnown>();
+    ASSERT_TRUE(results.isVisible());
+    EXPECT_EQ(form.txtSampleSize->text(), QStringLiteral("30"));
+    EXPECT_EQ(results.txtSampleSize->text(), QStringLiteral("10 (*,#)"));
+    EXPECT_FALSE(results.txt11->isVisible());
+    EXPECT_TRUE(results.txt13->isVisible());
+    EXPECT_EQ(results.txt13->text(), QStringLiteral(".00%"));
+    click(*results.Command4);
+    EXPECT_EQ(results.txtSampleSize->text(), QStringLiteral("30 (!)"));
+    EXPECT_TRUE(printer().pages().empty());
+
+    onNextModal(QStringLiteral("frmNOTES"), [this](ui::TolvaneForm& f) {
+        auto& notes = static_cast<frmNOTES&>(f);
+        EXPECT_TRUE(notes.Label1->isVisible());
+        EXPECT_TRUE(notes.Label2->isVisible());
+        EXPECT_TRUE(notes.Label3->isVisible());
+        EXPECT_EQ(notes.Label2->y(), ui::twipsToPixels(1440));
+        EXPECT_EQ(notes.Label3->y(), ui::twipsToPixels(2520));
+        EXPECT_EQ(notes.cmdprevious->y(), ui::twipsToPixels(3240));
+        EXPECT_TRUE(notes.Label3->text().contains(QStringLiteral("calculated (30)")));
+        click(*notes.cmdprevious);
+    });
+    click(*results.cmdNOTE);
+    EXPECT_EQ(results.lblStratum->text(), QStringLiteral(" Results for  Stratum 1"));
+}
+
+TEST_F(StratifiedSampleSizeFormTest, OtherPrecisionRowOnTheResults) {
+    auto& form = openForm();
+    typeInto(*form.txtstrata, QStringLiteral("3"));
+    mouseClick(*form.txtstrata);
+    click(*form.chk80);
+    answerNextInputBox(QStringLiteral("7.5"));
+    click(*form.chkOther);
+    answerStrata(kUnknownStrata);
+    click(*form.cmdOK);
+    auto& results = ui::forms::get<frmVarSampleStratOutput>();
+    ASSERT_TRUE(results.isVisible());
+    EXPECT_TRUE(results.Label11->isVisible());
+    EXPECT_EQ(results.Label11->text(), QStringLiteral("7.5%"));
+    EXPECT_EQ(results.Label11->x(), ui::twipsToPixels(1057.5));
+    EXPECT_FALSE(results.cell(6, 1)->text().isEmpty());
+    EXPECT_TRUE(results.cell(6, 2)->text().isEmpty());
+    EXPECT_TRUE(results.cell(1, 1)->text().isEmpty()); // only "Other" was ticked
+    click(*results.Command4);
+    EXPECT_FALSE(results.cell(6, 1)->text().isEmpty());
+    mouseClick(*results.cell(6, 1));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("This form is Read Only. No changes can be made."));
+}
+
 TEST_F(StratifiedSampleSizeFormTest, CancelledSaveDialogStopsTheRunAfterTheStrata) {
     auto& form = openForm();
     typeInto(*form.txtstrata, QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #include "datasources/forms/frmExcelStratInfo.h"
 
+#include "datasources/forms/frmInputFilePostStrat.h"
 #include "datasources/forms/frmInputFileStrat.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -108,6 +109,7 @@ void frmExcelStratInfo::Form_Activate() {
         setWindowTitle(QStringLiteral("Excel Information - Poststratified Variable Appraisal"));
         Label4->setText(universeOfStratum);
         Label5->setText(sampleOfStratum);
+        txtFileName->setText(ui::forms::get<frmInputFilePostStrat>().CommonDialog1->FileName);
         break;
     case InputCallerCode::TwoStage:
         setWindowTitle(

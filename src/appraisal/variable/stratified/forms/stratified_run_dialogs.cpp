@@ -16,6 +16,17 @@ using datasources::forms::frmDataTextFile;
 using datasources::forms::frmExcelStratInfo;
 using datasources::forms::frmInputStratOK;
 
+namespace {
+
+datasources::forms::frmInputOK& stratifiedSummary() {
+    return ui::forms::get<frmInputStratOK>();
+}
+
+} // namespace
+
+StratifiedRunFormDialogs::StratifiedRunFormDialogs(SummaryForm summaryForm)
+    : summaryForm_(summaryForm != nullptr ? summaryForm : &stratifiedSummary) {}
+
 std::optional<datasources::ColumnDataLayout> StratifiedRunFormDialogs::askTextLayout() {
     ui::setMousePointer(ui::MousePointer::Arrow);
     auto& dialog = ui::forms::get<frmDataTextFile>();
@@ -55,7 +66,7 @@ void StratifiedRunFormDialogs::clearExcelAddresses() {
 }
 
 bool StratifiedRunFormDialogs::showDataSummary() {
-    auto& summary = ui::forms::get<frmInputStratOK>();
+    auto& summary = summaryForm_();
     summary.setSecondRowVisible(state::valueColumnCount(state::programState().DataFormat) == 2);
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::forms::showModal(summary);

@@ -52,4 +52,9 @@ bool isPickableValueField(FieldType type) {
     return type != FieldType::Byte && platform::database::isNumericType(type);
 }
 
+bool isPickableUnitField(FieldType type) {
+    const int code = static_cast<int>(type);
+    return code > 2 && code < 11;
+}
+
 } // namespace tolvane::datasources

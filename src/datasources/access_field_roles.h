@@ -35,4 +35,8 @@ ValueFields valueFieldsFor(state::DataFormatCode format, const FieldRoles& roles
 // Byte, dates, texts or memos.
 bool isPickableValueField(platform::database::FieldType type);
 
+// Fields a user may pick on the three-stage picker, whose unit tables hold identifiers: whole
+// numbers, currency, real numbers, dates, binary and text; not Yes/No, Byte, memos or objects.
+bool isPickableUnitField(platform::database::FieldType type);
+
 } // namespace tolvane::datasources

@@ -49,7 +49,8 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             }
             return Error{kTroubleReadingInputFile};
         case NumberStreamReader::Outcome::Bad:
-            return Error{kTroubleReadingInputFile};
+            return Error{badValueMessage_ ? badValueMessage_(record_ + 1)
+                                          : std::string(kTroubleReadingInputFile)};
         }
     }
     ++record_;

@@ -7,6 +7,7 @@
 #include "datasources/number_stream.h"
 #include "datasources/sample_record_source.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ public:
     // not a number, or the end of the file inside a record, is "The program had trouble
     // reading your input file.".
     Result<bool> next(SampleRecord& record) override;
+    // The message for a record holding an empty value or one that is not a number, given the
+    // record's number (from 1); without it the trouble-reading message.
+    void setBadValueMessage(std::function<std::string(long record)> message) {
+        badValueMessage_ = std::move(message);
+    }
     // Records beyond the sample: "The program had trouble reading your input file.".
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
@@ -49,6 +55,7 @@ private:
     ColumnDataLayout layout_;
     long record_ = 0;
     std::vector<double> fields_; // the numbers of the record being read, kept between records
+    std::function<std::string(long)> badValueMessage_;
 };
 
 } // namespace tolvane::datasources

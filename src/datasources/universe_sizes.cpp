@@ -46,6 +46,15 @@ Status checkSizesInRange(const GroupSizes& sizes, std::string_view prefix, long 
 
 } // namespace
 
+UniverseRules UniverseRules::poststrata() {
+    UniverseRules rules;
+    rules.spreadsheetNotNumericMessage = [](long row) {
+        return "A data value in the universe sizes spreadsheet, line " + std::to_string(row) +
+               " is not a valid numeric value.";
+    };
+    return rules;
+}
+
 UniverseRules UniverseRules::primaryUnits() {
     UniverseRules rules;
     rules.groupWord = "primary unit";
@@ -166,6 +175,9 @@ Result<std::vector<GroupSizes>> readUniverseRanges(const platform::workbook::She
             }
             const auto size =
                 cell.isNumber() ? roundedSize(cell.number, rules.maxUniverseSize) : std::nullopt;
+            if (!cell.isNumber() && rules.spreadsheetNotNumericMessage) {
+                return Error{rules.spreadsheetNotNumericMessage(cells[f].row)};
+            }
             if (!size) {
                 return Error{rules.spreadsheetPrefix + std::to_string(group) + ". The cell " +
                              platform::workbook::columnLetters(cells[f].column) +

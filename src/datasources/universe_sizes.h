@@ -9,6 +9,7 @@
 #include "platform/workbook/workbook.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,16 @@ struct UniverseRules {
     std::string filePrefix = "There is a problem in the universe file for stratum ";
     std::string tablePrefix = "There is a problem in the universe table for stratum ";
     std::string spreadsheetPrefix = "There is a problem in the universe spreadsheet for stratum ";
+    // The message for a sheet cell holding text, given its row; without it the message names
+    // the cell by its address.
+    std::function<std::string(long row)> spreadsheetNotNumericMessage;
     std::int64_t maxUniverseSize = 2147483647;
     std::int64_t maxSampleSize = 32767;
 
     // The strata of the stratified and poststratified appraisals.
     static UniverseRules strata() { return {}; }
+    // The strata of the poststratified appraisal, whose sheet messages name the row.
+    static UniverseRules poststrata();
     // The primary units of the two-stage appraisal.
     static UniverseRules primaryUnits();
 };

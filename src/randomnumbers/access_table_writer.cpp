@@ -73,7 +73,7 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     const db::Value seed = seedToTwoDecimals(run.seedUsed);
     const db::Value date = platform::formatDateTime(when, "m/d/yyyy");
     std::vector<std::vector<db::Value>> valueRows;
-    if (run.sequential.empty()) {
+    if (run.sequential.empty() && layout.valuesRecordWithoutRows) {
         std::vector<db::Value> only(static_cast<std::size_t>(layout.numbersPerRow) + 1);
         only.insert(only.end(),
                     {seed, date, platform::formatDateTime(when, layout.timePictureWithoutRows)});

@@ -86,7 +86,7 @@ Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& 
         ++row;
     }
     setNumberColumnWidths(values, layout);
-    values.setColumnWidth(seedColumn, 14);
+    values.setColumnWidth(seedColumn, layout.seedColumnWidth);
     values.setColumnWidth(seedColumn + 1, 12.5);
     values.select(1, 5);
     values.activate();

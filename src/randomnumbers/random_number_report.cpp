@@ -8,12 +8,6 @@
 namespace tolvane::randomnumbers {
 
 namespace {
-constexpr int pageLength = 46; // number lines on a printed page
-
-// The printed pages keep the single stage's heading columns for every layout.
-constexpr int printedBlanksAfterTitle = 18;
-constexpr int printedFrameSizeColumn = 52;
-
 reports::ReportHeader randomNumberHeader(const RandomNumberRun& run, int blanksAfterTitle) {
     reports::ReportHeader header;
     header.title = "Random Number Generator";
@@ -25,9 +19,9 @@ reports::ReportHeader randomNumberHeader(const RandomNumberRun& run, int blanksA
 }
 
 void writeSeedAndFrameLine(reports::ReportWriter& writer, const RandomNumberRun& run,
-                           int frameSizeColumn) {
+                           int frameSizeColumn, const char* seedPicture = "#####0.00") {
     writer.text("SEED NUMBER: ")
-        .number(run.seedUsed, "#####0.00", 0)
+        .number(run.seedUsed, seedPicture, 0)
         .tab(frameSizeColumn)
         .text("FRAME SIZE: ")
         .number(run.frameSize, "#,###,###,###", 15)
@@ -58,7 +52,9 @@ void writeFlatRecord(reports::ReportWriter& writer, const DrawnRow& row,
                      const RandomOutputLayout& layout) {
     writer.number(row.order, "0000", 0);
     for (int k = 0; k < layout.numbersPerRow; ++k) {
-        writer.number(row.numbers[static_cast<std::size_t>(k)], "0000000000", 0);
+        const auto n = static_cast<std::size_t>(k);
+        const std::string digits(n < layout.flatDigits.size() ? layout.flatDigits[n] : 10, '0');
+        writer.number(row.numbers[n], digits.c_str(), 0);
     }
     writer.endLine();
 }
@@ -84,7 +80,8 @@ class PrintedReport {
 public:
     PrintedReport(const RandomNumberRun& run, platform::PrinterSink& printer,
                   const RandomOutputLayout& layout)
-        : run_(run), layout_(layout), writer_(printer, randomNumberPrinterLayout()) {
+        : run_(run), layout_(layout),
+          writer_(printer, randomNumberPrinterLayout(layout.printedPageLength)) {
         reports::setReportFont(printer);
     }
 
@@ -117,8 +114,9 @@ public:
 private:
     void useSectionHeading(int count, const char* title) {
         writer_.setHeading([this, count, title](reports::ReportWriter& w) {
-            reports::writeReportHeader(w, randomNumberHeader(run_, printedBlanksAfterTitle));
-            writeSeedAndFrameLine(w, run_, printedFrameSizeColumn);
+            reports::writeReportHeader(
+                w, randomNumberHeader(run_, layout_.printedHeading.blanksAfterTitle));
+            writeSeedAndFrameLine(w, run_, layout_.printedHeading.frameSizeColumn);
             w.endLine();
             w.tab(18).text(" ").spc(6).number(count, "##,##0", 0).text(title).endLine();
             w.endLine();
@@ -131,7 +129,7 @@ private:
 
     void printSet(const DrawnRow& row, const PrintedSlot& slot) {
         numberEndingAt(writer_, row.order, "##,##0", slot.orderEnd);
-        writer_.text(" - ");
+        writer_.text(layout_.printedOrderSeparator);
         for (std::size_t k = 0; k < slot.numberEnds.size(); ++k) {
             numberEndingAt(writer_, row.numbers[k], "###,###,##0", slot.numberEnds[k]);
         }
@@ -152,7 +150,7 @@ private:
                 continue; // the last, short line: ended by what follows
             }
             writer_.endLine();
-            if (last < list.size() && writer_.lineCount() >= pageLength) {
+            if (last < list.size() && writer_.lineCount() >= layout_.printedPageLength) {
                 writer_.pageBreak();
             }
         }
@@ -164,11 +162,19 @@ private:
 };
 } // namespace
 
+namespace {
+void writeHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
+                     const HeadingColumns& columns, const std::string& seedPicture) {
+    reports::writeReportHeader(writer, randomNumberHeader(run, columns.blanksAfterTitle));
+    writeSeedAndFrameLine(writer, run, columns.frameSizeColumn, seedPicture.c_str());
+    writer.blankLines(2);
+}
+} // namespace
+
 void writeRandomNumberHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
                                  const RandomOutputLayout& layout) {
-    reports::writeReportHeader(writer, randomNumberHeader(run, layout.blanksAfterTitle));
-    writeSeedAndFrameLine(writer, run, layout.frameSizeColumn);
-    writer.blankLines(2);
+    writeHeadingTop(writer, run, {layout.blanksAfterTitle, layout.frameSizeColumn},
+                    layout.textSeedPicture);
 }
 
 void writeRandomNumberTextReport(reports::ReportWriter& writer, const RandomNumberRun& run,
@@ -190,7 +196,10 @@ void writeRandomNumberTextReport(reports::ReportWriter& writer, const RandomNumb
 
 void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumberRun& run,
                                const std::string& fileName, const RandomOutputLayout& layout) {
-    writeRandomNumberHeadingTop(writer, run, layout);
+    writeHeadingTop(writer, run,
+                    layout.flatHeading.value_or(
+                        HeadingColumns{layout.blanksAfterTitle, layout.frameSizeColumn}),
+                    "#####0.00");
     writeFileAndTotalLines(writer, run, fileName);
     writer.blankLines(layout.emptyLinesAfterFlatTotal - 1);
     for (const DrawnRow& row : run.sequential) {
@@ -202,7 +211,7 @@ void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumber
     writeSummation(writer, run, layout);
 }
 
-reports::PageLayout randomNumberPrinterLayout() {
+reports::PageLayout randomNumberPrinterLayout(int pageLength) {
     reports::PageLayout layout;
     layout.pageThreshold = pageLength;
     layout.fillToLine = 45;

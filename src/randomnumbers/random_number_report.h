@@ -13,8 +13,9 @@
 
 namespace tolvane::randomnumbers {
 
-// Heading lines 1 to 8: the two centred titles, the date, title and time line (the clock read
-// now), the centred audit line, an empty line, the seed and frame-size line, two empty lines.
+// The text report's heading lines 1 to 8: the two centred titles, the date, title and time line
+// (the clock read now), the centred audit line, an empty line, the seed and frame-size line,
+// two empty lines.
 void writeRandomNumberHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
                                  const RandomOutputLayout& layout = singleStageLayout());
 
@@ -28,8 +29,9 @@ void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumber
                                const std::string& fileName,
                                const RandomOutputLayout& layout = singleStageLayout());
 
-// The page layout of the printed copy: pages filled to line 45, "Page: " from column 71.
-reports::PageLayout randomNumberPrinterLayout();
+// The page layout of the printed copy: `pageLength` number lines a page, pages filled to line
+// 45, "Page: " from column 71.
+reports::PageLayout randomNumberPrinterLayout(int pageLength = 46);
 
 // Prints the report: "courier new" 12 points, every page with its heading (the clock read
 // again for each) and its page line, then the end of the document.

@@ -91,6 +91,78 @@ const RandomOutputLayout& singleStageLayout() {
     return layout;
 }
 
+namespace {
+RandomOutputLayout framesLayout(bool subFrames) {
+    RandomOutputLayout layout;
+    layout.numbersPerRow = subFrames ? 4 : 3;
+    layout.textSeedPicture = subFrames ? "#####0.00" : "######.00";
+    layout.blanksAfterTitle = subFrames ? 17 : 18;
+    layout.frameSizeColumn = subFrames ? 51 : 52;
+    layout.flatHeading = HeadingColumns{19, 53};
+    layout.emptyLinesAfterFlatTotal = 1;
+    layout.summationLine = false;
+    layout.legend = {"THE NUMBERS ARE IN THE FOLLOWING FORMAT IN YOUR FILE:",
+                     "   POSITIONS  1 THROUGH  6 - ORDER OF SELECTION",
+                     "   POSITIONS  7 THROUGH 20 - RANDOM NUMBER",
+                     "   POSITIONS 21 THROUGH 29 - FRAME NUMBER"};
+    if (subFrames) {
+        layout.legend.insert(layout.legend.end(),
+                             {"   POSITIONS 30 THROUGH 42 - SUB-FRAME NUMBER",
+                              "   POSITIONS 43 THROUGH 55 - ITEM NUMBER WITHIN THE SUB-FRAME"});
+    } else {
+        layout.legend.emplace_back("   POSITIONS 30 THROUGH 42 - ITEM NUMBER WITHIN FRAME");
+    }
+    layout.legend.insert(layout.legend.end(),
+                         {"EACH COLUMN OF NUMBERS IS RIGHT JUSTIFIED.", "", ""});
+    if (subFrames) {
+        layout.legend.insert(layout.legend.end(),
+                             {"Selection     Random      Frame    Sub-Frame         Item",
+                              "  Order       Number     Number       Number       Number"});
+        layout.textWidths = {6, 14, 9, 13, 13};
+        layout.flatDigits = {10, 4, 10, 10};
+    } else {
+        layout.legend.insert(layout.legend.end(), {"Selection     Random      Frame        Item",
+                                                   "  Order       Number     Number       Number"});
+        layout.textWidths = {6, 14, 9, 13};
+        layout.flatDigits = {10, 4, 10};
+    }
+
+    layout.printedHeading = subFrames ? HeadingColumns{17, 51} : HeadingColumns{18, 52};
+    layout.printedPageLength = subFrames ? 48 : 46;
+    layout.printedOrderSeparator.clear();
+    const std::string indent(14, ' '); // the heads start in column 15
+    if (subFrames) {
+        layout.printedSlots = {{23, {37, 46, 59, 72}}};
+        layout.printedHead1 = indent + " ORDER OF        RANDOM     ------ CONVERTED NUMBER -----";
+        layout.printedHead2 = indent + "SELECTION        NUMBER    FRAME    SUB-FRAME  ITEM NUMBER";
+    } else {
+        layout.printedSlots = {{23, {37, 46, 59}}};
+        layout.printedHead1 = indent + " ORDER OF        RANDOM   - CONVERTED NUMBER -";
+        layout.printedHead2 = indent + "SELECTION        NUMBER    FRAME  ITEM NUMBER";
+    }
+
+    layout.sheetHeads = {"Number", "Frame", "Item"};
+    layout.tableFields = {"Number", "Frame", "Item"};
+    layout.numberColumnWidths = {10.3, 10.3, 10.3};
+    if (subFrames) {
+        layout.sheetHeads = {"Number", "Frame", "SubFrame", "Item"};
+        layout.tableFields = {"Number", "Frame", "SubFrame", "Item"};
+        layout.numberColumnWidths = {10.3, 10.3, 11.6, 10.3};
+        layout.workbookMessageLead = "The array has been transferred to Excel workbook ";
+    }
+    layout.seedColumnWidth = 12.7;
+    layout.valuesRecordWithoutRows = false;
+    layout.tableNameExample = "OUTFRAME";
+    return layout;
+}
+} // namespace
+
+const RandomOutputLayout& frameLayout(bool subFrames) {
+    static const RandomOutputLayout single = framesLayout(false);
+    static const RandomOutputLayout two = framesLayout(true);
+    return subFrames ? two : single;
+}
+
 const RandomOutputLayout& randomSetLayout(int setSize) {
     static const std::array<RandomOutputLayout, 3> layouts = {setLayout(2), setLayout(3),
                                                               setLayout(4)};

@@ -3,6 +3,7 @@
 // columns, heads and pictures from here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct PrintedSlot {
     std::vector<int> numberEnds;
 };
 
+// Where the date line and the seed line of a heading place their parts.
+struct HeadingColumns {
+    int blanksAfterTitle = 18; // between "Random Number Generator" and "Time: "
+    int frameSizeColumn = 52;  // where "FRAME SIZE: " starts
+};
+
 struct RandomOutputLayout {
     int numbersPerRow = 1;
 
@@ -23,6 +30,11 @@ struct RandomOutputLayout {
     int blanksAfterTitle = 18; // between "Random Number Generator" and "Time: "
     int frameSizeColumn = 52;  // where "FRAME SIZE: " starts
     int emptyLinesAfterFlatTotal = 2;
+    // The seed's picture in the text report (the flat file and the printer use "#####0.00").
+    std::string textSeedPicture = "#####0.00";
+    // The flat file's own title blanks and frame-size column, when they differ from the text
+    // report's.
+    std::optional<HeadingColumns> flatHeading;
 
     // The text report: the lines between its heading and its rows (legend, empty lines, column
     // heads), then the rows: the order of selection and each number right-justified in these
@@ -32,7 +44,14 @@ struct RandomOutputLayout {
     // The files and the printer end with "SUMMATION OF RANDOM NUMBERS = ".
     bool summationLine = true;
 
-    // The printed pages: the sets of one line and the two column-head lines.
+    // The flat file's records: the digits of each number (10 each when empty).
+    std::vector<int> flatDigits;
+
+    // The printed pages: their heading's columns, the number lines a page holds, what follows
+    // an order of selection, the sets of one line and the two column-head lines.
+    HeadingColumns printedHeading;
+    int printedPageLength = 46;
+    std::string printedOrderSeparator = " - ";
     std::vector<PrintedSlot> printedSlots;
     std::string printedHead1;
     std::string printedHead2;
@@ -41,10 +60,16 @@ struct RandomOutputLayout {
     // when empty).
     std::vector<std::string> sheetHeads;
     std::vector<double> numberColumnWidths;
+    double seedColumnWidth = 14;
+    // The first words of the message that announces the workbook.
+    std::string workbookMessageLead = "Array has been transferred to Excel workbook ";
 
     // The database tables: the number fields, the picture of the time in the one record of a
     // run without sequential rows, and the example base name of the table-name prompt.
     std::vector<std::string> tableFields;
+    // Whether a run without sequential rows still writes one "-Values" record with the seed,
+    // date and time.
+    bool valuesRecordWithoutRows = true;
     std::string timePictureWithoutRows = "hh:mm";
     std::string tableNameExample = "OUTSINGLE";
 };
@@ -54,5 +79,9 @@ const RandomOutputLayout& singleStageLayout();
 
 // The layout of sets of 2, 3 or 4 numbers.
 const RandomOutputLayout& randomSetLayout(int setSize);
+
+// The layout of the frames runs: each row holds the random number, its frame and its item
+// (ItemRange), or its frame, sub-frame and item (SubFrames).
+const RandomOutputLayout& frameLayout(bool subFrames);
 
 } // namespace tolvane::randomnumbers

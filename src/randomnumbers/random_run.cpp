@@ -134,8 +134,7 @@ RandomRunOutcome runRandomNumbers(const RandomRunChoices& choices,
     std::optional<std::string> workbookMessage;
     if (choices.excelFile) {
         const Status saved = writeRandomNumberWorkbook(run, choices.workbookFileName, now, layout);
-        workbookMessage = saved ? "Array has been transferred to Excel workbook " +
-                                      choices.workbookFileName +
+        workbookMessage = saved ? layout.workbookMessageLead + choices.workbookFileName +
                                       "  NOTE: You must exit TOLVANE in order to view this file."
                                 : "The program could not write the Excel workbook " +
                                       choices.workbookFileName + ".  " + saved.error();

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "state/attribute_results_state.h"
+#include "state/cluster_attribute_state.h"
 #include "state/codes.h"
 #include "state/multistage_results_state.h"
 #include "state/random_state.h"
 #include "state/samplesize_state.h"
+#include "state/stratified_cluster_state.h"
 #include "state/stratified_size_state.h"
 #include "state/stratified_state.h"
+#include "state/three_stage_state.h"
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
@@ -29,10 +32,13 @@ struct ProgramState {
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
 
-    AttributeResultsState attribute; // attribute appraisals
+    AttributeResultsState attribute;        // attribute appraisals
+    ClusterAttributeState clusterAttribute; // the stratified cluster attribute appraisal
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
     StratifiedVariableState stratified;          // the stratified variable appraisal
+    ThreeStageVariableState threeStage;          // the three-stage variable appraisal
+    StratifiedClusterState stratifiedCluster;    // the stratified cluster variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata
     UnknownUniverseResultsState unknownUniverse; // unknown universe size
     RandomNumberState randomNumbers;    // the random-number runs and their output file names

@@ -2,6 +2,8 @@
 // results form, and what the "File Name(s)" button records for the file-name review dialog.
 #pragma once
 
+#include "state/frame_state.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,6 +36,9 @@ struct RandomNumberState {
     std::int32_t UniverseSize = 0;
     double RHCSeed1 = 0.0;
     double RHCSeed2 = 0.0;
+
+    // The frames generators' frames.
+    FrameState frames;
 
     // The kinds chosen by the last "File Name(s)" click, in dialog order (entries 1..count).
     int OutputFileCount = 0;

@@ -26,4 +26,19 @@ std::array<double, 3> StratifiedPrecision::precisions(double totalUniverse) cons
     return result;
 }
 
+WeightedPercent combineWeightedPercents(const std::vector<PercentStratum>& strata) {
+    WeightedPercent out;
+    for (const PercentStratum& s : strata) {
+        out.universe += s.universe;
+    }
+    double variance = 0.0;
+    for (const PercentStratum& s : strata) {
+        const double w = s.universe / out.universe;
+        out.percent = w * s.percent + out.percent;
+        variance = std::pow(w * s.stdError, 2) + variance;
+    }
+    out.stdError = std::sqrt(variance);
+    return out;
+}
+
 } // namespace tolvane::stats

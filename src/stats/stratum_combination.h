@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace tolvane::stats {
 
@@ -37,5 +38,25 @@ public:
 private:
     std::array<double, 3> sums_{};
 };
+
+// One stratum's rate in percent (5 is 5 percent), its standard error in percent and its
+// universe size.
+struct PercentStratum {
+    double percent = 0.0;
+    double stdError = 0.0;
+    double universe = 0.0;
+};
+
+// The strata's rates combined with universe weights w(h) = N(h) / N: the rate
+// P = sum w(h) p(h) and its standard error sqrt(sum (w(h) se(h))^2), in percent, added in
+// stratum order (Cochran, Sampling Techniques, 3rd ed., section 5.3, for proportions).
+struct WeightedPercent {
+    double universe = 0.0; // N
+    double percent = 0.0;  // P
+    double stdError = 0.0; // SE
+};
+
+// The combination of the strata; N must be positive (the caller refuses a universe of none).
+WeightedPercent combineWeightedPercents(const std::vector<PercentStratum>& strata);
 
 } // namespace tolvane::stats

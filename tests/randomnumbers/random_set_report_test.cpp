@@ -5,6 +5,7 @@
 #include "platform/basic/clock.h"
 #include "reports/report_run.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,11 @@
 #include <vector>
 
 using namespace tolvane::randomnumbers;
+using tolvane::test_support::blanks;
+using tolvane::test_support::CapturedPrinter;
+using tolvane::test_support::ending;
 
 namespace {
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-// A line holding each text so that it ends in the given column.
-std::string ending(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [end, text] : items) {
-        line += blanks(end - static_cast<int>(text.size()) - static_cast<int>(line.size())) + text;
-    }
-    return line;
-}
-
 std::vector<std::string>
 writtenLines(const std::function<void(tolvane::reports::ReportWriter&)>& body) {
     const tolvane::test_support::TemporaryFolder folder;
@@ -40,15 +31,6 @@ writtenLines(const std::function<void(tolvane::reports::ReportWriter&)>& body) {
     EXPECT_TRUE(writer->finish().ok());
     return tolvane::test_support::readLines(path);
 }
-
-struct CapturedPrinter : tolvane::platform::PrinterSink {
-    std::vector<std::vector<std::string>> pages{1};
-    bool ended = false;
-    void setFont(const std::string&, int) override {}
-    void printLine(const std::string& text) override { pages.back().push_back(text); }
-    void newPage() override { pages.emplace_back(); }
-    void endDocument() override { ended = true; }
-};
 
 // A run of `sequential` and `spares` sets, the numbers of set i being i, 10 i, 100 i, 1000 i.
 RandomNumberRun runOf(int setSize, int sequential, int spares) {

@@ -27,8 +27,12 @@ std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>&
 }
 
 void printGridData(platform::PrinterSink& printer, const std::vector<AttributeStratum>& strata) {
+    printInputListing(printer, gridDataPrintLines(strata));
+}
+
+void printInputListing(platform::PrinterSink& printer, const std::vector<std::string>& lines) {
     reports::setReportFont(printer);
-    for (const std::string& line : gridDataPrintLines(strata)) {
+    for (const std::string& line : lines) {
         printer.printLine(line);
     }
     printer.endDocument();

@@ -17,4 +17,7 @@ std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>&
 // Prints the list as one document in the report font, with no pages of its own.
 void printGridData(platform::PrinterSink& printer, const std::vector<AttributeStratum>& strata);
 
+// Prints any input-data listing the same way: the lines as one document in the report font.
+void printInputListing(platform::PrinterSink& printer, const std::vector<std::string>& lines);
+
 } // namespace tolvane::appraisal::attribute

@@ -38,7 +38,7 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
 }
 
 void listPickableFields(platform::database::Database* database, const QString& table,
-                        QListWidget& list) {
+                        QListWidget& list, bool (*pickable)(platform::database::FieldType)) {
     list.clear();
     if (database == nullptr || table.isEmpty()) {
         return;
@@ -48,7 +48,7 @@ void listPickableFields(platform::database::Database* database, const QString& t
         return;
     }
     for (const auto& field : *fields) {
-        if (isPickableValueField(field.type)) {
+        if (pickable(field.type)) {
             list.addItem(QString::fromStdString(field.name));
         }
     }

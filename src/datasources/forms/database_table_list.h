@@ -1,6 +1,7 @@
 // The first step of the database pickers: open the file the user chose and offer its tables.
 #pragma once
 
+#include "datasources/access_field_roles.h"
 #include "platform/database/database.h"
 
 #include <QString>
@@ -20,10 +21,12 @@ namespace tolvane::datasources::forms {
 std::unique_ptr<platform::database::Database>
 openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables);
 
-// Lists in `list` (emptied first) the fields of `table` that a user may pick as values or
-// sizes: whole numbers, currency and real numbers.  A name that names no table lists nothing.
+// Lists in `list` (emptied first) the fields of `table` that a user may pick: by default as
+// values or sizes (whole numbers, currency and real numbers), or those `pickable` accepts.  A
+// name that names no table lists nothing.
 void listPickableFields(platform::database::Database* database, const QString& table,
-                        QListWidget& list);
+                        QListWidget& list,
+                        bool (*pickable)(platform::database::FieldType) = isPickableValueField);
 
 // A click on a role box drops the field selected in `list` into it; with no field selected the
 // box becomes empty.

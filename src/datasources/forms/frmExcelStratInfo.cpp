@@ -1,5 +1,7 @@
 #include "datasources/forms/frmExcelStratInfo.h"
 
+#include "datasources/forms/excel_value_labels.h"
+#include "datasources/forms/frmInputFilePostStrat.h"
 #include "datasources/forms/frmInputFileStrat.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -23,11 +25,6 @@ using ui::placeControl;
 TOLVANE_REGISTER_FORM(frmExcelStratInfo)
 
 namespace {
-
-QString firstValueLabel(const char* kind, const char* example) {
-    return QStringLiteral(" Enter the cell location for the first   %1 value; e.g., %2")
-        .arg(QString::fromLatin1(kind), QString::fromLatin1(example));
-}
 
 QLabel* wrapped(QWidget* parent, const char* name, const QString& caption, double left, double top,
                 double width, double height) {
@@ -108,6 +105,7 @@ void frmExcelStratInfo::Form_Activate() {
         setWindowTitle(QStringLiteral("Excel Information - Poststratified Variable Appraisal"));
         Label4->setText(universeOfStratum);
         Label5->setText(sampleOfStratum);
+        txtFileName->setText(ui::forms::get<frmInputFilePostStrat>().CommonDialog1->FileName);
         break;
     case InputCallerCode::TwoStage:
         setWindowTitle(
@@ -134,25 +132,7 @@ void frmExcelStratInfo::Form_Activate() {
     }
     cboUnivSheet->setCurrentIndex(-1);
     cboDataSheet->setCurrentIndex(-1);
-    const int format = static_cast<int>(state.DataFormat);
-    const QString examined = firstValueLabel("examined", "A1");
-    const QString audited = firstValueLabel("audited", "A1");
-    const QString difference = firstValueLabel("difference", "A1");
-    const QString tops[] = {examined, audited, difference, examined, examined, audited};
-    const QString bottoms[] = {{},
-                               {},
-                               {},
-                               firstValueLabel("audited", "B1"),
-                               firstValueLabel("difference", "B1"),
-                               firstValueLabel("difference", "B1")};
-    if (format >= 1 && format <= 6) {
-        lblTOP->setText(tops[format - 1]);
-        if (format >= 4) {
-            lblBOTTOM->setText(bottoms[format - 1]);
-        }
-        lblBOTTOM->setVisible(format >= 4);
-        txtBOTTOM->setVisible(format >= 4);
-    }
+    setExcelValueLabels(*lblTOP, *lblBOTTOM, *txtBOTTOM, state.DataFormat);
 }
 
 void frmExcelStratInfo::cmdOK_Click() {

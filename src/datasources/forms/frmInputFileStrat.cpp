@@ -108,7 +108,7 @@ void frmInputFileStrat::Command1_Click() {
         CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
     } else if (optAccess->isChecked()) {
         CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
-    } else {
+    } else if (optExcel->isChecked()) {
         CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
     CommonDialog1->FileName.clear();

@@ -39,20 +39,22 @@ public:
 
 public slots:
     void Command1_Click();
-    void cmdunivread_Click();
-    void cmdOK_Click();
+    // A variant may read the universe file and hand back in its own way.
+    virtual void cmdunivread_Click();
+    virtual void cmdOK_Click();
     void cmdHELP_Click();
 
 protected:
     // What a variant changes: its caller code and its universe rules.
     frmInputFileStrat(state::InputCallerCode caller, UniverseRules rules);
 
-private:
     bool accessStep(); // false when the database could not be opened
     void handBack();   // reveals the caller's next step and shows it again
     void setUniverseStepVisible(bool visible);
     void setOkStepVisible(bool visible);
+    const UniverseRules& universeRules() const { return rules_; }
 
+private:
     state::InputCallerCode caller_;
     UniverseRules rules_;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tolvane::platform::files {
 
@@ -20,5 +21,9 @@ std::variant<std::string, TextFileProblem> readTextFile(const std::string& path)
 
 // The decoding alone, for text already in memory.
 std::string decodeText(std::string_view bytes);
+
+// The lines of a text, without their line ends: "\n", "\r\n" and a lone "\r" each end a line;
+// a line end at the very end of the text starts no further line.
+std::vector<std::string_view> textLines(std::string_view text);
 
 } // namespace tolvane::platform::files

@@ -37,6 +37,17 @@ void onLostFocus(QWidget& control, std::function<void()> handler) {
     });
 }
 
+void onGotFocus(QWidget& control, std::function<void()> handler) {
+    new EventHandler(control, QEvent::FocusIn, [handler = std::move(handler)](QEvent* event) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason) {
+            handler();
+        }
+        return false;
+    });
+}
+
 void onMouseDown(QWidget& control, std::function<bool()> handler) {
     new EventHandler(control, QEvent::MouseButtonPress,
                      [handler = std::move(handler)](QEvent*) { return handler(); });

@@ -10,6 +10,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/box_number.h"
+#include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "state/program_state.h"
 
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 
 namespace tolvane::randomnumbers::forms {
+
+using namespace generator_controls;
 
 namespace {
 const char* const ordinals[] = {"first", "second", "third", "fourth"};
@@ -108,44 +111,10 @@ const SetFormDesign& designOf(int setSize) {
 const QString rowCaptions[] = {QStringLiteral("     First Set"), QStringLiteral("Second Set"),
                                QStringLiteral("Third Set"), QStringLiteral("Fourth Set")};
 
-QFont sized(QFont font, double points, bool bold) {
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
-              double width, double height, double points = 8.25) {
-    QLabel* l =
-        ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
-    l->setFont(sized(l->font(), points, true));
-    return l;
-}
-
-QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, double left,
-               double top, double width, double height) {
-    auto* b = ui::placeControl<QLineEdit>(&parent, name, left, top, width, height);
-    b->setToolTip(toolTip);
-    return b;
-}
-
-QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
-                    double top, double width, double height, bool bold = true) {
-    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
-                                            width, height);
-    b->setFont(sized(b->font(), 8.25, bold));
-    return b;
-}
-
 state::RandomNumberState& runState() {
     return state::programState().randomNumbers;
 }
 
-QString separated(const QString& text, const char* picture) {
-    const auto number = boxNumber(text.toStdString());
-    return QString::fromStdString(
-        platform::formatNumber(static_cast<double>(number.value_or(0)), picture));
-}
 } // namespace
 
 RandomSetForm::RandomSetForm(int setSize)

@@ -1,5 +1,6 @@
 #include "randomnumbers/forms/random_set_summary.h"
 
+#include "platform/format/thousands_separator.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -24,25 +25,8 @@ namespace {
 // The window's title bar and borders, which the designs' outer heights include.
 constexpr double frameHeight = 405;
 
-struct Place {
-    double left, top, width, height;
-};
-
-// Where the three summaries differ, and their two layouts: with the text report's row and
-// legend, or without.
-struct SummaryDesign {
-    const char* caption;
-    const char* generator;
-    double clientWidth, clientHeight;
-    const char* title;
-    const char* legend;
-    Place frmOutSingle, Label1, Label9, txtName, Label5, txtFile, Label6, txtTotal, lblLocation;
-    Place cmdExit, cmdBack;
-    // The file layout: the total's top, the buttons' left and top, the outer height and top.
-    double fileTotalTop, fileTotalBoxTop, fileExitLeft, fileBackLeft, fileButtonTop;
-    double fileHeight, fileTop;
-    double shortHeight;
-};
+// The layout without a text file of the sets' summaries.
+constexpr ShortLayout setShort = {2640, 3300, 4700, 3500, 1900};
 
 const SummaryDesign& designOf(int setSize) {
     static const SummaryDesign designs[] = {
@@ -75,7 +59,13 @@ const SummaryDesign& designOf(int setSize) {
          4560,
          5805,
          1140,
-         5200},
+         5200,
+         setShort,
+         2,
+         1800,
+         nullptr,
+         false,
+         false},
         {"Output Summary for Random Numbers -- Sets of Three",
          "frmThreeStage",
          9480,
@@ -106,7 +96,13 @@ const SummaryDesign& designOf(int setSize) {
          4760,
          6315,
          1140,
-         5200},
+         5200,
+         setShort,
+         3,
+         1800,
+         nullptr,
+         false,
+         false},
         {"Output Summary for Random Numbers -- Sets of Four",
          "frmFourStage",
          9345,
@@ -138,9 +134,34 @@ const SummaryDesign& designOf(int setSize) {
          4760,
          6390,
          1305,
-         4500},
+         4500,
+         setShort,
+         4,
+         1800,
+         nullptr,
+         false,
+         false},
     };
     return designs[setSize - 2];
+}
+
+// The frames' summaries empty the entry pages' range boxes (the next low/high button then
+// starts afresh); the sets-of-two frames also forget frames 1 to 5.
+void resetFrameEntries(const SummaryDesign& d) {
+    if (ui::TolvaneForm* pages = ui::forms::loadedInstance(QString::fromLatin1(d.entryPages))) {
+        for (QLineEdit* b : pages->findChildren<QLineEdit*>()) {
+            if (b->objectName().startsWith(QStringLiteral("txtlow")) ||
+                b->objectName().startsWith(QStringLiteral("txthigh"))) {
+                b->clear();
+            }
+        }
+    }
+    if (d.zeroFramesOneToFive) {
+        state::FrameState& frames = state::programState().randomNumbers.frames;
+        for (std::size_t i = 1; i <= 5; ++i) {
+            frames.FrameLow[i] = frames.FrameHigh[i] = 0;
+        }
+    }
 }
 
 QLabel* label(QWidget& parent, const char* name, const QString& caption, const Place& p) {
@@ -180,11 +201,16 @@ void moveTo(QWidget& widget, double left, double top) {
 }
 } // namespace
 
-RandomSetSummary::RandomSetSummary(int setSize) : setSize_(setSize) {
-    const SummaryDesign& d = designOf(setSize);
+RandomSetSummary::RandomSetSummary(int setSize) : RandomSetSummary(designOf(setSize)) {}
+
+RandomSetSummary::RandomSetSummary(const SummaryDesign& design) : design_(design) {
+    const SummaryDesign& d = design_;
     setWindowTitle(QString::fromLatin1(d.caption));
     ui::resizeTwips(*this, d.clientWidth, d.clientHeight);
     QLabel* title = label(*this, "frmOutSingle", QString::fromLatin1(d.title), d.frmOutSingle);
+    if (title->text().contains(QLatin1Char('\n'))) {
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
     QFont titleFont = title->font();
     titleFont.setPointSizeF(9.75);
     title->setFont(titleFont);
@@ -197,7 +223,7 @@ RandomSetSummary::RandomSetSummary(int setSize) : setSize_(setSize) {
     label(*this, "Label3", QStringLiteral("Seed Number"), {360, 1920, 1215, 255});
     txtSeedNum = box(*this, "txtSeedNum", {1560, 1800, 2415, 375});
     label(*this, "Label4", QStringLiteral("Universe Size"), {5280, 1920, 1335, 255});
-    txtuniverse = box(*this, "txtuniverse", {6600, 1800, 1815, 375});
+    txtuniverse = box(*this, "txtuniverse", {6600, d.universeTop, 1815, 375});
     Label5 = label(*this, "Label5", QStringLiteral("File of Random Numbers"), d.Label5);
     txtFile = box(*this, "txtFile", d.txtFile);
     Label6 = label(*this, "Label6", QStringLiteral("Total Random Numbers Generated"), d.Label6);
@@ -226,13 +252,20 @@ void RandomSetSummary::Form_Activate() {
 }
 
 void RandomSetSummary::fill() {
-    const SummaryDesign& d = designOf(setSize_);
+    const SummaryDesign& d = design_;
     const state::RandomNumberState& run = state::programState().randomNumbers;
     ui::showDateAndTime(*txtdate, *txttime);
     txtName->setText(QString::fromStdString(run.AuditName));
     txtSeedNum->setText(ui::pictured(run.SeedUsed, "#####0.00"));
-    txtuniverse->setText(ui::pictured(run.FrameSize, "###,###,###,###,###"));
-    txtTotal->setText(ui::pictured(run.SequentialCount + run.SpareCount, "###,###,###,###,###"));
+    const int total = run.SequentialCount + run.SpareCount;
+    if (d.groupedByRoutine) {
+        txtuniverse->setText(QString::fromStdString(
+            platform::ThousandsSeparatorFormat(static_cast<std::int64_t>(run.FrameSize)) + "  "));
+        txtTotal->setText(QString::fromStdString(platform::ThousandsSeparatorFormat(total) + "  "));
+    } else {
+        txtuniverse->setText(ui::pictured(run.FrameSize, "###,###,###,###,###"));
+        txtTotal->setText(ui::pictured(total, "###,###,###,###,###"));
+    }
     // The name of the report the last run wrote, not a name chosen since.
     txtFile->setText(QString::fromStdString(run.TextFileName));
 
@@ -245,7 +278,7 @@ void RandomSetSummary::fill() {
     Label5->setVisible(textFile);
     txtFile->setVisible(textFile);
     double height = d.shortHeight;
-    double top = 1900;
+    double top = d.withoutFile.formTop;
     if (textFile) {
         moveTop(*Label5, d.Label5.top);
         moveTop(*txtFile, d.txtFile.top);
@@ -256,13 +289,15 @@ void RandomSetSummary::fill() {
         height = d.fileHeight;
         top = d.fileTop;
     } else {
-        moveTop(*Label6, 2640);
-        moveTop(*txtTotal, 2640);
-        moveTo(*cmdExit, 3300, 3500);
-        moveTo(*cmdBack, 4700, 3500);
+        moveTop(*Label6, d.withoutFile.totalTop);
+        moveTop(*txtTotal, d.withoutFile.totalTop);
+        moveTo(*cmdExit, d.withoutFile.exitLeft, d.withoutFile.buttonTop);
+        moveTo(*cmdBack, d.withoutFile.backLeft, d.withoutFile.buttonTop);
     }
     ui::resizeTwips(*this, d.clientWidth, height - frameHeight);
-    move(x(), ui::twipsToPixels(top));
+    if (top >= 0) {
+        move(x(), ui::twipsToPixels(top));
+    }
 }
 
 void RandomSetSummary::Box_MouseDown() {
@@ -271,14 +306,28 @@ void RandomSetSummary::Box_MouseDown() {
 }
 
 void RandomSetSummary::cmdBack_Click() {
-    const SummaryDesign& d = designOf(setSize_);
-    if (ui::TolvaneForm* form = ui::forms::loadedInstance(QString::fromLatin1(d.generator))) {
-        QStringList boxes = {QStringLiteral("txtauditname"), QStringLiteral("txtseqorder"),
-                             QStringLiteral("txtspares"), QStringLiteral("txtlow"),
-                             QStringLiteral("txthigh")};
-        for (int k = 2; k <= setSize_; ++k) {
+    const SummaryDesign& d = design_;
+    QStringList boxes = {QStringLiteral("txtauditname"), QStringLiteral("txtseqorder"),
+                         QStringLiteral("txtspares")};
+    if (d.setSize > 0) {
+        boxes << QStringLiteral("txtlow") << QStringLiteral("txthigh");
+        for (int k = 2; k <= d.setSize; ++k) {
             boxes << QStringLiteral("txtlow%1").arg(k) << QStringLiteral("txthigh%1").arg(k);
         }
+    } else {
+        boxes << QStringLiteral("txtframes");
+        resetFrameEntries(d);
+    }
+    if (ui::TolvaneForm* form = ui::forms::loadedInstance(QString::fromLatin1(d.generator))) {
+        if (d.setSize == 0) {
+            // The review of file names waits for the next "File Name(s)".
+            for (const char* name : {"Label2", "Command3"}) {
+                if (auto* w = form->findChild<QWidget*>(QString::fromLatin1(name))) {
+                    w->hide();
+                }
+            }
+        }
+        txtTotal->clear();
         resetAndHideGeneratorForm(*form, boxes);
     }
     ui::forms::hide(*this);

@@ -1,6 +1,7 @@
-// The read-only output summary of a run of sets: date and time, audit name, seed, universe
-// size, total, and the text report's file name with the legend of its columns when one was
-// written.  frmOutTwo, frmOutThree and frmOutFour are this form for their generator form.
+// The read-only output summary of a run of sets or of frames: date and time, audit name, seed,
+// universe size, total, and the text report's file name with the legend of its columns when one
+// was written.  frmOutTwo, frmOutThree, frmOutFour, frmOutFrameOne and frmOutFrameTwo are this
+// form for their generator form.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -11,11 +12,44 @@ class QPushButton;
 
 namespace tolvane::randomnumbers::forms {
 
+struct Place {
+    double left, top, width, height;
+};
+
+// Where the layout without a text file places the total and the buttons, and the form's top
+// (negative: the form stays where it is).
+struct ShortLayout {
+    double totalTop, exitLeft, backLeft, buttonTop, formTop;
+};
+
+// Where the summaries differ, and their two layouts: with the text report's row and legend, or
+// without.
+struct SummaryDesign {
+    const char* caption;
+    const char* generator;
+    double clientWidth, clientHeight;
+    const char* title;
+    const char* legend;
+    Place frmOutSingle, Label1, Label9, txtName, Label5, txtFile, Label6, txtTotal, lblLocation;
+    Place cmdExit, cmdBack;
+    // The file layout: the total's top, the buttons' left and top, the outer height and top.
+    double fileTotalTop, fileTotalBoxTop, fileExitLeft, fileBackLeft, fileButtonTop;
+    double fileHeight, fileTop;
+    double shortHeight;
+    ShortLayout withoutFile;
+    int setSize; // 2 to 4; 0 for the frames generators
+    double universeTop;
+    const char* entryPages; // the frames' entry pages, emptied by "Main Menu"
+    bool groupedByRoutine;  // the universe and the total in ThousandsSeparatorFormat
+    bool zeroFramesOneToFive;
+};
+
 class RandomSetSummary : public ui::TolvaneForm {
     Q_OBJECT
 
 public:
     explicit RandomSetSummary(int setSize);
+    explicit RandomSetSummary(const SummaryDesign& design);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -29,7 +63,7 @@ public slots:
 private:
     void fill();
 
-    const int setSize_;
+    const SummaryDesign& design_;
     QLineEdit* txtdate = nullptr;
     QLineEdit* txttime = nullptr;
     QLineEdit* txtName = nullptr;

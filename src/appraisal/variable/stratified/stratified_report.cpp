@@ -1,5 +1,6 @@
 #include "appraisal/variable/stratified/stratified_report.h"
 
+#include "appraisal/variable/confidence_level_group.h"
 #include "appraisal/variable/report_texts.h"
 #include "platform/format/number_picture.h"
 #include "stats/normal_limits.h"
@@ -15,8 +16,6 @@ using reports::ReportWriter;
 constexpr const char* kAmount = kReportAmountPicture;
 constexpr const char* kWhole = kReportWholePicture;
 constexpr const char* kWholeZero = "###,###,###,##0";
-constexpr const char* kPercent = "###,###,###,###.00%";
-constexpr const char* kFactor = "#.000000000000";
 
 double count(std::int64_t n) {
     return static_cast<double>(n);
@@ -94,26 +93,6 @@ void writeThreeKindTable(ReportWriter& w, const StratifiedResults& r) {
     w.blankLines(2);
 }
 
-// One confidence level: its line, the five figure lines and a blank line.
-struct LevelFigures {
-    double lower = 0.0;
-    double upper = 0.0;
-    double amount = 0.0;
-    double percent = 0.0;
-    const char* factorLabel = "T-VALUE USED";
-    double factor = 0.0;
-};
-
-void writeLevel(ReportWriter& w, std::size_t level, const LevelFigures& f) {
-    w.tab(40).text(kLevelLines[level]).endLine();
-    w.tab(12).text("LOWER LIMIT").spc(22).number(f.lower, kWhole, 15).endLine();
-    w.tab(12).text("UPPER LIMIT").spc(22).number(f.upper, kWhole, 15).endLine();
-    w.tab(12).text("PRECISION AMOUNT").spc(17).number(f.amount, kWhole, 15).endLine();
-    w.tab(12).text("PRECISION PERCENT").spc(14).number(f.percent, kPercent, 18).endLine();
-    w.tab(12).text(f.factorLabel).field(platform::formatNumber(f.factor, kFactor), 36).endLine();
-    w.endLine();
-}
-
 // The three level groups, with the printer's page tests before each.
 template <class FiguresOf> void writeLevels(ReportWriter& w, FiguresOf figuresOf) {
     const bool printer = w.toPrinter();
@@ -124,7 +103,7 @@ template <class FiguresOf> void writeLevels(ReportWriter& w, FiguresOf figuresOf
         if (level == 0) {
             w.tab(41).text("CONFIDENCE LIMITS").endLine();
         }
-        writeLevel(w, level, figuresOf(level));
+        writeConfidenceLevel(w, level, figuresOf(level));
         if (printer) {
             w.addLines(level == 0 ? 9 : 7);
         }
@@ -199,7 +178,7 @@ void writeOverallBlock(ReportWriter& w, const StratifiedResults& r, std::size_t 
         f.percent = o.pointEstimate > 0.0 ? o.precision[level] / o.pointEstimate : 0.0;
         f.factorLabel = "Z-VALUE USED";
         f.factor = stats::kNormalZ[level];
-        writeLevel(w, level, f);
+        writeConfidenceLevel(w, level, f);
     }
     w.endLine();
     if (w.toPrinter()) {

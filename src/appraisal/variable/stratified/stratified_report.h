@@ -3,6 +3,7 @@
 // only) and the OVERALL block of the stratified total.
 #pragma once
 
+#include "appraisal/variable/report_extent.h"
 #include "appraisal/variable/stratified/stratified_estimate.h"
 #include "reports/report_run.h"
 
@@ -11,8 +12,6 @@
 namespace tolvane::appraisal::variable {
 
 inline constexpr const char* kStratifiedReportTitle = "STRATIFIED VARIABLE APPRAISAL";
-
-enum class ReportExtent { Complete, Summary };
 
 // Writes the body after the heading, to either destination, with the page control of each.
 void writeStratifiedReportBody(reports::ReportWriter& writer, const StratifiedResults& results,

@@ -5,6 +5,7 @@
 // windows and in tests.
 #pragma once
 
+#include "appraisal/variable/group_sources.h"
 #include "appraisal/variable/sample_source_kind.h"
 #include "appraisal/variable/stratified/stratified_estimate.h"
 #include "appraisal/variable/stratified/stratified_report.h"
@@ -57,20 +58,6 @@ struct StratifiedRequest {
     datasources::FieldRoles roles;
     std::string universeField;
     std::string sampleField;
-};
-
-// What the run asks of its windows on the way.
-class StratifiedRunDialogs {
-public:
-    virtual ~StratifiedRunDialogs() = default;
-    // The text-file layout (columns and value columns); nothing ends the run quietly.
-    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
-    // The workbook layout (sheets and cell addresses); nothing ends the run quietly.
-    virtual std::optional<datasources::ExcelCellAddressLayout> askExcelLayout() = 0;
-    // After an empty second-value cell: the layout's addresses are emptied for a new try.
-    virtual void clearExcelAddresses() = 0;
-    // Shows the data summary stored in the state; false ends the run quietly.
-    virtual bool showDataSummary() = 0;
 };
 
 // Runs the appraisal against the program-wide state.  The results arrays are cleared and sized

@@ -1,6 +1,6 @@
 #include "appraisal/variable/stratified/forms/stratified_run_dialogs.h"
 
-#include "datasources/forms/frmDataTextFile.h"
+#include "appraisal/variable/forms/text_layout_dialog.h"
 #include "datasources/forms/frmExcelStratInfo.h"
 #include "datasources/forms/frmInputStratOK.h"
 #include "platform/ui/busy_cursor.h"
@@ -12,19 +12,22 @@
 
 namespace tolvane::appraisal::variable::forms {
 
-using datasources::forms::frmDataTextFile;
 using datasources::forms::frmExcelStratInfo;
 using datasources::forms::frmInputStratOK;
 
+namespace {
+
+datasources::forms::frmInputOK& stratifiedSummary() {
+    return ui::forms::get<frmInputStratOK>();
+}
+
+} // namespace
+
+StratifiedRunFormDialogs::StratifiedRunFormDialogs(SummaryForm summaryForm)
+    : summaryForm_(summaryForm != nullptr ? summaryForm : &stratifiedSummary) {}
+
 std::optional<datasources::ColumnDataLayout> StratifiedRunFormDialogs::askTextLayout() {
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    auto& dialog = ui::forms::get<frmDataTextFile>();
-    ui::forms::showModal(dialog);
-    if (!dialog.accepted()) {
-        return std::nullopt;
-    }
-    ui::setMousePointer(ui::MousePointer::Hourglass);
-    return dialog.layout(state::valueColumnCount(state::programState().DataFormat) == 2);
+    return askColumnDataLayout();
 }
 
 std::optional<datasources::ExcelCellAddressLayout> StratifiedRunFormDialogs::askExcelLayout() {
@@ -55,7 +58,7 @@ void StratifiedRunFormDialogs::clearExcelAddresses() {
 }
 
 bool StratifiedRunFormDialogs::showDataSummary() {
-    auto& summary = ui::forms::get<frmInputStratOK>();
+    auto& summary = summaryForm_();
     summary.setSecondRowVisible(state::valueColumnCount(state::programState().DataFormat) == 2);
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::forms::showModal(summary);

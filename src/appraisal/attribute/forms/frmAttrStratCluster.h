@@ -1,0 +1,115 @@
+// "Attribute - Stratified Cluster": the input form of the stratified cluster attribute
+// appraisal.  It reads the data file of strata and sampled clusters, shows the clusters' counts
+// in a grid for correction and a stratum's universe figures in four boxes, saves and prints the
+// data, and runs the appraisal.
+#pragma once
+
+#include "appraisal/attribute/cluster_attribute_file.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+class EditableGrid;
+class GridCellEditor;
+} // namespace tolvane::ui
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::attribute::forms {
+
+class frmAttrStratCluster : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAttrStratCluster();
+    ~frmAttrStratCluster() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // refused, without a message
+
+    // The data held by the form (the last read, with the corrections stored by DONE and the
+    // stratum boxes).
+    const std::vector<AttributeClusterStratum>& strata() const { return strata_; }
+
+    // The reset of the results form's "Main Menu" and of its close box answered No (which keeps
+    // the note, the save and print buttons and the file names).
+    void resetFromResults(bool keepFilesAndButtons);
+
+    QLineEdit* txtauditname = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* cmdReadFile = nullptr;
+    QPushButton* cmdread = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QLabel* lblstratumnumber = nullptr;
+    QLineEdit* txtstratumnumber = nullptr;
+    QLabel* lblid = nullptr;
+    QLineEdit* txtid = nullptr;
+    QLabel* lblone = nullptr;
+    QLineEdit* txtone = nullptr;
+    QLabel* lbltwo = nullptr;
+    QLineEdit* txttwo = nullptr;
+    QPushButton* cmdinfo = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAll = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command5 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // the data file read
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // the printer
+    ui::CommonDialog* CommonDialog4 = nullptr; // the data file saved
+
+public slots:
+    void cmdReadFile_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_LeaveCell(int row, int col);
+    void MSFlexGrid1_LostFocus();
+    void MSFlexGrid1_Scroll();
+    void cmdDONE_Click();
+    void cmdSaveData_Click();
+    void cmdPrintData_Click();
+    void cmdinfo_Click();
+    void txtid_LostFocus();
+    void txtone_LostFocus();
+    void txttwo_LostFocus();
+    void Command7_Click();
+    void Command6_Click();
+    void Command5_Click();
+    void cmdHELP_Click();
+
+private:
+    void resetGrid();
+    void fillGrid();
+    void showStratumBoxes(int h);
+    void showData(bool complete);
+    void setContinueShown(bool shown);
+
+    std::vector<AttributeClusterStratum> strata_;
+    bool readComplete_ = false; // the data came from a complete read: CONTINUE may run
+    int boxStratum_ = 1;
+    std::unique_ptr<ui::GridCellEditor> editor_;
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::appraisal::attribute::forms

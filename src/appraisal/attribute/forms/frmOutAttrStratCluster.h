@@ -1,0 +1,53 @@
+// "Stratified Cluster Attribute Appraisal Output": the read-only summary of a stratified cluster
+// attribute appraisal, filled from the program-wide record on every activation.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::appraisal::attribute::forms {
+
+class frmOutAttrStratCluster : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmOutAttrStratCluster();
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
+
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLineEdit* txtstrata = nullptr;
+    QLineEdit* txtPUuniv = nullptr;
+    QLineEdit* txtPUsample = nullptr;
+    QLineEdit* txtSUuniv = nullptr;
+    QLineEdit* txtSUsample = nullptr;
+    QLineEdit* txtsucriteria = nullptr;
+    QLineEdit* txtNumberProjected = nullptr;
+    QLineEdit* txtPercent = nullptr;
+    std::array<QLineEdit*, 3> lowerQuantity{}; // txtlwrqty80 ...
+    std::array<QLineEdit*, 3> lowerRatio{};    // txtlwrratio80 ...
+    std::array<QLineEdit*, 3> upperQuantity{}; // txtuprqty80 ...
+    std::array<QLineEdit*, 3> upperRatio{};    // txtuprratio80 ...
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+public slots:
+    void Command1_Click(); // "EXIT"
+    void Command2_Click(); // "Main Menu"
+    void Command4_Click(); // "Previous Screen"
+    void cmdHELP_Click();
+};
+
+} // namespace tolvane::appraisal::attribute::forms

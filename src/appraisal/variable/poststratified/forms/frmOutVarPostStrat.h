@@ -1,0 +1,96 @@
+// "Variable - Poststratified Appraisal" results: one page per stratum and an overall page, each
+// for one value kind, from the results arrays the run left.  Standard errors are those of the
+// totals and are shown as stored.
+#pragma once
+
+#include "platform/ui/form.h"
+#include "platform/ui/result_navigation.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::appraisal::variable::forms {
+
+class frmOutVarPostStrat : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmOutVarPostStrat();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    int shownValueKind() const { return shownValueKind_; }
+
+    QLineEdit* txtdate;
+    QLineEdit* txttime;
+    QLineEdit* txtauditname;
+    QLineEdit* txtFileName;
+    QLabel* lbltitle;
+    QLineEdit* txtuniv;
+    QLineEdit* txtsample;
+    QLabel* lblstderror;
+    QLineEdit* txtstderror;
+    QLabel* lblMean;
+    QLineEdit* txtMean;
+    QLabel* lblStdDev;
+    QLineEdit* txtStdDev;
+    QLineEdit* txtestimate;
+    QLineEdit* txtlwr80;
+    QLineEdit* txtlwr90;
+    QLineEdit* txtlwr95;
+    QLineEdit* txtupr80;
+    QLineEdit* txtupr90;
+    QLineEdit* txtupr95;
+    QLineEdit* txt80amount;
+    QLineEdit* txt90amount;
+    QLineEdit* txt95amount;
+    QLineEdit* txt80percent;
+    QLineEdit* txt90percent;
+    QLineEdit* txt95percent;
+    QLineEdit* txtt80;
+    QLineEdit* txtt90;
+    QLineEdit* txtt95;
+    QLabel* lblmore;
+    QPushButton* cmdmore;
+    QLabel* Label10;
+    QPushButton* cmdnextstratum;
+    QPushButton* cmdpreviousstratum;
+    QPushButton* cmdoverall;
+    QPushButton* cmdHELP;
+    QPushButton* Command1;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command2;
+
+public slots:
+    void cmdnextstratum_Click();
+    void cmdpreviousstratum_Click();
+    void cmdoverall_Click();
+    void cmdmore_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void cmdHELP_Click();
+
+private:
+    // Which title row a fill takes: the activation's, a move's, or the kind cycle's.
+    enum class Fill { Activation, Move, KindCycle };
+    void fillPage(Fill fill);
+    void fillValues();
+    void fillFileName();
+    void setTitle(Fill fill);
+    void mainMenuReset();
+
+    long shownStratum_ = 1;
+    int shownValueKind_ = 1;
+    std::unique_ptr<ui::ResultNavigation> navigation_;
+    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
+};
+
+} // namespace tolvane::appraisal::variable::forms

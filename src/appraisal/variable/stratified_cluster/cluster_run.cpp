@@ -1,0 +1,157 @@
+#include "appraisal/variable/stratified_cluster/cluster_run.h"
+
+#include "appraisal/variable/stratified_cluster/cluster_readers.h"
+#include "appraisal/variable/stratified_cluster/cluster_report.h"
+#include "platform/database/database.h"
+#include "reports/report_run.h"
+#include "stats/round_half_even.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace tolvane::appraisal::variable {
+
+namespace {
+
+// Whole numbers held in 64 bits: anything beyond +-9e15 has lost its units digit anyway.
+constexpr double kLargestShown = 9.0e15;
+
+bool showable(double x) {
+    return std::isfinite(x) && std::fabs(x) < kLargestShown;
+}
+
+Result<ClusterSample> readSample(const StratifiedClusterRequest& request, long strata,
+                                 ClusterRunDialogs& dialogs, state::ProgramState& state) {
+    switch (request.source) {
+    case SampleSourceKind::Workbook:
+        return readClusterWorkbook(request.dataPath, strata);
+    case SampleSourceKind::Database: {
+        auto database = platform::database::openDatabase(request.dataPath);
+        if (!database) {
+            return Error{platform::database::isCannotObtainAccess(database.error())
+                             ? database.error()
+                             : std::string(kClusterCannotOpenInput)};
+        }
+        const auto choice = dialogs.askTable();
+        if (!choice) {
+            return Error{""};
+        }
+        state.variable.AccessTableName = choice->table;
+        return readClusterTable(**database, choice->table, choice->fields, strata);
+    }
+    default:
+        return readClusterTextFile(request.dataPath, strata);
+    }
+}
+
+} // namespace
+
+double leadingNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    double value = 0.0;
+    const char* first = text.data() + i;
+    const auto [ptr, ec] =
+        std::from_chars(first, text.data() + text.size(), value, std::chars_format::fixed);
+    return ec == std::errc() && std::isfinite(value) ? value : 0.0;
+}
+
+Result<long> checkClusterStrataCount(const std::string& text) {
+    if (text.empty()) {
+        return Error{kClusterEnterStrata};
+    }
+    const double n = leadingNumber(text);
+    if (n < 2) {
+        return Error{kClusterStrataAboveOne};
+    }
+    if (n > kMaxClusterStrata) {
+        return Error{kClusterMaxStrata};
+    }
+    return static_cast<long>(stats::roundHalfEven(n));
+}
+
+Result<ClusterRunResult> runStratifiedClusterAppraisal(const StratifiedClusterRequest& request,
+                                                       ClusterRunDialogs& dialogs,
+                                                       platform::PrinterSink* printer,
+                                                       state::ProgramState& state) {
+    const double typed = leadingNumber(request.strataText);
+    state.stratifiedCluster.StrataCount =
+        std::fabs(typed) < 1e9 ? static_cast<long>(stats::roundHalfEven(typed)) : 0;
+    if (!request.dataFileChosen) {
+        return Error{kClusterMustSpecifyInput};
+    }
+    // The box may have been changed since the data file was named: it is checked again.
+    auto strata = checkClusterStrataCount(request.strataText);
+    if (!strata) {
+        return Error{strata.error()};
+    }
+    reports::ReportRequest report;
+    report.device = request.device;
+    report.textFilePath = request.reportFileName;
+    report.printer = printer;
+    report.heading =
+        stratifiedClusterReportHeader(request.auditName, request.dataPath, request.extent);
+    if (auto check = reports::checkReportRequest(report); !check) {
+        return Error{check.error()};
+    }
+    state.InputCaller = state::InputCallerCode::StratifiedCluster;
+    if (printer != nullptr) {
+        reports::setReportFont(*printer);
+    }
+    state.OutputDevice = request.device;
+
+    auto sample = readSample(request, *strata, dialogs, state);
+    if (!sample) {
+        return Error{sample.error()};
+    }
+    ClusterRunResult run{std::move(*sample), {}};
+    run.estimate = StratifiedClusterExpansion(run.sample);
+    const auto& e = run.estimate;
+    if (!showable(e.total) || !showable(e.limits[2].lower) || !showable(e.limits[2].upper) ||
+        !showable(e.itemsReviewed) || !showable(e.universeClusters)) {
+        return Error{kClusterTooLarge};
+    }
+    if (auto written = reports::writeReport(
+            report,
+            [&](reports::ReportWriter& writer) {
+                writeStratifiedClusterReportBody(writer, run.sample, run.estimate, request.extent);
+            });
+        !written) {
+        return Error{written.error()};
+    }
+    storeStratifiedClusterResults(run, state);
+    return run;
+}
+
+void storeStratifiedClusterResults(const ClusterRunResult& run, state::ProgramState& state) {
+    auto& out = state.stratifiedCluster;
+    const auto& e = run.estimate;
+    out.Rows.assign(run.sample.strata.size() + 1, {});
+    for (std::size_t h = 0; h < run.sample.strata.size(); ++h) {
+        const auto& stratum = run.sample.strata[h];
+        auto& row = out.Rows[h + 1];
+        row.StratumName = stratum.id;
+        row.StratumUniverseSize = stratum.universeClusters;
+        row.StratumSampleSize = stratum.sampleClusters;
+        row.StratumSampleTotal = e.strata[h].sampleTotal;
+        row.StratumItemsReviewed = stats::roundHalfEven(e.strata[h].itemsReviewed);
+        row.StratumEstimate = e.strata[h].total;
+    }
+    out.Rows[0].StratumUniverseSize = e.universeClusters;
+    out.Rows[0].StratumSampleSize = e.sampleClusters;
+    out.Rows[0].StratumSampleTotal = e.sampleTotal;
+    out.Rows[0].StratumItemsReviewed = stats::roundHalfEven(e.itemsReviewed);
+    out.CurrentSizeStratum = static_cast<long>(run.sample.strata.size());
+    out.ProjectedQuantity = stats::roundHalfEven(e.total);
+    out.OverallStdError = e.standardError;
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.ClusterPrecision[i] = stats::roundHalfEven(e.limits[i].precision);
+        out.LowerQuantity[i] = stats::roundHalfEven(e.limits[i].lower);
+        out.UpperQuantity[i] = stats::roundHalfEven(e.limits[i].upper);
+    }
+}
+
+} // namespace tolvane::appraisal::variable

@@ -1,0 +1,328 @@
+#include "appraisal/variable/stratified_cluster/forms/frmOutVarStrClus.h"
+
+#include "appraisal/variable/forms/variable_results_controls.h"
+#include "appraisal/variable/stratified_cluster/forms/frmVarStrClus.h"
+#include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmInputFileStrClus.h"
+#include "platform/format/thousands_separator.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/read_only_box_guard.h"
+#include "platform/ui/run_date_time.h"
+#include "platform/ui/twips.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/exit_confirmation.h"
+#include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+#include "stats/normal_limits.h"
+#include "stats/round_half_even.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::appraisal::variable::forms {
+
+using datasources::forms::frmInputFileStrClus;
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmOutVarStrClus)
+
+namespace {
+
+constexpr const char* kWholePicture = "###,###,###,###,##0";
+
+state::StratifiedClusterState& results() {
+    return state::programState().stratifiedCluster;
+}
+
+// The page buttons' form of a figure: rounded half to even, grouped, two blanks after.
+QString grouped(double value) {
+    return QString::fromStdString(platform::ThousandsSeparatorFormat(stats::roundHalfEven(value)) +
+                                  "  ");
+}
+
+} // namespace
+
+frmOutVarStrClus::frmOutVarStrClus() {
+    setObjectName(QStringLiteral("frmOutVarStrClus"));
+    setWindowTitle(QStringLiteral("Variable - Stratified Cluster Appraisal"));
+    ui::resizeTwips(*this, 11400, 7520);
+
+    auto box = [this](const char* name, double left, double top, double width = 2160) {
+        return resultBox(*this, name, left, top, width);
+    };
+    auto label = [this](const char* name, const QString& caption, double left, double top,
+                        double width, double height = 285) {
+        return resultLabel(*this, name, caption, left, top, width, height);
+    };
+
+    label("Label2", QStringLiteral("Date"), 240, 120, 1440);
+    txtdate = box("txtdate", 240, 420, 1440);
+    auto* heading = label("Label1",
+                          QStringLiteral("Windows TOLVANE\nStatistical Software\nStratified "
+                                         "Cluster Variable Appraisal"),
+                          2520, 120, 6360, 900);
+    heading->setAlignment(Qt::AlignHCenter);
+    label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
+    txttime = box("txttime", 9600, 420, 1440);
+    label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
+    txtauditname = box("txtauditname", 1560, 1140, 9480);
+    txtauditname->setAlignment(Qt::AlignLeft);
+    label("Label16", QStringLiteral("Name of input file:"), 240, 1500, 2160);
+    txtFileName = box("txtFileName", 2520, 1500, 8520);
+    txtFileName->setAlignment(Qt::AlignLeft);
+
+    lbloverall = label("lbloverall", QStringLiteral("  Overall Results"), 1200, 1920, 2400);
+    ui::setBackColor(*lbloverall, QColor(255, 255, 192));
+    lblstratumID = label("lblstratumID", QStringLiteral("Stratum ID"), 240, 1920, 1200);
+    txtstratumID = box("txtstratumID", 1560, 1920, 3240);
+    txtstratumID->setAlignment(Qt::AlignLeft);
+    label("Label5", QStringLiteral("Clusters in Universe"), 240, 2250, 2400);
+    txtuniv = box("txtuniv", 2760, 2250);
+    label("Label6", QStringLiteral("Clusters in Sample"), 5400, 2250, 2400);
+    txtsample = box("txtsample", 8040, 2250);
+    lblstrtotal = label("lblstrtotal", QStringLiteral("Stratum Total"), 240, 2580, 2400);
+    txtstrtotal = box("txtstrtotal", 2760, 2580);
+    label("Label7", QStringLiteral("Items Reviewed"), 5400, 2580, 2400);
+    txtunits = box("txtunits", 8040, 2580);
+    label("Label8", QStringLiteral("Point Estimate"), 240, 2910, 2400);
+    txtestimate = box("txtestimate", 2760, 2910);
+
+    cmdpreviousstratum = placeControl<QPushButton>(
+        this, "cmdpreviousstratum", QStringLiteral("Previous Stratum"), 240, 3270, 2160, 375);
+    cmdnextstratum = placeControl<QPushButton>(
+        this, "cmdnextstratum", QStringLiteral("Next Stratum"), 2520, 3270, 2160, 375);
+    cmdoverall = placeControl<QPushButton>(this, "cmdoverall", QStringLiteral("OVERALL"), 4800,
+                                           3270, 2160, 375);
+    lblstderror = label("lblstderror", QStringLiteral("Standard Error"), 5400, 2910, 2400);
+    txtstderror = box("txtstderror", 8040, 2910);
+
+    confidenceSection_.push_back(
+        label("Label9", QStringLiteral(" Confidence Intervals"), 240, 3720, 3600, 300));
+    ConfidenceTableDesign table;
+    table.columns = {2760, 5520, 8280};
+    table.levelTop = 4020;
+    table.rows = {4320, 4680, 5040, 5400, 5760};
+    table.levelLabelNames = {"Label10", "Label11", "Label13"};
+    table.rowLabelNames = {"Label14", "label12", "Label15", "Label17", "Label18"};
+    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
+    lower = boxes.lower;
+    upper = boxes.upper;
+    amount = boxes.amount;
+    percent = boxes.percent;
+    z = boxes.z;
+    label12 = findChild<QLabel*>(QStringLiteral("label12"));
+    for (const char* name :
+         {"Label10", "Label11", "Label13", "Label14", "Label15", "Label17", "Label18"}) {
+        confidenceSection_.push_back(findChild<QLabel*>(QString::fromLatin1(name)));
+    }
+    for (const auto* row : {&lower, &upper, &amount, &percent, &z}) {
+        confidenceSection_.insert(confidenceSection_.end(), row->begin(), row->end());
+    }
+
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 6560, 1800, 375);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    Command1 =
+        placeControl<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 2400, 6560, 1800, 375);
+    ui::setBackColor(*Command1, ui::ExitButtonColor);
+    Command4 = placeControl<QPushButton>(this, "Command4", QStringLiteral("Previous Screen"), 4560,
+                                         6560, 1800, 375);
+    ui::setBackColor(*Command4, ui::PreviousButtonColor);
+    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 6720, 6560,
+                                         1800, 375);
+    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    lbloverall->setVisible(false);
+    lblstderror->setVisible(false);
+    txtstderror->setVisible(false);
+
+    ui::guardReadOnlyBoxes({txtdate,    txttime,     txtauditname, txtstratumID, txtuniv,
+                            txtsample,  txtstrtotal, txtunits,     txtestimate,  txtstderror,
+                            lower[0],   lower[1],    lower[2],     upper[0],     upper[1],
+                            upper[2],   amount[0],   amount[1],    amount[2],    percent[0],
+                            percent[1], percent[2],  z[0],         z[1],         z[2]},
+                           *Command2);
+
+    ui::ResultNavigation::Pages pages;
+    pages.lastGroup = [] { return results().CurrentSizeStratum; };
+    pages.beforeMove = [this] { stratumLayoutFirstPart(); };
+    pages.showGroup = [this](long h) {
+        stratumLayoutSecondPart();
+        fillStratum(h, Fill::PageButton);
+    };
+    pages.showOverall = [this] { fillOverall(); };
+    navigation_ =
+        std::make_unique<ui::ResultNavigation>(std::move(pages), results().ShownClusterStratum);
+
+    connect(cmdnextstratum, &QPushButton::clicked, this, &frmOutVarStrClus::cmdnextstratum_Click);
+    connect(cmdpreviousstratum, &QPushButton::clicked, this,
+            &frmOutVarStrClus::cmdpreviousstratum_Click);
+    connect(cmdoverall, &QPushButton::clicked, this, &frmOutVarStrClus::cmdoverall_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOutVarStrClus::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOutVarStrClus::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmOutVarStrClus::Command4_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarStrClus::cmdHELP_Click);
+}
+
+void frmOutVarStrClus::Form_Load() {
+    if (state::programState().stratifiedCluster.StrataCount != 0) {
+        results().ShownClusterStratum = 1;
+    }
+}
+
+void frmOutVarStrClus::stratumLayoutFirstPart() {
+    for (QPushButton* b : {cmdHELP, Command1, Command2, Command4}) {
+        b->move(b->x(), ui::twipsToPixels(3720));
+    }
+    label12->setVisible(false);
+    // The confidence section lies below the short stratum window.
+    for (QWidget* w : confidenceSection_) {
+        w->setVisible(false);
+    }
+    ui::resizeTwips(*this, 11400, 4125);
+}
+
+void frmOutVarStrClus::stratumLayoutSecondPart() {
+    lblstderror->setVisible(false);
+    txtstderror->setVisible(false);
+    lbloverall->setVisible(false);
+    lblstratumID->setVisible(true);
+    txtstratumID->setVisible(true);
+    lblstrtotal->setText(QStringLiteral("Stratum Total"));
+}
+
+void frmOutVarStrClus::fillStratum(long h, Fill fill) {
+    const auto& rows = results().Rows;
+    const state::ClusterStratumRow row = h >= 0 && h < static_cast<long>(rows.size())
+                                             ? rows[static_cast<std::size_t>(h)]
+                                             : state::ClusterStratumRow{};
+    txtstratumID->setText(QString::fromStdString(row.StratumName));
+    txtsample->setText(QString::number(row.StratumSampleSize) + QStringLiteral("  "));
+    const std::array<std::pair<QLineEdit*, double>, 4> figures = {
+        {{txtuniv, row.StratumUniverseSize},
+         {txtstrtotal, row.StratumSampleTotal},
+         {txtunits, static_cast<double>(row.StratumItemsReviewed)},
+         {txtestimate, row.StratumEstimate}}};
+    for (const auto& [target, value] : figures) {
+        target->setText(fill == Fill::Activation ? ui::pictured(value, kWholePicture)
+                                                 : grouped(value));
+    }
+    if (fill == Fill::PageButton) {
+        // The stratum pages show no confidence figures above the 80 percent level.
+        for (QLineEdit* b : {txtstderror, lower[1], upper[1], lower[2], upper[2], amount[1],
+                             percent[1], amount[2], percent[2]}) {
+            b->setText(QStringLiteral("Omitted"));
+        }
+    }
+}
+
+void frmOutVarStrClus::Form_Activate() {
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    stratumLayoutFirstPart();
+    stratumLayoutSecondPart();
+    results().ShownClusterStratum = 1;
+    ui::showDateAndTime(*txtdate, *txttime);
+    txtauditname->setText(ui::forms::get<frmVarStrClus>().txtauditname->text());
+    fillStratum(1, Fill::Activation);
+    const auto& info = ui::forms::get<frmInputFileStrClus>();
+    if (info.optDisk->isChecked() || info.optExcel->isChecked() || info.optAccess->isChecked()) {
+        txtFileName->setText(info.CommonDialog1->FileName);
+    }
+}
+
+void frmOutVarStrClus::fillOverall() {
+    for (QPushButton* b : {cmdHELP, Command1, Command2, Command4}) {
+        b->move(b->x(), ui::twipsToPixels(6560));
+    }
+    for (QWidget* w : confidenceSection_) {
+        w->setVisible(true);
+    }
+    label12->setVisible(true);
+    ui::resizeTwips(*this, 11400, 7520);
+    results().ShownClusterStratum = 0;
+    lblstderror->setVisible(true);
+    txtstderror->setVisible(true);
+    lblstratumID->setVisible(false);
+    txtstratumID->setVisible(false);
+    ui::setGeometryTwips(*lbloverall, 1200, 1920, 2400, 285);
+    lbloverall->setVisible(true);
+    lblstrtotal->setText(QStringLiteral("Overall Total"));
+
+    const auto& r = results();
+    const state::ClusterStratumRow& totals = r.Rows.front();
+    for (std::size_t i = 0; i < 3; ++i) {
+        z[i]->setText(ui::pictured(stats::kNormalZ[i], "#.000000000000"));
+    }
+    txtsample->setText(QString::number(totals.StratumSampleSize) + QStringLiteral("  "));
+    txtuniv->setText(ui::pictured(totals.StratumUniverseSize, kWholePicture));
+    txtstrtotal->setText(ui::pictured(totals.StratumSampleTotal, kWholePicture));
+    txtunits->setText(
+        ui::pictured(static_cast<double>(totals.StratumItemsReviewed), kWholePicture));
+    const double projected = static_cast<double>(r.ProjectedQuantity);
+    txtestimate->setText(ui::pictured(projected, kWholePicture));
+    txtstderror->setText(ui::pictured(r.OverallStdError, kWholePicture));
+    for (std::size_t i = 0; i < 3; ++i) {
+        lower[i]->setText(ui::pictured(static_cast<double>(r.LowerQuantity[i]), kWholePicture));
+        upper[i]->setText(ui::pictured(static_cast<double>(r.UpperQuantity[i]), kWholePicture));
+        const double precision = static_cast<double>(r.ClusterPrecision[i]);
+        amount[i]->setText(ui::pictured(precision, "###,###,###,###"));
+        const auto share = stats::PrecisionPercent(precision, projected);
+        percent[i]->setText(share ? ui::pictured(*share, "###,###,##0.00%") : QString());
+    }
+}
+
+void frmOutVarStrClus::cmdnextstratum_Click() {
+    navigation_->next();
+}
+
+void frmOutVarStrClus::cmdpreviousstratum_Click() {
+    navigation_->previous();
+}
+
+void frmOutVarStrClus::cmdoverall_Click() {
+    navigation_->overall();
+}
+
+void frmOutVarStrClus::Command4_Click() {
+    auto& computing = ui::forms::get<frmVarStrClus>();
+    computing.Label2->setVisible(false);
+    computing.cmdspecify->setVisible(false);
+    ui::forms::show(computing);
+}
+
+void frmOutVarStrClus::mainMenuReset() {
+    auto& computing = ui::forms::get<frmVarStrClus>();
+    computing.resetFromResults();
+    if (ui::forms::get<frmInputFileStrClus>().optAccess->isChecked()) {
+        ui::forms::get<datasources::forms::frmAccess>().clearChoices();
+    }
+    ui::forms::hide(computing);
+    ui::forms::hide(*this);
+    shell::forms::ShowMainMenu();
+}
+
+void frmOutVarStrClus::Command2_Click() {
+    mainMenuReset();
+}
+
+void frmOutVarStrClus::Form_QueryUnload(bool& cancel) {
+    if (shell::forms::ExitConfirmation(cancel)) {
+        mainMenuReset();
+    }
+}
+
+void frmOutVarStrClus::Command1_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmOutVarStrClus::cmdHELP_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+} // namespace tolvane::appraisal::variable::forms

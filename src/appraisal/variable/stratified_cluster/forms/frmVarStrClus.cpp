@@ -1,0 +1,223 @@
+#include "appraisal/variable/stratified_cluster/forms/frmVarStrClus.h"
+
+#include "appraisal/variable/forms/variable_results_controls.h"
+#include "appraisal/variable/stratified_cluster/cluster_run.h"
+#include "appraisal/variable/stratified_cluster/forms/frmOutVarStrClus.h"
+#include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmInputFileStrClus.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "reports/forms/output_device_choice.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::appraisal::variable::forms {
+
+using datasources::forms::frmAccess;
+using datasources::forms::frmInputFileStrClus;
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmVarStrClus)
+TOLVANE_REGISTER_DATA_SOURCE_CALLER(state::InputCallerCode::StratifiedCluster, frmVarStrClus)
+
+namespace {
+
+// The field picker, shown modally over the database the run has just opened.
+class PickerDialogs : public ClusterRunDialogs {
+public:
+    std::optional<ClusterTableChoice> askTable() override {
+        auto& picker = ui::forms::get<frmAccess>();
+        ui::forms::showModal(picker);
+        ClusterTableChoice choice;
+        choice.table = picker.cboTblNames->currentText().toStdString();
+        choice.fields = {picker.Text1->text().toStdString(), picker.Text2->text().toStdString(),
+                         picker.Text3->text().toStdString()};
+        return choice;
+    }
+};
+
+} // namespace
+
+frmVarStrClus::frmVarStrClus() {
+    setObjectName(QStringLiteral("frmVarStrClus"));
+    setWindowTitle(QStringLiteral("Variable - Stratified Cluster Appraisal"));
+    ui::resizeTwips(*this, 9840, 6840);
+
+    placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240, 2400,
+                         285);
+    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
+    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    placeControl<QLabel>(this, "Label3", QStringLiteral("Number of Strata"), 240, 840, 2400, 285);
+    txtstrata = placeControl<QLineEdit>(this, "txtstrata", 2760, 840, 960, 315);
+    Label2 = placeControl<QLabel>(this, "Label2", 4200, 600, 3120, 840);
+    ui::setBackColor(*Label2, QColor(192, 255, 192));
+    cmdspecify = placeControl<QPushButton>(
+        this, "cmdspecify", QStringLiteral("Specify Input Information"), 4440, 780, 2640, 480);
+
+    auto design = screenLastOutputDesign(QStringLiteral("Frame1"));
+    design.textFileCaption = QStringLiteral("Text File and Sceen");
+    design.allCaption = QStringLiteral("Text File, Printer, and Sceen");
+    const reports::forms::OutputToFrame outputTo =
+        reports::forms::createOutputToFrame(*this, design);
+    Frame1 = outputTo.frame;
+    ui::setGeometryTwips(*Frame1, 240, 1680, 4320, 2160);
+    optScreen = outputTo.optScreen;
+    optPrinter = outputTo.optPrinter;
+    optDisk = outputTo.optDisk;
+    optAll = outputTo.optAll;
+
+    Frame3 = placeControl<QGroupBox>(this, "Frame3", 4920, 1680, 2640, 2160);
+    Frame3->setTitle(QStringLiteral("Output"));
+    Frame3->setToolTip(QStringLiteral("Complete or summary output?"));
+    optcomplete = placeControl<QRadioButton>(Frame3, "optcomplete", QStringLiteral("Complete"), 240,
+                                             600, 2160, 300);
+    optcomplete->setToolTip(QStringLiteral("Complete output"));
+    optsummary = placeControl<QRadioButton>(Frame3, "optsummary", QStringLiteral("Summary"), 240,
+                                            1320, 2160, 300);
+    optsummary->setToolTip(QStringLiteral("Summary output only"));
+
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 4440, 1800, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    Command5 =
+        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 2280, 4440, 1800, 480);
+    ui::setBackColor(*Command5, ui::ExitButtonColor);
+    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 4320, 4440,
+                                         1800, 480);
+    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
+    Label4 = placeControl<QLabel>(this, "Label4", 6960, 4200, 2400, 1080);
+    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
+    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 7200, 4500,
+                                         1920, 480);
+    Command7->setToolTip(QStringLiteral("Continue processing"));
+
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
+
+    ui::installKeyFilter(*txtstrata, ui::KeyFilterMode::Digits, [this](int& key) {
+        // A key the digit filter discarded counts as no Backspace either.
+        if (txtstrata->text().size() > 2 && key != 8) {
+            ui::msgBox(QString::fromLatin1(kClusterMaxStrata));
+            key = 0;
+        }
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Command7, Label4}) {
+        w->setVisible(false);
+    }
+
+    connect(cmdspecify, &QPushButton::clicked, this, &frmVarStrClus::cmdspecify_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmVarStrClus::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmVarStrClus::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmVarStrClus::Command7_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmVarStrClus::cmdHELP_Click);
+}
+
+void frmVarStrClus::Form_Load() {
+    optcomplete->setChecked(true);
+    outputChoice_->chooseScreenOnly();
+}
+
+void frmVarStrClus::Form_QueryUnload(bool& cancel) {
+    cancel = true; // the form is left through its buttons only
+}
+
+void frmVarStrClus::showContinueStep() {
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Command7, Label4}) {
+        w->setVisible(true);
+    }
+}
+
+void frmVarStrClus::showCallerForm() {
+    ui::forms::show(*this);
+}
+
+void frmVarStrClus::cmdspecify_Click() {
+    state::programState().variable.DataFileChosen = false;
+    auto strata = checkClusterStrataCount(txtstrata->text().toStdString());
+    if (!strata) {
+        ui::msgBox(QString::fromStdString(strata.error()));
+        txtstrata->setFocus();
+        return;
+    }
+    ui::forms::show(ui::forms::get<frmInputFileStrClus>());
+}
+
+void frmVarStrClus::resetFromResults() {
+    txtauditname->clear();
+    txtstrata->clear();
+    outputChoice_->chooseScreenOnly();
+    Label2->setVisible(true);
+    cmdspecify->setVisible(true);
+}
+
+void frmVarStrClus::Command6_Click() {
+    resetFromResults();
+    optcomplete->setChecked(true);
+    if (auto* results = ui::forms::loadedInstance(QStringLiteral("frmOutVarStrClus"))) {
+        ui::forms::hide(*results);
+    }
+    ui::forms::hide(*this);
+    shell::forms::ShowMainMenu();
+}
+
+void frmVarStrClus::Command5_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmVarStrClus::cmdHELP_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+void frmVarStrClus::Command7_Click() {
+    auto& state = state::programState();
+    auto& info = ui::forms::get<frmInputFileStrClus>();
+
+    StratifiedClusterRequest request;
+    request.strataText = txtstrata->text().toStdString();
+    request.auditName = txtauditname->text().toStdString();
+    request.extent = optcomplete->isChecked() ? ReportExtent::Complete : ReportExtent::Summary;
+    request.device = outputChoice_->device();
+    request.reportFileName = outputChoice_->reportFileName().toStdString();
+    request.dataFileChosen = state.variable.DataFileChosen;
+    request.dataPath = info.CommonDialog1->FileName.toStdString();
+    if (info.optAccess->isChecked()) {
+        request.source = SampleSourceKind::Database;
+    } else if (info.optExcel->isChecked()) {
+        request.source = SampleSourceKind::Workbook;
+    } else {
+        request.source = SampleSourceKind::TextFile;
+    }
+
+    if (request.dataFileChosen) {
+        ui::setMousePointer(ui::MousePointer::Hourglass);
+    }
+    PickerDialogs dialogs;
+    auto run = runStratifiedClusterAppraisal(request, dialogs, &ui::currentPrinter(), state);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    if (!run) {
+        if (!run.error().empty()) {
+            ui::msgBox(QString::fromStdString(run.error()));
+        }
+        return;
+    }
+    ui::forms::hide(*this);
+    ui::forms::show(ui::forms::get<frmOutVarStrClus>());
+}
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,342 @@
+#include "datasources/forms/frmAccess3Stage.h"
+
+#include "datasources/access_field_roles.h"
+#include "datasources/forms/database_table_list.h"
+#include "datasources/forms/frmInputFile3Stage.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <array>
+#include <string>
+
+namespace tolvane::datasources::forms {
+
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmAccess3Stage)
+
+namespace {
+
+const QColor kLightGreen(192, 255, 192);
+const QColor kPaleYellow(255, 255, 192);
+const QColor kYellowButton(255, 255, 128);
+
+QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& caption, double left,
+                     double top, double width, double height) {
+    auto* label = placeControl<QLabel>(parent, name, caption, left, top, width, height);
+    label->setWordWrap(true);
+    return label;
+}
+
+// One band of the dialog: a table, the button that reveals its fields, the field list, three
+// role boxes and the instruction under it.
+struct BandDesign {
+    const char* titleName;
+    const char* title;
+    const char* combo;
+    const char* button;
+    const char* list;
+    const char* heading;
+    std::array<const char*, 3> labelNames;
+    std::array<const char*, 3> labels;
+    std::array<const char*, 3> boxes;
+    const char* instructName;
+    const char* instruct;
+    double top;
+};
+
+struct Band {
+    QComboBox* combo;
+    QPushButton* button;
+    QListWidget* list;
+    QLabel* heading;
+    std::array<QLabel*, 3> labels;
+    std::array<QLineEdit*, 3> boxes;
+    QLabel* instruct;
+};
+
+Band makeBand(QWidget* form, const BandDesign& d) {
+    Band b{};
+    auto* title = placeControl<QLabel>(form, d.titleName, QString::fromLatin1(d.title), 120, d.top,
+                                       2520, 255);
+    ui::setBackColor(*title, kLightGreen);
+    placeControl<QLabel>(form, (std::string(d.combo) + "Label").c_str(),
+                         QStringLiteral("Select the table"), 120, d.top + 300, 2520, 255);
+    b.combo = placeControl<QComboBox>(form, d.combo, 120, d.top + 600, 2520, 315);
+    b.combo->setEditable(true);
+    b.button = placeControl<QPushButton>(
+        form, d.button, QStringLiteral("Click here to see field names."), 2880, d.top, 2760, 495);
+    ui::setBackColor(*b.button, kYellowButton);
+    b.list = placeControl<QListWidget>(form, d.list, 2880, d.top + 600, 2760, 1455);
+    b.heading = placeControl<QLabel>(form, d.heading, QStringLiteral(" FIELD NAMES"), 5880, d.top,
+                                     1455, 255);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double row = d.top + 300 + 600 * static_cast<double>(i);
+        b.labels[i] = wrappedLabel(form, d.labelNames[i], QString::fromLatin1(d.labels[i]), 5880,
+                                   row, 1680, 495);
+        b.boxes[i] = placeControl<QLineEdit>(form, d.boxes[i], 7620, row + 60, 1560, 315);
+    }
+    b.instruct = wrappedLabel(form, d.instructName, QString::fromLatin1(d.instruct), 120,
+                              d.top + 2160, 9060, 495);
+    ui::setBackColor(*b.instruct, kPaleYellow);
+    return b;
+}
+
+} // namespace
+
+frmAccess3Stage::frmAccess3Stage() {
+    setObjectName(QStringLiteral("frmAccess3Stage"));
+    setWindowTitle(QStringLiteral("Access Table and Field Names - Three-Stage Variable Appraisal"));
+    ui::resizeTwips(*this, 9360, 9960);
+
+    lblDBName = placeControl<QLabel>(this, "lblDBName", QStringLiteral("Database Name"), 120, 180,
+                                     1455, 255);
+    txtDBName = placeControl<QLineEdit>(this, "txtDBName", 1680, 120, 7500, 315);
+
+    const Band primary = makeBand(
+        this, {"lblPrimTable",
+               "Table for the primary units",
+               "cboPrimTblNames",
+               "Command3",
+               "List2",
+               "Label2",
+               {"lblPrimID", "lblSecUniv", "lblSecSamp"},
+               {"Primary Unit ID", "Number of secondary       units (universe)",
+                "Number of secondary       units (sample)"},
+               {"txtprimID", "txtsecuniv", "txtsecsamp"},
+               "lblPrimInstruct",
+               "  Select the field containing the primary unit IDs and click on the top box.  "
+               "Repeat for the remaining two fields.",
+               600});
+    const Band secondary = makeBand(
+        this, {"lblSecTable",
+               "Table for the secondary units",
+               "cboSecTblNames",
+               "Command4",
+               "List3",
+               "Label3",
+               {"lblSecID", "lbl3Univ", "lbl3Samp"},
+               {"Secondary Unit ID", "Number of third-stage       units (universe)",
+                "Number of third-stage       units (sample)"},
+               {"txtsecid", "txt3univ", "txt3samp"},
+               "lblSecInstruct",
+               "  Select the field containing the secondary unit IDs and click on the top box.  "
+               "Repeat for the remaining two fields.",
+               3480});
+    const Band data = makeBand(
+        this, {"lblDataTable",
+               "Table for the sample data",
+               "cboTblNames",
+               "Command1",
+               "List1",
+               "Label1",
+               {"lblLabel1", "lblLabel2", "lblLabel3"},
+               {"Examined Values", "Audited Values", "Difference Values"},
+               {"txtexam", "txtaud", "txtdiff"},
+               "lblInstruct",
+               "  Select a field from the list and click on one of the right-hand boxes.           "
+               "Repeat this for any remaining fields in the data set.  Then click on OK.",
+               6360});
+
+    cboPrimTblNames = primary.combo;
+    Command3 = primary.button;
+    List2 = primary.list;
+    txtprimID = primary.boxes[0];
+    txtsecuniv = primary.boxes[1];
+    txtsecsamp = primary.boxes[2];
+    lblPrimInstruct = primary.instruct;
+    cboSecTblNames = secondary.combo;
+    Command4 = secondary.button;
+    List3 = secondary.list;
+    txtsecid = secondary.boxes[0];
+    txt3univ = secondary.boxes[1];
+    txt3samp = secondary.boxes[2];
+    lblSecInstruct = secondary.instruct;
+    cboTblNames = data.combo;
+    Command1 = data.button;
+    List1 = data.list;
+    Label1 = data.heading;
+    lblLabel1 = data.labels[0];
+    lblLabel2 = data.labels[1];
+    lblLabel3 = data.labels[2];
+    txtexam = data.boxes[0];
+    txtaud = data.boxes[1];
+    txtdiff = data.boxes[2];
+    lblInstruct = data.instruct;
+    ui::setGeometryTwips(*lblInstruct, 120, 8520, 6960, 495);
+
+    cmdOK = placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 7320, 8520, 1455, 495);
+    ui::setBackColor(*cmdOK, QColor(192, 255, 255));
+    cmdExit =
+        placeControl<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 2040, 9240, 1455, 495);
+    ui::setBackColor(*cmdExit, QColor(255, 192, 255));
+    Command2 =
+        placeControl<QPushButton>(this, "Command2", QStringLiteral("HELP"), 4440, 9240, 1455, 495);
+    ui::setBackColor(*Command2, ui::HelpButtonColor);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             Command3, Command4, Command1, List1, List2, List3, lblPrimInstruct, lblSecInstruct,
+             lblInstruct, cmdOK, Label1, lblLabel1, lblLabel2, lblLabel3}) {
+        hidden->setVisible(false);
+    }
+
+    connect(cboPrimTblNames, &QComboBox::activated, this, &frmAccess3Stage::cboPrimTblNames_Click);
+    connect(cboSecTblNames, &QComboBox::activated, this, &frmAccess3Stage::cboSecTblNames_Click);
+    connect(cboTblNames, &QComboBox::activated, this, &frmAccess3Stage::cboTblNames_Click);
+    ui::onLostFocus(*cboPrimTblNames, [this] { listFields(*cboPrimTblNames, *List2); });
+    ui::onLostFocus(*cboSecTblNames, [this] { listFields(*cboSecTblNames, *List3); });
+    ui::onLostFocus(*cboTblNames, [this] { listFields(*cboTblNames, *List1); });
+    connect(Command3, &QPushButton::clicked, this, &frmAccess3Stage::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmAccess3Stage::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmAccess3Stage::Command1_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAccess3Stage::cmdOK_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmAccess3Stage::cmdExit_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmAccess3Stage::Command2_Click);
+    for (const Band* band : {&primary, &secondary, &data}) {
+        for (QLineEdit* box : band->boxes) {
+            QListWidget* list = band->list;
+            ui::onMouseDown(*box, [list, box] {
+                dropSelectedField(*list, *box);
+                return false;
+            });
+        }
+    }
+}
+
+void frmAccess3Stage::clearChoices() {
+    txtDBName->clear();
+    for (QComboBox* combo : {cboPrimTblNames, cboSecTblNames, cboTblNames}) {
+        combo->clear();
+        combo->setEditText(QString());
+    }
+    for (QListWidget* list : {List1, List2, List3}) {
+        list->clear();
+    }
+    for (QLineEdit* box : {txtprimID, txtsecuniv, txtsecsamp, txtsecid, txt3univ, txt3samp, txtexam,
+                           txtaud, txtdiff}) {
+        box->clear();
+    }
+    for (QLabel* label : {lblPrimInstruct, lblSecInstruct, lblInstruct}) {
+        label->setVisible(false);
+    }
+}
+
+void frmAccess3Stage::Form_Activate() {
+    cmdOK->setVisible(false);
+    clearChoices();
+    lblLabel1->setText(QStringLiteral("Examined Values"));
+    lblLabel2->setText(QStringLiteral("Audited Values"));
+    lblLabel3->setText(QStringLiteral("Difference Values"));
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    database_.reset();
+    const QString path = ui::forms::get<frmInputFile3Stage>().CommonDialog1->FileName;
+    database_ = openAndListTables(path, *txtDBName, *cboPrimTblNames);
+    for (QComboBox* combo : {cboSecTblNames, cboTblNames}) {
+        for (int i = 0; i < cboPrimTblNames->count(); ++i) {
+            combo->addItem(cboPrimTblNames->itemText(i));
+        }
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+}
+
+void frmAccess3Stage::listFields(QComboBox& tables, QListWidget& list) {
+    if (!tables.currentText().isEmpty()) {
+        listPickableFields(database_.get(), tables.currentText(), list, isPickableUnitField);
+    }
+}
+
+void frmAccess3Stage::cboPrimTblNames_Click() {
+    Command3->setVisible(true);
+    List2->clear();
+    listFields(*cboPrimTblNames, *List2);
+}
+
+void frmAccess3Stage::cboSecTblNames_Click() {
+    Command4->setVisible(true);
+    List3->clear();
+    listFields(*cboSecTblNames, *List3);
+}
+
+void frmAccess3Stage::cboTblNames_Click() {
+    Command1->setVisible(true);
+    List1->clear();
+    cmdOK->setVisible(false);
+    listFields(*cboTblNames, *List1);
+}
+
+void frmAccess3Stage::Command3_Click() {
+    listFields(*cboPrimTblNames, *List2);
+    List2->setVisible(true);
+    lblPrimInstruct->setVisible(true);
+}
+
+void frmAccess3Stage::Command4_Click() {
+    listFields(*cboSecTblNames, *List3);
+    List3->setVisible(true);
+    lblSecInstruct->setVisible(true);
+}
+
+void frmAccess3Stage::Command1_Click() {
+    listFields(*cboTblNames, *List1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, lblLabel1, lblLabel2, lblLabel3,
+                                                      lblInstruct, List1, cmdOK}) {
+        w->setVisible(true);
+    }
+}
+
+void frmAccess3Stage::cmdOK_Click() {
+    auto& state = state::programState();
+    lblInstruct->setVisible(false);
+    const FieldRoles roles{txtexam->text().toStdString(), txtaud->text().toStdString(),
+                           txtdiff->text().toStdString()};
+    const bool e = !roles.examined.empty();
+    const bool a = !roles.audited.empty();
+    const bool d = !roles.difference.empty();
+    if (e + a + d == 1) {
+        state.DataFormat =
+            e ? state::DataFormatCode::Examined
+              : (a ? state::DataFormatCode::Audited : state::DataFormatCode::Difference);
+    } else if (e + a + d == 2) {
+        state.DataFormat = !d ? state::DataFormatCode::ExaminedAudited
+                              : (e ? state::DataFormatCode::ExaminedDifference
+                                   : state::DataFormatCode::AuditedDifference);
+    }
+    if (static_cast<int>(state.DataFormat) > 3) {
+        const QString x = txtexam->text();
+        const QString y = txtaud->text();
+        const QString z = txtdiff->text();
+        if ((!x.isEmpty() && x == y) || (!x.isEmpty() && x == z) || (!y.isEmpty() && y == z)) {
+            ui::msgBox(QStringLiteral("Two of your field names are the same."));
+            txtexam->clear();
+            txtaud->clear();
+            txtdiff->clear();
+            return;
+        }
+    }
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::forms::hide(*this);
+}
+
+void frmAccess3Stage::cmdExit_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmAccess3Stage::Command2_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,83 @@
+#include "datasources/forms/frmInputFilePostStrat.h"
+
+#include "platform/files/text_file.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "state/program_state.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::datasources::forms {
+
+TOLVANE_REGISTER_FORM(frmInputFilePostStrat)
+
+inline constexpr const char* kInputTheUniverseSizes = "Input the universe sizes.";
+
+frmInputFilePostStrat::frmInputFilePostStrat()
+    : frmInputFileStrat(state::InputCallerCode::Poststratified, UniverseRules::poststrata()) {
+    setObjectName(QStringLiteral("frmInputFilePostStrat"));
+    setWindowTitle(QStringLiteral("Poststratified Appraisal File Information"));
+    // None of the three sources is chosen until the user chooses one.
+    for (QRadioButton* option : {optDisk, optAccess, optExcel}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void frmInputFilePostStrat::Form_Load() {
+    frmInputFileStrat::Form_Load();
+    setOkStepVisible(false);
+    CommonDialog1->FileName.clear();
+    CommonDialog2->FileName.clear();
+}
+
+void frmInputFilePostStrat::Form_Activate() {
+    // "OK" keeps its state: a universe file read before may still be handed back.
+    setUniverseStepVisible(false);
+    state::programState().stratified.ShownStratum = 1;
+}
+
+void frmInputFilePostStrat::cmdunivread_Click() {
+    auto& state = state::programState();
+    CommonDialog2->ShowOpen();
+    // Sizes of an earlier reading are never mixed with a new one: they go before it starts,
+    // and the file counts as read only once every stratum was read.
+    state.stratified.UniverseFileSizes.clear();
+    state.stratified.UniverseFileChosen = false;
+    auto text = platform::files::readTextFile(CommonDialog2->FileName.toStdString());
+    if (std::holds_alternative<platform::files::TextFileProblem>(text)) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        ui::msgBox(QString::fromLatin1(kCannotOpenUniverseFile));
+        return;
+    }
+    auto sizes = readUniverseFile(std::get<std::string>(text), state.stratified.StrataCount,
+                                  universeRules());
+    if (!sizes) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        ui::msgBox(QString::fromStdString(sizes.error()));
+        return;
+    }
+    for (const auto& s : *sizes) {
+        state.stratified.UniverseFileSizes.push_back({s.universeSize, s.sampleSize});
+    }
+    state.stratified.UniverseFileChosen = true;
+    setOkStepVisible(true);
+    state.stratified.ShownStratum = 1;
+}
+
+void frmInputFilePostStrat::cmdOK_Click() {
+    // Only sizes read completely for the strata of "Specify Input File" are handed back.
+    const auto& stratified = state::programState().stratified;
+    if (stratified.UniverseFileSizes.empty() ||
+        static_cast<long>(stratified.UniverseFileSizes.size()) != stratified.StrataCount) {
+        ui::msgBox(QString::fromLatin1(kInputTheUniverseSizes));
+        return;
+    }
+    handBack();
+}
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,505 @@
+#include "datasources/three_stage_units.h"
+
+#include "datasources/free_form_text_reader.h"
+#include "datasources/numeric_text.h"
+#include "datasources/right_to_left_field_parser.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+namespace tolvane::datasources {
+
+namespace {
+
+constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+// The next line of a text (without its "\n"), or nothing at its end.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) {}
+    std::optional<std::string_view> next() {
+        if (pos_ >= text_.size()) {
+            return std::nullopt;
+        }
+        const std::size_t end = text_.find('\n', pos_);
+        const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+        const std::string_view line = text_.substr(pos_, stop - pos_);
+        pos_ = stop + 1;
+        ++number_;
+        return line;
+    }
+    long number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    long number_ = 0;
+};
+
+std::string fileWords(const std::string& kind, const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return "your " + kind + " file" + (name.empty() ? std::string() : " \"" + name + "\"");
+}
+
+// The unit files' own message, followed by the line that could not be used and why.
+std::string lineMessage(const std::string& file, long line, const std::string& why) {
+    return std::string(kCannotOpenInputFile) + "  Line " + std::to_string(line) + " of " + file +
+           " " + why;
+}
+
+std::string whyOf(RightToLeftFailure failure) {
+    switch (failure) {
+    case RightToLeftFailure::MissingField:
+    case RightToLeftFailure::ForeignCharacter:
+        return "does not hold an identifier followed by two counts.";
+    case RightToLeftFailure::FieldTooLong:
+        return "holds a count of more than 11 characters.";
+    case RightToLeftFailure::NotANumber:
+        return "holds a count that is not a number.";
+    case RightToLeftFailure::MissingIdentifier:
+        return "holds no identifier (an identifier needs a character other than digits, blanks, "
+               "tabs and commas).";
+    }
+    return "cannot be read.";
+}
+
+// A count of whole units: rounded, halves to even, within the 32-bit range.
+std::optional<std::int64_t> wholeCount(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    const double whole = std::nearbyint(value);
+    if (whole > kInt32Max || whole < kInt32Min) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(whole);
+}
+
+constexpr const char* kTooLarge = "holds a count that is too large.";
+
+std::string tooManySecondaryUnits(std::int64_t total) {
+    return std::string(kCannotOpenInputFile) + "  The primary units sample " +
+           std::to_string(total) + " secondary units in all; at most " +
+           std::to_string(kMaxSecondaryUnits) + " can be appraised.";
+}
+
+// Adds m_i to the running total of secondary units, refusing a total beyond the limit.
+Status countSecondaryUnits(std::int64_t& total, std::int64_t sample) {
+    if (sample > 0) {
+        total += sample;
+    }
+    if (total > kMaxSecondaryUnits) {
+        return Error{tooManySecondaryUnits(total)};
+    }
+    return {};
+}
+
+} // namespace
+
+std::size_t ThreeStageUnits::firstSecondaryOf(std::size_t i) const {
+    std::size_t first = 0;
+    for (std::size_t p = 0; p < i && p < primary.size(); ++p) {
+        first += static_cast<std::size_t>(primary[p].sample);
+    }
+    return first;
+}
+
+std::int64_t ThreeStageUnits::itemCount() const {
+    std::int64_t items = 0;
+    for (const auto& s : secondary) {
+        items += s.sample;
+    }
+    return items;
+}
+
+std::string secondaryUniverseBelowSampleMessage(long primaryUnit) {
+    return "The number of secondary units in the universe is less than the number of secondary "
+           "units in the sample for primary unit " +
+           std::to_string(primaryUnit) + ".";
+}
+
+Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
+                                                std::string_view secondaryText, long n,
+                                                const std::string& primaryName,
+                                                const std::string& secondaryName) {
+    const RightToLeftFieldRules rules; // the unit files' rules are the parser's defaults
+    const std::string primaryFile = fileWords("primary unit", primaryName);
+    const std::string secondaryFile = fileWords("secondary unit", secondaryName);
+    ThreeStageUnits units;
+    std::int64_t secondaryTotal = 0;
+
+    LineCursor primaryLines(primaryText);
+    for (long i = 1; i <= n; ++i) {
+        const auto line = primaryLines.next();
+        if (!line) {
+            return Error{kPrimaryUnitFileEnd};
+        }
+        const long k = primaryLines.number();
+        const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
+        const auto& fields = parsed.fieldsFromRight;
+        std::optional<std::int64_t> sample;
+        if (!fields.empty()) {
+            sample = wholeCount(fields[0]);
+            if (!sample) {
+                return Error{lineMessage(primaryFile, k, kTooLarge)};
+            }
+        }
+        if (fields.size() > 1) {
+            const auto universe = wholeCount(fields[1]);
+            if (!universe) {
+                return Error{lineMessage(primaryFile, k, kTooLarge)};
+            }
+            if (*universe < *sample) {
+                return Error{secondaryUniverseBelowSampleMessage(i)};
+            }
+            units.primary.push_back({parsed.identifier, *universe, *sample});
+        }
+        if (parsed.failure) {
+            return Error{lineMessage(primaryFile, k, whyOf(*parsed.failure))};
+        }
+        if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
+            return Error{counted.error()};
+        }
+    }
+
+    LineCursor secondaryLines(secondaryText);
+    for (const auto& pu : units.primary) {
+        for (std::int64_t s = 0; s < pu.sample; ++s) {
+            const auto line = secondaryLines.next();
+            if (!line) {
+                return Error{"The program encountered an end-of-file in " + secondaryFile +
+                             ".  It holds " + std::to_string(secondaryLines.number()) +
+                             " lines, while the primary units sample " +
+                             std::to_string(secondaryTotal) + " secondary units."};
+            }
+            const long k = secondaryLines.number();
+            const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
+            if (parsed.failure) {
+                return Error{lineMessage(secondaryFile, k, whyOf(*parsed.failure))};
+            }
+            const auto sample = wholeCount(parsed.fieldsFromRight[0]);
+            if (!sample) {
+                return Error{lineMessage(secondaryFile, k, kTooLarge)};
+            }
+            units.secondary.push_back({parsed.identifier, parsed.fieldsFromRight[1], *sample});
+        }
+    }
+    return units;
+}
+
+namespace {
+
+// The number of a cell: a number, or a text that reads as one.
+std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
+    if (cell.isNumber()) {
+        return cell.number;
+    }
+    if (cell.kind == platform::workbook::CellValue::Kind::Text) {
+        return parseNumericText(cell.text);
+    }
+    return std::nullopt;
+}
+
+std::string cellNotNumberMessage(const std::string& sheet, int row, int column) {
+    return "The cell " + platform::workbook::columnLetters(column) + std::to_string(row) +
+           " of the spreadsheet \"" + sheet + "\" does not hold a number.";
+}
+
+struct ColumnStarts {
+    platform::workbook::CellAddress id, universe, sample;
+};
+
+Result<ColumnStarts> resolveStarts(const std::string& id, const std::string& universe,
+                                   const std::string& sample) {
+    const auto a = resolveCellAddress(id);
+    if (!a) {
+        return Error{a.error()};
+    }
+    const auto b = resolveCellAddress(universe);
+    if (!b) {
+        return Error{b.error()};
+    }
+    const auto c = resolveCellAddress(sample);
+    if (!c) {
+        return Error{c.error()};
+    }
+    return ColumnStarts{*a, *b, *c};
+}
+
+// The value `offset` rows below a start cell, as a number.
+Result<double> numberBelow(const platform::workbook::Sheet& sheet,
+                           platform::workbook::CellAddress start, long offset) {
+    const long row = start.row + offset;
+    if (row > platform::workbook::kMaxRows) {
+        return Error{
+            cellNotNumberMessage(sheet.name(), platform::workbook::kMaxRows, start.column)};
+    }
+    const auto value = cellNumber(sheet.cell(static_cast<int>(row), start.column));
+    if (!value || !std::isfinite(*value)) {
+        return Error{cellNotNumberMessage(sheet.name(), static_cast<int>(row), start.column)};
+    }
+    return *value;
+}
+
+Result<std::int64_t> countBelow(const platform::workbook::Sheet& sheet,
+                                platform::workbook::CellAddress start, long offset) {
+    const auto value = numberBelow(sheet, start, offset);
+    if (!value) {
+        return Error{value.error()};
+    }
+    const auto whole = wholeCount(*value);
+    if (!whole) {
+        return Error{
+            cellNotNumberMessage(sheet.name(), static_cast<int>(start.row + offset), start.column)};
+    }
+    return *whole;
+}
+
+std::string textBelow(const platform::workbook::Sheet& sheet, platform::workbook::CellAddress start,
+                      long offset) {
+    const long row = start.row + offset;
+    if (row > platform::workbook::kMaxRows) {
+        return {};
+    }
+    return sheet.cell(static_cast<int>(row), start.column).displayText();
+}
+
+} // namespace
+
+Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& workbook,
+                                                 const ThreeStageUnitSheets& layout, long n) {
+    ThreeStageUnits units;
+    auto primarySheet = workbook.sheet(layout.primarySheet);
+    if (!primarySheet) {
+        return Error{primarySheet.error()};
+    }
+    const auto p =
+        resolveStarts(layout.primaryIdCell, layout.primaryUniverseCell, layout.primarySampleCell);
+    if (!p) {
+        return Error{p.error()};
+    }
+    std::int64_t secondaryTotal = 0;
+    for (long i = 1; i <= n; ++i) {
+        const long offset = i - 1;
+        std::string id = textBelow(**primarySheet, p->id, offset);
+        if (id.empty()) {
+            return Error{kBlankPrimaryUnitId};
+        }
+        const auto universe = countBelow(**primarySheet, p->universe, offset);
+        if (!universe) {
+            return Error{universe.error()};
+        }
+        const auto sample = countBelow(**primarySheet, p->sample, offset);
+        if (!sample) {
+            return Error{sample.error()};
+        }
+        if (*universe < *sample) {
+            return Error{secondaryUniverseBelowSampleMessage(i)};
+        }
+        if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
+            return Error{counted.error()};
+        }
+        units.primary.push_back({std::move(id), *universe, *sample});
+    }
+
+    auto secondarySheet = workbook.sheet(layout.secondarySheet);
+    if (!secondarySheet) {
+        return Error{secondarySheet.error()};
+    }
+    const auto s = resolveStarts(layout.secondaryIdCell, layout.secondaryUniverseCell,
+                                 layout.secondarySampleCell);
+    if (!s) {
+        return Error{s.error()};
+    }
+    long offset = 0;
+    for (const auto& pu : units.primary) {
+        for (std::int64_t k = 0; k < pu.sample; ++k, ++offset) {
+            const auto universe = numberBelow(**secondarySheet, s->universe, offset);
+            if (!universe) {
+                return Error{universe.error()};
+            }
+            const auto sample = countBelow(**secondarySheet, s->sample, offset);
+            if (!sample) {
+                return Error{sample.error()};
+            }
+            units.secondary.push_back(
+                {textBelow(**secondarySheet, s->id, offset), *universe, *sample});
+        }
+    }
+    return units;
+}
+
+namespace {
+
+std::string tableMessage(const std::string& detail) {
+    return std::string(kPrimaryUnitTableError) + "  " + detail;
+}
+
+// Reads records of one unit table, field by field, with messages naming the table and record.
+class UnitTableCursor {
+public:
+    static Result<UnitTableCursor> open(platform::database::Database& database,
+                                        const std::string& table, const std::string& idField,
+                                        const std::string& universeField,
+                                        const std::string& sampleField) {
+        auto cursor = database.openTable(table);
+        if (!cursor) {
+            return Error{tableMessage("The table \"" + table + "\" cannot be opened.")};
+        }
+        UnitTableCursor out;
+        out.table_ = table;
+        for (const std::string* field : {&idField, &universeField, &sampleField}) {
+            const auto index = (*cursor)->fieldIndex(*field);
+            if (!index) {
+                return Error{
+                    tableMessage("The table \"" + table + "\" has no field \"" + *field + "\".")};
+            }
+            out.fields_.push_back(*index);
+        }
+        out.cursor_ = std::move(*cursor);
+        return out;
+    }
+
+    // Moves to the next record; a missing record is refused with `shortWhy`.
+    Status next(const std::string& shortWhy) {
+        auto more = cursor_->next();
+        ++record_;
+        if (!more) {
+            return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
+                                      table_ + "\" cannot be read.")};
+        }
+        if (!*more) {
+            return Error{tableMessage("The table \"" + table_ + "\" holds " +
+                                      std::to_string(record_ - 1) + " records; " + shortWhy)};
+        }
+        return {};
+    }
+
+    std::string id() const { return platform::database::valueText(cursor_->value(fields_[0])); }
+
+    Result<double> number(std::size_t which) const {
+        const auto& value = cursor_->value(fields_[which]);
+        std::optional<double> number;
+        if (!std::holds_alternative<std::monostate>(value)) {
+            number = parseNumericText(platform::database::valueText(value));
+        }
+        if (!number || !std::isfinite(*number)) {
+            return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
+                                      table_ + "\" has no number in its field of " +
+                                      (which == 1 ? "units in the universe." : "units sampled."))};
+        }
+        return *number;
+    }
+
+    Result<std::int64_t> count(std::size_t which) const {
+        const auto value = number(which);
+        if (!value) {
+            return Error{value.error()};
+        }
+        const auto whole = wholeCount(*value);
+        if (!whole) {
+            return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
+                                      table_ + "\" holds a count that is too large.")};
+        }
+        return *whole;
+    }
+
+private:
+    std::string table_;
+    std::unique_ptr<platform::database::RecordCursor> cursor_;
+    std::vector<std::size_t> fields_;
+    long record_ = 0;
+};
+
+} // namespace
+
+Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& database,
+                                                 const ThreeStageUnitTables& tables, long n) {
+    ThreeStageUnits units;
+    auto primary = UnitTableCursor::open(database, tables.primaryTable, tables.primaryIdField,
+                                         tables.primaryUniverseField, tables.primarySampleField);
+    if (!primary) {
+        return Error{primary.error()};
+    }
+    std::int64_t secondaryTotal = 0;
+    const std::string primaryShort = std::to_string(n) + " primary units are in the sample.";
+    for (long i = 1; i <= n; ++i) {
+        if (auto moved = primary->next(primaryShort); !moved) {
+            return Error{moved.error()};
+        }
+        const auto universe = primary->count(1);
+        if (!universe) {
+            return Error{universe.error()};
+        }
+        const auto sample = primary->count(2);
+        if (!sample) {
+            return Error{sample.error()};
+        }
+        if (*universe < *sample) {
+            return Error{secondaryUniverseBelowSampleMessage(i)};
+        }
+        if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
+            return Error{counted.error()};
+        }
+        units.primary.push_back({primary->id(), *universe, *sample});
+    }
+
+    auto secondary =
+        UnitTableCursor::open(database, tables.secondaryTable, tables.secondaryIdField,
+                              tables.secondaryUniverseField, tables.secondarySampleField);
+    if (!secondary) {
+        return Error{secondary.error()};
+    }
+    const std::string secondaryShort =
+        "the primary units sample " + std::to_string(secondaryTotal) + " secondary units.";
+    for (const auto& pu : units.primary) {
+        for (std::int64_t k = 0; k < pu.sample; ++k) {
+            if (auto moved = secondary->next(secondaryShort); !moved) {
+                return Error{moved.error()};
+            }
+            const auto universe = secondary->number(1);
+            if (!universe) {
+                return Error{universe.error()};
+            }
+            const auto sample = secondary->count(2);
+            if (!sample) {
+                return Error{sample.error()};
+            }
+            units.secondary.push_back({secondary->id(), *universe, *sample});
+        }
+    }
+    return units;
+}
+
+Status checkThreeStageUnits(const ThreeStageUnits& units) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < units.primary.size(); ++i) {
+        const auto& pu = units.primary[i];
+        const std::string pName = std::to_string(i + 1);
+        if (pu.sample < 1) {
+            return Error{"The number of secondary units in the sample must be positive for "
+                         "primary unit " +
+                         pName + "."};
+        }
+        for (std::int64_t k = 0; k < pu.sample; ++k, ++j) {
+            const auto& su = units.secondary.at(j);
+            const std::string sName = std::to_string(j + 1) + " (of primary unit " + pName + ")";
+            if (su.sample < 1) {
+                return Error{"The number of third-stage units in the sample must be positive for "
+                             "secondary unit " +
+                             sName + "."};
+            }
+            if (!(su.universe >= static_cast<double>(su.sample))) {
+                return Error{"The number of third-stage units in the universe is less than the "
+                             "number of third-stage units in the sample for secondary unit " +
+                             sName + "."};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace tolvane::datasources

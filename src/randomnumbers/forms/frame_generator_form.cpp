@@ -1,0 +1,263 @@
+#include "randomnumbers/forms/frame_generator_form.h"
+
+#include "platform/format/number_picture.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/wrapping_button.h"
+#include "randomnumbers/box_number.h"
+#include "randomnumbers/forms/generator_controls.h"
+#include "randomnumbers/forms/random_run_controls.h"
+#include "randomnumbers/random_set_checks.h"
+#include "state/program_state.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::randomnumbers::forms {
+
+using namespace generator_controls;
+
+namespace {
+state::RandomNumberState& runState() {
+    return state::programState().randomNumbers;
+}
+
+void zeroFramesOneToFive(state::FrameState& frames, bool secondRanges) {
+    for (std::size_t i = 1; i <= 5; ++i) {
+        frames.FrameLow[i] = frames.FrameHigh[i] = 0;
+        if (secondRanges) {
+            frames.FrameLow2[i] = frames.FrameHigh2[i] = 0;
+        }
+    }
+}
+} // namespace
+
+FrameGeneratorForm::FrameGeneratorForm(const FrameGeneratorDesign& design)
+    : RandomGeneratorForm(state::FileNamesRandomCaller::None), design_(design) {
+    build();
+}
+
+void FrameGeneratorForm::build() {
+    setWindowTitle(QString::fromLatin1(design_.caption));
+    ui::resizeTwips(*this, 7320, 5685);
+
+    label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
+          495, 9.75);
+    Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
+    Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
+    optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
+                                           120, 220, 495, 255);
+    optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
+                                            840, 240, 615, 195);
+    lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
+                    2535, 255);
+    txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
+    lblseed->hide();
+    txtseed->hide();
+
+    txtauditname =
+        box(*this, QStringLiteral("txtauditname"),
+            QStringLiteral("Enter the title of this audit/review"), 2880, 1080, 3855, 315);
+    txtseqorder = box(*this, QStringLiteral("txtseqorder"),
+                      QStringLiteral("The number of random values in sequential order"), 3240, 1920,
+                      1455, 285);
+    txtspares =
+        box(*this, QStringLiteral("txtspares"),
+            QStringLiteral("The number of spare values in random order"), 5220, 1920, 1455, 285);
+    txtframes =
+        box(*this, QStringLiteral("txtframes"),
+            QStringLiteral("How many frames are there in the universe?"), 2760, 2760, 1575, 285);
+    // The light-blue panel behind the low/high button.
+    QLabel* panel = label(*this, "Label7", QString(), 4560, 2520, 2415, 735);
+    ui::setBackColor(*panel, QColor(128, 128, 255));
+    // The caption's runs of blanks put "low/high values" on a line of its own.
+    Command4 = ui::placeControl<ui::WrappingButton>(
+        this, QStringLiteral("Command4"),
+        QStringLiteral("     Enter or View          low/high values"), 4800, 2640, 1935, 495);
+    Command4->setFont(sized(Command4->font(), 8.25, true));
+
+    Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
+                                         QStringLiteral("OUTPUT TO"), 1560, 3600, 1815, 1575);
+    Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
+    Frame2->setFont(sized(Frame2->font(), 8.25, true));
+    const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
+                           double width, double height) {
+        auto* c =
+            ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
+                                        QString::fromLatin1(caption), 240, top, width, height);
+        c->setToolTip(QString::fromLatin1(toolTip));
+        c->setFont(sized(c->font(), 8.25, false));
+        return c;
+    };
+    chkDisk = check("chkDisk", "Text File", "Output to text file", 500, 1095, 195);
+    chkPrinter = check("chkPrinter", "Printer", "Output to a printer", 240, 1095, 255);
+    chkAccess = check("chkAccess", "Access File", "Output to an Access table", 740, 1455, 195);
+    chkExcel = check("chkExcel", "Excel File", "Output to an Excel spreadsheet", 950, 1215, 255);
+    chkFlat = check("chkFlat", design_.flatCaption, "Output to a flat file", 1200, 1335, 195);
+
+    cmdcontinue = button(*this, "cmdcontinue", QStringLiteral("CONTINUE"), 4560, 5040, 1935, 375);
+    ui::setBackColor(*cmdcontinue, QColor(255, 255, 0));
+    label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255, 9.75);
+    label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"), 0,
+          1800, 3015, 735, 9.75);
+    label(*this, "Label5", QStringLiteral("Sequential Order"), 3240, 1680, 1455, 255);
+    label(*this, "Label6", QStringLiteral("Spares in Random Order"), 4920, 1680, 2175, 255);
+    auto* exitButton = button(*this, "Command1", QStringLiteral("EXIT"), 120, 4800, 1095, 375);
+    ui::setBackColor(*exitButton, ui::ExitButtonColor);
+    label(*this, "Label8", QString::fromLatin1(design_.countCaption), 240, 2520, 2415, 735, 9.75);
+    auto* mainMenu = button(*this, "Command2", QStringLiteral("Main Menu"), 120, 4200, 1095, 375);
+    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
+
+    lblFileNames = label(*this, "lblFileNames",
+                         QStringLiteral(" Click on File Name(s) when the desired      output "
+                                        "formats have been checked in the  OUTPUT TO box."),
+                         3600, 3480, 3625, 735);
+    ui::setBackColor(*lblFileNames, QColor(255, 255, 128));
+    cmdFileNames =
+        button(*this, "cmdFileNames", QStringLiteral("File Name(s)"), 5400, 3910, 1215, 255);
+    checkBand = label(*this, "Label2", QString(), 4560, 4350, 1935, 495);
+    ui::setBackColor(*checkBand, QColor(128, 255, 128));
+    checkFileNames =
+        button(*this, "Command3", QStringLiteral("Check File Names"), 4680, 4470, 1695, 255, false);
+    checkFileNames->raise();
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(lblFileNames), static_cast<QWidget*>(cmdFileNames),
+          static_cast<QWidget*>(checkBand), static_cast<QWidget*>(checkFileNames)}) {
+        hidden->hide();
+    }
+    auto* help = button(*this, "cmdHELP", QStringLiteral("HELP"), 120, 3600, 1095, 375);
+    help->setToolTip(QStringLiteral("Show the help screen"));
+    ui::setBackColor(*help, ui::HelpButtonColor);
+
+    makeDialogs();
+
+    QList<QWidget*> order = {optno,     optyes,       txtseed,        txtauditname, txtseqorder,
+                             txtspares, txtframes,    Command4,       chkPrinter,   chkDisk,
+                             chkAccess, chkExcel,     chkFlat,        cmdcontinue,  exitButton,
+                             mainMenu,  cmdFileNames, checkFileNames, help};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    for (QLineEdit* number : {txtseqorder, txtspares, txtframes}) {
+        ui::installKeyFilter(*number, ui::KeyFilterMode::Digits);
+    }
+    ui::installKeyFilter(*txtseed, ui::KeyFilterMode::Decimal);
+    ui::onLostFocus(*txtframes, [this]() { txtframes_LostFocus(); });
+    ui::onLostFocus(*txtseqorder, [this]() { txtseqorder_LostFocus(); });
+    ui::onLostFocus(*txtspares, [this]() { txtspares_LostFocus(); });
+    connect(txtspares, &QLineEdit::textChanged, this, &FrameGeneratorForm::txtspares_Change);
+    connect(Command4, &QPushButton::clicked, this, &FrameGeneratorForm::Command4_Click);
+    connect(cmdcontinue, &QPushButton::clicked, this, &FrameGeneratorForm::cmdcontinue_Click);
+    connectSharedControls(*mainMenu, *exitButton, *help);
+}
+
+void FrameGeneratorForm::Form_Load() {
+    RandomGeneratorForm::Form_Load();
+    if (design_.mainMenuClearsFrames) {
+        // The sets-of-two form starts every process with no frame entered.
+        runState().frames = state::FrameState{};
+    }
+}
+
+void FrameGeneratorForm::Form_Activate() {
+    state::programState().FileNamesCallerFrames = design_.caller;
+    hideMainMenu();
+    showFileNameControlsOnActivate(false);
+    txtauditname->setFocus();
+}
+
+void FrameGeneratorForm::txtframes_LostFocus() {
+    if (txtframes->text().isEmpty()) {
+        return;
+    }
+    const std::uint64_t count = boxNumber(txtframes->text().toStdString()).value_or(0);
+    if (count > static_cast<std::uint64_t>(design_.maxFrames)) {
+        ui::msgBox(QString::fromLatin1(design_.tooManyFrames));
+        txtframes->clear();
+        txtframes->setFocus();
+        return;
+    }
+    runState().frames.FrameCount = static_cast<int>(count);
+    txtframes->setText(separated(txtframes->text(), "###,###"));
+}
+
+void FrameGeneratorForm::txtseqorder_LostFocus() {
+    if (txtseqorder->text().isEmpty()) {
+        return;
+    }
+    if (const auto refusal = checkOnLeavingSetSequential(txtseqorder->text().toStdString())) {
+        applyRefusal(*refusal);
+        return;
+    }
+    txtseqorder->setText(separated(txtseqorder->text(), "###,###"));
+}
+
+void FrameGeneratorForm::txtspares_LostFocus() {
+    if (!txtspares->text().isEmpty()) {
+        txtspares->setText(separated(txtspares->text(), "###,##0"));
+    }
+}
+
+void FrameGeneratorForm::txtspares_Change() {
+    const SingleStageBoxes boxes{"", "", txtseqorder->text().toStdString(),
+                                 txtspares->text().toStdString()};
+    if (const auto refusal = checkOnSparesChange(boxes)) {
+        applyRefusal(*refusal);
+    }
+}
+
+void FrameGeneratorForm::Command4_Click() {
+    if (txtframes->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("You need to enter the number of frames."));
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        return;
+    }
+    ui::TolvaneForm* pages = ui::forms::find(QString::fromLatin1(design_.pagesForm));
+    if (pages == nullptr) {
+        return;
+    }
+    const auto* firstLow = pages->findChild<QLineEdit*>(QStringLiteral("txtlow1"));
+    if (firstLow != nullptr && firstLow->text().isEmpty() && !design_.mainMenuClearsFrames) {
+        // After the summary's "Main Menu" emptied the pages, a new request starts afresh.
+        zeroFramesOneToFive(runState().frames, false);
+    }
+    ui::forms::show(*pages);
+}
+
+void FrameGeneratorForm::clearRanges() {
+    if (design_.mainMenuClearsFrames) {
+        txtframes->clear();
+        zeroFramesOneToFive(runState().frames, true);
+    }
+}
+
+FramesInputs FrameGeneratorForm::gatherInputs() const {
+    FramesInputs inputs;
+    fillChoices(inputs);
+    inputs.sequential = txtseqorder->text().toStdString();
+    inputs.spares = txtspares->text().toStdString();
+    inputs.frames = framesOf(runState().frames);
+    inputs.rule = design_.rule;
+    return inputs;
+}
+
+void FrameGeneratorForm::cmdcontinue_Click() {
+    ui::setMousePointer(ui::MousePointer::Hourglass);
+    fillEmptyQuantities();
+    const RandomRunOutcome outcome = runFrames(gatherInputs(), formRunEnvironment(), runState());
+    finishRun(outcome);
+}
+
+} // namespace tolvane::randomnumbers::forms

@@ -1,0 +1,19 @@
+// The frames sets-of-two form: random numbers over up to 51 frames of sub-frames, each number
+// turned into its frame, sub-frame and item.
+#pragma once
+
+#include "randomnumbers/forms/frame_generator_form.h"
+
+namespace tolvane::randomnumbers::forms {
+
+class frmFrameTwo : public FrameGeneratorForm {
+    Q_OBJECT
+
+public:
+    frmFrameTwo();
+
+protected:
+    void showSummary() override;
+};
+
+} // namespace tolvane::randomnumbers::forms

@@ -1,0 +1,15 @@
+// The output summary of a frames single-stage run.
+#pragma once
+
+#include "randomnumbers/forms/random_set_summary.h"
+
+namespace tolvane::randomnumbers::forms {
+
+class frmOutFrameOne : public RandomSetSummary {
+    Q_OBJECT
+
+public:
+    frmOutFrameOne();
+};
+
+} // namespace tolvane::randomnumbers::forms

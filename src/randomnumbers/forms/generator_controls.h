@@ -1,0 +1,32 @@
+// The controls of the random-number generator forms, made at their designed places in twips
+// with the designs' fonts: bold "MS Sans Serif" labels and buttons of 8.25 points (9.75 for the
+// large questions), plain boxes with tool tips.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tolvane::randomnumbers::forms::generator_controls {
+
+// The font at the given size, bold or not.
+QFont sized(QFont font, double points, bool bold);
+
+// A bold label whose caption wraps at its width and keeps its runs of blanks.
+QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
+              double width, double height, double points = 8.25);
+
+QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, double left,
+               double top, double width, double height);
+
+QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height, bool bold = true);
+
+// A quantity box's number rewritten with the picture ("###,##0" and the like).
+QString separated(const QString& text, const char* picture);
+
+} // namespace tolvane::randomnumbers::forms::generator_controls

@@ -1,0 +1,152 @@
+#include "appraisal/variable/stratified_cluster/cluster_readers.h"
+
+#include "support/core/memory_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::appraisal::variable;
+using tolvane::test_support::MemorySheet;
+
+std::string padded(const std::string& id) {
+    return std::string(25 - id.size(), ' ') + id;
+}
+
+TEST(StratifiedClusterTextReader, ReadsStrataAndClustersFromTheRight) {
+    const std::string text = "A1   100   5\n"
+                             "c1 4 10\n c2 $1,250.50\t3 -7.5\nc3 5 0\nc4 6 1\nc5 7 2\n"
+                             " \n"
+                             "Stratum number two which is long 9 2.5\n"
+                             "x 1 1\ny 2 2\n"
+                             "lines after the last stratum are not read\n";
+    auto sample = readClusterText(text, 2);
+    ASSERT_TRUE(sample) << sample.error();
+    ASSERT_EQ(sample->strata.size(), 2u);
+    const auto& a = sample->strata[0];
+    EXPECT_EQ(a.id, std::string(21, ' ') + "A1  ");
+    EXPECT_EQ(a.universeClusters, 100.0);
+    EXPECT_EQ(a.sampleClusters, 5);
+    ASSERT_EQ(a.clusters.size(), 5u);
+    EXPECT_EQ(a.clusters[1].id, padded(" c2 $1,250.50"));
+    EXPECT_EQ(a.clusters[1].itemsReviewed, 3.0);
+    EXPECT_EQ(a.clusters[1].value, -7.5);
+    const auto& b = sample->strata[1];
+    EXPECT_EQ(b.id, "Stratum number two which "); // cut to its first 25 characters
+    EXPECT_EQ(b.sampleClusters, 2);               // 2.5 rounds to the even 2
+    EXPECT_EQ(b.clusters[1].value, 2.0);
+}
+
+TEST(StratifiedClusterTextReader, AThousandsCommaIsDroppedInsideANumber) {
+    auto sample = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2\nT 3 2\ne 1 1\nf 1 1\n", 2);
+    ASSERT_TRUE(sample) << sample.error();
+    EXPECT_EQ(sample->strata[0].clusters[0].value, 1250.5);
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+TEST(StratifiedClusterTextReader, RefusesBadInputWithTheMessageOfItsStratumOrCluster) {
+    const std::string tail = "T 4 2\ne 1 1\nf 1 1\n";
+    const std::vector<Refusal> cases = {
+        {"N below n", "S 4 5\n" + tail,
+         "There is a problem with stratum 1. The number of clusters in the universe must not be "
+         "less than the number of clusters in the sample."},
+        {"N of 0 below n: first check wins", "S 0 5\n" + tail,
+         "There is a problem with stratum 1. The number of clusters in the universe must not be "
+         "less than the number of clusters in the sample."},
+        {"n of 0", "S 10 0\n" + tail,
+         "There is a problem with stratum 1. The number of clusters in the sample must be "
+         "positive."},
+        {"items reviewed 0", "S 10 3\nc 1 1\nd 2 2\ne 0 5\n" + tail,
+         "There is a problem in stratum 1 and cluster 3.  The number of items reviewed must be "
+         "positive."},
+        {"one sampled cluster of several", "S 10 1\nc 1 1\n" + tail,
+         "There is a problem with stratum 1. A variance needs at least two sampled clusters in "
+         "each stratum whose clusters were not all drawn."},
+        {"cluster line with one number", "S 10 2\nc 1 1\nd 5\n" + tail,
+         "There is a problem in stratum 1 and cluster 2.  The cluster line must end with the "
+         "number of items reviewed and the value of the cluster."},
+        {"stratum line with one number", "S 10 2\nc 1 1\nd 1 5\nT 4\n",
+         "There is a problem with stratum 2. The stratum line must end with the number of "
+         "clusters in the universe and the number of clusters in the sample."},
+        {"more than 500 clusters", "S 1000 501\n" + tail,
+         "There is a problem with stratum 1. The number of clusters in the sample must not be "
+         "more than 500."},
+        {"number of 12 characters", "S 10 2\nc 1 123456789012\nd 1 1\n" + tail,
+         "The program had trouble reading your input file."},
+        {"a lone minus sign", "S 10 2\nc 1 -\nd 1 1\n" + tail,
+         "The program had trouble reading your input file."},
+        {"fewer strata than typed", "S 10 2\nc 1 1\nd 1 1\n",
+         "The program had trouble reading your input file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sample = readClusterText(c.text, 2);
+        ASSERT_FALSE(sample);
+        EXPECT_EQ(sample.error(), c.message);
+    }
+}
+
+TEST(StratifiedClusterSheetReader, ReadsRowsAndRefusesFewerStrataThanTyped) {
+    MemorySheet sheet;
+    sheet.text(1, 1, "EAST");
+    sheet.number(1, 2, 20);
+    sheet.number(1, 3, 2);
+    sheet.text(2, 1, "e1");
+    sheet.number(2, 2, 4);
+    sheet.number(2, 3, 100.5);
+    sheet.text(3, 1, "e2");
+    sheet.number(3, 2, 6);
+    sheet.number(3, 3, -20);
+    auto one = readClusterSheet(sheet, 2);
+    ASSERT_FALSE(one);
+    EXPECT_EQ(one.error(), kClusterStrataDisagree);
+
+    sheet.text(4, 1, "WEST");
+    sheet.number(4, 2, 2);
+    sheet.number(4, 3, 2);
+    sheet.text(5, 1, "w1");
+    sheet.number(5, 2, 1);
+    sheet.text(6, 1, "w2");
+    sheet.number(6, 2, 1);
+    sheet.number(6, 3, 3);
+    auto two = readClusterSheet(sheet, 2);
+    ASSERT_TRUE(two) << two.error();
+    EXPECT_EQ(two->strata[0].id, padded("EAST"));
+    EXPECT_EQ(two->strata[0].clusters[1].value, -20.0);
+    EXPECT_EQ(two->strata[1].clusters[0].value, 0.0); // an empty value cell reads as 0
+
+    sheet.text(5, 2, "four");
+    auto word = readClusterSheet(sheet, 2);
+    ASSERT_FALSE(word);
+    EXPECT_EQ(word.error(), "A data value in spreadsheet line 5 is not a valid numeric value.");
+}
+
+TEST(StratifiedClusterSheetReader, ASheetEndingInsideAStratumNamesTheMissingCluster) {
+    MemorySheet sheet;
+    sheet.text(1, 1, "EAST");
+    sheet.number(1, 2, 20);
+    sheet.number(1, 3, 3);
+    sheet.text(2, 1, "e1");
+    sheet.number(2, 2, 4);
+    sheet.number(2, 3, 1);
+    auto sample = readClusterSheet(sheet, 2);
+    ASSERT_FALSE(sample);
+    EXPECT_EQ(sample.error(), "There is a problem in stratum 1 and cluster 2.  The number of "
+                              "items reviewed must be positive.");
+}
+
+TEST(StratifiedClusterWorkbookReader, AWorkbookThatCannotBeOpenedIsRefused) {
+    auto sample = readClusterWorkbook("/nonexistent/folder/clusters.xlsx", 2);
+    ASSERT_FALSE(sample);
+    EXPECT_EQ(sample.error(), kClusterCannotOpenInput);
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// The stratified cluster variable appraisal driven through its real forms from the main menu:
+// the text file, the workbook and the database each end on the results form with the figures
+// of the two identical strata (tests/appraisal/variable/stratified_cluster/reference).
+#include "appraisal/variable/stratified_cluster/forms/frmOutVarStrClus.h"
+#include "appraisal/variable/stratified_cluster/forms/frmVarStrClus.h"
+#include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmInputFileStrClus.h"
+#include "state/program_state.h"
+#include "support/forms/form_test.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace tolvane;
+using appraisal::variable::forms::frmOutVarStrClus;
+using appraisal::variable::forms::frmVarStrClus;
+using datasources::forms::frmAccess;
+using datasources::forms::frmInputFileStrClus;
+using testsupport::FormTest;
+
+class StratifiedClusterRoad : public FormTest {
+protected:
+    frmVarStrClus& computing() { return ui::forms::get<frmVarStrClus>(); }
+    frmInputFileStrClus& info() { return ui::forms::get<frmInputFileStrClus>(); }
+    frmOutVarStrClus& results() { return ui::forms::get<frmOutVarStrClus>(); }
+
+    void startWith(const QString& strata) {
+        auto& form = openFromMenu<frmVarStrClus>("mnuvarstratcluster");
+        type(*form.txtauditname, "CLUSTER AUDIT");
+        type(*form.txtstrata, strata);
+        click(*form.cmdspecify);
+        ASSERT_TRUE(info().isVisible());
+    }
+
+    void chooseFile(QRadioButton& source, const QString& path) {
+        click(source);
+        answerNextFileDialog(path);
+        click(*info().Command1);
+        EXPECT_FALSE(info().isVisible());
+        EXPECT_TRUE(computing().Command7->isVisible());
+        EXPECT_TRUE(computing().Frame3->isVisible());
+    }
+
+    void expectTwoStrataResults() {
+        ASSERT_TRUE(results().isVisible());
+        EXPECT_FALSE(computing().isVisible());
+        auto& r = results();
+        EXPECT_EQ(r.txtauditname->text(), "CLUSTER AUDIT");
+        EXPECT_EQ(r.txtstratumID->text(), QString(24, QLatin1Char(' ')) + "A");
+        EXPECT_EQ(r.txtuniv->text(), "10");
+        EXPECT_EQ(r.txtsample->text(), "3  ");
+        EXPECT_EQ(r.txtstrtotal->text(), "60");
+        EXPECT_EQ(r.txtunits->text(), "18");
+        EXPECT_EQ(r.txtestimate->text(), "200");
+        click(*r.cmdnextstratum);
+        EXPECT_EQ(r.txtstratumID->text(), QString(24, QLatin1Char(' ')) + "B");
+        EXPECT_EQ(r.txtestimate->text(), " 200  ");
+        EXPECT_EQ(r.lower[1]->text(), "Omitted");
+        click(*r.cmdnextstratum); // the last stratum: nothing changes
+        EXPECT_EQ(state::programState().stratifiedCluster.ShownClusterStratum, 2);
+        click(*r.cmdoverall);
+        EXPECT_TRUE(r.txtstderror->isVisible());
+        EXPECT_FALSE(r.txtstratumID->isVisible());
+        EXPECT_EQ(r.txtestimate->text(), "400");
+        EXPECT_EQ(r.txtstderror->text(), "68");
+        EXPECT_EQ(r.txtsample->text(), "6  ");
+        EXPECT_EQ(r.lower[0]->text(), "312");
+        EXPECT_EQ(r.upper[2]->text(), "534");
+        EXPECT_EQ(r.amount[1]->text(), "112");
+        EXPECT_EQ(r.percent[0]->text(), "22.00%"); // 88 / 400, the figures the form shows
+        EXPECT_EQ(r.z[2]->text(), "1.959963984540");
+        click(*r.cmdpreviousstratum); // from the overall page: stratum 1
+        EXPECT_EQ(state::programState().stratifiedCluster.ShownClusterStratum, 1);
+    }
+};
+
+TEST_F(StratifiedClusterRoad, TextFileToResultsAndReport) {
+    startWith("2");
+    EXPECT_FALSE(computing().Command7->isVisible()); // until a data file was named
+    chooseFile(*info().optDisk, fixture("stratified_cluster/two_identical_strata.txt"));
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.txt");
+    answerNextFileDialog(report);
+    click(*computing().optDisk);
+    click(*computing().Command7);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    expectTwoStrataResults();
+    const QStringList lines = fileLines(report);
+    ASSERT_GT(lines.size(), 30);
+    EXPECT_EQ(lines.at(2), "Date: 3/7/2025      STRATIFIED CLUSTER VARIABLE APPRAISAL      Time: "
+                           "14:05");
+    EXPECT_EQ(lines.at(lines.size() - 9),
+              "OVERALL POINT ESTIMATE" + QString(42 + 12, QLatin1Char(' ')) + "400");
+}
+
+TEST_F(StratifiedClusterRoad, WorkbookAndDatabaseGiveTheSameResults) {
+    startWith("2");
+    answerNextMessageBox(ui::MsgResult::OK);
+    chooseFile(*info().optExcel, fixture("stratified_cluster/two_identical_strata.xlsx"));
+    EXPECT_EQ(messageTexts(), QStringList{datasources::forms::kClusterSpreadsheetColumns});
+    click(*computing().Command7);
+    expectTwoStrataResults();
+
+    click(*results().Command4); // Previous Screen
+    EXPECT_FALSE(computing().cmdspecify->isVisible());
+    ui::forms::show(computing());
+    click(*computing().Command6); // Main Menu
+    startWith("2");
+    chooseFile(*info().optAccess, fixture("stratified_cluster/two_identical_strata.sqlite"));
+    onNextModal("frmAccess", [this](ui::TolvaneForm& f) {
+        auto& picker = static_cast<frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Clusters"));
+        picker.cboTblNames_Click();
+        EXPECT_EQ(picker.lblLabel1->text(), "First Field");
+        picker.Text1->setText("ID");
+        picker.Text2->setText("FIRST");
+        picker.Text3->setText("SECOND");
+        click(*picker.cmdOK);
+    });
+    click(*computing().Command7);
+    EXPECT_EQ(state::programState().variable.AccessTableName, "Clusters");
+    expectTwoStrataResults();
+}
+
+TEST_F(StratifiedClusterRoad, StrataChecksAndRefusedRunsKeepTheForm) {
+    auto& form = openFromMenu<frmVarStrClus>("mnuvarstratcluster");
+    click(*form.cmdspecify);
+    type(*form.txtstrata, "1");
+    click(*form.cmdspecify);
+    type(*form.txtstrata, "01"); // "101"
+    click(*form.cmdspecify);
+    type(*form.txtstrata, "5"); // a fourth digit: refused with the maximum message
+    EXPECT_EQ(form.txtstrata->text(), "101");
+    EXPECT_EQ(messageTexts(), (QStringList{"Enter the number of strata.",
+                                           "The number of strata must be greater than one.",
+                                           "The maximum number of strata is 100.",
+                                           "The maximum number of strata is 100."}));
+    EXPECT_FALSE(info().isVisible());
+
+    form.txtstrata->clear();
+    type(*form.txtstrata, "2");
+    click(*form.cmdspecify);
+    chooseFile(*info().optDisk, fixture("stratified_cluster/ends_inside_first_stratum.txt"));
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().last(), "The program had trouble reading your input file.");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(results().isVisible());
+
+    // "Specify Input Information" again, the dialog cancelled: CONTINUE asks for a file.
+    click(*form.cmdspecify);
+    cancelNextFileDialog();
+    click(*info().Command1);
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().last(),
+              "You must specify an input file.  Click on the Specify Input Information button.");
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "datasources/three_stage_units.h"
+
+#include "support/core/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tolvane::datasources;
+
+std::string padded(const std::string& id) {
+    return id + std::string(kThreeStageIdWidth - id.size(), ' ');
+}
+
+struct PrimaryLineCase {
+    const char* line;
+    std::string id; // filled to 25 characters
+    std::int64_t universe, sample;
+};
+
+// Lines of a primary-unit file, read with one secondary unit sampled per line so that a one-line
+// secondary-unit file completes them.
+TEST(ThreeStageUnitFiles, ReadsPrimaryUnitLinesFromTheRight) {
+    const PrimaryLineCase cases[] = {
+        {"Unit A 30 5", padded("Unit A "), 30, 5},
+        {"  PU7  1,200  15  x", padded("PU7  "), 1200, 15},
+        {"12-A 30 5", padded("-A "), 30, 5},
+        {"7 B12 30 5", padded("B12 "), 30, 5},
+        {"An identifier of thirty chars 30 5", "An identifier of thirty c", 30, 5},
+        {"PU\t40\t2", padded("PU\t"), 40, 2},
+        {"PU 10.5 2.5", padded("PU "), 10, 2}, // halves to even
+    };
+    for (const auto& c : cases) {
+        std::string secondary;
+        for (std::int64_t k = 0; k < c.sample; ++k) {
+            secondary += "S 4 1\n";
+        }
+        const auto units = readThreeStageUnitFiles(c.line, secondary, 1, "pu.txt", "su.txt");
+        ASSERT_TRUE(units) << c.line << ": " << units.error();
+        ASSERT_EQ(units->primary.size(), 1u);
+        EXPECT_EQ(units->primary[0], (ThreeStagePrimaryUnit{c.id, c.universe, c.sample})) << c.line;
+        EXPECT_EQ(units->secondary.size(), static_cast<std::size_t>(c.sample));
+    }
+}
+
+struct FaultCase {
+    const char* primary;
+    const char* secondary;
+    long n;
+    std::string message;
+};
+
+TEST(ThreeStageUnitFiles, RefusesDamagedFilesNamingTheFileAndLine) {
+    const std::string cannot = "The program cannot open your input file.  Line ";
+    const FaultCase cases[] = {
+        {"PU1 30 2\n", "", 2, kPrimaryUnitFileEnd},
+        {"PU1 5 2\nPU2 4 1\nPU3 5 10\n", "", 3, secondaryUniverseBelowSampleMessage(3)},
+        // A count of 0 is read: the line is complete, and the zero sample refused later.
+        {"101 30 5\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" holds no identifier (an identifier "
+                  "needs a character other than digits, blanks, tabs and commas)."},
+        {"PU1 123456789012 5\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" holds a count of more than 11 "
+                  "characters."},
+        {"PU1 1.2.3 5\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" holds a count that is not a number."},
+        {"PU1 30\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" does not hold an identifier followed "
+                  "by two counts."},
+        {"PU1 9999999999 5\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" holds a count that is too large."},
+        {"PU1 30 2\n", "S1 10 3\n", 1,
+         "The program encountered an end-of-file in your secondary unit file \"su.txt\".  It "
+         "holds 1 lines, while the primary units sample 2 secondary units."},
+        {"PU1 30 2\n", "S1 10 3\nS2 10\n", 1,
+         cannot + "2 of your secondary unit file \"su.txt\" does not hold an identifier "
+                  "followed by two counts."},
+        {"PU1 60000 50001\n", "", 1,
+         "The program cannot open your input file.  The primary units sample 50001 secondary "
+         "units in all; at most 50000 can be appraised."},
+    };
+    for (const auto& c : cases) {
+        const auto units =
+            readThreeStageUnitFiles(c.primary, c.secondary, c.n, "/x/pu.txt", "/x/su.txt");
+        ASSERT_FALSE(units) << c.primary;
+        EXPECT_EQ(units.error(), c.message) << c.primary;
+    }
+}
+
+TEST(ThreeStageUnitFiles, ReadsSecondaryUnitsInPrimaryUnitOrderAndIgnoresFurtherLines) {
+    const auto units = readThreeStageUnitFiles(
+        "A 4 2\nB 3 1\nC 9 9\n", "S1 10.5 3\nS2\t6\t2\nS3 4 4\nextra 1 1\n", 2, "pu.txt", "su.txt");
+    ASSERT_TRUE(units) << units.error();
+    ASSERT_EQ(units->secondary.size(), 3u);
+    EXPECT_EQ(units->secondary[0], (ThreeStageSecondaryUnit{padded("S1 "), 10.5, 3}));
+    EXPECT_EQ(units->secondary[1], (ThreeStageSecondaryUnit{padded("S2\t"), 6, 2}));
+    EXPECT_EQ(units->firstSecondaryOf(1), 2u);
+    EXPECT_EQ(units->itemCount(), 9);
+}
+
+// The fault mended: a count of 0 is a count read, not a field missing, so "PU1 30 0" is a primary
+// unit of 30 secondary units of which none is sampled, which the unit checks refuse.
+TEST(ThreeStageUnitFiles, TakesAZeroCountAsReadAndTheChecksRefuseIt) {
+    const auto units = readThreeStageUnitFiles("PU1 30 0\nPU2 4 1\n", "S 3 1\n", 2, "p", "s");
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary[0], (ThreeStagePrimaryUnit{padded("PU1 "), 30, 0}));
+    const auto checked = checkThreeStageUnits(*units);
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.error(),
+              "The number of secondary units in the sample must be positive for primary unit 1.");
+}
+
+TEST(ThreeStageUnitChecks, RefuseSamplesThatMakeTheVarianceUndefinedOrNegative) {
+    struct Case {
+        double universe;
+        std::int64_t sample;
+        std::string message;
+    };
+    const Case cases[] = {
+        {5, 0,
+         "The number of third-stage units in the sample must be positive for secondary unit 2 "
+         "(of primary unit 1)."},
+        {3, 4,
+         "The number of third-stage units in the universe is less than the number of "
+         "third-stage units in the sample for secondary unit 2 (of primary unit 1)."},
+        {2.5, 3,
+         "The number of third-stage units in the universe is less than the number of "
+         "third-stage units in the sample for secondary unit 2 (of primary unit 1)."},
+    };
+    for (const auto& c : cases) {
+        ThreeStageUnits units;
+        units.primary = {{"P", 5, 2}};
+        units.secondary = {{"S1", 4, 4}, {"S2", c.universe, c.sample}};
+        const auto checked = checkThreeStageUnits(units);
+        ASSERT_FALSE(checked) << c.message;
+        EXPECT_EQ(checked.error(), c.message);
+    }
+    ThreeStageUnits good;
+    good.primary = {{"P", 5, 2}};
+    good.secondary = {{"S1", 4, 4}, {"S2", 2.5, 2}};
+    EXPECT_TRUE(checkThreeStageUnits(good));
+}
+
+} // namespace
+
+namespace {
+
+using namespace tolvane::datasources;
+using tolvane::test_support::fixturePath;
+
+const ThreeStageUnitSheets kWorkbookLayout{"Primary",   "A2", "B2", "C2",
+                                           "Secondary", "B5", "C5", "D5"};
+const ThreeStageUnitTables kDatabaseTables{"Primary Units",   "PUID", "SUUNIV",  "SUSAMP",
+                                           "Secondary Units", "SUID", "TSUUNIV", "TSUSAMP"};
+
+TEST(ThreeStageUnitSheets, ReadTheUnitsOfEveryPrimaryUnitInRowOrder) {
+    auto workbook =
+        tolvane::platform::workbook::openWorkbook(fixturePath("three_stage/worked_example.xlsx"));
+    ASSERT_TRUE(workbook) << workbook.error();
+    const auto units = readThreeStageUnitSheets(**workbook, kWorkbookLayout, 2);
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary[1], (ThreeStagePrimaryUnit{"PU2", 3, 2}));
+    EXPECT_EQ(units->secondary[3], (ThreeStageSecondaryUnit{"S4", 2, 2}));
+}
+
+TEST(ThreeStageUnitSheets, RefuseABlankIdentifierAndAUniverseBelowTheSample) {
+    auto workbook =
+        tolvane::platform::workbook::openWorkbook(fixturePath("three_stage/worked_example.xlsx"));
+    ASSERT_TRUE(workbook) << workbook.error();
+    auto layout = kWorkbookLayout;
+    layout.primaryIdCell = "A3"; // PU2, then the empty row below it
+    const auto blank = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(blank);
+    EXPECT_EQ(blank.error(), kBlankPrimaryUnitId);
+    layout = kWorkbookLayout;
+    std::swap(layout.primaryUniverseCell, layout.primarySampleCell);
+    const auto below = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(below);
+    EXPECT_EQ(below.error(), secondaryUniverseBelowSampleMessage(1));
+    layout = kWorkbookLayout;
+    layout.secondaryUniverseCell = "A5"; // an empty column
+    const auto empty = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error(), "The cell A5 of the spreadsheet \"Secondary\" does not hold a "
+                             "number.");
+}
+
+TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
+    auto database =
+        tolvane::platform::database::openDatabase(fixturePath("three_stage/worked_example.sqlite"));
+    ASSERT_TRUE(database) << database.error();
+    const auto units = readThreeStageUnitTables(**database, kDatabaseTables, 2);
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary[0], (ThreeStagePrimaryUnit{"PU1", 4, 2}));
+    EXPECT_EQ(units->secondary[2], (ThreeStageSecondaryUnit{"S3", 4, 2}));
+
+    const auto shortTable = readThreeStageUnitTables(**database, kDatabaseTables, 3);
+    ASSERT_FALSE(shortTable);
+    EXPECT_EQ(shortTable.error(), std::string(kPrimaryUnitTableError) +
+                                      "  The table \"Primary Units\" holds 2 records; 3 primary "
+                                      "units are in the sample.");
+    auto tables = kDatabaseTables;
+    tables.secondarySampleField = "NOPE";
+    const auto missing = readThreeStageUnitTables(**database, tables, 2);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), std::string(kPrimaryUnitTableError) +
+                                   "  The table \"Secondary Units\" has no field \"NOPE\".");
+}
+
+} // namespace

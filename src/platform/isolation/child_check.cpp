@@ -126,6 +126,12 @@ bool inChild() {
 
 ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits) {
     if (!limits.separateProcess) {
+        // The caller may hold locks the check's code takes; in a child they are not taken, and
+        // here they must not be either.
+        struct Flag {
+            Flag() { childFlag = true; }
+            ~Flag() { childFlag = false; }
+        } const flag;
         std::string message = check();
         return {message.empty() ? ChildOutcome::Kind::Passed : ChildOutcome::Kind::Refused,
                 std::move(message)};

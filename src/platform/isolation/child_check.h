@@ -53,7 +53,8 @@ ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLi
 // Whether the memory limit is applied in this build.
 bool memoryLimitApplied();
 
-// True inside a child of runInChild: locks that the parent held at the fork are not taken there.
+// True while a check of runInChild runs (in a child, or in this process for the fuzzing
+// harnesses): locks that the caller held when it started the check are not taken again.
 bool inChild();
 
 // The reason for the user, when the outcome is not Passed or Refused ("it stopped the reader

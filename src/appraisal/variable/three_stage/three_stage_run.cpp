@@ -242,7 +242,7 @@ Result<ThreeStageSample> readSample(const ThreeStageRequest& request, long n,
 
 } // namespace
 
-double countBoxNumber(const std::string& text) {
+double leadingDigitsNumber(const std::string& text) {
     std::size_t end = 0;
     bool point = false;
     while (end < text.size() &&
@@ -259,7 +259,8 @@ double countBoxNumber(const std::string& text) {
 
 std::optional<CountCheckFailure> checkThreeStageCounts(const std::string& universeText,
                                                        const std::string& sampleText) {
-    if (!universeText.empty() && countBoxNumber(universeText) < countBoxNumber(sampleText)) {
+    if (!universeText.empty() &&
+        leadingDigitsNumber(universeText) < leadingDigitsNumber(sampleText)) {
         return CountCheckFailure{kSampleAboveUniverse, true};
     }
     if (universeText.empty()) {
@@ -299,8 +300,8 @@ Result<ThreeStageResults> runThreeStageAppraisal(const ThreeStageRequest& reques
     if (const auto failed = checkThreeStageCounts(request.universeText, request.sampleText)) {
         return Error{failed->message};
     }
-    const auto universeCount = stats::roundHalfEven(countBoxNumber(request.universeText));
-    const auto n = static_cast<long>(stats::roundHalfEven(countBoxNumber(request.sampleText)));
+    const auto universeCount = stats::roundHalfEven(leadingDigitsNumber(request.universeText));
+    const auto n = static_cast<long>(stats::roundHalfEven(leadingDigitsNumber(request.sampleText)));
     if (n < 2) {
         return Error{kAtLeastTwoPrimaryUnits};
     }

@@ -172,7 +172,7 @@ void frmVar3Stage::txtSampleSize_GotFocus() {
 void frmVar3Stage::txtSampleSize_LostFocus() {
     const std::string universe = txtUnivSize->text().toStdString();
     if (!universe.empty() &&
-        countBoxNumber(universe) < countBoxNumber(txtSampleSize->text().toStdString())) {
+        leadingDigitsNumber(universe) < leadingDigitsNumber(txtSampleSize->text().toStdString())) {
         ui::msgBox(QString::fromLatin1(kSampleAboveUniverse));
         txtUnivSize->setFocus();
     }

@@ -73,9 +73,9 @@ def show(name, r):
         print(f"  {level}%: precision {p}  lower {est - p}  upper {est + p}")
 
 
-def two_stage(spec):
+def two_stage(sampled_units):
     units = []
-    for z, Zg, Ng, M, values in spec:
+    for z, Zg, Ng, M, values in sampled_units:
         y, v = srs_unit(M, len(values), values)
         units.append((z, Zg, Ng, y, v))
     return rhc(units)

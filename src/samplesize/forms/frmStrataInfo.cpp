@@ -38,6 +38,10 @@ QString heading(long h) {
 
 } // namespace
 
+frmStrataInfo::~frmStrataInfo() {
+    *alive_ = false;
+}
+
 frmStrataInfo::frmStrataInfo() {
     setWindowTitle(QStringLiteral("Strata Information"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
@@ -88,9 +92,23 @@ frmStrataInfo::frmStrataInfo() {
     ui::installKeyFilter(*txtMean, ui::KeyFilterMode::Decimal);
     ui::installKeyFilter(*txtStdDev, ui::KeyFilterMode::Decimal);
     ui::installKeyFilter(*txtUnivSize, ui::KeyFilterMode::Digits);
-    ui::onLostFocus(*txtName, [this] { txtName_LostFocus(); });
-    ui::onLostFocus(*txtMean, [this] { txtMean_LostFocus(); });
-    ui::onLostFocus(*txtStdDev, [this] { txtStdDev_LostFocus(); });
+    // The boxes lose the focus again while the dialog is being destroyed; by then its handlers
+    // must not run.
+    ui::onLostFocus(*txtName, [this, alive = alive_] {
+        if (*alive) {
+            txtName_LostFocus();
+        }
+    });
+    ui::onLostFocus(*txtMean, [this, alive = alive_] {
+        if (*alive) {
+            txtMean_LostFocus();
+        }
+    });
+    ui::onLostFocus(*txtStdDev, [this, alive = alive_] {
+        if (*alive) {
+            txtStdDev_LostFocus();
+        }
+    });
     connect(txtUnivSize, &QLineEdit::textChanged, this, [this] { txtUnivSize_Change(); });
     connect(Command1, &QPushButton::clicked, this, &frmStrataInfo::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmStrataInfo::Command2_Click);

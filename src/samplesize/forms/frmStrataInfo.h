@@ -3,6 +3,8 @@
 // stratum at a time.  Each box is stored as it is left or changed; OK checks the whole table.
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/form.h"
 
 class QGroupBox;
@@ -17,6 +19,7 @@ class frmStrataInfo : public ui::TolvaneForm {
 
 public:
     frmStrataInfo();
+    ~frmStrataInfo() override;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -49,6 +52,7 @@ public slots:
     void txtUnivSize_Change();
 
 private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int strataCount() const;
     void displayStratum();
     void storeDecimal(QLineEdit& box, std::vector<double>& table);

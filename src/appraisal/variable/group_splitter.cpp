@@ -4,8 +4,6 @@
 
 namespace tolvane::appraisal::variable {
 
-namespace {
-
 std::string shortGroupMessage(const GroupSplitRules& rules, long group, long items,
                               std::int64_t sampleSize) {
     return "The sample data hold " + std::to_string(items) + (items == 1 ? " item" : " items") +
@@ -14,8 +12,6 @@ std::string shortGroupMessage(const GroupSplitRules& rules, long group, long ite
                             : rules.groupWord + " " + std::to_string(group)) +
            ", whose sample size is " + std::to_string(sampleSize) + ".";
 }
-
-} // namespace
 
 std::string stratifiedUnequalPairingMessage(long group) {
     return "Sample items were unequally paired in primary group " + std::to_string(group) +
@@ -52,6 +48,10 @@ Result<SplitSample> splitIntoGroups(datasources::SampleRecordSource& source,
             break;
         }
         if (split.groups.size() >= sampleSizes.size()) {
+            if (rules.itemsAfterLastGroupMessage) {
+                return Error{
+                    rules.itemsAfterLastGroupMessage(static_cast<long>(sampleSizes.size()))};
+            }
             return Error{source.valuesAfterMarkerMessage(record)};
         }
         const double first = record.values.empty() ? 0.0 : record.values[0];

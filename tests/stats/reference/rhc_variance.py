@@ -124,6 +124,15 @@ CASE_NESTED_PAIRS = [
 # Case 4: counts.  Unit means are a_i / m_i of 0/1 items.  (z, Z_g, N_g, M, m, a)
 CASE_COUNTS = [("50", "200", 3, 100, 10, 2), ("40", "120", 2, 80, 8, 0)]
 
+# Case 5: the two-stage sample of tests/fixtures/rhc_two_stage (every carrier holds it): three
+# primary units, examined and audited values, the differences derived.  South Clinic's
+# differences are +5, -5 and 0.  (z, Z_g, N_g, M, [(examined, audited)])
+CASE_FIXTURE = [
+    ("30", "100", 3, 40, [(100, 90), (50, 50), (80, 70), (20, 20)]),
+    ("20", "50", 2, 25, [(10, 5), (10, 15), (7, 7)]),
+    ("45", "120", 4, 60, [(200, 180), (150, 150)]),
+]
+
 if __name__ == "__main__":
     show("two stages, a unit of +5 and -5", two_stage(CASE_PLUS_MINUS))
     show("two stages, a census unit and large values", two_stage(CASE_CENSUS_LARGE))
@@ -135,6 +144,12 @@ if __name__ == "__main__":
         show(f"three stages, inside primary unit of size {z}", inner)
         first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
     show("three stages, over the primary units", rhc(first))
+
+    for kind, pick in (("examined", lambda e, a: e), ("audited", lambda e, a: a),
+                       ("difference", lambda e, a: e - a)):
+        show(f"two stages, the fixture sample, {kind}",
+             two_stage([(z, Zg, Ng, M, [str(pick(e, a)) for e, a in items])
+                        for z, Zg, Ng, M, items in CASE_FIXTURE]))
 
     show("counts", rhc([(z, Zg, Ng, *srs_unit(M, m, ["1"] * a + ["0"] * (m - a)))
                         for z, Zg, Ng, M, m, a in CASE_COUNTS]))

@@ -1,26 +1,23 @@
 #include "appraisal/variable/unrestricted/forms/unrestricted_results_layout.h"
 
+#include "appraisal/forms/results_form_controls.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/control_placement.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace tolvane::appraisal::variable::forms {
 
-using ui::placeControl;
-
 QLineEdit* UnrestrictedPlacer::box(const char* name, double left, double top, double width) const {
-    auto* b = placeControl<QLineEdit>(&form, name, left, top, width, 315);
-    b->setReadOnly(true);
+    // The unrestricted forms show their figures from the left.
+    QLineEdit* b = appraisal::forms::resultBox(form, name, left, top, width);
+    b->setAlignment(Qt::AlignLeft);
     return b;
 }
 
 QLabel* UnrestrictedPlacer::label(const char* name, const QString& caption, double left, double top,
                                   double width, double height) const {
-    auto* l = placeControl<QLabel>(&form, name, caption, left, top, width, height);
-    l->setWordWrap(true);
-    return l;
+    return appraisal::forms::resultLabel(form, name, caption, left, top, width, height);
 }
 
 QLabel* UnrestrictedPlacer::label(const char* name, const char* caption, double left, double top,
@@ -32,18 +29,20 @@ UnrestrictedHeading createUnrestrictedHeading(QWidget& form,
                                               const UnrestrictedHeadingDesign& design) {
     UnrestrictedHeading h;
     const UnrestrictedPlacer place{form};
-    place.label("Label2", QStringLiteral("Date"), 240, 120, 1440);
-    h.txtdate = place.box("txtdate", 240, 420, 1440);
-    auto* heading = place.label("Label1", design.heading, 3000, 120, 5400, 900);
-    heading->setAlignment(Qt::AlignHCenter);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    place.label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
-    h.txttime = place.box("txttime", 9600, 420, 1440);
-
-    place.label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
-    h.auditName = place.box(design.auditBoxName, 1560, 1140, 9480);
+    appraisal::forms::ResultsHeadingDesign heading;
+    heading.auditBox = design.auditBoxName;
+    heading.title = design.heading;
+    heading.titleLeft = 3000;
+    heading.titleWidth = 5400;
+    heading.boldTitle = true;
+    const appraisal::forms::ResultsHeading top3 =
+        appraisal::forms::createResultsHeading(form, heading);
+    h.txtdate = top3.txtdate;
+    h.txttime = top3.txttime;
+    h.auditName = top3.txtauditname;
+    for (QLineEdit* b : {h.txtdate, h.txttime}) {
+        b->setAlignment(Qt::AlignLeft);
+    }
 
     const double top = design.sizesTop;
     place.label("Label8", QStringLiteral("Universe Size"), 240, top, 1440);

@@ -1,10 +1,10 @@
 #include "appraisal/variable/poststratified/forms/frmVarPostStrat.h"
 
+#include "appraisal/variable/forms/group_source_request.h"
 #include "appraisal/variable/poststratified/forms/frmOutVarPostStrat.h"
 #include "appraisal/variable/poststratified/poststratified_run.h"
 #include "appraisal/variable/stratified/forms/stratified_run_dialogs.h"
 #include "datasources/forms/frmAccess.h"
-#include "datasources/forms/frmAccessStrat.h"
 #include "datasources/forms/frmInputFilePostStrat.h"
 #include "datasources/forms/frmInputPostStratOK.h"
 #include "platform/ui/busy_cursor.h"
@@ -28,7 +28,6 @@
 
 namespace tolvane::appraisal::variable::forms {
 
-using datasources::forms::frmAccessStrat;
 using datasources::forms::frmInputFilePostStrat;
 using state::DataFormatCode;
 using ui::placeControl;
@@ -60,7 +59,7 @@ datasources::forms::frmInputOK& poststratifiedSummary() {
 
 } // namespace
 
-frmVarPostStrat::frmVarPostStrat() {
+frmVarPostStrat::frmVarPostStrat() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
     setObjectName(QStringLiteral("frmVarPostStrat"));
     setWindowTitle(QStringLiteral("Variable - Poststratified Appraisal"));
     ui::resizeTwips(*this, 9840, 7440);
@@ -76,19 +75,8 @@ frmVarPostStrat::frmVarPostStrat() {
                                          4320, 780, 2400, 480);
     ui::setBackColor(*Command1, QColor(192, 255, 192));
 
-    fradata = placeControl<QGroupBox>(this, "fradata", 240, 1440, 6480, 2280);
-    fradata->setTitle(QStringLiteral("Data File Format"));
-    fradata->setToolTip(QStringLiteral("Format of data file"));
-    optexam = option(fradata, "optexam", "Examined Values", "Examined values only", 240, 360, 2880);
-    optaud = option(fradata, "optaud", "Audited Values", "Audited values only", 240, 960, 2880);
-    optdiff =
-        option(fradata, "optdiff", "Difference Values", "Difference values only", 240, 1560, 2880);
-    optexamaud = option(fradata, "optexamaud", "Examined and Audited Values",
-                        "Examined and audited values", 3240, 360, 3120);
-    optexamdiff = option(fradata, "optexamdiff", "Examined and Difference Values",
-                         "Examined and difference values", 3240, 960, 3120);
-    optauddiff = option(fradata, "optauddiff", "Audited and Difference Values",
-                        "Audited and difference values", 3240, 1560, 3120);
+    createDataFormatChoice(
+        240, 1440, [] { return ui::forms::get<frmInputFilePostStrat>().optAccess->isChecked(); });
 
     fraoutform = placeControl<QGroupBox>(this, "fraoutform", 6960, 1440, 2640, 2280);
     fraoutform->setTitle(QStringLiteral("Output"));
@@ -134,10 +122,6 @@ frmVarPostStrat::frmVarPostStrat() {
             key = 0;
         }
     });
-    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
-        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
-    formatOptions_->installAccessLock(
-        [] { return ui::forms::get<frmInputFilePostStrat>().optAccess->isChecked(); });
 
     connect(Command1, &QPushButton::clicked, this, &frmVarPostStrat::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmVarPostStrat::Command5_Click);
@@ -167,31 +151,11 @@ void frmVarPostStrat::Form_QueryUnload(bool& cancel) {
     cancel = true; // the close box does nothing; the form is left through its buttons
 }
 
-void frmVarPostStrat::setDataFormatChoiceShown(bool shown) {
-    fradata->setVisible(shown);
-}
-
-bool frmVarPostStrat::dataFormatChoiceShown() const {
-    return !fradata->isHidden();
-}
-
-void frmVarPostStrat::chooseDataFormat(std::optional<DataFormatCode> format) {
-    formatOptions_->choose(format);
-}
-
-std::optional<DataFormatCode> frmVarPostStrat::chosenDataFormat() const {
-    return formatOptions_->chosen();
-}
-
 void frmVarPostStrat::showContinueStep() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1, Label4, Command7, fradata, fraoutform}) {
         w->setVisible(true);
     }
-}
-
-void frmVarPostStrat::showCallerForm() {
-    ui::forms::show(*this);
 }
 
 void frmVarPostStrat::Command1_Click() {
@@ -255,23 +219,7 @@ void frmVarPostStrat::Command7_Click() {
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.dataFileChosen = state.variable.DataFileChosen;
     request.universeFileChosen = state.stratified.UniverseFileChosen;
-    GroupSourceRequest& source = request.source;
-    source.format = chosenDataFormat().value_or(state.DataFormat);
-    source.dataPath = info.CommonDialog1->FileName.toStdString();
-    if (info.optAccess->isChecked()) {
-        source.source = SampleSourceKind::Database;
-        const auto& picker = ui::forms::get<frmAccessStrat>();
-        source.dataTable = state.stratified.DataTableName;
-        source.universeTable = state.stratified.UniverseTableName;
-        source.roles = {picker.Text1->text().toStdString(), picker.Text2->text().toStdString(),
-                        picker.Text3->text().toStdString()};
-        source.universeField = picker.Text4->text().toStdString();
-        source.sampleField = picker.Text5->text().toStdString();
-    } else if (info.optExcel->isChecked()) {
-        source.source = SampleSourceKind::Workbook;
-    } else {
-        source.source = SampleSourceKind::TextFile;
-    }
+    request.source = groupSourceRequest(info, chosenDataFormat().value_or(state.DataFormat));
 
     ui::setMousePointer(ui::MousePointer::Hourglass);
     StratifiedRunFormDialogs dialogs(&poststratifiedSummary);

@@ -52,7 +52,7 @@ QString msg(const std::string& text) {
 
 } // namespace
 
-frmVarStrat::frmVarStrat() {
+frmVarStrat::frmVarStrat() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
     setObjectName(QStringLiteral("frmVarStrat"));
     setWindowTitle(QStringLiteral("Variable - Stratified Appraisal"));
     ui::resizeTwips(*this, 9840, 7440);
@@ -68,19 +68,8 @@ frmVarStrat::frmVarStrat() {
                                          4320, 780, 2400, 480);
     ui::setBackColor(*Command1, QColor(192, 255, 192));
 
-    fradata = placeControl<QGroupBox>(this, "fradata", 240, 1440, 6480, 2280);
-    fradata->setTitle(QStringLiteral("Data File Format"));
-    fradata->setToolTip(QStringLiteral("Format of data file"));
-    optexam = option(fradata, "optexam", "Examined Values", "Examined values only", 240, 360, 2880);
-    optaud = option(fradata, "optaud", "Audited Values", "Audited values only", 240, 960, 2880);
-    optdiff =
-        option(fradata, "optdiff", "Difference Values", "Difference values only", 240, 1560, 2880);
-    optexamaud = option(fradata, "optexamaud", "Examined and Audited Values",
-                        "Examined and audited values", 3240, 360, 3120);
-    optexamdiff = option(fradata, "optexamdiff", "Examined and Difference Values",
-                         "Examined and difference values", 3240, 960, 3120);
-    optauddiff = option(fradata, "optauddiff", "Audited and Difference Values",
-                        "Audited and difference values", 3240, 1560, 3120);
+    createDataFormatChoice(
+        240, 1440, [] { return ui::forms::get<frmInputFileStrat>().optAccess->isChecked(); });
 
     fraoutform = placeControl<QGroupBox>(this, "fraoutform", 6960, 1440, 2640, 2280);
     fraoutform->setTitle(QStringLiteral("Output"));
@@ -127,10 +116,6 @@ frmVarStrat::frmVarStrat() {
         }
     });
     ui::onLostFocus(*txtstrata, [this] { txtstrata_LostFocus(); });
-    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
-        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
-    formatOptions_->installAccessLock(
-        [] { return ui::forms::get<frmInputFileStrat>().optAccess->isChecked(); });
 
     connect(Command1, &QPushButton::clicked, this, &frmVarStrat::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmVarStrat::Command5_Click);
@@ -169,31 +154,11 @@ void frmVarStrat::txtstrata_LostFocus() {
     txtstrata->setText(QString::fromStdString(platform::formatNumber(value, "###,###,##0")));
 }
 
-void frmVarStrat::setDataFormatChoiceShown(bool shown) {
-    fradata->setVisible(shown);
-}
-
-bool frmVarStrat::dataFormatChoiceShown() const {
-    return !fradata->isHidden();
-}
-
-void frmVarStrat::chooseDataFormat(std::optional<DataFormatCode> format) {
-    formatOptions_->choose(format);
-}
-
-std::optional<DataFormatCode> frmVarStrat::chosenDataFormat() const {
-    return formatOptions_->chosen();
-}
-
 void frmVarStrat::showContinueStep() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1, Label4, Command7, fradata, fraoutform}) {
         w->setVisible(true);
     }
-}
-
-void frmVarStrat::showCallerForm() {
-    ui::forms::show(*this);
 }
 
 void frmVarStrat::Command1_Click() {

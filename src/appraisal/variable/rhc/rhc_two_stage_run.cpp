@@ -143,24 +143,15 @@ Result<RhcSample> readWorkbook(const RhcTwoStageRequest& request, long n,
     if (!units) {
         return Error{units.error()};
     }
-    auto dataSheet = (*workbook)->sheet(layout->dataSheet);
-    if (!dataSheet) {
-        return Error{dataSheet.error()};
+    auto reader =
+        datasources::openDataSheetReader(**workbook, layout->dataSheet, layout->firstValueCell,
+                                         state::valueColumnCount(request.format) == 2
+                                             ? std::optional<std::string>(layout->secondValueCell)
+                                             : std::nullopt);
+    if (!reader) {
+        return Error{reader.error()};
     }
-    const auto firstValue = datasources::resolveCellAddress(layout->firstValueCell);
-    if (!firstValue) {
-        return Error{firstValue.error()};
-    }
-    std::optional<int> secondColumn;
-    if (state::valueColumnCount(request.format) == 2) {
-        const auto secondValue = datasources::resolveCellAddress(layout->secondValueCell);
-        if (!secondValue) {
-            return Error{secondValue.error()};
-        }
-        secondColumn = secondValue->column;
-    }
-    datasources::ExcelCellAddressReader reader(**dataSheet, *firstValue, secondColumn);
-    return splitItems(reader, request.format, std::move(*units), "row");
+    return splitItems(**reader, request.format, std::move(*units), "row");
 }
 
 Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {

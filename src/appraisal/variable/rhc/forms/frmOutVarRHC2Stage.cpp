@@ -1,5 +1,7 @@
 #include "appraisal/variable/rhc/forms/frmOutVarRHC2Stage.h"
 
+#include "appraisal/variable/forms/variable_results_controls.h"
+
 #include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
@@ -40,16 +42,13 @@ const QString kTwoBlanks = QStringLiteral("  ");
 // The window's frame and title bar, which the form heights of the design include.
 constexpr double kFrameTwips = 400;
 
-QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width,
-               double height = 315) {
-    auto* edit = placeControl<QLineEdit>(parent, name, left, top, width, height);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
+QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
+    return resultBox(*parent, name, left, top, width);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, double left, double top,
               double width, double height = 255) {
-    auto* l = placeControl<QLabel>(parent, name, caption, left, top, width, height);
+    auto* l = resultLabel(*parent, name, caption, left, top, width, height);
     l->setWordWrap(true);
     return l;
 }
@@ -111,8 +110,8 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
     Label1->setFont(bold);
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 1095)->setAlignment(Qt::AlignHCenter);
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855)->setAlignment(Qt::AlignHCenter);
-    txtdate = box(this, "txtdate", 120, 360, 1095, 375);
-    txttime = box(this, "txttime", 7800, 360, 1095, 375);
+    txtdate = box(this, "txtdate", 120, 360, 1095);
+    txttime = box(this, "txttime", 7800, 360, 1095);
     label(this, "Label4", QStringLiteral("Audit:"), 2400, 840, 495);
     txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3255, 285);
     label(this, "Label5", QStringLiteral("Name of input file:"), 1200, 1200, 1635);
@@ -156,30 +155,44 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
     big.setPointSizeF(12);
     label12->setFont(big);
     ui::setBackColor(*label12, QColor(192, 192, 255));
-    Label6 = label(this, "Label6", QStringLiteral("80% Confidence Level"), 1080, 4320, 1935);
-    Label13 = label(this, "Label13", QStringLiteral("90% Confidence Level"), 3720, 4320, 1935);
-    Label14 = label(this, "Label14", QStringLiteral("95% Confidence Level"), 6360, 4320, 1935);
-    Label7 = label(this, "Label7", QStringLiteral("Lower Limit"), 480, 4680, 1335);
-    Label8 = label(this, "Label8", QStringLiteral("Upper Limit"), 480, 5040, 1335);
-    Label10 = label(this, "Label10", QStringLiteral("Precision Amount"), 120, 5400, 1695);
-    Label11 = label(this, "Label11", QStringLiteral("Precision Percent"), 120, 5760, 1695);
-    Label25 = label(this, "Label25", QStringLiteral("Z-Value Used"), 240, 6120, 1455);
-    const double columns[3] = {1920, 4440, 6960};
-    txtlwr80 = box(this, "txtlwr80", columns[0], 4680, 1215, 285);
-    txtlwr90 = box(this, "txtlwr90", columns[1], 4680, 1215, 285);
-    txtlwr95 = box(this, "txtlwr95", columns[2], 4680, 1215, 285);
-    txtupr80 = box(this, "txtupr80", columns[0], 5040, 1215, 285);
-    txtupr90 = box(this, "txtupr90", columns[1], 5040, 1215, 285);
-    txtupr95 = box(this, "txtupr95", columns[2], 5040, 1215, 285);
-    txt80amount = box(this, "txt80amount", columns[0], 5400, 1215, 285);
-    txt90amount = box(this, "txt90amount", columns[1], 5400, 1215, 285);
-    txt95amount = box(this, "txt95amount", columns[2], 5400, 1215, 285);
-    txt80percent = box(this, "txt80percent", columns[0], 5760, 1215, 285);
-    txt90percent = box(this, "txt90percent", columns[1], 5760, 1215, 285);
-    txt95percent = box(this, "txt95percent", columns[2], 5760, 1215, 285);
-    txtz80 = box(this, "txtz80", 1800, 6120, 1335, 285);
-    txtz90 = box(this, "txtz90", 4320, 6120, 1335, 285);
-    txtz95 = box(this, "txtz95", 6840, 6120, 1335, 285);
+    ConfidenceTableDesign design;
+    design.columns = {1920, 4440, 6960};
+    design.levelTop = 4320;
+    design.rows = {4680, 5040, 5400, 5760, 6120};
+    design.levelLabelNames = {"Label6", "Label13", "Label14"};
+    design.rowLabelNames = {"Label7", "Label8", "Label10", "Label11", "Label25"};
+    design.boxWidth = 1335;
+    const ConfidenceBoxes table = createConfidenceTable(*this, design);
+    txtlwr80 = table.lower[0];
+    txtlwr90 = table.lower[1];
+    txtlwr95 = table.lower[2];
+    txtupr80 = table.upper[0];
+    txtupr90 = table.upper[1];
+    txtupr95 = table.upper[2];
+    txt80amount = table.amount[0];
+    txt90amount = table.amount[1];
+    txt95amount = table.amount[2];
+    txt80percent = table.percent[0];
+    txt90percent = table.percent[1];
+    txt95percent = table.percent[2];
+    txtz80 = table.z[0];
+    txtz90 = table.z[1];
+    txtz95 = table.z[2];
+    const auto named = [this](const char* name) {
+        return findChild<QLabel*>(QString::fromLatin1(name));
+    };
+    Label6 = named("Label6");
+    Label13 = named("Label13");
+    Label14 = named("Label14");
+    Label7 = named("Label7");
+    Label8 = named("Label8");
+    Label10 = named("Label10");
+    Label11 = named("Label11");
+    Label25 = named("Label25");
+    // The level captions stand wider than the boxes under them.
+    ui::setGeometryTwips(*Label6, 1080, 4320, 1935, 315);
+    ui::setGeometryTwips(*Label13, 3720, 4320, 1935, 315);
+    ui::setGeometryTwips(*Label14, 6360, 4320, 1935, 315);
 
     lblmore = label(this, "lblmore", {}, 3480, 6600, 2175, 495);
     ui::setBackColor(*lblmore, QColor(0, 192, 0));

@@ -4,6 +4,8 @@
 // sampled secondary unit are a simple random sample.
 #pragma once
 
+#include "datasources/rhc_primary_units.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,15 +14,8 @@
 namespace tolvane::appraisal::variable {
 
 // One sampled unit as its description line, row or record gives it.  For a primary unit the
-// counts are of secondary units, for a secondary unit of items (third-stage units).
-struct RHCUnitRecord {
-    std::string id;
-    std::int64_t universe = 0;   // N_i (secondary units) or M_s (items) in its universe
-    std::int64_t sample = 0;     // n_i or m_s sampled in it
-    double size = 0.0;           // z_i or z_s
-    double groupSize = 0.0;      // total size of the group it was drawn from
-    std::int64_t groupCount = 0; // units in that group
-};
+// counts are of secondary units (N_i, n_i), for a secondary unit of items (M_s, m_s).
+using RHCUnitRecord = datasources::RhcUnitRecord;
 
 struct RHCThreeStagePrimary {
     RHCUnitRecord unit;

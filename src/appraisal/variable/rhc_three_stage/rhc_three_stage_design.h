@@ -40,6 +40,10 @@ struct SecondaryUnitPlace {
 };
 SecondaryUnitPlace placeOfSecondaryUnit(const RHCThreeStageDesign& design, std::size_t s);
 
+// The secondary unit s (1-based, over the whole sample) whose values hold sample item `item`
+// (1-based, in the order of the data); 0 for an item beyond the described ones.
+std::size_t secondaryUnitOfItem(const RHCThreeStageDesign& design, long item);
+
 // "secondary unit 2 (SU-B) of primary unit 1 (PU7)": a secondary unit named for messages.
 std::string secondaryUnitName(const RHCThreeStageDesign& design, std::size_t s);
 

@@ -53,6 +53,13 @@ Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n
         return Error{data.error()};
     }
     datasources::MultiColumnTextReader reader(*data, *layout);
+    const RHCThreeStageDesign& described = *design;
+    reader.setBadValueMessage([&described](long record) {
+        const std::size_t s = secondaryUnitOfItem(described, record);
+        return "A data value in record " + std::to_string(record) + " of your data file" +
+               (s == 0 ? std::string() : ", an item of " + secondaryUnitName(described, s)) +
+               ", is not a valid numeric value.";
+    });
     auto samples = splitRHCThreeStageSample(reader, request.format, *design);
     if (!samples) {
         return Error{samples.error()};

@@ -58,20 +58,6 @@ private:
     datasources::RhcUnitTableReader reader_;
 };
 
-// The primary unit (1-based) whose secondary unit holds sample item `item` (1-based).
-long primaryOfItem(const RHCThreeStageDesign& design, long item) {
-    std::int64_t end = 0;
-    for (std::size_t i = 0; i < design.size(); ++i) {
-        for (const RHCUnitRecord& secondary : design[i].secondaries) {
-            end += secondary.sample;
-            if (item <= end) {
-                return static_cast<long>(i) + 1;
-            }
-        }
-    }
-    return static_cast<long>(design.size());
-}
-
 } // namespace
 
 Result<RHCThreeStageDesign> readRHCUnitSheet(platform::workbook::Workbook& workbook,
@@ -135,7 +121,10 @@ openRHCSampleTable(std::unique_ptr<platform::database::Database> database, const
         return Error{reader.error()};
     }
     (*reader)->setNotNumericMessage([design](long record) {
-        return "A data value for primary unit " + std::to_string(primaryOfItem(design, record)) +
+        const std::size_t s = secondaryUnitOfItem(design, record);
+        const std::size_t primary =
+            s == 0 ? design.size() : placeOfSecondaryUnit(design, s).primary;
+        return "A data value for primary unit " + std::to_string(primary) +
                " is not a valid numeric value.";
     });
     return std::unique_ptr<datasources::SampleRecordSource>(std::move(*reader));

@@ -298,4 +298,58 @@ TEST_F(RHCThreeStageForms, ChecksOfTheCountAndTheSources) {
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST_F(RHCThreeStageForms, PreviousScreenMainMenuAndTheCloseBox) {
+    auto& form = start("2");
+    auto& results = runTextFiles(form);
+    // "Previous Screen": the computing form again without "Specify Input Information"; a second
+    // CONTINUE gives the same results.
+    click(*results.Command4);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.cmdspecify->isVisible());
+    EXPECT_TRUE(form.Command7->isVisible());
+    answerTextLayout("3", "2", "");
+    click(*form.Command7);
+    ASSERT_TRUE(results.isVisible());
+    click(*results.cmdoverall);
+    EXPECT_EQ(results.txtestimate->text(), "378  ");
+
+    // The close box answered No: both forms hidden, the computing form reset, the File
+    // Information form's choice kept.
+    answerNextMessageBox(ui::MsgResult::No);
+    closeByUser(results);
+    EXPECT_EQ(messageBoxes().back().text, "Do you want to exit TOLVANE?");
+    EXPECT_FALSE(results.isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.txtauditname->text().isEmpty());
+    EXPECT_TRUE(form.txtPrimary->text().isEmpty());
+    EXPECT_TRUE(form.optexam->isChecked());
+    EXPECT_TRUE(form.optScreen->isChecked());
+    EXPECT_FALSE(form.cmdspecify->isHidden());
+    EXPECT_TRUE(form.Command7->isHidden());
+    EXPECT_TRUE(ui::forms::get<frmInputFileRHC23Stage>().optDisk->isChecked());
+
+    // "Main Menu" of the computing form after a new start.
+    auto& again = start("2");
+    click(*again.Command6);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(again.txtauditname->text().isEmpty());
+    EXPECT_FALSE(ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked());
+}
+
+TEST_F(RHCThreeStageForms, ValueThatIsNotANumberNamesItsUnit) {
+    auto& form = start("2");
+    auto& info = specify(form);
+    click(*info.optDisk);
+    answerNextFileDialog(fixture("rhc_three_stage/values_bad.txt"));
+    click(*info.Command1);
+    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
+    click(*info.cmdpuread);
+    answerTextLayout("3", "2", "");
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().back(),
+              "A data value in record 5 of your data file, an item of secondary unit 2 (SU2) of "
+              "primary unit 1 (PU1), is not a valid numeric value.");
+    EXPECT_FALSE(ui::forms::get<frmOutVarRHC3Stage>().isVisible());
+}
+
 } // namespace

@@ -80,13 +80,6 @@ class SupersededSetFormsTest : public FormTest {
 protected:
     QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
 
-    void enter(QWidget& form, const QString& name, const QString& text) {
-        QLineEdit& b = box(form, name);
-        focus(b);
-        type(b, text);
-        leave(b);
-    }
-
     void enterRanges(QWidget& form,
                      const std::vector<std::pair<const char*, const char*>>& ranges) {
         for (std::size_t k = 0; k < ranges.size(); ++k) {

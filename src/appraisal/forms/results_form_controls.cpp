@@ -28,12 +28,18 @@ ResultsHeading createResultsHeading(QWidget& parent, const ResultsHeadingDesign&
     ResultsHeading heading;
     resultLabel(parent, design.dateLabel, QStringLiteral("Date"), 240, 120, 1440);
     heading.txtdate = resultBox(parent, "txtdate", 240, 420, 1440);
-    auto* title = resultLabel(parent, design.titleLabel, design.title, 2520, 120, 6360, 900);
+    auto* title = resultLabel(parent, design.titleLabel, design.title, design.titleLeft, 120,
+                              design.titleWidth, 900);
     title->setAlignment(Qt::AlignHCenter);
+    if (design.boldTitle) {
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+    }
     resultLabel(parent, design.timeLabel, QStringLiteral("Time"), 9600, 120, 1440);
     heading.txttime = resultBox(parent, "txttime", 9600, 420, 1440);
     resultLabel(parent, design.auditLabel, QStringLiteral("Audit:"), 240, 1140, 1200);
-    heading.txtauditname = resultBox(parent, "txtauditname", 1560, 1140, 9480);
+    heading.txtauditname = resultBox(parent, design.auditBox, 1560, 1140, 9480);
     heading.txtauditname->setAlignment(Qt::AlignLeft);
     return heading;
 }

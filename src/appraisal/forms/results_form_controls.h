@@ -27,7 +27,11 @@ struct ResultsHeadingDesign {
     const char* titleLabel = "Label1";
     const char* timeLabel = "Label3";
     const char* auditLabel = "Label4";
+    const char* auditBox = "txtauditname";
     QString title;
+    double titleLeft = 2520; // the title's place and width in twips
+    double titleWidth = 6360;
+    bool boldTitle = false;
 };
 
 struct ResultsHeading {

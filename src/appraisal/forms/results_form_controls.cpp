@@ -44,20 +44,20 @@ ResultsHeading createResultsHeading(QWidget& parent, const ResultsHeadingDesign&
     return heading;
 }
 
-ResultsButtons createResultsButtons(QWidget& parent, double top) {
-    const auto button = [&parent, top](const char* name, const QString& caption, double left,
-                                       const QColor& color) {
-        auto* widget = ui::placeControl<QPushButton>(&parent, name, caption, left, top, 1800, 480);
+ResultsButtons createResultsButtons(QWidget& parent, const ResultsButtonsDesign& design) {
+    const auto button = [&parent, &design](const char* name, const QString& caption, int place,
+                                           const QColor& color) {
+        auto* widget = ui::placeControl<QPushButton>(&parent, name, caption, design.lefts[place],
+                                                     design.top, design.width, design.height);
         ui::setBackColor(*widget, color);
         return widget;
     };
     ResultsButtons buttons;
-    buttons.cmdHELP = button("cmdHELP", QStringLiteral("HELP"), 240, ui::HelpButtonColor);
-    buttons.cmdExit = button("cmdExit", QStringLiteral("EXIT"), 2400, ui::ExitButtonColor);
-    buttons.Command1 =
-        button("Command1", QStringLiteral("Previous Screen"), 4560, ui::PreviousButtonColor);
-    buttons.Command2 =
-        button("Command2", QStringLiteral("Main Menu"), 6720, ui::MainMenuButtonColor);
+    buttons.cmdHELP = button("cmdHELP", QStringLiteral("HELP"), 0, ui::HelpButtonColor);
+    buttons.exit = button(design.exitName, QStringLiteral("EXIT"), 1, ui::ExitButtonColor);
+    buttons.previous =
+        button(design.previousName, QStringLiteral("Previous Screen"), 2, ui::PreviousButtonColor);
+    buttons.Command2 = button("Command2", QStringLiteral("Main Menu"), 3, ui::MainMenuButtonColor);
     return buttons;
 }
 

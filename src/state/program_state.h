@@ -8,8 +8,8 @@
 #include "state/codes.h"
 #include "state/multistage_results_state.h"
 #include "state/random_state.h"
-#include "state/rhc_three_stage_state.h"
 #include "state/rhc_state.h"
+#include "state/rhc_three_stage_state.h"
 #include "state/samplesize_state.h"
 #include "state/stratified_cluster_state.h"
 #include "state/stratified_size_state.h"
@@ -19,6 +19,7 @@
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
+#include <array>
 #include <string>
 
 namespace tolvane::state {
@@ -34,6 +35,9 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+    // The field names of the RHC primary-unit / secondary-unit table, field i in element i
+    // (1 to 6 used).
+    std::array<std::string, 11> PUFieldName;
 
     AttributeResultsState attribute;        // attribute appraisals
     ClusterAttributeState clusterAttribute; // the stratified cluster attribute appraisal

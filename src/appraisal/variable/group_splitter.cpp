@@ -82,4 +82,19 @@ Result<SplitSample> splitIntoGroups(datasources::SampleRecordSource& source,
     return split;
 }
 
+Result<std::vector<GroupSample>> splitIntoEveryGroup(datasources::SampleRecordSource& source,
+                                                     state::DataFormatCode format,
+                                                     std::span<const std::int64_t> sampleSizes,
+                                                     const GroupSplitRules& rules) {
+    auto split = splitIntoGroups(source, format, sampleSizes, rules);
+    if (!split) {
+        return Error{split.error()};
+    }
+    if (split->groups.size() < sampleSizes.size()) {
+        const std::size_t j = split->groups.size();
+        return Error{shortGroupMessage(rules, static_cast<long>(j) + 1, 0, sampleSizes[j])};
+    }
+    return std::move(split->groups);
+}
+
 } // namespace tolvane::appraisal::variable

@@ -54,4 +54,12 @@ Result<SplitSample> splitIntoGroups(datasources::SampleRecordSource& source,
                                     std::span<const std::int64_t> sampleSizes,
                                     const GroupSplitRules& rules);
 
+// splitIntoGroups for appraisals whose every group must hold items: data that end between two
+// groups are refused for the first group without any ("The sample data hold 0 items for
+// secondary unit 4, whose sample size is 3.").
+Result<std::vector<GroupSample>> splitIntoEveryGroup(datasources::SampleRecordSource& source,
+                                                     state::DataFormatCode format,
+                                                     std::span<const std::int64_t> sampleSizes,
+                                                     const GroupSplitRules& rules);
+
 } // namespace tolvane::appraisal::variable

@@ -7,6 +7,7 @@
 namespace {
 
 using tolvane::appraisal::variable::GroupSplitRules;
+using tolvane::appraisal::variable::splitIntoEveryGroup;
 using tolvane::appraisal::variable::splitIntoGroups;
 using tolvane::appraisal::variable::stratifiedUnequalPairingMessage;
 using tolvane::datasources::ColumnDataLayout;
@@ -113,6 +114,38 @@ TEST(GroupSplitter, RefusesASecondValueAboveTheMarkerThreshold) {
     ASSERT_FALSE(groups);
     EXPECT_EQ(groups.error(), "Sample items were unequally paired in primary group 2.  Check "
                               "your Data File Format.");
+}
+
+// Primary units of sample sizes 2 and 3: data that end between the units leave the next one
+// without items, which the units' appraisals refuse (counted by hand from the cases' lines).
+TEST(GroupSplitter, EveryGroupMustHoldItsItems) {
+    const std::vector<std::int64_t> sizes{2, 3};
+    GroupSplitRules rules;
+    rules.groupWord = "primary unit";
+    const struct {
+        const char* text;
+        std::vector<long> items;
+        std::string error;
+    } cases[] = {
+        {"1\n2\n3\n4\n5\n", {2, 3}, ""},
+        {"1\n2\n", {}, "The sample data hold 0 items for primary unit 2, whose sample size is 3."},
+        {"", {}, "The sample data hold 0 items for primary unit 1, whose sample size is 2."},
+        {"1\n2\n3\n",
+         {},
+         "The sample data hold 1 item for primary unit 2, whose sample size is 3."},
+    };
+    for (const auto& c : cases) {
+        MultiColumnTextReader reader(c.text, {1, 1, std::nullopt});
+        const auto groups = splitIntoEveryGroup(reader, DataFormatCode::Examined, sizes, rules);
+        std::vector<long> items;
+        if (groups) {
+            for (const auto& g : *groups) {
+                items.push_back(g.itemCount);
+            }
+        }
+        EXPECT_EQ(groups ? std::string() : groups.error(), c.error) << c.text;
+        EXPECT_EQ(items, c.items) << c.text;
+    }
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 #include "appraisal/variable/group_splitter.h"
 #include "appraisal/variable/results_arrays.h"
 #include "appraisal/variable/rhc/rhc_two_stage_report.h"
+#include "appraisal/variable/sample_text_input.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
 #include "platform/database/database.h"
-#include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 #include "reports/report_run.h"
 
@@ -76,26 +76,11 @@ Result<RhcSample> splitItems(datasources::SampleRecordSource& source, state::Dat
     rules.groupWord = "primary unit";
     rules.unequalPairingMessage = unequalPairing;
     SampleItemsOnly counted(source, items, where);
-    auto split = splitIntoGroups(counted, format, sizes, rules);
-    if (!split) {
-        return Error{split.error()};
+    auto groups = splitIntoEveryGroup(counted, format, sizes, rules);
+    if (!groups) {
+        return Error{groups.error()};
     }
-    if (split->groups.size() < sizes.size()) {
-        const std::size_t j = split->groups.size();
-        return Error{"The sample data hold 0 items for primary unit " + std::to_string(j + 1) +
-                     ", whose sample size is " + std::to_string(sizes[j]) + "."};
-    }
-    return RhcSample{std::move(units), std::move(split->groups)};
-}
-
-Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
-                                  const char* trouble) {
-    auto text = platform::files::readTextFile(path);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&text)) {
-        return Error{*problem == platform::files::TextFileProblem::CannotOpen ? cannotOpen
-                                                                              : trouble};
-    }
-    return std::get<std::string>(std::move(text));
+    return RhcSample{std::move(units), std::move(*groups)};
 }
 
 Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
@@ -109,15 +94,11 @@ Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
     if (!units) {
         return Error{units.error()};
     }
-    const auto layout = dialogs.askTextLayout();
+    const auto layout = chosenTextLayout(dialogs.askTextLayout());
     if (!layout) {
-        return Error{""};
+        return Error{layout.error()};
     }
-    if (auto checked = datasources::checkColumnDataLayout(*layout); !checked) {
-        return Error{checked.error()};
-    }
-    const auto data = readWholeText(request.dataPath, datasources::kCannotOpenInputFile,
-                                    datasources::kTroubleReadingInputFile);
+    const auto data = readWholeText(request.dataPath);
     if (!data) {
         return Error{data.error()};
     }

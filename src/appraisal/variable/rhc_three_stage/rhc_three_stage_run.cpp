@@ -5,9 +5,9 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_sample.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+#include "appraisal/variable/sample_text_input.h"
 #include "datasources/free_form_text_reader.h"
 #include "platform/basic/leading_number.h"
-#include "platform/files/text_file.h"
 #include "stats/round_half_even.h"
 
 namespace tolvane::appraisal::variable {
@@ -20,16 +20,6 @@ struct RHCThreeStageSample {
     std::vector<GroupSample> samples;
 };
 
-Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
-                                  const char* trouble) {
-    auto text = platform::files::readTextFile(path);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&text)) {
-        return Error{*problem == platform::files::TextFileProblem::CannotOpen ? cannotOpen
-                                                                              : trouble};
-    }
-    return std::get<std::string>(std::move(text));
-}
-
 Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n,
                                      RHCThreeStageRunDialogs& dialogs) {
     const auto units = readWholeText(request.unitPath, kRHCUnitFileCannotOpen, kRHCUnitFileTrouble);
@@ -40,15 +30,11 @@ Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n
     if (!design) {
         return Error{design.error()};
     }
-    const auto layout = dialogs.askTextLayout();
+    const auto layout = chosenTextLayout(dialogs.askTextLayout());
     if (!layout) {
-        return Error{""};
+        return Error{layout.error()};
     }
-    if (auto checked = datasources::checkColumnDataLayout(*layout); !checked) {
-        return Error{checked.error()};
-    }
-    const auto data = readWholeText(request.dataPath, datasources::kCannotOpenInputFile,
-                                    datasources::kTroubleReadingInputFile);
+    const auto data = readWholeText(request.dataPath);
     if (!data) {
         return Error{data.error()};
     }

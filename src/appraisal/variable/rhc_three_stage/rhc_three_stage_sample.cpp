@@ -68,17 +68,7 @@ Result<std::vector<GroupSample>> splitRHCThreeStageSample(datasources::SampleRec
     rules.unequalPairingMessage = [&counted](long) {
         return rhcUnequalPairingMessage(counted.position());
     };
-    auto split = splitIntoGroups(counted, format, sizes, rules);
-    if (!split) {
-        return Error{split.error()};
-    }
-    std::vector<GroupSample>& groups = split->groups;
-    if (groups.size() < sizes.size()) {
-        const std::size_t s = groups.size() + 1;
-        return Error{"The sample data hold 0 items for " + secondaryUnitName(design, s) +
-                     ", whose sample size is " + std::to_string(sizes[s - 1]) + "."};
-    }
-    return std::move(groups);
+    return splitIntoEveryGroup(counted, format, sizes, rules);
 }
 
 } // namespace tolvane::appraisal::variable

@@ -2,6 +2,7 @@
 
 #include "appraisal/variable/group_splitter.h"
 #include "appraisal/variable/results_arrays.h"
+#include "appraisal/variable/sample_text_input.h"
 #include "appraisal/variable/three_stage/three_stage_report.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
@@ -9,7 +10,6 @@
 #include "datasources/numeric_text.h"
 #include "platform/basic/leading_number.h"
 #include "platform/database/database.h"
-#include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 #include "reports/report_run.h"
 #include "stats/round_half_even.h"
@@ -94,36 +94,18 @@ Result<ThreeStageSample> splitItems(datasources::SampleRecordSource& source,
         return unequalPairingMessage(primaryOfSecondary(units, group));
     };
     FirstRecords items(source, units.itemCount());
-    auto split = splitIntoGroups(items, format, sizes, rules);
-    if (!split) {
-        return Error{split.error()};
+    auto groups = splitIntoEveryGroup(items, format, sizes, rules);
+    if (!groups) {
+        return Error{groups.error()};
     }
-    if (split->groups.size() < sizes.size()) {
-        const std::size_t j = split->groups.size();
-        return Error{"The sample data hold 0 items for secondary unit " + std::to_string(j + 1) +
-                     ", whose sample size is " + std::to_string(sizes[j]) + "."};
-    }
-    return ThreeStageSample{std::move(units), std::move(split->groups)};
-}
-
-Result<std::string> readWholeText(const std::string& path) {
-    auto text = platform::files::readTextFile(path);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&text)) {
-        return Error{*problem == platform::files::TextFileProblem::CannotOpen
-                         ? datasources::kCannotOpenInputFile
-                         : datasources::kTroubleReadingInputFile};
-    }
-    return std::get<std::string>(std::move(text));
+    return ThreeStageSample{std::move(units), std::move(*groups)};
 }
 
 Result<ThreeStageSample> readText(const ThreeStageRequest& request, long n,
                                   ThreeStageRunDialogs& dialogs) {
-    const auto layout = dialogs.askTextLayout();
+    const auto layout = chosenTextLayout(dialogs.askTextLayout());
     if (!layout) {
-        return Error{""};
-    }
-    if (auto checked = datasources::checkColumnDataLayout(*layout); !checked) {
-        return Error{checked.error()};
+        return Error{layout.error()};
     }
     const auto primary = readWholeText(request.primaryPath);
     if (!primary) {

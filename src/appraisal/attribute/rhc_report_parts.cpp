@@ -34,7 +34,21 @@ void writeRhcLimitLines(reports::ReportWriter& w, double estimate,
     line("PRECISION AMOUNT", 10, [](const stats::ConfidenceLimits& l) { return l.precision; });
 }
 
-void writeRhcZValueLine(reports::ReportWriter& w) {
+void writeRhcPercentAndZLines(reports::ReportWriter& w, double estimate,
+                              const std::array<stats::ConfidenceLimits, 3>& limits,
+                              const RhcPercentLayout& layout) {
+    w.text("PRECISION PERCENT").spc(layout.blanksAfterLabel);
+    if (estimate > 0.0 && (!layout.needsPrecision || limits[0].precision > 0.0)) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (i > 0) {
+                w.spc(layout.gap);
+            }
+            w.number(limits[i].precision / estimate, layout.picture, layout.width);
+        }
+    } else {
+        w.spc(1);
+    }
+    w.endLine();
     w.text("Z-VALUE USED").spc(15);
     for (std::size_t i = 0; i < 3; ++i) {
         if (i > 0) {
@@ -42,6 +56,7 @@ void writeRhcZValueLine(reports::ReportWriter& w) {
         }
         w.number(stats::kNormalZ[i], "#.000000000000", 8);
     }
+    w.endLine();
     w.endLine();
 }
 

@@ -34,8 +34,21 @@ void endRhcReportPage(reports::ReportWriter& w);
 void writeRhcLimitLines(reports::ReportWriter& w, double estimate,
                         const std::array<stats::ConfidenceLimits, 3>& limits);
 
-// The "Z-VALUE USED" line: the three constants in "#.000000000000" from column 28.
-void writeRhcZValueLine(reports::ReportWriter& w);
+// How a report writes its "PRECISION PERCENT" line.
+struct RhcPercentLayout {
+    int blanksAfterLabel = 0;
+    int gap = 0; // blanks between the values
+    const char* picture = "";
+    int width = 0;
+    bool needsPrecision = false; // also no values when the 80 percent precision is 0
+};
+
+// The "PRECISION PERCENT" line (each level's precision as a share of a positive estimate, or
+// one blank), then the "Z-VALUE USED" line with the three constants in "#.000000000000" from
+// column 28, then an empty line.
+void writeRhcPercentAndZLines(reports::ReportWriter& w, double estimate,
+                              const std::array<stats::ConfidenceLimits, 3>& limits,
+                              const RhcPercentLayout& layout);
 
 // `text` right-justified in `width` (written whole when as wide or wider).
 std::string rightJustified(std::string_view text, std::size_t width);

@@ -221,20 +221,7 @@ void writeRhcThreeStageReportBody(reports::ReportWriter& w,
     w.number(overall.standardError, "###,###,###,###,###", 19).endLine();
     w.endLine();
     writeRhcLimitLines(w, overall.estimate, overall.limits);
-    w.text("PRECISION PERCENT").spc(15);
-    if (overall.estimate > 0.0 && overall.limits[0].precision > 0.0) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (i > 0) {
-                w.spc(9);
-            }
-            w.number(overall.limits[i].precision / overall.estimate, "##,##0.00%", 9);
-        }
-    } else {
-        w.spc(1);
-    }
-    w.endLine();
-    writeRhcZValueLine(w);
-    w.endLine();
+    writeRhcPercentAndZLines(w, overall.estimate, overall.limits, {15, 9, "##,##0.00%", 9, true});
     w.addLines(17);
 }
 

@@ -225,20 +225,7 @@ void writeRhcTwoStageReportBody(reports::ReportWriter& w, const RhcTwoStageAttri
     w.text("STANDARD ERROR:").spc(41).number(e.standardError, "###,###,###,###", 15).endLine();
     w.endLine();
     writeRhcLimitLines(w, e.estimate, e.limits);
-    w.text("PRECISION PERCENT").spc(18);
-    if (e.estimate > 0.0) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (i > 0) {
-                w.spc(12);
-            }
-            w.number(e.limits[i].precision / e.estimate, "###.00%", 6);
-        }
-    } else {
-        w.spc(1);
-    }
-    w.endLine();
-    writeRhcZValueLine(w);
-    w.endLine();
+    writeRhcPercentAndZLines(w, e.estimate, e.limits, {18, 12, "###.00%", 6, false});
     w.addLines(15);
 }
 

@@ -48,14 +48,14 @@ RhcAttributeInputForm::RhcAttributeInputForm(const RhcInputDesign& design) : des
 
     cmdOpenData =
         ui::placeControl<QPushButton>(this, QStringLiteral("cmdOpenData"),
-                                      QStringLiteral("Open Data File"), 6000, 240, 2175, 375);
+                                      QStringLiteral("Open Data File"), 5880, 240, 2400, 375);
     cmdOpenPU = ui::placeControl<QPushButton>(this, QStringLiteral("cmdOpenPU"),
-                                              design_.unitFileCaption, 6000, 720, 2175, 375);
+                                              design_.unitFileCaption, 5880, 720, 2400, 375);
     Label2 =
-        ui::placeCaption(this, QStringLiteral("Label2"), design_.fileNote, 120, 780, 5655, 495);
+        ui::placeCaption(this, QStringLiteral("Label2"), design_.fileNote, 120, 720, 5655, 735);
     Label5 = ui::placeCaption(this, QStringLiteral("Label5"),
                               QStringLiteral("  This data file cannot be edited on the screen"),
-                              120, 1380, 5655, 285);
+                              120, 1500, 5655, 285);
 
     MSFlexGrid1 = ui::namedControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(static_cast<int>(design_.gridHeadings.size()));

@@ -48,7 +48,7 @@ RhcAttributeResultsForm::RhcAttributeResultsForm(const RhcResultsDesign& design)
                              720, 285);
     txtauditname = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
 
-    const QString leader = QStringLiteral(" - - - - - - - - -");
+    const QString leader = QStringLiteral(" - - - -");
     const auto row = [&](const char* label, const QString& caption, const char* box, double top) {
         ui::placeControl<QLabel>(this, QString::fromLatin1(label), caption + leader, 240, top, 6600,
                                  285);

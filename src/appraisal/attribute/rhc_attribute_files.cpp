@@ -140,7 +140,8 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
     rules.commaSeparates = true;
     rules.maxNumbers = limits.maxNumbersPerLine;
     std::vector<RhcCountRecord> records;
-    std::optional<double> held; // a sample size waiting for its count
+    double held = 0.0;    // a sample size waiting for its count ...
+    bool holding = false; // ... when this is set
     const std::vector<std::string_view> lines = linesOf(text);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::size_t lineNumber = n + 1;
@@ -155,16 +156,17 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
             if (!isWhole(v)) {
                 return Error{inLine(kRhcCannotReadData, lineNumber)};
             }
-            if (!held) {
+            if (!holding) {
                 held = v;
+                holding = true;
                 continue;
             }
             if (v > kLargestInteger || v < kSmallestInteger ||
                 records.size() == limits.maxRecords) {
                 return Error{inLine(kRhcCannotReadData, lineNumber)};
             }
-            records.push_back({*held, v});
-            held.reset();
+            records.push_back({held, v});
+            holding = false;
         }
     }
     return records;

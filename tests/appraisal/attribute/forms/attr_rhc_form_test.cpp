@@ -77,7 +77,7 @@ TEST_F(AttrRhcFormTest, TwoStageFromTheMenuThroughBothFilesToTheResults) {
                             QString(10, ' ') + "Time: 14:05");
     EXPECT_EQ(lines[22], "  1  PU-1" + QString(32, ' ') + "100" + QString(12, ' ') + "50" +
                              QString(11, ' ') + "200" + QString(5, ' ') + "3");
-    EXPECT_EQ(lines[57], "LOWER LIMIT" + QString(29, ' ') + "8" + QString(15, ' ') + "-13" +
+    EXPECT_EQ(lines[56], "LOWER LIMIT" + QString(29, ' ') + "8" + QString(15, ' ') + "-13" +
                              QString(15, ' ') + "-31");
     EXPECT_FALSE(printer().pages().empty());
     EXPECT_EQ(state::programState().DataFormat, state::DataFormatCode::Difference);

@@ -1,6 +1,7 @@
 #include "appraisal/attribute/cluster_attribute_file.h"
 
 #include "appraisal/attribute/data_file_text.h"
+#include "appraisal/attribute/grid_data_print.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
 #include "platform/format/number_picture.h"
@@ -36,11 +37,6 @@ bool validCount(double value) {
 
 std::string num(long long n) {
     return std::to_string(n);
-}
-
-std::string rightAligned(const std::string& text, int width) {
-    const int blanks = width - static_cast<int>(text.size());
-    return std::string(blanks > 0 ? blanks : 0, ' ') + text;
 }
 
 } // namespace

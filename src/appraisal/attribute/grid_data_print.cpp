@@ -5,15 +5,10 @@
 
 namespace tolvane::appraisal::attribute {
 
-namespace {
-
-// Blanks to make a text end at a given width: width - length, none when it is as long.
 std::string rightAligned(const std::string& text, int width) {
     const int blanks = width - static_cast<int>(text.size());
     return std::string(blanks > 0 ? blanks : 0, ' ') + text;
 }
-
-} // namespace
 
 std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>& strata) {
     std::vector<std::string> lines = {"Universe Size    Sample Size    Number with Characteristic"};

@@ -10,6 +10,10 @@
 
 namespace tolvane::appraisal::attribute {
 
+// A listing field: (width - length) blanks, then the text; the text whole, with no blank before
+// it, when it is as wide as the field or wider.
+std::string rightAligned(const std::string& text, int width);
+
 // The heading line and one line per stratum (zeros print as blanks, as the pictures have no
 // 0 place).
 std::vector<std::string> gridDataPrintLines(const std::vector<AttributeStratum>& strata);

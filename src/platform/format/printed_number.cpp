@@ -14,4 +14,17 @@ std::string printedNumber(double value) {
     return (negative ? "-" : " ") + digits;
 }
 
+std::string printedNumbersInZones(const std::vector<double>& values) {
+    constexpr std::size_t kZoneWidth = 14;
+    std::string line;
+    for (double value : values) {
+        if (!line.empty()) {
+            const std::size_t zones = (line.size() + kZoneWidth - 1) / kZoneWidth;
+            line.resize(zones * kZoneWidth, ' ');
+        }
+        line += printedNumber(value) + ' ';
+    }
+    return line;
+}
+
 } // namespace tolvane::platform

@@ -1,18 +1,15 @@
 // The "Helpful Hint" dialog.  Nothing in the program shows it.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "shell/forms/hint_dialog.h"
 
 namespace tolvane::shell::forms {
 
-class frmHint : public ui::TolvaneForm {
+class frmHint : public HintDialog {
     Q_OBJECT
 
 public:
     frmHint();
-
-public slots:
-    void Command1_Click(); // "OK": hide the dialog
 };
 
 } // namespace tolvane::shell::forms

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using tolvane::platform::printedNumber;
+using tolvane::platform::printedNumbersInZones;
 
 // The print statement's number form, as its list lines and data files show it.
 TEST(PrintedNumber, SignPlaceNoLeadingZeroAndExponents) {
@@ -27,6 +30,16 @@ TEST(PrintedNumber, SignPlaceNoLeadingZeroAndExponents) {
     for (const auto& c : cases) {
         EXPECT_EQ(printedNumber(c.value), c.text) << c.value;
     }
+}
+
+// A data-file line: each number and a blank, the next from the following 14-column zone; a
+// number that runs past its zone pushes the next one to the zone after.
+TEST(PrintedNumber, NumbersInPrintZones) {
+    EXPECT_EQ(printedNumbersInZones({5, 1.2, 1000}),
+              " 5" + std::string(12, ' ') + " 1.2" + std::string(10, ' ') + " 1000 ");
+    EXPECT_EQ(printedNumbersInZones({1234567890123.5, 7}),
+              " 1234567890123.5" + std::string(12, ' ') + " 7 ");
+    EXPECT_EQ(printedNumbersInZones({}), "");
 }
 
 } // namespace

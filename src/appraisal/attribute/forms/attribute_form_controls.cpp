@@ -16,8 +16,10 @@ namespace tolvane::appraisal::attribute::forms {
 reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
                                                        ui::CommonDialog& printerDialog, double left,
                                                        double top, double width, double height,
-                                                       std::function<void()> afterChoice) {
+                                                       std::function<void()> afterChoice,
+                                                       const QString& frameName) {
     reports::forms::OutputToFrameDesign design;
+    design.frameName = frameName;
     design.topToBottom = {reports::forms::OutputOption::TextFile,
                           reports::forms::OutputOption::Printer, reports::forms::OutputOption::All,
                           reports::forms::OutputOption::Screen};

@@ -21,10 +21,12 @@ namespace tolvane::appraisal::attribute::forms {
 // The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
 // top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
 // dialog proposes the name chosen last; afterChoice, when given, runs after any option's dialogs.
-reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
-                                                       ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height,
-                                                       std::function<void()> afterChoice = {});
+// The frame is named Frame1 unless the form names it otherwise.
+reports::forms::OutputDeviceChoice*
+createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog, ui::CommonDialog& printerDialog,
+                   double left, double top, double width, double height,
+                   std::function<void()> afterChoice = {},
+                   const QString& frameName = QStringLiteral("Frame1"));
 
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);

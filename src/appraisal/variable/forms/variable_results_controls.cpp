@@ -8,18 +8,6 @@
 
 namespace tolvane::appraisal::variable::forms {
 
-QLineEdit* resultBox(QWidget& parent, const char* name, double left, double top, double width) {
-    auto* box = ui::placeControl<QLineEdit>(&parent, name, left, top, width, 315);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
-                    double top, double width, double height) {
-    return ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
-}
-
 ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesign& design) {
     const char* levelCaptions[] = {"80% Confidence Level", "90% Confidence Level",
                                    "95% Confidence Level"};

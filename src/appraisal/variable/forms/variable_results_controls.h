@@ -3,6 +3,7 @@
 // list "Screen Only" last.
 #pragma once
 
+#include "appraisal/forms/results_form_controls.h"
 #include "reports/forms/output_device_choice.h"
 
 #include <QString>
@@ -15,12 +16,8 @@ class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
 
-// A read-only, right-aligned result box (315 twips high) at its place in twips.
-QLineEdit* resultBox(QWidget& parent, const char* name, double left, double top, double width);
-
-// A label at its place in twips, its caption's runs of blanks kept.
-QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
-                    double top, double width, double height = 285);
+using appraisal::forms::resultBox;
+using appraisal::forms::resultLabel;
 
 // The boxes of the confidence table, by level (80, 90, 95).
 struct ConfidenceBoxes {

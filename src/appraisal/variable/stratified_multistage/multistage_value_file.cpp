@@ -12,8 +12,6 @@ namespace tolvane::appraisal::variable {
 
 namespace {
 
-constexpr int kZoneWidth = 14;
-
 Error troubleReading(const std::string& why) {
     return Error{"The program had trouble reading your input file.  " + why};
 }
@@ -69,12 +67,7 @@ Result<std::vector<StratumPair>> readMultistageValueFile(const std::string& path
 }
 
 std::string formatMultistageValueLine(const StratumPair& pair) {
-    std::string line = platform::printedNumber(pair.estimate) + ' ';
-    // The standard error starts in the first print zone that begins after the estimate.
-    const std::size_t zones = (line.size() + kZoneWidth - 1) / kZoneWidth;
-    line.resize(zones * kZoneWidth, ' ');
-    line += platform::printedNumber(pair.stdError) + ' ';
-    return line;
+    return platform::printedNumbersInZones({pair.estimate, pair.stdError});
 }
 
 Status writeMultistageValueFile(const std::string& path, const std::vector<StratumPair>& pairs) {

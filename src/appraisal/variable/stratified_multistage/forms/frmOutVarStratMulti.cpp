@@ -3,7 +3,6 @@
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/stratified_multistage/forms/frmVarStratMulti.h"
 #include "appraisal/variable/stratified_multistage/multistage_list_line.h"
-#include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -17,15 +16,12 @@
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace tolvane::appraisal::variable::forms {
-
-using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmOutVarStratMulti)
 
@@ -49,18 +45,15 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
         return resultLabel(*this, name, caption, left, top, width, height);
     };
 
-    label("Label2", QStringLiteral("Date"), 240, 120, 1440);
-    txtdate = box("txtdate", 240, 420, 1440);
-    auto* heading = label("Label1",
-                          QStringLiteral("Windows TOLVANE\nStatistical Software\nStratified "
-                                         "Multistage Variable Appraisal"),
-                          2520, 120, 6360, 900);
-    heading->setAlignment(Qt::AlignHCenter);
-    label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
-    txttime = box("txttime", 9600, 420, 1440);
-    label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
-    txtauditname = box("txtauditname", 1560, 1140, 9480);
-    txtauditname->setAlignment(Qt::AlignLeft);
+    appraisal::forms::ResultsHeadingDesign headingDesign;
+    headingDesign.title =
+        QStringLiteral("Windows TOLVANE\nStatistical Software\nStratified Multistage Variable "
+                       "Appraisal");
+    const appraisal::forms::ResultsHeading heading =
+        appraisal::forms::createResultsHeading(*this, headingDesign);
+    txtdate = heading.txtdate;
+    txttime = heading.txttime;
+    txtauditname = heading.txtauditname;
     Label16 = label("Label16", QStringLiteral(" Name of input file:"), 240, 1560, 2160);
     txtFileName = box("txtFileName", 2520, 1560, 8520);
     txtFileName->setAlignment(Qt::AlignLeft);
@@ -86,25 +79,14 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
 
     label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400);
     Label14 = label("Label14", QString(), kListLeft, kListTop - 300, 6000);
-    lstInput = new QListWidget(this);
-    lstInput->setObjectName(QStringLiteral("lstInput"));
-    QFont courier(QStringLiteral("Courier"));
-    courier.setStyleHint(QFont::Monospace);
-    lstInput->setFont(courier);
-    ui::setGeometryTwips(*lstInput, kListLeft, kListTop, 3735, 2280);
+    lstInput = appraisal::forms::createInputList(*this, kListLeft, kListTop, 3735, 2280);
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 8040, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    cmdExit =
-        placeControl<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 2400, 8040, 1800, 480);
-    ui::setBackColor(*cmdExit, ui::ExitButtonColor);
-    Command1 = placeControl<QPushButton>(this, "Command1", QStringLiteral("Previous Screen"), 4560,
-                                         8040, 1800, 480);
-    ui::setBackColor(*Command1, ui::PreviousButtonColor);
-    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 6720, 8040,
-                                         1800, 480);
-    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    const appraisal::forms::ResultsButtons buttons =
+        appraisal::forms::createResultsButtons(*this, 8040);
+    cmdHELP = buttons.cmdHELP;
+    cmdExit = buttons.cmdExit;
+    Command1 = buttons.Command1;
+    Command2 = buttons.Command2;
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
 
     connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarStratMulti::cmdHELP_Click);

@@ -1,0 +1,112 @@
+// "Attribute - Stratified Multistage": the input form of the stratified multistage attribute
+// appraisal.  For 2 to 500 strata it takes each stratum's estimated percentage, the standard
+// error of that percentage and the stratum's universe size, typed into a grid or read from a
+// data file; it saves and prints them, and CONTINUE combines them into the overall appraisal.
+#pragma once
+
+#include "appraisal/attribute/multistage_attribute_appraisal.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+class EditableGrid;
+class GridCellEditor;
+} // namespace tolvane::ui
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::attribute::forms {
+
+class frmAttrStratMulti : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmAttrStratMulti();
+    ~frmAttrStratMulti() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // refused, without a question
+
+    // Strata 1 to 500 at indices 0 to 499: the values DONE or a file read took, each with its
+    // entered flag.
+    const std::vector<MultistageAttributeEntry>& entries() const { return entries_; }
+
+    // The reset of "Main Menu" (full) and of the results form's close box answered No (which
+    // keeps the editing note, the grid's size, the save and print buttons and the file names).
+    // Either way the next appraisal starts from no entries.
+    void resetForMainMenu(bool full);
+
+    QLineEdit* txtauditname = nullptr;
+    QLineEdit* txtstrata = nullptr;
+    QLabel* lblcreate = nullptr;
+    QGroupBox* fradatafile = nullptr;
+    QRadioButton* optyes = nullptr;
+    QRadioButton* optno = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdDONE = nullptr;
+    QGroupBox* fraOutput = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAll = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command5 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+
+public slots:
+    void txtstrata_LostFocus();
+    void txtstrata_Click();
+    void optno_Click();
+    void optyes_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_LeaveCell(int row, int col);
+    void MSFlexGrid1_LostFocus();
+    void MSFlexGrid1_Scroll();
+    void cmdDONE_Click();
+    void cmdSaveData_Click();
+    void cmdPrintData_Click();
+    void Command7_Click(); // "CONTINUE"
+    void Command6_Click(); // "Main Menu"
+    void Command5_Click(); // "EXIT"
+    void cmdHELP_Click();
+
+private:
+    // The number of strata box read for the data-file question, DONE, Save and Print: a count
+    // of 2 to 500, or the box's message and nothing (below 2 gives none: the box warned).
+    std::optional<int> strataInBox();
+    // The strata 1..count as entered, or the message naming the first stratum not entered.
+    std::optional<std::vector<stats::PercentStratum>> enteredStrata(int count);
+    void sizeGrid(int count, double rowTwips, double cappedWidth);
+    void setContinueShown(bool shown);
+    void clearEntries();
+
+    std::vector<MultistageAttributeEntry> entries_;
+    int entriesCount_ = 0; // the number of strata the entries were taken for
+    std::unique_ptr<ui::GridCellEditor> editor_;
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::appraisal::attribute::forms

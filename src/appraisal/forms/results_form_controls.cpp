@@ -1,0 +1,69 @@
+#include "appraisal/forms/results_form_controls.h"
+
+#include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/twips.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tolvane::appraisal::forms {
+
+QLineEdit* resultBox(QWidget& parent, const char* name, double left, double top, double width) {
+    auto* box = ui::placeControl<QLineEdit>(&parent, name, left, top, width, 315);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height) {
+    return ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
+}
+
+ResultsHeading createResultsHeading(QWidget& parent, const ResultsHeadingDesign& design) {
+    ResultsHeading heading;
+    resultLabel(parent, design.dateLabel, QStringLiteral("Date"), 240, 120, 1440);
+    heading.txtdate = resultBox(parent, "txtdate", 240, 420, 1440);
+    auto* title = resultLabel(parent, design.titleLabel, design.title, 2520, 120, 6360, 900);
+    title->setAlignment(Qt::AlignHCenter);
+    resultLabel(parent, design.timeLabel, QStringLiteral("Time"), 9600, 120, 1440);
+    heading.txttime = resultBox(parent, "txttime", 9600, 420, 1440);
+    resultLabel(parent, design.auditLabel, QStringLiteral("Audit:"), 240, 1140, 1200);
+    heading.txtauditname = resultBox(parent, "txtauditname", 1560, 1140, 9480);
+    heading.txtauditname->setAlignment(Qt::AlignLeft);
+    return heading;
+}
+
+ResultsButtons createResultsButtons(QWidget& parent, double top) {
+    const auto button = [&parent, top](const char* name, const QString& caption, double left,
+                                       const QColor& color) {
+        auto* widget = ui::placeControl<QPushButton>(&parent, name, caption, left, top, 1800, 480);
+        ui::setBackColor(*widget, color);
+        return widget;
+    };
+    ResultsButtons buttons;
+    buttons.cmdHELP = button("cmdHELP", QStringLiteral("HELP"), 240, ui::HelpButtonColor);
+    buttons.cmdExit = button("cmdExit", QStringLiteral("EXIT"), 2400, ui::ExitButtonColor);
+    buttons.Command1 =
+        button("Command1", QStringLiteral("Previous Screen"), 4560, ui::PreviousButtonColor);
+    buttons.Command2 =
+        button("Command2", QStringLiteral("Main Menu"), 6720, ui::MainMenuButtonColor);
+    return buttons;
+}
+
+QListWidget* createInputList(QWidget& parent, double left, double top, double width,
+                             double height) {
+    auto* list = new QListWidget(&parent);
+    list->setObjectName(QStringLiteral("lstInput"));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::Monospace);
+    list->setFont(courier);
+    ui::setGeometryTwips(*list, left, top, width, height);
+    return list;
+}
+
+} // namespace tolvane::appraisal::forms

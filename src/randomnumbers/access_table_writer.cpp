@@ -67,9 +67,12 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     db::Database& database = **opened;
 
     std::vector<db::FieldInfo> valueFields = rowFields(layout);
-    valueFields.insert(valueFields.end(), {{"Seed-Number", db::FieldType::Double, 0},
-                                           {"Date", db::FieldType::Date, 0},
-                                           {"Time", db::FieldType::Date, 0}});
+    valueFields.push_back(
+        {"Seed-Number", layout.seedFieldSingle ? db::FieldType::Single : db::FieldType::Double, 0});
+    if (layout.dateAndTimeFields) {
+        valueFields.insert(valueFields.end(),
+                           {{"Date", db::FieldType::Date, 0}, {"Time", db::FieldType::Date, 0}});
+    }
     const db::Value seed = seedToTwoDecimals(run.seedUsed);
     const db::Value date = platform::formatDateTime(when, "m/d/yyyy");
     std::vector<std::vector<db::Value>> valueRows;
@@ -83,8 +86,17 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     for (const DrawnRow& row : run.sequential) {
         const bool first = valueRows.empty();
         std::vector<db::Value> values = rowValues(row, layout);
-        values.insert(values.end(), {first ? seed : db::Value{}, first ? date : db::Value{},
-                                     first ? time : db::Value{}});
+        // The seed (with the date and time) in the first record only.
+        const std::size_t extra = layout.dateAndTimeFields ? 3 : 1;
+        if (first) {
+            values.push_back(seed);
+            if (layout.dateAndTimeFields) {
+                values.push_back(date);
+                values.push_back(time);
+            }
+        } else {
+            values.resize(values.size() + extra);
+        }
         valueRows.push_back(std::move(values));
     }
     if (Status written = database.replaceTable(baseName + "-Values", valueFields, valueRows);

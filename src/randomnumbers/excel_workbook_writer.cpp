@@ -38,7 +38,12 @@ void writeRow(platform::workbook::SheetWriter& sheet, int row, const DrawnRow& d
               const RandomOutputLayout& layout) {
     sheet.writeNumber(row, 1, drawn.order, centred);
     for (int k = 0; k < layout.numbersPerRow; ++k) {
-        sheet.writeNumber(row, 2 + k, drawn.numbers[static_cast<std::size_t>(k)], centred);
+        const std::int32_t number = drawn.numbers[static_cast<std::size_t>(k)];
+        if (number == 0 && layout.zeroBlank) {
+            sheet.writeText(row, 2 + k, "", centred); // an empty cell, centred as its row
+        } else {
+            sheet.writeNumber(row, 2 + k, number, centred);
+        }
     }
 }
 
@@ -63,9 +68,9 @@ Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& 
     auto workbook = platform::workbook::createWorkbookWriter();
     platform::workbook::SheetWriter& values = workbook->addSheet("VALUES");
 
-    values.writeText(1, 1, "          Windows TOLVANE", boldText);
+    values.writeText(1, 1, layout.sheetTitle1, boldText);
     values.writeText(2, 1, "           Statistical Software", boldText);
-    values.writeText(3, 1, "      Random Number Generator", boldText);
+    values.writeText(3, 1, layout.sheetTitle3, boldText);
     values.writeText(4, 1, "Date:", boldCentred);
     values.writeNumber(4, 2, spreadsheetDate(when), {false, Align::Center, "m/d/yyyy"});
     values.writeText(4, 3, "Time:", boldCentred);
@@ -76,9 +81,9 @@ Status writeRandomNumberWorkbook(const RandomNumberRun& run, const std::string& 
     // The seed and the frame size follow the number columns.
     const int seedColumn = 2 + layout.numbersPerRow;
     values.writeText(6, seedColumn, "Seed Number", boldCentred);
-    values.writeText(6, seedColumn + 1, "Frame Size", boldCentred);
+    values.writeText(6, seedColumn + 1, layout.frameSizeHead, boldCentred);
     values.writeNumber(7, seedColumn, seedToTwoDecimals(run.seedUsed),
-                       {false, Align::Center, "0.00"});
+                       {false, Align::Center, layout.seedCellFormat});
     values.writeNumber(7, seedColumn + 1, run.frameSize, {false, Align::Center, "#,##0"});
     int row = 7;
     for (const DrawnRow& drawn : run.sequential) {

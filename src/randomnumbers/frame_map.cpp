@@ -72,6 +72,8 @@ FramePlace placeOfNumber(std::int64_t r, const std::vector<FrameRanges>& frames,
         const std::int64_t perSubFrame = rangeSize(frame.low2, frame.high2);
         place.subFrame = frame.low + offset / perSubFrame;
         place.item = frame.low2 + offset % perSubFrame;
+    } else if (rule == FrameItemRule::ItemFromHigh) {
+        place.item = frame.high - (static_cast<std::int64_t>(cumulative[index]) - r);
     } else {
         place.item = frame.low + offset;
     }

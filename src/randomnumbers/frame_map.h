@@ -15,6 +15,9 @@ namespace tolvane::randomnumbers {
 enum class FrameItemRule {
     ItemRange, // the first range numbers the frame's items
     SubFrames, // the first range numbers sub-frames, the second the items of each sub-frame
+    // As ItemRange, the item counted back from the frame's high number: high - (the frame's
+    // cumulative size - r).  The same item whenever the cumulative sizes are the frames'.
+    ItemFromHigh,
 };
 
 // One frame's ranges as entered; 0 and 0 marks a range never entered.
@@ -44,7 +47,8 @@ Result<std::vector<double>> cumulativeFrameSizes(const std::vector<FrameRanges>&
 
 // The place of number r (1 <= r <= the last cumulative size): the first frame f whose
 // cumulative size is at least r; within it the position p = r - the items of the frames before,
-// taken sub-frame by sub-frame (item = low + p - 1 for ItemRange; sub-frame = low +
+// taken sub-frame by sub-frame (item = low + p - 1 for ItemRange, high - (cumulative - r) for
+// ItemFromHigh; sub-frame = low +
 // (p - 1) div s and item = low2 + (p - 1) mod s, s the items per sub-frame, for SubFrames).
 FramePlace placeOfNumber(std::int64_t r, const std::vector<FrameRanges>& frames,
                          const std::vector<double>& cumulative, FrameItemRule rule);

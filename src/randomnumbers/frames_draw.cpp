@@ -21,10 +21,10 @@ DrawnRow frameRow(std::int32_t order, std::int32_t r, const FrameUniverse& unive
 }
 
 Result<FramesDraw> drawFrames(double seedValue, const FrameUniverse& universe, int sequential,
-                              int spares, int bucketCapacity) {
+                              int spares, int bucketCapacity, SeedRule rule) {
     FramesDraw draw;
     WichmannHillGenerator generator;
-    generator.seed(seedValue);
+    generator.seed(seedValue, rule);
     draw.seeds = generator.seeds();
     DuplicateBucketSort table(1, universe.size(), bucketCapacity);
     if (auto refusal = table.draw(generator, sequential)) {

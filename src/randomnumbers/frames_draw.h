@@ -6,15 +6,12 @@
 #include "platform/result.h"
 #include "randomnumbers/frame_map.h"
 #include "randomnumbers/random_number_run.h"
+#include "randomnumbers/random_set_sampler.h"
 #include "randomnumbers/wichmann_hill_generator.h"
 
-#include <limits>
 #include <vector>
 
 namespace tolvane::randomnumbers {
-
-// A bucket capacity that never fills: the buckets grow with the numbers they receive.
-inline constexpr int growingBuckets = std::numeric_limits<int>::max();
 
 // The frames and their cumulative sizes (cumulativeFrameSizes), and how a number maps.
 struct FrameUniverse {
@@ -34,9 +31,10 @@ struct FramesDraw {
 // The row of number r with its order of selection.
 DrawnRow frameRow(std::int32_t order, std::int32_t r, const FrameUniverse& universe);
 
-// Seeds the generator from seedValue and draws; sequential + spares must not exceed the
-// universe's size.  Fails with a message when a bucket of `bucketCapacity` would overfill.
+// Seeds the generator from seedValue by `rule` and draws; sequential + spares must not exceed
+// the universe's size.  Fails with a message when a bucket of `bucketCapacity` would overfill.
 Result<FramesDraw> drawFrames(double seedValue, const FrameUniverse& universe, int sequential,
-                              int spares, int bucketCapacity = growingBuckets);
+                              int spares, int bucketCapacity = growingBuckets,
+                              SeedRule rule = SeedRule::TwoDecimals);
 
 } // namespace tolvane::randomnumbers

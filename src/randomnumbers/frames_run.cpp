@@ -24,6 +24,18 @@ RandomRunOutcome runFrames(const FramesInputs& inputs, const RandomRunEnvironmen
     const auto refuse = [](std::string message, FormEffect effect, bool underBusyPointer) {
         return refusedRun(FormRefusal{std::move(message), effect}, underBusyPointer, true);
     };
+    if (inputs.variant.quantitiesRequired) {
+        if (inputs.sequential.empty()) {
+            return refusedRun(
+                {"You need to enter the number of random values to generate.", FormEffect::None},
+                true, false);
+        }
+        if (inputs.spares.empty()) {
+            return refusedRun(
+                {"You need to enter the number of spares to generate.", FormEffect::None}, true,
+                false);
+        }
+    }
     if (!inputs.anyOutput()) {
         return refuse("You need to specify an output format in the OUTPUT TO box.",
                       FormEffect::None, true);
@@ -49,8 +61,12 @@ RandomRunOutcome runFrames(const FramesInputs& inputs, const RandomRunEnvironmen
     std::copy(universe.cumulative.begin(), universe.cumulative.end(),
               state.frames.FrameCumSize.begin() + 1);
     if (static_cast<double>(sequential + spares) > universe.size()) {
-        return refuse("The frame size is less than the number of random numbers requested.  "
-                      "Re-enter the quantities of random numbers and the low/high values.",
+        // More numbers than the universe holds: the draw could never end.
+        const char* message = inputs.variant.universeTooSmallMessage;
+        return refuse(message != nullptr
+                          ? message
+                          : "The frame size is less than the number of random numbers requested.  "
+                            "Re-enter the quantities of random numbers and the low/high values.",
                       FormEffect::ClearQuantities, false);
     }
     state.RangeLow = 1;
@@ -59,7 +75,8 @@ RandomRunOutcome runFrames(const FramesInputs& inputs, const RandomRunEnvironmen
     const int sequentialCount = static_cast<int>(sequential);
     const int spareCount = static_cast<int>(spares);
     const RunDraw draw = [&](double seed) -> Result<RandomNumberRun> {
-        auto drawn = drawFrames(seed, universe, sequentialCount, spareCount, inputs.bucketCapacity);
+        auto drawn = drawFrames(seed, universe, sequentialCount, spareCount, inputs.bucketCapacity,
+                                inputs.seedRule);
         if (!drawn) {
             return Error{drawn.error()};
         }
@@ -68,9 +85,11 @@ RandomRunOutcome runFrames(const FramesInputs& inputs, const RandomRunEnvironmen
         run.spares = std::move(drawn->spares);
         return run;
     };
-    return runRandomNumbers(inputs, {sequentialCount, spareCount, universe.size()},
-                            frameLayout(inputs.rule == FrameItemRule::SubFrames), draw, environment,
-                            state);
+    const RandomOutputLayout& layout = inputs.variant.layout != nullptr
+                                           ? *inputs.variant.layout
+                                           : frameLayout(inputs.rule == FrameItemRule::SubFrames);
+    return runRandomNumbers(inputs, {sequentialCount, spareCount, universe.size()}, layout, draw,
+                            environment, state);
 }
 
 } // namespace tolvane::randomnumbers

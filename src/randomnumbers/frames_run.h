@@ -14,12 +14,22 @@
 
 namespace tolvane::randomnumbers {
 
+// What an earlier version of a frames form does differently in its run: empty quantity boxes
+// refused with their own messages (before the output choice) instead of being taken as 0, its
+// message for a universe smaller than the quantities, and its layout.
+struct FramesRunVariant {
+    bool quantitiesRequired = false;
+    const char* universeTooSmallMessage = nullptr; // the current forms' message when null
+    const RandomOutputLayout* layout = nullptr;    // the current frames layout when null
+};
+
 struct FramesInputs : RandomRunChoices {
     std::string sequential; // the quantity boxes as typed
     std::string spares;
     std::vector<FrameRanges> frames; // frames 1 to the frame count
     FrameItemRule rule = FrameItemRule::ItemRange;
     int bucketCapacity = growingBuckets;
+    FramesRunVariant variant;
 };
 
 // The frames of the state record, 1 to its frame count.

@@ -19,11 +19,12 @@ reports::ReportHeader randomNumberHeader(const RandomNumberRun& run, int blanksA
 }
 
 void writeSeedAndFrameLine(reports::ReportWriter& writer, const RandomNumberRun& run,
-                           int frameSizeColumn, const char* seedPicture = "#####0.00") {
+                           int frameSizeColumn, const char* seedPicture,
+                           const std::string& frameSizeLabel) {
     writer.text("SEED NUMBER: ")
         .number(run.seedUsed, seedPicture, 0)
         .tab(frameSizeColumn)
-        .text("FRAME SIZE: ")
+        .text(frameSizeLabel)
         .number(run.frameSize, "#,###,###,###", 15)
         .endLine();
 }
@@ -41,8 +42,9 @@ void writeFileAndTotalLines(reports::ReportWriter& writer, const RandomNumberRun
 void writeTextRow(reports::ReportWriter& writer, const DrawnRow& row,
                   const RandomOutputLayout& layout) {
     writer.number(row.order, "#####0", layout.textWidths[0]);
+    const char* picture = layout.zeroBlank ? "###########" : "###########0";
     for (int k = 0; k < layout.numbersPerRow; ++k) {
-        writer.number(row.numbers[static_cast<std::size_t>(k)], "###########0",
+        writer.number(row.numbers[static_cast<std::size_t>(k)], picture,
                       layout.textWidths[static_cast<std::size_t>(k) + 1]);
     }
     writer.endLine();
@@ -81,8 +83,9 @@ public:
     PrintedReport(const RandomNumberRun& run, platform::PrinterSink& printer,
                   const RandomOutputLayout& layout)
         : run_(run), layout_(layout),
-          writer_(printer, randomNumberPrinterLayout(layout.printedPageLength)) {
-        reports::setReportFont(printer);
+          writer_(printer,
+                  randomNumberPrinterLayout(layout.printedPageLength, layout.printedFillToLine)) {
+        printer.setFont(layout.printerFont, reports::kReportFontSize);
     }
 
     void print() {
@@ -116,7 +119,8 @@ private:
         writer_.setHeading([this, count, title](reports::ReportWriter& w) {
             reports::writeReportHeader(
                 w, randomNumberHeader(run_, layout_.printedHeading.blanksAfterTitle));
-            writeSeedAndFrameLine(w, run_, layout_.printedHeading.frameSizeColumn);
+            writeSeedAndFrameLine(w, run_, layout_.printedHeading.frameSizeColumn,
+                                  layout_.printedSeedPicture.c_str(), layout_.frameSizeLabel);
             w.endLine();
             w.tab(18).text(" ").spc(6).number(count, "##,##0", 0).text(title).endLine();
             w.endLine();
@@ -130,8 +134,9 @@ private:
     void printSet(const DrawnRow& row, const PrintedSlot& slot) {
         numberEndingAt(writer_, row.order, "##,##0", slot.orderEnd);
         writer_.text(layout_.printedOrderSeparator);
+        const char* picture = layout_.zeroBlank ? "###,###,###" : "###,###,##0";
         for (std::size_t k = 0; k < slot.numberEnds.size(); ++k) {
-            numberEndingAt(writer_, row.numbers[k], "###,###,##0", slot.numberEnds[k]);
+            numberEndingAt(writer_, row.numbers[k], picture, slot.numberEnds[k]);
         }
     }
 
@@ -164,9 +169,11 @@ private:
 
 namespace {
 void writeHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
-                     const HeadingColumns& columns, const std::string& seedPicture) {
+                     const HeadingColumns& columns, const std::string& seedPicture,
+                     const std::string& frameSizeLabel) {
     reports::writeReportHeader(writer, randomNumberHeader(run, columns.blanksAfterTitle));
-    writeSeedAndFrameLine(writer, run, columns.frameSizeColumn, seedPicture.c_str());
+    writeSeedAndFrameLine(writer, run, columns.frameSizeColumn, seedPicture.c_str(),
+                          frameSizeLabel);
     writer.blankLines(2);
 }
 } // namespace
@@ -174,34 +181,44 @@ void writeHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
 void writeRandomNumberHeadingTop(reports::ReportWriter& writer, const RandomNumberRun& run,
                                  const RandomOutputLayout& layout) {
     writeHeadingTop(writer, run, {layout.blanksAfterTitle, layout.frameSizeColumn},
-                    layout.textSeedPicture);
+                    layout.textSeedPicture, layout.frameSizeLabel);
 }
 
 void writeRandomNumberTextReport(reports::ReportWriter& writer, const RandomNumberRun& run,
                                  const std::string& fileName, const RandomOutputLayout& layout) {
-    writer.blankLines(layout.leadingEmptyLines);
-    writeRandomNumberHeadingTop(writer, run, layout);
-    writeFileAndTotalLines(writer, run, fileName);
-    for (const std::string& line : layout.legend) {
-        writer.text(line).endLine();
+    const auto writeHeading = [&]() {
+        writer.blankLines(layout.leadingEmptyLines);
+        writeRandomNumberHeadingTop(writer, run, layout);
+        writeFileAndTotalLines(writer, run, fileName);
+        for (const std::string& line : layout.legend) {
+            writer.text(line).endLine();
+        }
+    };
+    if (!layout.headingAfterRows) {
+        writeHeading();
     }
     for (const DrawnRow& row : run.sequential) {
         writeTextRow(writer, row, layout);
     }
     for (const DrawnRow& row : run.spares) {
         writeTextRow(writer, row, layout);
+    }
+    if (layout.headingAfterRows) {
+        writeHeading();
     }
     writeSummation(writer, run, layout);
 }
 
 void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumberRun& run,
                                const std::string& fileName, const RandomOutputLayout& layout) {
-    writeHeadingTop(writer, run,
-                    layout.flatHeading.value_or(
-                        HeadingColumns{layout.blanksAfterTitle, layout.frameSizeColumn}),
-                    "#####0.00");
-    writeFileAndTotalLines(writer, run, fileName);
-    writer.blankLines(layout.emptyLinesAfterFlatTotal - 1);
+    if (layout.flatFileHeading) {
+        writeHeadingTop(writer, run,
+                        layout.flatHeading.value_or(
+                            HeadingColumns{layout.blanksAfterTitle, layout.frameSizeColumn}),
+                        "#####0.00", layout.frameSizeLabel);
+        writeFileAndTotalLines(writer, run, fileName);
+        writer.blankLines(layout.emptyLinesAfterFlatTotal - 1);
+    }
     for (const DrawnRow& row : run.sequential) {
         writeFlatRecord(writer, row, layout);
     }
@@ -211,10 +228,10 @@ void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumber
     writeSummation(writer, run, layout);
 }
 
-reports::PageLayout randomNumberPrinterLayout(int pageLength) {
+reports::PageLayout randomNumberPrinterLayout(int pageLength, int fillToLine) {
     reports::PageLayout layout;
     layout.pageThreshold = pageLength;
-    layout.fillToLine = 45;
+    layout.fillToLine = fillToLine;
     layout.numberedPages = true;
     layout.pageWord = "Page: ";
     layout.pageNumberEndsAtColumn78 = false;

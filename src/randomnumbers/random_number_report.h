@@ -30,11 +30,11 @@ void writeRandomNumberFlatFile(reports::ReportWriter& writer, const RandomNumber
                                const RandomOutputLayout& layout = singleStageLayout());
 
 // The page layout of the printed copy: `pageLength` number lines a page, pages filled to line
-// 45, "Page: " from column 71.
-reports::PageLayout randomNumberPrinterLayout(int pageLength = 46);
+// `fillToLine`, "Page: " from column 71.
+reports::PageLayout randomNumberPrinterLayout(int pageLength = 46, int fillToLine = 45);
 
-// Prints the report: "courier new" 12 points, every page with its heading (the clock read
-// again for each) and its page line, then the end of the document.
+// Prints the report: the layout's font ("courier new") at 12 points, every page with its heading
+// (the clock read again for each) and its page line, then the end of the document.
 void printRandomNumberReport(const RandomNumberRun& run, platform::PrinterSink& printer,
                              const RandomOutputLayout& layout = singleStageLayout());
 

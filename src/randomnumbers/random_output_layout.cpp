@@ -157,10 +157,75 @@ RandomOutputLayout framesLayout(bool subFrames) {
 }
 } // namespace
 
+namespace {
+// What the earlier sets and frames layouts share against the current ones.
+void useEarlierLayout(RandomOutputLayout& layout) {
+    layout.leadingEmptyLines = 2; // the closing block opens with two empty lines
+    layout.headingAfterRows = true;
+    layout.flatFileHeading = false;
+    layout.textSeedPicture = "#####0.00########";
+    layout.legend.resize(layout.legend.size() - 4); // no empty lines and column heads
+    layout.printedSeedPicture = layout.textSeedPicture;
+    layout.printerFont = "courier";
+    layout.printedFillToLine = 48;
+    layout.sheetTitle1 = "    Windows TOLVANE";
+    layout.sheetTitle3 = "            Random Number Generator";
+    layout.seedCellFormat.clear();
+    layout.seedColumnWidth = 12.7;
+    layout.workbookMessageLead = "Array has been transferred to Excel workbook ";
+    layout.workbookMessageTail = ".";
+    layout.seedFieldSingle = true;
+    layout.dateAndTimeFields = false;
+    layout.valuesRecordWithoutRows = false;
+}
+
+RandomOutputLayout supersededFrames(bool subFrames) {
+    RandomOutputLayout layout = framesLayout(subFrames);
+    useEarlierLayout(layout);
+    layout.blanksAfterTitle = subFrames ? 18 : 19;
+    layout.frameSizeColumn = 50;
+    layout.frameSizeLabel = "UNIVERSE SIZE: ";
+    layout.printedHeading = HeadingColumns{18, 50};
+    layout.printedPageLength = 48;
+    layout.zeroBlank = true;
+    const std::string indent(14, ' ');
+    layout.printedHead1 =
+        indent + (subFrames ? " ORDER OF   RANDOM          ------ CONVERTED NUMBER -----"
+                            : " ORDER OF   RANDOM        - CONVERTED NUMBER -");
+    layout.frameSizeHead = "Universe Size";
+    return layout;
+}
+} // namespace
+
+const RandomOutputLayout& supersededFrameLayout(bool subFrames) {
+    static const RandomOutputLayout single = supersededFrames(false);
+    static const RandomOutputLayout two = supersededFrames(true);
+    return subFrames ? two : single;
+}
+
 const RandomOutputLayout& frameLayout(bool subFrames) {
     static const RandomOutputLayout single = framesLayout(false);
     static const RandomOutputLayout two = framesLayout(true);
     return subFrames ? two : single;
+}
+
+namespace {
+// The earlier sets layout: what the superseded sets forms write differently from the current.
+RandomOutputLayout supersededSets(int setSize) {
+    RandomOutputLayout layout = setLayout(setSize);
+    useEarlierLayout(layout);
+    layout.printedHeading = HeadingColumns{18, 53};
+    return layout;
+}
+} // namespace
+
+const RandomOutputLayout& supersededSetLayout(int setSize) {
+    static const std::array<RandomOutputLayout, 3> layouts = {supersededSets(2), supersededSets(3),
+                                                              supersededSets(4)};
+    if (setSize < 2 || setSize > 4) {
+        throw std::out_of_range("sets hold two to four numbers");
+    }
+    return layouts[static_cast<std::size_t>(setSize - 2)];
 }
 
 const RandomOutputLayout& randomSetLayout(int setSize) {

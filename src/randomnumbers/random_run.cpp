@@ -8,6 +8,8 @@
 #include "reports/report_run.h"
 #include "reports/text_report_file.h"
 
+#include <cmath>
+
 namespace tolvane::randomnumbers {
 
 namespace {
@@ -81,13 +83,20 @@ RandomRunOutcome runRandomNumbers(const RandomRunChoices& choices,
     }
 
     double seedValue = 0.0;
-    if (choices.seedTyped && !choices.seedText.empty()) {
+    const bool checkedSeed = choices.seedRule == SeedRule::TwoDecimals;
+    if (choices.seedTyped && (!checkedSeed || !choices.seedText.empty())) {
         seedValue = seedValueFromText(choices.seedText);
-        if (auto refusal = typedSeedRefusal(seedValue)) {
+        if (auto refusal = checkedSeed ? typedSeedRefusal(seedValue) : std::nullopt) {
             return stop(*refusal);
+        }
+        if (!std::isfinite(seedValue)) {
+            return stop("Re-enter the seed number."); // more digits than any number holds
         }
     } else {
         seedValue = platform::secondsSinceMidnight();
+    }
+    if (choices.seedRule == SeedRule::RoundedToTwoDecimals) {
+        seedValue = seedToTwoDecimals(seedValue);
     }
 
     std::string baseName;
@@ -135,7 +144,7 @@ RandomRunOutcome runRandomNumbers(const RandomRunChoices& choices,
     if (choices.excelFile) {
         const Status saved = writeRandomNumberWorkbook(run, choices.workbookFileName, now, layout);
         workbookMessage = saved ? layout.workbookMessageLead + choices.workbookFileName +
-                                      "  NOTE: You must exit TOLVANE in order to view this file."
+                                      layout.workbookMessageTail
                                 : "The program could not write the Excel workbook " +
                                       choices.workbookFileName + ".  " + saved.error();
     }

@@ -9,6 +9,7 @@
 #include "randomnumbers/random_number_run.h"
 #include "randomnumbers/random_output_layout.h"
 #include "randomnumbers/single_stage_checks.h"
+#include "randomnumbers/wichmann_hill_generator.h"
 #include "state/random_state.h"
 
 #include <functional>
@@ -32,6 +33,8 @@ struct RandomRunChoices {
     std::string databaseFileName;
     std::string workbookFileName;
     std::string flatFileName;
+    // The superseded forms use a typed seed unchecked, an empty box giving 0.
+    SeedRule seedRule = SeedRule::TwoDecimals;
 
     bool anyOutput() const { return textFile || printer || accessFile || excelFile || flatFile; }
 };

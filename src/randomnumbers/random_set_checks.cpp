@@ -70,12 +70,17 @@ std::optional<SetRanges> readRanges(const RandomSetBoxes& boxes) {
     return ranges;
 }
 
+const char* frameTooSmallMessage(const SetRunCheckVariant& variant) {
+    return variant.frameTooSmallMessage != nullptr ? variant.frameTooSmallMessage : frameTooSmall;
+}
+
 bool quantitiesAbove(const RandomSetBoxes& boxes, double frameSize) {
     return static_cast<double>(quantity(boxes.sequential) + quantity(boxes.spares)) > frameSize;
 }
 } // namespace
 
-SetHighBoxCheck checkOnLeavingSetHigh(const RandomSetBoxes& boxes, int range) {
+SetHighBoxCheck checkOnLeavingSetHigh(const RandomSetBoxes& boxes, int range,
+                                      const SetRunCheckVariant& variant) {
     SetHighBoxCheck check;
     const int last = boxes.setSize - 1;
     const QuantityFill fill = range == last ? quantityFill(boxes.setSize) : QuantityFill::Never;
@@ -103,7 +108,7 @@ SetHighBoxCheck checkOnLeavingSetHigh(const RandomSetBoxes& boxes, int range) {
     check.frameSize = ranges->frameSize();
     check.fillEmptyQuantities = fill != QuantityFill::Never;
     if (quantitiesAbove(boxes, *check.frameSize)) {
-        check.refusal = FormRefusal{frameTooSmall, FormEffect::ClearQuantities};
+        check.refusal = FormRefusal{frameTooSmallMessage(variant), FormEffect::ClearQuantities};
     }
     return check;
 }
@@ -116,7 +121,8 @@ std::optional<FormRefusal> checkOnLeavingSetSequential(const std::string& sequen
     return std::nullopt;
 }
 
-SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen) {
+SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen,
+                              const SetRunCheckVariant& variant) {
     SetRunCheck check;
     for (int k = 0; k < boxes.setSize; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -131,7 +137,29 @@ SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen)
             }
         }
     }
-    check.zeroEmptyQuantities = true;
+    const char* const outputMissing = "You need to specify an output format in the OUTPUT TO box.";
+    if (variant.quantitiesRequired) {
+        const char* missing = nullptr;
+        if (boxes.sequential.empty()) {
+            missing = "You need to enter the number of random values to generate.";
+        } else if (boxes.spares.empty()) {
+            missing = "You need to enter the number of spares to generate.";
+        } else if (!anyOutputChosen) {
+            missing = outputMissing;
+        }
+        if (missing != nullptr) {
+            check.refusal = FormRefusal{missing, FormEffect::None};
+            check.messageUnderBusyPointer = true;
+            return check;
+        }
+        if (quantity(boxes.sequential) == 0) {
+            check.refusal = FormRefusal{"The number of generated random numbers must be positive.",
+                                        FormEffect::ClearSequential};
+            return check;
+        }
+    } else {
+        check.zeroEmptyQuantities = true;
+    }
     for (int k = 0; k < boxes.setSize; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (auto refusal = rangeRefusal(*boxNumber(boxes.low[i]), *boxNumber(boxes.high[i]), k)) {
@@ -142,7 +170,8 @@ SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen)
     check.ranges = *readRanges(boxes);
     const double frameSize = check.ranges.frameSize();
     if (quantitiesAbove(boxes, frameSize)) {
-        check.refusal = FormRefusal{frameTooSmall, FormEffect::ClearQuantities};
+        // More sets than the frame holds: the draw could never end.
+        check.refusal = FormRefusal{frameTooSmallMessage(variant), FormEffect::ClearQuantities};
         return check;
     }
     // The form checks the total only while the spare box changes with the sequential box
@@ -153,8 +182,7 @@ SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen)
         return check;
     }
     if (!anyOutputChosen) {
-        check.refusal = FormRefusal{"You need to specify an output format in the OUTPUT TO box.",
-                                    FormEffect::None};
+        check.refusal = FormRefusal{outputMissing, FormEffect::None};
         check.messageUnderBusyPointer = true;
         return check;
     }

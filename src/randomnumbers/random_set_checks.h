@@ -22,6 +22,14 @@ struct RandomSetBoxes {
     std::string spares;
 };
 
+// What a superseded sets form checks differently: in its run, empty quantity boxes are refused
+// with their own messages (before the output choice) instead of being taken as 0, and a frame
+// smaller than the quantities gets the form's "universe size" message.
+struct SetRunCheckVariant {
+    bool quantitiesRequired = false;
+    const char* frameTooSmallMessage = nullptr; // the current forms' message when null
+};
+
 // Leaving high box `range` (0 the first; the box is not empty).  The form rewrites the high box
 // with separators, writes "0" into the empty quantity boxes when fillEmptyQuantities says so
 // (sets of two and four, on leaving the last high box), stores frameSize when given, and shows
@@ -31,7 +39,8 @@ struct SetHighBoxCheck {
     std::optional<double> frameSize;
     std::optional<FormRefusal> refusal;
 };
-SetHighBoxCheck checkOnLeavingSetHigh(const RandomSetBoxes& boxes, int range);
+SetHighBoxCheck checkOnLeavingSetHigh(const RandomSetBoxes& boxes, int range,
+                                      const SetRunCheckVariant& variant = {});
 
 // Leaving the sequential box (not empty): 0 is refused.
 std::optional<FormRefusal> checkOnLeavingSetSequential(const std::string& sequential);
@@ -47,6 +56,7 @@ struct SetRunCheck {
     SetRanges ranges;
     CheckedQuantities quantities;
 };
-SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen);
+SetRunCheck checkSetRunInputs(const RandomSetBoxes& boxes, bool anyOutputChosen,
+                              const SetRunCheckVariant& variant = {});
 
 } // namespace tolvane::randomnumbers

@@ -7,12 +7,12 @@ int setBucketCount(int setSize) {
 }
 
 Result<RandomSetDraw> drawRandomSets(double seedValue, const SetRanges& ranges, int sequential,
-                                     int spares) {
+                                     int spares, SeedRule rule, int bucketCapacity) {
     RandomSetDraw draw;
     WichmannHillGenerator generator;
-    generator.seed(seedValue);
+    generator.seed(seedValue, rule);
     draw.seeds = generator.seeds();
-    RandomSetSampler sampler(ranges, setBucketCount(ranges.setSize), setBucketCapacity);
+    RandomSetSampler sampler(ranges, setBucketCount(ranges.setSize), bucketCapacity);
     if (auto refusal = sampler.draw(generator, sequential)) {
         return Error{*refusal};
     }

@@ -19,10 +19,11 @@ struct RandomSetDraw {
 int setBucketCount(int setSize);
 inline constexpr int setBucketCapacity = 100;
 
-// Seeds the generator from seedValue, draws the sequential sets and then the spares without
-// repeats.  Fails with a message, having drawn nothing that anyone sees, when the sets would
-// overfill a bucket.
+// Seeds the generator from seedValue by `rule`, draws the sequential sets and then the spares
+// without repeats.  Fails with a message, having drawn nothing that anyone sees, when the sets
+// would overfill a bucket of `bucketCapacity` sets.
 Result<RandomSetDraw> drawRandomSets(double seedValue, const SetRanges& ranges, int sequential,
-                                     int spares);
+                                     int spares, SeedRule rule = SeedRule::TwoDecimals,
+                                     int bucketCapacity = setBucketCapacity);
 
 } // namespace tolvane::randomnumbers

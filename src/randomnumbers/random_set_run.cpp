@@ -7,13 +7,15 @@ namespace tolvane::randomnumbers {
 RandomRunOutcome runRandomSets(const RandomSetInputs& inputs,
                                const RandomRunEnvironment& environment,
                                state::RandomNumberState& state) {
-    const SetRunCheck check = checkSetRunInputs(inputs.boxes, inputs.anyOutput());
+    const SetRunCheck check =
+        checkSetRunInputs(inputs.boxes, inputs.anyOutput(), inputs.variant.checks);
     if (check.refusal) {
         return refusedRun(*check.refusal, check.messageUnderBusyPointer, check.zeroEmptyQuantities);
     }
     const RunDraw draw = [&](double seed) -> Result<RandomNumberRun> {
-        auto drawn = drawRandomSets(seed, check.ranges, check.quantities.sequential,
-                                    check.quantities.spares);
+        auto drawn =
+            drawRandomSets(seed, check.ranges, check.quantities.sequential, check.quantities.spares,
+                           inputs.seedRule, inputs.variant.bucketCapacity);
         if (!drawn) {
             return Error{drawn.error()};
         }
@@ -22,8 +24,10 @@ RandomRunOutcome runRandomSets(const RandomSetInputs& inputs,
         run.spares = std::move(drawn->spares);
         return run;
     };
-    return runRandomNumbers(inputs, check.quantities, randomSetLayout(inputs.boxes.setSize), draw,
-                            environment, state);
+    const RandomOutputLayout& layout = inputs.variant.layout != nullptr
+                                           ? *inputs.variant.layout
+                                           : randomSetLayout(inputs.boxes.setSize);
+    return runRandomNumbers(inputs, check.quantities, layout, draw, environment, state);
 }
 
 } // namespace tolvane::randomnumbers

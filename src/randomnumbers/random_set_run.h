@@ -5,12 +5,22 @@
 
 #include "randomnumbers/random_run.h"
 #include "randomnumbers/random_set_checks.h"
+#include "randomnumbers/random_set_draw.h"
 #include "state/random_state.h"
 
 namespace tolvane::randomnumbers {
 
+// What an earlier version of a sets form does differently in its run: its checks, its layout
+// and its buckets.
+struct SetRunVariant {
+    SetRunCheckVariant checks;
+    const RandomOutputLayout* layout = nullptr; // the current sets layout when null
+    int bucketCapacity = setBucketCapacity;
+};
+
 struct RandomSetInputs : RandomRunChoices {
     RandomSetBoxes boxes;
+    SetRunVariant variant;
 };
 
 // Runs the draw of sets.  Sets the run's variables of `state` as far as the run gets.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct SetRanges {
     // The product of the sizes: how many different sets there are.
     double frameSize() const;
 };
+
+// A bucket capacity that never fills: the buckets grow with the numbers they receive.
+inline constexpr int growingBuckets = std::numeric_limits<int>::max();
 
 // The message that refuses a run whose sets overfill a bucket.
 extern const char* const bucketOverflowMessage;

@@ -1,38 +1,14 @@
 #include "randomnumbers/seed_value.h"
 
+#include "platform/basic/leading_number.h"
 #include "platform/format/number_picture.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace tolvane::randomnumbers {
 
 double seedValueFromText(const std::string& text) {
-    std::size_t end = 0;
-    bool point = false;
-    bool digit = false;
-    while (end < text.size()) {
-        const char c = text[end];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ++end;
-    }
-    if (!digit) {
-        return 0.0;
-    }
-    double value = 0.0;
-    const auto [ptr, error] = std::from_chars(text.data(), text.data() + end, value);
-    if (error == std::errc::result_out_of_range) {
-        // Too many digits for a double: far above any seed the run accepts.
-        return std::numeric_limits<double>::infinity();
-    }
-    return ptr == text.data() ? 0.0 : value;
+    return platform::leadingNumber(text);
 }
 
 std::optional<std::string> typedSeedRefusal(double seedValue) {

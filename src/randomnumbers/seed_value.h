@@ -7,9 +7,9 @@
 
 namespace tolvane::randomnumbers {
 
-// The number the seed box's text begins with: its leading run of digits with at most one
-// decimal point (a second point and all after it are ignored); 0 when the run holds no digit.
-// Digits beyond what a double holds give +infinity.
+// The number the seed box's text begins with (platform::leadingNumber): its leading run of
+// digits with at most one decimal point (a second point and all after it are ignored); 0 when
+// the run holds no digit.  Digits beyond what a double holds give +infinity.
 double seedValueFromText(const std::string& text);
 
 // The message that refuses a typed seed, or nothing when 0 < seed < 10^15.

@@ -12,8 +12,18 @@ struct WichmannHillSeeds {
     std::int32_t z = 1; // 1..30322, modulus 30323
 };
 
+// How a run takes its seed and reseeds the classic function with it: a typed seed checked and
+// reseeding from its two-decimal text (the current forms); unchecked and used at its full
+// precision; or unchecked, rounded to two decimals, used and shown rounded.
+enum class SeedRule { TwoDecimals, FullPrecision, RoundedToTwoDecimals };
+
 class WichmannHillGenerator {
 public:
+    // Seeds from a seed number by the rule.
+    void seed(double seedValue, SeedRule rule) {
+        rule == SeedRule::FullPrecision ? seedFromNumber(seedValue) : seed(seedValue);
+    }
+
     // Seeds from a seed number: the classic function is drawn with -1, reseeded from the seed
     // rounded to two decimals (the "#####.00" text), and its next draws give the three seeds.
     void seed(double seedValue);

@@ -311,7 +311,10 @@ void FrameEntryPages::Command3_Click() {
     pages_.reset(f.FrameCount);
     showPage();
     ui::forms::hide(*this);
-    if (ui::TolvaneForm* generator = ui::forms::find(QString::fromLatin1(design_.generatorForm))) {
+    // Back to the generator form that opened the pages (an earlier version of the form, too).
+    const QString opener = property(openedByProperty).toString();
+    if (ui::TolvaneForm* generator = ui::forms::find(
+            opener.isEmpty() ? QString::fromLatin1(design_.generatorForm) : opener)) {
         ui::forms::show(*generator);
     }
 }

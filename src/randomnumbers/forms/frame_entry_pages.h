@@ -19,10 +19,13 @@ class QRadioButton;
 
 namespace tolvane::randomnumbers::forms {
 
+// The property of the entry pages that names the generator form that opened them.
+inline constexpr const char* openedByProperty = "openedBy";
+
 struct FrameEntryDesign {
     const char* caption;
     FrameItemRule rule;
-    const char* generatorForm; // shown again by OK
+    const char* generatorForm; // shown again by OK, unless the pages were opened by another
 };
 
 class FrameEntryPages : public ui::TolvaneForm {

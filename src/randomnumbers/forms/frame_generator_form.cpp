@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "randomnumbers/box_number.h"
+#include "randomnumbers/forms/frame_entry_pages.h"
 #include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "randomnumbers/random_set_checks.h"
@@ -42,8 +43,10 @@ void zeroFramesOneToFive(state::FrameState& frames, bool secondRanges) {
 }
 } // namespace
 
-FrameGeneratorForm::FrameGeneratorForm(const FrameGeneratorDesign& design)
-    : RandomGeneratorForm(state::FileNamesRandomCaller::None), design_(design) {
+FrameGeneratorForm::FrameGeneratorForm(const FrameGeneratorDesign& design,
+                                       const FramesRunVariant& variant, SeedRule seedRule)
+    : RandomGeneratorForm(state::FileNamesRandomCaller::None), design_(design), variant_(variant),
+      seedRule_(seedRule) {
     build();
 }
 
@@ -233,6 +236,7 @@ void FrameGeneratorForm::Command4_Click() {
         // After the summary's "Main Menu" emptied the pages, a new request starts afresh.
         zeroFramesOneToFive(runState().frames, false);
     }
+    pages->setProperty(openedByProperty, objectName());
     ui::forms::show(*pages);
 }
 
@@ -250,12 +254,16 @@ FramesInputs FrameGeneratorForm::gatherInputs() const {
     inputs.spares = txtspares->text().toStdString();
     inputs.frames = framesOf(runState().frames);
     inputs.rule = design_.rule;
+    inputs.seedRule = seedRule_;
+    inputs.variant = variant_;
     return inputs;
 }
 
 void FrameGeneratorForm::cmdcontinue_Click() {
     ui::setMousePointer(ui::MousePointer::Hourglass);
-    fillEmptyQuantities();
+    if (!variant_.quantitiesRequired) {
+        fillEmptyQuantities();
+    }
     const RandomRunOutcome outcome = runFrames(gatherInputs(), formRunEnvironment(), runState());
     finishRun(outcome);
 }

@@ -41,7 +41,10 @@ public slots:
     void cmdcontinue_Click();
 
 protected:
-    explicit FrameGeneratorForm(const FrameGeneratorDesign& design);
+    // `variant` and `seedRule` say how an earlier version of the form runs.
+    explicit FrameGeneratorForm(const FrameGeneratorDesign& design,
+                                const FramesRunVariant& variant = {},
+                                SeedRule seedRule = SeedRule::TwoDecimals);
 
     void clearRange(int) override {}
     void clearRanges() override;
@@ -54,6 +57,8 @@ private:
     void build();
 
     const FrameGeneratorDesign& design_;
+    const FramesRunVariant variant_;
+    const SeedRule seedRule_;
 };
 
 } // namespace tolvane::randomnumbers::forms

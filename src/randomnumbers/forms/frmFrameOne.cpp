@@ -22,6 +22,10 @@ const FrameGeneratorDesign design = {
 };
 } // namespace
 
+const FrameGeneratorDesign& frameOneDesign() {
+    return design;
+}
+
 frmFrameOne::frmFrameOne() : FrameGeneratorForm(design) {}
 
 void frmFrameOne::showSummary() {

@@ -5,6 +5,9 @@
 
 namespace tolvane::randomnumbers::forms {
 
+// The design of the form, which its earlier version shares.
+const FrameGeneratorDesign& frameOneDesign();
+
 class frmFrameOne : public FrameGeneratorForm {
     Q_OBJECT
 

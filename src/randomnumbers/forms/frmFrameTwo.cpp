@@ -22,6 +22,10 @@ const FrameGeneratorDesign design = {
 };
 } // namespace
 
+const FrameGeneratorDesign& frameTwoDesign() {
+    return design;
+}
+
 frmFrameTwo::frmFrameTwo() : FrameGeneratorForm(design) {}
 
 void frmFrameTwo::showSummary() {

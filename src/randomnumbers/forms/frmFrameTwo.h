@@ -6,6 +6,9 @@
 
 namespace tolvane::randomnumbers::forms {
 
+// The design of the form, which its earlier version shares.
+const FrameGeneratorDesign& frameTwoDesign();
+
 class frmFrameTwo : public FrameGeneratorForm {
     Q_OBJECT
 

@@ -117,8 +117,9 @@ state::RandomNumberState& runState() {
 
 } // namespace
 
-RandomSetForm::RandomSetForm(int setSize)
-    : RandomGeneratorForm(designOf(setSize).caller), setSize_(setSize) {
+RandomSetForm::RandomSetForm(int setSize, const SetRunVariant& variant, SeedRule seedRule)
+    : RandomGeneratorForm(designOf(setSize).caller), setSize_(setSize), variant_(variant),
+      seedRule_(seedRule) {
     build();
 }
 
@@ -303,7 +304,8 @@ void RandomSetForm::txthigh_LostFocus(int range) {
         return;
     }
     rewriteSeparated(high);
-    const SetHighBoxCheck check = checkOnLeavingSetHigh(gatherInputs().boxes, range);
+    const SetHighBoxCheck check =
+        checkOnLeavingSetHigh(gatherInputs().boxes, range, variant_.checks);
     if (check.fillEmptyQuantities) {
         fillEmptyQuantities(); // the spares' "0" runs the check of the 2,000 limit at once
     }
@@ -384,6 +386,8 @@ void RandomSetForm::clearRanges() {
 RandomSetInputs RandomSetForm::gatherInputs() const {
     RandomSetInputs inputs;
     fillChoices(inputs);
+    inputs.seedRule = seedRule_;
+    inputs.variant = variant_;
     inputs.boxes.setSize = setSize_;
     for (int k = 0; k < setSize_; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -15,7 +15,10 @@ class RandomSetForm : public RandomGeneratorForm {
     Q_OBJECT
 
 public:
-    explicit RandomSetForm(int setSize);
+    // A form of `setSize` numbers a set; `variant` and `seedRule` say how an earlier version of
+    // the form runs.
+    explicit RandomSetForm(int setSize, const SetRunVariant& variant = {},
+                           SeedRule seedRule = SeedRule::TwoDecimals);
 
     void Form_Activate() override;
 
@@ -42,6 +45,8 @@ private:
     void rewriteSeparated(QLineEdit& box);
 
     const int setSize_;
+    const SetRunVariant variant_;
+    const SeedRule seedRule_;
     std::array<QLineEdit*, 4> txtlow{};
     std::array<QLineEdit*, 4> txthigh{};
 };

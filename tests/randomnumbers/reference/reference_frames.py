@@ -3,7 +3,9 @@
 frames' universe, each turned into its frame, sub-frame and item by counting the items of the
 frames one by one (Python integers, no floating point in the mapping).
 
-Usage: reference_frames.py SEED SEQUENTIAL SPARES LOW-HIGH[/LOW2-HIGH2] ...
+Usage: reference_frames.py [--full-precision] SEED SEQUENTIAL SPARES LOW-HIGH[/LOW2-HIGH2] ...
+With --full-precision the classic function is reseeded from the seed as the number it is, not
+from its two-decimal text (the earlier single-stage frames form).
 A frame written LOW-HIGH is a range of items; LOW-HIGH/LOW2-HIGH2 is a range of sub-frames,
 each holding the items LOW2..HIGH2.  Prints each row as order:number:frame[:sub-frame]:item,
 the sequential rows ascending by number, then the spares in the order drawn."""
@@ -44,10 +46,21 @@ def rows(seed, sequential, spares, frames):
             [(o, v) + place(v, frames) for o, v in spare_list])
 
 
+def full_precision_seeds(seed):
+    rnd = reference_draw.ClassicRandom()
+    rnd.draw_negative(-1.0)
+    rnd.reseed(seed)
+    return [reference_draw.first_seed(rnd, m) for m in (30269, 30307, 30323)]
+
+
 if __name__ == '__main__':
-    seed = float(sys.argv[1])
-    seq, spa = int(sys.argv[2]), int(sys.argv[3])
-    frames = [parse(f) for f in sys.argv[4:]]
+    args = sys.argv[1:]
+    if args[0] == '--full-precision':
+        reference_draw.seeds_for = full_precision_seeds
+        args = args[1:]
+    seed = float(args[0])
+    seq, spa = int(args[1]), int(args[2])
+    frames = [parse(f) for f in args[3:]]
     sequential_rows, spare_rows = rows(seed, seq, spa, frames)
     print('sequential', ' '.join(':'.join(str(v) for v in row) for row in sequential_rows))
     print('spares', ' '.join(':'.join(str(v) for v in row) for row in spare_rows))

@@ -28,7 +28,8 @@ inline std::string ending(std::initializer_list<std::pair<int, std::string>> ite
 struct CapturedPrinter : platform::PrinterSink {
     std::vector<std::vector<std::string>> pages{1};
     bool ended = false;
-    void setFont(const std::string&, int) override {}
+    std::string font; // the family last asked for
+    void setFont(const std::string& family, int) override { font = family; }
     void printLine(const std::string& text) override { pages.back().push_back(text); }
     void newPage() override { pages.emplace_back(); }
     void endDocument() override { ended = true; }

@@ -3,7 +3,10 @@
 // confidence limits.
 #pragma once
 
+#include "platform/ui/editable_grid.h"
 #include "reports/forms/output_device_choice.h"
+
+#include <QPushButton>
 
 #include <QString>
 #include <Qt>
@@ -59,5 +62,21 @@ struct ConfidenceLimitBoxes {
 // percent, upper quantity, upper percent).
 ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
                                                 const std::array<double, 4>& rowTop);
+
+// Connects the grid of an attribute grid form (MSFlexGrid1: Click, LeaveCell, LostFocus,
+// Scroll) and its DONE, "Save Input Data" and "Print Input Data" buttons to the form's handlers
+// of the same names.
+template <class Form> void connectGridDataControls(Form& form) {
+    using ui::EditableGrid;
+    QObject::connect(form.MSFlexGrid1, &EditableGrid::Click, &form, &Form::MSFlexGrid1_Click);
+    QObject::connect(form.MSFlexGrid1, &EditableGrid::LeaveCell, &form,
+                     &Form::MSFlexGrid1_LeaveCell);
+    QObject::connect(form.MSFlexGrid1, &EditableGrid::LostFocus, &form,
+                     &Form::MSFlexGrid1_LostFocus);
+    QObject::connect(form.MSFlexGrid1, &EditableGrid::Scroll, &form, &Form::MSFlexGrid1_Scroll);
+    QObject::connect(form.cmdDONE, &QPushButton::clicked, &form, &Form::cmdDONE_Click);
+    QObject::connect(form.cmdSaveData, &QPushButton::clicked, &form, &Form::cmdSaveData_Click);
+    QObject::connect(form.cmdPrintData, &QPushButton::clicked, &form, &Form::cmdPrintData_Click);
+}
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -174,13 +174,7 @@ frmAttrStrat::frmAttrStrat() {
     connect(cmdcontinue, &QPushButton::clicked, this, &frmAttrStrat::cmdcontinue_Click);
     connect(optyes, &QRadioButton::clicked, this, &frmAttrStrat::optyes_Click);
     connect(optno, &QRadioButton::clicked, this, &frmAttrStrat::optno_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrStrat::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this, &frmAttrStrat::MSFlexGrid1_LeaveCell);
-    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this, &frmAttrStrat::MSFlexGrid1_LostFocus);
-    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrStrat::MSFlexGrid1_Scroll);
-    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrStrat::cmdDONE_Click);
-    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrStrat::cmdSaveData_Click);
-    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrStrat::cmdPrintData_Click);
+    connectGridDataControls(*this);
     connect(Command7, &QPushButton::clicked, this, &frmAttrStrat::Command7_Click);
     connect(mainMenu, &QPushButton::clicked, this, &frmAttrStrat::Command6_Click);
     connect(exit, &QPushButton::clicked, this, &frmAttrStrat::Command5_Click);

@@ -197,15 +197,7 @@ frmAttrStratCluster::frmAttrStratCluster() {
     ui::onLostFocus(*txttwo, [this] { txttwo_LostFocus(); });
 
     connect(cmdReadFile, &QPushButton::clicked, this, &frmAttrStratCluster::cmdReadFile_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrStratCluster::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this,
-            &frmAttrStratCluster::MSFlexGrid1_LeaveCell);
-    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this,
-            &frmAttrStratCluster::MSFlexGrid1_LostFocus);
-    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrStratCluster::MSFlexGrid1_Scroll);
-    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrStratCluster::cmdDONE_Click);
-    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrStratCluster::cmdSaveData_Click);
-    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrStratCluster::cmdPrintData_Click);
+    connectGridDataControls(*this);
     connect(cmdinfo, &QPushButton::clicked, this, &frmAttrStratCluster::cmdinfo_Click);
     connect(Command7, &QPushButton::clicked, this, &frmAttrStratCluster::Command7_Click);
     connect(Command6, &QPushButton::clicked, this, &frmAttrStratCluster::Command6_Click);

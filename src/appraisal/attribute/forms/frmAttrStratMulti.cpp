@@ -200,15 +200,7 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
 
     connect(optyes, &QRadioButton::clicked, this, &frmAttrStratMulti::optyes_Click);
     connect(optno, &QRadioButton::clicked, this, &frmAttrStratMulti::optno_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrStratMulti::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this,
-            &frmAttrStratMulti::MSFlexGrid1_LeaveCell);
-    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this,
-            &frmAttrStratMulti::MSFlexGrid1_LostFocus);
-    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrStratMulti::MSFlexGrid1_Scroll);
-    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrStratMulti::cmdDONE_Click);
-    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrStratMulti::cmdSaveData_Click);
-    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrStratMulti::cmdPrintData_Click);
+    connectGridDataControls(*this);
     connect(Command7, &QPushButton::clicked, this, &frmAttrStratMulti::Command7_Click);
     connect(Command6, &QPushButton::clicked, this, &frmAttrStratMulti::Command6_Click);
     connect(Command5, &QPushButton::clicked, this, &frmAttrStratMulti::Command5_Click);

@@ -205,15 +205,7 @@ frmAttrThreeStage::frmAttrThreeStage() {
         return false;
     });
     connect(cmdReadFile, &QPushButton::clicked, this, &frmAttrThreeStage::cmdReadFile_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrThreeStage::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this,
-            &frmAttrThreeStage::MSFlexGrid1_LeaveCell);
-    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this,
-            &frmAttrThreeStage::MSFlexGrid1_LostFocus);
-    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrThreeStage::MSFlexGrid1_Scroll);
-    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrThreeStage::cmdDONE_Click);
-    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrThreeStage::cmdSaveData_Click);
-    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrThreeStage::cmdPrintData_Click);
+    connectGridDataControls(*this);
     connect(cmdinfo, &QPushButton::clicked, this, &frmAttrThreeStage::cmdinfo_Click);
     connect(Command7, &QPushButton::clicked, this, &frmAttrThreeStage::Command7_Click);
     connect(mainMenu, &QPushButton::clicked, this, &frmAttrThreeStage::Command6_Click);

@@ -187,15 +187,7 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
     connect(cmdcontinue, &QPushButton::clicked, this, &frmAttrTwoStage::cmdcontinue_Click);
     connect(optyes, &QRadioButton::clicked, this, &frmAttrTwoStage::optyes_Click);
     connect(optno, &QRadioButton::clicked, this, &frmAttrTwoStage::optno_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::Click, this, &frmAttrTwoStage::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &ui::EditableGrid::LeaveCell, this,
-            &frmAttrTwoStage::MSFlexGrid1_LeaveCell);
-    connect(MSFlexGrid1, &ui::EditableGrid::LostFocus, this,
-            &frmAttrTwoStage::MSFlexGrid1_LostFocus);
-    connect(MSFlexGrid1, &ui::EditableGrid::Scroll, this, &frmAttrTwoStage::MSFlexGrid1_Scroll);
-    connect(cmdDONE, &QPushButton::clicked, this, &frmAttrTwoStage::cmdDONE_Click);
-    connect(cmdSaveData, &QPushButton::clicked, this, &frmAttrTwoStage::cmdSaveData_Click);
-    connect(cmdPrintData, &QPushButton::clicked, this, &frmAttrTwoStage::cmdPrintData_Click);
+    connectGridDataControls(*this);
     connect(Command7, &QPushButton::clicked, this, &frmAttrTwoStage::Command7_Click);
     connect(mainMenu, &QPushButton::clicked, this, &frmAttrTwoStage::Command6_Click);
     connect(exit, &QPushButton::clicked, this, &frmAttrTwoStage::Command5_Click);

@@ -2,12 +2,12 @@
 
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "appraisal/variable/stratified_cluster/cluster_report.h"
+#include "platform/basic/leading_number.h"
 #include "platform/database/database.h"
 #include "reports/report_run.h"
 #include "stats/round_half_even.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 namespace tolvane::appraisal::variable {
@@ -47,23 +47,11 @@ Result<ClusterSample> readSample(const StratifiedClusterRequest& request, long s
 
 } // namespace
 
-double leadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    double value = 0.0;
-    const char* first = text.data() + i;
-    const auto [ptr, ec] =
-        std::from_chars(first, text.data() + text.size(), value, std::chars_format::fixed);
-    return ec == std::errc() && std::isfinite(value) ? value : 0.0;
-}
-
 Result<long> checkClusterStrataCount(const std::string& text) {
     if (text.empty()) {
         return Error{kClusterEnterStrata};
     }
-    const double n = leadingNumber(text);
+    const double n = platform::leadingNumber(text);
     if (n < 2) {
         return Error{kClusterStrataAboveOne};
     }
@@ -77,7 +65,7 @@ Result<ClusterRunResult> runStratifiedClusterAppraisal(const StratifiedClusterRe
                                                        ClusterRunDialogs& dialogs,
                                                        platform::PrinterSink* printer,
                                                        state::ProgramState& state) {
-    const double typed = leadingNumber(request.strataText);
+    const double typed = platform::leadingNumber(request.strataText);
     state.stratifiedCluster.StrataCount =
         std::fabs(typed) < 1e9 ? static_cast<long>(stats::roundHalfEven(typed)) : 0;
     if (!request.dataFileChosen) {

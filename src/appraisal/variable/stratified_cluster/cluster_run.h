@@ -29,10 +29,6 @@ inline constexpr const char* kClusterMustSpecifyInput =
 inline constexpr const char* kClusterTooLarge =
     "The estimate or its limits are too large for this program to show.";
 
-// The value of the number at the start of a text (leading blanks skipped; "007" is 7, "12a" is
-// 12), 0 when the text does not begin with one.
-double leadingNumber(const std::string& text);
-
 // The strata box checked: empty, below 2 or above 100 gives its message; else the count.
 Result<long> checkClusterStrataCount(const std::string& text);
 

@@ -7,6 +7,7 @@
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
+#include "platform/basic/leading_number.h"
 #include "platform/database/database.h"
 #include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
@@ -14,7 +15,6 @@
 #include "stats/round_half_even.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -242,25 +242,10 @@ Result<ThreeStageSample> readSample(const ThreeStageRequest& request, long n,
 
 } // namespace
 
-double leadingDigitsNumber(const std::string& text) {
-    std::size_t end = 0;
-    bool point = false;
-    while (end < text.size() &&
-           ((text[end] >= '0' && text[end] <= '9') || (text[end] == '.' && !point))) {
-        point = point || text[end] == '.';
-        ++end;
-    }
-    double value = 0.0;
-    if (end > 0) {
-        std::from_chars(text.data(), text.data() + end, value, std::chars_format::fixed);
-    }
-    return value;
-}
-
 std::optional<CountCheckFailure> checkThreeStageCounts(const std::string& universeText,
                                                        const std::string& sampleText) {
     if (!universeText.empty() &&
-        leadingDigitsNumber(universeText) < leadingDigitsNumber(sampleText)) {
+        platform::leadingNumber(universeText) < platform::leadingNumber(sampleText)) {
         return CountCheckFailure{kSampleAboveUniverse, true};
     }
     if (universeText.empty()) {
@@ -300,8 +285,9 @@ Result<ThreeStageResults> runThreeStageAppraisal(const ThreeStageRequest& reques
     if (const auto failed = checkThreeStageCounts(request.universeText, request.sampleText)) {
         return Error{failed->message};
     }
-    const auto universeCount = stats::roundHalfEven(leadingDigitsNumber(request.universeText));
-    const auto n = static_cast<long>(stats::roundHalfEven(leadingDigitsNumber(request.sampleText)));
+    const auto universeCount = stats::roundHalfEven(platform::leadingNumber(request.universeText));
+    const auto n =
+        static_cast<long>(stats::roundHalfEven(platform::leadingNumber(request.sampleText)));
     if (n < 2) {
         return Error{kAtLeastTwoPrimaryUnits};
     }

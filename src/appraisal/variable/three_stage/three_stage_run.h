@@ -34,9 +34,6 @@ inline constexpr const char* kSampleAtMostFifty =
 inline constexpr const char* kUniverseAtMost30000 =
     "The number of primary units in the universe must be less than or equal to 30,000.";
 
-// The number at the start of a count box ("12", "12.5", "1.2.3" gives 1.2, "" or "x" gives 0).
-double leadingDigitsNumber(const std::string& text);
-
 // The checks of the two count boxes before the input is named, in their order; the failure
 // tells which box to focus (true: the universe box).
 struct CountCheckFailure {

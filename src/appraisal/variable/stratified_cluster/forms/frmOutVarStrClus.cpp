@@ -62,18 +62,14 @@ frmOutVarStrClus::frmOutVarStrClus() {
         return resultLabel(*this, name, caption, left, top, width, height);
     };
 
-    label("Label2", QStringLiteral("Date"), 240, 120, 1440);
-    txtdate = box("txtdate", 240, 420, 1440);
-    auto* heading = label("Label1",
-                          QStringLiteral("Windows TOLVANE\nStatistical Software\nStratified "
-                                         "Cluster Variable Appraisal"),
-                          2520, 120, 6360, 900);
-    heading->setAlignment(Qt::AlignHCenter);
-    label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
-    txttime = box("txttime", 9600, 420, 1440);
-    label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
-    txtauditname = box("txtauditname", 1560, 1140, 9480);
-    txtauditname->setAlignment(Qt::AlignLeft);
+    appraisal::forms::ResultsHeadingDesign headingDesign;
+    headingDesign.title = QStringLiteral(
+        "Windows TOLVANE\nStatistical Software\nStratified Cluster Variable Appraisal");
+    const appraisal::forms::ResultsHeading heading =
+        appraisal::forms::createResultsHeading(*this, headingDesign);
+    txtdate = heading.txtdate;
+    txttime = heading.txttime;
+    txtauditname = heading.txtauditname;
     label("Label16", QStringLiteral("Name of input file:"), 240, 1500, 2160);
     txtFileName = box("txtFileName", 2520, 1500, 8520);
     txtFileName->setAlignment(Qt::AlignLeft);

@@ -6,6 +6,7 @@
 #include "appraisal/variable/three_stage/three_stage_run.h"
 #include "datasources/forms/frmAccess3Stage.h"
 #include "datasources/forms/frmInputFile3Stage.h"
+#include "platform/basic/leading_number.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
@@ -171,8 +172,8 @@ void frmVar3Stage::txtSampleSize_GotFocus() {
 
 void frmVar3Stage::txtSampleSize_LostFocus() {
     const std::string universe = txtUnivSize->text().toStdString();
-    if (!universe.empty() &&
-        leadingDigitsNumber(universe) < leadingDigitsNumber(txtSampleSize->text().toStdString())) {
+    if (!universe.empty() && platform::leadingNumber(universe) <
+                                 platform::leadingNumber(txtSampleSize->text().toStdString())) {
         ui::msgBox(QString::fromLatin1(kSampleAboveUniverse));
         txtUnivSize->setFocus();
     }

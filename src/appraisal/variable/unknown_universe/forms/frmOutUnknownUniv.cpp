@@ -46,18 +46,16 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
         return resultLabel(*this, name, caption, left, top, width, height);
     };
 
-    label("Label1", QStringLiteral("Date"), 240, 120, 1440);
-    txtdate = box("txtdate", 240, 420, 1440);
-    auto* heading = label("Label2",
-                          QStringLiteral("Windows TOLVANE\nStatistical Software\nVariable "
-                                         "Appraisal With Unknown Universe Size"),
-                          2520, 120, 6360, 900);
-    heading->setAlignment(Qt::AlignHCenter);
-    label("Label3", QStringLiteral("Time"), 9600, 120, 1440);
-    txttime = box("txttime", 9600, 420, 1440);
-    label("Label4", QStringLiteral("Audit:"), 240, 1140, 1200);
-    txtauditname = box("txtauditname", 1560, 1140, 9480);
-    txtauditname->setAlignment(Qt::AlignLeft);
+    appraisal::forms::ResultsHeadingDesign headingDesign;
+    headingDesign.dateLabel = "Label1";
+    headingDesign.titleLabel = "Label2";
+    headingDesign.title = QStringLiteral(
+        "Windows TOLVANE\nStatistical Software\nVariable Appraisal With Unknown Universe Size");
+    const appraisal::forms::ResultsHeading heading =
+        appraisal::forms::createResultsHeading(*this, headingDesign);
+    txtdate = heading.txtdate;
+    txttime = heading.txttime;
+    txtauditname = heading.txtauditname;
 
     // The input block: two columns of figures as the input screen holds them.
     ui::setBackColor(*label("Label5", QStringLiteral("  INPUT"), 240, 1680, 6000, 300),

@@ -1,0 +1,165 @@
+// The earlier frames forms driven headless: opened through the form registry (no menu item
+// opens them), their frames typed into the current entry pages (which return to them), run
+// with a typed seed to every channel and ended on the current forms' summaries.  The rows are
+// those of tests/randomnumbers/reference/reference_frames.py (--full-precision for the
+// single-stage form; the sets-of-two form rounds its seed to two decimals).
+#include "support/forms/form_test.h"
+
+#include "platform/ui/form_registry.h"
+#include "randomnumbers/superseded/forms/superseded_frame_forms.h"
+#include "state/program_state.h"
+#include "support/core/report_lines.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace tolvane;
+using testsupport::FormTest;
+using tolvane::test_support::ending;
+
+struct Road {
+    const char* formName;
+    const char* pagesName;
+    const char* summaryName;
+    std::vector<std::vector<const char*>> frames; // low, high[, low2, high2]
+    const char* seed;
+    double seedUsed;
+    std::string firstTextLine;
+    const char* firstRecord;
+    int closingLines;
+};
+
+const Road roads[] = {
+    // --full-precision 2007.123 4 2 101-150 7-9 1-100
+    {"frmFrameOneOld",
+     "frmLowHighOne",
+     "frmOutFrameOne",
+     {{"101", "150"}, {"7", "9"}, {"1", "100"}},
+     "2007.123",
+     2007.123,
+     ending({{6, "1"}, {20, "46"}, {29, "1"}, {42, "146"}}),
+     "0001000000004600010000000146",
+     20},
+    // 2007.12 4 2 1-3/1-10 5-6/101-104
+    {"frmFrameTwoOld",
+     "frmLowHighTwo",
+     "frmOutFrameTwo",
+     {{"1", "3", "1", "10"}, {"5", "6", "101", "104"}},
+     "2007.123",
+     2007.12,
+     ending({{6, "4"}, {20, "21"}, {29, "1"}, {42, "3"}, {55, "1"}}),
+     "00040000000021000100000000030000000001",
+     21},
+};
+
+class SupersededFrameFormsTest : public FormTest {
+protected:
+    QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
+
+    void enter(QWidget& form, const QString& name, const QString& text) {
+        QLineEdit& b = box(form, name);
+        focus(b);
+        b.clear();
+        type(b, text);
+        leave(b);
+    }
+
+    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(SupersededFrameFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.formName);
+        ui::TolvaneForm* found = ui::forms::find(QString::fromLatin1(road.formName));
+        ASSERT_NE(found, nullptr);
+        ui::TolvaneForm& form = *found;
+        ui::forms::show(form);
+        enter(form, QStringLiteral("txtauditname"), QStringLiteral("OLD AUDIT"));
+        enter(form, QStringLiteral("txtseqorder"), QStringLiteral("4"));
+        enter(form, QStringLiteral("txtspares"), QStringLiteral("2"));
+        enter(form, QStringLiteral("txtframes"), QString::number(road.frames.size()));
+        click(control<QPushButton>(form, QStringLiteral("Command4")));
+        ui::TolvaneForm* pages = ui::forms::find(QString::fromLatin1(road.pagesName));
+        ASSERT_TRUE(pages != nullptr && pages->isVisible());
+        if (road.frames[0].size() == 4) {
+            click(control<QRadioButton>(*pages, QStringLiteral("optno"))); // ranges differ
+        }
+        for (std::size_t i = 0; i < road.frames.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            const auto& f = road.frames[i];
+            enter(*pages, QStringLiteral("txtlow%1").arg(row), QString::fromLatin1(f[0]));
+            enter(*pages, QStringLiteral("txthigh%1").arg(row), QString::fromLatin1(f[1]));
+            if (f.size() == 4) {
+                enter(*pages, QStringLiteral("txtlow1%1").arg(row), QString::fromLatin1(f[2]));
+                enter(*pages, QStringLiteral("txthigh1%1").arg(row), QString::fromLatin1(f[3]));
+            }
+        }
+        click(control<QPushButton>(*pages, QStringLiteral("Command3")));
+        EXPECT_FALSE(pages->isVisible());
+        EXPECT_TRUE(form.isVisible()); // the pages return to the form that opened them
+
+        click(control<QRadioButton>(form, QStringLiteral("optyes")));
+        type(box(form, QStringLiteral("txtseed")), QString::fromLatin1(road.seed));
+        for (const char* name : {"chkDisk", "chkAccess", "chkExcel", "chkFlat"}) {
+            click(control<QCheckBox>(form, QString::fromLatin1(name)));
+        }
+        answerNextPrinterDialog(true);
+        click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));
+        answerNextFileDialog(file("old.txt"));
+        answerNextFileDialog(file("old.sqlite"));
+        answerNextFileDialog(file("old.xlsx"));
+        answerNextFileDialog(file("old"));
+        click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+
+        answerNextInputBox(QStringLiteral("OUTFRAME"));
+        const auto messagesBefore = messageTexts().size();
+        click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+        ASSERT_EQ(messageTexts().size(), messagesBefore + 2) << messageTexts().last().toStdString();
+        EXPECT_EQ(messageTexts().last(),
+                  "Array has been transferred to Excel workbook " + file("old.xlsx") + ".");
+        const QStringList text = fileLines(file("old.txt"));
+        ASSERT_EQ(text.size(), 6 + road.closingLines);
+        EXPECT_EQ(text[0], QString::fromStdString(road.firstTextLine));
+        EXPECT_EQ(text.last(), QStringLiteral("EACH COLUMN OF NUMBERS IS RIGHT JUSTIFIED."));
+        const QStringList flat = fileLines(file("old"));
+        ASSERT_EQ(flat.size(), 6);
+        EXPECT_EQ(flat[0], QString::fromLatin1(road.firstRecord));
+        ASSERT_FALSE(printer().documents().empty());
+        EXPECT_EQ(printer().documents().back().fontFamily, "courier");
+        EXPECT_EQ(state::programState().randomNumbers.SeedUsed, road.seedUsed);
+
+        ui::TolvaneForm* summary = ui::forms::find(QString::fromLatin1(road.summaryName));
+        ASSERT_NE(summary, nullptr);
+        ASSERT_TRUE(summary->isVisible());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(box(*summary, QStringLiteral("txtName")).text(), QStringLiteral("OLD AUDIT"));
+        ui::forms::hide(*summary);
+        click(control<QPushButton>(form, QStringLiteral("Command2")));
+        EXPECT_FALSE(form.isVisible());
+        state::programState().randomNumbers.OutputFileCount = 0;
+    }
+}
+
+// An empty spares box is refused by the run, not taken as 0.
+TEST_F(SupersededFrameFormsTest, EmptySparesBoxIsRefused) {
+    ui::TolvaneForm& form = *ui::forms::find(QStringLiteral("frmFrameOneOld"));
+    ui::forms::show(form);
+    enter(form, QStringLiteral("txtseqorder"), QStringLiteral("4"));
+    answerNextPrinterDialog(true);
+    click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));
+    click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("You need to enter the number of spares to generate."));
+    EXPECT_TRUE(box(form, QStringLiteral("txtspares")).text().isEmpty());
+    click(control<QPushButton>(form, QStringLiteral("Command2")));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// The earlier sets forms driven headless: opened through the form registry (no menu item opens
+// them), run with a typed seed to every channel and ended on the current forms' summaries; the
+// request larger than the frame refused by the run.  The sets are those of
+// tests/randomnumbers/reference/reference_sets.py --full-precision.
+#include "support/forms/form_test.h"
+
+#include "platform/ui/form_registry.h"
+#include "randomnumbers/forms/frmOutThree.h"
+#include "randomnumbers/superseded/forms/superseded_set_forms.h"
+#include "shell/forms/frmTOLVANE.h"
+#include "state/program_state.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace tolvane;
+using namespace tolvane::randomnumbers::forms;
+using testsupport::FormTest;
+
+struct Road {
+    const char* formName;
+    const char* summaryName;
+    const char* diskCaption;
+    std::vector<std::pair<const char*, const char*>> ranges;
+    const char* seed;
+    const char* sequential;
+    const char* spares;
+    const char* firstTextLine; // the first line of the text report: the first set
+    const char* firstRecord;   // the first record of the flat file
+    int closingLines;          // the closing block of the text report
+};
+
+const Road roads[] = {
+    // --full-precision 12345.678 5 3 1 20 1 30
+    {"frmTwoStageOld",
+     "frmOutTwo",
+     "Text File",
+     {{"1", "20"}, {"1", "30"}},
+     "12345.678",
+     "5",
+     "3",
+     "     1          3           21",
+     "000100000000030000000021",
+     19},
+    // --full-precision 4711.257 4 2 1 10 100 150 7 9
+    {"frmThreeStageOld",
+     "frmOutThree",
+     "Disk",
+     {{"1", "10"}, {"100", "150"}, {"7", "9"}},
+     "4711.257",
+     "4",
+     "2",
+     "     1          4          110            7",
+     "0001000000000400000001100000000007",
+     20},
+    // --full-precision 999.5 3 2 1 1000000 (four times)
+    {"frmFourStageOld",
+     "frmOutFour",
+     "Disk",
+     {{"1", "1000000"}, {"1", "1000000"}, {"1", "1000000"}, {"1", "1000000"}},
+     "999.5",
+     "3",
+     "2",
+     "     2     493011       722895       365114       210283",
+     "00020000493011000072289500003651140000210283",
+     21},
+};
+
+class SupersededSetFormsTest : public FormTest {
+protected:
+    QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
+
+    void enter(QWidget& form, const QString& name, const QString& text) {
+        QLineEdit& b = box(form, name);
+        focus(b);
+        type(b, text);
+        leave(b);
+    }
+
+    void enterRanges(QWidget& form,
+                     const std::vector<std::pair<const char*, const char*>>& ranges) {
+        for (std::size_t k = 0; k < ranges.size(); ++k) {
+            const QString suffix = k == 0 ? QString() : QString::number(k + 1);
+            enter(form, QStringLiteral("txtlow") + suffix, QString::fromLatin1(ranges[k].first));
+            enter(form, QStringLiteral("txthigh") + suffix, QString::fromLatin1(ranges[k].second));
+        }
+    }
+
+    ui::TolvaneForm& open(const char* name) {
+        ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(name));
+        EXPECT_NE(form, nullptr);
+        ui::forms::show(*form);
+        return *form;
+    }
+
+    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir folder_;
+};
+
+// Each form from the registry through every channel to its summary.
+TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.formName);
+        ui::TolvaneForm& form = open(road.formName);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
+        EXPECT_EQ(control<QCheckBox>(form, QStringLiteral("chkDisk")).text(),
+                  QString::fromLatin1(road.diskCaption));
+        enter(form, QStringLiteral("txtauditname"), QStringLiteral("OLD AUDIT"));
+        enter(form, QStringLiteral("txtseqorder"), QString::fromLatin1(road.sequential));
+        enter(form, QStringLiteral("txtspares"), QString::fromLatin1(road.spares));
+        enterRanges(form, road.ranges);
+        click(control<QRadioButton>(form, QStringLiteral("optyes")));
+        type(box(form, QStringLiteral("txtseed")), QString::fromLatin1(road.seed));
+        for (const char* name : {"chkDisk", "chkAccess", "chkExcel", "chkFlat"}) {
+            click(control<QCheckBox>(form, QString::fromLatin1(name)));
+        }
+        answerNextPrinterDialog(true);
+        click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));
+        answerNextFileDialog(file("old.txt"));
+        answerNextFileDialog(file("old.sqlite"));
+        answerNextFileDialog(file("old.xlsx"));
+        answerNextFileDialog(file("old"));
+        click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+
+        answerNextInputBox(QStringLiteral("OUTOLD"));
+        const auto messagesBefore = messageTexts().size();
+        click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+        ASSERT_EQ(messageTexts().size(), messagesBefore + 2) << messageTexts().last().toStdString();
+        EXPECT_EQ(messageTexts().last(),
+                  "Array has been transferred to Excel workbook " + file("old.xlsx") + ".");
+        const QStringList text = fileLines(file("old.txt"));
+        const int total =
+            QString::fromLatin1(road.sequential).toInt() + QString::fromLatin1(road.spares).toInt();
+        ASSERT_EQ(text.size(), total + road.closingLines);
+        EXPECT_EQ(text[0], QString::fromLatin1(road.firstTextLine));
+        EXPECT_EQ(text[total + 2].trimmed(), QStringLiteral("Windows TOLVANE"));
+        EXPECT_EQ(text.last(), QStringLiteral("EACH COLUMN OF NUMBERS IS RIGHT JUSTIFIED."));
+        const QStringList flat = fileLines(file("old"));
+        ASSERT_EQ(flat.size(), total);
+        EXPECT_EQ(flat[0], QString::fromLatin1(road.firstRecord));
+        ASSERT_FALSE(printer().documents().empty());
+        EXPECT_EQ(printer().documents().back().fontFamily, "courier");
+        EXPECT_EQ(state::programState().randomNumbers.SeedUsed,
+                  QString::fromLatin1(road.seed).toDouble());
+
+        ui::TolvaneForm* summary = ui::forms::find(QString::fromLatin1(road.summaryName));
+        ASSERT_NE(summary, nullptr);
+        ASSERT_TRUE(summary->isVisible());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(box(*summary, QStringLiteral("txtName")).text(), QStringLiteral("OLD AUDIT"));
+        EXPECT_EQ(box(*summary, QStringLiteral("txtTotal")).text(), QString::number(total));
+        ui::forms::hide(*summary);
+        click(control<QPushButton>(form, QStringLiteral("Command2")));
+        EXPECT_FALSE(form.isVisible());
+        state::programState().randomNumbers.OutputFileCount = 0;
+    }
+}
+
+// Boxes set without leaving them, so that only the run can see it: more sets than the frame
+// holds would never finish drawing; the run refuses them and opens no file.
+TEST_F(SupersededSetFormsTest, RunRefusesMoreSetsThanTheFrameHolds) {
+    ui::TolvaneForm& form = open("frmThreeStageOld");
+    for (const auto& [name, text] :
+         std::vector<std::pair<const char*, const char*>>{{"txtlow", "1"},
+                                                          {"txthigh", "2"},
+                                                          {"txtlow2", "1"},
+                                                          {"txthigh2", "2"},
+                                                          {"txtlow3", "1"},
+                                                          {"txthigh3", "2"},
+                                                          {"txtseqorder", "9"},
+                                                          {"txtspares", "0"}}) {
+        box(form, QString::fromLatin1(name)).setText(QString::fromLatin1(text));
+    }
+    click(control<QCheckBox>(form, QStringLiteral("chkDisk")));
+    answerNextFileDialog(file("never.txt"));
+    click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+    click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("The universe size is less than the number of requested random "
+                             "values.  Re-enter the quantities of random numbers to be "
+                             "generated."));
+    EXPECT_TRUE(box(form, QStringLiteral("txtseqorder")).text().isEmpty());
+    EXPECT_FALSE(QFile::exists(file("never.txt")));
+    EXPECT_FALSE(ui::forms::get<frmOutThree>().isVisible());
+    click(control<QPushButton>(form, QStringLiteral("Command2")));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/rhc_attribute_input_form.h"
+#include "appraisal/forms/results_form_controls.h"
 #include "platform/format/thousands_separator.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -31,22 +32,15 @@ QString grouped(std::int64_t value) {
 
 RhcAttributeResultsForm::RhcAttributeResultsForm(const RhcResultsDesign& design) : design_(design) {
     setWindowTitle(design_.caption);
-    ui::resizeTwips(*this, 9600, 7200);
+    ui::resizeTwips(*this, 11400, 7200);
 
-    ui::placeControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335,
-                             255);
-    txtdate = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading = ui::placeControl<QLabel>(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("Windows TOLVANE\nStatistical Software\n") + design_.title, 2400, 120, 4800,
-        735);
-    heading->setAlignment(Qt::AlignCenter);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("    Time"), 7920, 120,
-                             1335, 255);
-    txttime = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
-                             720, 285);
-    txtauditname = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
+    appraisal::forms::ResultsHeadingDesign heading;
+    heading.title = QStringLiteral("Windows TOLVANE\nStatistical Software\n") + design_.title;
+    const appraisal::forms::ResultsHeading top =
+        appraisal::forms::createResultsHeading(*this, heading);
+    txtdate = top.txtdate;
+    txttime = top.txttime;
+    txtauditname = top.txtauditname;
 
     const QString leader = QStringLiteral(" - - - -");
     const auto row = [&](const char* label, const QString& caption, const char* box, double top) {

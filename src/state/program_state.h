@@ -13,6 +13,7 @@
 #include "state/stratified_size_state.h"
 #include "state/stratified_state.h"
 #include "state/three_stage_state.h"
+#include "state/two_stage_state.h"
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
@@ -37,6 +38,7 @@ struct ProgramState {
     // Variable appraisals: results arrays, data summary, data-source flags.
     VariableResultsState variable;
     StratifiedVariableState stratified;          // the stratified variable appraisal
+    TwoStageVariableState twoStage;              // the two-stage variable appraisal
     ThreeStageVariableState threeStage;          // the three-stage variable appraisal
     StratifiedClusterState stratifiedCluster;    // the stratified cluster variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata

@@ -11,11 +11,7 @@ void writeConfidenceLevel(reports::ReportWriter& w, std::size_t level, const Lev
     w.tab(12).text("LOWER LIMIT").spc(22).number(f.lower, kWhole, 15).endLine();
     w.tab(12).text("UPPER LIMIT").spc(22).number(f.upper, kWhole, 15).endLine();
     w.tab(12).text("PRECISION AMOUNT").spc(17).number(f.amount, kWhole, 15).endLine();
-    w.tab(12)
-        .text("PRECISION PERCENT")
-        .spc(14)
-        .number(f.percent, "###,###,###,###.00%", 18)
-        .endLine();
+    w.tab(12).text("PRECISION PERCENT").spc(14).number(f.percent, f.percentPicture, 18).endLine();
     w.tab(12)
         .text(f.factorLabel)
         .field(platform::formatNumber(f.factor, "#.000000000000"), 36)

@@ -17,6 +17,7 @@ struct LevelFigures {
     double percent = 0.0; // a fraction: 0.25 prints as 25.00%
     const char* factorLabel = "T-VALUE USED";
     double factor = 0.0;
+    const char* percentPicture = "###,###,###,###.00%";
 };
 
 // Writes the seven lines of level 0 (80), 1 (90) or 2 (95 percent).

@@ -4,16 +4,12 @@
 
 namespace tolvane::appraisal::variable {
 
-namespace {
-
 std::string shortGroupMessage(const GroupSplitRules& rules, long group, long items,
                               std::int64_t sampleSize) {
     return "The sample data hold " + std::to_string(items) + (items == 1 ? " item" : " items") +
            " for " + rules.groupWord + " " + std::to_string(group) + ", whose sample size is " +
            std::to_string(sampleSize) + ".";
 }
-
-} // namespace
 
 std::string stratifiedUnequalPairingMessage(long group) {
     return "Sample items were unequally paired in primary group " + std::to_string(group) +
@@ -50,6 +46,10 @@ Result<SplitSample> splitIntoGroups(datasources::SampleRecordSource& source,
             break;
         }
         if (split.groups.size() >= sampleSizes.size()) {
+            if (rules.itemsAfterLastGroupMessage) {
+                return Error{
+                    rules.itemsAfterLastGroupMessage(static_cast<long>(sampleSizes.size()))};
+            }
             return Error{source.valuesAfterMarkerMessage(record)};
         }
         const double first = record.values.empty() ? 0.0 : record.values[0];

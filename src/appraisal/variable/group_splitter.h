@@ -21,7 +21,15 @@ namespace tolvane::appraisal::variable {
 struct GroupSplitRules {
     std::string groupWord = "stratum";
     std::function<std::string(long group)> unequalPairingMessage;
+    // The message for an item after the last group is complete (the number of groups); without
+    // it the source's own.
+    std::function<std::string(long groups)> itemsAfterLastGroupMessage;
 };
+
+// "The sample data hold 1 item for stratum 3, whose sample size is 2.": a group that the data
+// leave short (`items` may be 0 for a group the data never reach).
+std::string shortGroupMessage(const GroupSplitRules& rules, long group, long items,
+                              std::int64_t sampleSize);
 
 // "Sample items were unequally paired in primary group " & group & ".  Check your Data File
 // Format."

@@ -23,10 +23,7 @@ GroupSourceRules poststrataSourceRules() {
                " strata with Specify Input File.";
     };
     // An empty value or one that is not a number would otherwise count as 0.
-    rules.textBadValueMessage = [](long record) {
-        return std::string(datasources::kTroubleReadingInputFile) + "  Record " +
-               std::to_string(record) + " holds an empty value or a value that is not a number.";
-    };
+    rules.textBadValueMessage = textRecordBadValueMessage;
     rules.workbookReadsSampleRowsOnly = true;
     return rules;
 }

@@ -11,7 +11,6 @@ namespace tolvane::randomnumbers {
 namespace {
 
 constexpr int kPageLimit = 38;
-constexpr int kFillLine = 41;
 constexpr const char* kCountPicture = "##,###,###,##0";
 
 std::string blanks(int n) {
@@ -114,13 +113,19 @@ private:
             line();
             groupLine(g);
             firstColumnHeading();
-            secondColumnHeading(primary() ? (printer() ? 11 : 10) : 9);
+            if (data_.style.earlierHeadingLine) {
+                line(primary()
+                         ? "          PRIMARY UNIT IDENTIFICATON           SIZE         UNIVERSE"
+                         : "          SECONDARY UNIT IDENTIFICATON         SIZE         UNIVERSE");
+            } else {
+                secondColumnHeading(primary() ? (printer() ? 11 : 10) : 9);
+            }
             underline();
             counter_ = printer() ? -4 : -3;
             return;
         }
         selectedHeadingDrawn_ = true;
-        if (printer()) {
+        if (printer() && !data_.style.outputFileOnPrinter) {
             line();
         } else {
             line(centred("NAME OF OUTPUT FILE: " + data_.summaryFileName));
@@ -153,7 +158,7 @@ private:
         if (!printer()) {
             return;
         }
-        for (int k = counter_ + 1; k <= kFillLine; ++k) {
+        for (int k = counter_ + 1; k <= data_.style.fillLine; ++k) {
             pages_.back().emplace_back();
         }
         ++pageNumber_;
@@ -264,7 +269,7 @@ Status writeRhcCompleteReportText(const std::string& path, const RhcReportData& 
 }
 
 void printRhcCompleteReport(platform::PrinterSink& printer, const RhcReportData& data) {
-    reports::setReportFont(printer);
+    printer.setFont(data.style.printerFont, reports::kReportFontSize);
     const auto pages = rhcCompleteReportPages(data);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) {
@@ -274,7 +279,9 @@ void printRhcCompleteReport(platform::PrinterSink& printer, const RhcReportData&
             printer.printLine(line);
         }
     }
-    printer.endDocument();
+    if (data.style.endDocument) {
+        printer.endDocument();
+    }
 }
 
 } // namespace tolvane::randomnumbers

@@ -16,6 +16,17 @@
 
 namespace tolvane::randomnumbers {
 
+// Where the earlier selection form's report differs: its printer font, the line its pages are
+// filled to, the heading's own second column line ("IDENTIFICATON", the same on both
+// destinations), the summary file's name on the printer too, and no end of the document.
+struct RhcReportStyle {
+    std::string printerFont = "courier new";
+    int fillLine = 41;
+    bool earlierHeadingLine = false;
+    bool outputFileOnPrinter = false;
+    bool endDocument = true;
+};
+
 struct RhcReportData {
     RhcUnitKind kind = RhcUnitKind::Primary;
     std::span<const datasources::RhcUnit> units;
@@ -24,6 +35,7 @@ struct RhcReportData {
     double secondSeed = 0.0; // as used (rounded)
     std::string inputFileName;
     std::string summaryFileName; // empty when no summary text file was written
+    RhcReportStyle style;
 };
 
 // The report as the text file holds it, line by line.

@@ -10,6 +10,7 @@
 #include "randomnumbers/seed_value.h"
 #include "reports/text_report_file.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -121,10 +122,13 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
             return stop("Enter a value for seed #1.");
         }
         seed1 = seedValueFromText(inputs.seed1Text);
-        if (!(seed1 > 0.0)) {
+        if (!std::isfinite(seed1)) {
+            return stop("The first seed value must be less than 10^15.");
+        }
+        if (!(seed1 > 0.0) && !inputs.variant.seedsAsTyped) {
             return stop("The first seed value must be positive.");
         }
-        if (seed1 >= 1e15) {
+        if (seed1 >= 1e15 && !inputs.variant.seedsAsTyped) {
             return stop("The first seed value must be less than 10^15.");
         }
     } else {
@@ -190,10 +194,14 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
         return stop("The number of sample units must not exceed 3,000.");
     }
 
-    const double rhcSeed1 = rhcRoundedSeed(seed1);
+    const bool asTyped = inputs.variant.seedsAsTyped;
+    const double rhcSeed1 = asTyped ? seed1 : rhcRoundedSeed(seed1);
     const double seed2 = secondTyped ? seedValueFromText(inputs.seed2Text)
                                      : platform::secondsSinceMidnight() + 1000.0;
-    const double rhcSeed2 = rhcRoundedSeed(seed2);
+    if (!std::isfinite(seed2)) {
+        return stop("Re-enter seed #2."); // more digits than any number holds
+    }
+    const double rhcSeed2 = asTyped ? seed2 : rhcRoundedSeed(seed2);
     std::vector<double> sizes;
     sizes.reserve(units->size());
     for (const RhcUnit& unit : *units) {
@@ -218,27 +226,42 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
     RhcRunOutcome outcome;
     outcome.entries = rhcSummaryEntries(*units, *selection);
     if (inputs.summaryText) {
-        if (Status written = writeRhcSummaryText(inputs.summaryTextName, outcome.entries);
+        if (Status written = writeRhcSummaryText(inputs.summaryTextName, outcome.entries,
+                                                 inputs.variant.summaryText);
             !written) {
             outcome.messages.push_back(written.error());
         }
     }
+    std::optional<std::string> workbookMessage;
     if (inputs.summaryWorkbook) {
         const Status saved = writeRhcSummaryWorkbook(inputs.workbookName, outcome.entries, kind);
-        outcome.messages.push_back(
-            saved ? "Array has been transferred to Excel workbook " + inputs.workbookName +
-                        "  NOTE: You must exit TOLVANE in order to view this file."
-                  : "The program could not write the Excel workbook " + inputs.workbookName +
-                        ".  " + saved.error());
+        workbookMessage = saved ? "Array has been transferred to Excel workbook " +
+                                      inputs.workbookName + inputs.variant.workbookMessageTail
+                                : "The program could not write the Excel workbook " +
+                                      inputs.workbookName + ".  " + saved.error();
     }
+    std::optional<std::string> tableMessage;
     if (inputs.summaryTable) {
         if (Status written =
                 writeRhcSummaryTable(inputs.databaseName, tableName, outcome.entries, kind);
             !written) {
-            outcome.messages.push_back("The program could not write the table " + tableName +
-                                       " to the Access database " + inputs.databaseName + ".  " +
-                                       written.error());
+            tableMessage = "The program could not write the table " + tableName +
+                           " to the Access database " + inputs.databaseName + ".  " +
+                           written.error();
+        } else if (inputs.variant.tableMessage) {
+            tableMessage = "Array has been transferred to table " + tableName +
+                           " in Access database " + inputs.databaseName + ".";
         }
+    }
+    // The earlier form announces the table before the workbook.
+    if (inputs.variant.tableMessage && tableMessage) {
+        outcome.messages.push_back(*tableMessage);
+    }
+    if (workbookMessage) {
+        outcome.messages.push_back(*workbookMessage);
+    }
+    if (!inputs.variant.tableMessage && tableMessage) {
+        outcome.messages.push_back(*tableMessage);
     }
 
     RhcReportData report;
@@ -249,6 +272,7 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
     report.secondSeed = rhcSeed2;
     report.inputFileName = inputs.inputFileName;
     report.summaryFileName = inputs.summaryText ? inputs.summaryTextName : std::string();
+    report.style = inputs.variant.report;
     if (inputs.complete == RhcCompleteOutput::TextFile) {
         if (Status written = writeRhcCompleteReportText(inputs.completeTextName, report);
             !written) {

@@ -6,6 +6,7 @@
 
 #include "datasources/rhc_unit_input.h"
 #include "platform/printer_sink.h"
+#include "randomnumbers/rhc_complete_report.h"
 #include "randomnumbers/rhc_group_selection.h"
 #include "randomnumbers/rhc_summary.h"
 #include "state/random_state.h"
@@ -21,6 +22,16 @@ namespace tolvane::randomnumbers {
 enum class RhcSeedChoice { NoChoice, FirstOnly, SecondOnly, Both, None };
 enum class RhcInputFormat { None, TextFile, Workbook, Table };
 enum class RhcCompleteOutput { Screen, Printer, TextFile };
+
+// What the earlier selection form does differently: its seeds used as typed (not checked, not
+// rounded to two decimals), its summary text layout, its messages and its report's style.
+struct RhcRunVariant {
+    bool seedsAsTyped = false;
+    RhcSummaryTextLayout summaryText;
+    std::string workbookMessageTail = "  NOTE: You must exit TOLVANE in order to view this file.";
+    bool tableMessage = false; // "Array has been transferred to table …" once the table is written
+    RhcReportStyle report;
+};
 
 struct RhcRunInputs {
     bool secondaryChosen = false; // optSecondary; primary units otherwise
@@ -42,6 +53,7 @@ struct RhcRunInputs {
     std::string workbookName;
     RhcCompleteOutput complete = RhcCompleteOutput::Screen;
     std::string completeTextName;
+    RhcRunVariant variant;
 };
 
 struct RhcRunEnvironment {

@@ -18,7 +18,6 @@ namespace wb = platform::workbook;
 namespace db = platform::database;
 
 constexpr std::size_t kIdColumns = 30;
-constexpr int kNumberWidth = 15;
 
 // The first `count` UTF-8 characters of `text` (all of it when shorter).
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
@@ -114,21 +113,22 @@ std::string rhcSummaryNumber(double value) {
     return text;
 }
 
-std::string rhcSummaryLine(const RhcSummaryEntry& entry) {
+std::string rhcSummaryLine(const RhcSummaryEntry& entry, const RhcSummaryTextLayout& layout) {
     std::string line(firstCharacters(entry.id, kIdColumns));
-    line.append(kIdColumns + 1 - characterCount(line), ' ');
+    line.append(static_cast<std::size_t>(layout.idColumns) - characterCount(line), ' ');
     for (const double value : {static_cast<double>(entry.subUnitCount), entry.size, entry.groupSize,
                                static_cast<double>(entry.unitsInGroup)}) {
         const std::string number = rhcSummaryNumber(value);
         // A number wider than its column still stands apart from the one before it.
-        const int blanks = std::max(1, kNumberWidth - static_cast<int>(number.size()));
+        const int blanks = std::max(1, layout.numberWidth - static_cast<int>(number.size()));
         line.append(static_cast<std::size_t>(blanks), ' ');
         line += number;
     }
     return line;
 }
 
-Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEntry> entries) {
+Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEntry> entries,
+                           const RhcSummaryTextLayout& layout) {
     reports::TextFileMessages messages;
     messages.noName = "No summary text file has been named.  Choose it with \"File Name(s)\" on "
                       "the output screen.";
@@ -139,7 +139,7 @@ Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEn
         return Error{file.error()};
     }
     for (const RhcSummaryEntry& entry : entries) {
-        (*file)->writeLine(rhcSummaryLine(entry));
+        (*file)->writeLine(rhcSummaryLine(entry, layout));
     }
     return (*file)->commit();
 }

@@ -41,10 +41,19 @@ std::vector<RhcSummaryEntry> rhcSummaryEntries(std::span<const datasources::RhcU
 // significant digits, never in exponent form, no thousands separators.
 std::string rhcSummaryNumber(double value);
 
+// Where a line of the text file puts its parts: the identifier filled with blanks to
+// `idColumns` columns, then each number right-justified in `numberWidth` columns.  The earlier
+// selection form writes 30 and 13; every layout reads back alike, split at blanks.
+struct RhcSummaryTextLayout {
+    int idColumns = 31;
+    int numberWidth = 15;
+};
+
 // One line of the text file.
-std::string rhcSummaryLine(const RhcSummaryEntry& entry);
+std::string rhcSummaryLine(const RhcSummaryEntry& entry, const RhcSummaryTextLayout& layout = {});
 // The whole text file, written whole or not at all.
-Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEntry> entries);
+Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEntry> entries,
+                           const RhcSummaryTextLayout& layout = {});
 // The first `count` entries of a text file's content; a short file or a line whose four numbers
 // cannot be read is refused with the line's number.
 Result<std::vector<RhcSummaryEntry>> parseRhcSummaryText(std::string_view text, int count);

@@ -1,6 +1,7 @@
 #include "datasources/forms/frmExcelStratInfo.h"
 
 #include "datasources/forms/excel_value_labels.h"
+#include "datasources/forms/frmInputFile2Stage.h"
 #include "datasources/forms/frmInputFilePostStrat.h"
 #include "datasources/forms/frmInputFileStrat.h"
 #include "platform/ui/busy_cursor.h"
@@ -114,6 +115,7 @@ void frmExcelStratInfo::Form_Activate() {
                                        "first primary unit; e.g., A1"));
         Label5->setText(QStringLiteral(" Enter the cell location for the sample      size of the "
                                        "first primary unit;  e.g., B1"));
+        txtFileName->setText(ui::forms::get<frmInputFile2Stage>().CommonDialog1->FileName);
         break;
     default:
         break;

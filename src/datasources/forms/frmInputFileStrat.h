@@ -38,7 +38,8 @@ public:
     ui::CommonDialog* CommonDialog2;
 
 public slots:
-    void Command1_Click();
+    // A variant may reveal its caller's steps in its own way.
+    virtual void Command1_Click();
     // A variant may read the universe file and hand back in its own way.
     virtual void cmdunivread_Click();
     virtual void cmdOK_Click();

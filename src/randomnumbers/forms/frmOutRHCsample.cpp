@@ -97,6 +97,13 @@ void frmOutRHCsample::clearList() {
     lstOutput->clear();
 }
 
+frmRHCsample& frmOutRHCsample::selectionForm() const {
+    if (auto* form = dynamic_cast<frmRHCsample*>(ui::forms::find(selectionForm_))) {
+        return *form;
+    }
+    return ui::forms::get<frmRHCsample>();
+}
+
 void frmOutRHCsample::Form_Activate() {
     const auto& run = state::programState().randomNumbers;
     ui::showDateAndTime(*txtdate, *txttime);
@@ -104,7 +111,7 @@ void frmOutRHCsample::Form_Activate() {
     txtseed2->setText(QString::fromStdString(platform::formatNumber(run.RHCSeed2, "#####0.00")));
     txtpop->setText(QString::number(run.UniverseSize));
 
-    auto& sample = ui::forms::get<frmRHCsample>();
+    auto& sample = selectionForm();
     const bool primaryBoxEmpty = sample.txtPrimary->text().isEmpty();
     txtsample->setText(primaryBoxEmpty ? sample.txtSecondary->text() : sample.txtPrimary->text());
     const RhcUnitKind headingKind = primaryBoxEmpty ? RhcUnitKind::Secondary : RhcUnitKind::Primary;
@@ -139,7 +146,7 @@ void frmOutRHCsample::Form_Activate() {
 }
 
 void frmOutRHCsample::mainMenuReset() {
-    auto& sample = ui::forms::get<frmRHCsample>();
+    auto& sample = selectionForm();
     ui::forms::hide(sample);
     sample.resetForMainMenu();
     ui::forms::get<frmRHCoutput>().optScreen->setChecked(true);

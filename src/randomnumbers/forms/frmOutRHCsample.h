@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace tolvane::randomnumbers::forms {
 
+class frmRHCsample;
+
 class frmOutRHCsample : public ui::TolvaneForm {
     Q_OBJECT
 
@@ -21,6 +23,9 @@ public:
     void Form_QueryUnload(bool& cancel) override;
 
     void clearList();
+    // The selection form whose run the screen shows (the current one unless an earlier version
+    // of it ran).
+    void setSelectionForm(const QString& name) { selectionForm_ = name; }
 
     QLineEdit* txtdate = nullptr;
     QLineEdit* txttime = nullptr;
@@ -42,6 +47,9 @@ public slots:
 
 private:
     void mainMenuReset();
+    frmRHCsample& selectionForm() const;
+
+    QString selectionForm_ = QStringLiteral("frmRHCsample");
 };
 
 } // namespace tolvane::randomnumbers::forms

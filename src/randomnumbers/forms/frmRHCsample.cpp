@@ -47,6 +47,14 @@ void onChosen(QRadioButton* option, QObject* context, std::function<void()> hand
 
 frmRHCsample::frmRHCsample() {
     setObjectName(QStringLiteral("frmRHCsample"));
+    build();
+}
+
+frmRHCsample::frmRHCsample(const RhcRunVariant& variant) : variant_(variant) {
+    build();
+}
+
+void frmRHCsample::build() {
     setWindowTitle(QStringLiteral("RHC Sample Selection"));
     ui::resizeTwips(*this, 10200, 6600);
 
@@ -265,6 +273,7 @@ void frmRHCsample::Command3_Click() {
 
 RhcRunInputs frmRHCsample::gatherInputs() const {
     RhcRunInputs inputs;
+    inputs.variant = variant_;
     inputs.secondaryChosen = optSecondary->isChecked();
     inputs.primaryCountText = txtPrimary->text().toStdString();
     inputs.secondaryCountText = txtSecondary->text().toStdString();
@@ -342,6 +351,7 @@ void frmRHCsample::Command5_Click() {
     Command5->hide();
     ui::forms::hide(*this);
     auto& results = ui::forms::get<frmOutRHCsample>();
+    results.setSelectionForm(objectName());
     results.clearList();
     ui::forms::show(results);
 }

@@ -70,9 +70,16 @@ public slots:
     void Command1_Click(); // "EXIT"
     void cmdHELP_Click();
 
+protected:
+    // An earlier version of the form, running with `variant`.
+    explicit frmRHCsample(const RhcRunVariant& variant);
+
 private:
+    void build();
     void showSpecifyButtons();
     void seedCaptions(const char* kind);
+
+    RhcRunVariant variant_;
 };
 
 } // namespace tolvane::randomnumbers::forms

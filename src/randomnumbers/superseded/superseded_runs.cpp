@@ -23,4 +23,18 @@ FramesRunVariant supersededFramesVariant(bool subFrames) {
     return variant;
 }
 
+RhcRunVariant supersededRhcVariant() {
+    RhcRunVariant variant;
+    variant.seedsAsTyped = true;
+    variant.summaryText = {30, 13};
+    variant.workbookMessageTail = ".";
+    variant.tableMessage = true;
+    variant.report.printerFont = "courier";
+    variant.report.fillLine = 43;
+    variant.report.earlierHeadingLine = true;
+    variant.report.outputFileOnPrinter = true;
+    variant.report.endDocument = false;
+    return variant;
+}
+
 } // namespace tolvane::randomnumbers

@@ -4,6 +4,7 @@
 
 #include "randomnumbers/frames_run.h"
 #include "randomnumbers/random_set_run.h"
+#include "randomnumbers/rhc_run.h"
 
 namespace tolvane::randomnumbers {
 
@@ -18,5 +19,10 @@ SetRunVariant supersededSetVariant(int setSize);
 // (FrameItemRule::ItemFromHigh) and seeds at full precision; the sets-of-two form seeds with
 // the seed rounded to two decimals (SeedRule::RoundedToTwoDecimals).
 FramesRunVariant supersededFramesVariant(bool subFrames);
+
+// The superseded RHC selection form: seeds used as typed, the summary text file of a 30-column
+// identifier and 13-column numbers, its messages, and its complete report in "courier" with
+// pages filled to line 43, its own heading line and no end of the document.
+RhcRunVariant supersededRhcVariant();
 
 } // namespace tolvane::randomnumbers

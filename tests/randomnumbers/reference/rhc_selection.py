@@ -9,6 +9,9 @@ Usage:
                                     6, 3, 3, 8, 1 (the textbook trace of four units)
   rhc_selection.py select SEED1 SEED2 N_GROUPS SIZE...
                                     the random order, the groups and the unit drawn per group
+  rhc_selection.py select-as-typed SEED1 SEED2 N_GROUPS SIZE...
+                                    the same with the seeds used as they are, not rounded to
+                                    two decimals (the earlier selection form)
 """
 import os
 import sys
@@ -49,8 +52,8 @@ def random_order(n_units, seeds):
     return sorted(range(n_units), key=lambda unit: taken[unit])
 
 
-def select(seed1, seed2, n_groups, sizes):
-    s1, s2 = rounded_seed(seed1), rounded_seed(seed2)
+def select(seed1, seed2, n_groups, sizes, as_typed=False):
+    s1, s2 = (seed1, seed2) if as_typed else (rounded_seed(seed1), rounded_seed(seed2))
     order = random_order(len(sizes), order_seeds(s1))
     q = len(sizes) // n_groups
     k = n_groups * (q + 1) - len(sizes)
@@ -97,7 +100,7 @@ if __name__ == '__main__':
     else:
         seed1, seed2, n_groups = float(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
         sizes = [float(s) for s in sys.argv[5:]]
-        order, groups = select(seed1, seed2, n_groups, sizes)
+        order, groups = select(seed1, seed2, n_groups, sizes, sys.argv[1] == 'select-as-typed')
         print('order', ' '.join(str(u) for u in order))
         for start, count, total, chosen in groups:
             print('group', start, count, repr(total), chosen)

@@ -22,9 +22,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -368,10 +366,6 @@ void frmAttrStrat::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrStrat::MSFlexGrid1_LeaveCell(int row, int col) {
-    editor_->leaveCell(row, col);
-}
-
 void frmAttrStrat::MSFlexGrid1_LostFocus() {
     editor_->gridLostFocus();
 }
@@ -532,14 +526,6 @@ void frmAttrStrat::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmAttrStrat::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmAttrStrat::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

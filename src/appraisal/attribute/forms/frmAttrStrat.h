@@ -4,9 +4,8 @@
 #pragma once
 
 #include "appraisal/attribute/attribute_stratum.h"
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_grid_form.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,8 +17,6 @@ class QRadioButton;
 
 namespace tolvane::ui {
 class CommonDialog;
-class EditableGrid;
-class GridCellEditor;
 } // namespace tolvane::ui
 namespace tolvane::reports::forms {
 class OutputDeviceChoice;
@@ -27,7 +24,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrStrat : public ui::TolvaneForm {
+class frmAttrStrat : public AttributeGridForm {
     Q_OBJECT
 
 public:
@@ -53,13 +50,6 @@ public:
     QRadioButton* optyes = nullptr;
     QRadioButton* optno = nullptr;
     QLabel* Label5 = nullptr;
-    ui::EditableGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdDONE = nullptr;
-    QPushButton* cmdSaveData = nullptr;
-    QPushButton* cmdPrintData = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr;
     ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
     ui::CommonDialog* CommonDialog2 = nullptr; // the report file
     ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
@@ -72,7 +62,6 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LeaveCell(int row, int col);
     void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
@@ -80,8 +69,6 @@ public slots:
     void cmdPrintData_Click();
     void Command7_Click(); // "CONTINUE": the appraisal
     void Command6_Click(); // "Main Menu"
-    void Command5_Click(); // "EXIT"
-    void cmdHELP_Click();
 
 private:
     // The strata count in the box when it can size the data (2 .. 125); otherwise shows the
@@ -96,7 +83,6 @@ private:
     void writeRowFromStore(int h);
 
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
-    std::unique_ptr<ui::GridCellEditor> editor_;
 
     std::vector<AttributeStratum> strata_; // entries 1 .. N at indices 0 .. N - 1
     int strataCount_ = 0;                  // the N the stored data belong to (0: none)

@@ -19,9 +19,7 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/round_half_even.h"
 
@@ -319,10 +317,6 @@ void frmAttrStratCluster::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrStratCluster::MSFlexGrid1_LeaveCell(int row, int col) {
-    editor_->leaveCell(row, col);
-}
-
 void frmAttrStratCluster::MSFlexGrid1_LostFocus() {
     editor_->gridLostFocus();
 }
@@ -500,14 +494,6 @@ void frmAttrStratCluster::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmAttrStratCluster::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmAttrStratCluster::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

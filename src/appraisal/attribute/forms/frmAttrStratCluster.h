@@ -5,9 +5,8 @@
 #pragma once
 
 #include "appraisal/attribute/cluster_attribute_file.h"
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_grid_form.h"
 
-#include <memory>
 #include <vector>
 
 class QGroupBox;
@@ -18,8 +17,6 @@ class QRadioButton;
 
 namespace tolvane::ui {
 class CommonDialog;
-class EditableGrid;
-class GridCellEditor;
 } // namespace tolvane::ui
 namespace tolvane::reports::forms {
 class OutputDeviceChoice;
@@ -27,7 +24,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrStratCluster : public ui::TolvaneForm {
+class frmAttrStratCluster : public AttributeGridForm {
     Q_OBJECT
 
 public:
@@ -50,10 +47,7 @@ public:
     QLabel* Label2 = nullptr;
     QPushButton* cmdReadFile = nullptr;
     QPushButton* cmdread = nullptr;
-    ui::EditableGrid* MSFlexGrid1 = nullptr;
     QLabel* Label5 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdDONE = nullptr;
     QLabel* lblstratumnumber = nullptr;
     QLineEdit* txtstratumnumber = nullptr;
     QLabel* lblid = nullptr;
@@ -68,10 +62,6 @@ public:
     QRadioButton* optPrinter = nullptr;
     QRadioButton* optDisk = nullptr;
     QRadioButton* optAll = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* cmdSaveData = nullptr;
-    QPushButton* cmdPrintData = nullptr;
     QPushButton* cmdHELP = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command5 = nullptr;
@@ -83,7 +73,6 @@ public:
 public slots:
     void cmdReadFile_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LeaveCell(int row, int col);
     void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
@@ -95,8 +84,6 @@ public slots:
     void txttwo_LostFocus();
     void Command7_Click();
     void Command6_Click();
-    void Command5_Click();
-    void cmdHELP_Click();
 
 private:
     void resetGrid();
@@ -108,7 +95,6 @@ private:
     std::vector<AttributeClusterStratum> strata_;
     bool readComplete_ = false; // the data came from a complete read: CONTINUE may run
     int boxStratum_ = 1;
-    std::unique_ptr<ui::GridCellEditor> editor_;
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 

@@ -22,9 +22,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
@@ -415,10 +413,6 @@ void frmAttrStratMulti::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrStratMulti::MSFlexGrid1_LeaveCell(int row, int col) {
-    editor_->leaveCell(row, col);
-}
-
 void frmAttrStratMulti::MSFlexGrid1_LostFocus() {
     // An empty editor never blanks a cell.
     editor_->commitToCurrentCell();
@@ -573,14 +567,6 @@ void frmAttrStratMulti::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmAttrStratMulti::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmAttrStratMulti::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -4,10 +4,9 @@
 // data file; it saves and prints them, and CONTINUE combines them into the overall appraisal.
 #pragma once
 
+#include "appraisal/attribute/forms/attribute_grid_form.h"
 #include "appraisal/attribute/multistage_attribute_appraisal.h"
-#include "platform/ui/form.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,8 +18,6 @@ class QRadioButton;
 
 namespace tolvane::ui {
 class CommonDialog;
-class EditableGrid;
-class GridCellEditor;
 } // namespace tolvane::ui
 namespace tolvane::reports::forms {
 class OutputDeviceChoice;
@@ -28,7 +25,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrStratMulti : public ui::TolvaneForm {
+class frmAttrStratMulti : public AttributeGridForm {
     Q_OBJECT
 
 public:
@@ -56,18 +53,11 @@ public:
     QRadioButton* optno = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
-    ui::EditableGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdDONE = nullptr;
     QGroupBox* fraOutput = nullptr;
     QRadioButton* optScreen = nullptr;
     QRadioButton* optPrinter = nullptr;
     QRadioButton* optDisk = nullptr;
     QRadioButton* optAll = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* cmdSaveData = nullptr;
-    QPushButton* cmdPrintData = nullptr;
     QPushButton* cmdHELP = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command5 = nullptr;
@@ -82,7 +72,6 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LeaveCell(int row, int col);
     void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
@@ -90,8 +79,6 @@ public slots:
     void cmdPrintData_Click();
     void Command7_Click(); // "CONTINUE"
     void Command6_Click(); // "Main Menu"
-    void Command5_Click(); // "EXIT"
-    void cmdHELP_Click();
 
 private:
     // The number of strata box read for the data-file question, DONE, Save and Print: a count
@@ -105,7 +92,6 @@ private:
 
     std::vector<MultistageAttributeEntry> entries_;
     int entriesCount_ = 0; // the number of strata the entries were taken for
-    std::unique_ptr<ui::GridCellEditor> editor_;
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 

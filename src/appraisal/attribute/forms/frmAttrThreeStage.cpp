@@ -23,9 +23,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -356,10 +354,6 @@ void frmAttrThreeStage::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrThreeStage::MSFlexGrid1_LeaveCell(int row, int col) {
-    editor_->leaveCell(row, col);
-}
-
 void frmAttrThreeStage::MSFlexGrid1_LostFocus() {
     editor_->gridLostFocus();
 }
@@ -606,14 +600,6 @@ void frmAttrThreeStage::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmAttrThreeStage::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmAttrThreeStage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -4,10 +4,9 @@
 // and CONTINUE, which runs the appraisal.
 #pragma once
 
+#include "appraisal/attribute/forms/attribute_grid_form.h"
 #include "appraisal/attribute/three_stage_sample.h"
-#include "platform/ui/form.h"
 
-#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -17,8 +16,6 @@ class QPushButton;
 
 namespace tolvane::ui {
 class CommonDialog;
-class EditableGrid;
-class GridCellEditor;
 } // namespace tolvane::ui
 namespace tolvane::reports::forms {
 class OutputDeviceChoice;
@@ -26,7 +23,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrThreeStage : public ui::TolvaneForm {
+class frmAttrThreeStage : public AttributeGridForm {
     Q_OBJECT
 
 public:
@@ -62,13 +59,6 @@ public:
     QLineEdit* txtsample = nullptr;
     QPushButton* cmdinfo = nullptr;
     QLabel* Label5 = nullptr;
-    ui::EditableGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdDONE = nullptr;
-    QPushButton* cmdSaveData = nullptr;
-    QPushButton* cmdPrintData = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr;
     ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
     ui::CommonDialog* CommonDialog2 = nullptr; // the report file
     ui::CommonDialog* CommonDialog3 = nullptr; // the report's printer; saves the data file
@@ -79,7 +69,6 @@ public slots:
     void cmdSaveData_Click();
     void cmdPrintData_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LeaveCell(int row, int col);
     void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
@@ -93,8 +82,6 @@ public slots:
     void cmdinfo_Click();
     void Command7_Click(); // "CONTINUE": the appraisal
     void Command6_Click(); // "Main Menu"
-    void Command5_Click(); // "EXIT"
-    void cmdHELP_Click();
 
 private:
     void writeGridHeadings();
@@ -105,7 +92,6 @@ private:
     std::optional<int> unitOfRow(int row) const;
     void setPanelVisible(bool visible);
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
-    std::unique_ptr<ui::GridCellEditor> editor_;
 
     ThreeStageAttributeSample sample_;
     int panelUnit_ = 0;       // the primary unit the panel shows (1-based; 0: none)

@@ -21,9 +21,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -369,10 +367,6 @@ void frmAttrTwoStage::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrTwoStage::MSFlexGrid1_LeaveCell(int row, int col) {
-    editor_->leaveCell(row, col);
-}
-
 void frmAttrTwoStage::MSFlexGrid1_LostFocus() {
     editor_->gridLostFocus();
 }
@@ -544,14 +538,6 @@ void frmAttrTwoStage::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmAttrTwoStage::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmAttrTwoStage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

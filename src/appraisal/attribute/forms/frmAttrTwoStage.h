@@ -4,10 +4,9 @@
 // saving and printing them, the "OUTPUT TO" choice, and CONTINUE, which runs the appraisal.
 #pragma once
 
+#include "appraisal/attribute/forms/attribute_grid_form.h"
 #include "appraisal/attribute/unit_counts.h"
-#include "platform/ui/form.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,8 +18,6 @@ class QRadioButton;
 
 namespace tolvane::ui {
 class CommonDialog;
-class EditableGrid;
-class GridCellEditor;
 } // namespace tolvane::ui
 namespace tolvane::reports::forms {
 class OutputDeviceChoice;
@@ -28,7 +25,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrTwoStage : public ui::TolvaneForm {
+class frmAttrTwoStage : public AttributeGridForm {
     Q_OBJECT
 
 public:
@@ -59,13 +56,6 @@ public:
     QRadioButton* optyes = nullptr;
     QRadioButton* optno = nullptr;
     QLabel* Label5 = nullptr;
-    ui::EditableGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdDONE = nullptr;
-    QPushButton* cmdSaveData = nullptr;
-    QPushButton* cmdPrintData = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr;
     ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
     ui::CommonDialog* CommonDialog2 = nullptr; // the report file
     ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
@@ -79,7 +69,6 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LeaveCell(int row, int col);
     void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
@@ -87,8 +76,6 @@ public slots:
     void cmdPrintData_Click();
     void Command7_Click(); // the second "CONTINUE": the appraisal
     void Command6_Click(); // "Main Menu"
-    void Command5_Click(); // "EXIT"
-    void cmdHELP_Click();
 
 private:
     // Starts new data for a sample of `count` units: every unit not entered.
@@ -97,7 +84,6 @@ private:
     void writeRowFromStore(int row, const char* picture);
     void showCommitted();
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
-    std::unique_ptr<ui::GridCellEditor> editor_;
 
     std::vector<UnitCounts> units_; // units 1 .. 250 at indices 0 .. 249
     int unitsCount_ = 0;            // the sample count the stored units belong to (0: none)

@@ -2,13 +2,44 @@
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/message_box.h"
 
+#include <QGroupBox>
 #include <QRadioButton>
 
 namespace tolvane::appraisal::variable::forms {
 
 using state::DataFormatCode;
+
+DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top) {
+    struct Option {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    static constexpr Option kOptions[6] = {
+        {"optexam", "Examined Values", "Examined values only"},
+        {"optaud", "Audited Values", "Audited values only"},
+        {"optdiff", "Difference Values", "Difference values only"},
+        {"optexamaud", "Examined and Audited Values", "Examined and audited values"},
+        {"optexamdiff", "Examined and Difference Values", "Examined and difference values"},
+        {"optauddiff", "Audited and Difference Values", "Audited and difference values"},
+    };
+    DataFormatFrame made;
+    made.frame = ui::placeControl<QGroupBox>(&parent, "fradata", left, top, 6480, 2280);
+    made.frame->setTitle(QStringLiteral("Data File Format"));
+    made.frame->setToolTip(QStringLiteral("Format of data file"));
+    for (std::size_t i = 0; i < 6; ++i) {
+        const bool right = i >= 3;
+        auto* button = ui::placeControl<QRadioButton>(
+            made.frame, kOptions[i].name, QString::fromLatin1(kOptions[i].caption),
+            right ? 3240 : 240, 360 + 600 * static_cast<double>(i % 3), right ? 3120 : 2880, 300);
+        button->setToolTip(QString::fromLatin1(kOptions[i].tip));
+        made.options[i] = button;
+    }
+    return made;
+}
 
 void DataFormatOptions::choose(std::optional<DataFormatCode> format) {
     for (QRadioButton* o : options_) {

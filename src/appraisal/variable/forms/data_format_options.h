@@ -9,9 +9,20 @@
 #include <functional>
 #include <optional>
 
+class QGroupBox;
 class QRadioButton;
+class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
+
+// The "Data File Format" frame `fradata` ("Format of data file") 6480 x 2280 twips at its place
+// on `parent`, with the six options in code order: the one-column formats on the left, the
+// two-column formats on the right, each with its tool tip.
+struct DataFormatFrame {
+    QGroupBox* frame = nullptr;
+    std::array<QRadioButton*, 6> options{};
+};
+DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top);
 
 class DataFormatOptions {
 public:

@@ -1,10 +1,10 @@
 #include "appraisal/variable/poststratified/forms/frmVarPostStrat.h"
 
+#include "appraisal/variable/forms/group_source_request.h"
 #include "appraisal/variable/poststratified/forms/frmOutVarPostStrat.h"
 #include "appraisal/variable/poststratified/poststratified_run.h"
 #include "appraisal/variable/stratified/forms/stratified_run_dialogs.h"
 #include "datasources/forms/frmAccess.h"
-#include "datasources/forms/frmAccessStrat.h"
 #include "datasources/forms/frmInputFilePostStrat.h"
 #include "datasources/forms/frmInputPostStratOK.h"
 #include "platform/ui/busy_cursor.h"
@@ -28,7 +28,6 @@
 
 namespace tolvane::appraisal::variable::forms {
 
-using datasources::forms::frmAccessStrat;
 using datasources::forms::frmInputFilePostStrat;
 using state::DataFormatCode;
 using ui::placeControl;
@@ -76,19 +75,14 @@ frmVarPostStrat::frmVarPostStrat() {
                                          4320, 780, 2400, 480);
     ui::setBackColor(*Command1, QColor(192, 255, 192));
 
-    fradata = placeControl<QGroupBox>(this, "fradata", 240, 1440, 6480, 2280);
-    fradata->setTitle(QStringLiteral("Data File Format"));
-    fradata->setToolTip(QStringLiteral("Format of data file"));
-    optexam = option(fradata, "optexam", "Examined Values", "Examined values only", 240, 360, 2880);
-    optaud = option(fradata, "optaud", "Audited Values", "Audited values only", 240, 960, 2880);
-    optdiff =
-        option(fradata, "optdiff", "Difference Values", "Difference values only", 240, 1560, 2880);
-    optexamaud = option(fradata, "optexamaud", "Examined and Audited Values",
-                        "Examined and audited values", 3240, 360, 3120);
-    optexamdiff = option(fradata, "optexamdiff", "Examined and Difference Values",
-                         "Examined and difference values", 3240, 960, 3120);
-    optauddiff = option(fradata, "optauddiff", "Audited and Difference Values",
-                        "Audited and difference values", 3240, 1560, 3120);
+    const DataFormatFrame formats = createDataFormatFrame(*this, 240, 1440);
+    fradata = formats.frame;
+    optexam = formats.options[0];
+    optaud = formats.options[1];
+    optdiff = formats.options[2];
+    optexamaud = formats.options[3];
+    optexamdiff = formats.options[4];
+    optauddiff = formats.options[5];
 
     fraoutform = placeControl<QGroupBox>(this, "fraoutform", 6960, 1440, 2640, 2280);
     fraoutform->setTitle(QStringLiteral("Output"));
@@ -255,23 +249,7 @@ void frmVarPostStrat::Command7_Click() {
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.dataFileChosen = state.variable.DataFileChosen;
     request.universeFileChosen = state.stratified.UniverseFileChosen;
-    GroupSourceRequest& source = request.source;
-    source.format = chosenDataFormat().value_or(state.DataFormat);
-    source.dataPath = info.CommonDialog1->FileName.toStdString();
-    if (info.optAccess->isChecked()) {
-        source.source = SampleSourceKind::Database;
-        const auto& picker = ui::forms::get<frmAccessStrat>();
-        source.dataTable = state.stratified.DataTableName;
-        source.universeTable = state.stratified.UniverseTableName;
-        source.roles = {picker.Text1->text().toStdString(), picker.Text2->text().toStdString(),
-                        picker.Text3->text().toStdString()};
-        source.universeField = picker.Text4->text().toStdString();
-        source.sampleField = picker.Text5->text().toStdString();
-    } else if (info.optExcel->isChecked()) {
-        source.source = SampleSourceKind::Workbook;
-    } else {
-        source.source = SampleSourceKind::TextFile;
-    }
+    request.source = groupSourceRequest(info, chosenDataFormat().value_or(state.DataFormat));
 
     ui::setMousePointer(ui::MousePointer::Hourglass);
     StratifiedRunFormDialogs dialogs(&poststratifiedSummary);

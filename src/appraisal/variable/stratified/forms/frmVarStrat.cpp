@@ -68,19 +68,14 @@ frmVarStrat::frmVarStrat() {
                                          4320, 780, 2400, 480);
     ui::setBackColor(*Command1, QColor(192, 255, 192));
 
-    fradata = placeControl<QGroupBox>(this, "fradata", 240, 1440, 6480, 2280);
-    fradata->setTitle(QStringLiteral("Data File Format"));
-    fradata->setToolTip(QStringLiteral("Format of data file"));
-    optexam = option(fradata, "optexam", "Examined Values", "Examined values only", 240, 360, 2880);
-    optaud = option(fradata, "optaud", "Audited Values", "Audited values only", 240, 960, 2880);
-    optdiff =
-        option(fradata, "optdiff", "Difference Values", "Difference values only", 240, 1560, 2880);
-    optexamaud = option(fradata, "optexamaud", "Examined and Audited Values",
-                        "Examined and audited values", 3240, 360, 3120);
-    optexamdiff = option(fradata, "optexamdiff", "Examined and Difference Values",
-                         "Examined and difference values", 3240, 960, 3120);
-    optauddiff = option(fradata, "optauddiff", "Audited and Difference Values",
-                        "Audited and difference values", 3240, 1560, 3120);
+    const DataFormatFrame formats = createDataFormatFrame(*this, 240, 1440);
+    fradata = formats.frame;
+    optexam = formats.options[0];
+    optaud = formats.options[1];
+    optdiff = formats.options[2];
+    optexamaud = formats.options[3];
+    optexamdiff = formats.options[4];
+    optauddiff = formats.options[5];
 
     fraoutform = placeControl<QGroupBox>(this, "fraoutform", 6960, 1440, 2640, 2280);
     fraoutform->setTitle(QStringLiteral("Output"));

@@ -1,0 +1,102 @@
+// "Variable - Two-Stage Appraisal": the read-only results of the two-stage appraisal, one page
+// at a time - a sampled primary unit, or the overall page with the standard error of the total
+// and its limits - for one value kind, from the results arrays the run left.
+#pragma once
+
+#include "platform/ui/form.h"
+#include "platform/ui/result_navigation.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::appraisal::variable::forms {
+
+class frmOutVar2Stage : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmOutVar2Stage();
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    int shownValueKind() const { return shownValueKind_; }
+
+    QLabel* Label1;
+    QLineEdit* txtdate;
+    QLineEdit* txttime;
+    QLineEdit* txtauditname;
+    QLineEdit* txtFileName;
+    QLabel* lbluniverse;
+    QLineEdit* txtuniv;
+    QLabel* lblsample;
+    QLineEdit* txtsample;
+    QLabel* lblnonzero;
+    QLineEdit* txtNonzero;
+    QLabel* lblMean;
+    QLineEdit* txtMean;
+    QLabel* lblStdDev;
+    QLineEdit* txtStdDev;
+    QLabel* lbltitle;
+    QLabel* Label5;
+    QLineEdit* txtstderror;
+    QLabel* Label15;
+    QLineEdit* txtestimate;
+    QPushButton* cmdpreviousstratum;
+    QPushButton* cmdnextstratum;
+    QPushButton* cmdoverall;
+    QLabel* label12;
+    QLineEdit* txtlwr80;
+    QLineEdit* txtlwr90;
+    QLineEdit* txtlwr95;
+    QLineEdit* txtupr80;
+    QLineEdit* txtupr90;
+    QLineEdit* txtupr95;
+    QLineEdit* txt80amount;
+    QLineEdit* txt90amount;
+    QLineEdit* txt95amount;
+    QLineEdit* txt80percent;
+    QLineEdit* txt90percent;
+    QLineEdit* txt95percent;
+    QLineEdit* txtz80;
+    QLineEdit* txtz90;
+    QLineEdit* txtz95;
+    QLabel* lblmore;
+    QPushButton* cmdmore;
+    QPushButton* cmdHELP;
+    QPushButton* Command1;
+    QPushButton* Command4;
+    QPushButton* Command2;
+
+public slots:
+    void cmdnextstratum_Click();
+    void cmdpreviousstratum_Click();
+    void cmdoverall_Click();
+    void cmdmore_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void cmdHELP_Click();
+
+private:
+    // Which drawing a page gets: the activation's, a move's (Next, Previous, OVERALL), or the
+    // kind cycle's ("Additional Summary Info").
+    enum class Fill { Activation, Move, KindCycle };
+    void drawUnit(Fill fill);
+    void drawOverall(Fill fill);
+    void setCaptions(bool overall, Fill fill);
+    void setDateTimeAudit();
+    void setTitle(bool overall, Fill fill);
+    void setIntervalBlockVisible(bool visible);
+    void placeCommands(int top);
+    void mainMenuReset();
+
+    int shownValueKind_ = 1;
+    std::unique_ptr<ui::ResultNavigation> navigation_;
+    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
+};
+
+} // namespace tolvane::appraisal::variable::forms

@@ -59,7 +59,7 @@ datasources::forms::frmInputOK& poststratifiedSummary() {
 
 } // namespace
 
-frmVarPostStrat::frmVarPostStrat() {
+frmVarPostStrat::frmVarPostStrat() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
     setObjectName(QStringLiteral("frmVarPostStrat"));
     setWindowTitle(QStringLiteral("Variable - Poststratified Appraisal"));
     ui::resizeTwips(*this, 9840, 7440);
@@ -75,14 +75,8 @@ frmVarPostStrat::frmVarPostStrat() {
                                          4320, 780, 2400, 480);
     ui::setBackColor(*Command1, QColor(192, 255, 192));
 
-    const DataFormatFrame formats = createDataFormatFrame(*this, 240, 1440);
-    fradata = formats.frame;
-    optexam = formats.options[0];
-    optaud = formats.options[1];
-    optdiff = formats.options[2];
-    optexamaud = formats.options[3];
-    optexamdiff = formats.options[4];
-    optauddiff = formats.options[5];
+    createDataFormatChoice(
+        240, 1440, [] { return ui::forms::get<frmInputFilePostStrat>().optAccess->isChecked(); });
 
     fraoutform = placeControl<QGroupBox>(this, "fraoutform", 6960, 1440, 2640, 2280);
     fraoutform->setTitle(QStringLiteral("Output"));
@@ -128,10 +122,6 @@ frmVarPostStrat::frmVarPostStrat() {
             key = 0;
         }
     });
-    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
-        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
-    formatOptions_->installAccessLock(
-        [] { return ui::forms::get<frmInputFilePostStrat>().optAccess->isChecked(); });
 
     connect(Command1, &QPushButton::clicked, this, &frmVarPostStrat::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmVarPostStrat::Command5_Click);
@@ -161,31 +151,11 @@ void frmVarPostStrat::Form_QueryUnload(bool& cancel) {
     cancel = true; // the close box does nothing; the form is left through its buttons
 }
 
-void frmVarPostStrat::setDataFormatChoiceShown(bool shown) {
-    fradata->setVisible(shown);
-}
-
-bool frmVarPostStrat::dataFormatChoiceShown() const {
-    return !fradata->isHidden();
-}
-
-void frmVarPostStrat::chooseDataFormat(std::optional<DataFormatCode> format) {
-    formatOptions_->choose(format);
-}
-
-std::optional<DataFormatCode> frmVarPostStrat::chosenDataFormat() const {
-    return formatOptions_->chosen();
-}
-
 void frmVarPostStrat::showContinueStep() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1, Label4, Command7, fradata, fraoutform}) {
         w->setVisible(true);
     }
-}
-
-void frmVarPostStrat::showCallerForm() {
-    ui::forms::show(*this);
 }
 
 void frmVarPostStrat::Command1_Click() {

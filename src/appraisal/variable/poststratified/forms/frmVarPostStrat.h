@@ -2,8 +2,7 @@
 // appraisal.
 #pragma once
 
-#include "appraisal/variable/forms/data_format_options.h"
-#include "datasources/forms/data_source_caller.h"
+#include "appraisal/variable/forms/data_format_caller.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "state/codes.h"
@@ -23,7 +22,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmVarPostStrat : public ui::TolvaneForm, public datasources::forms::DataSourceCaller {
+class frmVarPostStrat : public ui::TolvaneForm, public DataFormatCaller {
     Q_OBJECT
 
 public:
@@ -33,13 +32,8 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // What the File Information form asks of this form (see DataSourceCaller).
-    void setDataFormatChoiceShown(bool shown) override;
-    bool dataFormatChoiceShown() const override;
-    void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
-    std::optional<state::DataFormatCode> chosenDataFormat() const override;
+    // What the File Information form asks of this form beyond DataFormatCaller.
     void showContinueStep() override;
-    void showCallerForm() override;
 
     // The reset of "Main Menu" here and on the results form: boxes emptied, the first format
     // and "Screen Only" chosen, the steps after "Specify Input File" hidden.
@@ -48,13 +42,6 @@ public:
     QLineEdit* txtauditname;
     QLineEdit* txtstrata;
     QPushButton* Command1;
-    QGroupBox* fradata;
-    QRadioButton* optexam;
-    QRadioButton* optaud;
-    QRadioButton* optdiff;
-    QRadioButton* optexamaud;
-    QRadioButton* optexamdiff;
-    QRadioButton* optauddiff;
     QGroupBox* fraoutform;
     QRadioButton* optcomplete;
     QRadioButton* optsummary;
@@ -80,7 +67,6 @@ public slots:
 
 private:
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
-    std::unique_ptr<DataFormatOptions> formatOptions_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

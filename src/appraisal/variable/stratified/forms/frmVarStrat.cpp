@@ -52,7 +52,7 @@ QString msg(const std::string& text) {
 
 } // namespace
 
-frmVarStrat::frmVarStrat() {
+frmVarStrat::frmVarStrat() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
     setObjectName(QStringLiteral("frmVarStrat"));
     setWindowTitle(QStringLiteral("Variable - Stratified Appraisal"));
     ui::resizeTwips(*this, 9840, 7440);
@@ -68,14 +68,8 @@ frmVarStrat::frmVarStrat() {
                                          4320, 780, 2400, 480);
     ui::setBackColor(*Command1, QColor(192, 255, 192));
 
-    const DataFormatFrame formats = createDataFormatFrame(*this, 240, 1440);
-    fradata = formats.frame;
-    optexam = formats.options[0];
-    optaud = formats.options[1];
-    optdiff = formats.options[2];
-    optexamaud = formats.options[3];
-    optexamdiff = formats.options[4];
-    optauddiff = formats.options[5];
+    createDataFormatChoice(
+        240, 1440, [] { return ui::forms::get<frmInputFileStrat>().optAccess->isChecked(); });
 
     fraoutform = placeControl<QGroupBox>(this, "fraoutform", 6960, 1440, 2640, 2280);
     fraoutform->setTitle(QStringLiteral("Output"));
@@ -122,10 +116,6 @@ frmVarStrat::frmVarStrat() {
         }
     });
     ui::onLostFocus(*txtstrata, [this] { txtstrata_LostFocus(); });
-    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
-        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
-    formatOptions_->installAccessLock(
-        [] { return ui::forms::get<frmInputFileStrat>().optAccess->isChecked(); });
 
     connect(Command1, &QPushButton::clicked, this, &frmVarStrat::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmVarStrat::Command5_Click);
@@ -164,31 +154,11 @@ void frmVarStrat::txtstrata_LostFocus() {
     txtstrata->setText(QString::fromStdString(platform::formatNumber(value, "###,###,##0")));
 }
 
-void frmVarStrat::setDataFormatChoiceShown(bool shown) {
-    fradata->setVisible(shown);
-}
-
-bool frmVarStrat::dataFormatChoiceShown() const {
-    return !fradata->isHidden();
-}
-
-void frmVarStrat::chooseDataFormat(std::optional<DataFormatCode> format) {
-    formatOptions_->choose(format);
-}
-
-std::optional<DataFormatCode> frmVarStrat::chosenDataFormat() const {
-    return formatOptions_->chosen();
-}
-
 void frmVarStrat::showContinueStep() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1, Label4, Command7, fradata, fraoutform}) {
         w->setVisible(true);
     }
-}
-
-void frmVarStrat::showCallerForm() {
-    ui::forms::show(*this);
 }
 
 void frmVarStrat::Command1_Click() {

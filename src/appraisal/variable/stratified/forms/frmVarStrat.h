@@ -1,8 +1,7 @@
 // "Variable - Stratified Appraisal": the computing form of the stratified variable appraisal.
 #pragma once
 
-#include "appraisal/variable/forms/data_format_options.h"
-#include "datasources/forms/data_source_caller.h"
+#include "appraisal/variable/forms/data_format_caller.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "state/codes.h"
@@ -22,7 +21,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmVarStrat : public ui::TolvaneForm, public datasources::forms::DataSourceCaller {
+class frmVarStrat : public ui::TolvaneForm, public DataFormatCaller {
     Q_OBJECT
 
 public:
@@ -31,13 +30,8 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // What the File Information form asks of this form (see DataSourceCaller).
-    void setDataFormatChoiceShown(bool shown) override;
-    bool dataFormatChoiceShown() const override;
-    void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
-    std::optional<state::DataFormatCode> chosenDataFormat() const override;
+    // What the File Information form asks of this form beyond DataFormatCaller.
     void showContinueStep() override;
-    void showCallerForm() override;
 
     // "Main Menu" of this form and of the results form: the form as loaded, boxes emptied.
     void resetForMainMenu();
@@ -47,13 +41,6 @@ public:
     QLineEdit* txtauditname;
     QLineEdit* txtstrata;
     QPushButton* Command1;
-    QGroupBox* fradata;
-    QRadioButton* optexam;
-    QRadioButton* optaud;
-    QRadioButton* optdiff;
-    QRadioButton* optexamaud;
-    QRadioButton* optexamdiff;
-    QRadioButton* optauddiff;
     QGroupBox* fraoutform;
     QRadioButton* optcomplete;
     QRadioButton* optsummary;
@@ -80,7 +67,6 @@ public slots:
 
 private:
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
-    std::unique_ptr<DataFormatOptions> formatOptions_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

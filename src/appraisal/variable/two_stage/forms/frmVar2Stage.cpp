@@ -58,7 +58,7 @@ std::string text(const QLineEdit* box) {
 
 } // namespace
 
-frmVar2Stage::frmVar2Stage() {
+frmVar2Stage::frmVar2Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
     setObjectName(QStringLiteral("frmVar2Stage"));
     setWindowTitle(QStringLiteral("Variable --- Two-Stage Unrestricted"));
     ui::resizeTwips(*this, 9840, 6960);
@@ -76,14 +76,8 @@ frmVar2Stage::frmVar2Stage() {
     cmdspecify = placeControl<QPushButton>(
         this, "cmdspecify", QStringLiteral("Specify Input Information"), 5640, 780, 2880, 480);
 
-    const DataFormatFrame formats = createDataFormatFrame(*this, 240, 1680);
-    fradata = formats.frame;
-    optexam = formats.options[0];
-    optaud = formats.options[1];
-    optdiff = formats.options[2];
-    optexamaud = formats.options[3];
-    optexamdiff = formats.options[4];
-    optauddiff = formats.options[5];
+    createDataFormatChoice(
+        240, 1680, [] { return ui::forms::get<frmInputFile2Stage>().optAccess->isChecked(); });
 
     frasecondary = placeControl<QGroupBox>(this, "frasecondary", 6960, 1680, 2640, 2280);
     frasecondary->setTitle(QStringLiteral("Secondary Units in Universe"));
@@ -149,9 +143,6 @@ frmVar2Stage::frmVar2Stage() {
     ui::onGotFocus(*txtPUsample, [this] { txtPUsample_GotFocus(); });
     ui::onLostFocus(*txtPUuniv, [this] { txtPUuniv_LostFocus(); });
     ui::onLostFocus(*txtSUuniv, [this] { txtSUuniv_LostFocus(); });
-    formatOptions_ = std::make_unique<DataFormatOptions>(formats.options);
-    formatOptions_->installAccessLock(
-        [] { return ui::forms::get<frmInputFile2Stage>().optAccess->isChecked(); });
 
     connect(optKnown, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
@@ -200,20 +191,8 @@ void frmVar2Stage::Form_QueryUnload(bool& cancel) {
 }
 
 void frmVar2Stage::setDataFormatChoiceShown(bool shown) {
-    fradata->setVisible(shown);
+    DataFormatCaller::setDataFormatChoiceShown(shown);
     frasecondary->setVisible(shown);
-}
-
-bool frmVar2Stage::dataFormatChoiceShown() const {
-    return !fradata->isHidden();
-}
-
-void frmVar2Stage::chooseDataFormat(std::optional<DataFormatCode> format) {
-    formatOptions_->choose(format);
-}
-
-std::optional<DataFormatCode> frmVar2Stage::chosenDataFormat() const {
-    return formatOptions_->chosen();
 }
 
 void frmVar2Stage::showContinueStep() {
@@ -221,10 +200,6 @@ void frmVar2Stage::showContinueStep() {
          std::initializer_list<QWidget*>{Frame1, Label4, Command7, fradata, frasecondary}) {
         w->setVisible(true);
     }
-}
-
-void frmVar2Stage::showCallerForm() {
-    ui::forms::show(*this);
 }
 
 void frmVar2Stage::txtPUsample_GotFocus() {

@@ -4,8 +4,7 @@
 // units in the universe is known, and runs the appraisal with CONTINUE.
 #pragma once
 
-#include "appraisal/variable/forms/data_format_options.h"
-#include "datasources/forms/data_source_caller.h"
+#include "appraisal/variable/forms/data_format_caller.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "state/codes.h"
@@ -25,7 +24,7 @@ class OutputDeviceChoice;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmVar2Stage : public ui::TolvaneForm, public datasources::forms::DataSourceCaller {
+class frmVar2Stage : public ui::TolvaneForm, public DataFormatCaller {
     Q_OBJECT
 
 public:
@@ -34,14 +33,10 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // What the File Information form asks of this form (see DataSourceCaller).  The
-    // secondary-units frame is shown and hidden with the data-format frame.
+    // What the File Information form asks of this form beyond DataFormatCaller.
+    // The secondary-units frame is shown and hidden with the data-format frame.
     void setDataFormatChoiceShown(bool shown) override;
-    bool dataFormatChoiceShown() const override;
-    void chooseDataFormat(std::optional<state::DataFormatCode> format) override;
-    std::optional<state::DataFormatCode> chosenDataFormat() const override;
     void showContinueStep() override;
-    void showCallerForm() override;
 
     // Steps 1 and 2 of "Main Menu", which the results form runs too: boxes emptied, "Examined
     // Values", "Screen Only" and "Unknown" chosen, every step after the counts hidden.
@@ -57,13 +52,6 @@ public:
     QRadioButton* optUnknown;
     QLabel* lblsuuniv;
     QLineEdit* txtSUuniv;
-    QGroupBox* fradata;
-    QRadioButton* optexam;
-    QRadioButton* optaud;
-    QRadioButton* optdiff;
-    QRadioButton* optexamaud;
-    QRadioButton* optexamdiff;
-    QRadioButton* optauddiff;
     QGroupBox* Frame1;
     QRadioButton* optScreen;
     QRadioButton* optPrinter;
@@ -94,7 +82,6 @@ private:
     void setSecondaryCountVisible(bool visible);
 
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
-    std::unique_ptr<DataFormatOptions> formatOptions_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -3,7 +3,7 @@
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccess3Stage.h"
-#include "platform/database/database.h"
+#include "datasources/forms/picker_steps.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -171,12 +171,7 @@ void frmInputFile3Stage::Command2_Click() {
 
 bool frmInputFile3Stage::accessStep() {
     auto& state = state::programState();
-    auto database = platform::database::openDatabase(CommonDialog1->FileName.toStdString());
-    if (!database) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        if (platform::database::isCannotObtainAccess(database.error())) {
-            ui::msgBox(QString::fromStdString(database.error()));
-        }
+    if (!databaseOpensForPicker(CommonDialog1->FileName)) {
         return false;
     }
     state.InputCaller = state::InputCallerCode::ThreeStage;
@@ -188,17 +183,9 @@ bool frmInputFile3Stage::accessStep() {
     state.threeStage.AccessTableName = picker.cboPrimTblNames->currentText().toStdString();
     state.threeStage.SecondaryTableName = picker.cboSecTblNames->currentText().toStdString();
     state.threeStage.DataTableName = picker.cboTblNames->currentText().toStdString();
-    const FieldRoles roles{picker.txtexam->text().toStdString(),
-                           picker.txtaud->text().toStdString(),
-                           picker.txtdiff->text().toStdString()};
-    // One or two filled value boxes give the format; none or three leave it as it was.
-    const auto format = dataFormatFromRoles(roles);
-    if (auto* c = caller()) {
-        c->chooseDataFormat(format ? std::optional(*format) : std::nullopt);
-    }
-    if (format) {
-        state.DataFormat = *format;
-    }
+    takeDataFormatFromRoles(caller(), {picker.txtexam->text().toStdString(),
+                                       picker.txtaud->text().toStdString(),
+                                       picker.txtdiff->text().toStdString()});
     return true;
 }
 

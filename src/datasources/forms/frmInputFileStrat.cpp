@@ -3,7 +3,7 @@
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccessStrat.h"
-#include "platform/database/database.h"
+#include "datasources/forms/picker_steps.h"
 #include "platform/files/text_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -163,12 +163,7 @@ void frmInputFileStrat::cmdOK_Click() {
 
 bool frmInputFileStrat::accessStep() {
     auto& state = state::programState();
-    auto database = platform::database::openDatabase(CommonDialog1->FileName.toStdString());
-    if (!database) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        if (platform::database::isCannotObtainAccess(database.error())) {
-            ui::msgBox(QString::fromStdString(database.error()));
-        }
+    if (!databaseOpensForPicker(CommonDialog1->FileName)) {
         return false;
     }
     state.InputCaller = caller_;
@@ -176,16 +171,9 @@ bool frmInputFileStrat::accessStep() {
     ui::forms::showModal(picker);
     state.stratified.UniverseTableName = picker.cboUnivTblNames->currentText().toStdString();
     state.stratified.DataTableName = picker.cboTblNames->currentText().toStdString();
-    const FieldRoles roles{picker.Text1->text().toStdString(), picker.Text2->text().toStdString(),
-                           picker.Text3->text().toStdString()};
-    // One or two filled value boxes give the format; none or three leave it as it was.
-    const auto format = dataFormatFromRoles(roles);
-    if (auto* caller = dataSourceCaller(caller_)) {
-        caller->chooseDataFormat(format ? std::optional(*format) : std::nullopt);
-    }
-    if (format) {
-        state.DataFormat = *format;
-    }
+    takeDataFormatFromRoles(dataSourceCaller(caller_),
+                            {picker.Text1->text().toStdString(), picker.Text2->text().toStdString(),
+                             picker.Text3->text().toStdString()});
     return true;
 }
 

@@ -110,19 +110,28 @@ CASE_NESTED = [
 # Case 4: counts.  Unit means are a_i / m_i of 0/1 items.  (z, Z_g, N_g, M, m, a)
 CASE_COUNTS = [("50", "200", 3, 100, 10, 2), ("40", "120", 2, 80, 8, 0)]
 
-# Case 5: counts, a further two-stage attribute sample: a unit sampled in full (m = M), a unit
+# Case 5: the two-stage sample of tests/fixtures/rhc_two_stage (every carrier holds it): three
+# primary units, examined and audited values, the differences derived.  South Clinic's
+# differences are +5, -5 and 0.  (z, Z_g, N_g, M, [(examined, audited)])
+CASE_FIXTURE = [
+    ("30", "100", 3, 40, [(100, 90), (50, 50), (80, 70), (20, 20)]),
+    ("20", "50", 2, 25, [(10, 5), (10, 15), (7, 7)]),
+    ("45", "120", 4, 60, [(200, 180), (150, 150)]),
+]
+
+# Case 6: counts, a further two-stage attribute sample: a unit sampled in full (m = M), a unit
 # with one sampled item that has the attribute, fractional sizes.  (z, Z_g, N_g, M, m, a)
 CASE_COUNTS_FURTHER = [("12.5", "60", 4, 30, 30, 6), ("20", "45.5", 3, 50, 1, 1),
                        ("7", "21", 2, 40, 12, 5)]
 
-# Case 6: counts in three stages (the appraisal's worked example).  Primary units (z, Z_g, N_g,
+# Case 7: counts in three stages (the appraisal's worked example).  Primary units (z, Z_g, N_g,
 # count of secondary units) with their secondary units (z, G, NG, M, m, a).
 CASE_NESTED_COUNTS = [
     (("10", "25", 2, 4), [("4", "5", 2, 100, 10, 2), ("3", "5", 2, 80, 8, 1)]),
     (("15", "25", 2, 3), [("6", "10", 2, 50, 5, 1), ("5", "5", 1, 60, 6, 0)]),
 ]
 
-# Case 7: counts in three stages, a further sample: a secondary unit with no sampled item, one
+# Case 8: counts in three stages, a further sample: a secondary unit with no sampled item, one
 # with a single sampled item, one sampled in full, three primary units.
 CASE_NESTED_COUNTS_FURTHER = [
     (("40", "90", 3, 6), [("10", "25", 3, 20, 0, 0), ("5", "12.5", 3, 30, 4, 3)]),
@@ -156,6 +165,12 @@ if __name__ == "__main__":
         show(f"three stages, inside primary unit of size {z}", inner)
         first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
     show("three stages, over the primary units", rhc(first))
+
+    for kind, pick in (("examined", lambda e, a: e), ("audited", lambda e, a: a),
+                       ("difference", lambda e, a: e - a)):
+        show(f"two stages, the fixture sample, {kind}",
+             two_stage([(z, Zg, Ng, M, [str(pick(e, a)) for e, a in items])
+                        for z, Zg, Ng, M, items in CASE_FIXTURE]))
 
     show("counts", rhc([(z, Zg, Ng, *srs_unit(M, m, counts(m, a)))
                         for z, Zg, Ng, M, m, a in CASE_COUNTS]))

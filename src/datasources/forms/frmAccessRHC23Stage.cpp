@@ -1,0 +1,365 @@
+#include "datasources/forms/frmAccessRHC23Stage.h"
+
+#include "datasources/access_field_roles.h"
+#include "datasources/forms/database_table_list.h"
+#include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tolvane::datasources::forms {
+
+using state::DataFormatCode;
+using state::InputCallerCode;
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmAccessRHC23Stage)
+
+namespace {
+
+const QColor kLightGreen(192, 255, 192);
+const QColor kPaleYellow(255, 255, 192);
+const QColor kYellowButton(255, 255, 128);
+
+QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& caption, double left,
+                     double top, double width, double height) {
+    auto* label = placeControl<QLabel>(parent, name, caption, left, top, width, height);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The captions of the six unit boxes: two-stage, then three-stage.
+const std::array<const char*, 6> kTwoStageUnitLabels = {
+    "Primary unit ID",
+    "Number of secondary       units (universe)",
+    "Number of secondary        units (sample)",
+    "Size of primary unit",
+    "Size of group containing         this primary unit",
+    "Number of units in group"};
+const std::array<const char*, 6> kThreeStageUnitLabels = {
+    "           Unit ID",
+    "        Number of units                (universe)",
+    "        Number of units                 (sample)",
+    "            Size of unit",
+    "Size of group containing               this unit",
+    "Number of units in group"};
+
+const char* const kPrimaryInstruction = "  Select the field containing the primary unit IDs and "
+                                        "click on the top box.  Repeat for the remaining five "
+                                        "fields.";
+const char* const kDataInstruction =
+    "  Select a field from the list and click on one of the right-hand boxes.           Repeat "
+    "this for any remaining fields in the data set.  Then click on OK.";
+
+} // namespace
+
+frmAccessRHC23Stage::frmAccessRHC23Stage() {
+    setObjectName(QStringLiteral("frmAccessRHC23Stage"));
+    setWindowTitle(QStringLiteral("Access Table and Field Names - RHC 2-Stage Variable Appraisal"));
+    ui::resizeTwips(*this, 9600, 8880);
+
+    lblDBName = placeControl<QLabel>(this, "lblDBName", QStringLiteral("Database Name"), 360, 240,
+                                     1455, 255);
+    txtDBName = placeControl<QLineEdit>(this, "txtDBName", 1920, 180, 7320, 315);
+
+    // The unit table.
+    Label3 = wrappedLabel(this, "Label3", QStringLiteral(" Table for the  primary units"), 360, 840,
+                          2055, 495);
+    ui::setBackColor(*Label3, kLightGreen);
+    Label7 = placeControl<QLabel>(this, "Label7", QStringLiteral("Select the table"), 360, 1440,
+                                  2055, 255);
+    cboUnivTblNames = placeControl<QComboBox>(this, "cboUnivTblNames", 240, 1680, 2175, 315);
+    cboUnivTblNames->setEditable(true);
+    Command3 = placeControl<QPushButton>(
+        this, "Command3", QStringLiteral("Click here to see field names."), 2640, 840, 2640, 495);
+    ui::setBackColor(*Command3, kYellowButton);
+    List2 = placeControl<QListWidget>(this, "List2", 2640, 1440, 2640, 2655);
+    Label4 =
+        placeControl<QLabel>(this, "Label4", QStringLiteral(" FIELD NAMES"), 5520, 840, 1455, 255);
+    const std::array<const char*, 6> labelNames = {"lbl1", "lbl2", "lbl3", "lbl4", "lbl5", "lbl6"};
+    const std::array<const char*, 6> boxNames = {"Text1", "Text2", "Text3",
+                                                 "Text4", "Text5", "Text6"};
+    std::array<QLineEdit*, 6> boxes{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const double row = 1140 + 540 * static_cast<double>(i);
+        lbl[i] = wrappedLabel(this, labelNames[i], QString::fromLatin1(kTwoStageUnitLabels[i]),
+                              5520, row, 2400, 495);
+        boxes[i] = placeControl<QLineEdit>(this, boxNames[i], 7980, row + 60, 1500, 315);
+    }
+    Text1 = boxes[0];
+    Text2 = boxes[1];
+    Text3 = boxes[2];
+    Text4 = boxes[3];
+    Text5 = boxes[4];
+    Text6 = boxes[5];
+    lblPrimInstruct = wrappedLabel(this, "lblPrimInstruct",
+                                   QString::fromLatin1(kPrimaryInstruction), 240, 4440, 9240, 495);
+    ui::setBackColor(*lblPrimInstruct, kPaleYellow);
+
+    // The sample-data table.
+    Label2 = wrappedLabel(this, "Label2", QStringLiteral("Table for the sample data"), 360, 5160,
+                          2055, 495);
+    ui::setBackColor(*Label2, kLightGreen);
+    lblTblNames = placeControl<QLabel>(this, "lblTblNames", QStringLiteral("Select the table"), 360,
+                                       5760, 2055, 255);
+    cboTblNames = placeControl<QComboBox>(this, "cboTblNames", 240, 6000, 2175, 315);
+    cboTblNames->setEditable(true);
+    Command1 = placeControl<QPushButton>(
+        this, "Command1", QStringLiteral("Click here to see field names."), 2640, 5160, 2640, 495);
+    ui::setBackColor(*Command1, kYellowButton);
+    List1 = placeControl<QListWidget>(this, "List1", 2640, 5760, 2640, 1335);
+    Label1 =
+        placeControl<QLabel>(this, "Label1", QStringLiteral(" FIELD NAMES"), 5520, 5160, 1455, 255);
+    lblLabel1 = placeControl<QLabel>(this, "lblLabel1", QStringLiteral("Examined Values"), 5520,
+                                     5520, 2400, 255);
+    txtexam = placeControl<QLineEdit>(this, "txtexam", 7980, 5490, 1500, 315);
+    lblLabel2 = placeControl<QLabel>(this, "lblLabel2", QStringLiteral("Audited Values"), 5520,
+                                     6060, 2400, 255);
+    txtaud = placeControl<QLineEdit>(this, "txtaud", 7980, 6030, 1500, 315);
+    lblLabel3 = placeControl<QLabel>(this, "lblLabel3", QStringLiteral("Difference Values"), 5520,
+                                     6600, 2400, 255);
+    txtdiff = placeControl<QLineEdit>(this, "txtdiff", 7980, 6570, 1500, 315);
+    lblInstruct = wrappedLabel(this, "lblInstruct", QString::fromLatin1(kDataInstruction), 240,
+                               7200, 9240, 735);
+    ui::setBackColor(*lblInstruct, kPaleYellow);
+
+    cmdExit =
+        placeControl<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 1200, 8160, 1455, 495);
+    ui::setBackColor(*cmdExit, QColor(255, 192, 255));
+    Command2 =
+        placeControl<QPushButton>(this, "Command2", QStringLiteral("HELP"), 4080, 8160, 1455, 495);
+    ui::setBackColor(*Command2, ui::HelpButtonColor);
+    cmdOK = placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 6960, 8160, 1455, 495);
+    ui::setBackColor(*cmdOK, QColor(192, 255, 255));
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             Command3, List2, lblPrimInstruct, Command1, List1, lblLabel1, txtexam, lblLabel2,
+             txtaud, lblLabel3, txtdiff, lblInstruct, cmdOK}) {
+        hidden->setVisible(false);
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        lbl[i]->setVisible(false);
+        boxes[i]->setVisible(false);
+    }
+
+    connect(cboUnivTblNames, &QComboBox::activated, this,
+            &frmAccessRHC23Stage::cboUnivTblNames_Click);
+    connect(cboTblNames, &QComboBox::activated, this, &frmAccessRHC23Stage::cboTblNames_Click);
+    ui::onLostFocus(*cboUnivTblNames, [this] { cboUnivTblNames_LostFocus(); });
+    ui::onLostFocus(*cboTblNames, [this] { cboTblNames_LostFocus(); });
+    connect(Command3, &QPushButton::clicked, this, &frmAccessRHC23Stage::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmAccessRHC23Stage::Command1_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAccessRHC23Stage::cmdOK_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmAccessRHC23Stage::cmdExit_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmAccessRHC23Stage::Command2_Click);
+    for (QLineEdit* box : boxes) {
+        ui::onMouseDown(*box, [this, box] {
+            dropSelectedField(*List2, *box);
+            return false;
+        });
+    }
+    for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
+        ui::onMouseDown(*box, [this, box] {
+            dropSelectedField(*List1, *box);
+            return false;
+        });
+    }
+}
+
+std::array<QLineEdit*, 6> frmAccessRHC23Stage::unitBoxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text6};
+}
+
+std::array<std::string, 6> frmAccessRHC23Stage::unitFieldNames() const {
+    std::array<std::string, 6> names;
+    const auto boxes = unitBoxes();
+    for (std::size_t i = 0; i < 6; ++i) {
+        names[i] = boxes[i]->text().toStdString();
+    }
+    return names;
+}
+
+void frmAccessRHC23Stage::resetChoices() {
+    txtDBName->clear();
+    cboTblNames->clear();
+    cboTblNames->setEditText(QString());
+    List1->clear();
+    for (QLineEdit* box : unitBoxes()) {
+        box->clear();
+    }
+    for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
+        box->clear();
+    }
+    lblInstruct->setVisible(false);
+}
+
+void frmAccessRHC23Stage::Form_Activate() {
+    txtDBName->clear();
+    for (QComboBox* combo : {cboTblNames, cboUnivTblNames}) {
+        combo->clear();
+        combo->setEditText(QString());
+    }
+    List1->clear();
+    List2->clear();
+    for (QLineEdit* box : unitBoxes()) {
+        box->clear();
+    }
+    lblLabel1->setText(QStringLiteral("Examined Values"));
+    lblLabel2->setText(QStringLiteral("Audited Values"));
+    lblLabel3->setText(QStringLiteral("Difference Values"));
+    lblInstruct->setVisible(false);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+
+    const bool threeStage = state::programState().InputCaller == InputCallerCode::RhcThreeStage;
+    const auto& captions = threeStage ? kThreeStageUnitLabels : kTwoStageUnitLabels;
+    for (std::size_t i = 0; i < 6; ++i) {
+        lbl[i]->setText(QString::fromLatin1(captions[i]));
+    }
+    if (threeStage) {
+        setWindowTitle(
+            QStringLiteral("Access Table and Field Names - RHC 3-Stage Variable Appraisal"));
+        ui::setGeometryTwips(*Label3, 360, 840, 2055, 735);
+        ui::setGeometryTwips(*Label7, 360, 1680, 2055, 255);
+        ui::setGeometryTwips(*cboUnivTblNames, 240, 1920, 2175, 315);
+        Label3->setText(QStringLiteral("Table for the primary/secondary units"));
+    } else {
+        setWindowTitle(
+            QStringLiteral("Access Table and Field Names - RHC 2-Stage Variable Appraisal"));
+        Label3->setText(QStringLiteral(" Table for the  primary units"));
+        ui::setGeometryTwips(*Label3, 360, 840, 2055, 495);
+        ui::setGeometryTwips(*Label7, 360, 1440, 2055, 255);
+        ui::setGeometryTwips(*cboUnivTblNames, 240, 1680, 2175, 315);
+    }
+    lblPrimInstruct->setText(QString::fromLatin1(kPrimaryInstruction));
+
+    database_.reset();
+    database_ = openAndListTables(ui::forms::get<frmInputFileRHC23Stage>().CommonDialog1->FileName,
+                                  *txtDBName, *cboUnivTblNames);
+    for (int i = 0; i < cboUnivTblNames->count(); ++i) {
+        cboTblNames->addItem(cboUnivTblNames->itemText(i));
+    }
+    cboTblNames->setCurrentIndex(-1);
+    cboTblNames->setEditText(QString());
+}
+
+void frmAccessRHC23Stage::cboUnivTblNames_Click() {
+    Command3->setVisible(true);
+    List2->setVisible(true);
+    List2->clear();
+    cboUnivTblNames_LostFocus();
+}
+
+void frmAccessRHC23Stage::cboUnivTblNames_LostFocus() {
+    if (cboUnivTblNames->currentText().isEmpty()) {
+        return;
+    }
+    // Identifiers may be texts or dates: the unit list offers every field but Yes/No and Byte.
+    listPickableFields(database_.get(), cboUnivTblNames->currentText(), *List2,
+                       isPickableUnitField);
+    lblPrimInstruct->setVisible(true);
+}
+
+void frmAccessRHC23Stage::cboTblNames_Click() {
+    Command1->setVisible(true);
+    List1->setVisible(true);
+    List1->clear();
+    lblInstruct->setVisible(true);
+    cmdOK->setVisible(true);
+    const int format = static_cast<int>(state::programState().DataFormat);
+    if (format >= 4 && format <= 6) {
+        for (QWidget* w : std::initializer_list<QWidget*>{lblLabel2, txtaud, lblLabel3, txtdiff}) {
+            w->setVisible(true);
+        }
+        lblInstruct->setText(QStringLiteral(
+            "  Select a field from the list and      click on one of the right-hand      "
+            "boxes.  Repeat this for the          other field in the data set.            "
+            "Then click on OK."));
+    }
+    cboTblNames_LostFocus();
+}
+
+void frmAccessRHC23Stage::cboTblNames_LostFocus() {
+    if (!cboTblNames->currentText().isEmpty()) {
+        listPickableFields(database_.get(), cboTblNames->currentText(), *List1);
+    }
+}
+
+void frmAccessRHC23Stage::Command3_Click() {
+    for (std::size_t i = 0; i < 6; ++i) {
+        lbl[i]->setVisible(true);
+        unitBoxes()[i]->setVisible(true);
+    }
+}
+
+void frmAccessRHC23Stage::Command1_Click() {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblLabel1, txtexam, lblInstruct, lblLabel2,
+                                                      txtaud, lblLabel3, txtdiff}) {
+        w->setVisible(true);
+    }
+    for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
+        box->clear();
+    }
+}
+
+void frmAccessRHC23Stage::cmdOK_Click() {
+    auto& state = state::programState();
+    const FieldRoles roles{txtexam->text().toStdString(), txtaud->text().toStdString(),
+                           txtdiff->text().toStdString()};
+    const bool e = !roles.examined.empty();
+    const bool a = !roles.audited.empty();
+    const bool d = !roles.difference.empty();
+    if (!e && !a && !d) {
+        ui::msgBox(
+            QStringLiteral("You must specify a format for the table containing the sample data."));
+        return;
+    }
+    if (e + a + d == 1) {
+        state.DataFormat = e ? DataFormatCode::Examined
+                             : (a ? DataFormatCode::Audited : DataFormatCode::Difference);
+    } else if (e + a + d == 2) {
+        state.DataFormat =
+            !d ? DataFormatCode::ExaminedAudited
+               : (e ? DataFormatCode::ExaminedDifference : DataFormatCode::AuditedDifference);
+    }
+    if ((e && roles.examined == roles.audited) || (e && roles.examined == roles.difference) ||
+        (a && roles.audited == roles.difference)) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        ui::msgBox(QStringLiteral("Two of your field names are the same."));
+        for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
+            box->clear();
+        }
+        List1->clearSelection();
+        List1->setCurrentRow(-1);
+        return;
+    }
+    // Three value fields name no data format: the appraisal could not tell which two to read.
+    if (const auto format = dataFormatFromRoles(roles); !format) {
+        ui::msgBox(QString::fromStdString(format.error()));
+        return;
+    }
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    ui::forms::hide(*this);
+}
+
+void frmAccessRHC23Stage::cmdExit_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmAccessRHC23Stage::Command2_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+} // namespace tolvane::datasources::forms

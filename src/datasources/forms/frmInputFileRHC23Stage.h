@@ -1,0 +1,54 @@
+// The File Information form of the RHC two- and three-stage variable appraisals: text files (a
+// data file, then the unit file), one workbook, or one database whose two tables are chosen on
+// the RHC picker.  It captions itself by the caller code (6 two-stage, 7 three-stage), records
+// the choice in the RHC state and reveals its caller's CONTINUE step; the caller's "CONTINUE"
+// reads everything.
+#pragma once
+
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/form.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::datasources::forms {
+
+class frmInputFileRHC23Stage : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmInputFileRHC23Stage();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    QGroupBox* Frame1;
+    QRadioButton* optDisk;
+    QRadioButton* optAccess;
+    QRadioButton* optExcel;
+    QPushButton* Command1;
+    QLabel* Label1;
+    QPushButton* cmdpuread;
+    QLabel* lblpuread;
+    QPushButton* cmdHELP;
+    ui::CommonDialog* CommonDialog1;
+    ui::CommonDialog* CommonDialog2;
+
+public slots:
+    void optDisk_Click();
+    void optAccess_Click();
+    void optExcel_Click();
+    void Command1_Click();
+    void cmdpuread_Click();
+    void cmdHELP_Click();
+
+private:
+    void showSourceButton(const QString& caption);
+    QString sourceFilter() const;
+    bool accessStep(); // false when the database did not open or the picker was closed
+    void handBack();   // hides this form and shows the caller with its CONTINUE step
+};
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,347 @@
+#include "datasources/rhc_primary_units.h"
+
+#include "datasources/excel_cell_address_reader.h"
+#include "datasources/numeric_text.h"
+#include "datasources/right_to_left_field_parser.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace tolvane::datasources {
+
+namespace {
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// A whole number of units: rounded, halves to even, within 1 .. `max` in magnitude.
+std::optional<std::int64_t> wholeCount(double value, std::int64_t max) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    const double whole = std::nearbyint(value);
+    if (whole > static_cast<double>(max) || whole < -static_cast<double>(max) - 1.0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(whole);
+}
+
+// The parser's rules for the unit files.  Numbers may carry the full precision of the sizes that
+// the RHC selection writes (up to 15 significant digits), so a number may be longer than the 11
+// characters of a count.
+RightToLeftFieldRules lineRules(const RhcUnitRules& rules) {
+    RightToLeftFieldRules r;
+    r.fieldCount = 5;
+    r.foreign = RightToLeftFieldRules::Foreign::Refuse;
+    r.maxFieldChars = 24;
+    r.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
+    r.identifierKeepsSeparator = true;
+    r.identifierDropsTabs = true;
+    r.identifierWidth = rules.idWidth;
+    r.padIdentifier = false;
+    return r;
+}
+
+const char* const kItemWords[6] = {"identifier",
+                                   "number of secondary units in the universe",
+                                   "number of secondary units in the sample",
+                                   "primary unit size",
+                                   "group size",
+                                   "number of primary units in the group"};
+
+// Fills item `item` (1 to 5) of a record from a number; false when a count is out of range.
+bool setItem(RhcUnitRecord& r, int item, double value, const RhcUnitRules& rules) {
+    switch (item) {
+    case 1:
+    case 5: {
+        const auto whole = wholeCount(value, kInt32Max);
+        if (!whole) {
+            return false;
+        }
+        (item == 1 ? r.universe : r.groupCount) = *whole;
+        return true;
+    }
+    case 2: {
+        const auto whole = wholeCount(value, rules.sampleMax);
+        if (!whole) {
+            return false;
+        }
+        r.sample = *whole;
+        return true;
+    }
+    case 3:
+        r.size = value;
+        return true;
+    case 4:
+        r.groupSize = value;
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string whyOf(RightToLeftFailure failure) {
+    switch (failure) {
+    case RightToLeftFailure::ForeignCharacter:
+        return "holds a character that is not part of a number among its numbers.";
+    case RightToLeftFailure::FieldTooLong:
+        return "holds a number of more than 24 characters.";
+    case RightToLeftFailure::NotANumber:
+        return "holds a value that is not a number.";
+    case RightToLeftFailure::MissingField:
+    case RightToLeftFailure::MissingIdentifier:
+        break;
+    }
+    return "cannot be read.";
+}
+
+std::string tableWords(const std::string& table) {
+    return "the table \"" + table + "\"";
+}
+
+} // namespace
+
+Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules) {
+    // Foreign characters are skipped to find the five numbers; a line that has them is then
+    // read again refusing them, so that "12a" is refused rather than read as 12, while a line of
+    // fewer numbers is a line without its values.
+    auto skipping = lineRules(rules);
+    skipping.foreign = RightToLeftFieldRules::Foreign::Skip;
+    RightToLeftFields parsed = parseRightToLeftFields(line, skipping);
+    if (parsed.complete()) {
+        parsed = parseRightToLeftFields(line, lineRules(rules));
+    }
+    if (parsed.failure && *parsed.failure != RightToLeftFailure::MissingField &&
+        *parsed.failure != RightToLeftFailure::MissingIdentifier) {
+        return Error{whyOf(*parsed.failure)};
+    }
+    RhcUnitRecord record;
+    // fieldsFromRight: N_g, Z_g, z, m, M.
+    for (std::size_t f = 0; f < parsed.fieldsFromRight.size(); ++f) {
+        const int item = 5 - static_cast<int>(f);
+        if (!setItem(record, item, parsed.fieldsFromRight[f], rules)) {
+            return Error{std::string("holds a ") + kItemWords[item] + " that is too large."};
+        }
+    }
+    if (parsed.complete()) {
+        record.id = parsed.identifier;
+    }
+    return record;
+}
+
+Result<RhcUnitCells> resolveRhcUnitCells(const std::array<std::string, 6>& addresses) {
+    RhcUnitCells cells{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto cell = resolveCellAddress(addresses[i]);
+        if (!cell) {
+            return Error{cell.error()};
+        }
+        cells[i] = *cell;
+    }
+    return cells;
+}
+
+RhcUnitRecord readRhcUnitRow(const platform::workbook::Sheet& sheet, const RhcUnitCells& cells,
+                             long offset, const RhcUnitRules& rules) {
+    RhcUnitRecord record;
+    auto cellAt = [&](std::size_t i) {
+        const long row = cells[i].row + offset;
+        if (row > platform::workbook::kMaxRows) {
+            return platform::workbook::CellValue{};
+        }
+        return sheet.cell(static_cast<int>(row), cells[i].column);
+    };
+    record.id = cellAt(0).displayText();
+    for (int item = 1; item <= 5; ++item) {
+        const auto cell = cellAt(static_cast<std::size_t>(item));
+        std::optional<double> value;
+        if (cell.isNumber()) {
+            value = cell.number;
+        } else if (cell.kind == platform::workbook::CellValue::Kind::Text) {
+            value = parseNumericText(cell.text);
+        }
+        if (value && std::isfinite(*value)) {
+            RhcUnitRecord scratch = record;
+            if (setItem(scratch, item, *value, rules)) {
+                record = scratch;
+            }
+        }
+    }
+    return record;
+}
+
+Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database& database,
+                                                    const std::string& table,
+                                                    const std::array<std::string, 6>& fields) {
+    auto cursor = database.openTable(table);
+    if (!cursor) {
+        return Error{tableWords(table) + " cannot be opened."};
+    }
+    RhcUnitTableReader reader;
+    reader.table_ = table;
+    reader.names_ = fields;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto index = (*cursor)->fieldIndex(fields[i]);
+        if (!index) {
+            return Error{tableWords(table) + " has no field \"" + fields[i] + "\"."};
+        }
+        reader.fields_[i] = *index;
+    }
+    reader.cursor_ = std::move(*cursor);
+    return reader;
+}
+
+Result<bool> RhcUnitTableReader::next() {
+    ++record_;
+    auto more = cursor_->next();
+    if (!more) {
+        return Error{"record " + std::to_string(record_) + " of " + tableWords(table_) +
+                     " cannot be read."};
+    }
+    return *more;
+}
+
+Result<RhcUnitRecord> RhcUnitTableReader::record(const RhcUnitRules& rules) const {
+    RhcUnitRecord record;
+    auto fault = [&](std::size_t i, const char* what) {
+        return Error{"record " + std::to_string(record_) + " of " + tableWords(table_) + " " +
+                     what + " in its field \"" + names_[i] + "\"."};
+    };
+    const auto& id = cursor_->value(fields_[0]);
+    if (std::holds_alternative<std::monostate>(id)) {
+        return fault(0, "holds no value");
+    }
+    record.id = platform::database::valueText(id);
+    for (int item = 1; item <= 5; ++item) {
+        const auto i = static_cast<std::size_t>(item);
+        const auto& value = cursor_->value(fields_[i]);
+        if (std::holds_alternative<std::monostate>(value)) {
+            return fault(i, "holds no value");
+        }
+        const auto number = parseNumericText(platform::database::valueText(value));
+        if (!number || !std::isfinite(*number)) {
+            return fault(i, "holds no number");
+        }
+        if (!setItem(record, item, *number, rules)) {
+            return fault(i, "holds a number too large");
+        }
+    }
+    return record;
+}
+
+Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording) {
+    const std::string carrier = tableWording ? "In the primary unit table, "
+                                             : "In the primary "
+                                               "unit file, ";
+    const std::string forUnit = " for primary unit " + std::to_string(i) + ".";
+    if (unit.id.empty()) {
+        return Error{carrier + "a value is missing" + forUnit};
+    }
+    if (unit.universe <= 0) {
+        return Error{carrier + "the number of secondary units in the universe must be positive" +
+                     forUnit};
+    }
+    if (unit.sample <= 0) {
+        return Error{carrier + "the number of secondary units in the sample must be positive" +
+                     forUnit};
+    }
+    if (unit.sample > unit.universe) {
+        return Error{"In the primary unit file, the number of secondary units in the sample is "
+                     "larger than the number of secondary units in the universe" +
+                     forUnit};
+    }
+    if (!(unit.size > 0.0)) {
+        return Error{carrier + "the primary unit size must be positive" + forUnit};
+    }
+    if (!(unit.groupSize > 0.0)) {
+        return Error{carrier + "the group size must be positive" + forUnit};
+    }
+    if (unit.groupCount <= 0) {
+        return Error{carrier + "the number of primary units in the group must be positive" +
+                     forUnit};
+    }
+    return {};
+}
+
+Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n) {
+    std::vector<RhcUnitRecord> units;
+    std::size_t pos = 0;
+    for (long i = 1; i <= n; ++i) {
+        if (pos >= text.size()) {
+            return Error{kPrimaryUnitFileShort};
+        }
+        const std::size_t end = text.find('\n', pos);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        std::string_view line = text.substr(pos, stop - pos);
+        pos = stop + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        auto unit = parseRhcUnitLine(line);
+        if (!unit) {
+            return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
+                         std::to_string(i) + " " + unit.error()};
+        }
+        if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
+            return Error{checked.error()};
+        }
+        units.push_back(std::move(*unit));
+    }
+    return units;
+}
+
+Result<std::vector<RhcUnitRecord>>
+readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
+                        const std::array<std::string, 6>& firstCells, long n) {
+    const auto cells = resolveRhcUnitCells(firstCells);
+    if (!cells) {
+        return Error{cells.error()};
+    }
+    std::vector<RhcUnitRecord> units;
+    for (long i = 1; i <= n; ++i) {
+        RhcUnitRecord unit = readRhcUnitRow(sheet, *cells, i - 1);
+        if (auto checked = checkRhcPrimaryUnit(unit, i, false); !checked) {
+            return Error{checked.error()};
+        }
+        units.push_back(std::move(unit));
+    }
+    return units;
+}
+
+Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::Database& database,
+                                                           const std::string& table,
+                                                           const std::array<std::string, 6>& fields,
+                                                           long n) {
+    auto reader = RhcUnitTableReader::open(database, table, fields);
+    auto trouble = [](const std::string& why) {
+        std::string detail = why;
+        if (!detail.empty()) {
+            detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));
+        }
+        return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + detail};
+    };
+    if (!reader) {
+        return trouble(reader.error());
+    }
+    std::vector<RhcUnitRecord> units;
+    for (long i = 1; i <= n; ++i) {
+        const auto more = reader->next();
+        if (!more) {
+            return trouble(more.error());
+        }
+        if (!*more) {
+            return Error{kPrimaryUnitTableEnd};
+        }
+        auto unit = reader->record();
+        if (!unit) {
+            return trouble(unit.error());
+        }
+        if (auto checked = checkRhcPrimaryUnit(*unit, i, true); !checked) {
+            return Error{checked.error()};
+        }
+        units.push_back(std::move(*unit));
+    }
+    return units;
+}
+
+} // namespace tolvane::datasources

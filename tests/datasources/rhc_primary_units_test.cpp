@@ -1,0 +1,217 @@
+// The RHC primary-unit records from a text file, a sheet and a database table, with the checks
+// and messages of the two-stage appraisal.
+#include "datasources/rhc_primary_units.h"
+
+#include "support/core/memory_sheet.h"
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::datasources;
+using tolvane::test_support::MemorySheet;
+namespace db = tolvane::platform::database;
+
+// Lines of a unit file: identifier, M, m, z, Z_g, N_g.
+struct LineCase {
+    const char* line;
+    RhcUnitRecord expected;
+};
+
+TEST(RhcPrimaryUnits, LinesAreReadFromTheRight) {
+    const std::vector<LineCase> cases = {
+        {"PU7 120 3 4500.5 9000 4", {"PU7 ", 120, 3, 4500.5, 9000, 4}},
+        // The identifier keeps blanks and digits, and the blanks before M.
+        {"Region 7   40 2 30 100 3", {"Region 7   ", 40, 2, 30, 100, 3}},
+        // Tabs separate and leave the identifier.
+        {"North\t\t40\t2\t30\t100\t3", {"North", 40, 2, 30, 100, 3}},
+        // Two blanks before five numbers are an identifier.
+        {"  40 2 30 100 3", {"  ", 40, 2, 30, 100, 3}},
+        // Five numbers and nothing left of them: no identifier (and the leftmost, which no
+        // separator ends, is not taken).
+        {"40 2 30 100 3", {"", 0, 2, 30, 100, 3}},
+        // A blank line, and a line of four numbers after a word, hold no identifier.
+        {"", {"", 0, 0, 0, 0, 0}},
+        {"Clinic 2 30 100 3", {"", 0, 2, 30, 100, 3}},
+        // Whole numbers round halves to even; sizes keep every digit that the selection wrote.
+        {"A 12.5 2.5 1234.56789012345 98765.4321098765 3.5",
+         {"A ", 12, 2, 1234.56789012345, 98765.4321098765, 4}},
+        // Identifiers are cut to 25 characters.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 40 2 30 100 3",
+         {"ABCDEFGHIJKLMNOPQRSTUVWXY", 40, 2, 30, 100, 3}},
+    };
+    for (const auto& c : cases) {
+        const auto record = parseRhcUnitLine(c.line);
+        ASSERT_TRUE(record.ok()) << c.line << ": " << record.error();
+        EXPECT_EQ(*record, c.expected) << '"' << c.line << '"';
+    }
+}
+
+TEST(RhcPrimaryUnits, BadNumbersAreRefusedNotDropped) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"PU1 12a 2 30 100 3", "holds a character that is not part of a number among its numbers."},
+        {"PU1 5,000 2 30 100 3",
+         "holds a character that is not part of a number among its numbers."},
+        {"PU1 40 2 3.0.1 100 3", "holds a value that is not a number."},
+        {"PU1 40 - 30 100 3", "holds a value that is not a number."},
+        {"PU1 40 32768 30 100 3", "holds a number of secondary units in the sample that is too "
+                                  "large."},
+        {"PU1 40 2 30 100 1234567890123456789012345", "holds a number of more than 24 "
+                                                      "characters."},
+    };
+    for (const auto& [line, why] : cases) {
+        const auto record = parseRhcUnitLine(line);
+        ASSERT_FALSE(record.ok()) << line;
+        EXPECT_EQ(record.error(), why) << line;
+    }
+    // The three-stage secondary-unit records take larger samples and longer identifiers.
+    RhcUnitRules threeStage;
+    threeStage.idWidth = 30;
+    threeStage.sampleMax = 2147483647;
+    const auto wide =
+        parseRhcUnitLine("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 99999 40000 1 2 3", threeStage);
+    ASSERT_TRUE(wide.ok()) << wide.error();
+    EXPECT_EQ(wide->id, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    EXPECT_EQ(wide->sample, 40000);
+}
+
+TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
+    const std::string good = "North 40 2 30 100 3\r\nSouth 25 5 20 50 2\nextra line not read\n";
+    auto read = readRhcPrimaryUnitText(good, 2);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, (std::vector<RhcUnitRecord>{{"North ", 40, 2, 30, 100, 3},
+                                                 {"South ", 25, 5, 20, 50, 2}}));
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"North 40 2 30 100 3\n", std::string(kPrimaryUnitFileShort)},
+        {"North 40 2 30 100 3\n\n",
+         "In the primary unit file, a value is missing for primary unit 2."},
+        {"North 40 2 30 100 3\nS 0 2 30 100 3\n",
+         "In the primary unit file, the number of secondary units in the universe must be "
+         "positive for primary unit 2."},
+        {"North 40 0 30 100 3\n",
+         "In the primary unit file, the number of secondary units in the sample must be positive "
+         "for primary unit 1."},
+        {"North 40 41 30 100 3\n",
+         "In the primary unit file, the number of secondary units in the sample is larger than "
+         "the number of secondary units in the universe for primary unit 1."},
+        {"North 40 2 0 100 3\n",
+         "In the primary unit file, the primary unit size must be positive for primary unit 1."},
+        {"North 40 2 30 -1 3\n",
+         "In the primary unit file, the group size must be positive for primary unit 1."},
+        {"North 40 2 30 100 0\n", "In the primary unit file, the number of primary units in the "
+                                  "group must be positive for primary unit 1."},
+        {"North 40 2 30 100 3\nSouth 25 5 20 50 2x\n",
+         "The program had trouble reading your primary unit file.  Line 2 holds a character that "
+         "is not part of a number among its numbers."},
+    };
+    for (const auto& [text, message] : cases) {
+        read = readRhcPrimaryUnitText(text, 2);
+        ASSERT_FALSE(read.ok()) << text;
+        EXPECT_EQ(read.error(), message) << text;
+    }
+    // m equal to M passes; Z of 0.0001 passes.
+    read = readRhcPrimaryUnitText("A 4 4 1 0.0001 1\n", 1);
+    EXPECT_TRUE(read.ok());
+}
+
+TEST(RhcPrimaryUnits, SheetColumnsNeedNotBeAdjacent) {
+    MemorySheet sheet;
+    // Identifiers in A from row 2, M in C from row 2, m in D from row 3, sizes in F, G, H.
+    sheet.text(2, 1, "North");
+    sheet.number(3, 1, 77);
+    sheet.number(2, 3, 40);
+    sheet.number(3, 3, 25);
+    sheet.number(3, 4, 2);
+    sheet.text(4, 4, "5");
+    sheet.number(2, 6, 30.25);
+    sheet.number(3, 6, 20);
+    sheet.number(2, 7, 100);
+    sheet.number(3, 7, 50);
+    sheet.number(2, 8, 3);
+    sheet.number(3, 8, 2);
+    auto read = readRhcPrimaryUnitSheet(sheet, {"A2", "C2", "D3", "F2", "G2", "H2"}, 2);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, (std::vector<RhcUnitRecord>{{"North", 40, 2, 30.25, 100, 3},
+                                                 {"77", 25, 5, 20, 50, 2}}));
+    // A third unit with an empty M cell fails the universe check; a bad address is named.
+    read = readRhcPrimaryUnitSheet(sheet, {"A2", "C2", "D3", "F2", "G2", "H2"}, 3);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "In the primary unit file, a value is missing for primary unit 3.");
+    sheet.text(4, 1, "West");
+    read = readRhcPrimaryUnitSheet(sheet, {"A2", "C2", "D3", "F2", "G2", "H2"}, 3);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "In the primary unit file, the number of secondary units in the "
+                            "universe must be positive for primary unit 3.");
+    read = readRhcPrimaryUnitSheet(sheet, {"A2", "C2", "D3", "F2", "G2", "11"}, 1);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "\"11\" is not a cell location of a spreadsheet (such as A1).");
+}
+
+TEST(RhcPrimaryUnits, TableRecordsWithTheTableWording) {
+    tolvane::test_support::TemporaryFolder folder;
+    auto database = db::createDatabase(folder.file("units.sqlite"));
+    ASSERT_TRUE(database.ok()) << database.error();
+    const std::vector<db::FieldInfo> fields{
+        {"ID", db::FieldType::Text, 30},       {"SecUniv", db::FieldType::Long, 0},
+        {"SecSamp", db::FieldType::Long, 0},   {"Size", db::FieldType::Double, 0},
+        {"GrpSize", db::FieldType::Double, 0}, {"InGroup", db::FieldType::Long, 0}};
+    ASSERT_TRUE((*database)
+                    ->replaceTable("PU", fields,
+                                   {{std::string("North"), std::int64_t{40}, std::int64_t{2}, 30.25,
+                                     100.0, std::int64_t{3}},
+                                    {std::string("South"), std::int64_t{25}, std::int64_t{30}, 20.0,
+                                     50.0, std::int64_t{2}}})
+                    .ok());
+    const std::array<std::string, 6> names{"ID",   "SecUniv", "SecSamp",
+                                           "Size", "GrpSize", "InGroup"};
+    auto read = readRhcPrimaryUnitTable(**database, "PU", names, 1);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, (std::vector<RhcUnitRecord>{{"North", 40, 2, 30.25, 100, 3}}));
+    // m > M keeps the file wording; one record short is the end-of-file message.
+    read = readRhcPrimaryUnitTable(**database, "PU", names, 2);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "In the primary unit file, the number of secondary units in the "
+                            "sample is larger than the number of secondary units in the universe "
+                            "for primary unit 2.");
+    read = readRhcPrimaryUnitTable(**database, "PU", names, 3);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "In the primary unit file, the number of secondary units in the "
+                            "sample is larger than the number of secondary units in the universe "
+                            "for primary unit 2.");
+    ASSERT_TRUE((*database)
+                    ->replaceTable("PU", fields,
+                                   {{std::string("North"), std::int64_t{40}, std::int64_t{2}, 30.25,
+                                     100.0, std::int64_t{0}},
+                                    {std::string("South"), std::monostate{}, std::int64_t{3}, 20.0,
+                                     50.0, std::int64_t{2}}})
+                    .ok());
+    read = readRhcPrimaryUnitTable(**database, "PU", names, 1);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "In the primary unit table, the number of primary units in the group "
+                            "must be positive for primary unit 1.");
+    ASSERT_TRUE((*database)
+                    ->replaceTable("PU", fields,
+                                   {{std::string("South"), std::monostate{}, std::int64_t{3}, 20.0,
+                                     50.0, std::int64_t{2}}})
+                    .ok());
+    read = readRhcPrimaryUnitTable(**database, "PU", names, 2);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "The program had trouble reading your primary unit file.  Record 1 "
+                            "of the table \"PU\" holds no value in its field \"SecUniv\".");
+    read = readRhcPrimaryUnitTable(**database, "PU",
+                                   {"ID", "SecUniv", "SecSamp", "Size", "GrpSize", "Count"}, 1);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "The program had trouble reading your primary unit file.  The table "
+                            "\"PU\" has no field \"Count\".");
+    ASSERT_TRUE((*database)->replaceTable("PU", fields, {}).ok());
+    read = readRhcPrimaryUnitTable(**database, "PU", names, 1);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), std::string(kPrimaryUnitTableEnd));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "state/codes.h"
 #include "state/multistage_results_state.h"
 #include "state/random_state.h"
+#include "state/rhc_three_stage_state.h"
 #include "state/rhc_state.h"
 #include "state/samplesize_state.h"
 #include "state/stratified_cluster_state.h"
@@ -41,6 +42,7 @@ struct ProgramState {
     StratifiedVariableState stratified;          // the stratified variable appraisal
     TwoStageVariableState twoStage;              // the two-stage variable appraisal
     ThreeStageVariableState threeStage;          // the three-stage variable appraisal
+    RHCThreeStageState rhcThreeStage;            // the RHC three-stage variable appraisal
     RHCVariableState rhc;                        // the RHC variable appraisals
     StratifiedClusterState stratifiedCluster;    // the stratified cluster variable appraisal
     MultistageResultsState multistage;           // stratified multistage strata

@@ -13,6 +13,27 @@ void MomentAccumulator::add(double x) {
     }
 }
 
+double MomentAccumulator::squaredDeviations() const {
+    if (values_.size() < 2 || nonzero_ == 0) {
+        return 0.0;
+    }
+    const auto [low, high] = std::minmax_element(values_.begin(), values_.end());
+    if (*low == *high) {
+        return 0.0;
+    }
+    const double n = static_cast<double>(values_.size());
+    const double mean = sum_ / n;
+    double d1 = 0.0;
+    double d2 = 0.0;
+    for (double x : values_) {
+        const double d = x - mean;
+        d1 += d;
+        d2 += d * d;
+    }
+    d2 -= d1 * d1 / n;
+    return d2 < 0.0 ? 0.0 : d2;
+}
+
 MomentSummary MomentAccumulator::summary() const {
     MomentSummary s;
     s.count = count();

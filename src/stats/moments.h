@@ -28,6 +28,9 @@ public:
     long nonzeroCount() const { return nonzero_; }
     double sum() const { return sum_; }
     const std::vector<double>& values() const { return values_; }
+    // The sum of the squared deviations of the values about their mean (corrected two-pass);
+    // 0 for fewer than two values, for equal values and for a column of zeros.
+    double squaredDeviations() const;
 
     // Mean, s, sigma, skewness and kurtosis, with the guards of the appraisals: every figure
     // is 0 when the column has no nonzero value; s needs n > 1.

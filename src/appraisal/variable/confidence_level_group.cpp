@@ -16,7 +16,9 @@ void writeConfidenceLevel(reports::ReportWriter& w, std::size_t level, const Lev
         .text(f.factorLabel)
         .field(platform::formatNumber(f.factor, "#.000000000000"), 36)
         .endLine();
-    w.endLine();
+    if (f.trailingEmptyLine) {
+        w.endLine();
+    }
 }
 
 } // namespace tolvane::appraisal::variable

@@ -1,7 +1,7 @@
 // The group of one confidence level in the 80-column appraisal reports: the level's line at
 // column 40, then the lower and upper limit, the precision amount, the precision percent and the
 // t or z value used, each label at column 12 with its figure right-justified to column 59 (the
-// percent sign in column 60), and an empty line: seven lines.
+// percent sign in column 60), and an empty line: seven lines (six without the empty line).
 #pragma once
 
 #include "reports/report_writer.h"
@@ -18,9 +18,10 @@ struct LevelFigures {
     const char* factorLabel = "T-VALUE USED";
     double factor = 0.0;
     const char* percentPicture = "###,###,###,###.00%";
+    bool trailingEmptyLine = true; // false: the group ends with the factor's line (six lines)
 };
 
-// Writes the seven lines of level 0 (80), 1 (90) or 2 (95 percent).
+// Writes the lines of level 0 (80), 1 (90) or 2 (95 percent).
 void writeConfidenceLevel(reports::ReportWriter& writer, std::size_t level,
                           const LevelFigures& figures);
 

@@ -7,8 +7,10 @@ namespace tolvane::appraisal::variable {
 std::string shortGroupMessage(const GroupSplitRules& rules, long group, long items,
                               std::int64_t sampleSize) {
     return "The sample data hold " + std::to_string(items) + (items == 1 ? " item" : " items") +
-           " for " + rules.groupWord + " " + std::to_string(group) + ", whose sample size is " +
-           std::to_string(sampleSize) + ".";
+           " for " +
+           (rules.groupName ? rules.groupName(group)
+                            : rules.groupWord + " " + std::to_string(group)) +
+           ", whose sample size is " + std::to_string(sampleSize) + ".";
 }
 
 std::string stratifiedUnequalPairingMessage(long group) {

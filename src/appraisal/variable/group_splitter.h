@@ -20,6 +20,8 @@ namespace tolvane::appraisal::variable {
 // message of their screens.
 struct GroupSplitRules {
     std::string groupWord = "stratum";
+    // Names group g in the messages; without it the group word and the number ("stratum 3").
+    std::function<std::string(long group)> groupName;
     std::function<std::string(long group)> unequalPairingMessage;
     // The message for an item after the last group is complete (the number of groups); without
     // it the source's own.

@@ -107,6 +107,20 @@ CASE_NESTED = [
                              ("50", "80", 2, 6, ["0", "0"])]),
 ]
 
+# Case 6: three stages, three primary units of two, three and two secondary units, with
+# examined and audited values; the differences are examined - audited.  Secondary units
+# (z, G, NG, M, [(examined, audited), ...]).  One unit's differences are all 0, another's
+# examined values have a single item.
+CASE_NESTED_PAIRS = [
+    (("250", "1000", 4, 6), [("40", "100", 3, 20, [("12.5", "12.5"), ("7", "6"), ("0", "0")]),
+                              ("35", "140", 3, 15, [("3.25", "3"), ("9", "9")])]),
+    (("120", "600", 3, 9), [("10", "30", 3, 8, [("1", "1"), ("2", "2")]),
+                             ("25", "50", 3, 12, [("4", "5"), ("6", "4"), ("8", "8"), ("0", "1")]),
+                             ("15", "40", 3, 5, [("100", "90")])]),
+    (("80", "400", 2, 4), [("30", "60", 2, 30, [("-2", "1"), ("5", "5"), ("11", "10")]),
+                            ("20", "20", 2, 9, [("6", "6"), ("6", "3")])]),
+]
+
 # Case 4: counts.  Unit means are a_i / m_i of 0/1 items.  (z, Z_g, N_g, M, m, a)
 CASE_COUNTS = [("50", "200", 3, 100, 10, 2), ("40", "120", 2, 80, 8, 0)]
 
@@ -178,3 +192,13 @@ if __name__ == "__main__":
                                           for z, Zg, Ng, M, m, a in CASE_COUNTS_FURTHER]))
     nested_counts(CASE_NESTED_COUNTS, "counts in three stages")
     nested_counts(CASE_NESTED_COUNTS_FURTHER, "counts in three stages, a further sample")
+
+    for kind, pick in (("examined", lambda e, a: e), ("audited", lambda e, a: a),
+                       ("difference", lambda e, a: F(e) - F(a))):
+        first = []
+        for (z, Zg, Ng, count), secondaries in CASE_NESTED_PAIRS:
+            inner = rhc([(sz, G, NG, *srs_unit(M, len(v), [pick(e, a) for e, a in v]))
+                         for sz, G, NG, M, v in secondaries], Z=z, N=count)
+            show(f"three stages, {kind}, inside primary unit of size {z}", inner)
+            first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
+        show(f"three stages, {kind}, over the primary units", rhc(first))

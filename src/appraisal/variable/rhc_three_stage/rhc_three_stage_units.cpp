@@ -1,0 +1,318 @@
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+
+#include "datasources/right_to_left_field_parser.h"
+#include "stats/round_half_even.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tolvane::appraisal::variable {
+
+namespace {
+
+const char* placeWord(RHCUnitCarrier carrier) {
+    switch (carrier) {
+    case RHCUnitCarrier::Sheet:
+        return "sheet";
+    case RHCUnitCarrier::Table:
+        return "table";
+    case RHCUnitCarrier::TextFile:
+        break;
+    }
+    return "file";
+}
+
+std::string primaryMessage(const char* place, const std::string& phrase, long i,
+                           bool fullStop = true) {
+    return std::string("In the P.U./S.U. ") + place + ", " + phrase + " for primary unit " +
+           std::to_string(i) + (fullStop ? "." : "");
+}
+
+std::string secondaryMessage(const char* place, const std::string& phrase, long i) {
+    return std::string("In the P.U./S.U. ") + place + ", " + phrase +
+           " for one of the secondary units in primary unit " + std::to_string(i) + ".";
+}
+
+// The phrases of the checks.
+constexpr const char* kPrimaryIdMissing = "the primary unit ID is missing in the first line";
+constexpr const char* kSampledNotPositive =
+    "the number of secondary units sampled is not a positive value";
+constexpr const char* kSampledAboveUniverse = "the number of secondary units sampled is larger "
+                                              "than the number of secondary units in the universe";
+constexpr const char* kPrimaryGroupCount =
+    "the number of primary units in the group is not a positive value";
+constexpr const char* kGroupSize = "the group size is not a positive value";
+constexpr const char* kPrimarySize = "the size of the primary unit is not a positive value";
+constexpr const char* kPrimaryUniverse =
+    "the number of secondary units in the universe is not a positive value";
+constexpr const char* kSecondaryGroupCount =
+    "the number of secondary units in the group is not a positive value";
+constexpr const char* kSecondarySize = "the secondary unit size is not a positive value";
+constexpr const char* kItemsSampled =
+    "the quantity of third stage units in the sample is not a positive value";
+constexpr const char* kItemsUniverse =
+    "the quantity of third stage units in the universe is not a positive value";
+constexpr const char* kItemsAboveUniverse =
+    "the quantity of third stage units in the sample is larger than the number of secondary "
+    "units in the universe";
+
+// Checks the secondary-unit record of a text line in the order its numbers are met from the
+// right; a number the line does not hold (`held` counts them from the right) is not checked.
+std::optional<std::string> checkSecondaryLine(const RHCUnitRecord& r, long i, std::size_t held) {
+    const char* file = "file";
+    if (held >= 1 && r.groupCount < 1) {
+        return secondaryMessage(file, kSecondaryGroupCount, i);
+    }
+    if (held >= 2 && !(r.groupSize > 0.0)) {
+        return secondaryMessage(file, kGroupSize, i);
+    }
+    if (held >= 3 && !(r.size > 0.0)) {
+        return secondaryMessage(file, kSecondarySize, i);
+    }
+    if (held >= 4 && r.sample < 1) {
+        return secondaryMessage(file, kItemsSampled, i);
+    }
+    if (held >= 5 && r.universe < 1) {
+        return secondaryMessage(file, kItemsUniverse, i);
+    }
+    if (held >= 5 && r.sample > r.universe) {
+        return secondaryMessage(file, kItemsAboveUniverse, i);
+    }
+    if (r.id.empty()) {
+        return "In the P.U./S.U. file, a secondary unit ID is missing for one of the secondary "
+               "units in primary unit " +
+               std::to_string(i) + ".";
+    }
+    return std::nullopt;
+}
+
+// The counts of a record as whole numbers (halves to even), within the range of their fields:
+// the sample count of a primary unit is a 16-bit field, the others 32-bit.
+bool wholeCount(double value, std::int64_t limit, std::int64_t& out) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(limit)) {
+        return false;
+    }
+    out = stats::roundHalfEven(value);
+    return out >= -limit - 1 && out <= limit;
+}
+
+constexpr std::int64_t kInt32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt16 = std::numeric_limits<std::int16_t>::max();
+
+// Parses one line.  Lines too damaged to read give std::nullopt; a line that ends before its
+// five numbers or its identifier gives what it held, with an empty identifier.
+std::optional<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t& held) {
+    datasources::RightToLeftFieldRules rules;
+    rules.fieldCount = 5;
+    rules.foreign = datasources::RightToLeftFieldRules::Foreign::Refuse;
+    rules.identifierStart = datasources::RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.identifierKeepsSeparator = false;
+    rules.identifierDropsTabs = !primary;
+    rules.identifierWidth = 30;
+    rules.padIdentifier = false;
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const datasources::RightToLeftFields fields = datasources::parseRightToLeftFields(line, rules);
+    using Failure = datasources::RightToLeftFailure;
+    if (fields.failure && *fields.failure != Failure::MissingField &&
+        *fields.failure != Failure::MissingIdentifier) {
+        return std::nullopt;
+    }
+    held = fields.fieldsFromRight.size();
+    const auto fromRight = [&](std::size_t k) {
+        return k < fields.fieldsFromRight.size() ? fields.fieldsFromRight[k] : 0.0;
+    };
+    RHCUnitRecord r;
+    r.id = fields.complete() ? fields.identifier : std::string();
+    r.groupSize = fromRight(1);
+    r.size = fromRight(2);
+    if (!wholeCount(fromRight(0), kInt32, r.groupCount) ||
+        !wholeCount(fromRight(3), kInt32, r.sample) ||
+        !wholeCount(fromRight(4), kInt32, r.universe)) {
+        return std::nullopt;
+    }
+    if (primary && (r.sample > kInt16 || r.sample < -kInt16 - 1)) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+} // namespace
+
+std::string rhcUnitValueMissingMessage(long primary, long secondary) {
+    return "In the P.U./S.U. file, a value is missing for primary unit " + std::to_string(primary) +
+           " and secondary unit " + std::to_string(secondary);
+}
+
+std::optional<std::string> checkRHCPrimaryRecord(const RHCUnitRecord& r, long i,
+                                                 RHCUnitCarrier carrier) {
+    const char* place = placeWord(carrier);
+    if (r.id.empty()) {
+        return primaryMessage(place, kPrimaryIdMissing, i);
+    }
+    if (carrier == RHCUnitCarrier::TextFile) {
+        if (r.sample < 1) {
+            return primaryMessage(place, kSampledNotPositive, i);
+        }
+        if (r.sample > r.universe) {
+            return primaryMessage("file", kSampledAboveUniverse, i);
+        }
+        if (r.groupCount < 1) {
+            return primaryMessage(place, kPrimaryGroupCount, i);
+        }
+        if (!(r.groupSize > 0.0)) {
+            return primaryMessage(place, kGroupSize, i);
+        }
+        if (!(r.size > 0.0)) {
+            return primaryMessage(place, kPrimarySize, i);
+        }
+        if (r.universe < 1) {
+            return primaryMessage(place, kPrimaryUniverse, i);
+        }
+        return std::nullopt;
+    }
+    if (r.universe < 1) {
+        return primaryMessage(place, kPrimaryUniverse, i);
+    }
+    if (r.sample < 1) {
+        // The sheet's message ends without a full stop.
+        return primaryMessage(place, kSampledNotPositive, i, carrier == RHCUnitCarrier::Table);
+    }
+    if (r.sample > r.universe) {
+        return primaryMessage("file", kSampledAboveUniverse, i);
+    }
+    if (!(r.size > 0.0)) {
+        return primaryMessage(place, kPrimarySize, i);
+    }
+    if (!(r.groupSize > 0.0)) {
+        return primaryMessage(place, kGroupSize, i);
+    }
+    if (r.groupCount < 1) {
+        return primaryMessage(place, kPrimaryGroupCount, i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& r, long i,
+                                                   RHCUnitCarrier carrier) {
+    if (carrier == RHCUnitCarrier::TextFile) {
+        return checkSecondaryLine(r, i, 5);
+    }
+    const char* place = placeWord(carrier);
+    if (r.id.empty()) {
+        if (carrier == RHCUnitCarrier::Sheet) {
+            return "In the P.U./S.U. sheet, the secondary unit ID is missing for primary unit " +
+                   std::to_string(i) + ".";
+        }
+        return secondaryMessage(place, "the secondary unit ID is missing", i);
+    }
+    if (r.universe < 1) {
+        return secondaryMessage(place, kItemsUniverse, i);
+    }
+    if (r.sample < 1) {
+        return secondaryMessage(place, kItemsSampled, i);
+    }
+    if (r.sample > r.universe) {
+        return secondaryMessage("file", kItemsAboveUniverse, i);
+    }
+    if (!(r.size > 0.0)) {
+        return secondaryMessage(place, kSecondarySize, i);
+    }
+    if (!(r.groupSize > 0.0)) {
+        return secondaryMessage(place, kGroupSize, i);
+    }
+    if (r.groupCount < 1) {
+        return secondaryMessage(place, kSecondaryGroupCount, i);
+    }
+    return std::nullopt;
+}
+
+Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryCount) {
+    // The lines, without their line ends; a last line without one counts, an empty rest not.
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+
+    RHCThreeStageDesign design;
+    std::size_t secondaries = 0;
+    std::size_t next = 0;
+    while (next < lines.size()) {
+        if (design.size() == kRHCThreeStageMaxPrimaryUnits) {
+            return Error{kRHCUnitFileTrouble};
+        }
+        const long i = static_cast<long>(design.size()) + 1;
+        std::size_t held = 0;
+        auto primary = parseLine(lines[next++], true, held);
+        if (!primary) {
+            return Error{kRHCUnitFileTrouble};
+        }
+        RHCThreeStagePrimary unit{*primary, {}};
+        for (std::int64_t j = 0; j < primary->sample; ++j) {
+            if (next == lines.size() || secondaries == kRHCThreeStageMaxSecondaryUnits) {
+                return Error{kRHCUnitFileTrouble};
+            }
+            auto secondary = parseLine(lines[next++], false, held);
+            if (!secondary) {
+                return Error{kRHCUnitFileTrouble};
+            }
+            if (auto failed = checkSecondaryLine(*secondary, i, held)) {
+                return Error{*failed};
+            }
+            unit.secondaries.push_back(std::move(*secondary));
+            ++secondaries;
+        }
+        if (auto failed = checkRHCPrimaryRecord(unit.unit, i, RHCUnitCarrier::TextFile)) {
+            return Error{*failed};
+        }
+        design.push_back(std::move(unit));
+    }
+    if (static_cast<long>(design.size()) != primaryCount) {
+        return Error{kRHCPrimaryCountDiffers};
+    }
+    return design;
+}
+
+Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, long primaryCount,
+                                               RHCUnitCarrier carrier) {
+    RHCThreeStageDesign design;
+    std::size_t secondaries = 0;
+    long lastJ = 0;
+    for (long i = 1; i <= primaryCount; ++i) {
+        auto primary = supplier.next(i, lastJ);
+        if (!primary) {
+            return Error{primary.error()};
+        }
+        if (auto failed = checkRHCPrimaryRecord(*primary, i, carrier)) {
+            return Error{*failed};
+        }
+        RHCThreeStagePrimary unit{*primary, {}};
+        for (long j = 1; j <= primary->sample; ++j) {
+            lastJ = j + 1;
+            if (secondaries == kRHCThreeStageMaxSecondaryUnits) {
+                return Error{carrier == RHCUnitCarrier::Table
+                                 ? rhcUnitValueMissingMessage(i, j)
+                                 : "The P.U./S.U. sheet describes more than 4,000 secondary "
+                                   "units."};
+            }
+            auto secondary = supplier.next(i, j);
+            if (!secondary) {
+                return Error{secondary.error()};
+            }
+            if (auto failed = checkRHCSecondaryRecord(*secondary, i, carrier)) {
+                return Error{*failed};
+            }
+            unit.secondaries.push_back(std::move(*secondary));
+            ++secondaries;
+        }
+        design.push_back(std::move(unit));
+    }
+    return design;
+}
+
+} // namespace tolvane::appraisal::variable

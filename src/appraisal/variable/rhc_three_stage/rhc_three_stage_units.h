@@ -1,0 +1,63 @@
+// Reading and checking the P.U./S.U. description of an RHC three-stage sample: for each sampled
+// primary unit one record (identifier, secondary units in its universe and in its sample, its
+// size, its group's size and unit count), followed by as many secondary-unit records (the same
+// six fields one stage lower) as its sample count says.  The description comes from a text
+// file, from six columns of a sheet or from six fields of a table; the checks and their words
+// differ a little by carrier.  Nothing partial comes back: the description or one message.
+#pragma once
+
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_design.h"
+#include "platform/result.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvane::appraisal::variable {
+
+enum class RHCUnitCarrier { TextFile, Sheet, Table };
+
+inline constexpr const char* kRHCUnitFileTrouble =
+    "The program had trouble reading your P.U./S.U. file.";
+inline constexpr const char* kRHCUnitFileCannotOpen =
+    "The program cannot open your P.U./S.U. file.";
+inline constexpr const char* kRHCPrimaryCountDiffers =
+    "The number of primary units in your input file is not the same as that specified in the "
+    "Number of Primary Units in the Sample box.";
+inline constexpr const char* kRHCUnitTableEnds =
+    "The program encountered an end-of-file in your primary/secondary unit table.  Make sure "
+    "this table contains the correct number of primary units.";
+
+// "In the P.U./S.U. file, a value is missing for primary unit " i " and secondary unit " j.
+std::string rhcUnitValueMissingMessage(long primary, long secondary);
+
+// The checks of one record of primary unit i (1-based), in the carrier's order; the first that
+// fails gives its message.
+std::optional<std::string> checkRHCPrimaryRecord(const RHCUnitRecord& record, long i,
+                                                 RHCUnitCarrier carrier);
+std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& record, long i,
+                                                   RHCUnitCarrier carrier);
+
+// The text file: every line (LF or CR LF) is a record, numbers found from the right.  Reads to
+// the end of the text; refuses, besides the checks, a line that cannot be read (a character that
+// is neither a digit, ".", "-", blank nor Tab right of the identifier, a number of more than 11
+// characters, one that is not a number, a count beyond its range), a primary unit announcing
+// more secondary-unit lines than follow, more than 50 primary units or 4,000 secondary units, and
+// a number of primary units other than `primaryCount`.
+Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryCount);
+
+// The records of a sheet or a table, supplied one at a time in their order.
+class RHCUnitRecordSupplier {
+public:
+    virtual ~RHCUnitRecordSupplier() = default;
+    // The next record, read for primary unit i and its secondary unit j (0 while the primary
+    // unit's own record is read); a failure carries the message to show.
+    virtual Result<RHCUnitRecord> next(long i, long j) = 0;
+};
+
+// Reads exactly `primaryCount` primary units with their secondary units from `supplier`,
+// checking each record as it comes; records after them are not looked at.
+Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, long primaryCount,
+                                               RHCUnitCarrier carrier);
+
+} // namespace tolvane::appraisal::variable

@@ -1,0 +1,190 @@
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::appraisal::variable;
+
+// Two primary units of two secondary units (the estimator's worked example).
+const std::string kGoodFile = "PU1 4 2 100 300 3\n"
+                              "SU1 10 3 30 60 2\n"
+                              "SU2 8 2 40 40 2\n"
+                              "PU2 5 2 200 500 4\r\n"
+                              "SU3 12 4 80 120 3\r\n"
+                              "SU4 6 2 50 80 2\r\n";
+
+TEST(RHCUnitText, ReadsPrimaryUnitsWithTheirSecondaryUnits) {
+    const auto r = readRHCUnitText(kGoodFile, 2);
+    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_EQ(r->size(), 2u);
+    const RHCUnitRecord& pu = (*r)[1].unit;
+    EXPECT_EQ(pu.id, "PU2");
+    EXPECT_EQ(pu.universe, 5);
+    EXPECT_EQ(pu.sample, 2);
+    EXPECT_EQ(pu.size, 200);
+    EXPECT_EQ(pu.groupSize, 500);
+    EXPECT_EQ(pu.groupCount, 4);
+    ASSERT_EQ((*r)[1].secondaries.size(), 2u);
+    EXPECT_EQ((*r)[1].secondaries[1].id, "SU4");
+    EXPECT_EQ((*r)[1].secondaries[1].universe, 6);
+}
+
+TEST(RHCUnitText, IdentifiersAsTheLinesWriteThem) {
+    struct Case {
+        std::string line;
+        std::string id;
+    };
+    // An identifier keeps its blanks and digits; two leading blanks before the numbers leave an
+    // identifier of one blank; 40 characters keep their first 30; a primary unit keeps a Tab.
+    const Case cases[] = {
+        {"A B 7 4 2 100.5 2000 4", "A B 7"},
+        {"  4 2 100.5 2000 4", " "},
+        {std::string(40, 'x') + " 4 2 100.5 2000 4", std::string(30, 'x')},
+        {"P\t1 4 2 100.5 2000 4", "P\t1"},
+    };
+    for (const Case& c : cases) {
+        const auto r = readRHCUnitText(c.line + "\nSU\t1 10 3 30 60 2\nSU2 8 2 40 40 2\n" +
+                                           "PU2 5 2 200 500 4\nS3 12 4 80 120 3\nS4 6 2 50 80 2\n",
+                                       2);
+        ASSERT_TRUE(r.ok()) << c.line << ": " << r.error();
+        EXPECT_EQ((*r)[0].unit.id, c.id) << c.line;
+        EXPECT_EQ((*r)[0].unit.size, 100.5);
+        EXPECT_EQ((*r)[0].secondaries[0].id, "SU1"); // a secondary unit loses its Tab
+    }
+}
+
+TEST(RHCUnitText, RefusesWithTheMessageOfTheFirstFault) {
+    struct Case {
+        const char* what;
+        std::string text;
+        long count;
+        std::string message;
+    };
+    const std::string tail = "PU2 5 2 200 500 4\nSU3 12 4 80 120 3\nSU4 6 2 50 80 2\n";
+    const Case cases[] = {
+        {"one primary unit too many", kGoodFile, 1, kRHCPrimaryCountDiffers},
+        {"an empty file", "", 2, kRHCPrimaryCountDiffers},
+        {"a blank line at the end", kGoodFile + "\n", 2,
+         "In the P.U./S.U. file, the primary unit ID is missing in the first line for primary "
+         "unit 3."},
+        {"no secondary unit sampled", "PU1 4 0 100 300 3\n" + tail, 2,
+         "In the P.U./S.U. file, the number of secondary units sampled is not a positive value "
+         "for primary unit 1."},
+        {"more sampled than in the universe",
+         "PU1 1 2 100 300 3\nSU1 10 3 30 60 2\nSU2 8 2 40 "
+         "40 2\n" +
+             tail,
+         2,
+         "In the P.U./S.U. file, the number of secondary units sampled is larger than the number "
+         "of secondary units in the universe for primary unit 1."},
+        {"a group count of 0 checked first", "PU1 4 2 100 300 3\nSU1 100 10 5.5 200 0\n", 1,
+         "In the P.U./S.U. file, the number of secondary units in the group is not a positive "
+         "value for one of the secondary units in primary unit 1."},
+        {"more items sampled than in the universe",
+         "PU1 4 2 100 300 3\nSU1 2 3 30 60 2\nSU2 8 2 40 40 2\n" + tail, 2,
+         "In the P.U./S.U. file, the quantity of third stage units in the sample is larger than "
+         "the number of secondary units in the universe for one of the secondary units in "
+         "primary unit 1."},
+        {"fewer secondary-unit lines than announced", "PU1 4 2 100 300 3\nSU1 10 3 30 60 2\n", 1,
+         kRHCUnitFileTrouble},
+        {"a number of twelve characters", "PU1 4 2 100 300 3\nSU1 10 3 30 123456789012 2\n", 1,
+         kRHCUnitFileTrouble},
+        {"a foreign character inside a number", "PU1 4 2 1,00 300 3\n", 1, kRHCUnitFileTrouble},
+        {"a secondary unit without identifier", "PU1 4 2 100 300 3\n10 3 30 60 2\n", 1,
+         "In the P.U./S.U. file, a secondary unit ID is missing for one of the secondary units "
+         "in primary unit 1."},
+    };
+    for (const Case& c : cases) {
+        const auto r = readRHCUnitText(c.text, c.count);
+        ASSERT_FALSE(r.ok()) << c.what;
+        EXPECT_EQ(r.error(), c.message) << c.what;
+    }
+}
+
+TEST(RHCUnitText, CountsAreRoundedHalvesToEven) {
+    const auto r = readRHCUnitText("PU1 4 2.5 100 300 3\nSU1 10 3.5 30 60 2\nSU2 8 2 40 40 2\n", 1);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ((*r)[0].unit.sample, 2);
+    EXPECT_EQ((*r)[0].secondaries[0].sample, 4);
+}
+
+// Records handed over one at a time, as a sheet or a table gives them.
+class ListedRecords : public RHCUnitRecordSupplier {
+public:
+    explicit ListedRecords(std::vector<RHCUnitRecord> records) : records_(std::move(records)) {}
+    tolvane::Result<RHCUnitRecord> next(long i, long j) override {
+        calls.emplace_back(i, j);
+        if (next_ == records_.size()) {
+            return tolvane::Error{kRHCUnitTableEnds};
+        }
+        return records_[next_++];
+    }
+    std::vector<std::pair<long, long>> calls;
+
+private:
+    std::vector<RHCUnitRecord> records_;
+    std::size_t next_ = 0;
+};
+
+TEST(RHCUnitRecords, ReadsExactlyTheTypedNumberOfPrimaryUnits) {
+    ListedRecords records({{"PU1", 4, 2, 100, 300, 3},
+                           {"SU1", 10, 3, 30, 60, 2},
+                           {"SU2", 8, 2, 40, 40, 2},
+                           {"PU2", 5, 1, 200, 500, 4},
+                           {"SU3", 12, 4, 80, 120, 3},
+                           {"never read", 0, 0, 0, 0, 0}});
+    const auto r = readRHCUnitRecords(records, 2, RHCUnitCarrier::Table);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(r->size(), 2u);
+    // The secondary-unit counter the value-missing message names: 0 before the first primary
+    // unit, then what the previous unit's loop left (n + 1).
+    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 1}};
+    EXPECT_EQ(records.calls, calls);
+}
+
+TEST(RHCUnitRecords, SheetAndTableWordTheirChecks) {
+    struct Case {
+        RHCUnitCarrier carrier;
+        std::vector<RHCUnitRecord> records;
+        std::string message;
+    };
+    const Case cases[] = {
+        {RHCUnitCarrier::Sheet,
+         {{"PU1", 4, 0, 100, 300, 3}},
+         "In the P.U./S.U. sheet, the number of secondary units sampled is not a positive value "
+         "for primary unit 1"},
+        {RHCUnitCarrier::Table,
+         {{"PU1", 4, 0, 100, 300, 3}},
+         "In the P.U./S.U. table, the number of secondary units sampled is not a positive value "
+         "for primary unit 1."},
+        {RHCUnitCarrier::Sheet,
+         {{"PU1", 4, 2, 100, 300, 3}, {"", 10, 3, 30, 60, 2}},
+         "In the P.U./S.U. sheet, the secondary unit ID is missing for primary unit 1."},
+        {RHCUnitCarrier::Table,
+         {{"PU1", 4, 2, 100, 300, 3}, {"", 10, 3, 30, 60, 2}},
+         "In the P.U./S.U. table, the secondary unit ID is missing for one of the secondary "
+         "units in primary unit 1."},
+        {RHCUnitCarrier::Sheet,
+         {{"PU1", 4, 2, 0, 300, 0}},
+         "In the P.U./S.U. sheet, the size of the primary unit is not a positive value for "
+         "primary unit 1."},
+        {RHCUnitCarrier::Table,
+         {{"PU1", 4, 2, 100, 300, 3}, {"SU1", 2, 3, 30, 60, 2}},
+         "In the P.U./S.U. file, the quantity of third stage units in the sample is larger than "
+         "the number of secondary units in the universe for one of the secondary units in "
+         "primary unit 1."},
+        {RHCUnitCarrier::Table, {{"PU1", 4, 2, 100, 300, 3}}, kRHCUnitTableEnds},
+    };
+    for (const Case& c : cases) {
+        ListedRecords records(c.records);
+        const auto r = readRHCUnitRecords(records, 1, c.carrier);
+        ASSERT_FALSE(r.ok()) << c.message;
+        EXPECT_EQ(r.error(), c.message);
+    }
+}
+
+} // namespace

@@ -133,19 +133,19 @@ CASE_FIXTURE = [
     ("45", "120", 4, 60, [(200, 180), (150, 150)]),
 ]
 
-# Case 6: counts, a further two-stage attribute sample: a unit sampled in full (m = M), a unit
+# Case 7: counts, a further two-stage attribute sample: a unit sampled in full (m = M), a unit
 # with one sampled item that has the attribute, fractional sizes.  (z, Z_g, N_g, M, m, a)
 CASE_COUNTS_FURTHER = [("12.5", "60", 4, 30, 30, 6), ("20", "45.5", 3, 50, 1, 1),
                        ("7", "21", 2, 40, 12, 5)]
 
-# Case 7: counts in three stages (the appraisal's worked example).  Primary units (z, Z_g, N_g,
+# Case 8: counts in three stages (the appraisal's worked example).  Primary units (z, Z_g, N_g,
 # count of secondary units) with their secondary units (z, G, NG, M, m, a).
 CASE_NESTED_COUNTS = [
     (("10", "25", 2, 4), [("4", "5", 2, 100, 10, 2), ("3", "5", 2, 80, 8, 1)]),
     (("15", "25", 2, 3), [("6", "10", 2, 50, 5, 1), ("5", "5", 1, 60, 6, 0)]),
 ]
 
-# Case 8: counts in three stages, a further sample: a secondary unit with no sampled item, one
+# Case 9: counts in three stages, a further sample: a secondary unit with no sampled item, one
 # with a single sampled item, one sampled in full, three primary units.
 CASE_NESTED_COUNTS_FURTHER = [
     (("40", "90", 3, 6), [("10", "25", 3, 20, 0, 0), ("5", "12.5", 3, 30, 4, 3)]),

@@ -37,6 +37,16 @@ std::string cellMessage(long row, int column, const char* what) {
 
 } // namespace
 
+long excelFilledRows(const platform::workbook::Sheet& sheet, const ExcelListLayout& layout) {
+    const int first = layout.firstRow();
+    const int last = sheet.lastRow();
+    int row = first;
+    while (row <= last && !cellIsEmpty(sheet.cell(row, layout.valueColumn()))) {
+        ++row;
+    }
+    return row - first;
+}
+
 Status checkExcelOneColumnLayout(const platform::workbook::Sheet& sheet,
                                  const ExcelListLayout& layout) {
     const int row = layout.firstRow();

@@ -30,6 +30,10 @@ std::array<std::string, 3> excelPreviewRows(const platform::workbook::Sheet& she
 Status checkExcelOneColumnLayout(const platform::workbook::Sheet& sheet,
                                  const ExcelListLayout& layout);
 
+// The rows of the layout's value column that hold values: from firstRow() down to the row above
+// the first empty cell (its sample size, for a list that is read until its first empty row).
+long excelFilledRows(const platform::workbook::Sheet& sheet, const ExcelListLayout& layout);
+
 // ExcelColumnReader: rows firstRow() to firstRow() + n - 1; the first value in the value
 // column, with `twoColumns` the second in the column right of it (empty only beside a group
 // marker).  Each message names the spreadsheet row and column.

@@ -19,6 +19,7 @@
 #include "state/unknown_universe_state.h"
 #include "state/variable_results_state.h"
 
+#include <array>
 #include <string>
 
 namespace tolvane::state {
@@ -34,6 +35,9 @@ struct ProgramState {
     InputCallerCode InputCaller = InputCallerCode::None;
     DataFormatCode DataFormat = DataFormatCode::None;
     OutputDeviceLetter OutputDevice = OutputDeviceLetter::Screen;
+    // The field names of the RHC primary-unit / secondary-unit table, field i in element i
+    // (1 to 6 used).
+    std::array<std::string, 11> PUFieldName;
 
     AttributeResultsState attribute;        // attribute appraisals
     ClusterAttributeState clusterAttribute; // the stratified cluster attribute appraisal

@@ -28,30 +28,36 @@ ResultsHeading createResultsHeading(QWidget& parent, const ResultsHeadingDesign&
     ResultsHeading heading;
     resultLabel(parent, design.dateLabel, QStringLiteral("Date"), 240, 120, 1440);
     heading.txtdate = resultBox(parent, "txtdate", 240, 420, 1440);
-    auto* title = resultLabel(parent, design.titleLabel, design.title, 2520, 120, 6360, 900);
+    auto* title = resultLabel(parent, design.titleLabel, design.title, design.titleLeft, 120,
+                              design.titleWidth, 900);
     title->setAlignment(Qt::AlignHCenter);
+    if (design.boldTitle) {
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+    }
     resultLabel(parent, design.timeLabel, QStringLiteral("Time"), 9600, 120, 1440);
     heading.txttime = resultBox(parent, "txttime", 9600, 420, 1440);
     resultLabel(parent, design.auditLabel, QStringLiteral("Audit:"), 240, 1140, 1200);
-    heading.txtauditname = resultBox(parent, "txtauditname", 1560, 1140, 9480);
+    heading.txtauditname = resultBox(parent, design.auditBox, 1560, 1140, 9480);
     heading.txtauditname->setAlignment(Qt::AlignLeft);
     return heading;
 }
 
-ResultsButtons createResultsButtons(QWidget& parent, double top) {
-    const auto button = [&parent, top](const char* name, const QString& caption, double left,
-                                       const QColor& color) {
-        auto* widget = ui::placeControl<QPushButton>(&parent, name, caption, left, top, 1800, 480);
+ResultsButtons createResultsButtons(QWidget& parent, const ResultsButtonsDesign& design) {
+    const auto button = [&parent, &design](const char* name, const QString& caption, int place,
+                                           const QColor& color) {
+        auto* widget = ui::placeControl<QPushButton>(&parent, name, caption, design.lefts[place],
+                                                     design.top, design.width, design.height);
         ui::setBackColor(*widget, color);
         return widget;
     };
     ResultsButtons buttons;
-    buttons.cmdHELP = button("cmdHELP", QStringLiteral("HELP"), 240, ui::HelpButtonColor);
-    buttons.cmdExit = button("cmdExit", QStringLiteral("EXIT"), 2400, ui::ExitButtonColor);
-    buttons.Command1 =
-        button("Command1", QStringLiteral("Previous Screen"), 4560, ui::PreviousButtonColor);
-    buttons.Command2 =
-        button("Command2", QStringLiteral("Main Menu"), 6720, ui::MainMenuButtonColor);
+    buttons.cmdHELP = button("cmdHELP", QStringLiteral("HELP"), 0, ui::HelpButtonColor);
+    buttons.exit = button(design.exitName, QStringLiteral("EXIT"), 1, ui::ExitButtonColor);
+    buttons.previous =
+        button(design.previousName, QStringLiteral("Previous Screen"), 2, ui::PreviousButtonColor);
+    buttons.Command2 = button("Command2", QStringLiteral("Main Menu"), 3, ui::MainMenuButtonColor);
     return buttons;
 }
 

@@ -27,7 +27,11 @@ struct ResultsHeadingDesign {
     const char* titleLabel = "Label1";
     const char* timeLabel = "Label3";
     const char* auditLabel = "Label4";
+    const char* auditBox = "txtauditname";
     QString title;
+    double titleLeft = 2520; // the title's place and width in twips
+    double titleWidth = 6360;
+    bool boldTitle = false;
 };
 
 struct ResultsHeading {
@@ -40,15 +44,24 @@ struct ResultsHeading {
 // "Audit:" with the audit name's box below, on a form 11,400 twips wide.
 ResultsHeading createResultsHeading(QWidget& parent, const ResultsHeadingDesign& design);
 
-// "HELP" (cmdHELP), "EXIT" (cmdExit), "Previous Screen" (Command1) and "Main Menu" (Command2),
-// each in its colour, from the left at `top` twips.
+// The row of "HELP", "EXIT", "Previous Screen" and "Main Menu" along the bottom of a results
+// form, each in its colour: their names, and their places and size in twips.
+struct ResultsButtonsDesign {
+    const char* exitName = "cmdExit";
+    const char* previousName = "Command1";
+    double top = 0;
+    double lefts[4] = {240, 2400, 4560, 6720}; // HELP, EXIT, Previous Screen, Main Menu
+    double width = 1800;
+    double height = 480;
+};
+
 struct ResultsButtons {
     QPushButton* cmdHELP = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* exit = nullptr;     // "EXIT"
+    QPushButton* previous = nullptr; // "Previous Screen"
+    QPushButton* Command2 = nullptr; // "Main Menu"
 };
-ResultsButtons createResultsButtons(QWidget& parent, double top);
+ResultsButtons createResultsButtons(QWidget& parent, const ResultsButtonsDesign& design);
 
 // The "Input Data" list (lstInput) in the fixed-pitch font Courier, at its place in twips.
 QListWidget* createInputList(QWidget& parent, double left, double top, double width, double height);

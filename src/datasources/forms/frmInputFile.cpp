@@ -1,6 +1,7 @@
 #include "datasources/forms/frmInputFile.h"
 
 #include "datasources/access_field_roles.h"
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccess.h"
 #include "platform/database/database.h"
@@ -30,14 +31,10 @@ frmInputFile::frmInputFile() {
     setWindowTitle(QStringLiteral("Data File Information"));
     ui::resizeTwips(*this, 5400, 3600);
 
-    auto* frame = placeControl<QGroupBox>(this, "Frame1", 240, 240, 2760, 1560);
-    frame->setTitle(QStringLiteral("Data File Format"));
-    optDisk = placeControl<QRadioButton>(frame, "optDisk", QStringLiteral("Text File "), 120, 300,
-                                         2500, 300);
-    optAccess = placeControl<QRadioButton>(frame, "optAccess", QStringLiteral("Access File (.MDB)"),
-                                           120, 700, 2500, 300);
-    optExcel = placeControl<QRadioButton>(frame, "optExcel", QStringLiteral("Excel File (.XLS)"),
-                                          120, 1100, 2500, 300);
+    kinds_ = createDataFileKindFrame(*this, QStringLiteral("Text File "));
+    optDisk = kinds_.optDisk;
+    optAccess = kinds_.optAccess;
+    optExcel = kinds_.optExcel;
 
     auto* patch =
         placeControl<QLabel>(this, "Label1", QString(11, QLatin1Char(' ')), 3240, 360, 1920, 720);
@@ -56,18 +53,12 @@ frmInputFile::frmInputFile() {
 void frmInputFile::Command1_Click() {
     auto& state = state::programState();
     // A file of no kind cannot be read later: the kind is asked for first.
-    if (!optDisk->isChecked() && !optAccess->isChecked() && !optExcel->isChecked()) {
-        ui::msgBox(QStringLiteral("Choose the kind of your data file first: a text file, an "
-                                  "Access file or an Excel file."));
+    const auto filter = dataFileFilter(kinds_);
+    if (!filter) {
+        ui::msgBox(QString::fromLatin1(kChooseDataFileKindFirst));
         return;
     }
-    if (optDisk->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    } else if (optAccess->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
-    } else {
-        CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
-    }
+    CommonDialog1->Filter = *filter;
     // The computing form that asked for a file; none when the form was opened otherwise.
     DataSourceCaller* caller = dataSourceCaller(state.variable.InputFileCaller);
     // What was chosen before, kept should the user leave the field picker by its close box.

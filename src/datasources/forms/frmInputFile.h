@@ -3,6 +3,7 @@
 // fields, chosen in the field picker.
 #pragma once
 
+#include "datasources/forms/data_file_kind.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 
@@ -27,6 +28,9 @@ public:
 public slots:
     void Command1_Click();
     void cmdHELP_Click();
+
+private:
+    DataFileKindOptions kinds_;
 };
 
 } // namespace tolvane::datasources::forms

@@ -4,7 +4,7 @@ namespace tolvane::ui {
 
 CapturingPrinter::Document& CapturingPrinter::openDocument() {
     if (documents_.empty() || documents_.back().ended) {
-        documents_.push_back(Document{{Page{}}, family_, pointSize_, false});
+        documents_.push_back(Document{{Page{}}, family_, pointSize_, false, {}});
     }
     return documents_.back();
 }
@@ -28,6 +28,16 @@ void CapturingPrinter::newPage() {
 
 void CapturingPrinter::endDocument() {
     openDocument().ended = true;
+}
+
+bool CapturingPrinter::printPicture(const platform::PrintedPicture& picture) {
+    if (refusePictures_) {
+        return false;
+    }
+    Document& document = openDocument();
+    document.pictures.push_back(picture);
+    document.ended = true;
+    return true;
 }
 
 const std::vector<CapturingPrinter::Page>& CapturingPrinter::pages() const {

@@ -18,12 +18,17 @@ public:
         std::string fontFamily;
         int pointSize = 0;
         bool ended = false;
+        std::vector<platform::PrintedPicture> pictures;
     };
 
     void setFont(const std::string& family, int pointSize) override;
     void printLine(const std::string& text) override;
     void newPage() override;
     void endDocument() override;
+    bool printPicture(const platform::PrintedPicture& picture) override;
+
+    // Tests: pictures are refused (as by a printer that cannot be started).
+    void refusePictures(bool refuse) { refusePictures_ = refuse; }
 
     // Every document printed so far; the last one may still be open.
     const std::vector<Document>& documents() const { return documents_; }
@@ -39,6 +44,7 @@ private:
     std::vector<Document> documents_;
     std::string family_;
     int pointSize_ = 0;
+    bool refusePictures_ = false;
 };
 
 } // namespace tolvane::ui

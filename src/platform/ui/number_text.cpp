@@ -2,10 +2,25 @@
 
 #include "platform/format/number_picture.h"
 
+#include <QLineEdit>
+
 namespace tolvane::ui {
 
 QString pictured(double value, const char* picture) {
     return QString::fromStdString(platform::formatNumber(value, picture));
+}
+
+void regroupWholeNumber(QLineEdit& box) {
+    if (box.text().isEmpty()) {
+        return;
+    }
+    QString digits = box.text();
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    if (ok) {
+        box.setText(pictured(value, "###,###,##0"));
+    }
 }
 
 } // namespace tolvane::ui

@@ -3,10 +3,16 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace tolvane::ui {
 
 // The value shown with a number picture such as "###,###,##0" or "##0.000%" (fixed US
 // conventions, whatever the machine's locale).
 QString pictured(double value, const char* picture);
+
+// What leaving a size box does: a text that reads as a number (thousands commas allowed) is
+// written again with "###,###,##0"; an empty box and any other text stay as they are.
+void regroupWholeNumber(QLineEdit& box);
 
 } // namespace tolvane::ui

@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
+#include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace tolvane::ui {
@@ -38,6 +42,20 @@ void setCurrentPrinter(platform::PrinterSink* sink) {
     replacedPrinter() = sink;
 }
 
+bool printWindowPicture(QWidget& window) {
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    platform::PrintedPicture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.reserve(static_cast<std::size_t>(image.width()) *
+                           static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        picture.pixels.insert(picture.pixels.end(), row, row + image.width());
+    }
+    return currentPrinter().printPicture(picture);
+}
+
 SystemPrinterSink::SystemPrinterSink(QPrinter& printer) : printer_(printer) {}
 
 SystemPrinterSink::~SystemPrinterSink() = default;
@@ -58,7 +76,7 @@ void SystemPrinterSink::applyFont() {
     painter_->setFont(font);
 }
 
-bool SystemPrinterSink::begin() {
+bool SystemPrinterSink::begin(bool report) {
     if (painter_) {
         return true;
     }
@@ -71,8 +89,10 @@ bool SystemPrinterSink::begin() {
         auto file = platform::files::WholeFile::begin(QFile::encodeName(targetFile_).toStdString());
         if (!file) {
             failed_ = true;
-            msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
-                   QStringLiteral("."));
+            if (report) {
+                msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
+                       QStringLiteral("."));
+            }
             targetFile_.clear();
             return false;
         }
@@ -88,7 +108,10 @@ bool SystemPrinterSink::begin() {
             printer_.setOutputFileName(targetFile_);
             targetFile_.clear();
         }
-        msgBox(QStringLiteral("The printer could not be started.  The report was not printed."));
+        if (report) {
+            msgBox(
+                QStringLiteral("The printer could not be started.  The report was not printed."));
+        }
         return false;
     }
     applyFont();
@@ -118,10 +141,37 @@ void SystemPrinterSink::newPage() {
     y_ = 0;
 }
 
+bool SystemPrinterSink::printPicture(const platform::PrintedPicture& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() !=
+            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+        return false;
+    }
+    if (painter_) {
+        endDocument(); // a picture is a document of its own
+    }
+    if (!begin(false)) {
+        failed_ = false;
+        return false;
+    }
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                       picture.height, picture.width * 4, QImage::Format_ARGB32);
+    const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    const double scale = std::min(page.width() / picture.width, page.height() / picture.height);
+    painter_->drawImage(QRectF(0, 0, picture.width * scale, picture.height * scale), image);
+    return finishDocument();
+}
+
 void SystemPrinterSink::endDocument() {
+    finishDocument();
+}
+
+bool SystemPrinterSink::finishDocument() {
+    bool done = true;
     if (painter_) {
         const bool ended = painter_->end();
         painter_.reset();
+        done = ended;
         if (!targetFile_.isEmpty()) {
             printer_.setOutputFileName(targetFile_);
             // A document whose end failed is incomplete: it never replaces the target.
@@ -131,11 +181,13 @@ void SystemPrinterSink::endDocument() {
                 msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
                        QStringLiteral("."));
             }
+            done = placed;
             targetFile_.clear();
         }
     }
     failed_ = false;
     y_ = 0;
+    return done;
 }
 
 } // namespace tolvane::ui

@@ -14,6 +14,7 @@
 
 class QPrinter;
 class QPainter;
+class QWidget;
 
 namespace tolvane::ui {
 
@@ -25,6 +26,10 @@ platform::PrinterSink& currentPrinter();
 
 // Tests: replaces the printer sink; nullptr restores the system printer.
 void setCurrentPrinter(platform::PrinterSink* sink);
+
+// Prints the picture of a window with its current contents on the current printer; false when
+// it could not be printed.
+bool printWindowPicture(QWidget& window);
 
 // Prints lines in a fixed-pitch font on the system printer.  Pages also break by themselves
 // when a line would run past the bottom.  A print-to-file PDF is written beside its target and
@@ -38,9 +43,13 @@ public:
     void printLine(const std::string& text) override;
     void newPage() override;
     void endDocument() override;
+    bool printPicture(const platform::PrintedPicture& picture) override;
 
 private:
-    bool begin();
+    // Starts the document; a failure is reported in a message when `report` is set.
+    bool begin(bool report = true);
+    // Ends the document: true when it ended and a print-to-file PDF took its place.
+    bool finishDocument();
     void applyFont();
 
     QPrinter& printer_;

@@ -1,5 +1,6 @@
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 
+#include "appraisal/forms/results_form_controls.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -10,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tolvane::appraisal::attribute::forms {
 
@@ -47,22 +51,17 @@ QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignme
 }
 
 ResultButtons createResultButtons(QWidget* parent, double top) {
-    const auto button = [parent, top](const QString& name, const QString& caption, double left,
-                                      const QColor& color) {
-        auto* widget = ui::placeControl<QPushButton>(parent, name, caption, left, top, 1455, 375);
-        ui::setBackColor(*widget, color);
-        return widget;
-    };
-    ResultButtons buttons;
-    buttons.cmdHELP =
-        button(QStringLiteral("cmdHELP"), QStringLiteral("HELP"), 240, ui::HelpButtonColor);
-    buttons.Command1 =
-        button(QStringLiteral("Command1"), QStringLiteral("EXIT"), 2040, ui::ExitButtonColor);
-    buttons.Command4 = button(QStringLiteral("Command4"), QStringLiteral("Previous Screen"), 3840,
-                              ui::PreviousButtonColor);
-    buttons.Command2 = button(QStringLiteral("Command2"), QStringLiteral("Main Menu"), 5640,
-                              ui::MainMenuButtonColor);
-    return buttons;
+    appraisal::forms::ResultsButtonsDesign design;
+    design.exitName = "Command1";
+    design.previousName = "Command4";
+    design.top = top;
+    const double lefts[4] = {240, 2040, 3840, 5640};
+    std::copy(std::begin(lefts), std::end(lefts), std::begin(design.lefts));
+    design.width = 1455;
+    design.height = 375;
+    const appraisal::forms::ResultsButtons made =
+        appraisal::forms::createResultsButtons(*parent, design);
+    return {made.cmdHELP, made.exit, made.previous, made.Command2};
 }
 
 ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,

@@ -124,11 +124,13 @@ frmOutAttrStratMulti::frmOutAttrStratMulti() {
                           240, 6600, 6000);
     lstInput = appraisal::forms::createInputList(*this, 240, 6900, 5400, 1500);
 
+    appraisal::forms::ResultsButtonsDesign buttonsDesign;
+    buttonsDesign.top = 8760;
     const appraisal::forms::ResultsButtons buttons =
-        appraisal::forms::createResultsButtons(*this, 8760);
+        appraisal::forms::createResultsButtons(*this, buttonsDesign);
     cmdHELP = buttons.cmdHELP;
-    cmdExit = buttons.cmdExit;
-    Command1 = buttons.Command1;
+    cmdExit = buttons.exit;
+    Command1 = buttons.previous;
     Command2 = buttons.Command2;
     connect(cmdHELP, &QPushButton::clicked, this, &frmOutAttrStratMulti::cmdHELP_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmOutAttrStratMulti::cmdExit_Click);

@@ -53,8 +53,9 @@ Status checkUnrestrictedInputs(const UnrestrictedInputs& inputs) {
     return {};
 }
 
-Result<SampleData> readSample(datasources::SampleRecordSource& source, DataFormatCode format) {
-    SampleMoments moments(format, 1);
+Result<SampleData> readSample(datasources::SampleRecordSource& source, DataFormatCode format,
+                              std::size_t maxGroups) {
+    SampleMoments moments(format, maxGroups);
     datasources::SampleRecord record;
     for (;;) {
         auto more = source.next(record);

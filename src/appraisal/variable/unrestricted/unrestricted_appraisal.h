@@ -41,10 +41,11 @@ struct SampleData {
     long itemCount() const { return groups.empty() ? 0 : groups.front().itemCount; }
 };
 
-// Reads every record of the source into one group.  Fails with the source's message, the
-// unequal-pairing message, or the source's message for values after the closing marker.
-Result<SampleData> readSample(datasources::SampleRecordSource& source,
-                              state::DataFormatCode format);
+// Reads every record of the source into at most `maxGroups` groups (one for an unrestricted
+// sample).  Fails with the source's message, the unequal-pairing message, or the source's
+// message for values after the marker that closes the last group.
+Result<SampleData> readSample(datasources::SampleRecordSource& source, state::DataFormatCode format,
+                              std::size_t maxGroups = 1);
 
 // The figures of the data summary, from group 1: one-column formats leave the audited and
 // difference sums of `previous` as they were.

@@ -173,6 +173,42 @@ TEST_F(TwoStageVariableRun, DataThatDoNotMatchTheSampleSizesAreRefusedNamingTheU
     EXPECT_EQ(dialogs.summaries, 0);
 }
 
+// The reading's own messages, from each kind of source.
+TEST_F(TwoStageVariableRun, TheReadingRefusesDamagedSourcesWithTheirMessages) {
+    struct Case {
+        SampleSourceKind source;
+        const char* data;
+        DataFormatCode format;
+        std::string message;
+    };
+    const Case cases[] = {
+        {SampleSourceKind::TextFile, "no_such_data.txt", DataFormatCode::Examined,
+         "The program cannot open your input file."},
+        {SampleSourceKind::TextFile, "marker_second_place.txt", DataFormatCode::ExaminedAudited,
+         "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY UNIT  2"},
+        {SampleSourceKind::Workbook, "unit_2_sample_zero.xlsx", DataFormatCode::Examined,
+         "There is a problem with primary unit 2. The sample size must be positive."},
+        {SampleSourceKind::Workbook, "text_in_row_5.xlsx", DataFormatCode::Examined,
+         "A data value in spreadsheet line 5 is not a valid numeric value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        auto request = threeUnits(c.source, c.data);
+        request.source.format = c.format;
+        EXPECT_EQ(messageOf(request), c.message);
+    }
+    EXPECT_EQ(dialogs.summaries, 0);
+}
+
+// A universe table read from the wrong fields: unit 1 holds fewer secondary units than items.
+TEST_F(TwoStageVariableRun, ADatabaseUniverseBelowItsSampleIsRefused) {
+    auto request = threeUnits(SampleSourceKind::Database);
+    request.source.universeField = "UNIT";
+    request.source.sampleField = "UNIV";
+    EXPECT_EQ(messageOf(request), "There is a problem with primary unit 1. The universe size must "
+                                  "not be less than the sample size.");
+}
+
 TEST_F(TwoStageVariableRun, UniverseSizesReadForAnotherCountAreRefused) {
     auto request = threeUnits(SampleSourceKind::TextFile);
     state().stratified.UniverseFileSizes = {{12, 3}, {9, 2}};

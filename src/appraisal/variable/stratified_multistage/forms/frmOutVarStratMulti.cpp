@@ -81,11 +81,13 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     Label14 = label("Label14", QString(), kListLeft, kListTop - 300, 6000);
     lstInput = appraisal::forms::createInputList(*this, kListLeft, kListTop, 3735, 2280);
 
+    appraisal::forms::ResultsButtonsDesign buttonsDesign;
+    buttonsDesign.top = 8040;
     const appraisal::forms::ResultsButtons buttons =
-        appraisal::forms::createResultsButtons(*this, 8040);
+        appraisal::forms::createResultsButtons(*this, buttonsDesign);
     cmdHELP = buttons.cmdHELP;
-    cmdExit = buttons.cmdExit;
-    Command1 = buttons.Command1;
+    cmdExit = buttons.exit;
+    Command1 = buttons.previous;
     Command2 = buttons.Command2;
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
 

@@ -22,8 +22,6 @@
 
 namespace tolvane::appraisal::variable::forms {
 
-using ui::placeControl;
-
 TOLVANE_REGISTER_FORM(frmOutUnknownUniv)
 
 namespace {
@@ -100,18 +98,16 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
     percent = boxes.percent;
     z = boxes.z;
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 7080, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command1 =
-        placeControl<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 2400, 7080, 1800, 480);
-    ui::setBackColor(*Command1, ui::ExitButtonColor);
-    Command4 = placeControl<QPushButton>(this, "Command4", QStringLiteral("Previous Screen"), 4560,
-                                         7080, 1800, 480);
-    ui::setBackColor(*Command4, ui::PreviousButtonColor);
-    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 6720, 7080,
-                                         1800, 480);
-    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    appraisal::forms::ResultsButtonsDesign buttonsDesign;
+    buttonsDesign.exitName = "Command1";
+    buttonsDesign.previousName = "Command4";
+    buttonsDesign.top = 7080;
+    const appraisal::forms::ResultsButtons buttons =
+        appraisal::forms::createResultsButtons(*this, buttonsDesign);
+    cmdHELP = buttons.cmdHELP;
+    Command1 = buttons.exit;
+    Command4 = buttons.previous;
+    Command2 = buttons.Command2;
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
 
     connect(cmdHELP, &QPushButton::clicked, this, &frmOutUnknownUniv::cmdHELP_Click);

@@ -1,6 +1,7 @@
 #include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
 
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/unrestricted_results_layout.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
@@ -53,100 +54,71 @@ frmOutVarSRS::frmOutVarSRS() {
     setWindowTitle(QStringLiteral("Variable - Unrestricted (SRS)"));
     ui::resizeTwips(*this, 11400, 8400);
 
-    auto box = [this](const char* name, double left, double top, double width) {
-        auto* b = placeControl<QLineEdit>(this, name, left, top, width, 315);
-        b->setReadOnly(true);
-        return b;
-    };
-    auto label = [this](const char* name, const char* caption, double left, double top,
-                        double width, double height = 285) {
-        auto* l = placeControl<QLabel>(this, name, QString::fromLatin1(caption), left, top, width,
-                                       height);
-        l->setWordWrap(true);
-        return l;
-    };
+    const UnrestrictedPlacer place{*this};
 
-    label("Label2", "Date", 240, 120, 1440);
-    txtdate = box("txtdate", 240, 420, 1440);
-    auto* heading = label("Label1",
-                          "                      Windows TOLVANE                                   "
-                          "         Statistical Software                                  "
-                          "Unrestricted Variable Appraisal ",
-                          3000, 120, 5400, 900);
-    heading->setAlignment(Qt::AlignHCenter);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    label("Label3", "Time", 9600, 120, 1440);
-    txttime = box("txttime", 9600, 420, 1440);
+    const UnrestrictedHeading heading = createUnrestrictedHeading(
+        *this,
+        {QStringLiteral("                      Windows TOLVANE                                   "
+                        "         Statistical Software                                  "
+                        "Unrestricted Variable Appraisal "),
+         "txtauditname", 2040, QColor(192, 255, 192)});
+    txtdate = heading.txtdate;
+    txttime = heading.txttime;
+    txtauditname = heading.auditName;
+    txtuniv = heading.txtuniv;
+    txtsample = heading.txtsample;
+    lbltitle = heading.lbltitle;
+    place.label("Label26", "Name of input file:", 240, 1560, 1800);
+    txtFileName = place.box("txtFileName", 2160, 1560, 8880);
 
-    label("Label4", "Audit:", 240, 1140, 1200);
-    txtauditname = box("txtauditname", 1560, 1140, 9480);
-    label("Label26", "Name of input file:", 240, 1560, 1800);
-    txtFileName = box("txtFileName", 2160, 1560, 8880);
+    place.label("Label6", "Mean", 240, 2880, 1440);
+    txtMean = place.box("txtMean", 1680, 2880, 1800);
+    place.label("Label17", "Standard Deviation", 3720, 2880, 1800);
+    txtStdDev = place.box("txtStdDev", 5520, 2880, 1800);
+    place.label("Label10", "Standard Error        (Mean)", 7560, 2820, 1440, 480);
+    txtstderror = place.box("txtstderror", 9120, 2880, 1920);
 
-    label("Label8", "Universe Size", 240, 2040, 1440);
-    txtuniv = box("txtuniv", 1680, 2040, 1800);
-    lbltitle = label("lbltitle", "", 3960, 2040, 3240, 600);
-    ui::setBackColor(*lbltitle, QColor(192, 255, 192));
-    // Two centred lines: the title is large enough for its run of blanks to end the first line
-    // after "Summary for".
-    lbltitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    QFont titleFont = lbltitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(13);
-    lbltitle->setFont(titleFont);
-    label("Label5", "Sample Size", 7680, 2040, 1440);
-    txtsample = box("txtsample", 9120, 2040, 1920);
+    place.label("Label11", "Skewness", 240, 3480, 1440);
+    txtskew = place.box("txtskew", 1680, 3480, 1800);
+    place.label("Label7", "Kurtosis", 3720, 3480, 1800);
+    txtkurt = place.box("txtkurt", 5520, 3480, 1800);
+    place.label("Label16", "Standard Error        (Total)", 7560, 3420, 1440, 480);
+    txtstderrortot = place.box("txtstderrortot", 9120, 3480, 1920);
+    place.label("Label15", "Point Estimate", 7560, 3960, 1440);
+    txtestimate = place.box("txtestimate", 9120, 3960, 1920);
 
-    label("Label6", "Mean", 240, 2880, 1440);
-    txtMean = box("txtMean", 1680, 2880, 1800);
-    label("Label17", "Standard Deviation", 3720, 2880, 1800);
-    txtStdDev = box("txtStdDev", 5520, 2880, 1800);
-    label("Label10", "Standard Error        (Mean)", 7560, 2820, 1440, 480);
-    txtstderror = box("txtstderror", 9120, 2880, 1920);
-
-    label("Label11", "Skewness", 240, 3480, 1440);
-    txtskew = box("txtskew", 1680, 3480, 1800);
-    label("Label7", "Kurtosis", 3720, 3480, 1800);
-    txtkurt = box("txtkurt", 5520, 3480, 1800);
-    label("Label16", "Standard Error        (Total)", 7560, 3420, 1440, 480);
-    txtstderrortot = box("txtstderrortot", 9120, 3480, 1920);
-    label("Label15", "Point Estimate", 7560, 3960, 1440);
-    txtestimate = box("txtestimate", 9120, 3960, 1920);
-
-    auto* intervals = label("Label12", " Confidence Intervals", 240, 4440, 3600, 360);
+    auto* intervals = place.label("Label12", " Confidence Intervals", 240, 4440, 3600, 360);
     QFont big = intervals->font();
     big.setBold(true);
     big.setPointSize(12);
     intervals->setFont(big);
-    label("Label28", "80% Confidence Level", 2520, 4860, 2400);
-    label("Label13", "90% Confidence Level", 5280, 4860, 2400);
-    label("Label14", "95% Confidence Level", 8040, 4860, 2400);
+    place.label("Label28", "80% Confidence Level", 2520, 4860, 2400);
+    place.label("Label13", "90% Confidence Level", 5280, 4860, 2400);
+    place.label("Label14", "95% Confidence Level", 8040, 4860, 2400);
     const double columns[] = {2520, 5280, 8040};
     const double rows[] = {5220, 5640, 6060, 6480, 6900};
-    label("Label29", "Lower Limit", 240, rows[0], 2160);
-    label("Label30", "Upper Limit", 240, rows[1], 2160);
-    label("Label31", "Precision Amount", 240, rows[2], 2160);
-    label("Label32", "Precision Percent", 240, rows[3], 2160);
-    label("Label33", "t-Value Used", 240, rows[4], 2160);
-    txtlwr80 = box("txtlwr80", columns[0], rows[0], 2400);
-    txtlwr90 = box("txtlwr90", columns[1], rows[0], 2400);
-    txtlwr95 = box("txtlwr95", columns[2], rows[0], 2400);
-    txtupr80 = box("txtupr80", columns[0], rows[1], 2400);
-    txtupr90 = box("txtupr90", columns[1], rows[1], 2400);
-    txtupr95 = box("txtupr95", columns[2], rows[1], 2400);
-    txt80amount = box("txt80amount", columns[0], rows[2], 2400);
-    txt90amount = box("txt90amount", columns[1], rows[2], 2400);
-    txt95amount = box("txt95amount", columns[2], rows[2], 2400);
-    txt80percent = box("txt80percent", columns[0], rows[3], 2400);
-    txt90percent = box("txt90percent", columns[1], rows[3], 2400);
-    txt95percent = box("txt95percent", columns[2], rows[3], 2400);
-    txtt80 = box("txtt80", columns[0], rows[4], 2400);
-    txtt90 = box("txtt90", columns[1], rows[4], 2400);
-    txtt95 = box("txtt95", columns[2], rows[4], 2400);
+    place.label("Label29", "Lower Limit", 240, rows[0], 2160);
+    place.label("Label30", "Upper Limit", 240, rows[1], 2160);
+    place.label("Label31", "Precision Amount", 240, rows[2], 2160);
+    place.label("Label32", "Precision Percent", 240, rows[3], 2160);
+    place.label("Label33", "t-Value Used", 240, rows[4], 2160);
+    txtlwr80 = place.box("txtlwr80", columns[0], rows[0], 2400);
+    txtlwr90 = place.box("txtlwr90", columns[1], rows[0], 2400);
+    txtlwr95 = place.box("txtlwr95", columns[2], rows[0], 2400);
+    txtupr80 = place.box("txtupr80", columns[0], rows[1], 2400);
+    txtupr90 = place.box("txtupr90", columns[1], rows[1], 2400);
+    txtupr95 = place.box("txtupr95", columns[2], rows[1], 2400);
+    txt80amount = place.box("txt80amount", columns[0], rows[2], 2400);
+    txt90amount = place.box("txt90amount", columns[1], rows[2], 2400);
+    txt95amount = place.box("txt95amount", columns[2], rows[2], 2400);
+    txt80percent = place.box("txt80percent", columns[0], rows[3], 2400);
+    txt90percent = place.box("txt90percent", columns[1], rows[3], 2400);
+    txt95percent = place.box("txt95percent", columns[2], rows[3], 2400);
+    txtt80 = place.box("txtt80", columns[0], rows[4], 2400);
+    txtt90 = place.box("txtt90", columns[1], rows[4], 2400);
+    txtt95 = place.box("txtt95", columns[2], rows[4], 2400);
 
-    lblmore = label("lblmore", "", 240, 7380, 3120, 720);
+    lblmore = place.label("lblmore", "", 240, 7380, 3120, 720);
     ui::setBackColor(*lblmore, QColor(0, 192, 0));
     cmdmore = placeControl<QPushButton>(this, "cmdmore", QStringLiteral("Additional Summary Info"),
                                         360, 7500, 2880, 480);

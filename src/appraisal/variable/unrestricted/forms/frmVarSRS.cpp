@@ -6,7 +6,6 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/end_program.h"
@@ -153,16 +153,7 @@ void frmVarSRS::Form_QueryUnload(bool& cancel) {
 }
 
 void frmVarSRS::txtsize_LostFocus() {
-    if (txtsize->text().isEmpty()) {
-        return;
-    }
-    QString digits = txtsize->text();
-    digits.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    if (ok) {
-        txtsize->setText(QString::fromStdString(platform::formatNumber(value, "###,###,##0")));
-    }
+    ui::regroupWholeNumber(*txtsize);
 }
 
 void frmVarSRS::setDataFormatChoiceShown(bool shown) {

@@ -34,9 +34,13 @@ std::optional<datasources::ExcelListLayout> UnrestrictedRunFormDialogs::askExcel
 }
 
 bool UnrestrictedRunFormDialogs::showDataSummary() {
-    auto& summary = ui::forms::get<frmInputOK>();
     const int format = static_cast<int>(format_);
-    summary.setSecondRowVisible(format == 5 || format == 6);
+    return showDataSummaryModally(format == 5 || format == 6);
+}
+
+bool showDataSummaryModally(bool secondRowVisible) {
+    auto& summary = ui::forms::get<frmInputOK>();
+    summary.setSecondRowVisible(secondRowVisible);
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::forms::showModal(summary);
     return ui::forms::loadedInstance(QStringLiteral("frmInputOK")) != nullptr && summary.accepted();

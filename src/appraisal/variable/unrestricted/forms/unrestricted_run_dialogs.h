@@ -5,6 +5,10 @@
 
 namespace tolvane::appraisal::variable::forms {
 
+// Shows the data summary held in the state modally, with or without its audited and difference
+// sums; true when the user went on with "OK".
+bool showDataSummaryModally(bool secondRowVisible);
+
 class UnrestrictedRunFormDialogs : public UnrestrictedRunDialogs {
 public:
     explicit UnrestrictedRunFormDialogs(state::DataFormatCode format) : format_(format) {}

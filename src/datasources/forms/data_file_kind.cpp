@@ -1,0 +1,37 @@
+#include "datasources/forms/data_file_kind.h"
+
+#include "platform/ui/control_placement.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace tolvane::datasources::forms {
+
+using ui::placeControl;
+
+DataFileKindOptions createDataFileKindFrame(QWidget& form, const QString& textCaption) {
+    DataFileKindOptions o;
+    o.Frame1 = placeControl<QGroupBox>(&form, "Frame1", 240, 240, 2760, 1560);
+    o.Frame1->setTitle(QStringLiteral("Data File Format"));
+    o.optDisk = placeControl<QRadioButton>(o.Frame1, "optDisk", textCaption, 120, 300, 2500, 300);
+    o.optAccess = placeControl<QRadioButton>(
+        o.Frame1, "optAccess", QStringLiteral("Access File (.MDB)"), 120, 700, 2500, 300);
+    o.optExcel = placeControl<QRadioButton>(
+        o.Frame1, "optExcel", QStringLiteral("Excel File (.XLS)"), 120, 1100, 2500, 300);
+    return o;
+}
+
+std::optional<QString> dataFileFilter(const DataFileKindOptions& options) {
+    if (options.optDisk->isChecked()) {
+        return QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+    }
+    if (options.optAccess->isChecked()) {
+        return QStringLiteral("Access Files (*.MDB)|*.MDB");
+    }
+    if (options.optExcel->isChecked()) {
+        return QStringLiteral("Excel Files (.XLS)|*.XLS");
+    }
+    return std::nullopt;
+}
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,34 @@
+// The "Data File Format" frame of the data file dialogs (text file, Access file, Excel file) and
+// the open-dialog filter of the kind chosen in it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QGroupBox;
+class QRadioButton;
+class QWidget;
+
+namespace tolvane::datasources::forms {
+
+struct DataFileKindOptions {
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAccess = nullptr;
+    QRadioButton* optExcel = nullptr;
+};
+
+// Frame1 "Data File Format" at 240, 240 (twips) holding, top to bottom, optDisk (its caption
+// `textCaption`), optAccess "Access File (.MDB)" and optExcel "Excel File (.XLS)"; none chosen.
+DataFileKindOptions createDataFileKindFrame(QWidget& form, const QString& textCaption);
+
+// The message when no kind is chosen before the file is asked for.
+inline constexpr const char* kChooseDataFileKindFirst =
+    "Choose the kind of your data file first: a text file, an Access file or an Excel file.";
+
+// The open-dialog filter of the first chosen kind, in the order text, Access, Excel; nothing
+// when none is chosen.
+std::optional<QString> dataFileFilter(const DataFileKindOptions& options);
+
+} // namespace tolvane::datasources::forms

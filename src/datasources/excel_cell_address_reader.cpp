@@ -65,4 +65,27 @@ std::string ExcelCellAddressReader::valuesAfterMarkerMessage(const SampleRecord&
            std::to_string(record.position) + ".";
 }
 
+Result<std::unique_ptr<ExcelCellAddressReader>>
+openDataSheetReader(platform::workbook::Workbook& workbook, const std::string& sheet,
+                    const std::string& firstValueCell,
+                    const std::optional<std::string>& secondValueCell) {
+    auto dataSheet = workbook.sheet(sheet);
+    if (!dataSheet) {
+        return Error{dataSheet.error()};
+    }
+    const auto firstValue = resolveCellAddress(firstValueCell);
+    if (!firstValue) {
+        return Error{firstValue.error()};
+    }
+    std::optional<int> secondColumn;
+    if (secondValueCell) {
+        const auto secondValue = resolveCellAddress(*secondValueCell);
+        if (!secondValue) {
+            return Error{secondValue.error()};
+        }
+        secondColumn = secondValue->column;
+    }
+    return std::make_unique<ExcelCellAddressReader>(**dataSheet, *firstValue, secondColumn);
+}
+
 } // namespace tolvane::datasources

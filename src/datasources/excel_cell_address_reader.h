@@ -7,6 +7,7 @@
 #include "datasources/sample_record_source.h"
 #include "platform/workbook/workbook.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,5 +51,13 @@ private:
     int row_;
     bool emptySecondValue_ = false;
 };
+
+// The reader of a workbook's data sheet named in a layout dialog: the sheet by name, the first
+// value's cell and, when `secondValueCell` is given (two-value formats), its column; a sheet or
+// an address that cannot be used is refused with its message.  The workbook must outlive it.
+Result<std::unique_ptr<ExcelCellAddressReader>>
+openDataSheetReader(platform::workbook::Workbook& workbook, const std::string& sheet,
+                    const std::string& firstValueCell,
+                    const std::optional<std::string>& secondValueCell);
 
 } // namespace tolvane::datasources

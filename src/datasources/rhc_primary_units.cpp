@@ -35,8 +35,8 @@ RightToLeftFieldRules lineRules(const RhcUnitRules& rules) {
     r.foreign = RightToLeftFieldRules::Foreign::Refuse;
     r.maxFieldChars = 24;
     r.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
-    r.identifierKeepsSeparator = true;
-    r.identifierDropsTabs = true;
+    r.identifierKeepsSeparator = rules.identifierKeepsSeparator;
+    r.identifierDropsTabs = rules.identifierDropsTabs;
     r.identifierWidth = rules.idWidth;
     r.padIdentifier = false;
     return r;

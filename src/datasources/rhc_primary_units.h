@@ -41,6 +41,10 @@ struct RhcUnitRules {
     // The largest sample count a record may hold (a secondary-unit record of the three-stage
     // appraisal: 2,147,483,647).
     std::int64_t sampleMax = 32767;
+    // Whether a text line's identifier keeps the blank or Tab that ends it (the three-stage file:
+    // no) and loses its Tabs (a three-stage primary unit keeps them).
+    bool identifierKeepsSeparator = true;
+    bool identifierDropsTabs = true;
 };
 
 // One line of a unit text file (without its line end).  From the right: N_g, Z_g, z, m, M, each a

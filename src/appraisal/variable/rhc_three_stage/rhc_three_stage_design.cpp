@@ -22,6 +22,21 @@ SecondaryUnitPlace placeOfSecondaryUnit(const RHCThreeStageDesign& design, std::
     return {};
 }
 
+std::size_t secondaryUnitOfItem(const RHCThreeStageDesign& design, long item) {
+    std::int64_t end = 0;
+    std::size_t s = 0;
+    for (const RHCThreeStagePrimary& primary : design) {
+        for (const RHCUnitRecord& secondary : primary.secondaries) {
+            ++s;
+            end += secondary.sample;
+            if (item <= end) {
+                return s;
+            }
+        }
+    }
+    return 0;
+}
+
 std::string secondaryUnitName(const RHCThreeStageDesign& design, std::size_t s) {
     const SecondaryUnitPlace place = placeOfSecondaryUnit(design, s);
     if (place.primary == 0) {

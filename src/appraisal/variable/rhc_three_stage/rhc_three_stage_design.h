@@ -4,6 +4,8 @@
 // sampled secondary unit are a simple random sample.
 #pragma once
 
+#include "datasources/rhc_primary_units.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,15 +14,8 @@
 namespace tolvane::appraisal::variable {
 
 // One sampled unit as its description line, row or record gives it.  For a primary unit the
-// counts are of secondary units, for a secondary unit of items (third-stage units).
-struct RHCUnitRecord {
-    std::string id;
-    std::int64_t universe = 0;   // N_i (secondary units) or M_s (items) in its universe
-    std::int64_t sample = 0;     // n_i or m_s sampled in it
-    double size = 0.0;           // z_i or z_s
-    double groupSize = 0.0;      // total size of the group it was drawn from
-    std::int64_t groupCount = 0; // units in that group
-};
+// counts are of secondary units (N_i, n_i), for a secondary unit of items (M_s, m_s).
+using RHCUnitRecord = datasources::RhcUnitRecord;
 
 struct RHCThreeStagePrimary {
     RHCUnitRecord unit;
@@ -44,6 +39,10 @@ struct SecondaryUnitPlace {
     std::size_t withinPrimary = 0;
 };
 SecondaryUnitPlace placeOfSecondaryUnit(const RHCThreeStageDesign& design, std::size_t s);
+
+// The secondary unit s (1-based, over the whole sample) whose values hold sample item `item`
+// (1-based, in the order of the data); 0 for an item beyond the described ones.
+std::size_t secondaryUnitOfItem(const RHCThreeStageDesign& design, long item);
 
 // "secondary unit 2 (SU-B) of primary unit 1 (PU7)": a secondary unit named for messages.
 std::string secondaryUnitName(const RHCThreeStageDesign& design, std::size_t s);

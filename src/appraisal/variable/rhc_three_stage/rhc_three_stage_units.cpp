@@ -1,7 +1,6 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 
-#include "datasources/right_to_left_field_parser.h"
-#include "stats/round_half_even.h"
+#include "datasources/rhc_primary_units.h"
 
 #include <array>
 #include <cmath>
@@ -58,86 +57,30 @@ constexpr const char* kItemsAboveUniverse =
     "the quantity of third stage units in the sample is larger than the number of secondary "
     "units in the universe";
 
-// Checks the secondary-unit record of a text line in the order its numbers are met from the
-// right; a number the line does not hold (`held` counts them from the right) is not checked.
-std::optional<std::string> checkSecondaryLine(const RHCUnitRecord& r, long i, std::size_t held) {
-    const char* file = "file";
-    if (held >= 1 && r.groupCount < 1) {
-        return secondaryMessage(file, kSecondaryGroupCount, i);
-    }
-    if (held >= 2 && !(r.groupSize > 0.0)) {
-        return secondaryMessage(file, kGroupSize, i);
-    }
-    if (held >= 3 && !(r.size > 0.0)) {
-        return secondaryMessage(file, kSecondarySize, i);
-    }
-    if (held >= 4 && r.sample < 1) {
-        return secondaryMessage(file, kItemsSampled, i);
-    }
-    if (held >= 5 && r.universe < 1) {
-        return secondaryMessage(file, kItemsUniverse, i);
-    }
-    if (held >= 5 && r.sample > r.universe) {
-        return secondaryMessage(file, kItemsAboveUniverse, i);
-    }
-    if (r.id.empty()) {
-        return "In the P.U./S.U. file, a secondary unit ID is missing for one of the secondary "
-               "units in primary unit " +
-               std::to_string(i) + ".";
-    }
-    return std::nullopt;
-}
-
-// The counts of a record as whole numbers (halves to even), within the range of their fields:
-// the sample count of a primary unit is a 16-bit field, the others 32-bit.
-bool wholeCount(double value, std::int64_t limit, std::int64_t& out) {
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(limit)) {
-        return false;
-    }
-    out = stats::roundHalfEven(value);
-    return out >= -limit - 1 && out <= limit;
-}
-
-constexpr std::int64_t kInt32 = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kInt16 = std::numeric_limits<std::int16_t>::max();
-
-// Parses one line.  Lines too damaged to read give std::nullopt; a line that ends before its
-// five numbers or its identifier gives what it held, with an empty identifier.
-std::optional<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t& held) {
-    datasources::RightToLeftFieldRules rules;
-    rules.fieldCount = 5;
-    rules.foreign = datasources::RightToLeftFieldRules::Foreign::Refuse;
-    rules.identifierStart = datasources::RightToLeftFieldRules::IdentifierStart::LineStart;
+// The rules of the description's text lines: identifiers of up to 30 characters, without the
+// blank that ends them (a secondary unit's also without Tabs); a secondary unit's item counts
+// may use the whole 32-bit range.
+datasources::RhcUnitRules lineRules(bool primary) {
+    datasources::RhcUnitRules rules;
+    rules.idWidth = 30;
     rules.identifierKeepsSeparator = false;
     rules.identifierDropsTabs = !primary;
-    rules.identifierWidth = 30;
-    rules.padIdentifier = false;
+    if (!primary) {
+        rules.sampleMax = std::numeric_limits<std::int32_t>::max();
+    }
+    return rules;
+}
+
+Result<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t number) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    const datasources::RightToLeftFields fields = datasources::parseRightToLeftFields(line, rules);
-    using Failure = datasources::RightToLeftFailure;
-    if (fields.failure && *fields.failure != Failure::MissingField &&
-        *fields.failure != Failure::MissingIdentifier) {
-        return std::nullopt;
+    auto record = datasources::parseRhcUnitLine(line, lineRules(primary));
+    if (!record) {
+        return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(number) + " " +
+                     record.error()};
     }
-    held = fields.fieldsFromRight.size();
-    const auto fromRight = [&](std::size_t k) {
-        return k < fields.fieldsFromRight.size() ? fields.fieldsFromRight[k] : 0.0;
-    };
-    RHCUnitRecord r;
-    r.id = fields.complete() ? fields.identifier : std::string();
-    r.groupSize = fromRight(1);
-    r.size = fromRight(2);
-    if (!wholeCount(fromRight(0), kInt32, r.groupCount) ||
-        !wholeCount(fromRight(3), kInt32, r.sample) ||
-        !wholeCount(fromRight(4), kInt32, r.universe)) {
-        return std::nullopt;
-    }
-    if (primary && (r.sample > kInt16 || r.sample < -kInt16 - 1)) {
-        return std::nullopt;
-    }
-    return r;
+    return record;
 }
 
 } // namespace
@@ -198,10 +141,34 @@ std::optional<std::string> checkRHCPrimaryRecord(const RHCUnitRecord& r, long i,
 
 std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& r, long i,
                                                    RHCUnitCarrier carrier) {
-    if (carrier == RHCUnitCarrier::TextFile) {
-        return checkSecondaryLine(r, i, 5);
-    }
     const char* place = placeWord(carrier);
+    if (carrier == RHCUnitCarrier::TextFile) {
+        // A text line's numbers are checked in the order they are met from the right.
+        if (r.groupCount < 1) {
+            return secondaryMessage(place, kSecondaryGroupCount, i);
+        }
+        if (!(r.groupSize > 0.0)) {
+            return secondaryMessage(place, kGroupSize, i);
+        }
+        if (!(r.size > 0.0)) {
+            return secondaryMessage(place, kSecondarySize, i);
+        }
+        if (r.sample < 1) {
+            return secondaryMessage(place, kItemsSampled, i);
+        }
+        if (r.universe < 1) {
+            return secondaryMessage(place, kItemsUniverse, i);
+        }
+        if (r.sample > r.universe) {
+            return secondaryMessage(place, kItemsAboveUniverse, i);
+        }
+        if (r.id.empty()) {
+            return "In the P.U./S.U. file, a secondary unit ID is missing for one of the "
+                   "secondary units in primary unit " +
+                   std::to_string(i) + ".";
+        }
+        return std::nullopt;
+    }
     if (r.id.empty()) {
         if (carrier == RHCUnitCarrier::Sheet) {
             return "In the P.U./S.U. sheet, the secondary unit ID is missing for primary unit " +
@@ -247,21 +214,22 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
             return Error{kRHCUnitFileTrouble};
         }
         const long i = static_cast<long>(design.size()) + 1;
-        std::size_t held = 0;
-        auto primary = parseLine(lines[next++], true, held);
+        ++next;
+        auto primary = parseLine(lines[next - 1], true, next);
         if (!primary) {
-            return Error{kRHCUnitFileTrouble};
+            return Error{primary.error()};
         }
         RHCThreeStagePrimary unit{*primary, {}};
         for (std::int64_t j = 0; j < primary->sample; ++j) {
             if (next == lines.size() || secondaries == kRHCThreeStageMaxSecondaryUnits) {
                 return Error{kRHCUnitFileTrouble};
             }
-            auto secondary = parseLine(lines[next++], false, held);
+            ++next;
+            auto secondary = parseLine(lines[next - 1], false, next);
             if (!secondary) {
-                return Error{kRHCUnitFileTrouble};
+                return Error{secondary.error()};
             }
-            if (auto failed = checkSecondaryLine(*secondary, i, held)) {
+            if (auto failed = checkRHCSecondaryRecord(*secondary, i, RHCUnitCarrier::TextFile)) {
                 return Error{*failed};
             }
             unit.secondaries.push_back(std::move(*secondary));

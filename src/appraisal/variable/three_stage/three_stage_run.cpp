@@ -166,24 +166,15 @@ Result<ThreeStageSample> readWorkbook(const ThreeStageRequest& request, long n,
     if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
         return Error{checked.error()};
     }
-    auto dataSheet = (*workbook)->sheet(layout->dataSheet);
-    if (!dataSheet) {
-        return Error{dataSheet.error()};
+    auto reader =
+        datasources::openDataSheetReader(**workbook, layout->dataSheet, layout->firstValueCell,
+                                         state::valueColumnCount(request.format) == 2
+                                             ? std::optional<std::string>(layout->secondValueCell)
+                                             : std::nullopt);
+    if (!reader) {
+        return Error{reader.error()};
     }
-    const auto firstValue = datasources::resolveCellAddress(layout->firstValueCell);
-    if (!firstValue) {
-        return Error{firstValue.error()};
-    }
-    std::optional<int> secondColumn;
-    if (state::valueColumnCount(request.format) == 2) {
-        const auto secondValue = datasources::resolveCellAddress(layout->secondValueCell);
-        if (!secondValue) {
-            return Error{secondValue.error()};
-        }
-        secondColumn = secondValue->column;
-    }
-    datasources::ExcelCellAddressReader reader(**dataSheet, *firstValue, secondColumn);
-    return splitItems(reader, request.format, std::move(*units));
+    return splitItems(**reader, request.format, std::move(*units));
 }
 
 std::string invalidValueMessage(long primaryUnit) {

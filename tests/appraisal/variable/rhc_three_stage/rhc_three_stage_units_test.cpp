@@ -91,10 +91,13 @@ TEST(RHCUnitText, RefusesWithTheMessageOfTheFirstFault) {
          "primary unit 1."},
         {"fewer secondary-unit lines than announced", "PU1 4 2 100 300 3\nSU1 10 3 30 60 2\n", 1,
          kRHCUnitFileTrouble},
-        {"a number of twelve characters", "PU1 4 2 100 300 3\nSU1 10 3 30 123456789012 2\n", 1,
-         kRHCUnitFileTrouble},
-        {"a foreign character inside a number", "PU1 4 2 1,00 300 3\n", 1, kRHCUnitFileTrouble},
-        {"a secondary unit without identifier", "PU1 4 2 100 300 3\n10 3 30 60 2\n", 1,
+        {"a number of 25 characters",
+         "PU1 4 2 100 300 3\nSU1 10 3 30 1234567890123456789012345 2\n", 1,
+         std::string(kRHCUnitFileTrouble) + "  Line 2 holds a number of more than 24 characters."},
+        {"a foreign character inside a number", "PU1 4 2 1,00 300 3\n", 1,
+         std::string(kRHCUnitFileTrouble) +
+             "  Line 1 holds a character that is not part of a number among its numbers."},
+        {"a secondary unit without identifier", "PU1 4 2 100 300 3\n 10 3 30 60 2\n", 1,
          "In the P.U./S.U. file, a secondary unit ID is missing for one of the secondary units "
          "in primary unit 1."},
     };

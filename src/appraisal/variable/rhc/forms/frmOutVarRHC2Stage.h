@@ -1,0 +1,118 @@
+// "Variable - RHC Two-Stage Appraisal": the read-only results form of the RHC two-stage
+// variable appraisal, one page at a time (a sampled primary unit, or the overall page) and one
+// value kind at a time.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::ui {
+class ResultNavigation;
+class ValueKindCycle;
+} // namespace tolvane::ui
+
+namespace tolvane::appraisal::variable::forms {
+
+class frmOutVarRHC2Stage : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    frmOutVarRHC2Stage();
+    ~frmOutVarRHC2Stage() override;
+
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    int shownValueKind() const { return shownValueKind_; }
+
+    QLabel* Label1;
+    QLineEdit* txtdate;
+    QLineEdit* txttime;
+    QLineEdit* txtauditname;
+    QLineEdit* txtFileName;
+    QLabel* lbloverall;
+    QLabel* lblpuid;
+    QLineEdit* txtPUid;
+    QLabel* lbluniverse;
+    QLineEdit* txtsecuniv;
+    QLabel* lblsample;
+    QLineEdit* txtsample;
+    QLabel* lbltitle;
+    QLabel* lblvar;
+    QLineEdit* txtvar;
+    QLabel* lblstderror;
+    QLineEdit* txtstderror;
+    QLabel* lblnonzero;
+    QLineEdit* txtNonzero;
+    QLabel* lblMean;
+    QLineEdit* txtMean;
+    QLabel* Label15;
+    QLineEdit* txtestimate;
+    QPushButton* cmdpreviousstratum;
+    QPushButton* cmdnextstratum;
+    QPushButton* cmdoverall;
+    QLabel* label12;
+    QLabel* Label6;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label25;
+    QLineEdit* txtlwr80;
+    QLineEdit* txtlwr90;
+    QLineEdit* txtlwr95;
+    QLineEdit* txtupr80;
+    QLineEdit* txtupr90;
+    QLineEdit* txtupr95;
+    QLineEdit* txt80amount;
+    QLineEdit* txt90amount;
+    QLineEdit* txt95amount;
+    QLineEdit* txt80percent;
+    QLineEdit* txt90percent;
+    QLineEdit* txt95percent;
+    QLineEdit* txtz80;
+    QLineEdit* txtz90;
+    QLineEdit* txtz95;
+    QLabel* lblmore;
+    QPushButton* cmdmore;
+    QPushButton* cmdHELP;
+    QPushButton* Command1;
+    QPushButton* Command4;
+    QPushButton* Command2;
+
+public slots:
+    void cmdnextstratum_Click();
+    void cmdpreviousstratum_Click();
+    void cmdoverall_Click();
+    void cmdmore_Click();
+    void cmdHELP_Click();
+    void Command1_Click();
+    void Command4_Click();
+    void Command2_Click();
+
+private:
+    void placeBottomButtons(double top);
+    void compactLayout();
+    void overallLayout();
+    void setConfidenceVisible(bool visible);
+    void unitCaptions();
+    void overallCaptions();
+    void refreshHeading();
+    void setTitle();
+    void fillUnit();
+    void fillOverall();
+    void resetComputingForm();
+
+    int shownValueKind_ = 1;
+    std::unique_ptr<ui::ResultNavigation> navigation_;
+    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
+};
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,242 @@
+#include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
+
+#include "appraisal/variable/forms/variable_results_controls.h"
+#include "appraisal/variable/rhc/forms/frmOutVarRHC2Stage.h"
+#include "appraisal/variable/rhc/forms/rhc_run_dialogs.h"
+#include "appraisal/variable/rhc/rhc_two_stage_run.h"
+#include "datasources/forms/frmAccessRHC23Stage.h"
+#include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "reports/forms/output_device_choice.h"
+#include "shell/forms/end_program.h"
+#include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane::appraisal::variable::forms {
+
+using datasources::forms::frmAccessRHC23Stage;
+using datasources::forms::frmInputFileRHC23Stage;
+using state::DataFormatCode;
+using ui::placeControl;
+
+TOLVANE_REGISTER_FORM(frmVarRHC2Stage)
+TOLVANE_REGISTER_DATA_SOURCE_CALLER(state::InputCallerCode::RhcTwoStage, frmVarRHC2Stage)
+
+namespace {
+
+QString msg(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+frmVarRHC2Stage::frmVarRHC2Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
+    setObjectName(QStringLiteral("frmVarRHC2Stage"));
+    setWindowTitle(QStringLiteral("Variable - RHC Two-Stage"));
+    ui::resizeTwips(*this, 9840, 7440);
+
+    Label1 = placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240,
+                                  2400, 285);
+    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
+    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    Label3 = placeControl<QLabel>(this, "Label3",
+                                  QStringLiteral("Number of Primary Units in the Sample"), 240, 840,
+                                  3840, 285);
+    txtprimsamp = placeControl<QLineEdit>(this, "txtprimsamp", 4200, 840, 1200, 315);
+    Label2 = placeControl<QLabel>(this, "Label2", 5880, 600, 3240, 840);
+    ui::setBackColor(*Label2, QColor(192, 255, 192));
+    cmdspecify = placeControl<QPushButton>(
+        this, "cmdspecify", QStringLiteral("Specify Input Information"), 6120, 780, 2760, 480);
+
+    createDataFormatChoice(
+        240, 1560, [] { return ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked(); });
+
+    const auto outputTo = reports::forms::createOutputToFrame(*this);
+    Frame1 = outputTo.frame;
+    ui::setGeometryTwips(*Frame1, 240, 4080, 4320, 2160);
+    optScreen = outputTo.optScreen;
+    optPrinter = outputTo.optPrinter;
+    optDisk = outputTo.optDisk;
+    optAll = outputTo.optAll;
+
+    Label4 = placeControl<QLabel>(this, "Label4", 5040, 4320, 2400, 1200);
+    ui::setBackColor(*Label4, QColor(255, 255, 0));
+    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 5280, 4680,
+                                         1920, 480);
+    Command7->setToolTip(QStringLiteral("Continue processing"));
+    cmdread = placeControl<QPushButton>(this, "cmdread", QStringLiteral("READ FILE"), 7680, 4680,
+                                        1680, 480);
+
+    cmdHELP =
+        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 1200, 6600, 1800, 480);
+    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
+    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 4020, 6600,
+                                         1800, 480);
+    ui::setBackColor(*Command6, QColor(192, 255, 255));
+    Command5 =
+        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 6840, 6600, 1800, 480);
+    ui::setBackColor(*Command5, ui::ExitButtonColor);
+
+    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
+    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    outputChoice_ =
+        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
+    Label2->lower();
+    Label4->lower();
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdspecify, Label2, Frame1, Command7, Label4, cmdread}) {
+        w->setVisible(false);
+    }
+
+    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    ui::installKeyFilter(*txtprimsamp, ui::KeyFilterMode::Digits, [this](int& key) {
+        // A key the digit filter discarded (now 0) also counts: the box holds four digits.
+        if (txtprimsamp->text().size() > 3 && key != 8) {
+            ui::msgBox(QString::fromLatin1(kRhcCountKeyLimit));
+            key = 0;
+        }
+    });
+    connect(txtprimsamp, &QLineEdit::textChanged, this, &frmVarRHC2Stage::txtprimsamp_Change);
+
+    connect(cmdspecify, &QPushButton::clicked, this, &frmVarRHC2Stage::cmdspecify_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmVarRHC2Stage::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmVarRHC2Stage::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmVarRHC2Stage::Command7_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &frmVarRHC2Stage::cmdHELP_Click);
+}
+
+void frmVarRHC2Stage::Form_Load() {
+    optexam->setChecked(true);
+    outputChoice_->chooseScreenOnly();
+    Label2->setVisible(false);
+    cmdspecify->setVisible(false);
+}
+
+void frmVarRHC2Stage::Form_QueryUnload(bool& cancel) {
+    cancel = true; // the close box does nothing; the form is left through its buttons
+}
+
+void frmVarRHC2Stage::txtprimsamp_Change() {
+    Label2->setVisible(true);
+    cmdspecify->setVisible(true);
+}
+
+void frmVarRHC2Stage::showContinueStep() {
+    for (QWidget* w : std::initializer_list<QWidget*>{fradata, Frame1, Label4, Command7}) {
+        w->setVisible(true);
+    }
+}
+
+void frmVarRHC2Stage::hideSpecifyStep() {
+    Label2->setVisible(false);
+    cmdspecify->setVisible(false);
+}
+
+void frmVarRHC2Stage::cmdspecify_Click() {
+    auto& state = state::programState();
+    state.InputCaller = state::InputCallerCode::RhcTwoStage;
+    // Every naming of the input starts with no source chosen, so that a choice cancelled in an
+    // earlier run cannot pass this one.
+    state.rhc.DataFileChosen = false;
+    state.rhc.UniverseFileChosen = false;
+    if (const auto failed = checkRhcSampleCount(txtprimsamp->text().toStdString())) {
+        ui::msgBox(msg(failed->message));
+        if (failed->emptyBox) {
+            txtprimsamp->clear();
+        }
+        txtprimsamp->setFocus();
+        return;
+    }
+    ui::forms::show(ui::forms::get<frmInputFileRHC23Stage>());
+}
+
+void frmVarRHC2Stage::resetForMainMenu() {
+    txtauditname->clear();
+    optexam->setChecked(true);
+    outputChoice_->chooseScreenOnly();
+    txtprimsamp->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, cmdspecify, fradata}) {
+        w->setVisible(true);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Label4, Command7}) {
+        w->setVisible(false);
+    }
+}
+
+void frmVarRHC2Stage::Command6_Click() {
+    resetForMainMenu();
+    if (ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked()) {
+        ui::forms::get<frmAccessRHC23Stage>().resetChoices();
+    }
+    if (auto* results = ui::forms::loadedInstance(QStringLiteral("frmOutVarRHC2Stage"))) {
+        ui::forms::hide(*results);
+    }
+    ui::forms::hide(*this);
+    shell::forms::ShowMainMenu();
+}
+
+void frmVarRHC2Stage::Command5_Click() {
+    shell::forms::EndProgram();
+}
+
+void frmVarRHC2Stage::cmdHELP_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+void frmVarRHC2Stage::Command7_Click() {
+    auto& state = state::programState();
+    auto& info = ui::forms::get<frmInputFileRHC23Stage>();
+
+    RhcTwoStageRequest request;
+    request.auditName = txtauditname->text().toStdString();
+    request.sampleCountText = txtprimsamp->text().toStdString();
+    request.format = chosenDataFormat().value_or(DataFormatCode::Examined);
+    request.device = outputChoice_->device();
+    request.reportFileName = outputChoice_->reportFileName().toStdString();
+    request.dataFileChosen = state.rhc.DataFileChosen;
+    request.unitFileChosen = state.rhc.UniverseFileChosen;
+    request.dataPath = info.CommonDialog1->FileName.toStdString();
+    request.unitPath = info.CommonDialog2->FileName.toStdString();
+    if (info.optExcel->isChecked()) {
+        request.source = SampleSourceKind::Workbook;
+    } else if (info.optAccess->isChecked()) {
+        request.source = SampleSourceKind::Database;
+        const auto& p = ui::forms::get<frmAccessRHC23Stage>();
+        request.unitTable = state.rhc.UniverseTableName;
+        request.unitFields = p.unitFieldNames();
+        request.dataTable = state.rhc.DataTableName;
+        request.roles = {p.txtexam->text().toStdString(), p.txtaud->text().toStdString(),
+                         p.txtdiff->text().toStdString()};
+    } else {
+        request.source = SampleSourceKind::TextFile;
+    }
+
+    ui::setMousePointer(ui::MousePointer::Hourglass);
+    RhcTwoStageRunFormDialogs dialogs;
+    auto run = runRhcTwoStageAppraisal(request, dialogs, &ui::currentPrinter(), state);
+    ui::setMousePointer(ui::MousePointer::Arrow);
+    if (!run) {
+        if (!run.error().empty()) {
+            ui::msgBox(msg(run.error()));
+        }
+        return;
+    }
+    ui::forms::hide(*this);
+    ui::forms::show(ui::forms::get<frmOutVarRHC2Stage>());
+}
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,76 @@
+// "Variable - RHC Three-Stage": the computing form of the RHC three-stage variable appraisal.
+#pragma once
+
+#include "appraisal/variable/forms/data_format_caller.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/form.h"
+#include "state/codes.h"
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::variable::forms {
+
+class frmVarRHC3Stage : public ui::TolvaneForm, public DataFormatCaller {
+    Q_OBJECT
+
+public:
+    frmVarRHC3Stage();
+
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    // What the File Information form asks of this form besides the data-format frame.
+    void showContinueStep() override;
+
+    // The column a one-column data format names, or none for a two-column format (the results
+    // form titles its pages by it).
+    std::optional<state::ValueKind> singleColumnKind() const;
+    // "Previous Screen" of the results form: this form again, without "Specify Input
+    // Information".
+    void showContinueOnly();
+    // "Main Menu" of this form and of the results form (and the results form's close box
+    // answered No): the form reset, both forms hidden, the main menu shown.  `clearPicker`: the
+    // Access choice of the File Information form and the picker's value boxes are reset too.
+    void returnToMainMenu(bool clearPicker);
+
+    QLabel* Label1;
+    QLineEdit* txtauditname;
+    QLabel* Label5;
+    QLineEdit* txtPrimary;
+    QLabel* Label2;
+    QPushButton* cmdspecify;
+    QGroupBox* Frame1;
+    QRadioButton* optScreen;
+    QRadioButton* optPrinter;
+    QRadioButton* optDisk;
+    QRadioButton* optAll;
+    QLabel* Label4;
+    QPushButton* Command7;
+    QPushButton* cmdHELP;
+    QPushButton* Command6;
+    QPushButton* Command5;
+    ui::CommonDialog* CommonDialog1;
+    ui::CommonDialog* CommonDialog2;
+
+public slots:
+    void cmdspecify_Click();
+    void Command7_Click();
+    void Command6_Click();
+    void Command5_Click();
+    void cmdHELP_Click();
+
+private:
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,202 @@
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_run.h"
+
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_report.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_results.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_sample.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+#include "datasources/free_form_text_reader.h"
+#include "platform/basic/leading_number.h"
+#include "platform/files/text_file.h"
+#include "stats/round_half_even.h"
+
+namespace tolvane::appraisal::variable {
+
+namespace {
+
+// The description and one sample per secondary unit, as read from one source.
+struct RHCThreeStageSample {
+    RHCThreeStageDesign design;
+    std::vector<GroupSample> samples;
+};
+
+Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
+                                  const char* trouble) {
+    auto text = platform::files::readTextFile(path);
+    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&text)) {
+        return Error{*problem == platform::files::TextFileProblem::CannotOpen ? cannotOpen
+                                                                              : trouble};
+    }
+    return std::get<std::string>(std::move(text));
+}
+
+Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n,
+                                     RHCThreeStageRunDialogs& dialogs) {
+    const auto units = readWholeText(request.unitPath, kRHCUnitFileCannotOpen, kRHCUnitFileTrouble);
+    if (!units) {
+        return Error{units.error()};
+    }
+    auto design = readRHCUnitText(*units, n);
+    if (!design) {
+        return Error{design.error()};
+    }
+    const auto layout = dialogs.askTextLayout();
+    if (!layout) {
+        return Error{""};
+    }
+    if (auto checked = datasources::checkColumnDataLayout(*layout); !checked) {
+        return Error{checked.error()};
+    }
+    const auto data = readWholeText(request.dataPath, datasources::kCannotOpenInputFile,
+                                    datasources::kTroubleReadingInputFile);
+    if (!data) {
+        return Error{data.error()};
+    }
+    datasources::MultiColumnTextReader reader(*data, *layout);
+    const RHCThreeStageDesign& described = *design;
+    reader.setBadValueMessage([&described](long record) {
+        const std::size_t s = secondaryUnitOfItem(described, record);
+        return "A data value in record " + std::to_string(record) + " of your data file" +
+               (s == 0 ? std::string() : ", an item of " + secondaryUnitName(described, s)) +
+               ", is not a valid numeric value.";
+    });
+    auto samples = splitRHCThreeStageSample(reader, request.format, *design);
+    if (!samples) {
+        return Error{samples.error()};
+    }
+    return RHCThreeStageSample{std::move(*design), std::move(*samples)};
+}
+
+Result<RHCThreeStageSample> readWorkbook(const RHCThreeStageRequest& request, long n,
+                                         RHCThreeStageRunDialogs& dialogs) {
+    auto workbook = platform::workbook::openWorkbook(request.dataPath);
+    if (!workbook) {
+        return Error{datasources::kCannotOpenInputFile};
+    }
+    const auto layout = dialogs.askExcelLayout();
+    if (!layout) {
+        return Error{""};
+    }
+    auto design = readRHCUnitSheet(**workbook, *layout, n);
+    if (!design) {
+        return Error{design.error()};
+    }
+    auto reader = openRHCSampleSheet(**workbook, *layout, request.format);
+    if (!reader) {
+        return Error{reader.error()};
+    }
+    auto samples = splitRHCThreeStageSample(**reader, request.format, *design);
+    if (!samples) {
+        return Error{samples.error()};
+    }
+    return RHCThreeStageSample{std::move(*design), std::move(*samples)};
+}
+
+Result<RHCThreeStageSample> readDatabase(const RHCThreeStageRequest& request, long n) {
+    auto database = platform::database::openDatabase(request.dataPath);
+    if (!database) {
+        return Error{database.error()};
+    }
+    auto design = readRHCUnitTable(**database, request.unitTable, request.unitFields, n);
+    if (!design) {
+        return Error{design.error()};
+    }
+    auto reader = openRHCSampleTable(std::move(*database), request.dataTable, request.roles,
+                                     request.format, *design);
+    if (!reader) {
+        return Error{reader.error()};
+    }
+    auto samples = splitRHCThreeStageSample(**reader, request.format, *design);
+    if (!samples) {
+        return Error{samples.error()};
+    }
+    return RHCThreeStageSample{std::move(*design), std::move(*samples)};
+}
+
+Result<RHCThreeStageSample> readSample(const RHCThreeStageRequest& request, long n,
+                                       RHCThreeStageRunDialogs& dialogs) {
+    switch (request.source) {
+    case SampleSourceKind::Workbook:
+        return readWorkbook(request, n, dialogs);
+    case SampleSourceKind::Database:
+        return readDatabase(request, n);
+    case SampleSourceKind::TextFile:
+    case SampleSourceKind::None:
+        break;
+    }
+    return readText(request, n, dialogs);
+}
+
+} // namespace
+
+std::optional<RHCPrimaryCountFailure> checkRHCPrimaryCount(const std::string& text) {
+    if (text.empty()) {
+        return RHCPrimaryCountFailure{kRHCSpecifyPrimaryCount, false};
+    }
+    const double n = platform::leadingNumber(text);
+    if (n <= 0.0) {
+        return RHCPrimaryCountFailure{kRHCPrimaryCountPositive, true};
+    }
+    if (n > 50.0) {
+        return RHCPrimaryCountFailure{kRHCPrimaryCountAtMost50, false};
+    }
+    return std::nullopt;
+}
+
+Result<RHCThreeStageResults> runRHCThreeStageAppraisal(const RHCThreeStageRequest& request,
+                                                       RHCThreeStageRunDialogs& dialogs,
+                                                       platform::PrinterSink* printer,
+                                                       state::ProgramState& state) {
+    state.InputCaller = state::InputCallerCode::RhcThreeStage;
+    if (printer != nullptr) {
+        reports::setReportFont(*printer);
+    }
+    state.OutputDevice = request.device;
+    if (!request.dataFileChosen) {
+        return Error{kRHCDataFileNotSpecified};
+    }
+    const bool textSource = request.source != SampleSourceKind::Workbook &&
+                            request.source != SampleSourceKind::Database;
+    if (textSource && !request.unitFileChosen) {
+        return Error{kRHCUnitFileNotSpecified};
+    }
+    state.DataFormat = request.format;
+    // The box may have been edited since the input was named: check it again.
+    if (const auto failed = checkRHCPrimaryCount(request.primaryCountText)) {
+        return Error{failed->message};
+    }
+    const auto n =
+        static_cast<long>(stats::roundHalfEven(platform::leadingNumber(request.primaryCountText)));
+    const auto report = rhcThreeStageReportRequest(request.device, request.reportFileName, printer,
+                                                   request.auditName);
+    if (auto check = reports::checkReportRequest(report); !check) {
+        return Error{check.error()};
+    }
+
+    auto read = readSample(request, n, dialogs);
+    if (!read) {
+        return Error{read.error()};
+    }
+    auto results = estimateRHCThreeStage(std::move(read->design), read->samples, request.format);
+    if (!results) {
+        return Error{results.error()};
+    }
+    RHCThreeStageReportFiles files;
+    files.dataFileName = request.dataPath;
+    if (textSource) {
+        files.unitFileName = request.unitPath;
+    }
+    if (auto written = reports::writeReport(report,
+                                            [&](reports::ReportWriter& writer) {
+                                                writeRHCThreeStageReportBody(writer, *results,
+                                                                             files);
+                                            });
+        !written) {
+        return Error{written.error()};
+    }
+    storeRHCThreeStageResults(*results, state);
+    state.rhcThreeStage.DataFileName = request.dataPath;
+    return results;
+}
+
+} // namespace tolvane::appraisal::variable

@@ -1,0 +1,133 @@
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
+
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+#include "datasources/access_field_reader.h"
+#include "datasources/excel_cell_address_reader.h"
+#include "datasources/rhc_primary_units.h"
+
+#include <limits>
+
+namespace tolvane::appraisal::variable {
+
+namespace {
+
+datasources::RhcUnitRules recordRules(long secondary) {
+    datasources::RhcUnitRules rules;
+    rules.idWidth = std::numeric_limits<std::size_t>::max(); // cells and fields keep it whole
+    if (secondary > 0) {
+        rules.sampleMax = std::numeric_limits<std::int32_t>::max();
+    }
+    return rules;
+}
+
+// The rows of the sheet, counted over primary and secondary units together.
+class SheetRows : public RHCUnitRecordSupplier {
+public:
+    SheetRows(const platform::workbook::Sheet& sheet, datasources::RhcUnitCells cells)
+        : sheet_(sheet), cells_(cells) {}
+    Result<RHCUnitRecord> next(long, long j) override {
+        return datasources::readRhcUnitRow(sheet_, cells_, row_++, recordRules(j));
+    }
+
+private:
+    const platform::workbook::Sheet& sheet_;
+    datasources::RhcUnitCells cells_;
+    long row_ = 0;
+};
+
+// The records of the table; a record missing or unreadable is the table's message.
+class TableRecords : public RHCUnitRecordSupplier {
+public:
+    explicit TableRecords(datasources::RhcUnitTableReader reader) : reader_(std::move(reader)) {}
+    Result<RHCUnitRecord> next(long i, long j) override {
+        auto more = reader_.next();
+        if (!more) {
+            return Error{rhcUnitValueMissingMessage(i, j)};
+        }
+        if (!*more) {
+            return Error{kRHCUnitTableEnds};
+        }
+        auto record = reader_.record(recordRules(j));
+        if (!record) {
+            return Error{rhcUnitValueMissingMessage(i, j)};
+        }
+        return record;
+    }
+
+private:
+    datasources::RhcUnitTableReader reader_;
+};
+
+} // namespace
+
+Result<RHCThreeStageDesign> readRHCUnitSheet(platform::workbook::Workbook& workbook,
+                                             const RHCThreeStageExcelLayout& layout,
+                                             long primaryCount) {
+    auto sheet = workbook.sheet(layout.unitSheet);
+    if (!sheet) {
+        return Error{sheet.error()};
+    }
+    const auto cells = datasources::resolveRhcUnitCells(layout.unitCells);
+    if (!cells) {
+        return Error{cells.error()};
+    }
+    SheetRows rows(**sheet, *cells);
+    return readRHCUnitRecords(rows, primaryCount, RHCUnitCarrier::Sheet);
+}
+
+Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& database,
+                                             const std::string& table,
+                                             const std::array<std::string, 6>& fields,
+                                             long primaryCount) {
+    auto reader = datasources::RhcUnitTableReader::open(database, table, fields);
+    if (!reader) {
+        return Error{rhcUnitValueMissingMessage(0, 0)};
+    }
+    TableRecords records(std::move(*reader));
+    return readRHCUnitRecords(records, primaryCount, RHCUnitCarrier::Table);
+}
+
+Result<std::unique_ptr<datasources::SampleRecordSource>>
+openRHCSampleSheet(platform::workbook::Workbook& workbook, const RHCThreeStageExcelLayout& layout,
+                   state::DataFormatCode format) {
+    auto sheet = workbook.sheet(layout.dataSheet);
+    if (!sheet) {
+        return Error{sheet.error()};
+    }
+    const auto first = datasources::resolveCellAddress(layout.firstValueCell);
+    if (!first) {
+        return Error{first.error()};
+    }
+    std::optional<int> secondColumn;
+    if (state::valueColumnCount(format) == 2) {
+        const auto second = datasources::resolveCellAddress(layout.secondValueCell);
+        if (!second) {
+            return Error{second.error()};
+        }
+        secondColumn = second->column;
+    }
+    return std::unique_ptr<datasources::SampleRecordSource>(
+        std::make_unique<datasources::ExcelCellAddressReader>(**sheet, *first, secondColumn));
+}
+
+Result<std::unique_ptr<datasources::SampleRecordSource>>
+openRHCSampleTable(std::unique_ptr<platform::database::Database> database, const std::string& table,
+                   const datasources::FieldRoles& roles, state::DataFormatCode format,
+                   const RHCThreeStageDesign& design) {
+    const auto fields = datasources::valueFieldsFor(format, roles);
+    auto reader = datasources::AccessFieldReader::open(std::move(database), table, fields.first,
+                                                       fields.second);
+    if (!reader) {
+        return Error{reader.error()};
+    }
+    (*reader)->setNotNumericMessage([design](long record) {
+        const std::size_t s = secondaryUnitOfItem(design, record);
+        const std::size_t primary =
+            s == 0 ? design.size() : placeOfSecondaryUnit(design, s).primary;
+        return "A data value for primary unit " + std::to_string(primary) +
+               " is not a valid numeric value.";
+    });
+    return std::unique_ptr<datasources::SampleRecordSource>(std::move(*reader));
+}
+
+} // namespace tolvane::appraisal::variable

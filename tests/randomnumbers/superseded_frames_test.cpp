@@ -6,10 +6,12 @@
 #include "randomnumbers/superseded/superseded_runs.h"
 
 #include "platform/basic/clock.h"
+#include "platform/database/database.h"
 #include "randomnumbers/random_number_report.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
+#include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@ using tolvane::test_support::blanks;
 using tolvane::test_support::CapturedPrinter;
 using tolvane::test_support::ending;
 using tolvane::test_support::readLines;
+using tolvane::test_support::tableRows;
+namespace db = tolvane::platform::database;
 
 namespace {
 // Frames 101..150, 7..9 and 1..100: cumulative sizes 50, 53 and 153.
@@ -194,4 +198,52 @@ TEST_F(SupersededFramesTest, PrintedPagesHoldFortyEightNumbers) {
     EXPECT_EQ(first[60], blanks(70) + "Page: 1");
     EXPECT_EQ(printer.pages[1][12], ending({{23, "49"}, {37, "1,049"}, {46, "2"}, {59, "48"}}));
     EXPECT_EQ(printer.pages[1].size(), 61u);
+}
+
+// A universe of the items 0 to 9, every item drawn (reference_frames.py --full-precision 5 10 0
+// 0-9 numbers them 1 to 10): the workbook read back with another tool leaves item 0 blank
+// under the earlier titles and "Universe Size"; the tables, read through the database layer,
+// have a single-precision seed and no date or time, and keep item 0.
+TEST_F(SupersededFramesTest, WorkbookAndTablesOfTheEarlierLayout) {
+    FramesInputs inputs = inputsOf(false);
+    inputs.frames = {{0, 9, 0, 0}};
+    inputs.sequential = "10";
+    inputs.spares = "0";
+    inputs.seedText = "5";
+    inputs.textFile = inputs.flatFile = false;
+    inputs.excelFile = inputs.accessFile = true;
+    inputs.workbookFileName = path("frames.xlsx");
+    inputs.databaseFileName = path("frames.sqlite");
+    environment_.askTableName = [](const std::string&) { return std::string("OLDFRAME"); };
+    const RandomRunOutcome outcome = runFrames(inputs, environment_, state_);
+    ASSERT_TRUE(outcome.completed()) << outcome.refusal->message;
+    EXPECT_EQ(outcome.messages.back(),
+              "Array has been transferred to Excel workbook " + path("frames.xlsx") + ".");
+
+    const std::string dump = tolvane::test_support::dumpWorkbook(path("frames.xlsx"), folder_);
+    for (const std::string line :
+         {"A1 | '    Windows TOLVANE' | b | - | General\n",
+          "A3 | '            Random Number Generator' | b | - | General\n",
+          "E6 | 'Seed Number' | b | center | General\nF6 | 'Universe Size' | b | center | "
+          "General\n",
+          "B7 | 1 | - | center | General\nC7 | 1 | - | center | General\nE7 | 5 | - | "
+          "center | General\n", // item 0 left blank
+          "D8 | 1 | - | center | General\n"}) {
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\nin\n" << dump;
+    }
+
+    auto database = db::openDatabase(path("frames.sqlite"));
+    ASSERT_TRUE(database.ok()) << database.error();
+    const auto fields = database.value()->fields("OLDFRAME-Values");
+    ASSERT_TRUE(fields.ok());
+    std::vector<std::string> names;
+    for (const auto& field : *fields) {
+        names.push_back(field.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Order", "Number", "Frame", "Item", "Seed-Number"}));
+    EXPECT_EQ(fields->back().type, db::FieldType::Single);
+    const auto rows = tableRows(*database.value(), "OLDFRAME-Values");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 1, rows[0].end()),
+              (std::vector<std::string>{"1", "1", "0", "5"}));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 #include "randomnumbers/box_number.h"
+#include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/frames_run.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
@@ -312,7 +313,7 @@ void FrameEntryPages::Command3_Click() {
     showPage();
     ui::forms::hide(*this);
     // Back to the generator form that opened the pages (an earlier version of the form, too).
-    const QString opener = property(openedByProperty).toString();
+    const QString opener = property(generator_controls::openedByProperty).toString();
     if (ui::TolvaneForm* generator = ui::forms::find(
             opener.isEmpty() ? QString::fromLatin1(design_.generatorForm) : opener)) {
         ui::forms::show(*generator);

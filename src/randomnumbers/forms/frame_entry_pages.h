@@ -19,9 +19,6 @@ class QRadioButton;
 
 namespace tolvane::randomnumbers::forms {
 
-// The property of the entry pages that names the generator form that opened them.
-inline constexpr const char* openedByProperty = "openedBy";
-
 struct FrameEntryDesign {
     const char* caption;
     FrameItemRule rule;

@@ -11,7 +11,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "randomnumbers/box_number.h"
-#include "randomnumbers/forms/frame_entry_pages.h"
 #include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "randomnumbers/random_set_checks.h"

@@ -7,6 +7,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
+#include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/output_file_names.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
@@ -50,6 +51,13 @@ const char* framesCaller(state::FileNamesFramesCaller code) {
     default:
         return nullptr;
     }
+}
+
+// The generator form the dialog serves: the one that opened it when it said so, else the form
+// of the caller code.
+QString callerForm(const QWidget& dialog, const char* callerName) {
+    const QString opener = dialog.property(generator_controls::openedByProperty).toString();
+    return opener.isEmpty() ? QString::fromLatin1(callerName) : opener;
 }
 
 void setVisibleChild(QWidget& form, const char* name, bool visible) {
@@ -145,9 +153,8 @@ void frmFileNames::Form_Activate() {
     const RandomCaller* random = randomCaller(program.FileNamesCallerRandom);
     const char* callerName =
         random != nullptr ? random->form : framesCaller(program.FileNamesCallerFrames);
-    ui::TolvaneForm* caller = callerName != nullptr
-                                  ? ui::forms::loadedInstance(QString::fromLatin1(callerName))
-                                  : nullptr;
+    ui::TolvaneForm* caller =
+        callerName != nullptr ? ui::forms::loadedInstance(callerForm(*this, callerName)) : nullptr;
     if (caller == nullptr) {
         // No generator form asked: the counts of other output dialogs name no generator's
         // files, so nothing is listed.
@@ -186,7 +193,7 @@ void frmFileNames::Command2_Click() {
     ui::forms::hide(*this);
     const state::ProgramState& program = state::programState();
     if (const RandomCaller* random = randomCaller(program.FileNamesCallerRandom)) {
-        if (ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(random->form))) {
+        if (ui::TolvaneForm* form = ui::forms::find(callerForm(*this, random->form))) {
             setVisibleChild(*form, "lblFileNames", false);
             setVisibleChild(*form, "cmdFileNames", false);
             setVisibleChild(*form, random->backdrop, true);
@@ -196,7 +203,7 @@ void frmFileNames::Command2_Click() {
         }
     }
     if (const char* frames = framesCaller(program.FileNamesCallerFrames)) {
-        if (ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(frames))) {
+        if (ui::TolvaneForm* form = ui::forms::find(callerForm(*this, frames))) {
             ui::forms::show(*form);
             focusChild(*form, "cmdcontinue");
         }

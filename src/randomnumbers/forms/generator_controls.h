@@ -29,4 +29,9 @@ QPushButton* button(QWidget& parent, const char* name, const QString& caption, d
 // A quantity box's number rewritten with the picture ("###,##0" and the like).
 QString separated(const QString& text, const char* picture);
 
+// The property of a dialog (the frame entry pages, the file-name review) that names the
+// generator form that opened it, so that it serves and returns to that form (an earlier
+// version of a form, too).
+inline constexpr const char* openedByProperty = "openedBy";
+
 } // namespace tolvane::randomnumbers::forms::generator_controls

@@ -5,6 +5,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmFileNames.h"
+#include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
@@ -181,7 +182,9 @@ void RandomGeneratorForm::cmdFileNames_Click() {
 }
 
 void RandomGeneratorForm::CheckFileNames_Click() {
-    ui::forms::showModal(ui::forms::get<frmFileNames>());
+    auto& fileNames = ui::forms::get<frmFileNames>();
+    fileNames.setProperty(generator_controls::openedByProperty, objectName());
+    ui::forms::showModal(fileNames);
 }
 
 void RandomGeneratorForm::Command2_Click() {

@@ -62,14 +62,6 @@ class SupersededFrameFormsTest : public FormTest {
 protected:
     QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
 
-    void enter(QWidget& form, const QString& name, const QString& text) {
-        QLineEdit& b = box(form, name);
-        focus(b);
-        b.clear();
-        type(b, text);
-        leave(b);
-    }
-
     QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir folder_;

@@ -27,6 +27,7 @@ struct Road {
     const char* formName;
     const char* summaryName;
     const char* diskCaption;
+    const char* checkButton;
     std::vector<std::pair<const char*, const char*>> ranges;
     const char* seed;
     const char* sequential;
@@ -41,6 +42,7 @@ const Road roads[] = {
     {"frmTwoStageOld",
      "frmOutTwo",
      "Text File",
+     "Command3",
      {{"1", "20"}, {"1", "30"}},
      "12345.678",
      "5",
@@ -52,6 +54,7 @@ const Road roads[] = {
     {"frmThreeStageOld",
      "frmOutThree",
      "Disk",
+     "Command4",
      {{"1", "10"}, {"100", "150"}, {"7", "9"}},
      "4711.257",
      "4",
@@ -63,6 +66,7 @@ const Road roads[] = {
     {"frmFourStageOld",
      "frmOutFour",
      "Disk",
+     "Command4",
      {{"1", "1000000"}, {"1", "1000000"}, {"1", "1000000"}, {"1", "1000000"}},
      "999.5",
      "3",
@@ -75,13 +79,6 @@ const Road roads[] = {
 class SupersededSetFormsTest : public FormTest {
 protected:
     QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
-
-    void enter(QWidget& form, const QString& name, const QString& text) {
-        QLineEdit& b = box(form, name);
-        focus(b);
-        type(b, text);
-        leave(b);
-    }
 
     void enterRanges(QWidget& form,
                      const std::vector<std::pair<const char*, const char*>>& ranges) {
@@ -129,6 +126,18 @@ TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
         answerNextFileDialog(file("old.xlsx"));
         answerNextFileDialog(file("old"));
         click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+        // The review lists this form's names and returns to this form, not to its current twin.
+        onNextModal(QStringLiteral("frmFileNames"), [&](ui::TolvaneForm& dialog) {
+            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text1")).text(), file("old.txt"));
+            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text4")).text(), file("old"));
+            click(control<QPushButton>(dialog, QStringLiteral("Command2")));
+        });
+        click(control<QPushButton>(form, QString::fromLatin1(road.checkButton)));
+        EXPECT_TRUE(form.isVisible());
+        const QString twinName = QString::fromLatin1(road.formName).chopped(3); // without "Old"
+        if (ui::TolvaneForm* twin = ui::forms::loadedInstance(twinName)) {
+            EXPECT_FALSE(twin->isVisible());
+        }
 
         answerNextInputBox(QStringLiteral("OUTOLD"));
         const auto messagesBefore = messageTexts().size();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
@@ -209,6 +210,14 @@ void FormTest::focus(QWidget& control) {
 void FormTest::leave(QWidget& control) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&control, &out);
+}
+
+void FormTest::enter(QWidget& form, const QString& boxName, const QString& text) {
+    auto& box = control<QLineEdit>(form, boxName);
+    focus(box);
+    box.clear();
+    type(box, text);
+    leave(box);
 }
 
 void FormTest::closeByUser(QWidget& form) {

@@ -91,6 +91,9 @@ protected:
     // Gives a control the focus, and takes it away again (LostFocus handlers run).
     void focus(QWidget& control);
     void leave(QWidget& control);
+    // Fills the text box `boxName` of `form` as the user does and tabs on: focus, the old text
+    // cleared, the keys typed, the focus taken away.
+    void enter(QWidget& form, const QString& boxName, const QString& text);
     // The user closes a form by its close box (Form_QueryUnload runs).
     void closeByUser(QWidget& form);
     // The user switches to a visible form from another form of the program.

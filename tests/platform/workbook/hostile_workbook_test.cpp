@@ -27,7 +27,11 @@ TEST(HostileWorkbook, XlsFilesThatBreakTheirLibraryEndInAMessage) {
     for (const char* name :
          {"xls-cell-array-teardown-overread.xls", "xls-directory-name-length-overread.xls",
           "xls-mini-stream-record-overread.xls", "xls-string-length-overread.xls",
-          "xls-leak-on-failed-open.xls", "xls-mini-sector-shift-too-large.xls"}) {
+          "xls-leak-on-failed-open.xls", "xls-mini-sector-shift-too-large.xls",
+          // found by ten-minute runs of the .xls harness: one file per place in freexl
+          "xls-fuzz-name-conversion-stack-overread.xls", "xls-fuzz-leak-on-open.xls",
+          "xls-fuzz-leak-of-sheet-table.xls", "xls-fuzz-wild-read-segv.xls",
+          "xls-fuzz-heap-overread.xls"}) {
         const std::string path = hostile(name);
         auto workbook = openWorkbook(path);
         if (!workbook) {

@@ -274,3 +274,43 @@ TEST_F(RatioForms, ResultsBackReturnsToTheMainMenu) {
 }
 
 } // namespace
+
+namespace {
+
+// Whole-number figures are rounded with halves to the even neighbour and grouped: three digits
+// or fewer keep the blank (or minus sign) in place of a sign; a point estimate of 0 or less
+// leaves the precision percents empty.
+TEST_F(RatioForms, FiguresAreGroupedAsWholeNumbers) {
+    appraisal::variable::RatioRun run;
+    run.auditName = "GROUPED";
+    run.results.sampleSize = 12;
+    run.results.universeSize = 1000000;
+    auto& examined = run.results.kinds[0];
+    examined.pointEstimate = 500;
+    examined.limits[1] = {2000.4, 2500.5, -345};
+    examined.limits[2] = {12345.4, 2501.5, -12345.4};
+    auto& audited = run.results.kinds[1];
+    audited.pointEstimate = -10;
+    audited.limits[1] = {5, -15, -5};
+    audited.limits[2] = {7, -17, -3};
+
+    results().setRun(run);
+    ui::forms::show(results());
+    auto& r = results();
+    EXPECT_EQ(r.txtuniv->text(), "  1,000,000");
+    EXPECT_EQ(r.txtsample->text(), "  12");
+    EXPECT_EQ(r.txtestimate->text(), "   500");
+    EXPECT_EQ(r.txtlwr90->text(), "2,500");
+    EXPECT_EQ(r.txtupr90->text(), "-345");
+    EXPECT_EQ(r.txtlwr95->text(), "2,502");
+    EXPECT_EQ(r.txtupr95->text(), "-12,345");
+    EXPECT_EQ(r.txt90amount->text(), "2,000");
+    EXPECT_EQ(r.txt90percent->text(), "400.08%");
+    EXPECT_EQ(r.txt95amount->text(), "12,345");
+    click(*r.cmdmore);
+    EXPECT_EQ(r.txtestimate->text(), "  -10");
+    EXPECT_EQ(r.txt90percent->text(), "");
+    EXPECT_EQ(r.txt95percent->text(), "");
+}
+
+} // namespace

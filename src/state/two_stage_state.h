@@ -3,7 +3,10 @@
 // was read for, the unit counts of the last run and the page its results form shows.
 #pragma once
 
+#include "state/stratified_state.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace tolvane::state {
 
@@ -11,6 +14,10 @@ struct TwoStageVariableState {
     // The number of primary units in the sample when the universe file was read (the count of
     // its records).
     long PUSampleEntered = 0;
+    // The universe and sample sizes of the primary units as the universe file gave them; empty
+    // until a reading succeeded completely.  Kept apart from the strata's sizes, so that no
+    // other appraisal takes primary units for strata.
+    std::vector<StratumSizes> UniverseFileSizes;
     // The counts of the last completed run: primary units in the universe and in the sample,
     // and secondary units in the universe (1 when the user answered "Unknown").
     std::int64_t PUUniverseCount = 0;

@@ -92,7 +92,7 @@ void frmInputFile2Stage::cmdunivread_Click() {
     CommonDialog2->FileName.clear();
     CommonDialog2->ShowOpen();
     // A failed reading keeps nothing: the sizes of an earlier reading are dropped as well.
-    state.stratified.UniverseFileSizes.clear();
+    state.twoStage.UniverseFileSizes.clear();
     auto text = platform::files::readTextFile(CommonDialog2->FileName.toStdString());
     if (std::holds_alternative<platform::files::TextFileProblem>(text)) {
         ui::setMousePointer(ui::MousePointer::Arrow);
@@ -106,7 +106,7 @@ void frmInputFile2Stage::cmdunivread_Click() {
         return;
     }
     for (const auto& s : *sizes) {
-        state.stratified.UniverseFileSizes.push_back({s.universeSize, s.sampleSize});
+        state.twoStage.UniverseFileSizes.push_back({s.universeSize, s.sampleSize});
     }
     setOkStepVisible(true);
     state.twoStage.ShownPrimaryUnit = 1;

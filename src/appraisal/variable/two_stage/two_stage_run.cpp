@@ -161,7 +161,7 @@ Result<TwoStageResults> runTwoStageAppraisal(const TwoStageRequest& request,
     state.DataFormat = request.source.format;
 
     const GroupSourceRules rules = primaryUnitRules();
-    auto read = readGroups(request.source, counts->sample, state.stratified.UniverseFileSizes,
+    auto read = readGroups(request.source, counts->sample, state.twoStage.UniverseFileSizes,
                            dialogs, rules);
     if (!read) {
         return Error{read.error()};

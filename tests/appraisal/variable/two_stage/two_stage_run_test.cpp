@@ -52,7 +52,7 @@ protected:
         request.source.roles = {"EXAM", "AUD", ""};
         request.source.universeField = "UNIV";
         request.source.sampleField = "SAMP";
-        state().stratified.UniverseFileSizes = {{12, 3}, {9, 2}, {20, 4}};
+        state().twoStage.UniverseFileSizes = {{12, 3}, {9, 2}, {20, 4}};
         return request;
     }
 
@@ -211,7 +211,7 @@ TEST_F(TwoStageVariableRun, ADatabaseUniverseBelowItsSampleIsRefused) {
 
 TEST_F(TwoStageVariableRun, UniverseSizesReadForAnotherCountAreRefused) {
     auto request = threeUnits(SampleSourceKind::TextFile);
-    state().stratified.UniverseFileSizes = {{12, 3}, {9, 2}};
+    state().twoStage.UniverseFileSizes = {{12, 3}, {9, 2}};
     EXPECT_EQ(messageOf(request), "The universe file was read for 2 primary units.  Read it again "
                                   "for 3 primary units with Specify Input Information.");
 }

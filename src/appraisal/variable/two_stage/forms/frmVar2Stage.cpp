@@ -237,7 +237,7 @@ void frmVar2Stage::optUnknown_Click() {
 void frmVar2Stage::cmdspecify_Click() {
     auto& state = state::programState();
     // Universe sizes of an earlier reading are not carried into a new choice of files.
-    state.stratified.UniverseFileSizes.clear();
+    state.twoStage.UniverseFileSizes.clear();
     if (auto counts = checkSpecifyCounts(text(txtPUsample), text(txtPUuniv)); !counts) {
         ui::msgBox(QString::fromStdString(counts.error()));
         (counts.error() == kPUSampleAtMost500 ? txtPUsample : txtPUuniv)->setFocus();

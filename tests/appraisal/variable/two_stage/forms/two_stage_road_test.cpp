@@ -133,6 +133,9 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
         EXPECT_FALSE(o->isChecked()); // no source chosen at first
     }
     chooseTextFiles();
+    // The primary units' sizes are kept apart from the strata's.
+    EXPECT_EQ(state::programState().twoStage.UniverseFileSizes.size(), 3U);
+    EXPECT_TRUE(state::programState().stratified.UniverseFileSizes.empty());
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{form.fradata, form.frasecondary, form.Frame1,

@@ -37,6 +37,24 @@ ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesi
     return boxes;
 }
 
+void ConfidenceBoxMembers::takeConfidenceBoxes(const ConfidenceBoxes& boxes) {
+    txtlwr80 = boxes.lower[0];
+    txtlwr90 = boxes.lower[1];
+    txtlwr95 = boxes.lower[2];
+    txtupr80 = boxes.upper[0];
+    txtupr90 = boxes.upper[1];
+    txtupr95 = boxes.upper[2];
+    txt80amount = boxes.amount[0];
+    txt90amount = boxes.amount[1];
+    txt95amount = boxes.amount[2];
+    txt80percent = boxes.percent[0];
+    txt90percent = boxes.percent[1];
+    txt95percent = boxes.percent[2];
+    txtz80 = boxes.z[0];
+    txtz90 = boxes.z[1];
+    txtz95 = boxes.z[2];
+}
+
 reports::forms::OutputToFrameDesign screenLastOutputDesign(const QString& frameName) {
     using reports::forms::OutputOption;
     reports::forms::OutputToFrameDesign design;

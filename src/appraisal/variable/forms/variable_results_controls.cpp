@@ -1,12 +1,33 @@
 #include "appraisal/variable/forms/variable_results_controls.h"
 
+#include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tolvane::appraisal::variable::forms {
+
+QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height, bool bold) {
+    auto* l = resultLabel(parent, name, caption, left, top, width, height);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* colouredButton(QWidget& parent, const char* name, const char* caption, double left,
+                            double top, double width, double height, const QColor& color) {
+    auto* b = ui::placeControl<QPushButton>(&parent, name, QString::fromLatin1(caption), left, top,
+                                            width, height);
+    ui::setBackColor(*b, color);
+    return b;
+}
 
 ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesign& design) {
     const char* levelCaptions[] = {"80% Confidence Level", "90% Confidence Level",

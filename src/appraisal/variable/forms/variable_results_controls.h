@@ -10,14 +10,24 @@
 
 #include <array>
 
+class QColor;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
 
 using appraisal::forms::resultBox;
 using appraisal::forms::resultLabel;
+
+// A result label (resultLabel) whose caption is bold where asked.
+QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height, bool bold);
+
+// A push button with its caption and background colour at its place in twips.
+QPushButton* colouredButton(QWidget& parent, const char* name, const char* caption, double left,
+                            double top, double width, double height, const QColor& color);
 
 // The boxes of the confidence table, by level (80, 90, 95).
 struct ConfidenceBoxes {

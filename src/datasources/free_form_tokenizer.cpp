@@ -27,7 +27,8 @@ bool markerAt(std::string_view text, std::size_t i) {
 class Scanner {
 public:
     // The token buffer is kept between lines so that a file's lines cost no allocation each.
-    Scanner(TokenizeResult& result, std::string& token) : result_(result), token_(token) {
+    Scanner(TokenizeResult& result, std::string& token, std::size_t maxNumbers)
+        : result_(result), token_(token), maxNumbers_(maxNumbers) {
         token_.clear();
     }
 
@@ -51,7 +52,7 @@ public:
     bool hasDigit() const { return hasDigit_; }
 
     bool store(double value) {
-        if (result_.line.numbers.size() >= kMaxNumbersPerLine) {
+        if (result_.line.numbers.size() >= maxNumbers_) {
             return fail(TokenizeFault::TooManyNumbers);
         }
         result_.line.numbers.push_back(value);
@@ -93,6 +94,7 @@ public:
 private:
     TokenizeResult& result_;
     std::string& token_;
+    std::size_t maxNumbers_;
     bool hasDigit_ = false;
     bool letterPending_ = false;
 };
@@ -100,13 +102,17 @@ private:
 } // namespace
 
 TokenizeResult tokenizeFreeFormLine(std::string_view text) {
+    return tokenizeFreeFormLine(text, FreeFormRules{});
+}
+
+TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules) {
     TokenizeResult result;
     thread_local std::string token;
-    Scanner scanner(result, token);
+    Scanner scanner(result, token, rules.maxNumbers);
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c == ' ' || c == '\t') {
+        if (c == ' ' || c == '\t' || (rules.commaSeparates && c == ',')) {
             if (!scanner.end()) {
                 return result;
             }

@@ -39,4 +39,12 @@ struct TokenizeResult {
 };
 TokenizeResult tokenizeFreeFormLine(std::string_view text);
 
+// What the readers of the attribute data files change: a comma separates numbers as a blank does
+// (instead of being skipped as a thousands separator), and a line may hold more numbers.
+struct FreeFormRules {
+    bool commaSeparates = false;
+    std::size_t maxNumbers = kMaxNumbersPerLine;
+};
+TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules);
+
 } // namespace tolvane::datasources

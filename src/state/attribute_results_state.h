@@ -57,6 +57,10 @@ struct AttributeResultsState {
     std::int64_t TSUSampleCount = 0;   // third-stage units in the sample
     std::int64_t TSUUniverseCount = 0; // third-stage units in the universe (0: unknown)
     MultistageAttributeRun TwoStageRun;
+    // RHC attribute appraisals: the primary units in the universe (the sum of the sampled units'
+    // group counts) and the secondary units in the sampled primary units.
+    std::int64_t PUUniverseCount = 0;
+    std::int64_t RHCSUUniverseCount = 0;
     MultistageAttributeRun ThreeStageRun;
 
     // The stratum being entered on an attribute grid form (set to 1 on load and activation).

@@ -133,6 +133,41 @@ CASE_FIXTURE = [
     ("45", "120", 4, 60, [(200, 180), (150, 150)]),
 ]
 
+# Case 7: counts, a further two-stage attribute sample: a unit sampled in full (m = M), a unit
+# with one sampled item that has the attribute, fractional sizes.  (z, Z_g, N_g, M, m, a)
+CASE_COUNTS_FURTHER = [("12.5", "60", 4, 30, 30, 6), ("20", "45.5", 3, 50, 1, 1),
+                       ("7", "21", 2, 40, 12, 5)]
+
+# Case 8: counts in three stages (the appraisal's worked example).  Primary units (z, Z_g, N_g,
+# count of secondary units) with their secondary units (z, G, NG, M, m, a).
+CASE_NESTED_COUNTS = [
+    (("10", "25", 2, 4), [("4", "5", 2, 100, 10, 2), ("3", "5", 2, 80, 8, 1)]),
+    (("15", "25", 2, 3), [("6", "10", 2, 50, 5, 1), ("5", "5", 1, 60, 6, 0)]),
+]
+
+# Case 9: counts in three stages, a further sample: a secondary unit with no sampled item, one
+# with a single sampled item, one sampled in full, three primary units.
+CASE_NESTED_COUNTS_FURTHER = [
+    (("40", "90", 3, 6), [("10", "25", 3, 20, 0, 0), ("5", "12.5", 3, 30, 4, 3)]),
+    (("25", "70", 2, 5), [("8", "20", 2, 15, 1, 1), ("6", "18", 3, 12, 12, 2)]),
+    (("30", "60", 2, 4), [("9", "20", 2, 25, 5, 2), ("11", "20", 2, 40, 10, 0)]),
+]
+
+
+def counts(m, a):
+    return ["1"] * a + ["0"] * (m - a)
+
+
+def nested_counts(case, name):
+    first = []
+    for (z, Zg, Ng, count), secondaries in case:
+        inner = rhc([(sz, G, NG, *srs_unit(M, m, counts(m, a)))
+                     for sz, G, NG, M, m, a in secondaries], Z=z, N=count)
+        show(f"{name}, inside primary unit of size {z}", inner)
+        first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
+    show(f"{name}, over the primary units", rhc(first))
+
+
 if __name__ == "__main__":
     show("two stages, a unit of +5 and -5", two_stage(CASE_PLUS_MINUS))
     show("two stages, a census unit and large values", two_stage(CASE_CENSUS_LARGE))
@@ -151,8 +186,12 @@ if __name__ == "__main__":
              two_stage([(z, Zg, Ng, M, [str(pick(e, a)) for e, a in items])
                         for z, Zg, Ng, M, items in CASE_FIXTURE]))
 
-    show("counts", rhc([(z, Zg, Ng, *srs_unit(M, m, ["1"] * a + ["0"] * (m - a)))
+    show("counts", rhc([(z, Zg, Ng, *srs_unit(M, m, counts(m, a)))
                         for z, Zg, Ng, M, m, a in CASE_COUNTS]))
+    show("counts, a further sample", rhc([(z, Zg, Ng, *srs_unit(M, m, counts(m, a)))
+                                          for z, Zg, Ng, M, m, a in CASE_COUNTS_FURTHER]))
+    nested_counts(CASE_NESTED_COUNTS, "counts in three stages")
+    nested_counts(CASE_NESTED_COUNTS_FURTHER, "counts in three stages, a further sample")
 
     for kind, pick in (("examined", lambda e, a: e), ("audited", lambda e, a: a),
                        ("difference", lambda e, a: F(e) - F(a))):

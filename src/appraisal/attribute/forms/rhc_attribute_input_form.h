@@ -1,0 +1,117 @@
+// The input form of the RHC attribute appraisals (two and three stages): the audit name, "Open
+// Data File", then the unit file, the grid that shows the sample read, "Print Input Data", the
+// "OUTPUT TO" choice and CONTINUE.  The two forms differ in their files, grid, estimator and
+// report, which they supply through the hooks below.
+#pragma once
+
+#include "appraisal/attribute/rhc_attribute_handover.h"
+#include "appraisal/attribute/rhc_report_parts.h"
+#include "platform/result.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+class EditableGrid;
+} // namespace tolvane::ui
+namespace tolvane::reports::forms {
+class OutputDeviceChoice;
+}
+
+namespace tolvane::appraisal::attribute::forms {
+
+struct RhcInputDesign {
+    QString caption;
+    QString fileNote;         // Label2
+    QString unitFileCaption;  // cmdOpenPU
+    QString gridFormat;       // row 0 and the column widths
+    QStringList gridHeadings; // row 1
+    double wideGridWidth = 0; // the grid at its full height
+    double wideGridLeft = 0;
+    bool unitReadHidesOpenButtons = false;
+};
+
+class RhcAttributeInputForm : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    explicit RhcAttributeInputForm(const RhcInputDesign& design);
+    ~RhcAttributeInputForm() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel) override; // refused, without a question
+
+    // "Main Menu" (of this form and of its results form) without the return: the inputs, the
+    // options, the grid and the sample cleared, the form back at its first stage.
+    void resetForMainMenu();
+    // "Previous Screen" of the results form: CONTINUE is offered again after a new unit file.
+    void hideContinue();
+
+    // Controls, named as the design names them.
+    QLineEdit* txtauditname = nullptr;
+    QPushButton* cmdOpenData = nullptr;
+    QPushButton* cmdOpenPU = nullptr;
+    ui::EditableGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* cmdPrintData = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr; // the data file
+    ui::CommonDialog* CommonDialog2 = nullptr; // the unit file
+    ui::CommonDialog* CommonDialog3 = nullptr; // the report file
+    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+
+public slots:
+    void cmdOpenData_Click();
+    void cmdOpenPU_Click();
+    void Command7_Click(); // "CONTINUE"
+    void cmdPrintData_Click();
+    void Command6_Click(); // "Main Menu"
+    void Command5_Click(); // "EXIT"
+    void cmdHELP_Click();
+
+protected:
+    // Reads the data file into the form's sample (cleared first), or the message.
+    virtual Status readDataFile(const std::string& path) = 0;
+    // Reads the unit file against the data read (cleared first), or the message.
+    virtual Status readUnitFile(const std::string& path) = 0;
+    // The grid's data rows (from row 2) after a successful unit read.
+    virtual std::vector<QStringList> gridRows() const = 0;
+    // The lines of "Print Input Data".
+    virtual std::vector<std::string> inputListing() const = 0;
+    // Empties the sample.
+    virtual void clearSample() = 0;
+    // Checks and estimates, then reportAndStore; the message of the first failure.
+    virtual Status appraise(const RhcAttributeReportRequest& request) = 0;
+    virtual void showResultsForm() = 0;
+    virtual void hideResultsForm() = 0;
+
+    // The report check, the report and the hand-over of a run that passed its checks.
+    Status reportAndStore(const RhcAttributeHandOver& handOver,
+                          const std::function<Status()>& writeReport);
+
+private:
+    void writeGridHeadings();
+    void clearGrid();
+    void showSampleStage(bool shown);
+
+    RhcInputDesign design_;
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+    QString dataFileRead_;
+    QString unitFileRead_;
+};
+
+} // namespace tolvane::appraisal::attribute::forms

@@ -1,0 +1,306 @@
+#include "appraisal/attribute/rhc_attribute_files.h"
+
+#include "datasources/free_form_tokenizer.h"
+#include "datasources/right_to_left_field_parser.h"
+#include "platform/files/text_file.h"
+#include "stats/round_half_even.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <variant>
+
+namespace tolvane::appraisal::attribute {
+
+namespace {
+
+constexpr double kLargestLong = std::numeric_limits<std::int32_t>::max();
+constexpr double kLargestInteger = std::numeric_limits<std::int16_t>::max();
+constexpr double kSmallestInteger = std::numeric_limits<std::int16_t>::min();
+
+std::string inLine(const char* message, std::size_t line) {
+    return std::string(message) + "  The error is in line " + std::to_string(line) + ".";
+}
+
+// The lines of a text, without their line ends; a byte-order mark at the start is dropped.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+bool isWhole(double v) {
+    return std::floor(v) == v;
+}
+
+// A unit line read from its right end: blanks, tabs and commas separate (a run of them counts as
+// one), characters other than digits, "." and "-" are skipped, at most 11 characters a number.
+// A line may start with its numbers (an empty identifier): the line is read as if a blank stood
+// before it, so that its leftmost number is ended by a separator.  The identifier is the text
+// left of the numbers, cut to 30 characters, without the blanks, tabs and commas at its end.
+datasources::RightToLeftFields parseUnitLine(std::string_view line, std::size_t fields) {
+    datasources::RightToLeftFieldRules rules;
+    rules.fieldCount = fields;
+    rules.separators = " \t,";
+    rules.foreign = datasources::RightToLeftFieldRules::Foreign::Skip;
+    rules.maxFieldChars = 11;
+    rules.identifierStart = datasources::RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.identifierKeepsSeparator = true;
+    rules.identifierWidth = 31; // the blank put before the line, then 30 characters
+    rules.padIdentifier = false;
+    std::string padded;
+    padded.reserve(line.size() + 1);
+    padded += ' ';
+    padded += line;
+    datasources::RightToLeftFields parsed = datasources::parseRightToLeftFields(padded, rules);
+    if (parsed.complete()) {
+        std::string id = parsed.identifier.substr(1);
+        id.erase(id.find_last_not_of(" \t,") + 1);
+        parsed.identifier = std::move(id);
+    }
+    return parsed;
+}
+
+// One field's rule: its check and the sentence that ends its message.
+struct FieldRule {
+    bool whole = false;            // rounded to a whole number (halves to even) and stored so
+    double largest = kLargestLong; // a whole number above this cannot be stored
+    const char* sentence = "";
+};
+
+// The fields of a parsed line, checked from the right as they were read; the values in the
+// fields' left-to-right order.  An error names the unit (its sentence) or the line.
+Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& parsed,
+                                          const std::vector<FieldRule>& rulesFromRight,
+                                          std::size_t unit, std::size_t line,
+                                          const char* cannotRead, const char* missingWords) {
+    std::vector<double> values(rulesFromRight.size(), 0.0);
+    for (std::size_t k = 0; k < parsed.fieldsFromRight.size(); ++k) {
+        const FieldRule& rule = rulesFromRight[k];
+        double v = parsed.fieldsFromRight[k];
+        if (rule.whole) {
+            if (std::fabs(v) > rule.largest) {
+                return Error{inLine(cannotRead, line)};
+            }
+            v = static_cast<double>(stats::roundHalfEven(v));
+        }
+        if (!(v > 0.0)) {
+            return Error{"There is a problem with primary unit " + std::to_string(unit) +
+                         rule.sentence};
+        }
+        values[rulesFromRight.size() - 1 - k] = v;
+    }
+    if (!parsed.complete()) {
+        if (parsed.failure == datasources::RightToLeftFailure::MissingField) {
+            return Error{std::string(cannotRead) + "  Line " + std::to_string(line) +
+                         " does not hold " + missingWords + "."};
+        }
+        return Error{inLine(cannotRead, line)};
+    }
+    return values;
+}
+
+Result<std::string> fileText(const std::filesystem::path& path, const char* notFound,
+                             const char* cannotRead) {
+    auto read = platform::files::readTextFile(path.string());
+    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
+        if (*problem == platform::files::TextFileProblem::CannotOpen) {
+            return Error{notFound};
+        }
+        return Error{cannotRead};
+    }
+    return std::get<std::string>(std::move(read));
+}
+
+} // namespace
+
+Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
+                                                      const RhcCountDataLimits& limits) {
+    datasources::FreeFormRules rules;
+    rules.commaSeparates = true;
+    rules.maxNumbers = limits.maxNumbersPerLine;
+    std::vector<RhcCountRecord> records;
+    double held = 0.0;    // a sample size waiting for its count ...
+    bool holding = false; // ... when this is set
+    const std::vector<std::string_view> lines = linesOf(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::size_t lineNumber = n + 1;
+        const datasources::TokenizeResult tokens =
+            datasources::tokenizeFreeFormLine(lines[n], rules);
+        if (!tokens.ok) {
+            return Error{inLine(kRhcCannotReadData, lineNumber)};
+        }
+        const std::vector<double>& numbers = tokens.line.numbers;
+        for (std::size_t k = 1; k < numbers.size(); ++k) {
+            const double v = numbers[k];
+            if (!isWhole(v)) {
+                return Error{inLine(kRhcCannotReadData, lineNumber)};
+            }
+            if (!holding) {
+                held = v;
+                holding = true;
+                continue;
+            }
+            if (v > kLargestInteger || v < kSmallestInteger ||
+                records.size() == limits.maxRecords) {
+                return Error{inLine(kRhcCannotReadData, lineNumber)};
+            }
+            records.push_back({held, v});
+            holding = false;
+        }
+    }
+    return records;
+}
+
+Result<std::vector<RhcCountRecord>> readRhcCountDataFile(const std::filesystem::path& path,
+                                                         const RhcCountDataLimits& limits) {
+    const Result<std::string> text =
+        fileText(path, "Data file not found.  Re-enter.", kRhcCannotReadData);
+    if (!text) {
+        return Error{text.error()};
+    }
+    return parseRhcCountData(*text, limits);
+}
+
+Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view text,
+                                                                std::size_t count) {
+    static const std::vector<FieldRule> kRules = {
+        {true, kLargestLong, ". The number of group primary units must be positive."},
+        {false, 0.0, ". The group size factor for this primary unit must be positive."},
+        {false, 0.0, ". The size factor for this primary unit must be positive."},
+        {true, kLargestLong,
+         ". The number of secondary units for this primary unit must be positive."}};
+    std::vector<RhcPrimaryUnitLine> units;
+    const std::vector<std::string_view> lines = linesOf(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (isBlank(lines[n])) {
+            continue;
+        }
+        if (units.size() == count) {
+            return Error{"The P.U. file describes more primary units than the data file holds.  "
+                         "Line " +
+                         std::to_string(n + 1) + " is primary unit " + std::to_string(count + 1) +
+                         "."};
+        }
+        const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 4);
+        const Result<std::vector<double>> values = checkedFields(
+            parsed, kRules, units.size() + 1, n + 1, kRhcCannotReadPrimaryUnitFile, "four numbers");
+        if (!values) {
+            return Error{values.error()};
+        }
+        const std::vector<double>& v = *values;
+        units.push_back({parsed.identifier, static_cast<std::int64_t>(v[0]), v[1], v[2],
+                         static_cast<std::int64_t>(v[3])});
+    }
+    if (units.size() < count) {
+        return Error{std::string(kRhcCannotReadPrimaryUnitFile) +
+                     "  The file ends before primary unit " + std::to_string(units.size() + 1) +
+                     "."};
+    }
+    return units;
+}
+
+Result<std::vector<RhcPrimaryUnitLine>> readRhcPrimaryUnitFile(const std::filesystem::path& path,
+                                                               std::size_t count) {
+    const Result<std::string> text =
+        fileText(path, kRhcPrimaryUnitFileNotFound, kRhcCannotReadPrimaryUnitFile);
+    if (!text) {
+        return Error{text.error()};
+    }
+    return parseRhcPrimaryUnitFile(*text, count);
+}
+
+Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
+    static const std::vector<FieldRule> kPrimaryRules = {
+        {true, kLargestInteger, ". The number of sampled secondary units must be positive."},
+        {true, kLargestLong, ". The number of primary units in the group must be positive."},
+        {false, 0.0, ". The group size must be positive."},
+        {false, 0.0, ". The primary unit size must be positive."},
+        {true, kLargestLong,
+         ". The number of secondary units in this primary unit must be positive."}};
+    static const std::vector<FieldRule> kSecondaryRules = {
+        {true, kLargestLong,
+         ". The number of group secondary units must be positive for each secondary unit."},
+        {false, 0.0, ". The group size factor must be positive for each secondary unit."},
+        {false, 0.0, ". The size factor must be positive for each secondary unit."},
+        {true, kLargestLong,
+         ". The number of third stage units must be positive for each secondary unit."}};
+
+    RhcThreeStageUnits units;
+    const std::vector<std::string_view> lines = linesOf(text);
+    std::size_t due = 0; // secondary-unit lines still due in the current block
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (isBlank(lines[n])) {
+            continue;
+        }
+        const std::size_t lineNumber = n + 1;
+        if (due == 0) {
+            if (units.primaries.size() == kRhcMaxPrimaryUnits) {
+                return Error{inLine(kRhcCannotReadUnitFile, lineNumber)};
+            }
+            const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 5);
+            const auto values =
+                checkedFields(parsed, kPrimaryRules, units.primaries.size() + 1, lineNumber,
+                              kRhcCannotReadUnitFile, "the five numbers of a primary unit");
+            if (!values) {
+                return Error{values.error()};
+            }
+            const std::vector<double>& v = *values;
+            units.primaries.push_back({parsed.identifier, static_cast<std::int64_t>(v[0]), v[1],
+                                       v[2], static_cast<std::int64_t>(v[3]),
+                                       static_cast<std::int64_t>(v[4])});
+            due = static_cast<std::size_t>(v[4]);
+            continue;
+        }
+        if (units.secondaries.size() == kRhcMaxSecondaryUnits) {
+            return Error{inLine(kRhcCannotReadUnitFile, lineNumber)};
+        }
+        const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 4);
+        const auto values =
+            checkedFields(parsed, kSecondaryRules, units.primaries.size(), lineNumber,
+                          kRhcCannotReadUnitFile, "the four numbers of a secondary unit");
+        if (!values) {
+            return Error{values.error()};
+        }
+        const std::vector<double>& v = *values;
+        units.secondaries.push_back({parsed.identifier, static_cast<std::int64_t>(v[0]), v[1], v[2],
+                                     static_cast<std::int64_t>(v[3])});
+        --due;
+    }
+    if (due > 0) {
+        return Error{std::string(kRhcCannotReadUnitFile) +
+                     "  The file ends before the last secondary unit of primary unit " +
+                     std::to_string(units.primaries.size()) + "."};
+    }
+    return units;
+}
+
+Result<RhcThreeStageUnits> readRhcThreeStageUnitFile(const std::filesystem::path& path) {
+    const Result<std::string> text = fileText(path, kRhcUnitFileNotFound, kRhcCannotReadUnitFile);
+    if (!text) {
+        return Error{text.error()};
+    }
+    return parseRhcThreeStageUnitFile(*text);
+}
+
+} // namespace tolvane::appraisal::attribute

@@ -1,12 +1,33 @@
 #include "appraisal/variable/forms/variable_results_controls.h"
 
+#include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tolvane::appraisal::variable::forms {
+
+QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
+                    double top, double width, double height, bool bold) {
+    auto* l = resultLabel(parent, name, caption, left, top, width, height);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* colouredButton(QWidget& parent, const char* name, const char* caption, double left,
+                            double top, double width, double height, const QColor& color) {
+    auto* b = ui::placeControl<QPushButton>(&parent, name, QString::fromLatin1(caption), left, top,
+                                            width, height);
+    ui::setBackColor(*b, color);
+    return b;
+}
 
 ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesign& design) {
     const char* levelCaptions[] = {"80% Confidence Level", "90% Confidence Level",
@@ -35,6 +56,24 @@ ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesi
         }
     }
     return boxes;
+}
+
+void ConfidenceBoxMembers::takeConfidenceBoxes(const ConfidenceBoxes& boxes) {
+    txtlwr80 = boxes.lower[0];
+    txtlwr90 = boxes.lower[1];
+    txtlwr95 = boxes.lower[2];
+    txtupr80 = boxes.upper[0];
+    txtupr90 = boxes.upper[1];
+    txtupr95 = boxes.upper[2];
+    txt80amount = boxes.amount[0];
+    txt90amount = boxes.amount[1];
+    txt95amount = boxes.amount[2];
+    txt80percent = boxes.percent[0];
+    txt90percent = boxes.percent[1];
+    txt95percent = boxes.percent[2];
+    txtz80 = boxes.z[0];
+    txtz90 = boxes.z[1];
+    txtz95 = boxes.z[2];
 }
 
 reports::forms::OutputToFrameDesign screenLastOutputDesign(const QString& frameName) {

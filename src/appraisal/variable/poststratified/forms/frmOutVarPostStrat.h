@@ -3,6 +3,7 @@
 // totals and are shown as stored.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/result_navigation.h"
 
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarPostStrat : public ui::TolvaneForm {
+class frmOutVarPostStrat : public ui::TolvaneForm, public ConfidenceLimitMembers {
     Q_OBJECT
 
 public:
@@ -40,18 +41,6 @@ public:
     QLabel* lblStdDev;
     QLineEdit* txtStdDev;
     QLineEdit* txtestimate;
-    QLineEdit* txtlwr80;
-    QLineEdit* txtlwr90;
-    QLineEdit* txtlwr95;
-    QLineEdit* txtupr80;
-    QLineEdit* txtupr90;
-    QLineEdit* txtupr95;
-    QLineEdit* txt80amount;
-    QLineEdit* txt90amount;
-    QLineEdit* txt95amount;
-    QLineEdit* txt80percent;
-    QLineEdit* txt90percent;
-    QLineEdit* txt95percent;
     QLineEdit* txtt80;
     QLineEdit* txtt90;
     QLineEdit* txtt95;

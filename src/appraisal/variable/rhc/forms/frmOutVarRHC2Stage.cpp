@@ -162,22 +162,7 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
     design.levelLabelNames = {"Label6", "Label13", "Label14"};
     design.rowLabelNames = {"Label7", "Label8", "Label10", "Label11", "Label25"};
     design.boxWidth = 1335;
-    const ConfidenceBoxes table = createConfidenceTable(*this, design);
-    txtlwr80 = table.lower[0];
-    txtlwr90 = table.lower[1];
-    txtlwr95 = table.lower[2];
-    txtupr80 = table.upper[0];
-    txtupr90 = table.upper[1];
-    txtupr95 = table.upper[2];
-    txt80amount = table.amount[0];
-    txt90amount = table.amount[1];
-    txt95amount = table.amount[2];
-    txt80percent = table.percent[0];
-    txt90percent = table.percent[1];
-    txt95percent = table.percent[2];
-    txtz80 = table.z[0];
-    txtz90 = table.z[1];
-    txtz95 = table.z[2];
+    takeConfidenceBoxes(createConfidenceTable(*this, design));
     const auto named = [this](const char* name) {
         return findChild<QLabel*>(QString::fromLatin1(name));
     };

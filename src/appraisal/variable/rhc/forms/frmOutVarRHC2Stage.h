@@ -3,6 +3,7 @@
 // value kind at a time.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class ValueKindCycle;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarRHC2Stage : public ui::TolvaneForm {
+class frmOutVarRHC2Stage : public ui::TolvaneForm, public ConfidenceBoxMembers {
     Q_OBJECT
 
 public:
@@ -65,21 +66,6 @@ public:
     QLabel* Label10;
     QLabel* Label11;
     QLabel* Label25;
-    QLineEdit* txtlwr80;
-    QLineEdit* txtlwr90;
-    QLineEdit* txtlwr95;
-    QLineEdit* txtupr80;
-    QLineEdit* txtupr90;
-    QLineEdit* txtupr95;
-    QLineEdit* txt80amount;
-    QLineEdit* txt90amount;
-    QLineEdit* txt95amount;
-    QLineEdit* txt80percent;
-    QLineEdit* txt90percent;
-    QLineEdit* txt95percent;
-    QLineEdit* txtz80;
-    QLineEdit* txtz90;
-    QLineEdit* txtz95;
     QLabel* lblmore;
     QPushButton* cmdmore;
     QPushButton* cmdHELP;

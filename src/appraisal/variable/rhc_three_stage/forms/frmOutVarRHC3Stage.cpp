@@ -26,29 +26,6 @@ TOLVANE_REGISTER_FORM(frmOutVarRHC3Stage)
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, double left, double top,
-              double width, double height = 255, bool bold = false) {
-    auto* l = resultLabel(*parent, name, caption, left, top, width, height);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
-    return resultBox(*parent, name, left, top, width);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, double left, double top,
-                    double width, double height, const QColor& color) {
-    auto* b = placeControl<QPushButton>(parent, name, QString::fromLatin1(caption), left, top,
-                                        width, height);
-    ui::setBackColor(*b, color);
-    return b;
-}
-
 QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -75,51 +52,61 @@ frmOutVarRHC3Stage::frmOutVarRHC3Stage() {
     setWindowTitle(QStringLiteral("Variable - RHC Three-Stage Appraisal"));
     ui::resizeTwips(*this, kFormWidth, 8700);
 
-    Label2 = label(this, "Label2", QStringLiteral("Date"), 120, 120, 975);
-    txtdate = box(this, "txtdate", 120, 360, 1095);
-    Label3 = label(this, "Label3", QStringLiteral("Time"), 8040, 120, 975);
-    txttime = box(this, "txttime", 8040, 360, 975);
-    Label1 = label(this, "Label1",
-                   QString(20, QLatin1Char(' ')) + QStringLiteral("Windows TOLVANE") +
-                       QString(42, QLatin1Char(' ')) + QStringLiteral("Statistical Software") +
-                       QString(25, QLatin1Char(' ')) +
-                       QStringLiteral("RHC - Three-Stage Variable Appraisal "),
-                   2280, 0, 5175, 735, true);
+    Label2 = resultLabel(*this, "Label2", QStringLiteral("Date"), 120, 120, 975, 255);
+    txtdate = resultBox(*this, "txtdate", 120, 360, 1095);
+    Label3 = resultLabel(*this, "Label3", QStringLiteral("Time"), 8040, 120, 975, 255);
+    txttime = resultBox(*this, "txttime", 8040, 360, 975);
+    Label1 = resultLabel(
+        *this, "Label1",
+        QString(20, QLatin1Char(' ')) + QStringLiteral("Windows TOLVANE") +
+            QString(42, QLatin1Char(' ')) + QStringLiteral("Statistical Software") +
+            QString(25, QLatin1Char(' ')) + QStringLiteral("RHC - Three-Stage Variable Appraisal "),
+        2280, 0, 5175, 735, true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = label(this, "Label4", QStringLiteral("Name of data file:"), 1200, 840, 1575);
-    txtFileName = box(this, "txtFileName", 2760, 840, 5415);
+    Label4 =
+        resultLabel(*this, "Label4", QStringLiteral("Name of data file:"), 1200, 840, 1575, 255);
+    txtFileName = resultBox(*this, "txtFileName", 2760, 840, 5415);
 
-    lblpuid = label(this, "lblpuid", QStringLiteral("P.U. ID"), 1200, 1320, 735, 255, true);
-    txtPUid = box(this, "txtPUid", 1920, 1320, 2760);
-    lblsuid = label(this, "lblsuid", QStringLiteral("S.U. ID"), 4920, 1320, 735, 255, true);
-    txtSUid = box(this, "txtSUid", 5640, 1320, 2760);
-    lbluniverse = label(this, "lbluniverse", QStringLiteral("3rd-Stage Universe"), 120, 1800, 1575);
-    txtuniv = box(this, "txtuniv", 1680, 1800, 1455);
-    lblsample = label(this, "lblsample", QStringLiteral("Sample Size"), 3360, 1800, 1095);
-    txtsample = box(this, "txtsample", 4440, 1800, 1215);
-    lblnonzero = label(this, "lblnonzero", QStringLiteral("Nonzero Items"), 5880, 1800, 1215);
-    txtNonzero = box(this, "txtNonzero", 7080, 1800, 1455);
-    lblmmean = label(this, "lblmmean", QStringLiteral("Mean "), 1080, 2280, 575);
-    txtMean = box(this, "txtMean", 1680, 2280, 1455);
-    lbltitle = label(this, "lbltitle", QStringLiteral("    Summary for         Examined Values"),
-                     3360, 2280, 2295, 495, true);
+    lblpuid = resultLabel(*this, "lblpuid", QStringLiteral("P.U. ID"), 1200, 1320, 735, 255, true);
+    txtPUid = resultBox(*this, "txtPUid", 1920, 1320, 2760);
+    lblsuid = resultLabel(*this, "lblsuid", QStringLiteral("S.U. ID"), 4920, 1320, 735, 255, true);
+    txtSUid = resultBox(*this, "txtSUid", 5640, 1320, 2760);
+    lbluniverse = resultLabel(*this, "lbluniverse", QStringLiteral("3rd-Stage Universe"), 120, 1800,
+                              1575, 255);
+    txtuniv = resultBox(*this, "txtuniv", 1680, 1800, 1455);
+    lblsample =
+        resultLabel(*this, "lblsample", QStringLiteral("Sample Size"), 3360, 1800, 1095, 255);
+    txtsample = resultBox(*this, "txtsample", 4440, 1800, 1215);
+    lblnonzero =
+        resultLabel(*this, "lblnonzero", QStringLiteral("Nonzero Items"), 5880, 1800, 1215, 255);
+    txtNonzero = resultBox(*this, "txtNonzero", 7080, 1800, 1455);
+    lblmmean = resultLabel(*this, "lblmmean", QStringLiteral("Mean "), 1080, 2280, 575, 255);
+    txtMean = resultBox(*this, "txtMean", 1680, 2280, 1455);
+    lbltitle =
+        resultLabel(*this, "lbltitle", QStringLiteral("    Summary for         Examined Values"),
+                    3360, 2280, 2295, 495, true);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
-    lblstderror = label(this, "lblstderror", QStringLiteral("Standard Error"), 5880, 2280, 1215);
-    txtstderror = box(this, "txtstderror", 7080, 2280, 1455);
-    Label15 = label(this, "Label15", QStringLiteral("Point Estimate"), 5640, 2880, 1455, 255, true);
-    txtestimate = box(this, "txtestimate", 7080, 2880, 1455);
+    lblstderror =
+        resultLabel(*this, "lblstderror", QStringLiteral("Standard Error"), 5880, 2280, 1215, 255);
+    txtstderror = resultBox(*this, "txtstderror", 7080, 2280, 1455);
+    Label15 = resultLabel(*this, "Label15", QStringLiteral("Point Estimate"), 5640, 2880, 1455, 255,
+                          true);
+    txtestimate = resultBox(*this, "txtestimate", 7080, 2880, 1455);
 
-    lblpu = label(this, "lblpu", QStringLiteral("Primary Unit 1"), 120, 3660, 1695, 255, true);
-    lblwithin = label(this, "lblwithin", QStringLiteral("Within Variance"), 1920, 3240, 2160, 375);
-    txtwithin = box(this, "txtwithin", 1920, 3660, 2040);
+    lblpu =
+        resultLabel(*this, "lblpu", QStringLiteral("Primary Unit 1"), 120, 3660, 1695, 255, true);
+    lblwithin =
+        resultLabel(*this, "lblwithin", QStringLiteral("Within Variance"), 1920, 3240, 2160, 375);
+    txtwithin = resultBox(*this, "txtwithin", 1920, 3660, 2040);
     lblbetween =
-        label(this, "lblbetween", QStringLiteral("Between Variance"), 4200, 3240, 2160, 375);
-    txtbetween = box(this, "txtbetween", 4200, 3660, 2040);
-    lbltotal = label(this, "lbltotal", QStringLiteral("Total Variance"), 6480, 3240, 2160, 375);
-    txtTotal = box(this, "txtTotal", 6480, 3660, 2040);
+        resultLabel(*this, "lblbetween", QStringLiteral("Between Variance"), 4200, 3240, 2160, 375);
+    txtbetween = resultBox(*this, "txtbetween", 4200, 3660, 2040);
+    lbltotal =
+        resultLabel(*this, "lbltotal", QStringLiteral("Total Variance"), 6480, 3240, 2160, 375);
+    txtTotal = resultBox(*this, "txtTotal", 6480, 3660, 2040);
 
-    label12 = label(this, "label12", QStringLiteral(" Confidence Intervals"), 3240, 4080, 2655, 315,
-                    true);
+    label12 = resultLabel(*this, "label12", QStringLiteral(" Confidence Intervals"), 3240, 4080,
+                          2655, 315, true);
     ui::setBackColor(*label12, QColor(192, 192, 255));
     ConfidenceTableDesign table;
     table.columns = {2640, 4800, 6960};
@@ -128,22 +115,7 @@ frmOutVarRHC3Stage::frmOutVarRHC3Stage() {
     table.levelLabelNames = {"Label5", "Label13", "Label14"};
     table.rowLabelNames = {"Label6", "Label7", "Label8", "Label17", "Label25"};
     table.boxWidth = 2040;
-    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
-    txtlwr80 = boxes.lower[0];
-    txtlwr90 = boxes.lower[1];
-    txtlwr95 = boxes.lower[2];
-    txtupr80 = boxes.upper[0];
-    txtupr90 = boxes.upper[1];
-    txtupr95 = boxes.upper[2];
-    txt80amount = boxes.amount[0];
-    txt90amount = boxes.amount[1];
-    txt95amount = boxes.amount[2];
-    txt80percent = boxes.percent[0];
-    txt90percent = boxes.percent[1];
-    txt95percent = boxes.percent[2];
-    txtz80 = boxes.z[0];
-    txtz90 = boxes.z[1];
-    txtz95 = boxes.z[2];
+    takeConfidenceBoxes(createConfidenceTable(*this, table));
     Label5 = findChild<QLabel*>(QStringLiteral("Label5"));
     Label13 = findChild<QLabel*>(QStringLiteral("Label13"));
     Label14 = findChild<QLabel*>(QStringLiteral("Label14"));
@@ -153,27 +125,28 @@ frmOutVarRHC3Stage::frmOutVarRHC3Stage() {
     Label17 = findChild<QLabel*>(QStringLiteral("Label17"));
     Label25 = findChild<QLabel*>(QStringLiteral("Label25"));
 
-    Label10 = label(this, "Label10", QStringLiteral("          Primary Unit"), 480, 6600, 2295, 975,
-                    true);
+    Label10 = resultLabel(*this, "Label10", QStringLiteral("          Primary Unit"), 480, 6600,
+                          2295, 975, true);
     ui::setBackColor(*Label10, QColor(128, 128, 255));
-    Label11 = label(this, "Label11", QStringLiteral("        Secondary Unit"), 6360, 6600, 2295,
-                    975, true);
+    Label11 = resultLabel(*this, "Label11", QStringLiteral("        Secondary Unit"), 6360, 6600,
+                          2295, 975, true);
     ui::setBackColor(*Label11, QColor(128, 128, 255));
-    cmdnextpu = button(this, "cmdnextpu", "Next", 720, 6840, 735, 255, kGrey);
-    cmdoverall = button(this, "cmdoverall", "Overall", 1800, 6960, 855, 255, kGrey);
-    cmdpreviouspu = button(this, "cmdpreviouspu", "Previous", 600, 7200, 975, 255, kGrey);
-    Command5 = button(this, "Command5", "Next", 6600, 6840, 615, 255, kGrey);
-    Command8 = button(this, "Command8", "Combined", 7560, 6960, 975, 255, kGrey);
-    Command6 = button(this, "Command6", "Previous", 6480, 7200, 975, 255, kGrey);
-    lblmore = label(this, "lblmore", QString(), 3480, 6840, 2295, 495);
+    cmdnextpu = colouredButton(*this, "cmdnextpu", "Next", 720, 6840, 735, 255, kGrey);
+    cmdoverall = colouredButton(*this, "cmdoverall", "Overall", 1800, 6960, 855, 255, kGrey);
+    cmdpreviouspu = colouredButton(*this, "cmdpreviouspu", "Previous", 600, 7200, 975, 255, kGrey);
+    Command5 = colouredButton(*this, "Command5", "Next", 6600, 6840, 615, 255, kGrey);
+    Command8 = colouredButton(*this, "Command8", "Combined", 7560, 6960, 975, 255, kGrey);
+    Command6 = colouredButton(*this, "Command6", "Previous", 6480, 7200, 975, 255, kGrey);
+    lblmore = resultLabel(*this, "lblmore", QString(), 3480, 6840, 2295, 495);
     ui::setBackColor(*lblmore, QColor(128, 255, 128));
     cmdmore = placeControl<QPushButton>(this, "cmdmore", QStringLiteral("Additional Summary Info"),
                                         3600, 6960, 2055, 255);
-    cmdHELP = button(this, "cmdHELP", "HELP", 840, 7800, 855, 375, ui::HelpButtonColor);
-    Command1 = button(this, "Command1", "EXIT", 2640, 7800, 975, 375, ui::ExitButtonColor);
-    Command4 =
-        button(this, "Command4", "Previous Screen", 4680, 7800, 1575, 375, QColor(255, 255, 192));
-    Command2 = button(this, "Command2", "Main Menu", 7080, 7800, 1095, 375, QColor(192, 255, 255));
+    cmdHELP = colouredButton(*this, "cmdHELP", "HELP", 840, 7800, 855, 375, ui::HelpButtonColor);
+    Command1 = colouredButton(*this, "Command1", "EXIT", 2640, 7800, 975, 375, ui::ExitButtonColor);
+    Command4 = colouredButton(*this, "Command4", "Previous Screen", 4680, 7800, 1575, 375,
+                              QColor(255, 255, 192));
+    Command2 = colouredButton(*this, "Command2", "Main Menu", 7080, 7800, 1095, 375,
+                              QColor(192, 255, 255));
     for (QWidget* w : std::initializer_list<QWidget*>{cmdnextpu, cmdoverall, cmdpreviouspu,
                                                       Command5, Command8, Command6, cmdmore}) {
         w->raise();

@@ -5,6 +5,7 @@
 // button sets; the texts come from the pages core.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_pages.h"
 #include "platform/ui/form.h"
 
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarRHC3Stage : public ui::TolvaneForm {
+class frmOutVarRHC3Stage : public ui::TolvaneForm, public ConfidenceBoxMembers {
     Q_OBJECT
 
 public:
@@ -66,21 +67,6 @@ public:
     QLabel* Label8;
     QLabel* Label17;
     QLabel* Label25;
-    QLineEdit* txtlwr80;
-    QLineEdit* txtlwr90;
-    QLineEdit* txtlwr95;
-    QLineEdit* txtupr80;
-    QLineEdit* txtupr90;
-    QLineEdit* txtupr95;
-    QLineEdit* txt80amount;
-    QLineEdit* txt90amount;
-    QLineEdit* txt95amount;
-    QLineEdit* txt80percent;
-    QLineEdit* txt90percent;
-    QLineEdit* txt95percent;
-    QLineEdit* txtz80;
-    QLineEdit* txtz90;
-    QLineEdit* txtz95;
     QLabel* Label10;
     QPushButton* cmdnextpu;
     QPushButton* cmdoverall;

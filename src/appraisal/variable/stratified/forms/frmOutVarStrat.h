@@ -2,6 +2,7 @@
 // for one value kind, from the results arrays the run left.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/result_navigation.h"
 
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarStrat : public ui::TolvaneForm {
+class frmOutVarStrat : public ui::TolvaneForm, public ConfidenceLimitMembers {
     Q_OBJECT
 
 public:
@@ -46,18 +47,6 @@ public:
     QLabel* lblkurt;
     QLineEdit* txtkurt;
     QLineEdit* txtestimate;
-    QLineEdit* txtlwr80;
-    QLineEdit* txtlwr90;
-    QLineEdit* txtlwr95;
-    QLineEdit* txtupr80;
-    QLineEdit* txtupr90;
-    QLineEdit* txtupr95;
-    QLineEdit* txt80amount;
-    QLineEdit* txt90amount;
-    QLineEdit* txt95amount;
-    QLineEdit* txt80percent;
-    QLineEdit* txt90percent;
-    QLineEdit* txt95percent;
     QLabel* lblt80;
     QLineEdit* txtt80;
     QLineEdit* txtt90;

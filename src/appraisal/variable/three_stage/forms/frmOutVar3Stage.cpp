@@ -49,29 +49,6 @@ QString digits(std::int64_t value) {
     return QString::number(value);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, double left, double top,
-              double width, double height, bool bold = false) {
-    auto* l = resultLabel(*parent, name, caption, left, top, width, height);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
-    return resultBox(*parent, name, left, top, width);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, double left, double top,
-                    double width, double height, const QColor& color) {
-    auto* b = placeControl<QPushButton>(parent, name, QString::fromLatin1(caption), left, top,
-                                        width, height);
-    ui::setBackColor(*b, color);
-    return b;
-}
-
 const QColor kGrey(224, 224, 224);
 
 } // namespace
@@ -81,66 +58,75 @@ frmOutVar3Stage::frmOutVar3Stage() {
     setWindowTitle(QStringLiteral("Variable - Three-Stage Appraisal"));
     ui::resizeTwips(*this, 9000, 8790);
 
-    label(this, "Label2", QStringLiteral("Date"), 120, 120, 975, 255);
-    txtdate = box(this, "txtdate", 120, 360, 1095);
-    label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);
-    txttime = box(this, "txttime", 8040, 360, 855);
-    Label1 = label(this, "Label1",
-                   QStringLiteral("         Windows TOLVANE                Statistical Software   "
-                                  "         Three-Stage Variable Appraisal"),
-                   2400, 0, 4695, 735, true);
+    resultLabel(*this, "Label2", QStringLiteral("Date"), 120, 120, 975, 255);
+    txtdate = resultBox(*this, "txtdate", 120, 360, 1095);
+    resultLabel(*this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);
+    txttime = resultBox(*this, "txttime", 8040, 360, 855);
+    Label1 =
+        resultLabel(*this, "Label1",
+                    QStringLiteral("         Windows TOLVANE                Statistical Software   "
+                                   "         Three-Stage Variable Appraisal"),
+                    2400, 0, 4695, 735, true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label(this, "Label4", QStringLiteral("Name of data file:"), 1320, 840, 1455, 255);
-    txtFileName = box(this, "txtFileName", 2640, 840, 5055);
+    resultLabel(*this, "Label4", QStringLiteral("Name of data file:"), 1320, 840, 1455, 255);
+    txtFileName = resultBox(*this, "txtFileName", 2640, 840, 5055);
 
-    lblpuid = label(this, "lblpuid", QStringLiteral("P.U. ID"), 1200, 1320, 735, 255, true);
-    txtPUid = box(this, "txtPUid", 1920, 1320, 2500);
-    lblsuid = label(this, "lblsuid", QStringLiteral("S.U. ID"), 4800, 1320, 735, 255, true);
-    txtSUid = box(this, "txtSUid", 5520, 1320, 2500);
-    lbluniverse = label(this, "lbluniverse", QStringLiteral("Universe Size"), 480, 1800, 1095, 255);
-    txtuniv = box(this, "txtuniv", 1560, 1800, 1335);
-    lblsample = label(this, "lblsample", QStringLiteral("Sample Size"), 3600, 1800, 975, 255);
-    txtsample = box(this, "txtsample", 4560, 1800, 1095);
-    lblnonzero = label(this, "lblnonzero", QStringLiteral("Nonzero Items"), 6120, 1800, 1215, 255);
-    txtNonzero = box(this, "txtNonzero", 7200, 1800, 1335);
-    lblmmean = label(this, "lblmmean", QStringLiteral("Mean "), 1320, 2280, 450, 255);
-    txtMean = box(this, "txtMean", 1800, 2280, 1095);
-    lbltitle = label(this, "lbltitle", QStringLiteral("    Summary for        Difference Values"),
-                     3720, 2280, 1695, 495, true);
+    lblpuid = resultLabel(*this, "lblpuid", QStringLiteral("P.U. ID"), 1200, 1320, 735, 255, true);
+    txtPUid = resultBox(*this, "txtPUid", 1920, 1320, 2500);
+    lblsuid = resultLabel(*this, "lblsuid", QStringLiteral("S.U. ID"), 4800, 1320, 735, 255, true);
+    txtSUid = resultBox(*this, "txtSUid", 5520, 1320, 2500);
+    lbluniverse =
+        resultLabel(*this, "lbluniverse", QStringLiteral("Universe Size"), 480, 1800, 1095, 255);
+    txtuniv = resultBox(*this, "txtuniv", 1560, 1800, 1335);
+    lblsample =
+        resultLabel(*this, "lblsample", QStringLiteral("Sample Size"), 3600, 1800, 975, 255);
+    txtsample = resultBox(*this, "txtsample", 4560, 1800, 1095);
+    lblnonzero =
+        resultLabel(*this, "lblnonzero", QStringLiteral("Nonzero Items"), 6120, 1800, 1215, 255);
+    txtNonzero = resultBox(*this, "txtNonzero", 7200, 1800, 1335);
+    lblmmean = resultLabel(*this, "lblmmean", QStringLiteral("Mean "), 1320, 2280, 450, 255);
+    txtMean = resultBox(*this, "txtMean", 1800, 2280, 1095);
+    lbltitle =
+        resultLabel(*this, "lbltitle", QStringLiteral("    Summary for        Difference Values"),
+                    3720, 2280, 1695, 495, true);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
-    lblStdDev =
-        label(this, "lblStdDev", QStringLiteral("Standard Deviation"), 6000, 2280, 1455, 255);
-    txtStdDev = box(this, "txtStdDev", 7440, 2280, 1095);
-    Label5 = label(this, "Label5", QStringLiteral("Standard Error"), 480, 2760, 1095, 255);
-    txtstderror = box(this, "txtstderror", 1560, 2760, 1335);
-    Label15 = label(this, "Label15", QStringLiteral("Point Estimate"), 5640, 2760, 1575, 255, true);
-    txtestimate = box(this, "txtestimate", 7200, 2760, 1335);
+    lblStdDev = resultLabel(*this, "lblStdDev", QStringLiteral("Standard Deviation"), 6000, 2280,
+                            1455, 255);
+    txtStdDev = resultBox(*this, "txtStdDev", 7440, 2280, 1095);
+    Label5 = resultLabel(*this, "Label5", QStringLiteral("Standard Error"), 480, 2760, 1095, 255);
+    txtstderror = resultBox(*this, "txtstderror", 1560, 2760, 1335);
+    Label15 = resultLabel(*this, "Label15", QStringLiteral("Point Estimate"), 5640, 2760, 1575, 255,
+                          true);
+    txtestimate = resultBox(*this, "txtestimate", 7200, 2760, 1335);
     // A label whose caption the views change but which never shows (designed 15 twips high).
-    lblMean = label(this, "lblMean", QStringLiteral("Mean"), 1395, 1800, 495, 255);
+    lblMean = resultLabel(*this, "lblMean", QStringLiteral("Mean"), 1395, 1800, 495, 255);
     lblMean->setVisible(false);
 
-    lblstage = label(this, "lblstage", QStringLiteral("Stage - 1"), 720, 3240, 975, 255, true);
-    label(this, "Label7", QStringLiteral("Universe Size"), 1800, 3240, 1095, 255);
-    txtstageuniv = box(this, "txtstageuniv", 2880, 3240, 975);
-    label(this, "Label8", QStringLiteral("Sample Size"), 4440, 3240, 975, 255);
-    txtstagesamp = box(this, "txtstagesamp", 5400, 3240, 1215);
-    Command4 = button(this, "Command4", "NEXT STAGE", 6960, 3240, 1335, 375, kGrey);
+    lblstage =
+        resultLabel(*this, "lblstage", QStringLiteral("Stage - 1"), 720, 3240, 975, 255, true);
+    resultLabel(*this, "Label7", QStringLiteral("Universe Size"), 1800, 3240, 1095, 255);
+    txtstageuniv = resultBox(*this, "txtstageuniv", 2880, 3240, 975);
+    resultLabel(*this, "Label8", QStringLiteral("Sample Size"), 4440, 3240, 975, 255);
+    txtstagesamp = resultBox(*this, "txtstagesamp", 5400, 3240, 1215);
+    Command4 = colouredButton(*this, "Command4", "NEXT STAGE", 6960, 3240, 1335, 375, kGrey);
 
-    label12 = label(this, "label12", QStringLiteral(" Confidence Intervals"), 3240, 3770, 2655, 375,
-                    true);
+    label12 = resultLabel(*this, "label12", QStringLiteral(" Confidence Intervals"), 3240, 3770,
+                          2655, 375, true);
     ui::setBackColor(*label12, QColor(192, 192, 255));
-    Label6 =
-        label(this, "Label6", QStringLiteral("80% Confidence Level"), 1200, 4200, 2415, 255, true);
-    Label13 =
-        label(this, "Label13", QStringLiteral("90% Confidence Level"), 3840, 4200, 2415, 255, true);
-    Label14 =
-        label(this, "Label14", QStringLiteral("95% Confidence Level"), 6360, 4200, 2415, 255, true);
-    Label17 = label(this, "Label17", QStringLiteral("Lower Limit"), 600, 4560, 1215, 255, true);
-    Label25 = label(this, "Label25", QStringLiteral("Upper Limit"), 600, 4920, 1215, 255, true);
-    Label26 =
-        label(this, "Label26", QStringLiteral("Precision Amount"), 120, 5280, 1575, 375, true);
-    Label27 =
-        label(this, "Label27", QStringLiteral("Precision Percent"), 120, 5640, 1575, 255, true);
+    Label6 = resultLabel(*this, "Label6", QStringLiteral("80% Confidence Level"), 1200, 4200, 2415,
+                         255, true);
+    Label13 = resultLabel(*this, "Label13", QStringLiteral("90% Confidence Level"), 3840, 4200,
+                          2415, 255, true);
+    Label14 = resultLabel(*this, "Label14", QStringLiteral("95% Confidence Level"), 6360, 4200,
+                          2415, 255, true);
+    Label17 =
+        resultLabel(*this, "Label17", QStringLiteral("Lower Limit"), 600, 4560, 1215, 255, true);
+    Label25 =
+        resultLabel(*this, "Label25", QStringLiteral("Upper Limit"), 600, 4920, 1215, 255, true);
+    Label26 = resultLabel(*this, "Label26", QStringLiteral("Precision Amount"), 120, 5280, 1575,
+                          375, true);
+    Label27 = resultLabel(*this, "Label27", QStringLiteral("Precision Percent"), 120, 5640, 1575,
+                          255, true);
     const double columns[3] = {1920, 4320, 6960};
     QLineEdit** rows[4][3] = {{&txtlwr80, &txtlwr90, &txtlwr95},
                               {&txtupr80, &txtupr90, &txtupr95},
@@ -152,35 +138,38 @@ frmOutVar3Stage::frmOutVar3Stage() {
                                {"txt80percent", "txt90percent", "txt95percent"}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) {
-            *rows[r][c] = box(this, names[r][c], columns[c], 4560 + 360 * r, 1215);
+            *rows[r][c] = resultBox(*this, names[r][c], columns[c], 4560 + 360 * r, 1215);
         }
     }
-    lblz80 = label(this, "lblz80", QStringLiteral("Z-Value Used"), 360, 6000, 1215, 255, true);
-    txtz80 = box(this, "txtz80", 1800, 6000, 1335);
-    txtz90 = box(this, "txtz90", 4200, 6000, 1335);
-    txtz95 = box(this, "txtz95", 6840, 6000, 1335);
+    lblz80 =
+        resultLabel(*this, "lblz80", QStringLiteral("Z-Value Used"), 360, 6000, 1215, 255, true);
+    txtz80 = resultBox(*this, "txtz80", 1800, 6000, 1335);
+    txtz90 = resultBox(*this, "txtz90", 4200, 6000, 1335);
+    txtz95 = resultBox(*this, "txtz95", 6840, 6000, 1335);
 
-    Label10 = label(this, "Label10", QStringLiteral("          Primary Unit"), 480, 6600, 2295, 975,
-                    true);
+    Label10 = resultLabel(*this, "Label10", QStringLiteral("          Primary Unit"), 480, 6600,
+                          2295, 975, true);
     ui::setBackColor(*Label10, QColor(128, 128, 255));
-    Label11 = label(this, "Label11", QStringLiteral("        Secondary Unit"), 6120, 6600, 2295,
-                    975, true);
+    Label11 = resultLabel(*this, "Label11", QStringLiteral("        Secondary Unit"), 6120, 6600,
+                          2295, 975, true);
     ui::setBackColor(*Label11, QColor(128, 128, 255));
-    cmdnextpu = button(this, "cmdnextpu", "Next", 720, 6840, 735, 255, kGrey);
-    cmdoverall = button(this, "cmdoverall", "Overall", 1800, 6960, 855, 255, kGrey);
-    cmdpreviouspu = button(this, "cmdpreviouspu", "Previous", 600, 7200, 975, 255, kGrey);
-    Command5 = button(this, "Command5", "Next", 6360, 6840, 615, 255, kGrey);
-    Command8 = button(this, "Command8", "Combined", 7320, 6960, 975, 255, kGrey);
-    Command6 = button(this, "Command6", "Previous", 6240, 7200, 975, 255, kGrey);
-    lblmore = label(this, "lblmore", QString(), 3360, 6840, 2175, 495);
+    cmdnextpu = colouredButton(*this, "cmdnextpu", "Next", 720, 6840, 735, 255, kGrey);
+    cmdoverall = colouredButton(*this, "cmdoverall", "Overall", 1800, 6960, 855, 255, kGrey);
+    cmdpreviouspu = colouredButton(*this, "cmdpreviouspu", "Previous", 600, 7200, 975, 255, kGrey);
+    Command5 = colouredButton(*this, "Command5", "Next", 6360, 6840, 615, 255, kGrey);
+    Command8 = colouredButton(*this, "Command8", "Combined", 7320, 6960, 975, 255, kGrey);
+    Command6 = colouredButton(*this, "Command6", "Previous", 6240, 7200, 975, 255, kGrey);
+    lblmore = resultLabel(*this, "lblmore", QString(), 3360, 6840, 2175, 495);
     ui::setBackColor(*lblmore, QColor(128, 255, 128));
     cmdmore = placeControl<QPushButton>(this, "cmdmore", QStringLiteral("Additional Summary Info"),
                                         3480, 6960, 1935, 255);
-    cmdHELP = button(this, "cmdHELP", "HELP", 840, 7800, 855, 375, QColor(255, 128, 0));
-    Command1 = button(this, "Command1", "EXIT", 2640, 7800, 975, 375, QColor(255, 192, 192));
-    Command7 =
-        button(this, "Command7", "Previous Screen", 4680, 7800, 1575, 375, QColor(255, 255, 192));
-    Command2 = button(this, "Command2", "Main Menu", 7080, 7800, 1095, 375, QColor(192, 255, 255));
+    cmdHELP = colouredButton(*this, "cmdHELP", "HELP", 840, 7800, 855, 375, QColor(255, 128, 0));
+    Command1 =
+        colouredButton(*this, "Command1", "EXIT", 2640, 7800, 975, 375, QColor(255, 192, 192));
+    Command7 = colouredButton(*this, "Command7", "Previous Screen", 4680, 7800, 1575, 375,
+                              QColor(255, 255, 192));
+    Command2 = colouredButton(*this, "Command2", "Main Menu", 7080, 7800, 1095, 375,
+                              QColor(192, 255, 255));
     for (QPushButton* b : {cmdHELP, Command1, Command7, Command2}) {
         QFont f = b->font();
         f.setBold(true);

@@ -3,6 +3,7 @@
 // for one value kind, with the counts of the three stages.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/result_navigation.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVar3Stage : public ui::TolvaneForm {
+class frmOutVar3Stage : public ui::TolvaneForm, public ConfidenceBoxMembers {
     Q_OBJECT
 
 public:
@@ -69,22 +70,7 @@ public:
     QLabel* Label25;
     QLabel* Label26;
     QLabel* Label27;
-    QLineEdit* txtlwr80;
-    QLineEdit* txtlwr90;
-    QLineEdit* txtlwr95;
-    QLineEdit* txtupr80;
-    QLineEdit* txtupr90;
-    QLineEdit* txtupr95;
-    QLineEdit* txt80amount;
-    QLineEdit* txt90amount;
-    QLineEdit* txt95amount;
-    QLineEdit* txt80percent;
-    QLineEdit* txt90percent;
-    QLineEdit* txt95percent;
     QLabel* lblz80;
-    QLineEdit* txtz80;
-    QLineEdit* txtz90;
-    QLineEdit* txtz95;
     QLabel* Label10;
     QLabel* Label11;
     QPushButton* cmdnextpu;

@@ -148,22 +148,7 @@ frmOutVar2Stage::frmOutVar2Stage() {
     design.levelLabelNames = {"Label7", "Label13", "Label14"};
     design.rowLabelNames = {"Label8", "Label10", "Label11", "Label17", "lblz80"};
     design.boxWidth = 1920;
-    const ConfidenceBoxes table = createConfidenceTable(*this, design);
-    txtlwr80 = table.lower[0];
-    txtlwr90 = table.lower[1];
-    txtlwr95 = table.lower[2];
-    txtupr80 = table.upper[0];
-    txtupr90 = table.upper[1];
-    txtupr95 = table.upper[2];
-    txt80amount = table.amount[0];
-    txt90amount = table.amount[1];
-    txt95amount = table.amount[2];
-    txt80percent = table.percent[0];
-    txt90percent = table.percent[1];
-    txt95percent = table.percent[2];
-    txtz80 = table.z[0];
-    txtz90 = table.z[1];
-    txtz95 = table.z[2];
+    takeConfidenceBoxes(createConfidenceTable(*this, design));
 
     lblmore = resultLabel(*this, "lblmore", QString(), 3240, 3840, 2640, 495);
     ui::setBackColor(*lblmore, QColor(128, 255, 128));

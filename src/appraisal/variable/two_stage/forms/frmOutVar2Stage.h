@@ -3,6 +3,7 @@
 // and its limits - for one value kind, from the results arrays the run left.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/result_navigation.h"
 
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVar2Stage : public ui::TolvaneForm {
+class frmOutVar2Stage : public ui::TolvaneForm, public ConfidenceBoxMembers {
     Q_OBJECT
 
 public:
@@ -49,21 +50,6 @@ public:
     QPushButton* cmdnextstratum;
     QPushButton* cmdoverall;
     QLabel* label12;
-    QLineEdit* txtlwr80;
-    QLineEdit* txtlwr90;
-    QLineEdit* txtlwr95;
-    QLineEdit* txtupr80;
-    QLineEdit* txtupr90;
-    QLineEdit* txtupr95;
-    QLineEdit* txt80amount;
-    QLineEdit* txt90amount;
-    QLineEdit* txt95amount;
-    QLineEdit* txt80percent;
-    QLineEdit* txt90percent;
-    QLineEdit* txt95percent;
-    QLineEdit* txtz80;
-    QLineEdit* txtz90;
-    QLineEdit* txtz95;
     QLabel* lblmore;
     QPushButton* cmdmore;
     QPushButton* cmdHELP;

@@ -1,5 +1,7 @@
 #include "datasources/forms/frmPU3Access.h"
 
+#include "datasources/forms/return_to_rhc_two_stage.h"
+
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
@@ -177,14 +179,7 @@ void frmPU3Access::cmdOK_Click() {
         return;
     }
     ui::forms::hide(*this);
-    // Back to the RHC two-stage appraisal, found by name: a data-source form never includes its
-    // caller's form.
-    if (ui::TolvaneForm* summary = ui::forms::loadedInstance(QStringLiteral("frmInputRHCOK"))) {
-        ui::forms::hide(*summary);
-    }
-    if (ui::TolvaneForm* appraisal = ui::forms::find(QStringLiteral("frmVarRHC2Stage"))) {
-        ui::forms::show(*appraisal);
-    }
+    returnToRhcTwoStage();
 }
 
 } // namespace tolvane::datasources::forms

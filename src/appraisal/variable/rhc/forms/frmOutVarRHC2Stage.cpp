@@ -5,6 +5,7 @@
 #include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/frmPUAccess.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -453,6 +454,7 @@ void frmOutVarRHC2Stage::Command2_Click() {
     // The database picker forgets its choices; the close box (below) leaves them.
     if (ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked()) {
         ui::forms::get<frmAccessRHC23Stage>().resetChoices();
+        datasources::forms::frmPUAccess::resetIfLoaded();
     }
     ui::forms::hide(computing());
     ui::forms::hide(*this);

@@ -6,6 +6,7 @@
 #include "appraisal/variable/rhc/rhc_two_stage_run.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/frmPUAccess.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -181,6 +182,7 @@ void frmVarRHC2Stage::Command6_Click() {
     resetForMainMenu();
     if (ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked()) {
         ui::forms::get<frmAccessRHC23Stage>().resetChoices();
+        datasources::forms::frmPUAccess::resetIfLoaded();
     }
     if (auto* results = ui::forms::loadedInstance(QStringLiteral("frmOutVarRHC2Stage"))) {
         ui::forms::hide(*results);

@@ -3,6 +3,7 @@
 #include "appraisal/forms/results_form_controls.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
@@ -44,6 +45,17 @@ reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::Common
 void showMessage(const QString& text) {
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::msgBox(text);
+}
+
+bool askDataFileToSave(ui::CommonDialog& dialog) {
+    dialog.Filter =
+        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
+    dialog.Flags = ui::CommonDialog::OverwritePrompt;
+    return dialog.ShowSave();
+}
+
+void showDataFileSaved(const QString& fileName) {
+    showMessage(QStringLiteral("Data file ") + fileName + QStringLiteral(" was saved."));
 }
 
 QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,

@@ -38,6 +38,13 @@ createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog, ui::CommonDialog
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);
 
+// The Save dialog for a data file (data, text or any files; asks before replacing a file);
+// false when it was cancelled.
+bool askDataFileToSave(ui::CommonDialog& dialog);
+
+// "Data file <name> was saved."
+void showDataFileSaved(const QString& fileName);
+
 // A result box (285 twips high) with its object name and text alignment at its place in twips.
 QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
                      double top, double width);

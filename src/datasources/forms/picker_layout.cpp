@@ -27,23 +27,15 @@ T* place(QWidget* parent, const QString& name, const QString& caption, const Twi
     return placeControl<T>(parent, name, caption, at.left, at.top, at.width, at.height);
 }
 
-template <class T> T* place(QWidget* parent, const ControlDesign<T>& design) {
-    T* control = place<T>(parent, design.name, design.place);
-    if (design.member != nullptr) {
-        *design.member = control;
-    }
-    return control;
-}
-
 template <class T>
 T* place(QWidget* parent, const ControlDesign<T>& design, const QString& caption) {
-    T* control = place(parent, design);
+    T* control = placeDesigned(parent, design);
     ui::setCaption(*control, caption);
     return control;
 }
 
 QComboBox* placeTableList(QWidget* parent, const ControlDesign<QComboBox>& design) {
-    auto* tables = place(parent, design);
+    auto* tables = placeDesigned(parent, design);
     tables->setEditable(true);
     return tables;
 }
@@ -75,11 +67,11 @@ TableBand placeTableBand(QWidget* form, const TableBandDesign& design) {
     band.tables = placeTableList(form, design.tables);
     band.button = place(form, design.button, kFieldNamesButton);
     ui::setBackColor(*band.button, kYellowButton);
-    band.fields = place(form, design.fields);
+    band.fields = placeDesigned(form, design.fields);
     band.heading = placeLabel(form, design.heading);
     for (const RoleBoxDesign& role : design.roles) {
         band.labels.push_back(placeLabel(form, role.label));
-        band.boxes.push_back(place(form, role.box));
+        band.boxes.push_back(placeDesigned(form, role.box));
     }
     band.instruction = placeLabel(form, design.instruction, kPaleYellow);
     return band;

@@ -3,6 +3,8 @@
 // boxes and the instruction), and the one-table picker.
 #pragma once
 
+#include "platform/ui/control_placement.h"
+
 #include <QColor>
 #include <QString>
 
@@ -42,6 +44,16 @@ template <class T> struct ControlDesign {
     TwipsPlace place;
     T** member = nullptr;
 };
+
+// The control of the design on `parent`.
+template <class T> T* placeDesigned(QWidget* parent, const ControlDesign<T>& design) {
+    const TwipsPlace& at = design.place;
+    T* control = ui::placeControl<T>(parent, design.name, at.left, at.top, at.width, at.height);
+    if (design.member != nullptr) {
+        *design.member = control;
+    }
+    return control;
+}
 
 // The label of the design on `parent`, painted in `backColor` when one is given.
 QLabel* placeLabel(QWidget* parent, const LabelDesign& design, const QColor& backColor = {});

@@ -1,6 +1,7 @@
 #include "datasources/excel_cell_address_reader.h"
 
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/numeric_text.h"
 
 namespace tolvane::datasources {
 
@@ -20,6 +21,11 @@ std::string spreadsheetNotNumericMessage(long row) {
            " is not a valid numeric value.";
 }
 
+std::string spreadsheetCellFormatMessage(long row, int column, const std::string& what) {
+    return "The cell in row " + std::to_string(row) + " and in column " + std::to_string(column) +
+           " is " + what + ".  This is not compatible with your specified data format.";
+}
+
 ExcelCellAddressReader::ExcelCellAddressReader(const platform::workbook::Sheet& sheet,
                                                CellAddress firstValue,
                                                std::optional<int> secondValueColumn)
@@ -30,29 +36,29 @@ Result<bool> ExcelCellAddressReader::next(SampleRecord& record) {
     if (row_ > platform::workbook::kMaxRows) {
         return false;
     }
-    const CellValue first = sheet_.cell(row_, column_);
-    if (first.isEmpty()) {
+    const CellValue firstCell = sheet_.cell(row_, column_);
+    if (firstCell.isEmpty()) {
         return false;
     }
-    if (!first.isNumber()) {
+    // A number stored as text reads as that number.
+    const auto first = cellNumber(firstCell);
+    if (!first) {
         return Error{spreadsheetNotNumericMessage(row_)};
     }
     record.position = row_;
-    record.values.assign(1, first.number);
+    record.values.assign(1, *first);
     if (secondColumn_) {
-        const CellValue second = sheet_.cell(row_, *secondColumn_);
-        if (second.isEmpty()) {
-            if (first.number <= kGroupMarkerThreshold) {
+        const CellValue secondCell = sheet_.cell(row_, *secondColumn_);
+        const auto second = cellNumber(secondCell);
+        if (secondCell.isEmpty()) {
+            if (*first <= kGroupMarkerThreshold) {
                 emptySecondValue_ = true;
-                return Error{"The cell in row " + std::to_string(row_) + " and in column " +
-                             std::to_string(*secondColumn_) +
-                             " is empty.  This is not compatible with your specified data "
-                             "format."};
+                return Error{spreadsheetCellFormatMessage(row_, *secondColumn_, "empty")};
             }
-        } else if (!second.isNumber()) {
+        } else if (!second) {
             return Error{spreadsheetNotNumericMessage(row_)};
         } else {
-            record.values.push_back(second.number);
+            record.values.push_back(*second);
         }
     }
     ++row_;

@@ -29,6 +29,10 @@ Result<platform::workbook::CellAddress> resolveCellAddress(const std::string& ad
 // "A data value in spreadsheet line " & row & " is not a valid numeric value."
 std::string spreadsheetNotNumericMessage(long row);
 
+// "The cell in row R and in column C is <what>.  This is not compatible with your specified
+// data format."
+std::string spreadsheetCellFormatMessage(long row, int column, const std::string& what);
+
 // ExcelCellAddressReader: one record a row, from the first value's row downward.
 class ExcelCellAddressReader : public SampleRecordSource {
 public:

@@ -1,5 +1,6 @@
 #include "datasources/excel_list_reader.h"
 
+#include "datasources/excel_cell_address_reader.h"
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/numeric_text.h"
 
@@ -13,26 +14,6 @@ using platform::workbook::CellValue;
 
 bool cellIsEmpty(const CellValue& cell) {
     return cell.isEmpty() || (cell.kind == CellValue::Kind::Text && cell.text.empty());
-}
-
-std::optional<double> cellNumber(const CellValue& cell) {
-    if (cell.kind == CellValue::Kind::Number) {
-        return cell.number;
-    }
-    if (cell.kind == CellValue::Kind::Text) {
-        return parseNumericText(cell.text);
-    }
-    return std::nullopt;
-}
-
-std::string notNumericMessage(long row) {
-    return "A data value in spreadsheet line " + std::to_string(row) +
-           " is not a valid numeric value.";
-}
-
-std::string cellMessage(long row, int column, const char* what) {
-    return "The cell in row " + std::to_string(row) + " and in column " + std::to_string(column) +
-           " is " + what + ".  This is not compatible with your specified data format.";
 }
 
 } // namespace
@@ -52,14 +33,14 @@ Status checkExcelOneColumnLayout(const platform::workbook::Sheet& sheet,
     const int row = layout.firstRow();
     const int column = layout.valueColumn() + 1;
     if (!cellIsEmpty(sheet.cell(row, column))) {
-        return Error{cellMessage(row, column, "not empty")};
+        return Error{spreadsheetCellFormatMessage(row, column, "not empty")};
     }
     return {};
 }
 
 ExcelColumnReader::ExcelColumnReader(const platform::workbook::Sheet& sheet, ExcelListLayout layout,
                                      bool twoColumns)
-    : notNumericMessage_(notNumericMessage), sheet_(sheet), layout_(layout),
+    : notNumericMessage_(spreadsheetNotNumericMessage), sheet_(sheet), layout_(layout),
       twoColumns_(twoColumns), row_(layout.firstRow()) {}
 
 Result<bool> ExcelColumnReader::next(SampleRecord& record) {
@@ -84,7 +65,7 @@ Result<bool> ExcelColumnReader::next(SampleRecord& record) {
         if (cellIsEmpty(second)) {
             // Beside a group marker the second cell may stay empty; the marker ends the pair.
             if (!(*first > kGroupMarkerThreshold)) {
-                return Error{cellMessage(row, column + 1, "empty")};
+                return Error{spreadsheetCellFormatMessage(row, column + 1, "empty")};
             }
         } else {
             const auto value = cellNumber(second);

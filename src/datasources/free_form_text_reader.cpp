@@ -4,19 +4,17 @@
 #include "platform/files/text_file.h"
 
 #include <string_view>
-#include <variant>
 
 namespace tolvane::datasources {
 
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
-    auto read = platform::files::readTextFile(path);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
-        return Error{*problem == platform::files::TextFileProblem::CannotOpen
-                         ? kCannotOpenInputFile
-                         : kTroubleReadingInputFile};
+    auto read =
+        platform::files::readWholeText(path, kCannotOpenInputFile, kTroubleReadingInputFile);
+    if (!read) {
+        return Error{read.error()};
     }
-    return std::make_unique<FreeFormTextReader>(std::get<std::string>(std::move(read)), twoColumns);
+    return std::make_unique<FreeFormTextReader>(std::move(*read), twoColumns);
 }
 
 FreeFormTextReader::FreeFormTextReader(std::string text, bool twoColumns)

@@ -49,4 +49,14 @@ std::optional<double> parseNumericText(std::string_view text) {
     return value;
 }
 
+std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
+    if (cell.isNumber()) {
+        return cell.number;
+    }
+    if (cell.kind == platform::workbook::CellValue::Kind::Text) {
+        return parseNumericText(cell.text);
+    }
+    return std::nullopt;
+}
+
 } // namespace tolvane::datasources

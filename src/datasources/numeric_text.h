@@ -1,6 +1,8 @@
 // Whether a cell's or a field's text is a number, and which.
 #pragma once
 
+#include "platform/workbook/workbook.h"
+
 #include <optional>
 #include <string_view>
 
@@ -10,5 +12,9 @@ namespace tolvane::datasources {
 // leading "$", a decimal point and an exponent ("1.5E3") are accepted; anything else, an empty
 // text included, is not a number.  Uses "." as the decimal point whatever the locale.
 std::optional<double> parseNumericText(std::string_view text);
+
+// The number of a workbook cell: a number as it is, a text cell by the rules above (a number
+// stored as text reads as that number); nothing for any other cell.
+std::optional<double> cellNumber(const platform::workbook::CellValue& cell);
 
 } // namespace tolvane::datasources

@@ -65,14 +65,12 @@ std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValu
 }
 
 std::optional<ProbeFailure> readProbeTextFile(const std::string& path, const ProbeValueSink& sink) {
-    auto read = platform::files::readTextFile(path);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
-        return ProbeFailure{ProbeEnd::EndRun,
-                            *problem == platform::files::TextFileProblem::CannotOpen
-                                ? kCannotOpenInputFile
-                                : kTroubleReadingInputFile};
+    const auto read =
+        platform::files::readWholeText(path, kCannotOpenInputFile, kTroubleReadingInputFile);
+    if (!read) {
+        return ProbeFailure{ProbeEnd::EndRun, read.error()};
     }
-    return readProbeText(std::get<std::string>(read), sink);
+    return readProbeText(*read, sink);
 }
 
 std::variant<ProbeWorkbook, ProbeFailure> openProbeWorkbook(const std::string& path) {

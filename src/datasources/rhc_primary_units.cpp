@@ -154,12 +154,7 @@ RhcUnitRecord readRhcUnitRow(const platform::workbook::Sheet& sheet, const RhcUn
     record.id = cellAt(0).displayText();
     for (int item = 1; item <= 5; ++item) {
         const auto cell = cellAt(static_cast<std::size_t>(item));
-        std::optional<double> value;
-        if (cell.isNumber()) {
-            value = cell.number;
-        } else if (cell.kind == platform::workbook::CellValue::Kind::Text) {
-            value = parseNumericText(cell.text);
-        }
+        const std::optional<double> value = cellNumber(cell);
         if (value && std::isfinite(*value)) {
             RhcUnitRecord scratch = record;
             if (setItem(scratch, item, *value, rules)) {

@@ -66,11 +66,6 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
     return RhcUnit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
 }
 
-// A cell's or a field's number: numbers as they are, numeric text read as its number.
-std::optional<double> numberOfText(const std::string& text) {
-    return parseNumericText(text);
-}
-
 // The checks every unit of a sheet or a table passes, size first.
 Result<RhcUnit> checkedUnit(std::string id, std::optional<double> subUnits,
                             std::optional<double> size, long k) {
@@ -85,21 +80,11 @@ Result<RhcUnit> checkedUnit(std::string id, std::optional<double> subUnits,
     return RhcUnit{rhcPaddedId(std::move(id)), static_cast<std::int32_t>(whole), *size};
 }
 
-std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
-    if (cell.isNumber()) {
-        return cell.number;
-    }
-    if (cell.kind == platform::workbook::CellValue::Kind::Text) {
-        return numberOfText(cell.text);
-    }
-    return std::nullopt;
-}
-
 std::optional<double> fieldNumber(const platform::database::Value& value) {
     if (std::holds_alternative<std::monostate>(value)) {
         return std::nullopt;
     }
-    return numberOfText(platform::database::valueText(value));
+    return parseNumericText(platform::database::valueText(value));
 }
 
 } // namespace

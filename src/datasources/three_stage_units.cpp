@@ -192,17 +192,6 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
 
 namespace {
 
-// The number of a cell: a number, or a text that reads as one.
-std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
-    if (cell.isNumber()) {
-        return cell.number;
-    }
-    if (cell.kind == platform::workbook::CellValue::Kind::Text) {
-        return parseNumericText(cell.text);
-    }
-    return std::nullopt;
-}
-
 std::string cellNotNumberMessage(const std::string& sheet, int row, int column) {
     return "The cell " + platform::workbook::columnLetters(column) + std::to_string(row) +
            " of the spreadsheet \"" + sheet + "\" does not hold a number.";

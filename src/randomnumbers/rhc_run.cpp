@@ -3,6 +3,7 @@
 #include "datasources/excel_list_reader.h"
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
+#include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 #include "randomnumbers/access_table_writer.h"
 #include "randomnumbers/box_number.h"
@@ -11,8 +12,6 @@
 #include "reports/text_report_file.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace tolvane::randomnumbers {
@@ -27,25 +26,16 @@ RhcRunOutcome stop(std::string message) {
     return outcome;
 }
 
-// The file's bytes, or nothing when it cannot be opened.
-std::optional<std::string> fileText(const std::string& path) {
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 Result<std::vector<RhcUnit>> readUnits(const RhcRunInputs& inputs,
                                        const RhcRunEnvironment& environment) {
     switch (inputs.input) {
     case RhcInputFormat::TextFile: {
-        const auto text = fileText(inputs.inputFileName);
+        // Decoded like every text the program reads (identifiers saved as Windows-1252 too).
+        const auto text =
+            platform::files::readWholeText(inputs.inputFileName, datasources::kRhcInputFileNotFound,
+                                           datasources::kRhcInputFileNotFound);
         if (!text) {
-            return Error{datasources::kRhcInputFileNotFound};
+            return Error{text.error()};
         }
         return datasources::readRhcUnitText(*text);
     }

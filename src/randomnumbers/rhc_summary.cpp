@@ -1,14 +1,14 @@
 #include "randomnumbers/rhc_summary.h"
 
 #include "datasources/numeric_text.h"
+#include "platform/files/text_file.h"
 #include "platform/format/decimal_digits.h"
 #include "reports/text_report_file.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <variant>
 
 namespace tolvane::randomnumbers {
 
@@ -326,12 +326,11 @@ readRhcSummaryTable(db::Database& database, const std::string& table, RhcUnitKin
 }
 
 Result<std::vector<RhcSummaryEntry>> readRhcSummaryTextFile(const std::string& path, int count) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Error{"The program cannot open the summary text file " + path + "."};
+    auto text = platform::files::readTextFile(path);
+    if (const auto* decoded = std::get_if<std::string>(&text)) {
+        return parseRhcSummaryText(*decoded, count);
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parseRhcSummaryText(text, count);
+    return Error{"The program cannot open the summary text file " + path + "."};
 }
 
 Result<std::vector<RhcSummaryEntry>> readRhcSummaryWorkbookFile(const std::string& path,

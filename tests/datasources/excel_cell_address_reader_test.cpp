@@ -86,6 +86,19 @@ TEST(ExcelCellAddressReader, AcceptsAnEmptySecondCellBesideAGroupMarker) {
     EXPECT_EQ(all.records, expected);
 }
 
+TEST(ExcelCellAddressReader, ReadsNumbersStoredAsText) {
+    MemorySheet sheet;
+    sheet.text(1, 1, "12.5");
+    sheet.text(1, 2, " 1,000 ");
+    sheet.number(2, 1, 7);
+    sheet.text(2, 2, "-3");
+    ExcelCellAddressReader reader(sheet, {1, 1}, 2);
+    const auto all = readAllRecords(reader);
+    EXPECT_EQ(all.error, "");
+    const std::vector<std::vector<double>> expected{{12.5, 1000}, {7, -3}};
+    EXPECT_EQ(all.records, expected);
+}
+
 TEST(ExcelCellAddressReader, RefusesAnAddressThatIsNoCell) {
     for (const char* address : {"", "B", "2B", "A0", "sheet!A1"}) {
         const auto resolved = resolveCellAddress(address);

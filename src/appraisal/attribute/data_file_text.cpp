@@ -4,19 +4,13 @@
 #include "reports/text_report_file.h"
 
 #include <string_view>
-#include <variant>
 
 namespace tolvane::appraisal::attribute {
 
 Result<std::string> readDataFileText(const std::filesystem::path& path) {
-    auto read = platform::files::readTextFile(path.string());
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
-        if (*problem == platform::files::TextFileProblem::CannotOpen) {
-            return Error{kDataFileNotFound};
-        }
-        return Error{"The program cannot read your data file.  Check the format of this file."};
-    }
-    return std::get<std::string>(std::move(read));
+    return platform::files::readWholeText(
+        path.string(), kDataFileNotFound,
+        "The program cannot read your data file.  Check the format of this file.");
 }
 
 Status writeDataFileText(const std::filesystem::path& path, const std::string& text) {

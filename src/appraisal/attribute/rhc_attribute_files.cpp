@@ -10,7 +10,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <variant>
 
 namespace tolvane::appraisal::attribute {
 
@@ -120,18 +119,6 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
     return values;
 }
 
-Result<std::string> fileText(const std::filesystem::path& path, const char* notFound,
-                             const char* cannotRead) {
-    auto read = platform::files::readTextFile(path.string());
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&read)) {
-        if (*problem == platform::files::TextFileProblem::CannotOpen) {
-            return Error{notFound};
-        }
-        return Error{cannotRead};
-    }
-    return std::get<std::string>(std::move(read));
-}
-
 } // namespace
 
 Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
@@ -174,8 +161,8 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
 
 Result<std::vector<RhcCountRecord>> readRhcCountDataFile(const std::filesystem::path& path,
                                                          const RhcCountDataLimits& limits) {
-    const Result<std::string> text =
-        fileText(path, "Data file not found.  Re-enter.", kRhcCannotReadData);
+    const Result<std::string> text = platform::files::readWholeText(
+        path.string(), "Data file not found.  Re-enter.", kRhcCannotReadData);
     if (!text) {
         return Error{text.error()};
     }
@@ -222,8 +209,8 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
 
 Result<std::vector<RhcPrimaryUnitLine>> readRhcPrimaryUnitFile(const std::filesystem::path& path,
                                                                std::size_t count) {
-    const Result<std::string> text =
-        fileText(path, kRhcPrimaryUnitFileNotFound, kRhcCannotReadPrimaryUnitFile);
+    const Result<std::string> text = platform::files::readWholeText(
+        path.string(), kRhcPrimaryUnitFileNotFound, kRhcCannotReadPrimaryUnitFile);
     if (!text) {
         return Error{text.error()};
     }
@@ -296,7 +283,8 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
 }
 
 Result<RhcThreeStageUnits> readRhcThreeStageUnitFile(const std::filesystem::path& path) {
-    const Result<std::string> text = fileText(path, kRhcUnitFileNotFound, kRhcCannotReadUnitFile);
+    const Result<std::string> text =
+        platform::files::readWholeText(path.string(), kRhcUnitFileNotFound, kRhcCannotReadUnitFile);
     if (!text) {
         return Error{text.error()};
     }

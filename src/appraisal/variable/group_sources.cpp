@@ -1,5 +1,6 @@
 #include "appraisal/variable/group_sources.h"
 
+#include "appraisal/variable/sample_text_input.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
@@ -82,20 +83,16 @@ Result<GroupsRead> readText(const GroupSourceRequest& request, long count,
     for (const auto& s : stored) {
         sizes.push_back({s.universeSize, s.sampleSize});
     }
-    const auto layout = dialogs.askTextLayout();
+    const auto layout = chosenTextLayout(dialogs.askTextLayout());
     if (!layout) {
-        return Error{""};
+        return Error{layout.error()};
     }
-    if (auto checked = datasources::checkColumnDataLayout(*layout); !checked) {
-        return Error{checked.error()};
+    auto text = platform::files::readWholeText(request.dataPath, datasources::kCannotOpenInputFile,
+                                               datasources::kTroubleReadingInputFile);
+    if (!text) {
+        return Error{text.error()};
     }
-    auto text = platform::files::readTextFile(request.dataPath);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&text)) {
-        return Error{*problem == platform::files::TextFileProblem::CannotOpen
-                         ? datasources::kCannotOpenInputFile
-                         : datasources::kTroubleReadingInputFile};
-    }
-    datasources::MultiColumnTextReader reader(std::get<std::string>(text), *layout);
+    datasources::MultiColumnTextReader reader(std::move(*text), *layout);
     if (rules.textBadValueMessage) {
         reader.setBadValueMessage(rules.textBadValueMessage);
     }

@@ -25,18 +25,6 @@ using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmInputFileRHC23Stage)
 
-namespace {
-
-DataSourceCaller* rhcCaller() {
-    const auto code = state::programState().InputCaller;
-    if (code != InputCallerCode::RhcTwoStage && code != InputCallerCode::RhcThreeStage) {
-        return nullptr;
-    }
-    return dataSourceCaller(code);
-}
-
-} // namespace
-
 frmInputFileRHC23Stage::frmInputFileRHC23Stage() {
     setObjectName(QStringLiteral("frmInputFileRHC23Stage"));
     setWindowTitle(QStringLiteral("Two-Stage RHC Appraisal File Information"));
@@ -134,11 +122,20 @@ void frmInputFileRHC23Stage::optExcel_Click() {
     showSourceButton(QStringLiteral("Open Excel spreadsheet"));
 }
 
-QString frmInputFileRHC23Stage::sourceFilter() const {
-    if (optAccess->isChecked()) {
+DataSourceCaller* frmInputFileRHC23Stage::caller() const {
+    const auto code = state::programState().InputCaller;
+    if (code != InputCallerCode::RhcTwoStage && code != InputCallerCode::RhcThreeStage) {
+        return nullptr;
+    }
+    return dataSourceCaller(code);
+}
+
+QString frmInputFileRHC23Stage::fileFilterFor(const QRadioButton& access,
+                                              const QRadioButton& excel) {
+    if (access.isChecked()) {
         return QStringLiteral("Access Files (*.MDB)|*.MDB");
     }
-    if (optExcel->isChecked()) {
+    if (excel.isChecked()) {
         return QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
     return QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
@@ -146,7 +143,7 @@ QString frmInputFileRHC23Stage::sourceFilter() const {
 
 void frmInputFileRHC23Stage::Command1_Click() {
     auto& rhc = state::programState().rhc;
-    CommonDialog1->Filter = sourceFilter();
+    CommonDialog1->Filter = fileFilterFor(*optAccess, *optExcel);
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
     if (optDisk->isChecked()) {
@@ -154,15 +151,15 @@ void frmInputFileRHC23Stage::Command1_Click() {
         cmdpuread->setVisible(true);
     }
     rhc.DataFileChosen = !CommonDialog1->FileName.isEmpty();
-    DataSourceCaller* caller = rhcCaller();
-    if (caller != nullptr) {
-        caller->setDataFormatChoiceShown(true);
+    DataSourceCaller* computingForm = caller();
+    if (computingForm != nullptr) {
+        computingForm->setDataFormatChoiceShown(true);
     }
     if (optAccess->isChecked() && rhc.DataFileChosen && !accessStep()) {
         return;
     }
-    if (caller != nullptr) {
-        caller->showContinueStep();
+    if (computingForm != nullptr) {
+        computingForm->showContinueStep();
     }
     if (!optDisk->isChecked()) {
         handBack();
@@ -171,7 +168,7 @@ void frmInputFileRHC23Stage::Command1_Click() {
 
 void frmInputFileRHC23Stage::cmdpuread_Click() {
     auto& rhc = state::programState().rhc;
-    CommonDialog2->Filter = sourceFilter();
+    CommonDialog2->Filter = fileFilterFor(*optAccess, *optExcel);
     rhc.UniverseFileChosen = false;
     CommonDialog2->FileName.clear();
     if (!rhc.DataFileChosen) {
@@ -197,18 +194,18 @@ bool frmInputFileRHC23Stage::accessStep() {
     }
     state.rhc.UniverseTableName = picker.cboUnivTblNames->currentText().toStdString();
     state.rhc.DataTableName = picker.cboTblNames->currentText().toStdString();
-    takeDataFormatFromRoles(rhcCaller(), {picker.txtexam->text().toStdString(),
-                                          picker.txtaud->text().toStdString(),
-                                          picker.txtdiff->text().toStdString()});
+    takeDataFormatFromRoles(caller(), {picker.txtexam->text().toStdString(),
+                                       picker.txtaud->text().toStdString(),
+                                       picker.txtdiff->text().toStdString()});
     return true;
 }
 
 void frmInputFileRHC23Stage::handBack() {
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::forms::hide(*this);
-    if (auto* caller = rhcCaller()) {
-        caller->showContinueStep();
-        caller->showCallerForm();
+    if (auto* computingForm = caller()) {
+        computingForm->showContinueStep();
+        computingForm->showCallerForm();
     }
 }
 

@@ -2,7 +2,7 @@
 // data file, then the unit file), one workbook, or one database whose two tables are chosen on
 // the RHC picker.  It captions itself by the caller code (6 two-stage, 7 three-stage), records
 // the choice in the RHC state and reveals its caller's CONTINUE step; the caller's "CONTINUE"
-// reads everything.
+// reads everything.  The earlier three-stage form (frmInputFileRHC3Stage) is its variant.
 #pragma once
 
 #include "platform/ui/common_dialog.h"
@@ -14,6 +14,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace tolvane::datasources::forms {
+
+class DataSourceCaller;
 
 class frmInputFileRHC23Stage : public ui::TolvaneForm {
     Q_OBJECT
@@ -40,15 +42,22 @@ public slots:
     void optDisk_Click();
     void optAccess_Click();
     void optExcel_Click();
-    void Command1_Click();
-    void cmdpuread_Click();
+    // A variant opens its files and pickers in its own way.
+    virtual void Command1_Click();
+    virtual void cmdpuread_Click();
     void cmdHELP_Click();
+
+protected:
+    // The file-dialog filter of a format group: text files unless its Access or Excel option is
+    // chosen.
+    static QString fileFilterFor(const QRadioButton& access, const QRadioButton& excel);
+    // The computing form that opened this form; nullptr when there is none.
+    virtual DataSourceCaller* caller() const;
+    void handBack(); // hides this form and shows the caller with its CONTINUE step
 
 private:
     void showSourceButton(const QString& caption);
-    QString sourceFilter() const;
     bool accessStep(); // false when the database did not open or the picker was closed
-    void handBack();   // hides this form and shows the caller with its CONTINUE step
 };
 
 } // namespace tolvane::datasources::forms

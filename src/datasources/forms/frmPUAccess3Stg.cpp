@@ -1,6 +1,6 @@
 #include "datasources/forms/frmPUAccess3Stg.h"
 
-#include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/frmInputFileRHC3Stage.h"
 #include "platform/ui/form_registry.h"
 
 namespace tolvane::datasources::forms {
@@ -26,9 +26,9 @@ UnitTablePickerLayout unitTableLayout() {
         6700,
         5520,
         "Enter the field names for all six fields.",
-        // The RHC three-stage File Information form names the P.U./S.U. file with its second
-        // file dialog.
-        [] { return ui::forms::get<frmInputFileRHC23Stage>().CommonDialog2->FileName; },
+        // The earlier RHC three-stage File Information form names the P.U./S.U. database with
+        // its second file dialog.
+        [] { return ui::forms::get<frmInputFileRHC3Stage>().CommonDialog2->FileName; },
         nullptr,
     };
 }

@@ -14,9 +14,7 @@ bool databaseOpensForPicker(const QString& path) {
         return true;
     }
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (platform::database::isCannotObtainAccess(database.error())) {
-        ui::msgBox(QString::fromStdString(database.error()));
-    }
+    ui::msgBox(QString::fromStdString(database.error()));
     return false;
 }
 

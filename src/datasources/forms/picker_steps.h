@@ -11,9 +11,9 @@ namespace tolvane::datasources::forms {
 
 class DataSourceCaller;
 
-// Opens the database once to test access.  A database that may not be opened gets the
-// read-only message (any other failure shows nothing here; the picker would list nothing);
-// false when it did not open.
+// Opens the database once to test access.  A file that cannot be opened as a database is
+// named in a message (a database that may not be opened gets the read-only message); false
+// when it did not open.
 bool databaseOpensForPicker(const QString& path);
 
 // One or two filled value boxes give the format: the caller's option is chosen and the state's

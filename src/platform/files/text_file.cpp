@@ -111,6 +111,15 @@ std::variant<std::string, TextFileProblem> readTextFile(const std::string& path)
     return decodeText(std::move(bytes).str());
 }
 
+Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
+                                  const char* cannotRead) {
+    auto text = readTextFile(path);
+    if (const auto* problem = std::get_if<TextFileProblem>(&text)) {
+        return Error{*problem == TextFileProblem::CannotOpen ? cannotOpen : cannotRead};
+    }
+    return std::get<std::string>(std::move(text));
+}
+
 std::vector<std::string_view> textLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;

@@ -4,6 +4,8 @@
 // "\r\n" line ends made "\n".  The text handed back is always valid UTF-8.
 #pragma once
 
+#include "platform/result.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +20,11 @@ enum class TextFileProblem {
 
 // The decoded text of the file, or why there is none.
 std::variant<std::string, TextFileProblem> readTextFile(const std::string& path);
+
+// The same with the caller's own messages: the decoded text of `path`, or `cannotOpen` when it
+// cannot be opened and `cannotRead` when reading fails part way.
+Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
+                                  const char* cannotRead);
 
 // The decoding alone, for text already in memory.
 std::string decodeText(std::string_view bytes);

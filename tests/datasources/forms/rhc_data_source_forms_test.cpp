@@ -1,10 +1,15 @@
 // The data-source dialogs of the RHC appraisals: the File Information form, the Excel dialog and
-// the database picker, with the captions of the two-stage and the three-stage caller.
+// the database picker, with the captions of the two-stage and the three-stage caller; and the
+// earlier three-stage File Information form with its two format groups and table pickers.
 #include "support/forms/form_test.h"
 
+#include "appraisal/variable/rhc_three_stage/forms/frmVarRHC3Stage.h"
+#include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmExcelRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/frmInputFileRHC3Stage.h"
+#include "datasources/forms/frmPUAccess3Stg.h"
 #include "state/program_state.h"
 
 #include <QComboBox>
@@ -18,9 +23,14 @@
 namespace {
 
 using namespace tolvane;
+using appraisal::variable::forms::frmVarRHC3Stage;
+using datasources::forms::DataSourceCaller;
+using datasources::forms::frmAccess;
 using datasources::forms::frmAccessRHC23Stage;
 using datasources::forms::frmExcelRHC23Stage;
 using datasources::forms::frmInputFileRHC23Stage;
+using datasources::forms::frmInputFileRHC3Stage;
+using datasources::forms::frmPUAccess3Stg;
 using state::InputCallerCode;
 
 class RhcDataSourceForms : public testsupport::FormTest {
@@ -38,6 +48,15 @@ protected:
         list.setCurrentItem(found.front());
         mouseClick(box);
     }
+    // The earlier three-stage form, opened by its registered name as nothing in the program
+    // opens it.
+    frmInputFileRHC3Stage& earlierThreeStageForm() {
+        ui::TolvaneForm* form = ui::forms::find(QStringLiteral("frmInputFileRHC3Stage"));
+        EXPECT_NE(form, nullptr);
+        ui::forms::show(*form);
+        return static_cast<frmInputFileRHC3Stage&>(*form);
+    }
+    static DataSourceCaller& threeStageAppraisal() { return ui::forms::get<frmVarRHC3Stage>(); }
 };
 
 TEST_F(RhcDataSourceForms, FileInformationCaptionsFollowTheCaller) {
@@ -187,6 +206,119 @@ TEST_F(RhcDataSourceForms, AccessPickerThreeStageCaptions) {
     click(*info.Command1);
     // Closing the picker chooses nothing and leaves the File Information form open.
     EXPECT_TRUE(info.isVisible());
+}
+
+TEST_F(RhcDataSourceForms, EarlierThreeStageFormTextFilesThenBackToTheAppraisal) {
+    // The appraisal's way back to the main menu leaves the earlier form as it was loaded.
+    auto& appraisal = ui::forms::get<frmVarRHC3Stage>();
+    ui::forms::show(appraisal);
+    click(*appraisal.Command6);
+    auto& info = earlierThreeStageForm();
+    EXPECT_FALSE(info.optAccess->isChecked());
+    EXPECT_TRUE(info.CommonDialog1->FileName.isEmpty());
+
+    EXPECT_EQ(info.windowTitle(), "Three-Stage RHC Appraisal File Information");
+    EXPECT_EQ(info.Frame1->title(), "Data File Format");
+    EXPECT_EQ(info.Frame2->title(), "P.U./S.U. File Format");
+    EXPECT_EQ(info.optDisk->text(), "Text File");
+    EXPECT_EQ(info.optpusudisk->text(), "Text File ");
+    EXPECT_TRUE(info.optDisk->isChecked());
+    EXPECT_TRUE(info.optpusudisk->isChecked());
+    EXPECT_FALSE(info.cmdpuread->isVisible());
+    click(*info.optExcel); // the options change no caption here
+    EXPECT_EQ(info.Command1->text(), "Open Data File");
+    click(*info.optDisk);
+
+    const auto& rhc = state::programState().rhc;
+    answerNextFileDialog(fixture("rhc_three_stage/values.txt"));
+    click(*info.Command1);
+    EXPECT_EQ(fileDialogs().back().filter, "(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+    EXPECT_TRUE(rhc.DataFileChosen);
+    EXPECT_TRUE(threeStageAppraisal().dataFormatChoiceShown());
+    ASSERT_TRUE(info.cmdpuread->isVisible());
+    EXPECT_EQ(info.cmdpuread->text(), "Open P.U./S.U. File");
+    // Cancel keeps the file chosen before.
+    cancelNextFileDialog();
+    click(*info.Command1);
+    EXPECT_TRUE(rhc.DataFileChosen);
+    EXPECT_EQ(info.CommonDialog1->FileName, fixture("rhc_three_stage/values.txt"));
+
+    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
+    click(*info.cmdpuread);
+    EXPECT_EQ(info.CommonDialog2->FileName, fixture("rhc_three_stage/units.txt"));
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_TRUE(appraisal.isVisible());
+    for (QWidget* step :
+         std::initializer_list<QWidget*>{appraisal.Frame1, appraisal.Label4, appraisal.Command7}) {
+        EXPECT_TRUE(step->isVisible()) << step->objectName().toStdString();
+    }
+}
+
+TEST_F(RhcDataSourceForms, EarlierThreeStageFormDataTableOnTheGeneralPicker) {
+    auto& info = earlierThreeStageForm();
+    auto& state = state::programState();
+    state.InputCaller = InputCallerCode::None;
+    state.DataFormat = state::DataFormatCode::Audited;
+    click(*info.optAccess);
+    answerNextFileDialog(fixture("rhc_three_stage/sample.sqlite"));
+    onNextModal("frmAccess", [&](ui::TolvaneForm& form) {
+        auto& picker = static_cast<frmAccess&>(form);
+        EXPECT_EQ(picker.windowTitle(), "Form to Select Access Data File - Table and Field Names");
+        EXPECT_EQ(picker.txtDBName->text(), fixture("rhc_three_stage/sample.sqlite"));
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Items"));
+        picker.cboTblNames_Click();
+        click(*picker.Command1);
+        drop(*picker.List1, "AUD", *picker.Text2);
+        click(*picker.cmdOK);
+    });
+    click(*info.Command1);
+    EXPECT_EQ(fileDialogs().back().filter, "Access Files (*.MDB)|*.MDB");
+    EXPECT_EQ(state.InputCaller, InputCallerCode::RhcThreeStage);
+    EXPECT_EQ(state.rhc.DataTableName, "Items");
+    EXPECT_EQ(state.DataFormat, state::DataFormatCode::Audited);
+    EXPECT_EQ(threeStageAppraisal().chosenDataFormat(), state::DataFormatCode::Audited);
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_TRUE(info.cmdpuread->isVisible());
+}
+
+TEST_F(RhcDataSourceForms, EarlierThreeStageFormUnitTableOnTheUnitPicker) {
+    auto& info = earlierThreeStageForm();
+    auto& state = state::programState();
+    click(*info.optExcel);
+    answerNextFileDialog(fixture("rhc_three_stage/sample.xlsx"));
+    click(*info.Command1);
+    EXPECT_EQ(fileDialogs().back().filter, "Excel Files (.XLS)|*.XLS");
+    EXPECT_TRUE(info.isVisible()); // the P.U./S.U. file is still to come
+
+    // A file that is no database is named in a message; the form stays for another choice.
+    click(*info.optpusuAccess);
+    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
+    click(*info.cmdpuread);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().back().contains("is not an Access or SQLite database"));
+    EXPECT_TRUE(info.isVisible());
+
+    // Closing the picker chooses nothing and keeps the form.
+    answerNextFileDialog(fixture("rhc_three_stage/sample.sqlite"));
+    onNextModal("frmPUAccess3Stg", [&](ui::TolvaneForm& form) { closeByUser(form); });
+    click(*info.cmdpuread);
+    EXPECT_TRUE(info.isVisible());
+
+    answerNextFileDialog(fixture("rhc_three_stage/sample.sqlite"));
+    onNextModal("frmPUAccess3Stg", [&](ui::TolvaneForm& form) {
+        auto& picker = static_cast<frmPUAccess3Stg&>(form);
+        EXPECT_EQ(picker.txtDBName->text(), fixture("rhc_three_stage/sample.sqlite"));
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Units"));
+        click(*picker.optfirst);
+        click(*picker.cmdOK);
+    });
+    click(*info.cmdpuread);
+    EXPECT_EQ(fileDialogs().back().filter, "Access Files (*.MDB)|*.MDB");
+    EXPECT_EQ(state.rhc.UniverseTableName, "Units");
+    EXPECT_EQ(state.PUFieldName[1], "Field1");
+    EXPECT_EQ(state.PUFieldName[6], "Field6");
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_TRUE(ui::forms::get<frmVarRHC3Stage>().isVisible());
 }
 
 } // namespace

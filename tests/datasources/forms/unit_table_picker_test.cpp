@@ -5,6 +5,7 @@
 
 #include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/frmInputFileRHC3Stage.h"
 #include "datasources/forms/frmPUAccess.h"
 #include "datasources/forms/frmPUAccess3Stg.h"
 #include "state/program_state.h"
@@ -20,16 +21,19 @@ namespace {
 
 using namespace tolvane;
 using datasources::forms::frmInputFileRHC23Stage;
+using datasources::forms::frmInputFileRHC3Stage;
 using datasources::forms::frmPUAccess;
 using datasources::forms::frmPUAccess3Stg;
 using datasources::forms::UnitTablePicker;
 
 class UnitTablePickers : public testsupport::FormTest {
 protected:
-    // Opens the picker by its registered name on the database the file dialog of the RHC
-    // File Information form's unit-file button named.
+    // Opens the picker by its registered name on the database the unit-file dialog of its File
+    // Information form named (the P.U./S.U. picker's is the earlier three-stage form).
     UnitTablePicker& open(const QString& name, const QString& database) {
-        ui::forms::get<frmInputFileRHC23Stage>().CommonDialog2->FileName = fixture(database);
+        auto& info = name == "frmPUAccess3Stg" ? ui::forms::get<frmInputFileRHC3Stage>()
+                                               : ui::forms::get<frmInputFileRHC23Stage>();
+        info.CommonDialog2->FileName = fixture(database);
         ui::TolvaneForm* form = ui::forms::find(name);
         EXPECT_NE(form, nullptr);
         ui::forms::show(*form);

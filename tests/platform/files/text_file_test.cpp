@@ -64,5 +64,19 @@ TEST(ReadTextFile, AMissingFileAFolderOrNoNameCannotBeOpened) {
     }
 }
 
+TEST(ReadWholeText, GivesTheTextOrTheCallersMessageForAFileThatCannotBeOpened) {
+    TemporaryFolder folder;
+    const auto missing =
+        readWholeText((folder.path() / "missing.txt").string(), "cannot open", "cannot read");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "cannot open");
+
+    const auto read =
+        readWholeText(TOLVANE_FIXTURES_DIR "/text_file/windows-1252-accents-and-crlf.txt",
+                      "cannot open", "cannot read");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_TRUE(read->starts_with("Caf\xC3\xA9 cr\xC3\xA8me")) << *read;
+}
+
 } // namespace
 } // namespace tolvane::platform::files

@@ -9,6 +9,7 @@
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
 #include "platform/database/database.h"
+#include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 #include "reports/report_run.h"
 
@@ -85,8 +86,9 @@ Result<RhcSample> splitItems(datasources::SampleRecordSource& source, state::Dat
 
 Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
                            RhcTwoStageRunDialogs& dialogs) {
-    const auto unitText = readWholeText(request.unitPath, datasources::kCannotOpenPrimaryUnitFile,
-                                        datasources::kTroubleReadingPrimaryUnitFile);
+    const auto unitText =
+        platform::files::readWholeText(request.unitPath, datasources::kCannotOpenPrimaryUnitFile,
+                                       datasources::kTroubleReadingPrimaryUnitFile);
     if (!unitText) {
         return Error{unitText.error()};
     }
@@ -98,7 +100,8 @@ Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
     if (!layout) {
         return Error{layout.error()};
     }
-    const auto data = readWholeText(request.dataPath);
+    const auto data = platform::files::readWholeText(
+        request.dataPath, datasources::kCannotOpenInputFile, datasources::kTroubleReadingInputFile);
     if (!data) {
         return Error{data.error()};
     }

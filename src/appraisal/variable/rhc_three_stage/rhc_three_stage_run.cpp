@@ -8,6 +8,7 @@
 #include "appraisal/variable/sample_text_input.h"
 #include "datasources/free_form_text_reader.h"
 #include "platform/basic/leading_number.h"
+#include "platform/files/text_file.h"
 #include "stats/round_half_even.h"
 
 namespace tolvane::appraisal::variable {
@@ -22,7 +23,8 @@ struct RHCThreeStageSample {
 
 Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n,
                                      RHCThreeStageRunDialogs& dialogs) {
-    const auto units = readWholeText(request.unitPath, kRHCUnitFileCannotOpen, kRHCUnitFileTrouble);
+    const auto units = platform::files::readWholeText(request.unitPath, kRHCUnitFileCannotOpen,
+                                                      kRHCUnitFileTrouble);
     if (!units) {
         return Error{units.error()};
     }
@@ -34,7 +36,8 @@ Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n
     if (!layout) {
         return Error{layout.error()};
     }
-    const auto data = readWholeText(request.dataPath);
+    const auto data = platform::files::readWholeText(
+        request.dataPath, datasources::kCannotOpenInputFile, datasources::kTroubleReadingInputFile);
     if (!data) {
         return Error{data.error()};
     }

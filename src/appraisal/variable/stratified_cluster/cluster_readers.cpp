@@ -324,13 +324,12 @@ Result<ClusterSample> readClusterText(std::string_view text, long strataTyped) {
 }
 
 Result<ClusterSample> readClusterTextFile(const std::string& path, long strataTyped) {
-    auto text = platform::files::readTextFile(path);
-    if (const auto* problem = std::get_if<platform::files::TextFileProblem>(&text)) {
-        return Error{*problem == platform::files::TextFileProblem::CannotOpen
-                         ? kClusterCannotOpenInput
-                         : kClusterTroubleReading};
+    const auto text =
+        platform::files::readWholeText(path, kClusterCannotOpenInput, kClusterTroubleReading);
+    if (!text) {
+        return Error{text.error()};
     }
-    return readClusterText(std::get<std::string>(text), strataTyped);
+    return readClusterText(*text, strataTyped);
 }
 
 Result<ClusterSample> readClusterSheet(const platform::workbook::Sheet& sheet, long strataTyped) {

@@ -1,12 +1,9 @@
 #include "appraisal/variable/stratified_multistage/multistage_value_file.h"
 
 #include "datasources/number_stream.h"
+#include "platform/files/text_file.h"
 #include "platform/format/printed_number.h"
 #include "reports/text_report_file.h"
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace tolvane::appraisal::variable {
 
@@ -51,19 +48,12 @@ Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
 }
 
 Result<std::vector<StratumPair>> readMultistageValueFile(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) {
-        return Error{kValueFileCannotOpen};
+    const auto text =
+        platform::files::readWholeText(path, kValueFileCannotOpen, kValueFileCannotOpen);
+    if (!text) {
+        return Error{text.error()};
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return Error{kValueFileCannotOpen};
-    }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        return Error{kValueFileCannotOpen};
-    }
-    return parseMultistageValues(text);
+    return parseMultistageValues(*text);
 }
 
 std::string formatMultistageValueLine(const StratumPair& pair) {

@@ -10,6 +10,7 @@
 #include "datasources/numeric_text.h"
 #include "platform/basic/leading_number.h"
 #include "platform/database/database.h"
+#include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 #include "reports/report_run.h"
 #include "stats/round_half_even.h"
@@ -107,13 +108,17 @@ Result<ThreeStageSample> readText(const ThreeStageRequest& request, long n,
     if (!layout) {
         return Error{layout.error()};
     }
-    const auto primary = readWholeText(request.primaryPath);
+    // A unit file that cannot be read whole is, either way, one that cannot be opened.
+    const auto primary = platform::files::readWholeText(
+        request.primaryPath, datasources::kCannotOpenInputFile, datasources::kCannotOpenInputFile);
     if (!primary) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{primary.error()};
     }
-    const auto secondary = readWholeText(request.secondaryPath);
+    const auto secondary =
+        platform::files::readWholeText(request.secondaryPath, datasources::kCannotOpenInputFile,
+                                       datasources::kCannotOpenInputFile);
     if (!secondary) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{secondary.error()};
     }
     auto units = datasources::readThreeStageUnitFiles(*primary, *secondary, n, request.primaryPath,
                                                       request.secondaryPath);
@@ -123,7 +128,8 @@ Result<ThreeStageSample> readText(const ThreeStageRequest& request, long n,
     if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
         return Error{checked.error()};
     }
-    const auto data = readWholeText(request.dataPath);
+    const auto data = platform::files::readWholeText(
+        request.dataPath, datasources::kCannotOpenInputFile, datasources::kTroubleReadingInputFile);
     if (!data) {
         return Error{data.error()};
     }

@@ -4,42 +4,30 @@
 // strata of tests/appraisal/variable/poststratified/reference/poststratified_variance.py.
 #include "appraisal/variable/poststratified/forms/frmOutVarPostStrat.h"
 #include "appraisal/variable/poststratified/forms/frmVarPostStrat.h"
-#include "datasources/forms/frmAccessStrat.h"
-#include "datasources/forms/frmDataTextFile.h"
-#include "datasources/forms/frmExcelStratInfo.h"
 #include "datasources/forms/frmInputFilePostStrat.h"
 #include "datasources/forms/frmInputPostStratOK.h"
 #include "platform/ui/twips.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
 using appraisal::variable::forms::frmOutVarPostStrat;
 using appraisal::variable::forms::frmVarPostStrat;
-using datasources::forms::frmAccessStrat;
-using datasources::forms::frmDataTextFile;
-using datasources::forms::frmExcelStratInfo;
 using datasources::forms::frmInputFilePostStrat;
 using datasources::forms::frmInputPostStratOK;
-using testsupport::FormTest;
 
-class PoststratifiedRoad : public FormTest {
+class PoststratifiedRoad
+    : public testsupport::AppraisalRoadTest<frmVarPostStrat, frmInputFilePostStrat,
+                                            frmOutVarPostStrat, frmInputPostStratOK> {
 protected:
-    frmVarPostStrat& computing() { return ui::forms::get<frmVarPostStrat>(); }
-    frmInputFilePostStrat& info() { return ui::forms::get<frmInputFilePostStrat>(); }
-    frmOutVarPostStrat& results() { return ui::forms::get<frmOutVarPostStrat>(); }
-
     // Variable Appraisals > Poststratification, the audit name and the number of strata typed,
     // and "Specify Input File".
     void startWith(const QString& strata) {
@@ -53,34 +41,14 @@ protected:
     // The worked example's text file and universe file chosen, and "OK".
     void chooseTextFiles() {
         click(*info().optDisk);
-        answerNextFileDialog(fixture("poststratified/worked_example_data.txt"));
-        click(*info().Command1);
-        ASSERT_TRUE(info().cmdunivread->isVisible());
-        EXPECT_FALSE(info().cmdOK->isVisible());
-        answerNextFileDialog(fixture("poststratified/worked_example_universe.txt"));
-        click(*info().cmdunivread);
-        ASSERT_TRUE(info().cmdOK->isVisible());
-        EXPECT_TRUE(info().isVisible()); // the form stays until "OK"
-        click(*info().cmdOK);
+        readTextFiles("poststratified/worked_example_data.txt",
+                      "poststratified/worked_example_universe.txt");
+        confirmFiles();
     }
 
     void answerTextLayout(const QString& columns, const QString& top) {
-        onNextModal("frmDataTextFile", [this, columns, top](ui::TolvaneForm& f) {
-            auto& dialog = static_cast<frmDataTextFile&>(f);
-            EXPECT_EQ(dialog.windowTitle(), "Data File for Poststratified Variable Appraisal");
-            type(*dialog.txtcolumns, columns);
-            type(*dialog.txtTOP, top);
-            click(*dialog.Command1);
-        });
-    }
-
-    void acceptSummary(const QString& size, const QString& sum) {
-        onNextModal("frmInputPostStratOK", [this, size, sum](ui::TolvaneForm& f) {
-            auto& summary = static_cast<frmInputPostStratOK&>(f);
-            EXPECT_EQ(summary.txtsize->text(), size);
-            EXPECT_EQ(summary.txtexam->text(), sum);
-            click(*summary.Command1);
-        });
+        DataDialogTest::answerTextLayout(
+            {"Data File for Poststratified Variable Appraisal", columns, top, QString()});
     }
 
     // The texts of the value boxes of the page shown, in the table's order.
@@ -96,8 +64,6 @@ protected:
         }
         return texts;
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
@@ -116,18 +82,15 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     answerNextFileDialog(report);
     click(*form.optDisk);
     answerTextLayout("2", "2");
-    onNextModal("frmInputPostStratOK", [this](ui::TolvaneForm& f) {
-        auto& summary = static_cast<frmInputPostStratOK&>(f);
+    answerSummary([](frmInputPostStratOK& summary) {
         EXPECT_EQ(summary.windowTitle(), "Data File Summary");
         EXPECT_EQ(summary.txtsize->text(), "5");
         EXPECT_EQ(summary.txtNonzero->text(), "5");
         EXPECT_EQ(summary.txtexam->text(), "51.00");
         EXPECT_EQ(summary.Label2->text(), "         Sum of Values");
         EXPECT_FALSE(summary.txtaud->isVisible());
-        click(*summary.Command1);
     });
-    click(*form.Command7);
-    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(runToResults());
 
     auto& out = results();
     ASSERT_TRUE(out.isVisible());
@@ -213,20 +176,9 @@ TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     click(*form.optexamaud);
     answerNextPrinterDialog(true);
     click(*form.optPrinter);
-    onNextModal("frmExcelStratInfo", [this](ui::TolvaneForm& f) {
-        auto& dialog = static_cast<frmExcelStratInfo&>(f);
-        EXPECT_EQ(dialog.windowTitle(), "Excel Information - Poststratified Variable Appraisal");
-        EXPECT_TRUE(dialog.txtFileName->text().endsWith("three_strata.xlsx"));
-        dialog.cboUnivSheet->setCurrentIndex(dialog.cboUnivSheet->findText("Sizes"));
-        type(*dialog.txtuniv, "B2");
-        type(*dialog.txtsample, "C2");
-        dialog.cboDataSheet->setCurrentIndex(dialog.cboDataSheet->findText("Items"));
-        type(*dialog.txtTOP, "B3");
-        type(*dialog.txtBOTTOM, "D3");
-        click(*dialog.cmdOK);
-    });
-    onNextModal("frmInputPostStratOK", [this](ui::TolvaneForm& f) {
-        auto& summary = static_cast<frmInputPostStratOK&>(f);
+    answerSizesWorkbook({"Excel Information - Poststratified Variable Appraisal",
+                         "three_strata.xlsx", "Sizes", "B2", "C2", "Items", "B3", "D3"});
+    answerSummary([](frmInputPostStratOK& summary) {
         EXPECT_EQ(summary.txtsize->text(), "12");
         EXPECT_EQ(summary.txtexam->text(), "2,123.83");
         EXPECT_EQ(summary.txtaud->text(), "2,101.58");
@@ -235,13 +187,9 @@ TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
         EXPECT_TRUE(summary.txtaud->isVisible());
         EXPECT_EQ(summary.lblaud->text(), "Sum of Adjusted Values");
         EXPECT_EQ(summary.Label2->text(), "Sum of Examined Values");
-        click(*summary.Command1);
     });
-    click(*form.Command7);
-    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
-    ASSERT_FALSE(printer().pages().empty());
-    EXPECT_EQ(printer().pages().back().back(),
-              std::string(71, ' ') + "PAGE: " + std::to_string(printer().pages().size()));
+    ASSERT_NO_FATAL_FAILURE(runToResults());
+    ASSERT_NO_FATAL_FAILURE(expectPrintedReport());
 
     auto& out = results();
     EXPECT_TRUE(out.cmdmore->isVisible());
@@ -272,24 +220,8 @@ TEST_F(PoststratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     startWith("3");
     click(*info().optAccess);
     answerNextFileDialog(fixture("poststratified/three_strata.sqlite"));
-    onNextModal("frmAccessStrat", [this](ui::TolvaneForm& f) {
-        auto& picker = static_cast<frmAccessStrat&>(f);
-        EXPECT_EQ(picker.windowTitle(),
-                  "Access Table and Field Names - Poststratified Variable Appraisal");
-        picker.cboUnivTblNames->setCurrentIndex(picker.cboUnivTblNames->findText("Sizes"));
-        picker.cboUnivTblNames_Click();
-        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Items"));
-        picker.cboTblNames_Click();
-        picker.List2->setCurrentRow(1);
-        mouseClick(*picker.Text4);
-        picker.List2->setCurrentRow(2);
-        mouseClick(*picker.Text5);
-        picker.List1->setCurrentRow(1);
-        mouseClick(*picker.Text1);
-        picker.List1->setCurrentRow(2);
-        mouseClick(*picker.Text2);
-        click(*picker.cmdOK);
-    });
+    answerSizesTables(
+        {"Access Table and Field Names - Poststratified Variable Appraisal", "Sizes", "Items"});
     click(*info().Command1);
     auto& form = computing();
     EXPECT_TRUE(form.optexamaud->isChecked());
@@ -348,10 +280,8 @@ TEST_F(PoststratifiedRoad, OkRefusesSizesReadForOtherStrata) {
 TEST_F(PoststratifiedRoad, AFailedSecondUniverseReadingKeepsNoSizes) {
     startWith("2");
     click(*info().optDisk);
-    answerNextFileDialog(fixture("poststratified/worked_example_data.txt"));
-    click(*info().Command1);
-    answerNextFileDialog(fixture("poststratified/worked_example_universe.txt"));
-    click(*info().cmdunivread);
+    readTextFiles("poststratified/worked_example_data.txt",
+                  "poststratified/worked_example_universe.txt");
     ASSERT_TRUE(info().cmdOK->isVisible());
     answerNextFileDialog(fixture("poststratified/universe_size_zero.txt"));
     click(*info().cmdunivread);
@@ -400,11 +330,9 @@ TEST_F(PoststratifiedRoad, ClosingTheResultsAndAnsweringNoResetsTheAppraisal) {
 TEST_F(PoststratifiedRoad, DataOfFewerStrataThanTheBoxIsRefusedAfterTheSummary) {
     startWith("2");
     click(*info().optDisk);
-    answerNextFileDialog(fixture("poststratified/first_stratum_only.txt"));
-    click(*info().Command1);
-    answerNextFileDialog(fixture("poststratified/worked_example_universe.txt"));
-    click(*info().cmdunivread);
-    click(*info().cmdOK);
+    readTextFiles("poststratified/first_stratum_only.txt",
+                  "poststratified/worked_example_universe.txt");
+    confirmFiles();
     answerTextLayout("2", "2");
     acceptSummary("2", "30.00");
     click(*computing().Command7);

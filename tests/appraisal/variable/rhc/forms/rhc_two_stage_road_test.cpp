@@ -7,11 +7,10 @@
 #include "appraisal/variable/rhc/forms/frmOutVarRHC2Stage.h"
 #include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
-#include "datasources/forms/frmDataTextFile.h"
 #include "datasources/forms/frmExcelRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,14 +29,13 @@ using appraisal::variable::forms::frmInputRHCOK;
 using appraisal::variable::forms::frmOutVarRHC2Stage;
 using appraisal::variable::forms::frmVarRHC2Stage;
 using datasources::forms::frmAccessRHC23Stage;
-using datasources::forms::frmDataTextFile;
 using datasources::forms::frmExcelRHC23Stage;
 using datasources::forms::frmInputFileRHC23Stage;
 
 const QString kUnitTitle =
     QStringLiteral("    Summary for         Examined Values     (Primary Unit");
 
-class RhcTwoStageRoad : public testsupport::FormTest {
+class RhcTwoStageRoad : public testsupport::DataDialogTest {
 protected:
     frmVarRHC2Stage& computing() { return ui::forms::get<frmVarRHC2Stage>(); }
     frmInputFileRHC23Stage& info() { return ui::forms::get<frmInputFileRHC23Stage>(); }
@@ -103,14 +101,8 @@ protected:
     }
 
     void answerTextLayout() {
-        onNextModal("frmDataTextFile", [this](ui::TolvaneForm& f) {
-            auto& dialog = static_cast<frmDataTextFile&>(f);
-            EXPECT_EQ(dialog.windowTitle(), "Data File for Two-Stage Variable RHC Appraisal");
-            type(*dialog.txtcolumns, "3");
-            type(*dialog.txtTOP, "2");
-            type(*dialog.txtBOTTOM, "3");
-            click(*dialog.Command1);
-        });
+        DataDialogTest::answerTextLayout(
+            {"Data File for Two-Stage Variable RHC Appraisal", "3", "2", "3"});
     }
 
     // The examined figures of unit 1 and of the overall page, as the results form shows them.

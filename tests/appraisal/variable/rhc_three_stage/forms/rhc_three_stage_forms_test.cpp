@@ -4,11 +4,10 @@
 #include "appraisal/variable/rhc_three_stage/forms/frmOutVarRHC3Stage.h"
 #include "appraisal/variable/rhc_three_stage/forms/frmVarRHC3Stage.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
-#include "datasources/forms/frmDataTextFile.h"
 #include "datasources/forms/frmExcelRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,11 +24,10 @@ using namespace tolvane;
 using appraisal::variable::forms::frmOutVarRHC3Stage;
 using appraisal::variable::forms::frmVarRHC3Stage;
 using datasources::forms::frmAccessRHC23Stage;
-using datasources::forms::frmDataTextFile;
 using datasources::forms::frmExcelRHC23Stage;
 using datasources::forms::frmInputFileRHC23Stage;
 
-class RHCThreeStageForms : public testsupport::FormTest {
+class RHCThreeStageForms : public testsupport::DataDialogTest {
 protected:
     frmVarRHC3Stage& start(const QString& primaryUnits) {
         auto& form = openFromMenu<frmVarRHC3Stage>("mnuvarRHC3stage");
@@ -44,15 +42,7 @@ protected:
         return info;
     }
     void answerTextLayout(const QString& columns, const QString& first, const QString& second) {
-        onNextModal("frmDataTextFile", [=, this](ui::TolvaneForm& form) {
-            auto& d = static_cast<frmDataTextFile&>(form);
-            type(*d.txtcolumns, columns);
-            type(*d.txtTOP, first);
-            if (!second.isEmpty()) {
-                type(*d.txtBOTTOM, second);
-            }
-            click(*d.Command1);
-        });
+        DataDialogTest::answerTextLayout({QString(), columns, first, second});
     }
     // Runs the text-file road of the worked example with the examined values.
     frmOutVarRHC3Stage& runTextFiles(frmVarRHC3Stage& form) {
@@ -68,6 +58,14 @@ protected:
         auto& results = ui::forms::get<frmOutVarRHC3Stage>();
         EXPECT_TRUE(results.isVisible()) << messageTexts().join("\n").toStdString();
         return results;
+    }
+    // CONTINUE to the overall page of the results: the worked example's estimate.
+    void continueToOverall(frmVarRHC3Stage& form) {
+        click(*form.Command7);
+        auto& results = ui::forms::get<frmOutVarRHC3Stage>();
+        ASSERT_TRUE(results.isVisible()) << messageTexts().join("\n").toStdString();
+        click(*results.cmdoverall);
+        EXPECT_EQ(results.txtestimate->text(), "378  ");
     }
     void drop(QListWidget& list, const QString& field, QLineEdit& box) {
         const auto found = list.findItems(field, Qt::MatchExactly);
@@ -224,12 +222,8 @@ TEST_F(RHCThreeStageForms, WorkbookSource) {
         type(*d.txtTOP, "A2");
         click(*d.cmdOK);
     });
-    click(*form.Command7);
-    auto& results = ui::forms::get<frmOutVarRHC3Stage>();
-    ASSERT_TRUE(results.isVisible()) << messageTexts().join("\n").toStdString();
-    click(*results.cmdoverall);
-    EXPECT_EQ(results.txtestimate->text(), "378  ");
-    EXPECT_EQ(results.txtTotal->text(), "75,225");
+    ASSERT_NO_FATAL_FAILURE(continueToOverall(form));
+    EXPECT_EQ(ui::forms::get<frmOutVarRHC3Stage>().txtTotal->text(), "75,225");
 }
 
 TEST_F(RHCThreeStageForms, DatabaseSource) {
@@ -256,12 +250,8 @@ TEST_F(RHCThreeStageForms, DatabaseSource) {
     });
     click(*info.Command1);
     ASSERT_TRUE(form.Command7->isVisible());
-    click(*form.Command7);
-    auto& results = ui::forms::get<frmOutVarRHC3Stage>();
-    ASSERT_TRUE(results.isVisible()) << messageTexts().join("\n").toStdString();
-    click(*results.cmdoverall);
-    EXPECT_EQ(results.txtestimate->text(), "378  ");
-    EXPECT_EQ(results.txtstderror->text(), "274  ");
+    ASSERT_NO_FATAL_FAILURE(continueToOverall(form));
+    EXPECT_EQ(ui::forms::get<frmOutVarRHC3Stage>().txtstderror->text(), "274  ");
 }
 
 TEST_F(RHCThreeStageForms, ChecksOfTheCountAndTheSources) {

@@ -9,7 +9,7 @@
 #include "datasources/forms/frmInputFileStrat.h"
 #include "datasources/forms/frmInputStratOK.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -30,14 +29,10 @@ using datasources::forms::frmDataTextFile;
 using datasources::forms::frmExcelStratInfo;
 using datasources::forms::frmInputFileStrat;
 using datasources::forms::frmInputStratOK;
-using testsupport::FormTest;
 
-class StratifiedRoad : public FormTest {
+class StratifiedRoad : public testsupport::AppraisalRoadTest<frmVarStrat, frmInputFileStrat,
+                                                             frmOutVarStrat, frmInputStratOK> {
 protected:
-    frmVarStrat& computing() { return ui::forms::get<frmVarStrat>(); }
-    frmInputFileStrat& info() { return ui::forms::get<frmInputFileStrat>(); }
-    frmOutVarStrat& results() { return ui::forms::get<frmOutVarStrat>(); }
-
     // Variable Appraisals > Stratified, the audit name and the number of strata typed, and
     // "Specify Input File".
     void startWith(const QString& strata) {
@@ -49,41 +44,17 @@ protected:
         ASSERT_TRUE(info().isVisible());
     }
 
-    // The text file and its universe file chosen on the File Information form.
-    void chooseTextFiles(const QString& universe) {
-        answerNextFileDialog(fixture("stratified/worked_example_data.txt"));
-        click(*info().Command1);
-        ASSERT_TRUE(info().cmdunivread->isVisible());
-        answerNextFileDialog(fixture(universe));
-        click(*info().cmdunivread);
-    }
-
+    // One value a record: the second-value box is not shown.
     void answerTextLayout(const QString& columns, const QString& top) {
-        onNextModal("frmDataTextFile", [this, columns, top](ui::TolvaneForm& f) {
-            auto& dialog = static_cast<frmDataTextFile&>(f);
-            EXPECT_EQ(dialog.windowTitle(), "Data File for Stratified Variable Appraisal");
-            EXPECT_FALSE(dialog.txtBOTTOM->isVisible());
-            type(*dialog.txtcolumns, columns);
-            type(*dialog.txtTOP, top);
-            click(*dialog.Command1);
-        });
+        DataDialogTest::answerTextLayout(
+            {"Data File for Stratified Variable Appraisal", columns, top, QString()},
+            [](frmDataTextFile& dialog) { EXPECT_FALSE(dialog.txtBOTTOM->isVisible()); });
     }
-
-    void acceptSummary(const QString& size, const QString& examined) {
-        onNextModal("frmInputStratOK", [this, size, examined](ui::TolvaneForm& f) {
-            auto& summary = static_cast<frmInputStratOK&>(f);
-            EXPECT_EQ(summary.txtsize->text(), size);
-            EXPECT_EQ(summary.txtexam->text(), examined);
-            click(*summary.Command1);
-        });
-    }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(StratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     startWith("2");
-    chooseTextFiles("stratified/worked_example_universe.txt");
+    readTextFiles("stratified/worked_example_data.txt", "stratified/worked_example_universe.txt");
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{form.fradata, form.fraoutform, form.Frame1,
@@ -95,8 +66,7 @@ TEST_F(StratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     click(*form.optDisk);
     answerTextLayout("2", "2");
     acceptSummary("6", "120.00");
-    click(*form.Command7);
-    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(runToResults());
 
     auto& out = results();
     ASSERT_TRUE(out.isVisible());
@@ -192,36 +162,24 @@ TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     click(*form.optexamaud);
     answerNextPrinterDialog(true);
     click(*form.optPrinter);
-    onNextModal("frmExcelStratInfo", [this](ui::TolvaneForm& f) {
-        auto& dialog = static_cast<frmExcelStratInfo&>(f);
-        EXPECT_EQ(dialog.windowTitle(), "Excel Information - Stratified Variable Appraisal");
-        EXPECT_TRUE(dialog.txtFileName->text().endsWith("worked_example.xlsx"));
-        ASSERT_EQ(dialog.cboUnivSheet->count(), 2);
-        EXPECT_EQ(dialog.cboDataSheet->itemText(1), "Items");
-        EXPECT_TRUE(dialog.txtBOTTOM->isVisible());
-        dialog.cboUnivSheet->setCurrentIndex(0);
-        type(*dialog.txtuniv, "A1");
-        type(*dialog.txtsample, "B1");
-        dialog.cboDataSheet->setCurrentIndex(1);
-        type(*dialog.txtTOP, "B2");
-        type(*dialog.txtBOTTOM, "D7");
-        click(*dialog.cmdOK);
-    });
-    onNextModal("frmInputStratOK", [this](ui::TolvaneForm& f) {
-        auto& summary = static_cast<frmInputStratOK&>(f);
+    answerSizesWorkbook({"Excel Information - Stratified Variable Appraisal", "worked_example.xlsx",
+                         "Strata", "A1", "B1", "Items", "B2", "D7"},
+                        [](frmExcelStratInfo& dialog) {
+                            ASSERT_EQ(dialog.cboUnivSheet->count(), 2);
+                            EXPECT_EQ(dialog.cboUnivSheet->itemText(0), "Strata");
+                            EXPECT_EQ(dialog.cboDataSheet->itemText(1), "Items");
+                            EXPECT_TRUE(dialog.txtBOTTOM->isVisible());
+                        });
+    answerSummary([](frmInputStratOK& summary) {
         EXPECT_EQ(summary.txtexam->text(), "120.00");
         EXPECT_EQ(summary.txtaud->text(), "114.00");
         EXPECT_EQ(summary.txtdiff->text(), "6.00");
         EXPECT_EQ(summary.txtNonzero->text(), "6");
         EXPECT_TRUE(summary.txtaud->isVisible());
         EXPECT_EQ(summary.Label2->text(), "Sum of Examined Values");
-        click(*summary.Command1);
     });
-    click(*form.Command7);
-    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
-    ASSERT_FALSE(printer().pages().empty());
-    EXPECT_EQ(printer().pages().back().back(),
-              std::string(71, ' ') + "PAGE: " + std::to_string(printer().pages().size()));
+    ASSERT_NO_FATAL_FAILURE(runToResults());
+    ASSERT_NO_FATAL_FAILURE(expectPrintedReport());
 
     auto& out = results();
     EXPECT_TRUE(out.cmdmore->isVisible());
@@ -263,18 +221,14 @@ TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
         picker.cboTblNames_Click();
         // Both size boxes empty: refused.
         click(*picker.cmdOK);
-        picker.List2->setCurrentRow(1);
-        mouseClick(*picker.Text4);
-        picker.List2->setCurrentRow(2);
-        mouseClick(*picker.Text5);
-        picker.List1->setCurrentRow(1);
-        mouseClick(*picker.Text1);
+        dropField(*picker.List2, 1, *picker.Text4);
+        dropField(*picker.List2, 2, *picker.Text5);
+        dropField(*picker.List1, 1, *picker.Text1);
         mouseClick(*picker.Text2);
         // The same field twice among the value boxes: refused, the three boxes emptied.
         click(*picker.cmdOK);
         EXPECT_TRUE(picker.Text1->text().isEmpty());
-        picker.List1->setCurrentRow(1);
-        mouseClick(*picker.Text1);
+        dropField(*picker.List1, 1, *picker.Text1);
         click(*picker.cmdOK);
     });
     click(*info().Command1);
@@ -321,10 +275,8 @@ TEST_F(StratifiedRoad, TheFormsRefuseBadInputWithTheirMessages) {
 TEST_F(StratifiedRoad, RunsRefusedBeforeAndAfterReading) {
     startWith("3");
     // A universe file whose second stratum samples more than its universe: the form stays.
-    answerNextFileDialog(fixture("stratified/worked_example_data.txt"));
-    click(*info().Command1);
-    answerNextFileDialog(fixture("stratified/universe_sample_above_universe.txt"));
-    click(*info().cmdunivread);
+    readTextFiles("stratified/worked_example_data.txt",
+                  "stratified/universe_sample_above_universe.txt");
     EXPECT_TRUE(info().isVisible());
     EXPECT_FALSE(info().cmdOK->isVisible());
     EXPECT_EQ(messageTexts().last(),
@@ -359,10 +311,7 @@ TEST_F(StratifiedRoad, RunsRefusedBeforeAndAfterReading) {
 // Data for stratum 1 only: the summary is shown, then the strata found disagree with the box.
 TEST_F(StratifiedRoad, DataOfFewerStrataThanTheBoxIsRefusedAfterTheSummary) {
     startWith("2");
-    answerNextFileDialog(fixture("stratified/first_stratum_only.txt"));
-    click(*info().Command1);
-    answerNextFileDialog(fixture("stratified/worked_example_universe.txt"));
-    click(*info().cmdunivread);
+    readTextFiles("stratified/first_stratum_only.txt", "stratified/worked_example_universe.txt");
     answerTextLayout("2", "2");
     acceptSummary("4", "100.00");
     click(*computing().Command7);

@@ -5,11 +5,10 @@
 #include "appraisal/variable/three_stage/forms/frmOutVar3Stage.h"
 #include "appraisal/variable/three_stage/forms/frmVar3Stage.h"
 #include "datasources/forms/frmAccess3Stage.h"
-#include "datasources/forms/frmDataTextFile.h"
 #include "datasources/forms/frmExcel3StageInfo.h"
 #include "datasources/forms/frmInputFile3Stage.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,16 +25,14 @@ using namespace tolvane;
 using appraisal::variable::forms::frmOutVar3Stage;
 using appraisal::variable::forms::frmVar3Stage;
 using datasources::forms::frmAccess3Stage;
-using datasources::forms::frmDataTextFile;
 using datasources::forms::frmExcel3StageInfo;
 using datasources::forms::frmInputFile3Stage;
-using testsupport::FormTest;
 
 QString padded(const QString& id) {
     return id.leftJustified(25, QLatin1Char(' '));
 }
 
-class ThreeStageRoad : public FormTest {
+class ThreeStageRoad : public testsupport::DataDialogTest {
 protected:
     frmVar3Stage& computing() { return ui::forms::get<frmVar3Stage>(); }
     frmInputFile3Stage& info() { return ui::forms::get<frmInputFile3Stage>(); }
@@ -73,16 +70,8 @@ protected:
     }
 
     void answerTextLayout(const QString& columns, const QString& top, const QString& bottom) {
-        onNextModal("frmDataTextFile", [this, columns, top, bottom](ui::TolvaneForm& f) {
-            auto& dialog = static_cast<frmDataTextFile&>(f);
-            EXPECT_EQ(dialog.windowTitle(), "Data File for Three-Stage Variable Appraisal");
-            type(*dialog.txtcolumns, columns);
-            type(*dialog.txtTOP, top);
-            if (!bottom.isEmpty()) {
-                type(*dialog.txtBOTTOM, bottom);
-            }
-            click(*dialog.Command1);
-        });
+        DataDialogTest::answerTextLayout(
+            {"Data File for Three-Stage Variable Appraisal", columns, top, bottom});
     }
 
     QTemporaryDir folder;

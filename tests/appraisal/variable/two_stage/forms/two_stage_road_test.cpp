@@ -5,35 +5,27 @@
 // Techniques, 3rd ed., chapter 11), rounded to the pictures of the boxes and the report.
 #include "appraisal/variable/two_stage/forms/frmOutVar2Stage.h"
 #include "appraisal/variable/two_stage/forms/frmVar2Stage.h"
-#include "datasources/forms/frmAccessStrat.h"
 #include "datasources/forms/frmDataTextFile.h"
-#include "datasources/forms/frmExcelStratInfo.h"
 #include "datasources/forms/frmInput2StageOK.h"
 #include "datasources/forms/frmInputFile2Stage.h"
 #include "platform/ui/twips.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
 using appraisal::variable::forms::frmOutVar2Stage;
 using appraisal::variable::forms::frmVar2Stage;
-using datasources::forms::frmAccessStrat;
 using datasources::forms::frmDataTextFile;
-using datasources::forms::frmExcelStratInfo;
 using datasources::forms::frmInput2StageOK;
 using datasources::forms::frmInputFile2Stage;
-using testsupport::FormTest;
 
 QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
@@ -48,12 +40,9 @@ QString ending(std::initializer_list<std::pair<int, QString>> items) {
     return line;
 }
 
-class TwoStageRoad : public FormTest {
+class TwoStageRoad : public testsupport::AppraisalRoadTest<frmVar2Stage, frmInputFile2Stage,
+                                                           frmOutVar2Stage, frmInput2StageOK> {
 protected:
-    frmVar2Stage& computing() { return ui::forms::get<frmVar2Stage>(); }
-    frmInputFile2Stage& info() { return ui::forms::get<frmInputFile2Stage>(); }
-    frmOutVar2Stage& results() { return ui::forms::get<frmOutVar2Stage>(); }
-
     // Variable Appraisals > Two-Stage Unrestricted, the audit name and the counts typed, and
     // "Specify Input Information".
     void startWith(const QString& sample, const QString& universe) {
@@ -68,38 +57,21 @@ protected:
         ASSERT_TRUE(info().isVisible());
     }
 
-    void chooseTextFiles(const QString& data = "two_stage/three_units_data.txt") {
+    void chooseTextFiles() {
         click(*info().optDisk);
-        answerNextFileDialog(fixture(data));
-        click(*info().Command1);
-        ASSERT_TRUE(info().cmdunivread->isVisible());
-        EXPECT_FALSE(info().cmdOK->isVisible());
-        answerNextFileDialog(fixture("two_stage/three_units_universe.txt"));
-        click(*info().cmdunivread);
-        ASSERT_TRUE(info().cmdOK->isVisible());
-        click(*info().cmdOK);
+        readTextFiles("two_stage/three_units_data.txt", "two_stage/three_units_universe.txt");
+        confirmFiles();
     }
 
+    // Three numbers a record; the audited values in the third when the dialog asks for them.
     void answerTextLayout() {
-        onNextModal("frmDataTextFile", [this](ui::TolvaneForm& f) {
-            auto& dialog = static_cast<frmDataTextFile&>(f);
-            EXPECT_EQ(dialog.windowTitle(), "Data File for Two-Stage Variable Appraisal");
-            type(*dialog.txtcolumns, "3");
-            type(*dialog.txtTOP, "2");
-            if (dialog.txtBOTTOM->isVisible()) {
-                type(*dialog.txtBOTTOM, "3");
-            }
-            click(*dialog.Command1);
-        });
-    }
-
-    void acceptSummary(const QString& size, const QString& sum) {
-        onNextModal("frmInput2StageOK", [this, size, sum](ui::TolvaneForm& f) {
-            auto& summary = static_cast<frmInput2StageOK&>(f);
-            EXPECT_EQ(summary.txtsize->text(), size);
-            EXPECT_EQ(summary.txtexam->text(), sum);
-            click(*summary.Command1);
-        });
+        DataDialogTest::answerTextLayout(
+            {"Data File for Two-Stage Variable Appraisal", "3", "2", QString()},
+            [this](frmDataTextFile& dialog) {
+                if (dialog.txtBOTTOM->isVisible()) {
+                    type(*dialog.txtBOTTOM, "3");
+                }
+            });
     }
 
     // The texts of the boxes of a unit page, in the table's order.
@@ -122,8 +94,6 @@ protected:
         }
         return texts;
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
@@ -153,8 +123,7 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
     answerNextFileDialog(report);
     click(*form.optDisk);
     answerTextLayout();
-    onNextModal("frmInput2StageOK", [this](ui::TolvaneForm& f) {
-        auto& summary = static_cast<frmInput2StageOK&>(f);
+    answerSummary([](frmInput2StageOK& summary) {
         EXPECT_EQ(summary.windowTitle(), "Data File Suumary");
         EXPECT_EQ(summary.txtsize->text(), "9");
         EXPECT_EQ(summary.txtNonzero->text(), "3");
@@ -164,10 +133,8 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
         EXPECT_EQ(summary.lblaud->text(), "Sum of Audited Values");
         EXPECT_EQ(summary.Label2->text(), "Sum of Examined Values");
         EXPECT_TRUE(summary.txtaud->isVisible());
-        click(*summary.Command1);
     });
-    click(*form.Command7);
-    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(runToResults());
 
     auto& out = results();
     ASSERT_TRUE(out.isVisible());
@@ -297,28 +264,15 @@ TEST_F(TwoStageRoad, WorkbookOfExaminedValuesToThePrinter) {
     EXPECT_TRUE(form.frasecondary->isVisible());
     answerNextPrinterDialog(true);
     click(*form.optPrinter);
-    onNextModal("frmExcelStratInfo", [this](ui::TolvaneForm& f) {
-        auto& dialog = static_cast<frmExcelStratInfo&>(f);
-        EXPECT_EQ(dialog.windowTitle(),
-                  "Excel Information - Two-Stage Unrestricted Variable Appraisal");
-        EXPECT_TRUE(dialog.txtFileName->text().endsWith("three_units.xlsx"));
-        dialog.cboUnivSheet->setCurrentIndex(dialog.cboUnivSheet->findText("Units"));
-        type(*dialog.txtuniv, "B2");
-        type(*dialog.txtsample, "C2");
-        dialog.cboDataSheet->setCurrentIndex(dialog.cboDataSheet->findText("Items"));
-        type(*dialog.txtTOP, "B3");
-        click(*dialog.cmdOK);
-    });
-    onNextModal("frmInput2StageOK", [this](ui::TolvaneForm& f) {
-        auto& summary = static_cast<frmInput2StageOK&>(f);
+    answerSizesWorkbook({"Excel Information - Two-Stage Unrestricted Variable Appraisal",
+                         "three_units.xlsx", "Units", "B2", "C2", "Items", "B3", QString()});
+    answerSummary([](frmInput2StageOK& summary) {
         EXPECT_EQ(summary.txtsize->text(), "9");
         EXPECT_EQ(summary.txtexam->text(), "465.00");
         EXPECT_EQ(summary.Label2->text(), "         Sum of Values");
         EXPECT_FALSE(summary.txtaud->isVisible());
-        click(*summary.Command1);
     });
-    click(*form.Command7);
-    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(runToResults());
     const auto& pages = printer().pages();
     ASSERT_EQ(pages.size(), 1U);
     ASSERT_EQ(pages[0].size(), 58U);
@@ -348,24 +302,8 @@ TEST_F(TwoStageRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     startWith("3", "8");
     click(*info().optAccess);
     answerNextFileDialog(fixture("two_stage/three_units.sqlite"));
-    onNextModal("frmAccessStrat", [this](ui::TolvaneForm& f) {
-        auto& picker = static_cast<frmAccessStrat&>(f);
-        EXPECT_EQ(picker.windowTitle(),
-                  "Access Table and Field Names - Two-Stage Unrestricted Appraisal");
-        picker.cboUnivTblNames->setCurrentIndex(picker.cboUnivTblNames->findText("Units"));
-        picker.cboUnivTblNames_Click();
-        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Items"));
-        picker.cboTblNames_Click();
-        picker.List2->setCurrentRow(1);
-        mouseClick(*picker.Text4);
-        picker.List2->setCurrentRow(2);
-        mouseClick(*picker.Text5);
-        picker.List1->setCurrentRow(1);
-        mouseClick(*picker.Text1);
-        picker.List1->setCurrentRow(2);
-        mouseClick(*picker.Text2);
-        click(*picker.cmdOK);
-    });
+    answerSizesTables(
+        {"Access Table and Field Names - Two-Stage Unrestricted Appraisal", "Units", "Items"});
     click(*info().Command1);
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
@@ -465,10 +403,7 @@ TEST_F(TwoStageRoad, ContinueRefusesBadInputWithItsMessages) {
 TEST_F(TwoStageRoad, UniverseFilesAndDataThatDoNotFitAreRefusedNamingTheUnit) {
     startWith("3", "8");
     click(*info().optDisk);
-    answerNextFileDialog(fixture("two_stage/two_units_only.txt"));
-    click(*info().Command1);
-    answerNextFileDialog(fixture("two_stage/universe_below_sample.txt"));
-    click(*info().cmdunivread);
+    readTextFiles("two_stage/two_units_only.txt", "two_stage/universe_below_sample.txt");
     EXPECT_FALSE(info().cmdOK->isVisible());
     answerNextFileDialog(fixture("two_stage/no_such_universe.txt"));
     click(*info().cmdunivread);

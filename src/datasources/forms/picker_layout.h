@@ -6,17 +6,16 @@
 #include "platform/ui/control_placement.h"
 
 #include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include <array>
 #include <vector>
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QWidget;
 
 namespace tolvane::datasources::forms {
 

@@ -1,5 +1,6 @@
 #include "appraisal/variable/group_sources.h"
 
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_text_input.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
@@ -101,64 +102,60 @@ Result<GroupsRead> readText(const GroupSourceRequest& request, long count,
 
 Result<GroupsRead> readWorkbook(const GroupSourceRequest& request, long count,
                                 StratifiedRunDialogs& dialogs, const GroupSourceRules& rules) {
-    auto workbook = platform::workbook::openWorkbook(request.dataPath);
-    if (!workbook) {
-        return Error{datasources::kCannotOpenInputFile};
-    }
-    const auto layout = dialogs.askExcelLayout();
-    if (!layout) {
-        return Error{""};
-    }
-    auto universeSheet = (*workbook)->sheet(layout->universeSheet);
-    if (!universeSheet) {
-        return Error{universeSheet.error()};
-    }
-    const auto universeCell = datasources::resolveCellAddress(layout->universeCell);
-    if (!universeCell) {
-        return Error{universeCell.error()};
-    }
-    const auto sampleCell = datasources::resolveCellAddress(layout->sampleCell);
-    if (!sampleCell) {
-        return Error{sampleCell.error()};
-    }
-    auto sizes = datasources::readUniverseRanges(**universeSheet, *universeCell, *sampleCell, count,
-                                                 rules.universe);
-    if (!sizes) {
-        return Error{sizes.error()};
-    }
-    auto dataSheet = (*workbook)->sheet(layout->dataSheet);
-    if (!dataSheet) {
-        return Error{dataSheet.error()};
-    }
-    const auto firstValue = datasources::resolveCellAddress(layout->firstValueCell);
-    if (!firstValue) {
-        return Error{firstValue.error()};
-    }
-    std::optional<int> secondColumn;
-    if (twoColumns(request.format)) {
-        const auto secondValue =
-            datasources::resolveCellAddress(layout->secondValueCell.value_or(""));
-        if (!secondValue) {
-            return Error{secondValue.error()};
-        }
-        secondColumn = secondValue->column;
-    }
-    datasources::ExcelCellAddressReader reader(**dataSheet, *firstValue, secondColumn);
-    Result<GroupsRead> read = Error{""};
-    if (rules.workbookReadsSampleRowsOnly) {
-        std::int64_t items = 0;
-        for (const auto& s : *sizes) {
-            items += s.sampleSize;
-        }
-        SampleRowsOnly rows(reader, items, *firstValue);
-        read = split(rows, request.format, std::move(*sizes), rules);
-    } else {
-        read = split(reader, request.format, std::move(*sizes), rules);
-    }
-    if (!read && reader.failedOnEmptySecondValue()) {
-        dialogs.clearExcelAddresses();
-    }
-    return read;
+    return readWorkbookWithLayout(
+        request.dataPath, [&] { return dialogs.askExcelLayout(); },
+        [&](platform::workbook::Workbook& workbook, const auto& layout) -> Result<GroupsRead> {
+            auto universeSheet = workbook.sheet(layout.universeSheet);
+            if (!universeSheet) {
+                return Error{universeSheet.error()};
+            }
+            const auto universeCell = datasources::resolveCellAddress(layout.universeCell);
+            if (!universeCell) {
+                return Error{universeCell.error()};
+            }
+            const auto sampleCell = datasources::resolveCellAddress(layout.sampleCell);
+            if (!sampleCell) {
+                return Error{sampleCell.error()};
+            }
+            auto sizes = datasources::readUniverseRanges(**universeSheet, *universeCell,
+                                                         *sampleCell, count, rules.universe);
+            if (!sizes) {
+                return Error{sizes.error()};
+            }
+            auto dataSheet = workbook.sheet(layout.dataSheet);
+            if (!dataSheet) {
+                return Error{dataSheet.error()};
+            }
+            const auto firstValue = datasources::resolveCellAddress(layout.firstValueCell);
+            if (!firstValue) {
+                return Error{firstValue.error()};
+            }
+            std::optional<int> secondColumn;
+            if (twoColumns(request.format)) {
+                const auto secondValue =
+                    datasources::resolveCellAddress(layout.secondValueCell.value_or(""));
+                if (!secondValue) {
+                    return Error{secondValue.error()};
+                }
+                secondColumn = secondValue->column;
+            }
+            datasources::ExcelCellAddressReader reader(**dataSheet, *firstValue, secondColumn);
+            Result<GroupsRead> read = Error{""};
+            if (rules.workbookReadsSampleRowsOnly) {
+                std::int64_t items = 0;
+                for (const auto& s : *sizes) {
+                    items += s.sampleSize;
+                }
+                SampleRowsOnly rows(reader, items, *firstValue);
+                read = split(rows, request.format, std::move(*sizes), rules);
+            } else {
+                read = split(reader, request.format, std::move(*sizes), rules);
+            }
+            if (!read && reader.failedOnEmptySecondValue()) {
+                dialogs.clearExcelAddresses();
+            }
+            return read;
+        });
 }
 
 Result<GroupsRead> readDatabase(const GroupSourceRequest& request, long count,
@@ -206,6 +203,25 @@ Result<GroupsRead> readGroups(const GroupSourceRequest& request, long count,
         break;
     }
     return readText(request, count, universeFileSizes, dialogs, rules);
+}
+
+Result<GroupsRead> readSummarizedGroups(const GroupSourceRequest& request, long count,
+                                        const std::vector<state::StratumSizes>& universeFileSizes,
+                                        StratifiedRunDialogs& dialogs,
+                                        const GroupSourceRules& rules, const char* disagree,
+                                        state::VariableResultsState& summary) {
+    auto read = readGroups(request, count, universeFileSizes, dialogs, rules);
+    if (!read) {
+        return read;
+    }
+    summarizeGroups(read->groups, request.format, summary);
+    if (!dialogs.showDataSummary()) {
+        return Error{""};
+    }
+    if (static_cast<long>(read->groups.size()) != count) {
+        return Error{disagree};
+    }
+    return read;
 }
 
 void summarizeGroups(const std::vector<GroupSample>& groups, DataFormatCode format,

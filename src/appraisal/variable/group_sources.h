@@ -80,6 +80,15 @@ Result<GroupsRead> readGroups(const GroupSourceRequest& request, long count,
                               const std::vector<state::StratumSizes>& universeFileSizes,
                               StratifiedRunDialogs& dialogs, const GroupSourceRules& rules);
 
+// Reads the groups as readGroups does, then keeps the data summary in `summary` and shows it
+// (a summary closed with the run's end ends it quietly); data that hold another number of groups
+// than `count` are then refused with `disagree`.
+Result<GroupsRead> readSummarizedGroups(const GroupSourceRequest& request, long count,
+                                        const std::vector<state::StratumSizes>& universeFileSizes,
+                                        StratifiedRunDialogs& dialogs,
+                                        const GroupSourceRules& rules, const char* disagree,
+                                        state::VariableResultsState& summary);
+
 // The data summary over all groups: sample size, sums and nonzero count (of the values for a
 // one-column format, of the differences for a two-column one).
 void summarizeGroups(const std::vector<GroupSample>& groups, state::DataFormatCode format,

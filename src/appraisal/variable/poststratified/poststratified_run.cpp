@@ -1,10 +1,9 @@
 #include "appraisal/variable/poststratified/poststratified_run.h"
 
 #include "appraisal/variable/poststratified/poststratified_report.h"
+#include "appraisal/variable/results_arrays.h"
+#include "appraisal/variable/run_steps.h"
 #include "datasources/free_form_text_reader.h"
-#include "reports/report_run.h"
-
-#include <charconv>
 
 namespace tolvane::appraisal::variable {
 
@@ -30,13 +29,7 @@ GroupSourceRules poststrataSourceRules() {
 
 void resetResults(state::ProgramState& state, long strata) {
     auto& v = state.variable;
-    const std::size_t groups = static_cast<std::size_t>(strata > 0 ? strata : 0) + 1;
-    for (auto* table : {&v.PointEstimate, &v.GroupMean, &v.GroupStdDev, &v.GroupStdErr,
-                        &v.GroupSkewness, &v.GroupKurtosis, &v.LowerLimit80, &v.LowerLimit90,
-                        &v.LowerLimit95, &v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95,
-                        &v.PrecisionAmount80, &v.PrecisionAmount90, &v.PrecisionAmount95}) {
-        table->reset(groups);
-    }
+    resetGroupKindResults(v, static_cast<std::size_t>(strata > 0 ? strata : 0) + 1);
     v.GroupSampleSize = {};
     v.GroupUniverseSize = {};
 }
@@ -44,24 +37,8 @@ void resetResults(state::ProgramState& state, long strata) {
 } // namespace
 
 Result<long> parsePoststrataCount(const std::string& text) {
-    if (text.empty()) {
-        return Error{kPoststrataEnterNumber};
-    }
-    long count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error == std::errc::result_out_of_range) {
-        return Error{kPoststrataMaximum};
-    }
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return Error{kPoststrataEnterNumber};
-    }
-    if (count > kMaxPoststrata) {
-        return Error{kPoststrataMaximum};
-    }
-    if (count < kMinPoststrata) {
-        return Error{kPoststrataAboveOne};
-    }
-    return count;
+    return parseCountBox(text, kMinPoststrata, kMaxPoststrata,
+                         {kPoststrataEnterNumber, kPoststrataAboveOne, kPoststrataMaximum});
 }
 
 Result<PoststratifiedResults> runPoststratifiedAppraisal(const PoststratifiedRequest& request,
@@ -85,49 +62,29 @@ Result<PoststratifiedResults> runPoststratifiedAppraisal(const PoststratifiedReq
     }
     const auto report = poststratifiedReportRequest(request.device, request.reportFileName, printer,
                                                     request.auditName, request.source.dataPath);
-    if (auto check = reports::checkReportRequest(report); !check) {
-        return Error{check.error()};
+    if (auto taken = takeReportOutput(report, state, state::InputCallerCode::Poststratified);
+        !taken) {
+        return Error{taken.error()};
     }
-    state.InputCaller = state::InputCallerCode::Poststratified;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
     state.DataFormat = request.source.format;
 
-    auto read = readGroups(request.source, *strata, state.stratified.UniverseFileSizes, dialogs,
-                           poststrataSourceRules());
+    auto read =
+        readSummarizedGroups(request.source, *strata, state.stratified.UniverseFileSizes, dialogs,
+                             poststrataSourceRules(), kPoststrataDisagree, state.variable);
     if (!read) {
         return Error{read.error()};
     }
-    summarizeGroups(read->groups, request.source.format, state.variable);
-    if (!dialogs.showDataSummary()) {
-        return Error{""};
-    }
-    if (static_cast<long>(read->groups.size()) != *strata) {
-        return Error{kPoststrataDisagree};
-    }
-    const PoststratifiedResults results =
-        estimatePoststratified(read->groups, read->sizes, request.source.format);
-    if (auto written = reports::writeReport(report,
-                                            [&](reports::ReportWriter& writer) {
-                                                writePoststratifiedReportBody(writer, results,
-                                                                              request.extent);
-                                            });
-        !written) {
-        return Error{written.error()};
-    }
-    storePoststratifiedResults(results, state);
-    return results;
+    return reportAndStore(
+        report, estimatePoststratified(read->groups, read->sizes, request.source.format), state,
+        [&](reports::ReportWriter& writer, const PoststratifiedResults& results) {
+            writePoststratifiedReportBody(writer, results, request.extent);
+        },
+        storePoststratifiedResults);
 }
 
 void storePoststratifiedResults(const PoststratifiedResults& r, state::ProgramState& state) {
     resetResults(state, static_cast<long>(r.strata.size()));
     auto& v = state.variable;
-    state::GroupKindTable* lower[3] = {&v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95};
-    state::GroupKindTable* upper[3] = {&v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95};
-    state::GroupKindTable* amount[3] = {&v.PrecisionAmount80, &v.PrecisionAmount90,
-                                        &v.PrecisionAmount95};
     for (std::size_t h = 1; h <= r.strata.size(); ++h) {
         const Poststratum& s = r.strata[h - 1];
         v.GroupSampleSize.at(h) = static_cast<long>(s.sampleSize);
@@ -138,11 +95,7 @@ void storePoststratifiedResults(const PoststratifiedResults& r, state::ProgramSt
             v.GroupMean.at(h, k) = e.mean;
             v.GroupStdDev.at(h, k) = e.stdDev;
             v.GroupStdErr.at(h, k) = e.stdErr;
-            for (std::size_t l = 0; l < 3; ++l) {
-                lower[l]->at(h, k) = e.lowerLimit[l];
-                upper[l]->at(h, k) = e.upperLimit[l];
-                amount[l]->at(h, k) = e.precision[l];
-            }
+            storeLevels(v, h, k, e.lowerLimit, e.upperLimit, e.precision);
         }
     }
     v.GroupSampleSize.at(0) = static_cast<long>(r.sampleSize);
@@ -151,11 +104,7 @@ void storePoststratifiedResults(const PoststratifiedResults& r, state::ProgramSt
         const PoststratifiedKindTotal& o = r.overall[k - 1];
         v.PointEstimate.at(0, k) = o.pointEstimate;
         v.GroupStdErr.at(0, k) = o.stdErr;
-        for (std::size_t l = 0; l < 3; ++l) {
-            lower[l]->at(0, k) = o.lowerLimit[l];
-            upper[l]->at(0, k) = o.upperLimit[l];
-            amount[l]->at(0, k) = o.precision[l];
-        }
+        storeLevels(v, 0, k, o.lowerLimit, o.upperLimit, o.precision);
     }
 }
 

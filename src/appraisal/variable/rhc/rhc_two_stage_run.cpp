@@ -3,6 +3,7 @@
 #include "appraisal/variable/group_splitter.h"
 #include "appraisal/variable/results_arrays.h"
 #include "appraisal/variable/rhc/rhc_two_stage_report.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_text_input.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
@@ -11,7 +12,6 @@
 #include "platform/database/database.h"
 #include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
-#include "reports/report_run.h"
 
 #include <cmath>
 #include <memory>
@@ -111,31 +111,23 @@ Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
 
 Result<RhcSample> readWorkbook(const RhcTwoStageRequest& request, long n,
                                RhcTwoStageRunDialogs& dialogs) {
-    auto workbook = platform::workbook::openWorkbook(request.dataPath);
-    if (!workbook) {
-        return Error{datasources::kCannotOpenInputFile};
-    }
-    const auto layout = dialogs.askExcelLayout();
-    if (!layout) {
-        return Error{""};
-    }
-    auto unitSheet = (*workbook)->sheet(layout->unitSheet);
-    if (!unitSheet) {
-        return Error{unitSheet.error()};
-    }
-    auto units = datasources::readRhcPrimaryUnitSheet(**unitSheet, layout->unitCells, n);
-    if (!units) {
-        return Error{units.error()};
-    }
-    auto reader =
-        datasources::openDataSheetReader(**workbook, layout->dataSheet, layout->firstValueCell,
-                                         state::valueColumnCount(request.format) == 2
-                                             ? std::optional<std::string>(layout->secondValueCell)
-                                             : std::nullopt);
-    if (!reader) {
-        return Error{reader.error()};
-    }
-    return splitItems(**reader, request.format, std::move(*units), "row");
+    return readWorkbookWithLayout(
+        request.dataPath, [&] { return dialogs.askExcelLayout(); },
+        [&](platform::workbook::Workbook& workbook, const auto& layout) -> Result<RhcSample> {
+            auto unitSheet = workbook.sheet(layout.unitSheet);
+            if (!unitSheet) {
+                return Error{unitSheet.error()};
+            }
+            auto units = datasources::readRhcPrimaryUnitSheet(**unitSheet, layout.unitCells, n);
+            if (!units) {
+                return Error{units.error()};
+            }
+            auto reader = openLayoutDataSheet(workbook, layout, request.format);
+            if (!reader) {
+                return Error{reader.error()};
+            }
+            return splitItems(**reader, request.format, std::move(*units), "row");
+        });
 }
 
 Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {
@@ -230,11 +222,7 @@ Result<RhcTwoStageResults> runRhcTwoStageAppraisal(const RhcTwoStageRequest& req
                                                    RhcTwoStageRunDialogs& dialogs,
                                                    platform::PrinterSink* printer,
                                                    state::ProgramState& state) {
-    state.InputCaller = state::InputCallerCode::RhcTwoStage;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
+    takeRunOutput(state, state::InputCallerCode::RhcTwoStage, request.device, printer);
     if (!request.dataFileChosen) {
         return Error{kRhcDataFileNotSpecified};
     }
@@ -270,16 +258,12 @@ Result<RhcTwoStageResults> runRhcTwoStageAppraisal(const RhcTwoStageRequest& req
     if (!results) {
         return Error{results.error()};
     }
-    if (auto written = reports::writeReport(report,
-                                            [&](reports::ReportWriter& writer) {
-                                                writeRhcTwoStageReportBody(
-                                                    writer, *results, request.auditName, unitFile);
-                                            });
-        !written) {
-        return Error{written.error()};
-    }
-    storeRhcTwoStageResults(*results, state);
-    return results;
+    return reportAndStore(
+        report, std::move(*results), state,
+        [&](reports::ReportWriter& writer, const RhcTwoStageResults& estimated) {
+            writeRhcTwoStageReportBody(writer, estimated, request.auditName, unitFile);
+        },
+        storeRhcTwoStageResults);
 }
 
 void storeRhcDataSummary(const std::vector<GroupSample>& samples, state::DataFormatCode format,

@@ -5,6 +5,7 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_sample.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_text_input.h"
 #include "datasources/free_form_text_reader.h"
 #include "platform/basic/leading_number.h"
@@ -20,6 +21,17 @@ struct RHCThreeStageSample {
     RHCThreeStageDesign design;
     std::vector<GroupSample> samples;
 };
+
+// The sample of `source` cut into the secondary units of `design`, which is taken over only once
+// the cut is done: the source's messages may read it until then.
+Result<RHCThreeStageSample> cutSample(datasources::SampleRecordSource& source,
+                                      state::DataFormatCode format, RHCThreeStageDesign&& design) {
+    auto samples = splitRHCThreeStageSample(source, format, design);
+    if (!samples) {
+        return Error{samples.error()};
+    }
+    return RHCThreeStageSample{std::move(design), std::move(*samples)};
+}
 
 Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n,
                                      RHCThreeStageRunDialogs& dialogs) {
@@ -49,36 +61,25 @@ Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n
                (s == 0 ? std::string() : ", an item of " + secondaryUnitName(described, s)) +
                ", is not a valid numeric value.";
     });
-    auto samples = splitRHCThreeStageSample(reader, request.format, *design);
-    if (!samples) {
-        return Error{samples.error()};
-    }
-    return RHCThreeStageSample{std::move(*design), std::move(*samples)};
+    return cutSample(reader, request.format, std::move(*design));
 }
 
 Result<RHCThreeStageSample> readWorkbook(const RHCThreeStageRequest& request, long n,
                                          RHCThreeStageRunDialogs& dialogs) {
-    auto workbook = platform::workbook::openWorkbook(request.dataPath);
-    if (!workbook) {
-        return Error{datasources::kCannotOpenInputFile};
-    }
-    const auto layout = dialogs.askExcelLayout();
-    if (!layout) {
-        return Error{""};
-    }
-    auto design = readRHCUnitSheet(**workbook, *layout, n);
-    if (!design) {
-        return Error{design.error()};
-    }
-    auto reader = openRHCSampleSheet(**workbook, *layout, request.format);
-    if (!reader) {
-        return Error{reader.error()};
-    }
-    auto samples = splitRHCThreeStageSample(**reader, request.format, *design);
-    if (!samples) {
-        return Error{samples.error()};
-    }
-    return RHCThreeStageSample{std::move(*design), std::move(*samples)};
+    return readWorkbookWithLayout(
+        request.dataPath, [&] { return dialogs.askExcelLayout(); },
+        [&](platform::workbook::Workbook& workbook,
+            const auto& layout) -> Result<RHCThreeStageSample> {
+            auto design = readRHCUnitSheet(workbook, layout, n);
+            if (!design) {
+                return Error{design.error()};
+            }
+            auto reader = openRHCSampleSheet(workbook, layout, request.format);
+            if (!reader) {
+                return Error{reader.error()};
+            }
+            return cutSample(**reader, request.format, std::move(*design));
+        });
 }
 
 Result<RHCThreeStageSample> readDatabase(const RHCThreeStageRequest& request, long n) {
@@ -95,11 +96,7 @@ Result<RHCThreeStageSample> readDatabase(const RHCThreeStageRequest& request, lo
     if (!reader) {
         return Error{reader.error()};
     }
-    auto samples = splitRHCThreeStageSample(**reader, request.format, *design);
-    if (!samples) {
-        return Error{samples.error()};
-    }
-    return RHCThreeStageSample{std::move(*design), std::move(*samples)};
+    return cutSample(**reader, request.format, std::move(*design));
 }
 
 Result<RHCThreeStageSample> readSample(const RHCThreeStageRequest& request, long n,
@@ -136,11 +133,7 @@ Result<RHCThreeStageResults> runRHCThreeStageAppraisal(const RHCThreeStageReques
                                                        RHCThreeStageRunDialogs& dialogs,
                                                        platform::PrinterSink* printer,
                                                        state::ProgramState& state) {
-    state.InputCaller = state::InputCallerCode::RhcThreeStage;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
+    takeRunOutput(state, state::InputCallerCode::RhcThreeStage, request.device, printer);
     if (!request.dataFileChosen) {
         return Error{kRHCDataFileNotSpecified};
     }
@@ -175,17 +168,15 @@ Result<RHCThreeStageResults> runRHCThreeStageAppraisal(const RHCThreeStageReques
     if (textSource) {
         files.unitFileName = request.unitPath;
     }
-    if (auto written = reports::writeReport(report,
-                                            [&](reports::ReportWriter& writer) {
-                                                writeRHCThreeStageReportBody(writer, *results,
-                                                                             files);
-                                            });
-        !written) {
-        return Error{written.error()};
-    }
-    storeRHCThreeStageResults(*results, state);
-    state.rhcThreeStage.DataFileName = request.dataPath;
-    return results;
+    return reportAndStore(
+        report, std::move(*results), state,
+        [&](reports::ReportWriter& writer, const RHCThreeStageResults& estimated) {
+            writeRHCThreeStageReportBody(writer, estimated, files);
+        },
+        [&](const RHCThreeStageResults& estimated, state::ProgramState& kept) {
+            storeRHCThreeStageResults(estimated, kept);
+            kept.rhcThreeStage.DataFileName = request.dataPath;
+        });
 }
 
 } // namespace tolvane::appraisal::variable

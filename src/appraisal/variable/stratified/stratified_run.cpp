@@ -1,8 +1,8 @@
 #include "appraisal/variable/stratified/stratified_run.h"
 
-#include "reports/report_run.h"
+#include "appraisal/variable/results_arrays.h"
+#include "appraisal/variable/run_steps.h"
 
-#include <charconv>
 #include <memory>
 
 namespace tolvane::appraisal::variable {
@@ -41,38 +41,16 @@ GroupSourceRequest sourceOf(const StratifiedRequest& request) {
 }
 
 void resetResults(state::ProgramState& state, long strata) {
-    auto& v = state.variable;
     const std::size_t groups = static_cast<std::size_t>(strata > 0 ? strata : 0) + 1;
-    for (auto* table : {&v.PointEstimate, &v.GroupMean, &v.GroupStdDev, &v.GroupStdErr,
-                        &v.GroupSkewness, &v.GroupKurtosis, &v.LowerLimit80, &v.LowerLimit90,
-                        &v.LowerLimit95, &v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95,
-                        &v.PrecisionAmount80, &v.PrecisionAmount90, &v.PrecisionAmount95}) {
-        table->reset(groups);
-    }
+    resetGroupKindResults(state.variable, groups);
     state.stratified.StratumT.assign(groups, {0.0, 0.0, 0.0});
 }
 
 } // namespace
 
 Result<long> parseStrataCount(const std::string& text) {
-    if (text.empty()) {
-        return Error{kEnterNumberOfStrata};
-    }
-    long count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error == std::errc::result_out_of_range) {
-        return Error{kStrataAtMostFifty};
-    }
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return Error{kEnterNumberOfStrata};
-    }
-    if (count < kMinStrata) {
-        return Error{kStrataAtLeastTwo};
-    }
-    if (count > kMaxStrata) {
-        return Error{kStrataAtMostFifty};
-    }
-    return count;
+    return parseCountBox(text, kMinStrata, kMaxStrata,
+                         {kEnterNumberOfStrata, kStrataAtLeastTwo, kStrataAtMostFifty});
 }
 
 Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& request,
@@ -93,51 +71,31 @@ Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& reques
     }
     const auto report = stratifiedReportRequest(request.device, request.reportFileName, printer,
                                                 request.auditName, request.dataPath);
-    if (auto check = reports::checkReportRequest(report); !check) {
-        return Error{check.error()};
+    if (auto taken = takeReportOutput(report, state, state::InputCallerCode::Stratified); !taken) {
+        return Error{taken.error()};
     }
-    state.InputCaller = state::InputCallerCode::Stratified;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
     state.DataFormat = request.format;
 
-    auto read = readGroups(sourceOf(request), *strata, state.stratified.UniverseFileSizes, dialogs,
-                           strataSourceRules());
+    auto read = readSummarizedGroups(sourceOf(request), *strata, state.stratified.UniverseFileSizes,
+                                     dialogs, strataSourceRules(), kStrataDisagree, state.variable);
     if (!read) {
         return Error{read.error()};
-    }
-    summarizeGroups(read->groups, request.format, state.variable);
-    if (!dialogs.showDataSummary()) {
-        return Error{""};
-    }
-    if (static_cast<long>(read->groups.size()) != *strata) {
-        return Error{kStrataDisagree};
     }
     auto results = estimateStratified(read->groups, read->sizes, request.format);
     if (!results) {
         return Error{results.error()};
     }
-    if (auto written = reports::writeReport(report,
-                                            [&](reports::ReportWriter& writer) {
-                                                writeStratifiedReportBody(writer, *results,
-                                                                          request.extent);
-                                            });
-        !written) {
-        return Error{written.error()};
-    }
-    storeStratifiedResults(*results, state);
-    return results;
+    return reportAndStore(
+        report, std::move(*results), state,
+        [&](reports::ReportWriter& writer, const StratifiedResults& estimated) {
+            writeStratifiedReportBody(writer, estimated, request.extent);
+        },
+        storeStratifiedResults);
 }
 
 void storeStratifiedResults(const StratifiedResults& r, state::ProgramState& state) {
     resetResults(state, static_cast<long>(r.strata.size()));
     auto& v = state.variable;
-    state::GroupKindTable* lower[3] = {&v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95};
-    state::GroupKindTable* upper[3] = {&v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95};
-    state::GroupKindTable* amount[3] = {&v.PrecisionAmount80, &v.PrecisionAmount90,
-                                        &v.PrecisionAmount95};
     const std::size_t kinds = twoColumns(r.format) ? 3 : 1;
     for (std::size_t h = 1; h <= r.strata.size(); ++h) {
         const GroupEstimate& s = r.strata[h - 1];
@@ -152,11 +110,7 @@ void storeStratifiedResults(const StratifiedResults& r, state::ProgramState& sta
             v.GroupStdErr.at(h, k) = e.stdErr;
             v.GroupSkewness.at(h, k) = e.skewness;
             v.GroupKurtosis.at(h, k) = e.kurtosis;
-            for (std::size_t l = 0; l < 3; ++l) {
-                lower[l]->at(h, k) = e.lowerLimit[l];
-                upper[l]->at(h, k) = e.upperLimit[l];
-                amount[l]->at(h, k) = e.precisionAmount[l];
-            }
+            storeLevels(v, h, k, e.lowerLimit, e.upperLimit, e.precisionAmount);
         }
     }
     v.GroupSampleSize.at(0) = r.sampleSize;
@@ -165,11 +119,7 @@ void storeStratifiedResults(const StratifiedResults& r, state::ProgramState& sta
         const StratifiedKindTotal& o = r.overall[k - 1];
         v.PointEstimate.at(0, k) = o.pointEstimate;
         v.GroupStdErr.at(0, k) = o.stdErr;
-        for (std::size_t l = 0; l < 3; ++l) {
-            lower[l]->at(0, k) = o.lowerLimit[l];
-            upper[l]->at(0, k) = o.upperLimit[l];
-            amount[l]->at(0, k) = o.precision[l];
-        }
+        storeLevels(v, 0, k, o.lowerLimit, o.upperLimit, o.precision);
     }
     if (!r.strata.empty()) {
         const auto& last = r.strata.back().t;

@@ -1,10 +1,10 @@
 #include "appraisal/variable/stratified_cluster/cluster_run.h"
 
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "appraisal/variable/stratified_cluster/cluster_report.h"
 #include "platform/basic/leading_number.h"
 #include "platform/database/database.h"
-#include "reports/report_run.h"
 #include "stats/round_half_even.h"
 
 #include <cctype>
@@ -82,14 +82,10 @@ Result<ClusterRunResult> runStratifiedClusterAppraisal(const StratifiedClusterRe
     report.printer = printer;
     report.heading =
         stratifiedClusterReportHeader(request.auditName, request.dataPath, request.extent);
-    if (auto check = reports::checkReportRequest(report); !check) {
-        return Error{check.error()};
+    if (auto taken = takeReportOutput(report, state, state::InputCallerCode::StratifiedCluster);
+        !taken) {
+        return Error{taken.error()};
     }
-    state.InputCaller = state::InputCallerCode::StratifiedCluster;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
 
     auto sample = readSample(request, *strata, dialogs, state);
     if (!sample) {
@@ -102,16 +98,13 @@ Result<ClusterRunResult> runStratifiedClusterAppraisal(const StratifiedClusterRe
         !showable(e.itemsReviewed) || !showable(e.universeClusters)) {
         return Error{kClusterTooLarge};
     }
-    if (auto written = reports::writeReport(
-            report,
-            [&](reports::ReportWriter& writer) {
-                writeStratifiedClusterReportBody(writer, run.sample, run.estimate, request.extent);
-            });
-        !written) {
-        return Error{written.error()};
-    }
-    storeStratifiedClusterResults(run, state);
-    return run;
+    return reportAndStore(
+        report, std::move(run), state,
+        [&](reports::ReportWriter& writer, const ClusterRunResult& result) {
+            writeStratifiedClusterReportBody(writer, result.sample, result.estimate,
+                                             request.extent);
+        },
+        storeStratifiedClusterResults);
 }
 
 void storeStratifiedClusterResults(const ClusterRunResult& run, state::ProgramState& state) {

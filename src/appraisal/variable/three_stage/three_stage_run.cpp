@@ -2,6 +2,7 @@
 
 #include "appraisal/variable/group_splitter.h"
 #include "appraisal/variable/results_arrays.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_text_input.h"
 #include "appraisal/variable/three_stage/three_stage_report.h"
 #include "datasources/access_field_reader.h"
@@ -12,7 +13,6 @@
 #include "platform/database/database.h"
 #include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
-#include "reports/report_run.h"
 #include "stats/round_half_even.h"
 
 #include <algorithm>
@@ -139,30 +139,23 @@ Result<ThreeStageSample> readText(const ThreeStageRequest& request, long n,
 
 Result<ThreeStageSample> readWorkbook(const ThreeStageRequest& request, long n,
                                       ThreeStageRunDialogs& dialogs) {
-    auto workbook = platform::workbook::openWorkbook(request.primaryPath);
-    if (!workbook) {
-        return Error{datasources::kCannotOpenInputFile};
-    }
-    const auto layout = dialogs.askExcelLayout();
-    if (!layout) {
-        return Error{""};
-    }
-    auto units = datasources::readThreeStageUnitSheets(**workbook, layout->units, n);
-    if (!units) {
-        return Error{units.error()};
-    }
-    if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
-        return Error{checked.error()};
-    }
-    auto reader =
-        datasources::openDataSheetReader(**workbook, layout->dataSheet, layout->firstValueCell,
-                                         state::valueColumnCount(request.format) == 2
-                                             ? std::optional<std::string>(layout->secondValueCell)
-                                             : std::nullopt);
-    if (!reader) {
-        return Error{reader.error()};
-    }
-    return splitItems(**reader, request.format, std::move(*units));
+    return readWorkbookWithLayout(
+        request.primaryPath, [&] { return dialogs.askExcelLayout(); },
+        [&](platform::workbook::Workbook& workbook,
+            const auto& layout) -> Result<ThreeStageSample> {
+            auto units = datasources::readThreeStageUnitSheets(workbook, layout.units, n);
+            if (!units) {
+                return Error{units.error()};
+            }
+            if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
+                return Error{checked.error()};
+            }
+            auto reader = openLayoutDataSheet(workbook, layout, request.format);
+            if (!reader) {
+                return Error{reader.error()};
+            }
+            return splitItems(**reader, request.format, std::move(*units));
+        });
 }
 
 std::string invalidValueMessage(long primaryUnit) {
@@ -277,14 +270,9 @@ Result<ThreeStageResults> runThreeStageAppraisal(const ThreeStageRequest& reques
         request.source == SampleSourceKind::TextFile ? request.dataPath : request.primaryPath;
     const auto report = threeStageReportRequest(request.device, request.reportFileName, printer,
                                                 request.auditName, dataFile, request.primaryPath);
-    if (auto check = reports::checkReportRequest(report); !check) {
-        return Error{check.error()};
+    if (auto taken = takeReportOutput(report, state, state::InputCallerCode::ThreeStage); !taken) {
+        return Error{taken.error()};
     }
-    state.InputCaller = state::InputCallerCode::ThreeStage;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
     state.DataFormat = request.format;
 
     auto read = readSample(request, n, dialogs);
@@ -296,16 +284,12 @@ Result<ThreeStageResults> runThreeStageAppraisal(const ThreeStageRequest& reques
     if (!results) {
         return Error{results.error()};
     }
-    if (auto written = reports::writeReport(report,
-                                            [&](reports::ReportWriter& writer) {
-                                                writeThreeStageReportBody(writer, *results,
-                                                                          request.extent);
-                                            });
-        !written) {
-        return Error{written.error()};
-    }
-    storeThreeStageResults(*results, state);
-    return results;
+    return reportAndStore(
+        report, std::move(*results), state,
+        [&](reports::ReportWriter& writer, const ThreeStageResults& estimated) {
+            writeThreeStageReportBody(writer, estimated, request.extent);
+        },
+        storeThreeStageResults);
 }
 
 void storeThreeStageResults(const ThreeStageResults& r, state::ProgramState& state) {

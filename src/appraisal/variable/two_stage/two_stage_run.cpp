@@ -1,8 +1,8 @@
 #include "appraisal/variable/two_stage/two_stage_run.h"
 
 #include "appraisal/variable/results_arrays.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/two_stage/two_stage_report.h"
-#include "reports/report_run.h"
 
 #include <charconv>
 #include <limits>
@@ -150,14 +150,9 @@ Result<TwoStageResults> runTwoStageAppraisal(const TwoStageRequest& request,
     }
     const auto report = twoStageReportRequest(request.device, request.reportFileName, printer,
                                               request.auditName, request.source.dataPath);
-    if (auto check = reports::checkReportRequest(report); !check) {
-        return Error{check.error()};
+    if (auto taken = takeReportOutput(report, state, state::InputCallerCode::TwoStage); !taken) {
+        return Error{taken.error()};
     }
-    state.InputCaller = state::InputCallerCode::TwoStage;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
     state.DataFormat = request.source.format;
 
     const GroupSourceRules rules = primaryUnitRules();
@@ -176,16 +171,10 @@ Result<TwoStageResults> runTwoStageAppraisal(const TwoStageRequest& request,
     if (!dialogs.showDataSummary()) {
         return Error{""};
     }
-    const TwoStageResults results = estimateTwoStage(
-        read->groups, read->sizes, request.source.format, counts->universe, counts->secondary);
-    if (auto written = reports::writeReport(
-            report,
-            [&](reports::ReportWriter& writer) { writeTwoStageReportBody(writer, results); });
-        !written) {
-        return Error{written.error()};
-    }
-    storeTwoStageResults(results, state);
-    return results;
+    return reportAndStore(report,
+                          estimateTwoStage(read->groups, read->sizes, request.source.format,
+                                           counts->universe, counts->secondary),
+                          state, writeTwoStageReportBody, storeTwoStageResults);
 }
 
 void storeTwoStageResults(const TwoStageResults& r, state::ProgramState& state) {

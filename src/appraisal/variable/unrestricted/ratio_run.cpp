@@ -1,5 +1,6 @@
 #include "appraisal/variable/unrestricted/ratio_run.h"
 
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_list_reader.h"
@@ -85,10 +86,8 @@ Result<RatioRun> runRatioAppraisal(const RatioRequest& request, RatioRunDialogs&
     if (auto check = checkRatioInputs(request.inputs); !check) {
         return Error{check.error()};
     }
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.device;
+    // The caller stays the unrestricted appraisal's.
+    takeRunOutput(state, std::nullopt, request.device, printer);
     state.DataFormat = request.format;
 
     auto sample = readFromSource(request, dialogs, state);

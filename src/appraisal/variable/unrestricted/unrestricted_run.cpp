@@ -1,5 +1,6 @@
 #include "appraisal/variable/unrestricted/unrestricted_run.h"
 
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/unrestricted/unrestricted_report.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
@@ -78,11 +79,7 @@ Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& 
     if (auto check = checkUnrestrictedInputs(request.inputs); !check) {
         return Error{check.error()};
     }
-    state.InputCaller = state::InputCallerCode::Unrestricted;
-    if (printer != nullptr) {
-        reports::setReportFont(*printer);
-    }
-    state.OutputDevice = request.inputs.device;
+    takeRunOutput(state, state::InputCallerCode::Unrestricted, request.inputs.device, printer);
     state.DataFormat = request.format;
 
     auto sample = readFromSource(request, dialogs, state);
@@ -104,15 +101,12 @@ Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& 
     const auto report =
         unrestrictedReportRequest(request.inputs.device, request.inputs.reportFileName, printer,
                                   request.auditName, request.dataPath);
-    if (auto written = reports::writeReport(
-            report,
-            [&](reports::ReportWriter& writer) { writeUnrestrictedReportBody(writer, *results); });
-        !written) {
-        return Error{written.error()};
-    }
-    storeUnrestrictedResults(*results, state.variable);
-    state.variable.LastUnrestrictedRun = {request.auditName, request.format, request.dataPath};
-    return results;
+    return reportAndStore(report, std::move(*results), state, writeUnrestrictedReportBody,
+                          [&](const UnrestrictedResults& estimated, state::ProgramState& kept) {
+                              storeUnrestrictedResults(estimated, kept.variable);
+                              kept.variable.LastUnrestrictedRun = {
+                                  request.auditName, request.format, request.dataPath};
+                          });
 }
 
 } // namespace tolvane::appraisal::variable

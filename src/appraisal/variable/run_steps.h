@@ -1,0 +1,87 @@
+// The steps every variable appraisal run takes alike around its own reading and estimating:
+// checking the typed count box, taking the output once the checks pass, opening a workbook with
+// the layout the user chose, and writing the report before the results are kept.
+#pragma once
+
+#include "datasources/excel_cell_address_reader.h"
+#include "datasources/free_form_text_reader.h"
+#include "platform/printer_sink.h"
+#include "platform/result.h"
+#include "platform/workbook/workbook.h"
+#include "reports/report_run.h"
+#include "state/program_state.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace tolvane::appraisal::variable {
+
+// The messages of a whole-number count box (strata, poststrata).
+struct CountBoxMessages {
+    const char* enterNumber = ""; // empty, or not a whole number
+    const char* belowMinimum = "";
+    const char* aboveMaximum = ""; // also a number too long for any count
+};
+
+// The count typed in a box that takes digits only, from `minimum` to `maximum`.
+Result<long> parseCountBox(const std::string& text, long minimum, long maximum,
+                           const CountBoxMessages& messages);
+
+// Takes the run's output once its checks have passed: the caller that the input forms answer
+// to (none for a run that keeps the one before), the report font on the printer (when there is
+// one) and the output device.
+void takeRunOutput(state::ProgramState& state, std::optional<state::InputCallerCode> caller,
+                   state::OutputDeviceLetter device, platform::PrinterSink* printer);
+
+// Checks that `report` can be written (reports::checkReportRequest), then takes the run's output
+// for its device and printer (takeRunOutput).
+Status takeReportOutput(const reports::ReportRequest& report, state::ProgramState& state,
+                        state::InputCallerCode caller);
+
+// Opens the workbook at `path` ("The program cannot open your input file." when it cannot),
+// asks for its layout with `askLayout` (returning an optional layout; none ends the run quietly
+// with an empty message), then reads it with `read(workbook, layout)`, which returns a Result.
+template <typename AskLayout, typename Read>
+auto readWorkbookWithLayout(const std::string& path, AskLayout&& askLayout, Read&& read)
+    -> std::invoke_result_t<Read, platform::workbook::Workbook&,
+                            const typename std::invoke_result_t<AskLayout>::value_type&> {
+    auto book = platform::workbook::openWorkbook(path);
+    if (!book) {
+        return Error{datasources::kCannotOpenInputFile};
+    }
+    const auto layout = askLayout();
+    if (!layout) {
+        return Error{""};
+    }
+    return read(**book, *layout);
+}
+
+// The reader of the data sheet that a workbook layout names (its dataSheet, firstValueCell and
+// secondValueCell), the second value's cell taken only for a two-column format.
+template <typename Layout>
+auto openLayoutDataSheet(platform::workbook::Workbook& workbook, const Layout& layout,
+                         state::DataFormatCode format) {
+    return datasources::openDataSheetReader(workbook, layout.dataSheet, layout.firstValueCell,
+                                            state::valueColumnCount(format) == 2
+                                                ? std::optional<std::string>(layout.secondValueCell)
+                                                : std::nullopt);
+}
+
+// Writes the report of computed `results` (`body(writer, results)`), then keeps them with
+// `store(results, state)`; a report that cannot be written ends the run with its message and
+// keeps nothing.
+template <typename Results, typename Body, typename Store>
+Result<Results> reportAndStore(const reports::ReportRequest& report, Results results,
+                               state::ProgramState& state, Body&& body, Store&& store) {
+    if (auto written = reports::writeReport(
+            report, [&](reports::ReportWriter& writer) { body(writer, results); });
+        !written) {
+        return Error{written.error()};
+    }
+    store(results, state);
+    return results;
+}
+
+} // namespace tolvane::appraisal::variable

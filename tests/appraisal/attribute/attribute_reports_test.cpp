@@ -5,6 +5,8 @@
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
+#include "support/core/file_contents.h"
+#include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +19,12 @@
 using namespace tolvane::appraisal::attribute;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::OutputDeviceLetter;
+using tolvane::test_support::blanks;
+using tolvane::test_support::centred;
+using tolvane::test_support::readLines;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::vector<std::string> linesOf(const fs::path& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string centred(const std::string& text) {
-    return blanks((80 - static_cast<int>(text.size())) / 2 - 1) + text;
-}
 
 class AttributeReports : public testing::Test {
 protected:
@@ -97,7 +85,7 @@ TEST_F(AttributeReports, UnrestrictedTextFileLineByLine) {
         addLimitLines(expected, "UPPER LIMIT - QUANTITY", upper[i][0], upper[i][1]);
         expected.push_back("");
     }
-    EXPECT_EQ(linesOf(file), expected);
+    EXPECT_EQ(readLines(file), expected);
     EXPECT_FALSE(printer.touched());
 }
 
@@ -197,7 +185,7 @@ TEST_F(AttributeReports, StratifiedTextFileLineByLine) {
         blanks(15) + "PERCENT" + blanks(5) + "   8.424%" + blanks(7) + " 9.111%" + blanks(6) +
             " 9.707%",
     };
-    EXPECT_EQ(linesOf(file), expected);
+    EXPECT_EQ(readLines(file), expected);
 }
 
 TEST_F(AttributeReports, StratifiedPrintedPagesBreakAfter45Strata) {

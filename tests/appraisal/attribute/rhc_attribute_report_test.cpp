@@ -5,6 +5,7 @@
 #include "appraisal/attribute/rhc_two_stage_report.h"
 
 #include "platform/basic/clock.h"
+#include "support/core/file_contents.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
@@ -20,23 +21,12 @@ using namespace tolvane::appraisal::attribute;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::blanks;
 using tolvane::test_support::CapturedPrinter;
+using tolvane::test_support::centred;
 using tolvane::test_support::ending;
+using tolvane::test_support::readLines;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> linesOf(const fs::path& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string centred(const std::string& text) {
-    return blanks(std::max(0, (80 - static_cast<int>(text.size())) / 2 - 1)) + text;
-}
 
 class RhcAttributeReports : public testing::Test {
 protected:
@@ -155,7 +145,7 @@ TEST_F(RhcAttributeReports, TwoStageTextFileLineByLine) {
         kZLine,
         "",
     };
-    EXPECT_EQ(linesOf(r.reportFileName), expected);
+    EXPECT_EQ(readLines(r.reportFileName), expected);
 }
 
 TEST_F(RhcAttributeReports, TwoStagePrintedPages) {
@@ -194,7 +184,7 @@ TEST_F(RhcAttributeReports, TwoStagePrintedPages) {
 TEST_F(RhcAttributeReports, ThreeStageTextFileFigures) {
     const auto r = request(OutputDeviceLetter::TextFile);
     ASSERT_TRUE(writeRhcThreeStageReport(r, threeStageExample()));
-    const std::vector<std::string> lines = linesOf(r.reportFileName);
+    const std::vector<std::string> lines = readLines(r.reportFileName);
     ASSERT_GE(lines.size(), 70U);
     const std::vector<std::string> head = {
         centred("Windows TOLVANE"),

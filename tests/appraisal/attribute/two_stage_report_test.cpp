@@ -7,6 +7,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,13 @@
 using namespace tolvane::appraisal::attribute;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::OutputDeviceLetter;
+using tolvane::test_support::blanks;
+using tolvane::test_support::centred;
+using tolvane::test_support::field;
+using tolvane::test_support::readLines;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
-}
-
-std::string field(const std::string& text, int width) {
-    return blanks(width - static_cast<int>(text.size())) + text;
-}
-
-std::string centred(const std::string& text) {
-    return blanks((80 - static_cast<int>(text.size())) / 2 - 1) + text;
-}
 
 TwoStageAttributeAppraisal appraised(std::int64_t M, std::vector<UnitCounts> units) {
     TwoStageAttributeInputs in;

@@ -11,8 +11,19 @@
 
 namespace tolvane::test_support {
 
+// n blanks; none when n is not above 0.
 inline std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
+    return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
+
+// A text right-justified in a field of `width` columns.
+inline std::string field(const std::string& text, int width) {
+    return blanks(width - static_cast<int>(text.size())) + text;
+}
+
+// A heading centred on an 80-column line as the reports centre theirs.
+inline std::string centred(const std::string& text) {
+    return blanks((80 - static_cast<int>(text.size())) / 2 - 1) + text;
 }
 
 // A line holding each text so that it ends in the given column.

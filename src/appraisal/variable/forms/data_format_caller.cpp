@@ -12,8 +12,9 @@ DataFormatCaller::DataFormatCaller(ui::TolvaneForm& form) : form_(form) {}
 DataFormatCaller::~DataFormatCaller() = default;
 
 void DataFormatCaller::createDataFormatChoice(double left, double top,
-                                              std::function<bool()> accessSource) {
-    const DataFormatFrame made = createDataFormatFrame(form_, left, top);
+                                              std::function<bool()> accessSource,
+                                              const DataFormatFrameDesign& design) {
+    const DataFormatFrame made = createDataFormatFrame(form_, left, top, design);
     fradata = made.frame;
     optexam = made.options[0];
     optaud = made.options[1];

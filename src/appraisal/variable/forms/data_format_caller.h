@@ -1,10 +1,10 @@
-// The part of a computing form of the stratified family that the data-source forms talk to: its
+// The part of a variable appraisal's computing form that the data-source forms talk to: its
 // "Data File Format" frame with the six options, the Access lock on them, and the
 // DataSourceCaller answers that follow from them.  A computing form derives from it beside
-// ui::TolvaneForm and adds its own next step (showContinueStep):
+// VariableComputingForm and adds its own next step (showContinueStep):
 //
-//   class frmVarStrat : public ui::TolvaneForm, public DataFormatCaller { ... };
-//   frmVarStrat::frmVarStrat() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
+//   class frmVarStrat : public VariableComputingForm, public DataFormatCaller { ... };
+//   frmVarStrat::frmVarStrat() : ..., DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
 //       createDataFormatChoice(240, 1440, [] { return ...optAccess->isChecked(); });
 //   }
 #pragma once
@@ -46,7 +46,8 @@ public:
 protected:
     // Builds the frame and its options at their place in twips; while `accessSource()` answers
     // true a press on an option is refused with the Access message.
-    void createDataFormatChoice(double left, double top, std::function<bool()> accessSource);
+    void createDataFormatChoice(double left, double top, std::function<bool()> accessSource,
+                                const DataFormatFrameDesign& design = {});
 
 private:
     ui::TolvaneForm& form_;

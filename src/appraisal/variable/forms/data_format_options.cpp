@@ -12,7 +12,8 @@ namespace tolvane::appraisal::variable::forms {
 
 using state::DataFormatCode;
 
-DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top) {
+DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top,
+                                      const DataFormatFrameDesign& design) {
     struct Option {
         const char* name;
         const char* caption;
@@ -27,15 +28,20 @@ DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top) 
         {"optauddiff", "Audited and Difference Values", "Audited and difference values"},
     };
     DataFormatFrame made;
-    made.frame = ui::placeControl<QGroupBox>(&parent, "fradata", left, top, 6480, 2280);
+    made.frame =
+        ui::placeControl<QGroupBox>(&parent, "fradata", left, top, design.width, design.height);
     made.frame->setTitle(QStringLiteral("Data File Format"));
     made.frame->setToolTip(QStringLiteral("Format of data file"));
     for (std::size_t i = 0; i < 6; ++i) {
         const bool right = i >= 3;
         auto* button = ui::placeControl<QRadioButton>(
             made.frame, kOptions[i].name, QString::fromLatin1(kOptions[i].caption),
-            right ? 3240 : 240, 360 + 600 * static_cast<double>(i % 3), right ? 3120 : 2880, 300);
-        button->setToolTip(QString::fromLatin1(kOptions[i].tip));
+            right ? design.rightLeft : 240,
+            design.firstTop + design.rowStep * static_cast<double>(i % 3),
+            right ? design.rightWidth : design.leftWidth, 300);
+        if (design.optionToolTips) {
+            button->setToolTip(QString::fromLatin1(kOptions[i].tip));
+        }
         made.options[i] = button;
     }
     return made;

@@ -15,14 +15,27 @@ class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
 
-// The "Data File Format" frame `fradata` ("Format of data file") 6480 x 2280 twips at its place
-// on `parent`, with the six options in code order: the one-column formats on the left, the
-// two-column formats on the right, each with its tool tip.
+// The size of the "Data File Format" frame and where its options stand, in twips: the
+// one-column formats in the left column, the two-column formats in the right one, row by row.
+struct DataFormatFrameDesign {
+    double width = 6480;
+    double height = 2280;
+    double leftWidth = 2880;  // the left column's options
+    double rightLeft = 3240;  // where the right column starts
+    double rightWidth = 3120; // the right column's options
+    double firstTop = 360;    // the first row
+    double rowStep = 600;     // from one row to the next
+    bool optionToolTips = true;
+};
+
+// The "Data File Format" frame `fradata` ("Format of data file") at its place on `parent`, with
+// the six options in code order, each with its tool tip unless the design leaves them out.
 struct DataFormatFrame {
     QGroupBox* frame = nullptr;
     std::array<QRadioButton*, 6> options{};
 };
-DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top);
+DataFormatFrame createDataFormatFrame(QWidget& parent, double left, double top,
+                                      const DataFormatFrameDesign& design = {});
 
 class DataFormatOptions {
 public:

@@ -2,7 +2,7 @@
 // the unit file, the grid, CONTINUE with the report to a text file and the printer, the results
 // form, "Previous Screen" and "Main Menu", and the messages for damaged files.  The figures are
 // those of the appraisals' worked examples (rhc_attribute_appraisal_test.cpp).
-#include "support/forms/form_test.h"
+#include "support/forms/grid_form_test.h"
 
 #include "appraisal/attribute/forms/frmAttrRHC2Stage.h"
 #include "appraisal/attribute/forms/frmAttrRHC3Stage.h"
@@ -15,23 +15,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute::forms;
-using tolvane::testsupport::FormTest;
 
-class AttrRhcFormTest : public FormTest {
+class AttrRhcFormTest : public testsupport::GridFormTest {
 protected:
-    ui::EditableGrid& grid(QObject& form) { return control<ui::EditableGrid>(form, "MSFlexGrid1"); }
-    QString text(QObject& form, const char* name) {
-        return control<QLineEdit>(form, QString::fromLatin1(name)).text();
-    }
-    bool shown(QObject& form, const char* name) {
-        return control<QWidget>(form, QString::fromLatin1(name)).isVisible();
-    }
     void openFiles(QObject& form, const QString& data, const QString& units) {
         answerNextFileDialog(fixture("rhc_attribute/" + data));
         click(control<QPushButton>(form, "cmdOpenData"));
@@ -47,8 +38,6 @@ protected:
         click(control<QPushButton>(form, "Command7"));
         return fileLines(report);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(AttrRhcFormTest, TwoStageFromTheMenuThroughBothFilesToTheResults) {

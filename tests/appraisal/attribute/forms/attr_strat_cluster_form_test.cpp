@@ -6,27 +6,24 @@
 #include "appraisal/attribute/forms/frmOutAttrStratCluster.h"
 #include "platform/ui/editable_grid.h"
 #include "state/program_state.h"
-#include "support/forms/form_test.h"
+#include "support/forms/grid_form_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using namespace tolvane::appraisal::attribute::forms;
-using tolvane::testsupport::FormTest;
 
 QString held(const QString& id) {
     return id + QString(25 - id.size(), QLatin1Char(' '));
 }
 
-class AttrStratClusterFormTest : public FormTest {
+class AttrStratClusterFormTest : public testsupport::GridFormTest {
 protected:
     frmAttrStratCluster& openAndRead(const QString& file) {
         auto& form = openFromMenu<frmAttrStratCluster>("mnuattrstrcluster");
@@ -36,15 +33,6 @@ protected:
         click(*form.cmdReadFile);
         return form;
     }
-
-    void clickCell(frmAttrStratCluster& form, int row, int col) {
-        ui::EditableGrid& g = *form.MSFlexGrid1;
-        g.scrollTo(g.model()->index(row - 1, col));
-        const QRect rect = g.visualItemRect(g.item(row - 1, col));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(AttrStratClusterFormTest, ReadCorrectSaveReadBackAndAppraise) {

@@ -1,7 +1,7 @@
 // The stratified attribute appraisal driven from its menu item: the strata count, data typed
 // into the grid through the floating editor, a data file read, edited and saved, each output
 // device, the report lines and the results forms.
-#include "support/forms/form_test.h"
+#include "support/forms/grid_form_test.h"
 
 #include "appraisal/attribute/forms/frmAttrStrat.h"
 #include "appraisal/attribute/forms/frmOutStratAppr.h"
@@ -19,8 +19,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTextStream>
 
 #include <algorithm>
@@ -30,14 +28,10 @@ namespace {
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using namespace tolvane::appraisal::attribute::forms;
-using tolvane::testsupport::FormTest;
+using tolvane::testsupport::GridFormTest;
 
-class AttrStratFormTest : public FormTest {
+class AttrStratFormTest : public GridFormTest {
 protected:
-    ui::EditableGrid& grid(frmAttrStrat& form) {
-        return control<ui::EditableGrid>(form, "MSFlexGrid1");
-    }
-
     void setCount(frmAttrStrat& form, const QString& count) {
         auto& strata = control<QLineEdit>(form, "txtstrata");
         strata.clear();
@@ -45,33 +39,6 @@ protected:
         leave(strata);
         click(control<QPushButton>(form, "cmdcontinue"));
     }
-
-    // Clicks a cell of the grid and types into the floating editor.
-    void typeInCell(frmAttrStrat& form, int row, int col, const QString& text) {
-        ui::EditableGrid& g = grid(form);
-        g.scrollTo(g.model()->index(row - 1, col));
-        const QRect rect = g.visualItemRect(g.item(row - 1, col));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rect.center());
-        auto& editor = control<QLineEdit>(form, "Text1");
-        EXPECT_TRUE(editor.isVisible());
-        editor.selectAll();
-        pressKey(editor, Qt::Key_Backspace);
-        type(editor, text);
-    }
-
-    void typeStrata(frmAttrStrat& form, const std::vector<std::array<const char*, 3>>& rows) {
-        for (std::size_t h = 0; h < rows.size(); ++h) {
-            for (int c = 0; c < 3; ++c) {
-                typeInCell(form, static_cast<int>(h) + 1, c + 1, QString::fromLatin1(rows[h][c]));
-            }
-        }
-    }
-
-    QString text(QObject& form, const char* name) {
-        return control<QLineEdit>(form, QString::fromLatin1(name)).text();
-    }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(AttrStratFormTest, StrataCountChecks) {
@@ -96,7 +63,7 @@ TEST_F(AttrStratFormTest, TypedDataStoredByDoneSavedAndAppraised) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     type(control<QLineEdit>(form, "txtauditname"), "Strata audit");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     // While the edit is not stored, nothing acts on older values.
     EXPECT_FALSE(control<QPushButton>(form, "Command7").isVisible());
     EXPECT_FALSE(control<QPushButton>(form, "cmdPrintData").isVisible());
@@ -147,7 +114,7 @@ TEST_F(AttrStratFormTest, TypedDataStoredByDoneSavedAndAppraised) {
 TEST_F(AttrStratFormTest, ACancelledSaveWritesNothing) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     const QString saved = folder.filePath("first.dat");
     answerNextFileDialog(saved);
@@ -203,7 +170,7 @@ TEST_F(AttrStratFormTest, DataFileReadEditedSavedAndPrinted) {
 TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     answerNextFileDialog(fixture("attribute/fractional-sample-size.txt"));
     click(control<QRadioButton>(form, "optyes"));
@@ -224,12 +191,12 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
 TEST_F(AttrStratFormTest, DoneRefusesMissingAndOversizedValues) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "3");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     EXPECT_EQ(messageTexts().back(), "Data missing for stratum 2");
     EXPECT_EQ(grid(form).textMatrix(1, 1), "1,000");
     typeInCell(form, 2, 2, "100");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}, {"99999999999", "10", "1"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}, {"99999999999", "10", "1"}});
     click(control<QPushButton>(form, "cmdDONE"));
     EXPECT_EQ(messageTexts().back(),
               "A value entered for stratum 3 exceeds the maximum allowable value.");
@@ -239,7 +206,7 @@ TEST_F(AttrStratFormTest, DoneRefusesMissingAndOversizedValues) {
 TEST_F(AttrStratFormTest, ContinueRefusesStrataThatWouldDivideByZero) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "1", "0"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "1", "0"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     click(control<QPushButton>(form, "Command7"));
     EXPECT_EQ(messageTexts().back(), "The sample size must be at least 2 for stratum  1");
@@ -252,7 +219,7 @@ TEST_F(AttrStratFormTest, ContinueRefusesStrataThatWouldDivideByZero) {
 TEST_F(AttrStratFormTest, ANewCountRenewsTheStoredValuesAndKeepsTheTypedCells) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     auto& strata = control<QLineEdit>(form, "txtstrata");
     focus(strata);
@@ -274,7 +241,7 @@ TEST_F(AttrStratFormTest, ANewCountRenewsTheStoredValuesAndKeepsTheTypedCells) {
     EXPECT_FALSE(control<QPushButton>(form, "Command7").isVisible());
 
     // Typed but not yet stored by DONE: kept too, and a smaller count keeps the rows it has.
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}, {"3000", "150", "6"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}, {"3000", "150", "6"}});
     strata.clear();
     type(strata, "2");
     leave(strata);
@@ -289,7 +256,7 @@ TEST_F(AttrStratFormTest, ResultsKeepTheLabelsOfTheirRun) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     type(control<QLineEdit>(form, "txtauditname"), "First");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     click(control<QPushButton>(form, "Command7"));
     auto& results = ui::forms::get<frmOutStratAppr>();
@@ -312,7 +279,7 @@ TEST_F(AttrStratFormTest, ResultsKeepTheLabelsOfTheirRun) {
 TEST_F(AttrStratFormTest, TheSecondResultsFormHidesContinueOnItsWayBack) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     click(control<QPushButton>(form, "Command7"));
     auto& second = ui::forms::get<frmOutAttrStrat>();
@@ -327,7 +294,7 @@ TEST_F(AttrStratFormTest, TheSecondResultsFormHidesContinueOnItsWayBack) {
 TEST_F(AttrStratFormTest, AllOutputsAndScreenOnly) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "2");
-    typeStrata(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
+    typeRows(form, {{"1000", "50", "5"}, {"2000", "100", "4"}});
     click(control<QPushButton>(form, "cmdDONE"));
     click(control<QPushButton>(form, "Command7"));
     EXPECT_TRUE(printer().documents().empty());

@@ -3,7 +3,7 @@
 // results form with its list and buttons, the grid hint and the resets.  The figures are those
 // of the worked example (two strata, 10 % +- 2 % of 1,000 and 20 % +- 4 % of 3,000: 17.50 %,
 // SE 3.04 %, total 700, SE 122, limits 13.60 %-21.40 %, 544-856, 500-900, 462-938).
-#include "support/forms/form_test.h"
+#include "support/forms/grid_form_test.h"
 
 #include "appraisal/attribute/forms/frmAttrStratMulti.h"
 #include "appraisal/attribute/forms/frmBothLines.h"
@@ -19,8 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <array>
 
@@ -29,13 +27,13 @@ namespace {
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using namespace tolvane::appraisal::attribute::forms;
-using tolvane::testsupport::FormTest;
+using tolvane::testsupport::GridFormTest;
 
 QString right(const QString& text, int width) {
     return QString(std::max(0, width - static_cast<int>(text.size())), QLatin1Char(' ')) + text;
 }
 
-class AttrStratMultiFormTest : public FormTest {
+class AttrStratMultiFormTest : public GridFormTest {
 protected:
     frmAttrStratMulti& open(const QString& audit, const QString& strata) {
         auto& form = openFromMenu<frmAttrStratMulti>("mnuattrstrmulti");
@@ -48,26 +46,6 @@ protected:
         form.txtstrata->clear();
         type(*form.txtstrata, count);
         leave(*form.txtstrata);
-    }
-
-    // Clicks a cell of the grid and types into the floating editor.
-    void typeInCell(frmAttrStratMulti& form, int row, int col, const QString& text) {
-        ui::EditableGrid& g = *form.MSFlexGrid1;
-        g.scrollTo(g.model()->index(row - 1, col));
-        const QRect rect = g.visualItemRect(g.item(row - 1, col));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rect.center());
-        ASSERT_TRUE(form.Text1->isVisible());
-        form.Text1->selectAll();
-        pressKey(*form.Text1, Qt::Key_Backspace);
-        type(*form.Text1, text);
-    }
-
-    void typeStrata(frmAttrStratMulti& form, const std::vector<std::array<const char*, 3>>& rows) {
-        for (std::size_t h = 0; h < rows.size(); ++h) {
-            for (int c = 0; c < 3; ++c) {
-                typeInCell(form, static_cast<int>(h) + 1, c + 1, QString::fromLatin1(rows[h][c]));
-            }
-        }
     }
 
     QStringList listLines(const frmOutAttrStratMulti& results) {
@@ -98,8 +76,6 @@ protected:
                                                    "   2     20.00    4.00     3,000"}));
         EXPECT_EQ(results.Label14->text(), "Stratum  Estimate  Standard Error     Universe Size");
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(AttrStratMultiFormTest, TypedSavedPrintedAppraisedAndReadBack) {
@@ -120,7 +96,7 @@ TEST_F(AttrStratMultiFormTest, TypedSavedPrintedAppraisedAndReadBack) {
     EXPECT_EQ(messageTexts().back(), "There is a value missing for stratum 1");
     EXPECT_FALSE(form.Command7->isVisible());
 
-    typeStrata(form, {{"10", "2", "1000"}, {"20", "4", "3000"}});
+    typeRows(form, {{"10", "2", "1000"}, {"20", "4", "3000"}});
     click(*form.cmdDONE);
     EXPECT_EQ(form.MSFlexGrid1->textMatrix(2, 3), "3,000");
     EXPECT_TRUE(form.Command7->isVisible());
@@ -314,7 +290,7 @@ TEST_F(AttrStratMultiFormTest, TheGridHintUntilItsBoxIsTicked) {
 TEST_F(AttrStratMultiFormTest, ChangingTheCountAsksForTheEntriesAgain) {
     auto& form = open("", "2");
     click(*form.optno);
-    typeStrata(form, {{"10", "2", "1000"}, {"0", "0", "3000"}});
+    typeRows(form, {{"10", "2", "1000"}, {"0", "0", "3000"}});
     click(*form.cmdDONE);
     ASSERT_TRUE(form.Command7->isVisible());
     leave(*form.txtstrata); // the same count keeps the entries

@@ -3,7 +3,7 @@
 // reading back, the report to a text file and the printer, the results form, and the messages
 // of the input form.  The figures are those of the first case of three_stage_appraisal_test.cpp
 // (reference three_stage_attribute.py): N = 6, T = 2000.
-#include "support/forms/form_test.h"
+#include "support/forms/grid_form_test.h"
 
 #include "appraisal/attribute/forms/frmAttrThreeStage.h"
 #include "appraisal/attribute/forms/frmOutAttrThreeStage.h"
@@ -12,22 +12,19 @@
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using namespace tolvane::appraisal::attribute::forms;
-using tolvane::testsupport::FormTest;
+using tolvane::testsupport::GridFormTest;
 
 const QByteArray kSampleFile = "North      10   3\n"
                                "   101     40    8    2\n"
@@ -37,43 +34,14 @@ const QByteArray kSampleFile = "North      10   3\n"
                                "   201     50   10    3\n"
                                "   202     20    4    2\n";
 
-class AttrThreeStageFormTest : public FormTest {
+class AttrThreeStageFormTest : public GridFormTest {
 protected:
-    ui::EditableGrid& grid(QObject& form) { return control<ui::EditableGrid>(form, "MSFlexGrid1"); }
-
-    void setBox(QObject& form, const char* name, const QString& value) {
-        auto& box = control<QLineEdit>(form, QString::fromLatin1(name));
-        box.clear();
-        type(box, value);
-        leave(box);
-    }
-
-    QString writeFile(const QString& name, const QByteArray& content) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-
     void readSample(frmAttrThreeStage& form, const QString& T = "2000") {
         type(control<QLineEdit>(form, "txtauditname"), "Three stage audit");
         setBox(form, "txtPUuniv", "6");
         setBox(form, "txt3rd", T);
         answerNextFileDialog(writeFile("sample.dat", kSampleFile));
         click(control<QPushButton>(form, "cmdReadFile"));
-    }
-
-    void typeInCell(QObject& form, int row, int col, const QString& text) {
-        ui::EditableGrid& g = grid(form);
-        g.scrollTo(g.model()->index(row - 1, col));
-        const QRect rect = g.visualItemRect(g.item(row - 1, col));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rect.center());
-        auto& editor = control<QLineEdit>(form, "Text1");
-        EXPECT_TRUE(editor.isVisible());
-        editor.selectAll();
-        pressKey(editor, Qt::Key_Backspace);
-        type(editor, text);
     }
 
     // Coming back to the form from another brings "Read Input File" back.
@@ -83,16 +51,6 @@ protected:
         switchTo(form);
         ui::forms::hide(menu);
     }
-
-    QString text(QObject& form, const char* name) {
-        return control<QLineEdit>(form, QString::fromLatin1(name)).text();
-    }
-
-    bool shown(QObject& form, const char* name) {
-        return control<QWidget>(form, QString::fromLatin1(name)).isVisible();
-    }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(AttrThreeStageFormTest, ReadAppraisedReportedAndShown) {

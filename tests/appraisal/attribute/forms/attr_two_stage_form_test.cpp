@@ -3,7 +3,7 @@
 // the printer, the results form with the secondary universe known and unknown, and every
 // message of the input form.  The figures are those of the hand-worked sample of
 // two_stage_appraisal_test.cpp (N = 10; units (20, 5, 1), (30, 10, 3), (25, 5, 0)).
-#include "support/forms/form_test.h"
+#include "support/forms/grid_form_test.h"
 
 #include "appraisal/attribute/forms/frmAttrTwoStage.h"
 #include "appraisal/attribute/forms/frmOutAttrTwoStage.h"
@@ -12,33 +12,21 @@
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::appraisal::attribute;
 using namespace tolvane::appraisal::attribute::forms;
-using tolvane::testsupport::FormTest;
+using tolvane::testsupport::GridFormTest;
 
-class AttrTwoStageFormTest : public FormTest {
+class AttrTwoStageFormTest : public GridFormTest {
 protected:
-    ui::EditableGrid& grid(QObject& form) { return control<ui::EditableGrid>(form, "MSFlexGrid1"); }
-
-    void setBox(QObject& form, const char* name, const QString& value) {
-        auto& box = control<QLineEdit>(form, QString::fromLatin1(name));
-        box.clear();
-        type(box, value);
-        leave(box);
-    }
-
     // The audit name and the three counts, then the first CONTINUE.
     void setCounts(frmAttrTwoStage& form, const QString& n, const QString& N, const QString& M) {
         type(control<QLineEdit>(form, "txtauditname"), "Two stage audit");
@@ -48,48 +36,10 @@ protected:
         click(control<QPushButton>(form, "cmdcontinue"));
     }
 
-    void typeInCell(QObject& form, int row, int col, const QString& text) {
-        ui::EditableGrid& g = grid(form);
-        g.scrollTo(g.model()->index(row - 1, col));
-        const QRect rect = g.visualItemRect(g.item(row - 1, col));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rect.center());
-        auto& editor = control<QLineEdit>(form, "Text1");
-        EXPECT_TRUE(editor.isVisible());
-        editor.selectAll();
-        pressKey(editor, Qt::Key_Backspace);
-        type(editor, text);
-    }
-
-    void typeUnits(QObject& form, const std::vector<std::array<const char*, 3>>& rows) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            for (int c = 0; c < 3; ++c) {
-                typeInCell(form, static_cast<int>(i) + 1, c + 1, QString::fromLatin1(rows[i][c]));
-            }
-        }
-    }
-
     void typeHandSample(frmAttrTwoStage& form) {
-        typeUnits(form, {{"20", "5", "1"}, {"30", "10", "3"}, {"25", "5", "0"}});
+        typeRows(form, {{"20", "5", "1"}, {"30", "10", "3"}, {"25", "5", "0"}});
         click(control<QPushButton>(form, "cmdDONE"));
     }
-
-    QString text(QObject& form, const char* name) {
-        return control<QLineEdit>(form, QString::fromLatin1(name)).text();
-    }
-
-    bool shown(QObject& form, const char* name) {
-        return control<QWidget>(form, QString::fromLatin1(name)).isVisible();
-    }
-
-    QString writeFile(const QString& name, const QByteArray& content) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-
-    QTemporaryDir folder;
 };
 
 const std::vector<UnitCounts> kHandSample = {{20, 5, 1}, {30, 10, 3}, {25, 5, 0}};
@@ -260,18 +210,18 @@ TEST_F(AttrTwoStageFormTest, MessagesOfTheCountBoxesAndDone) {
     setCounts(form, "5", "20", "0");
     // Five units fit without scrolling; six scroll in a wider grid.
     EXPECT_EQ(grid(form).geometry().size(), QSize(404, 106)); // 6060 x 1588 twips
-    typeUnits(form, {{"20", "5", "1"}, {"30", "", "3"}});
+    typeRows(form, {{"20", "5", "1"}, {"30", "", "3"}});
     click(control<QPushButton>(form, "cmdDONE"));
     EXPECT_EQ(messageTexts().back(), "There is data missing in row 2.");
     EXPECT_FALSE(shown(form, "cmdDONE"));
     EXPECT_FALSE(shown(form, "Command7"));
     EXPECT_EQ(form.storedUnits()[0], UnitCounts{}); // nothing stored by a refused DONE
 
-    typeUnits(form, {{"20", "5", "1"},
-                     {"30", "10", "3"},
-                     {"25", "5", "0"},
-                     {"40", "4", "1"},
-                     {"99999999999", "4", "1"}});
+    typeRows(form, {{"20", "5", "1"},
+                    {"30", "10", "3"},
+                    {"25", "5", "0"},
+                    {"40", "4", "1"},
+                    {"99999999999", "4", "1"}});
     click(control<QPushButton>(form, "cmdDONE"));
     EXPECT_EQ(messageTexts().back(),
               "A value entered for primary unit 5 exceeds the maximum allowable value.");
@@ -329,7 +279,7 @@ TEST_F(AttrTwoStageFormTest, DataFileMessagesKeepTheStoredUnits) {
 TEST_F(AttrTwoStageFormTest, ContinueChecksNameTheUnit) {
     auto& form = openFromMenu<frmAttrTwoStage>("mnuattr2stage");
     setCounts(form, "3", "10", "70");
-    typeUnits(form, {{"20", "5", "1"}, {"30", "10", "3"}, {"0", "0", "0"}});
+    typeRows(form, {{"20", "5", "1"}, {"30", "10", "3"}, {"0", "0", "0"}});
     click(control<QPushButton>(form, "cmdDONE"));
     click(control<QPushButton>(form, "Command7"));
     EXPECT_EQ(messageTexts().back(), "Make sure you have entered the values for all your primary "
@@ -348,7 +298,7 @@ TEST_F(AttrTwoStageFormTest, ContinueChecksNameTheUnit) {
          "primary units exceeds the total specified for the universe."},
     };
     for (const auto& c : cases) {
-        typeUnits(form, {{"20", "5", "1"}, c.unit2, {"25", "5", "0"}});
+        typeRows(form, {{"20", "5", "1"}, c.unit2, {"25", "5", "0"}});
         click(control<QPushButton>(form, "cmdDONE"));
         click(control<QPushButton>(form, "Command7"));
         EXPECT_EQ(messageTexts().back(), c.message);
@@ -377,7 +327,7 @@ TEST_F(AttrTwoStageFormTest, ScrollingKeepsTheEditOfTheFirstCell) {
 TEST_F(AttrTwoStageFormTest, PreviousScreenMainMenuAndTheCloseBox) {
     auto& form = openFromMenu<frmAttrTwoStage>("mnuattr2stage");
     setCounts(form, "3", "10", "400");
-    typeUnits(form, {{"1200", "5", "1"}, {"30", "10", "3"}, {"25", "5", "0"}});
+    typeRows(form, {{"1200", "5", "1"}, {"30", "10", "3"}, {"25", "5", "0"}});
     click(control<QPushButton>(form, "cmdDONE"));
     EXPECT_EQ(grid(form).textMatrix(1, 1), "1,200");
     setBox(form, "txtsu", "1500");

@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,10 @@ using tolvane::platform::LocalDateTime;
 using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::OutputDeviceLetter;
+using tolvane::test_support::blanks;
+using tolvane::test_support::field;
 using tolvane::test_support::readLines;
 using tolvane::test_support::TemporaryFolder;
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-// A text right-justified in a field of width columns.
-std::string right(const std::string& text, int width) {
-    return blanks(width - static_cast<int>(text.size())) + text;
-}
 
 MultistageAppraisal appraise(const std::vector<StratumPair>& pairs) {
     MultistageEntries entries;
@@ -64,29 +58,29 @@ TEST_F(MultistageReportTest, TextFileLinesOfTheExample) {
         "",
         "             THE ESTIMATORS ARE BASED ON THE FOLLOWING ENTRIES:",
         "  STRATUM        POINT ESTIMATE     STANDARD ERROR",
-        right("1", 7) + blanks(13) + right("1,000", 11) + blanks(8) + right("30", 11),
-        right("2", 7) + blanks(13) + right("2,000", 11) + blanks(8) + right("40", 11),
+        field("1", 7) + blanks(13) + field("1,000", 11) + blanks(8) + field("30", 11),
+        field("2", 7) + blanks(13) + field("2,000", 11) + blanks(8) + field("40", 11),
         "",
         "",
         "= = = = = = = = = = = = = = = = = = RESULTS = = = = = = = = = = = = = = = = = =",
         "",
         "                 POINT ESTIMATE              STANDARD ERROR",
         "",
-        blanks(20) + right("3,000", 11) + blanks(16) + right("50", 12),
+        blanks(20) + field("3,000", 11) + blanks(16) + field("50", 12),
         "",
         "",
         "",
         "CONFIDENCE LEVEL      ---80 PERCENT--      ---90 PERCENT--      ---95 PERCENT--",
-        "LOWER LIMIT" + blanks(11) + right("2,936", 15) + blanks(6) + right("2,918", 15) +
-            blanks(6) + right("2,902", 15),
-        "UPPER LIMIT" + blanks(11) + right("3,064", 15) + blanks(6) + right("3,082", 15) +
-            blanks(6) + right("3,098", 15),
-        "PRECISION AMOUNT" + blanks(6) + right("64", 15) + blanks(6) + right("82", 15) + blanks(6) +
-            right("98", 15),
-        "PRECISION PERCENT" + blanks(5) + right("2.14%", 15) + blanks(6) + right("2.74%", 15) +
-            blanks(6) + right("3.27%", 15),
-        "Z-VALUE USED" + blanks(10) + right("1.281551565545", 15) + blanks(6) +
-            right("1.644853626951", 15) + blanks(6) + right("1.959963984540", 15),
+        "LOWER LIMIT" + blanks(11) + field("2,936", 15) + blanks(6) + field("2,918", 15) +
+            blanks(6) + field("2,902", 15),
+        "UPPER LIMIT" + blanks(11) + field("3,064", 15) + blanks(6) + field("3,082", 15) +
+            blanks(6) + field("3,098", 15),
+        "PRECISION AMOUNT" + blanks(6) + field("64", 15) + blanks(6) + field("82", 15) + blanks(6) +
+            field("98", 15),
+        "PRECISION PERCENT" + blanks(5) + field("2.14%", 15) + blanks(6) + field("2.74%", 15) +
+            blanks(6) + field("3.27%", 15),
+        "Z-VALUE USED" + blanks(10) + field("1.281551565545", 15) + blanks(6) +
+            field("1.644853626951", 15) + blanks(6) + field("1.959963984540", 15),
     };
     EXPECT_EQ(readLines(request.reportFileName), expected);
 }
@@ -128,8 +122,8 @@ TEST_F(MultistageReportTest, NoPercentForATotalOfZeroOrBelow) {
     request.printer = &printer;
     ASSERT_TRUE(writeMultistageReport(request, appraise({{-500, 20}, {100, 0}})).ok());
     const auto& page = printer.pages.at(0);
-    EXPECT_EQ(page[20], "LOWER LIMIT" + blanks(11) + right("-426", 15) + blanks(6) +
-                            right("-433", 15) + blanks(6) + right("-439", 15));
+    EXPECT_EQ(page[20], "LOWER LIMIT" + blanks(11) + field("-426", 15) + blanks(6) +
+                            field("-433", 15) + blanks(6) + field("-439", 15));
     EXPECT_EQ(page[23], "PRECISION PERCENT" + blanks(5) + blanks(15) + blanks(6) + blanks(15) +
                             blanks(6) + blanks(15));
 }

@@ -23,26 +23,10 @@ using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::readLines;
 using tolvane::test_support::TemporaryFolder;
 
-// The body of the worked example, laid out column by column by
-// tests/appraisal/variable/three_stage/reference/report_lines.py.
-const std::vector<std::string> kCompleteBody = {
-    "       ----------------------- E X A M I N E D ------------------------",
-    "FIRST STAGE      SAMPLE  NON-",
-    "  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE  POINT ESTIMATE",
-    "================ ====== ====== ===========  ======== ==========  ==============",
-    "PU1",
-    "  S1      2      2        2.00      1.41          5              10",
-    "  S2      2      2        2.00       .00          6              12",
-    "",
-    "    COMBINED          4                 11                    4              44",
-    "",
-    "PU2",
-    "  S3      2      2        5.00      1.41          4              20",
-    "  S4      2      2        1.50       .71          2               3",
-    "",
-    "    COMBINED          4                 12                    3              35",
-    "",
-    "",
+// The bodies of the worked example, laid out column by column by
+// tests/appraisal/variable/three_stage/reference/report_lines.py: both end with the stages, the
+// overall estimate and the confidence limits.
+const std::vector<std::string> kOverallLines = {
     "                 STAGES                UNIVERSE         SAMPLED",
     "                   FIRST                     10               2",
     "                   SECOND                     7               4",
@@ -75,7 +59,33 @@ const std::vector<std::string> kCompleteBody = {
     "",
 };
 
-const std::vector<std::string> kSummaryBody = {
+// A body: its own lines, then the overall lines.
+std::vector<std::string> withOverall(std::vector<std::string> lines) {
+    lines.insert(lines.end(), kOverallLines.begin(), kOverallLines.end());
+    return lines;
+}
+
+const std::vector<std::string> kCompleteBody = withOverall({
+    "       ----------------------- E X A M I N E D ------------------------",
+    "FIRST STAGE      SAMPLE  NON-",
+    "  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE  POINT ESTIMATE",
+    "================ ====== ====== ===========  ======== ==========  ==============",
+    "PU1",
+    "  S1      2      2        2.00      1.41          5              10",
+    "  S2      2      2        2.00       .00          6              12",
+    "",
+    "    COMBINED          4                 11                    4              44",
+    "",
+    "PU2",
+    "  S3      2      2        5.00      1.41          4              20",
+    "  S4      2      2        1.50       .71          2               3",
+    "",
+    "    COMBINED          4                 12                    3              35",
+    "",
+    "",
+});
+
+const std::vector<std::string> kSummaryBody = withOverall({
     "       ----------------------- E X A M I N E D ------------------------",
     "                   2nd STAGE  3rd STAGE   NONZERO",
     "FIRST STAGE         SAMPLE     SAMPLE     ITEMS    SAMPLE MEAN   POINT ESTIMATE",
@@ -83,37 +93,7 @@ const std::vector<std::string> kSummaryBody = {
     "PU1          2          4         4           11               44",
     "PU2          2          4         4           12               35",
     "",
-    "                 STAGES                UNIVERSE         SAMPLED",
-    "                   FIRST                     10               2",
-    "                   SECOND                     7               4",
-    "                   THIRD                     17               8",
-    "",
-    "OVERALL POINT ESTIMATE                                                      393",
-    "OVERALL STANDARD ERROR                                                       56",
-    "",
-    "                                        CONFIDENCE LIMITS",
-    "                                       80% CONFIDENCE LEVEL",
-    "           LOWER LIMIT                                  321",
-    "           UPPER LIMIT                                  464",
-    "           PRECISION AMOUNT                              72",
-    "           PRECISION PERCENT                          18.29%",
-    "           Z-VALUE USED                      1.281551565545",
-    "",
-    "                                       90% CONFIDENCE LEVEL",
-    "           LOWER LIMIT                                  300",
-    "           UPPER LIMIT                                  485",
-    "           PRECISION AMOUNT                              92",
-    "           PRECISION PERCENT                          23.48%",
-    "           Z-VALUE USED                      1.644853626951",
-    "",
-    "                                       95% CONFIDENCE LEVEL",
-    "           LOWER LIMIT                                  283",
-    "           UPPER LIMIT                                  502",
-    "           PRECISION AMOUNT                             110",
-    "           PRECISION PERCENT                          27.98%",
-    "           Z-VALUE USED                      1.959963984540",
-    "",
-};
+});
 
 class ThreeStageVariableReport : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,14 @@ using tolvane::platform::LocalDateTime;
 using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::OutputDeviceLetter;
+using tolvane::test_support::blanks;
+using tolvane::test_support::field;
 using tolvane::test_support::readLines;
 using tolvane::test_support::TemporaryFolder;
 
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::string right(const std::string& text, int width) {
-    return blanks(width - static_cast<int>(text.size())) + text;
-}
-
 // Three fields of 15 with five blanks between them (ending in columns 36, 56 and 76).
 std::string three(const std::string& a, const std::string& b, const std::string& c) {
-    return right(a, 15) + blanks(5) + right(b, 15) + blanks(5) + right(c, 15);
+    return field(a, 15) + blanks(5) + field(b, 15) + blanks(5) + field(c, 15);
 }
 
 class UnknownUniverseReportTest : public ::testing::Test {
@@ -52,10 +47,10 @@ const std::vector<std::string> kExample = {
     "   = = = = = = = = = = = = = = = = I N P U T = = = = = = = = = = = = = = = =",
     "                                        SAMPLE TO             SAMPLE FOR",
     "                                   ESTIMATE POPULATION    VARIABLE APPRAISAL",
-    "   UNIVERSE" + blanks(29) + right("100", 11),
-    "   SAMPLE" + blanks(31) + right("10", 11) + blanks(11) + right("50", 11),
-    "   MEAN" + blanks(37) + right("5.00", 10) + blanks(12) + right("20.00", 10),
-    "   STANDARD DEVIATION" + blanks(23) + right("2.00", 10) + blanks(12) + right("8.00", 10),
+    "   UNIVERSE" + blanks(29) + field("100", 11),
+    "   SAMPLE" + blanks(31) + field("10", 11) + blanks(11) + field("50", 11),
+    "   MEAN" + blanks(37) + field("5.00", 10) + blanks(12) + field("20.00", 10),
+    "   STANDARD DEVIATION" + blanks(23) + field("2.00", 10) + blanks(12) + field("8.00", 10),
     "",
     "   = = = = = = = = = = = = =  E S T I M A T I O N  = = = = = = = = = = = = =",
     "                      80% CONFIDENCE      90% CONFIDENCE      95% CONFIDENCE",
@@ -101,8 +96,8 @@ TEST_F(UnknownUniverseReportTest, BlankFieldsAndNoPercent) {
     const auto& page = printer.pages.at(0);
     EXPECT_EQ(page[16], "   STANDARD ERROR" + blanks(4) + three("", "", ""));
     EXPECT_EQ(page[17], "   LOWER LIMIT" + blanks(7) + three("10,000", "10,000", "10,000"));
-    EXPECT_EQ(page[20], "   PRECISION PERCENT" + blanks(10) + right(".00%", 6) + blanks(14) +
-                            right(".00%", 6) + blanks(14) + right(".00%", 6));
+    EXPECT_EQ(page[20], "   PRECISION PERCENT" + blanks(10) + field(".00%", 6) + blanks(14) +
+                            field(".00%", 6) + blanks(14) + field(".00%", 6));
 
     CapturingPrinter second;
     request.printer = &second;
@@ -111,8 +106,8 @@ TEST_F(UnknownUniverseReportTest, BlankFieldsAndNoPercent) {
         writeUnknownUniverseReport(request, noTotal, appraiseUnknownUniverse(noTotal).value())
             .ok());
     EXPECT_EQ(second.pages.at(0)[20], "   PRECISION PERCENT" + blanks(10));
-    EXPECT_EQ(second.pages.at(0)[11], "   STANDARD DEVIATION" + blanks(23) + right("2.00", 10) +
-                                          blanks(12) + right(".50", 10));
+    EXPECT_EQ(second.pages.at(0)[11], "   STANDARD DEVIATION" + blanks(23) + field("2.00", 10) +
+                                          blanks(12) + field(".50", 10));
 }
 
 } // namespace

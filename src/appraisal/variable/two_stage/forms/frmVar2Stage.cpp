@@ -17,9 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -31,7 +29,6 @@
 namespace tolvane::appraisal::variable::forms {
 
 using datasources::forms::frmInputFile2Stage;
-using state::DataFormatCode;
 using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmVar2Stage)
@@ -58,15 +55,11 @@ std::string text(const QLineEdit* box) {
 
 } // namespace
 
-frmVar2Stage::frmVar2Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
-    setObjectName(QStringLiteral("frmVar2Stage"));
-    setWindowTitle(QStringLiteral("Variable --- Two-Stage Unrestricted"));
-    ui::resizeTwips(*this, 9840, 6960);
-
-    placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240, 2400,
-                         285);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+frmVar2Stage::frmVar2Stage()
+    : VariableComputingForm(QStringLiteral("frmVar2Stage"),
+                            QStringLiteral("Variable --- Two-Stage Unrestricted"), 9840, 6960),
+      DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
+    createAuditNameRow(6600, AuditNameKeys::Limited);
     txtPUuniv = countBox(this, "txtPUuniv", "Number of Primary Units in Universe",
                          "How many primary units in the universe?", 720);
     txtPUsample = countBox(this, "txtPUsample", "Number of Primary Units in Sample",
@@ -92,41 +85,11 @@ frmVar2Stage::frmVar2Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*t
     txtSUuniv = placeControl<QLineEdit>(frasecondary, "txtSUuniv", 1200, 1470, 1320, 315);
     txtSUuniv->setToolTip(QStringLiteral("Number of secondary units in the universe"));
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 4320, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 240, 5160,
-                                         1800, 480);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    Command5 =
-        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 240, 6000, 1800, 480);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
+    createLeaveButtons(LeaveButtonsPlace::column(240, 4320, 840));
+    createOutputTo(screenFirstOutputDesign(), {2400, 4320, 4320, 2160});
+    createContinueStep({7080, 4560, 2400, 1200}, {7320, 4920});
+    createOutputChoice();
 
-    reports::forms::OutputToFrameDesign design;
-    design.printerToolTip = QStringLiteral("Output to a printer and screen");
-    design.textFileToolTip = QStringLiteral("Output to a text file and screen");
-    design.allToolTip = QStringLiteral("Output to a text file, printer, and screen");
-    const reports::forms::OutputToFrame outputTo =
-        reports::forms::createOutputToFrame(*this, design);
-    Frame1 = outputTo.frame;
-    ui::setGeometryTwips(*Frame1, 2400, 4320, 4320, 2160);
-    optScreen = outputTo.optScreen;
-    optPrinter = outputTo.optPrinter;
-    optDisk = outputTo.optDisk;
-    optAll = outputTo.optAll;
-
-    Label4 = placeControl<QLabel>(this, "Label4", 7080, 4560, 2400, 1200);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 7320, 4920,
-                                         1920, 480);
-    Command7->setToolTip(QStringLiteral("Continue processing"));
-
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    outputChoice_ =
-        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
-
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     ui::installKeyFilter(*txtPUsample, ui::KeyFilterMode::Digits, [this](int& key) {
         // A key the digit filter discarded counts as no Backspace either.
         if (txtPUsample->text().size() > 2 && key != 8) {
@@ -155,10 +118,6 @@ frmVar2Stage::frmVar2Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*t
         }
     });
     connect(cmdspecify, &QPushButton::clicked, this, &frmVar2Stage::cmdspecify_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmVar2Stage::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmVar2Stage::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmVar2Stage::Command7_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmVar2Stage::cmdHELP_Click);
 }
 
 void frmVar2Stage::setSpecifyVisible(bool visible) {
@@ -184,10 +143,6 @@ void frmVar2Stage::Form_Load() {
     auto& state = state::programState();
     state.variable.DataFileChosen = false;
     state.InputCaller = state::InputCallerCode::TwoStage;
-}
-
-void frmVar2Stage::Form_QueryUnload(bool& cancel) {
-    cancel = true; // the close box does nothing; the form is left through its buttons
 }
 
 void frmVar2Stage::setDataFormatChoiceShown(bool shown) {
@@ -277,14 +232,6 @@ void frmVar2Stage::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmVar2Stage::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmVar2Stage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 void frmVar2Stage::Command7_Click() {

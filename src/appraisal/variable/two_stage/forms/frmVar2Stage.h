@@ -5,12 +5,7 @@
 #pragma once
 
 #include "appraisal/variable/forms/data_format_caller.h"
-#include "platform/ui/common_dialog.h"
-#include "platform/ui/form.h"
-#include "state/codes.h"
-
-#include <memory>
-#include <optional>
+#include "appraisal/variable/forms/variable_computing_form.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,20 +13,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
-
 namespace tolvane::appraisal::variable::forms {
 
-class frmVar2Stage : public ui::TolvaneForm, public DataFormatCaller {
+class frmVar2Stage : public VariableComputingForm, public DataFormatCaller {
     Q_OBJECT
 
 public:
     frmVar2Stage();
 
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
 
     // What the File Information form asks of this form beyond DataFormatCaller.
     // The secondary-units frame is shown and hidden with the data-format frame.
@@ -42,7 +32,6 @@ public:
     // Values", "Screen Only" and "Unknown" chosen, every step after the counts hidden.
     void resetForMainMenu();
 
-    QLineEdit* txtauditname;
     QLineEdit* txtPUuniv;
     QLineEdit* txtPUsample;
     QLabel* lblspecify;
@@ -52,25 +41,11 @@ public:
     QRadioButton* optUnknown;
     QLabel* lblsuuniv;
     QLineEdit* txtSUuniv;
-    QGroupBox* Frame1;
-    QRadioButton* optScreen;
-    QRadioButton* optPrinter;
-    QRadioButton* optDisk;
-    QRadioButton* optAll;
-    QLabel* Label4;
-    QPushButton* Command7;
-    QPushButton* Command6;
-    QPushButton* Command5;
-    QPushButton* cmdHELP;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
 
 public slots:
     void cmdspecify_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void cmdHELP_Click();
+    void Command6_Click() override;
+    void Command7_Click() override;
     void txtPUsample_GotFocus();
     void txtPUuniv_LostFocus();
     void txtSUuniv_LostFocus();
@@ -80,8 +55,6 @@ public slots:
 private:
     void setSpecifyVisible(bool visible);
     void setSecondaryCountVisible(bool visible);
-
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -1,0 +1,125 @@
+// What the computing forms of the variable appraisals have alike: the audit name row, "HELP",
+// "Main Menu" and "EXIT", the "OUTPUT TO" frame with its Save and printer dialogs, the CONTINUE
+// step (Label4 behind Command7), and a close box that does nothing (the form is left through
+// its buttons).  A form derives from it, builds its pieces in its own order with the create
+// functions below, and adds its own controls and its Main Menu and CONTINUE handlers:
+//
+//   frmVarStrat::frmVarStrat() : VariableComputingForm("frmVarStrat", "Variable - ...", 9840,
+//   7440) {
+//       createAuditNameRow(6600, AuditNameKeys::Limited);
+//       ...
+//       createLeaveButtons(LeaveButtonsPlace::column(240, 4080, 840));
+//       createOutputTo({}, {2400, 4080, 4320, 2160});
+//       createContinueStep({7080, 4320, 2400, 1200}, {7320, 4680});
+//       createOutputChoice();
+//   }
+#pragma once
+
+#include "platform/ui/form.h"
+#include "reports/forms/output_device_choice.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane::ui {
+class CommonDialog;
+}
+
+namespace tolvane::appraisal::variable::forms {
+
+// Whether the audit name box takes at most 40 characters (AuditNameKeyLimit) or any keys.
+enum class AuditNameKeys { Limited, Unlimited };
+
+// The top left corners, in twips, of "HELP", "Main Menu" and "EXIT" (each 1,800 x 480).
+struct LeaveButtonsPlace {
+    QPointF help;
+    QPointF mainMenu;
+    QPointF exit;
+
+    // One above the other at `left`, "HELP" at `top`, `step` twips apart.
+    static LeaveButtonsPlace column(double left, double top, double step);
+};
+
+// The "Output" frame that chooses a complete or a summary report: its name and tool tip, its
+// place in twips, and whether its two options carry tool tips of their own.
+struct ReportExtentDesign {
+    const char* frameName = "fraoutform";
+    const char* frameToolTip = "Complete or summary output";
+    double left = 0;
+    double top = 0;
+    double height = 2280;
+    bool optionToolTips = true;
+};
+
+struct ReportExtentFrame {
+    QGroupBox* frame = nullptr;
+    QRadioButton* optcomplete = nullptr;
+    QRadioButton* optsummary = nullptr;
+};
+
+// The frame ("Output", 2,640 twips wide) with "Complete" (optcomplete) and "Summary"
+// (optsummary), neither chosen.
+ReportExtentFrame createReportExtentFrame(QWidget& parent, const ReportExtentDesign& design);
+
+// The "OUTPUT TO" design of the forms that list "Screen Only" first and whose tool tips name
+// the screen beside the other devices.
+reports::forms::OutputToFrameDesign screenFirstOutputDesign();
+
+class VariableComputingForm : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
+    // The close box does nothing; the form is left through its buttons.
+    void Form_QueryUnload(bool& cancel) override;
+
+    QLabel* Label1 = nullptr; // "Name of Audit/Review"
+    QLineEdit* txtauditname = nullptr;
+    QGroupBox* Frame1 = nullptr; // "OUTPUT TO"
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optDisk = nullptr;
+    QRadioButton* optAll = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command7 = nullptr; // "CONTINUE"
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command6 = nullptr;           // "Main Menu"
+    QPushButton* Command5 = nullptr;           // "EXIT"
+    ui::CommonDialog* CommonDialog1 = nullptr; // the report's Save dialog
+    ui::CommonDialog* CommonDialog2 = nullptr; // the printer dialog
+
+public slots:
+    virtual void Command7_Click() = 0;
+    virtual void Command6_Click() = 0;
+    void Command5_Click(); // "EXIT": ends the program
+    void cmdHELP_Click();  // opens the user guide
+
+protected:
+    // The form's object name, window title and size in twips.
+    VariableComputingForm(const QString& name, const QString& title, double width, double height);
+
+    // "Name of Audit/Review" (Label1, 2,400 x `labelHeight`) at 240, 240 and txtauditname
+    // (`boxWidth` x 315) beside it at 2,760.
+    void createAuditNameRow(double boxWidth, AuditNameKeys keys, double labelHeight = 285);
+    // "HELP", "Main Menu" and "EXIT" in their colours, made in reading order (top to bottom,
+    // then left to right), which is their tab order; their Click handlers connected.
+    void createLeaveButtons(const LeaveButtonsPlace& place);
+    // The "OUTPUT TO" frame of `design` at `place` (twips).
+    void createOutputTo(const reports::forms::OutputToFrameDesign& design, const QRectF& place);
+    // Label4 in its colour at `label` and CONTINUE (1,920 x 480) at `button`, its Click handler
+    // connected.
+    void createContinueStep(const QRectF& label, const QPointF& button,
+                            const QString& toolTip = QStringLiteral("Continue processing"));
+    // CommonDialog1 and CommonDialog2 and the behaviour of the "OUTPUT TO" frame.
+    void createOutputChoice();
+
+    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+};
+
+} // namespace tolvane::appraisal::variable::forms

@@ -1,6 +1,7 @@
 #include "datasources/forms/database_table_list.h"
 
 #include "datasources/access_field_roles.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
@@ -9,8 +10,10 @@
 
 namespace tolvane::datasources::forms {
 
+namespace {
+
 std::unique_ptr<platform::database::Database>
-openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
+openAndListInOne(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
     auto database = platform::database::openDatabase(path.toStdString());
     nameBox.setText(path);
     if (!database) {
@@ -37,6 +40,22 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
     return opened;
 }
 
+} // namespace
+
+std::unique_ptr<platform::database::Database>
+openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables,
+                  std::initializer_list<QComboBox*> alsoIn) {
+    auto opened = openAndListInOne(path, nameBox, tables);
+    for (QComboBox* other : alsoIn) {
+        for (int i = 0; i < tables.count(); ++i) {
+            other->addItem(tables.itemText(i));
+        }
+        other->setCurrentIndex(-1);
+        other->setEditText(QString());
+    }
+    return opened;
+}
+
 void listPickableFields(platform::database::Database* database, const QString& table,
                         QListWidget& list, bool (*pickable)(platform::database::FieldType)) {
     list.clear();
@@ -54,9 +73,39 @@ void listPickableFields(platform::database::Database* database, const QString& t
     }
 }
 
-void dropSelectedField(const QListWidget& list, QLineEdit& box) {
+void clearTableLists(std::initializer_list<QComboBox*> lists) {
+    for (QComboBox* tables : lists) {
+        tables->clear();
+        tables->setEditText(QString());
+    }
+}
+
+bool listFieldsOfNamedTable(platform::database::Database* database, const QComboBox& tables,
+                            QListWidget& list, bool (*pickable)(platform::database::FieldType)) {
+    if (tables.currentText().isEmpty()) {
+        return false;
+    }
+    listPickableFields(database, tables.currentText(), list, pickable);
+    return true;
+}
+
+void dropSelectedField(const QListWidget& list, QLineEdit& box, NoFieldSelected none) {
     const QListWidgetItem* selected = list.currentItem();
-    box.setText(selected != nullptr && selected->isSelected() ? selected->text() : QString());
+    if (selected != nullptr && selected->isSelected()) {
+        box.setText(selected->text());
+    } else if (none == NoFieldSelected::EmptiesBox) {
+        box.setText(QString());
+    }
+}
+
+void dropFieldsOnClick(const QListWidget& list, std::initializer_list<QLineEdit*> boxes,
+                       NoFieldSelected none) {
+    for (QLineEdit* box : boxes) {
+        ui::onMouseDown(*box, [&list, box, none] {
+            dropSelectedField(list, *box, none);
+            return false;
+        });
+    }
 }
 
 void explainNoFields(const QString& table) {

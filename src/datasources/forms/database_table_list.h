@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
 class QComboBox;
@@ -15,11 +16,16 @@ class QListWidget;
 namespace tolvane::datasources::forms {
 
 // Opens the database at `path`, shows the path in `nameBox` and adds its tables (without the
-// system tables) to `tables`, none of them chosen.  A failure to open or to list the tables, and
-// a database without tables, is shown in a message box.  Returns the open database, also when
-// its tables could not be listed, or null when it did not open.
+// system tables) to `tables`, none of them chosen, and the same names to each of `alsoIn`.  A
+// failure to open or to list the tables, and a database without tables, is shown in a message
+// box.  Returns the open database, also when its tables could not be listed, or null when it
+// did not open.
 std::unique_ptr<platform::database::Database>
-openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables);
+openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables,
+                  std::initializer_list<QComboBox*> alsoIn = {});
+
+// Empties table lists: no names, no text.
+void clearTableLists(std::initializer_list<QComboBox*> lists);
 
 // Lists in `list` (emptied first) the fields of `table` that a user may pick: by default as
 // values or sizes (whole numbers, currency and real numbers), or those `pickable` accepts.  A
@@ -28,9 +34,22 @@ void listPickableFields(platform::database::Database* database, const QString& t
                         QListWidget& list,
                         bool (*pickable)(platform::database::FieldType) = isPickableValueField);
 
-// A click on a role box drops the field selected in `list` into it; with no field selected the
-// box becomes empty.
-void dropSelectedField(const QListWidget& list, QLineEdit& box);
+// Lists the fields of the table that `tables` names as listPickableFields does; false, and
+// nothing done, while it names none.
+bool listFieldsOfNamedTable(platform::database::Database* database, const QComboBox& tables,
+                            QListWidget& list,
+                            bool (*pickable)(platform::database::FieldType) = isPickableValueField);
+
+// What a click on a role box does while no field of the list is selected.
+enum class NoFieldSelected { EmptiesBox, KeepsBox };
+
+// A click on a role box drops the field selected in `list` into it.
+void dropSelectedField(const QListWidget& list, QLineEdit& box,
+                       NoFieldSelected none = NoFieldSelected::EmptiesBox);
+
+// Makes a click on each of `boxes` drop the field selected in `list` into it.
+void dropFieldsOnClick(const QListWidget& list, std::initializer_list<QLineEdit*> boxes,
+                       NoFieldSelected none = NoFieldSelected::EmptiesBox);
 
 // Says that `table` offers no field the picker lists, and how to go on.
 void explainNoFields(const QString& table);

@@ -5,14 +5,10 @@
 
 namespace tolvane::datasources::forms {
 
-namespace {
-
-QString firstValueLabel(const char* kind, const char* example) {
+QString firstValuePrompt(const char* kind, const char* example) {
     return QStringLiteral(" Enter the cell location for the first   %1 value; e.g., %2")
         .arg(QString::fromLatin1(kind), QString::fromLatin1(example));
 }
-
-} // namespace
 
 void setExcelValueLabels(QLabel& top, QLabel& bottom, QLineEdit& bottomBox,
                          state::DataFormatCode format) {
@@ -20,16 +16,16 @@ void setExcelValueLabels(QLabel& top, QLabel& bottom, QLineEdit& bottomBox,
     if (code < 1 || code > 6) {
         return;
     }
-    const QString examined = firstValueLabel("examined", "A1");
-    const QString audited = firstValueLabel("audited", "A1");
-    const QString difference = firstValueLabel("difference", "A1");
+    const QString examined = firstValuePrompt("examined", "A1");
+    const QString audited = firstValuePrompt("audited", "A1");
+    const QString difference = firstValuePrompt("difference", "A1");
     const QString tops[] = {examined, audited, difference, examined, examined, audited};
     const QString bottoms[] = {{},
                                {},
                                {},
-                               firstValueLabel("audited", "B1"),
-                               firstValueLabel("difference", "B1"),
-                               firstValueLabel("difference", "B1")};
+                               firstValuePrompt("audited", "B1"),
+                               firstValuePrompt("difference", "B1"),
+                               firstValuePrompt("difference", "B1")};
     top.setText(tops[code - 1]);
     if (code >= 4) {
         bottom.setText(bottoms[code - 1]);

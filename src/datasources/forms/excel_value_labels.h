@@ -4,10 +4,16 @@
 
 #include "state/codes.h"
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 
 namespace tolvane::datasources::forms {
+
+// The prompt for the first value of a kind ("examined", "audited", "difference") with an
+// example cell ("A1").
+QString firstValuePrompt(const char* kind, const char* example);
 
 // Formats 1 to 3 ask for one value (the second label and box hidden), 4 to 6 for two; any
 // other code leaves the prompts as they are.

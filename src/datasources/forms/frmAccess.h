@@ -3,19 +3,16 @@
 #pragma once
 
 #include "datasources/forms/picker_dialog.h"
+#include "datasources/forms/picker_layout.h"
 #include "platform/database/database.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace tolvane::datasources::forms {
 
-class frmAccess : public PickerDialog {
+class frmAccess : public PickerDialog, public OneTablePickerControls {
     Q_OBJECT
 
 public:
@@ -27,22 +24,6 @@ public:
     // the results forms' "Main Menu" does.
     void clearChoices();
 
-    QLabel* lblDBName = nullptr;
-    QLineEdit* txtDBName = nullptr;
-    QLabel* lblTblNames = nullptr;
-    QComboBox* cboTblNames = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* lblLabel1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* lblLabel2 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLabel* lblLabel3 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLabel* lblInstruct = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdExit = nullptr;
     QPushButton* Command2 = nullptr;
 
 public slots:
@@ -54,7 +35,6 @@ public slots:
     void Command2_Click();
 
 private:
-    void fillRoleBox(QLineEdit& box);
     void setRolesVisible(bool visible);
     QString databasePath() const;
 

@@ -3,6 +3,8 @@
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/database_table_list.h"
 #include "datasources/forms/frmInputFile3Stage.h"
+#include "datasources/forms/picker_layout.h"
+#include "datasources/forms/value_role_boxes.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
@@ -31,15 +33,6 @@ TOLVANE_REGISTER_FORM(frmAccess3Stage)
 namespace {
 
 const QColor kLightGreen(192, 255, 192);
-const QColor kPaleYellow(255, 255, 192);
-const QColor kYellowButton(255, 255, 128);
-
-QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& caption, double left,
-                     double top, double width, double height) {
-    auto* label = placeControl<QLabel>(parent, name, caption, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
 
 // One band of the dialog: a table, the button that reveals its fields, the field list, three
 // role boxes and the instruction under it.
@@ -58,41 +51,26 @@ struct BandDesign {
     double top;
 };
 
-struct Band {
-    QComboBox* combo;
-    QPushButton* button;
-    QListWidget* list;
-    QLabel* heading;
-    std::array<QLabel*, 3> labels;
-    std::array<QLineEdit*, 3> boxes;
-    QLabel* instruct;
-};
-
-Band makeBand(QWidget* form, const BandDesign& d) {
-    Band b{};
-    auto* title = placeControl<QLabel>(form, d.titleName, QString::fromLatin1(d.title), 120, d.top,
-                                       2520, 255);
-    ui::setBackColor(*title, kLightGreen);
-    placeControl<QLabel>(form, (std::string(d.combo) + "Label").c_str(),
-                         QStringLiteral("Select the table"), 120, d.top + 300, 2520, 255);
-    b.combo = placeControl<QComboBox>(form, d.combo, 120, d.top + 600, 2520, 315);
-    b.combo->setEditable(true);
-    b.button = placeControl<QPushButton>(
-        form, d.button, QStringLiteral("Click here to see field names."), 2880, d.top, 2760, 495);
-    ui::setBackColor(*b.button, kYellowButton);
-    b.list = placeControl<QListWidget>(form, d.list, 2880, d.top + 600, 2760, 1455);
-    b.heading = placeControl<QLabel>(form, d.heading, QStringLiteral(" FIELD NAMES"), 5880, d.top,
-                                     1455, 255);
+TableBand makeBand(QWidget* form, const BandDesign& d) {
+    TableBandDesign band{
+        {d.titleName, QString::fromLatin1(d.title), {120, d.top, 2520, 255}},
+        kLightGreen,
+        {QString::fromLatin1(d.combo) + QStringLiteral("Label"),
+         QStringLiteral("Select the table"),
+         {120, d.top + 300, 2520, 255}},
+        {d.combo, {120, d.top + 600, 2520, 315}},
+        {d.button, {2880, d.top, 2760, 495}},
+        {d.list, {2880, d.top + 600, 2760, 1455}},
+        {d.heading, QStringLiteral(" FIELD NAMES"), {5880, d.top, 1455, 255}},
+        {},
+        {d.instructName, QString::fromLatin1(d.instruct), {120, d.top + 2160, 9060, 495}, true}};
     for (std::size_t i = 0; i < 3; ++i) {
         const double row = d.top + 300 + 600 * static_cast<double>(i);
-        b.labels[i] = wrappedLabel(form, d.labelNames[i], QString::fromLatin1(d.labels[i]), 5880,
-                                   row, 1680, 495);
-        b.boxes[i] = placeControl<QLineEdit>(form, d.boxes[i], 7620, row + 60, 1560, 315);
+        band.roles.push_back(
+            {{d.labelNames[i], QString::fromLatin1(d.labels[i]), {5880, row, 1680, 495}, true},
+             {d.boxes[i], {7620, row + 60, 1560, 315}}});
     }
-    b.instruct = wrappedLabel(form, d.instructName, QString::fromLatin1(d.instruct), 120,
-                              d.top + 2160, 9060, 495);
-    ui::setBackColor(*b.instruct, kPaleYellow);
-    return b;
+    return placeTableBand(form, band);
 }
 
 } // namespace
@@ -106,7 +84,7 @@ frmAccess3Stage::frmAccess3Stage() {
                                      1455, 255);
     txtDBName = placeControl<QLineEdit>(this, "txtDBName", 1680, 120, 7500, 315);
 
-    const Band primary = makeBand(
+    const TableBand primary = makeBand(
         this, {"lblPrimTable",
                "Table for the primary units",
                "cboPrimTblNames",
@@ -121,7 +99,7 @@ frmAccess3Stage::frmAccess3Stage() {
                "  Select the field containing the primary unit IDs and click on the top box.  "
                "Repeat for the remaining two fields.",
                600});
-    const Band secondary = makeBand(
+    const TableBand secondary = makeBand(
         this, {"lblSecTable",
                "Table for the secondary units",
                "cboSecTblNames",
@@ -136,7 +114,7 @@ frmAccess3Stage::frmAccess3Stage() {
                "  Select the field containing the secondary unit IDs and click on the top box.  "
                "Repeat for the remaining two fields.",
                3480});
-    const Band data = makeBand(
+    const TableBand data = makeBand(
         this, {"lblDataTable",
                "Table for the sample data",
                "cboTblNames",
@@ -151,23 +129,23 @@ frmAccess3Stage::frmAccess3Stage() {
                "Repeat this for any remaining fields in the data set.  Then click on OK.",
                6360});
 
-    cboPrimTblNames = primary.combo;
+    cboPrimTblNames = primary.tables;
     Command3 = primary.button;
-    List2 = primary.list;
+    List2 = primary.fields;
     txtprimID = primary.boxes[0];
     txtsecuniv = primary.boxes[1];
     txtsecsamp = primary.boxes[2];
-    lblPrimInstruct = primary.instruct;
-    cboSecTblNames = secondary.combo;
+    lblPrimInstruct = primary.instruction;
+    cboSecTblNames = secondary.tables;
     Command4 = secondary.button;
-    List3 = secondary.list;
+    List3 = secondary.fields;
     txtsecid = secondary.boxes[0];
     txt3univ = secondary.boxes[1];
     txt3samp = secondary.boxes[2];
-    lblSecInstruct = secondary.instruct;
-    cboTblNames = data.combo;
+    lblSecInstruct = secondary.instruction;
+    cboTblNames = data.tables;
     Command1 = data.button;
-    List1 = data.list;
+    List1 = data.fields;
     Label1 = data.heading;
     lblLabel1 = data.labels[0];
     lblLabel2 = data.labels[1];
@@ -175,7 +153,7 @@ frmAccess3Stage::frmAccess3Stage() {
     txtexam = data.boxes[0];
     txtaud = data.boxes[1];
     txtdiff = data.boxes[2];
-    lblInstruct = data.instruct;
+    lblInstruct = data.instruction;
     ui::setGeometryTwips(*lblInstruct, 120, 8520, 6960, 495);
 
     cmdOK = placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 7320, 8520, 1455, 495);
@@ -205,23 +183,14 @@ frmAccess3Stage::frmAccess3Stage() {
     connect(cmdOK, &QPushButton::clicked, this, &frmAccess3Stage::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmAccess3Stage::cmdExit_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAccess3Stage::Command2_Click);
-    for (const Band* band : {&primary, &secondary, &data}) {
-        for (QLineEdit* box : band->boxes) {
-            QListWidget* list = band->list;
-            ui::onMouseDown(*box, [list, box] {
-                dropSelectedField(*list, *box);
-                return false;
-            });
-        }
-    }
+    dropFieldsOnClick(*List2, {txtprimID, txtsecuniv, txtsecsamp});
+    dropFieldsOnClick(*List3, {txtsecid, txt3univ, txt3samp});
+    dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff});
 }
 
 void frmAccess3Stage::clearChoices() {
     txtDBName->clear();
-    for (QComboBox* combo : {cboPrimTblNames, cboSecTblNames, cboTblNames}) {
-        combo->clear();
-        combo->setEditText(QString());
-    }
+    clearTableLists({cboPrimTblNames, cboSecTblNames, cboTblNames});
     for (QListWidget* list : {List1, List2, List3}) {
         list->clear();
     }
@@ -237,26 +206,16 @@ void frmAccess3Stage::clearChoices() {
 void frmAccess3Stage::Form_Activate() {
     cmdOK->setVisible(false);
     clearChoices();
-    lblLabel1->setText(QStringLiteral("Examined Values"));
-    lblLabel2->setText(QStringLiteral("Audited Values"));
-    lblLabel3->setText(QStringLiteral("Difference Values"));
+    captionValueRoles(*lblLabel1, *lblLabel2, *lblLabel3);
     ui::setMousePointer(ui::MousePointer::Arrow);
     database_.reset();
     const QString path = ui::forms::get<frmInputFile3Stage>().CommonDialog1->FileName;
-    database_ = openAndListTables(path, *txtDBName, *cboPrimTblNames);
-    for (QComboBox* combo : {cboSecTblNames, cboTblNames}) {
-        for (int i = 0; i < cboPrimTblNames->count(); ++i) {
-            combo->addItem(cboPrimTblNames->itemText(i));
-        }
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
-    }
+    database_ =
+        openAndListTables(path, *txtDBName, *cboPrimTblNames, {cboSecTblNames, cboTblNames});
 }
 
 void frmAccess3Stage::listFields(QComboBox& tables, QListWidget& list) {
-    if (!tables.currentText().isEmpty()) {
-        listPickableFields(database_.get(), tables.currentText(), list, isPickableUnitField);
-    }
+    listFieldsOfNamedTable(database_.get(), tables, list, isPickableUnitField);
 }
 
 void frmAccess3Stage::cboPrimTblNames_Click() {
@@ -301,31 +260,12 @@ void frmAccess3Stage::Command1_Click() {
 void frmAccess3Stage::cmdOK_Click() {
     auto& state = state::programState();
     lblInstruct->setVisible(false);
-    const FieldRoles roles{txtexam->text().toStdString(), txtaud->text().toStdString(),
-                           txtdiff->text().toStdString()};
-    const bool e = !roles.examined.empty();
-    const bool a = !roles.audited.empty();
-    const bool d = !roles.difference.empty();
-    if (e + a + d == 1) {
-        state.DataFormat =
-            e ? state::DataFormatCode::Examined
-              : (a ? state::DataFormatCode::Audited : state::DataFormatCode::Difference);
-    } else if (e + a + d == 2) {
-        state.DataFormat = !d ? state::DataFormatCode::ExaminedAudited
-                              : (e ? state::DataFormatCode::ExaminedDifference
-                                   : state::DataFormatCode::AuditedDifference);
-    }
-    if (static_cast<int>(state.DataFormat) > 3) {
-        const QString x = txtexam->text();
-        const QString y = txtaud->text();
-        const QString z = txtdiff->text();
-        if ((!x.isEmpty() && x == y) || (!x.isEmpty() && x == z) || (!y.isEmpty() && y == z)) {
-            ui::msgBox(QStringLiteral("Two of your field names are the same."));
-            txtexam->clear();
-            txtaud->clear();
-            txtdiff->clear();
-            return;
-        }
+    const FieldRoles roles = valueRoles(*txtexam, *txtaud, *txtdiff);
+    takeDataFormatOfFilledBoxes(roles);
+    if (static_cast<int>(state.DataFormat) > 3 && fieldNamedTwice(roles)) {
+        refuseFieldNames(QStringLiteral("Two of your field names are the same."),
+                         {txtexam, txtaud, txtdiff});
+        return;
     }
     ui::setMousePointer(ui::MousePointer::Arrow);
     ui::forms::hide(*this);

@@ -2,20 +2,15 @@
 // RHC selection and its fields for the unit description, the number of sub-units and the size.
 #pragma once
 
+#include "datasources/forms/picker_layout.h"
 #include "platform/database/database.h"
 #include "platform/ui/form.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace tolvane::datasources::forms {
 
-class frmAccessRHC : public ui::TolvaneForm {
+class frmAccessRHC : public ui::TolvaneForm, public OneTablePickerControls {
     Q_OBJECT
 
 public:
@@ -23,23 +18,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-
-    QLabel* lblDBName = nullptr;
-    QLineEdit* txtDBName = nullptr;
-    QLabel* lblTblNames = nullptr;
-    QComboBox* cboTblNames = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* lblInstruct = nullptr;
-    QLabel* lblLabel1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* lblLabel2 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLabel* lblLabel3 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdExit = nullptr;
 
 public slots:
     void cboTblNames_Click();

@@ -3,6 +3,8 @@
 #include "datasources/access_field_roles.h"
 #include "datasources/forms/database_table_list.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/picker_layout.h"
+#include "datasources/forms/value_role_boxes.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
@@ -22,7 +24,6 @@
 
 namespace tolvane::datasources::forms {
 
-using state::DataFormatCode;
 using state::InputCallerCode;
 using ui::placeControl;
 
@@ -31,15 +32,6 @@ TOLVANE_REGISTER_FORM(frmAccessRHC23Stage)
 namespace {
 
 const QColor kLightGreen(192, 255, 192);
-const QColor kPaleYellow(255, 255, 192);
-const QColor kYellowButton(255, 255, 128);
-
-QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& caption, double left,
-                     double top, double width, double height) {
-    auto* label = placeControl<QLabel>(parent, name, caption, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
 
 // The captions of the six unit boxes: two-stage, then three-stage.
 const std::array<const char*, 6> kTwoStageUnitLabels = {
@@ -76,65 +68,77 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
     txtDBName = placeControl<QLineEdit>(this, "txtDBName", 1920, 180, 7320, 315);
 
     // The unit table.
-    Label3 = wrappedLabel(this, "Label3", QStringLiteral(" Table for the  primary units"), 360, 840,
-                          2055, 495);
-    ui::setBackColor(*Label3, kLightGreen);
-    Label7 = placeControl<QLabel>(this, "Label7", QStringLiteral("Select the table"), 360, 1440,
-                                  2055, 255);
-    cboUnivTblNames = placeControl<QComboBox>(this, "cboUnivTblNames", 240, 1680, 2175, 315);
-    cboUnivTblNames->setEditable(true);
-    Command3 = placeControl<QPushButton>(
-        this, "Command3", QStringLiteral("Click here to see field names."), 2640, 840, 2640, 495);
-    ui::setBackColor(*Command3, kYellowButton);
-    List2 = placeControl<QListWidget>(this, "List2", 2640, 1440, 2640, 2655);
-    Label4 =
-        placeControl<QLabel>(this, "Label4", QStringLiteral(" FIELD NAMES"), 5520, 840, 1455, 255);
-    const std::array<const char*, 6> labelNames = {"lbl1", "lbl2", "lbl3", "lbl4", "lbl5", "lbl6"};
-    const std::array<const char*, 6> boxNames = {"Text1", "Text2", "Text3",
-                                                 "Text4", "Text5", "Text6"};
-    std::array<QLineEdit*, 6> boxes{};
+    TableBandDesign units{
+        {"Label3",
+         QStringLiteral(" Table for the  primary units"),
+         {360, 840, 2055, 495},
+         true,
+         &Label3},
+        kLightGreen,
+        {"Label7", QStringLiteral("Select the table"), {360, 1440, 2055, 255}, false, &Label7},
+        {"cboUnivTblNames", {240, 1680, 2175, 315}, &cboUnivTblNames},
+        {"Command3", {2640, 840, 2640, 495}, &Command3},
+        {"List2", {2640, 1440, 2640, 2655}, &List2},
+        {"Label4", QStringLiteral(" FIELD NAMES"), {5520, 840, 1455, 255}, false, &Label4},
+        {},
+        {"lblPrimInstruct",
+         QString::fromLatin1(kPrimaryInstruction),
+         {240, 4440, 9240, 495},
+         true,
+         &lblPrimInstruct}};
+    QLineEdit** unitBoxMembers[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
     for (std::size_t i = 0; i < 6; ++i) {
         const double row = 1140 + 540 * static_cast<double>(i);
-        lbl[i] = wrappedLabel(this, labelNames[i], QString::fromLatin1(kTwoStageUnitLabels[i]),
-                              5520, row, 2400, 495);
-        boxes[i] = placeControl<QLineEdit>(this, boxNames[i], 7980, row + 60, 1500, 315);
+        const QString n = QString::number(i + 1);
+        units.roles.push_back({{"lbl" + n,
+                                QString::fromLatin1(kTwoStageUnitLabels[i]),
+                                {5520, row, 2400, 495},
+                                true,
+                                &lbl[i]},
+                               {"Text" + n, {7980, row + 60, 1500, 315}, unitBoxMembers[i]}});
     }
-    Text1 = boxes[0];
-    Text2 = boxes[1];
-    Text3 = boxes[2];
-    Text4 = boxes[3];
-    Text5 = boxes[4];
-    Text6 = boxes[5];
-    lblPrimInstruct = wrappedLabel(this, "lblPrimInstruct",
-                                   QString::fromLatin1(kPrimaryInstruction), 240, 4440, 9240, 495);
-    ui::setBackColor(*lblPrimInstruct, kPaleYellow);
+    placeTableBand(this, units);
 
     // The sample-data table.
-    Label2 = wrappedLabel(this, "Label2", QStringLiteral("Table for the sample data"), 360, 5160,
-                          2055, 495);
-    ui::setBackColor(*Label2, kLightGreen);
-    lblTblNames = placeControl<QLabel>(this, "lblTblNames", QStringLiteral("Select the table"), 360,
-                                       5760, 2055, 255);
-    cboTblNames = placeControl<QComboBox>(this, "cboTblNames", 240, 6000, 2175, 315);
-    cboTblNames->setEditable(true);
-    Command1 = placeControl<QPushButton>(
-        this, "Command1", QStringLiteral("Click here to see field names."), 2640, 5160, 2640, 495);
-    ui::setBackColor(*Command1, kYellowButton);
-    List1 = placeControl<QListWidget>(this, "List1", 2640, 5760, 2640, 1335);
-    Label1 =
-        placeControl<QLabel>(this, "Label1", QStringLiteral(" FIELD NAMES"), 5520, 5160, 1455, 255);
-    lblLabel1 = placeControl<QLabel>(this, "lblLabel1", QStringLiteral("Examined Values"), 5520,
-                                     5520, 2400, 255);
-    txtexam = placeControl<QLineEdit>(this, "txtexam", 7980, 5490, 1500, 315);
-    lblLabel2 = placeControl<QLabel>(this, "lblLabel2", QStringLiteral("Audited Values"), 5520,
-                                     6060, 2400, 255);
-    txtaud = placeControl<QLineEdit>(this, "txtaud", 7980, 6030, 1500, 315);
-    lblLabel3 = placeControl<QLabel>(this, "lblLabel3", QStringLiteral("Difference Values"), 5520,
-                                     6600, 2400, 255);
-    txtdiff = placeControl<QLineEdit>(this, "txtdiff", 7980, 6570, 1500, 315);
-    lblInstruct = wrappedLabel(this, "lblInstruct", QString::fromLatin1(kDataInstruction), 240,
-                               7200, 9240, 735);
-    ui::setBackColor(*lblInstruct, kPaleYellow);
+    placeTableBand(
+        this, {{"Label2",
+                QStringLiteral("Table for the sample data"),
+                {360, 5160, 2055, 495},
+                true,
+                &Label2},
+               kLightGreen,
+               {"lblTblNames",
+                QStringLiteral("Select the table"),
+                {360, 5760, 2055, 255},
+                false,
+                &lblTblNames},
+               {"cboTblNames", {240, 6000, 2175, 315}, &cboTblNames},
+               {"Command1", {2640, 5160, 2640, 495}, &Command1},
+               {"List1", {2640, 5760, 2640, 1335}, &List1},
+               {"Label1", QStringLiteral(" FIELD NAMES"), {5520, 5160, 1455, 255}, false, &Label1},
+               {{{"lblLabel1",
+                  QStringLiteral("Examined Values"),
+                  {5520, 5520, 2400, 255},
+                  false,
+                  &lblLabel1},
+                 {"txtexam", {7980, 5490, 1500, 315}, &txtexam}},
+                {{"lblLabel2",
+                  QStringLiteral("Audited Values"),
+                  {5520, 6060, 2400, 255},
+                  false,
+                  &lblLabel2},
+                 {"txtaud", {7980, 6030, 1500, 315}, &txtaud}},
+                {{"lblLabel3",
+                  QStringLiteral("Difference Values"),
+                  {5520, 6600, 2400, 255},
+                  false,
+                  &lblLabel3},
+                 {"txtdiff", {7980, 6570, 1500, 315}, &txtdiff}}},
+               {"lblInstruct",
+                QString::fromLatin1(kDataInstruction),
+                {240, 7200, 9240, 735},
+                true,
+                &lblInstruct}});
 
     cmdExit =
         placeControl<QPushButton>(this, "cmdExit", QStringLiteral("EXIT"), 1200, 8160, 1455, 495);
@@ -152,7 +156,7 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
     }
     for (std::size_t i = 0; i < 6; ++i) {
         lbl[i]->setVisible(false);
-        boxes[i]->setVisible(false);
+        unitBoxes()[i]->setVisible(false);
     }
 
     connect(cboUnivTblNames, &QComboBox::activated, this,
@@ -165,18 +169,8 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
     connect(cmdOK, &QPushButton::clicked, this, &frmAccessRHC23Stage::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmAccessRHC23Stage::cmdExit_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAccessRHC23Stage::Command2_Click);
-    for (QLineEdit* box : boxes) {
-        ui::onMouseDown(*box, [this, box] {
-            dropSelectedField(*List2, *box);
-            return false;
-        });
-    }
-    for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
-        ui::onMouseDown(*box, [this, box] {
-            dropSelectedField(*List1, *box);
-            return false;
-        });
-    }
+    dropFieldsOnClick(*List2, {Text1, Text2, Text3, Text4, Text5, Text6});
+    dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff});
 }
 
 std::array<QLineEdit*, 6> frmAccessRHC23Stage::unitBoxes() const {
@@ -194,8 +188,7 @@ std::array<std::string, 6> frmAccessRHC23Stage::unitFieldNames() const {
 
 void frmAccessRHC23Stage::resetChoices() {
     txtDBName->clear();
-    cboTblNames->clear();
-    cboTblNames->setEditText(QString());
+    clearTableLists({cboTblNames});
     List1->clear();
     for (QLineEdit* box : unitBoxes()) {
         box->clear();
@@ -208,18 +201,13 @@ void frmAccessRHC23Stage::resetChoices() {
 
 void frmAccessRHC23Stage::Form_Activate() {
     txtDBName->clear();
-    for (QComboBox* combo : {cboTblNames, cboUnivTblNames}) {
-        combo->clear();
-        combo->setEditText(QString());
-    }
+    clearTableLists({cboTblNames, cboUnivTblNames});
     List1->clear();
     List2->clear();
     for (QLineEdit* box : unitBoxes()) {
         box->clear();
     }
-    lblLabel1->setText(QStringLiteral("Examined Values"));
-    lblLabel2->setText(QStringLiteral("Audited Values"));
-    lblLabel3->setText(QStringLiteral("Difference Values"));
+    captionValueRoles(*lblLabel1, *lblLabel2, *lblLabel3);
     lblInstruct->setVisible(false);
     ui::setMousePointer(ui::MousePointer::Arrow);
 
@@ -247,12 +235,7 @@ void frmAccessRHC23Stage::Form_Activate() {
 
     database_.reset();
     database_ = openAndListTables(ui::forms::get<frmInputFileRHC23Stage>().CommonDialog1->FileName,
-                                  *txtDBName, *cboUnivTblNames);
-    for (int i = 0; i < cboUnivTblNames->count(); ++i) {
-        cboTblNames->addItem(cboUnivTblNames->itemText(i));
-    }
-    cboTblNames->setCurrentIndex(-1);
-    cboTblNames->setEditText(QString());
+                                  *txtDBName, *cboUnivTblNames, {cboTblNames});
 }
 
 void frmAccessRHC23Stage::cboUnivTblNames_Click() {
@@ -263,13 +246,10 @@ void frmAccessRHC23Stage::cboUnivTblNames_Click() {
 }
 
 void frmAccessRHC23Stage::cboUnivTblNames_LostFocus() {
-    if (cboUnivTblNames->currentText().isEmpty()) {
-        return;
-    }
     // Identifiers may be texts or dates: the unit list offers every field but Yes/No and Byte.
-    listPickableFields(database_.get(), cboUnivTblNames->currentText(), *List2,
-                       isPickableUnitField);
-    lblPrimInstruct->setVisible(true);
+    if (listFieldsOfNamedTable(database_.get(), *cboUnivTblNames, *List2, isPickableUnitField)) {
+        lblPrimInstruct->setVisible(true);
+    }
 }
 
 void frmAccessRHC23Stage::cboTblNames_Click() {
@@ -283,18 +263,13 @@ void frmAccessRHC23Stage::cboTblNames_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{lblLabel2, txtaud, lblLabel3, txtdiff}) {
             w->setVisible(true);
         }
-        lblInstruct->setText(QStringLiteral(
-            "  Select a field from the list and      click on one of the right-hand      "
-            "boxes.  Repeat this for the          other field in the data set.            "
-            "Then click on OK."));
+        lblInstruct->setText(otherValueFieldInstruction());
     }
     cboTblNames_LostFocus();
 }
 
 void frmAccessRHC23Stage::cboTblNames_LostFocus() {
-    if (!cboTblNames->currentText().isEmpty()) {
-        listPickableFields(database_.get(), cboTblNames->currentText(), *List1);
-    }
+    listFieldsOfNamedTable(database_.get(), *cboTblNames, *List1);
 }
 
 void frmAccessRHC23Stage::Command3_Click() {
@@ -315,32 +290,17 @@ void frmAccessRHC23Stage::Command1_Click() {
 }
 
 void frmAccessRHC23Stage::cmdOK_Click() {
-    auto& state = state::programState();
-    const FieldRoles roles{txtexam->text().toStdString(), txtaud->text().toStdString(),
-                           txtdiff->text().toStdString()};
-    const bool e = !roles.examined.empty();
-    const bool a = !roles.audited.empty();
-    const bool d = !roles.difference.empty();
-    if (!e && !a && !d) {
+    const FieldRoles roles = valueRoles(*txtexam, *txtaud, *txtdiff);
+    if (roles.examined.empty() && roles.audited.empty() && roles.difference.empty()) {
         ui::msgBox(
             QStringLiteral("You must specify a format for the table containing the sample data."));
         return;
     }
-    if (e + a + d == 1) {
-        state.DataFormat = e ? DataFormatCode::Examined
-                             : (a ? DataFormatCode::Audited : DataFormatCode::Difference);
-    } else if (e + a + d == 2) {
-        state.DataFormat =
-            !d ? DataFormatCode::ExaminedAudited
-               : (e ? DataFormatCode::ExaminedDifference : DataFormatCode::AuditedDifference);
-    }
-    if ((e && roles.examined == roles.audited) || (e && roles.examined == roles.difference) ||
-        (a && roles.audited == roles.difference)) {
+    takeDataFormatOfFilledBoxes(roles);
+    if (fieldNamedTwice(roles)) {
         ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QStringLiteral("Two of your field names are the same."));
-        for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
-            box->clear();
-        }
+        refuseFieldNames(QStringLiteral("Two of your field names are the same."),
+                         {txtexam, txtaud, txtdiff});
         List1->clearSelection();
         List1->setCurrentRow(-1);
         return;

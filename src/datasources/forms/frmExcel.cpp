@@ -1,6 +1,7 @@
 #include "datasources/forms/frmExcel.h"
 
 #include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/workbook_preview.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -28,13 +29,10 @@ frmExcel::frmExcel() {
     setWindowTitle(QStringLiteral("Excel Input"));
     ui::resizeTwips(*this, 7200, 6300);
 
-    placeControl<QLabel>(this, "Label3", QStringLiteral("File Name"), 240, 240, 1200, 285);
-    txtFileName = placeControl<QLineEdit>(this, "txtFileName", 1440, 240, 5400, 285);
-    txtFileName->setReadOnly(true);
-
-    auto* frame3 = placeControl<QGroupBox>(this, "Frame3", 240, 660, 6600, 1200);
-    frame3->setTitle(QStringLiteral("First 3 Rows of Your Excel File"));
-    lstRows = placeControl<QListWidget>(frame3, "lstRows", 120, 300, 6360, 780);
+    const WorkbookPreview preview =
+        placeWorkbookPreview(this, "Label3", QStringLiteral("First 3 Rows of Your Excel File"));
+    txtFileName = preview.txtFileName;
+    lstRows = preview.lstRows;
 
     auto* frame1 = placeControl<QGroupBox>(this, "Frame1", 240, 1980, 3240, 1100);
     frame1->setTitle(QStringLiteral("Row 1"));
@@ -76,10 +74,7 @@ frmExcel::frmExcel() {
 
 void frmExcel::fillDefaults() {
     resetLayoutChoices();
-    lstRows->clear();
-    for (const std::string& row : state::programState().variable.ExcelPreviewRow) {
-        lstRows->addItem(QString::fromStdString(row));
-    }
+    showPreviewRows(*lstRows);
 }
 
 void frmExcel::resetLayoutChoices() {

@@ -1,6 +1,7 @@
 #include "datasources/forms/frmExcelRHC.h"
 
 #include "datasources/forms/frmRHCinput.h"
+#include "datasources/forms/workbook_preview.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
@@ -27,12 +28,10 @@ frmExcelRHC::frmExcelRHC() {
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     ui::resizeTwips(*this, 7200, 5400);
 
-    placeControl<QLabel>(this, "Label2", QStringLiteral("File Name"), 240, 240, 1200, 285);
-    txtFileName = placeControl<QLineEdit>(this, "txtFileName", 1440, 240, 5400, 285);
-    txtFileName->setReadOnly(true);
-    auto* frame3 = placeControl<QGroupBox>(this, "Frame3", 240, 660, 6600, 1200);
-    frame3->setTitle(QStringLiteral("First 3 Rows of the Excel Spreadsheet"));
-    lstRows = placeControl<QListWidget>(frame3, "lstRows", 120, 300, 6360, 780);
+    const WorkbookPreview preview = placeWorkbookPreview(
+        this, "Label2", QStringLiteral("First 3 Rows of the Excel Spreadsheet"));
+    txtFileName = preview.txtFileName;
+    lstRows = preview.lstRows;
     auto* frame1 = placeControl<QGroupBox>(this, "Frame1", 240, 1980, 3960, 1100);
     frame1->setTitle(QStringLiteral("Row 1 in the Excel Spreadsheet"));
     optLabels = placeControl<QRadioButton>(
@@ -55,10 +54,7 @@ frmExcelRHC::frmExcelRHC() {
 
 void frmExcelRHC::fillRows() {
     optLabels->setChecked(true);
-    lstRows->clear();
-    for (const std::string& row : state::programState().variable.ExcelPreviewRow) {
-        lstRows->addItem(QString::fromStdString(row));
-    }
+    showPreviewRows(*lstRows);
 }
 
 void frmExcelRHC::Form_Load() {

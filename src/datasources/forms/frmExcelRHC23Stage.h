@@ -4,19 +4,14 @@
 // follow the caller code (6 two-stage, 7 three-stage).
 #pragma once
 
-#include "platform/ui/form.h"
+#include "datasources/forms/workbook_info_dialog.h"
 
 #include <array>
 #include <string>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace tolvane::datasources::forms {
 
-class frmExcelRHC23Stage : public ui::TolvaneForm {
+class frmExcelRHC23Stage : public WorkbookInfoDialog {
     Q_OBJECT
 
 public:
@@ -24,13 +19,9 @@ public:
 
     void Form_Activate() override;
 
-    // True when the last showing ended by "OK".
-    bool accepted() const { return accepted_; }
     // The six first-cell addresses of the unit sheet, in record order.
     std::array<std::string, 6> unitCells() const;
 
-    QLabel* lblFileName;
-    QLineEdit* txtFileName;
     QLabel* Label2;
     QLabel* Label3;
     QComboBox* cboUnivSheet;
@@ -42,25 +33,9 @@ public:
     QLineEdit* Text4;
     QLineEdit* Text5;
     QLineEdit* Text6;
-    QLabel* Label6;
-    QLabel* Label7;
-    QComboBox* cboDataSheet;
-    QLabel* lblTOP;
-    QLineEdit* txtTOP;
-    QLabel* lblBOTTOM;
-    QLineEdit* txtBOTTOM;
-    QPushButton* cmdOK;
-    QPushButton* Command2;
-    QPushButton* cmdExit;
-
-public slots:
-    void cmdOK_Click();
-    void Command2_Click();
-    void cmdExit_Click();
 
 private:
     std::array<QLineEdit*, 6> unitBoxes() const;
-    bool accepted_ = false;
 };
 
 } // namespace tolvane::datasources::forms

@@ -3,16 +3,11 @@
 // cell.  Shown modally; "OK" hides it, "EXIT" ends the program.
 #pragma once
 
-#include "platform/ui/form.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "datasources/forms/workbook_info_dialog.h"
 
 namespace tolvane::datasources::forms {
 
-class frmExcelStratInfo : public ui::TolvaneForm {
+class frmExcelStratInfo : public WorkbookInfoDialog {
     Q_OBJECT
 
 public:
@@ -20,11 +15,6 @@ public:
 
     void Form_Activate() override;
 
-    // True when the last showing ended by "OK".
-    bool accepted() const { return accepted_; }
-
-    QLabel* lblFileName;
-    QLineEdit* txtFileName;
     QLabel* Label2;
     QLabel* Label3;
     QComboBox* cboUnivSheet;
@@ -32,24 +22,6 @@ public:
     QLineEdit* txtuniv;
     QLabel* Label5;
     QLineEdit* txtsample;
-    QLabel* Label6;
-    QLabel* Label7;
-    QComboBox* cboDataSheet;
-    QLabel* lblTOP;
-    QLineEdit* txtTOP;
-    QLabel* lblBOTTOM;
-    QLineEdit* txtBOTTOM;
-    QPushButton* cmdOK;
-    QPushButton* Command2;
-    QPushButton* cmdExit;
-
-public slots:
-    void cmdOK_Click();
-    void Command2_Click();
-    void cmdExit_Click();
-
-private:
-    bool accepted_ = false;
 };
 
 } // namespace tolvane::datasources::forms

@@ -1,0 +1,106 @@
+#include "datasources/forms/picker_layout.h"
+
+#include "platform/ui/colors.h"
+#include "platform/ui/control_placement.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tolvane::datasources::forms {
+
+using ui::placeControl;
+
+namespace {
+
+const QColor kYellowButton(255, 255, 128);
+const QColor kPaleYellow(255, 255, 192);
+
+template <class T> T* place(QWidget* parent, const QString& name, const TwipsPlace& at) {
+    return placeControl<T>(parent, name, at.left, at.top, at.width, at.height);
+}
+
+template <class T>
+T* place(QWidget* parent, const QString& name, const QString& caption, const TwipsPlace& at) {
+    return placeControl<T>(parent, name, caption, at.left, at.top, at.width, at.height);
+}
+
+template <class T>
+T* place(QWidget* parent, const ControlDesign<T>& design, const QString& caption) {
+    T* control = placeDesigned(parent, design);
+    ui::setCaption(*control, caption);
+    return control;
+}
+
+QComboBox* placeTableList(QWidget* parent, const ControlDesign<QComboBox>& design) {
+    auto* tables = placeDesigned(parent, design);
+    tables->setEditable(true);
+    return tables;
+}
+
+const QString kFieldNamesButton = QStringLiteral("Click here to see field names.");
+
+} // namespace
+
+QLabel* placeLabel(QWidget* parent, const LabelDesign& design, const QColor& backColor) {
+    auto* label = design.caption.isNull()
+                      ? place<QLabel>(parent, design.name, design.place)
+                      : place<QLabel>(parent, design.name, design.caption, design.place);
+    if (design.wraps) {
+        label->setWordWrap(true);
+    }
+    if (backColor.isValid()) {
+        ui::setBackColor(*label, backColor);
+    }
+    if (design.member != nullptr) {
+        *design.member = label;
+    }
+    return label;
+}
+
+TableBand placeTableBand(QWidget* form, const TableBandDesign& design) {
+    TableBand band{};
+    placeLabel(form, design.title, design.titleColor);
+    placeLabel(form, design.prompt);
+    band.tables = placeTableList(form, design.tables);
+    band.button = place(form, design.button, kFieldNamesButton);
+    ui::setBackColor(*band.button, kYellowButton);
+    band.fields = placeDesigned(form, design.fields);
+    band.heading = placeLabel(form, design.heading);
+    for (const RoleBoxDesign& role : design.roles) {
+        band.labels.push_back(placeLabel(form, role.label));
+        band.boxes.push_back(placeDesigned(form, role.box));
+    }
+    band.instruction = placeLabel(form, design.instruction, kPaleYellow);
+    return band;
+}
+
+void placeOneTablePicker(QWidget* form, OneTablePickerControls& c, const QString& tablePrompt,
+                         const std::array<QString, 3>& roleCaptions,
+                         const LabelDesign& instruction) {
+    c.lblDBName =
+        place<QLabel>(form, "lblDBName", QStringLiteral("Database Name"), {240, 240, 1800, 285});
+    c.txtDBName = place<QLineEdit>(form, "txtDBName", {2160, 240, 6000, 285});
+    c.lblTblNames = place<QLabel>(form, "lblTblNames", tablePrompt, {240, 720, 1800, 285});
+    c.cboTblNames = placeTableList(form, {"cboTblNames", {2160, 720, 3600, 315}});
+    c.Label1 =
+        place<QLabel>(form, "Label1", QStringLiteral(" FIELD NAMES"), {240, 1320, 2400, 285});
+    c.List1 = place<QListWidget>(form, "List1", {240, 1680, 2760, 2760});
+    c.Command1 = place<QPushButton>(form, "Command1", kFieldNamesButton, {240, 4560, 2760, 480});
+    const std::array<QLabel**, 3> labels = {&c.lblLabel1, &c.lblLabel2, &c.lblLabel3};
+    const std::array<QLineEdit**, 3> boxes = {&c.Text1, &c.Text2, &c.Text3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double top = 1320 + 480 * static_cast<double>(i);
+        const QString n = QString::number(i + 1);
+        *labels[i] = placeLabel(form, {"lblLabel" + n, roleCaptions[i], {3360, top, 2160, 285}});
+        *boxes[i] = place<QLineEdit>(form, "Text" + n, {5640, top, 2520, 315});
+    }
+    c.lblInstruct = placeLabel(form, instruction);
+    c.cmdOK = place<QPushButton>(form, "cmdOK", QStringLiteral("OK"), {3360, 5160, 1440, 480});
+    c.cmdExit =
+        place<QPushButton>(form, "cmdExit", QStringLiteral("EXIT"), {5040, 5160, 1440, 480});
+}
+
+} // namespace tolvane::datasources::forms

@@ -1,0 +1,122 @@
+// The layouts the data-source pickers share: a label placed from its design, the band of a
+// table (its table list, the button that reveals its fields, the field list, the labelled role
+// boxes and the instruction), and the one-table picker.
+#pragma once
+
+#include "platform/ui/control_placement.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+
+namespace tolvane::datasources::forms {
+
+// A place on a form, in twips.
+struct TwipsPlace {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+// A label: its name, caption (none: set later), place, whether its caption wraps, and the
+// form's member that points to it (none: nobody reaches it again).
+struct LabelDesign {
+    QString name;
+    QString caption;
+    TwipsPlace place;
+    bool wraps = false;
+    QLabel** member = nullptr;
+};
+
+// Any other control: its name, place and the form's member that points to it.
+template <class T> struct ControlDesign {
+    QString name;
+    TwipsPlace place;
+    T** member = nullptr;
+};
+
+// The control of the design on `parent`.
+template <class T> T* placeDesigned(QWidget* parent, const ControlDesign<T>& design) {
+    const TwipsPlace& at = design.place;
+    T* control = ui::placeControl<T>(parent, design.name, at.left, at.top, at.width, at.height);
+    if (design.member != nullptr) {
+        *design.member = control;
+    }
+    return control;
+}
+
+// The label of the design on `parent`, painted in `backColor` when one is given.
+QLabel* placeLabel(QWidget* parent, const LabelDesign& design, const QColor& backColor = {});
+
+// A role box with the label that names it.
+struct RoleBoxDesign {
+    LabelDesign label;
+    ControlDesign<QLineEdit> box;
+};
+
+// One band of a multi-table picker.  Its controls are made in this order: title, prompt,
+// table list, button, field list, heading, each role's label and box, instruction.
+struct TableBandDesign {
+    LabelDesign title;
+    QColor titleColor;
+    LabelDesign prompt; // "Select the table"
+    ControlDesign<QComboBox> tables;
+    ControlDesign<QPushButton> button; // "Click here to see field names."
+    ControlDesign<QListWidget> fields;
+    LabelDesign heading; // " FIELD NAMES"
+    std::vector<RoleBoxDesign> roles;
+    LabelDesign instruction;
+};
+
+struct TableBand {
+    QComboBox* tables; // editable
+    QPushButton* button;
+    QListWidget* fields;
+    QLabel* heading;
+    std::vector<QLabel*> labels;
+    std::vector<QLineEdit*> boxes;
+    QLabel* instruction;
+};
+
+// Makes the band's controls on `form`: the title in its colour, the button in yellow, the
+// instruction in pale yellow.
+TableBand placeTableBand(QWidget* form, const TableBandDesign& design);
+
+// The controls of a one-table picker: the database name, the table list, the field list with
+// its heading and button, three role boxes with their labels, the instruction, OK and EXIT.
+struct OneTablePickerControls {
+    QLabel* lblDBName = nullptr;
+    QLineEdit* txtDBName = nullptr;
+    QLabel* lblTblNames = nullptr;
+    QComboBox* cboTblNames = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* lblLabel1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* lblLabel2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* lblLabel3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLabel* lblInstruct = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdExit = nullptr;
+};
+
+// Makes the controls on `form` in the order of the struct.  `tablePrompt` is the caption of
+// lblTblNames, `roleCaptions` those of the role labels and `instruction` the design of
+// lblInstruct.
+void placeOneTablePicker(QWidget* form, OneTablePickerControls& controls,
+                         const QString& tablePrompt, const std::array<QString, 3>& roleCaptions,
+                         const LabelDesign& instruction);
+
+} // namespace tolvane::datasources::forms

@@ -3,9 +3,12 @@
 #include "appraisal/forms/results_form_controls.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
+#include "shell/forms/show_main_menu.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace tolvane::appraisal::attribute::forms {
 
@@ -43,6 +47,17 @@ void showMessage(const QString& text) {
     ui::msgBox(text);
 }
 
+bool askDataFileToSave(ui::CommonDialog& dialog) {
+    dialog.Filter =
+        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
+    dialog.Flags = ui::CommonDialog::OverwritePrompt;
+    return dialog.ShowSave();
+}
+
+void showDataFileSaved(const QString& fileName) {
+    showMessage(QStringLiteral("Data file ") + fileName + QStringLiteral(" was saved."));
+}
+
 QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
                      double top, double width) {
     auto* widget = ui::placeControl<QLineEdit>(parent, name, left, top, width, 285);
@@ -64,41 +79,121 @@ ResultButtons createResultButtons(QWidget* parent, double top) {
     return {made.cmdHELP, made.exit, made.previous, made.Command2};
 }
 
-ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
-                                                const std::array<double, 4>& rowTop) {
+ResultsHeading createResultsHeading(QWidget* parent, const QString& method, double fileNameWidth,
+                                    bool fileNameShown) {
+    ResultsHeading made;
+    ui::placeControl<QLabel>(parent, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120,
+                             1335, 255);
+    made.txtdate = resultBox(parent, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
+    auto* title = ui::placeControl<QLabel>(
+        parent, QStringLiteral("Label1"),
+        QStringLiteral("Windows TOLVANE\nStatistical Software\n") + method, 2400, 120, 4800, 735);
+    title->setAlignment(Qt::AlignCenter);
+    ui::placeControl<QLabel>(parent, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
+                             1335, 255);
+    made.txttime = resultBox(parent, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
+    ui::placeControl<QLabel>(parent, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
+                             720, 285);
+    made.txtauditname =
+        resultBox(parent, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
+    if (fileNameWidth > 0) {
+        made.lblFileName =
+            ui::placeControl<QLabel>(parent, QStringLiteral("lblFileName"),
+                                     QStringLiteral("Name of Input File:"), 240, 1380, 1800, 285);
+        made.txtFileName = resultBox(parent, QStringLiteral("txtFileName"), Qt::AlignLeft, 2040,
+                                     1380, fileNameWidth);
+        if (!fileNameShown) {
+            made.lblFileName->hide();
+            made.txtFileName->hide();
+        }
+    }
+    return made;
+}
+
+ResultRows::ResultRows(QWidget* parent, QString leader, double labelWidth, double boxLeft)
+    : parent_(parent), leader_(std::move(leader)), labelWidth_(labelWidth), boxLeft_(boxLeft) {}
+
+ResultRows::Row ResultRows::add(const char* label, const QString& caption, const char* box,
+                                double top) const {
+    Row row;
+    row.label = ui::placeControl<QLabel>(parent_, QString::fromLatin1(label), caption + leader_,
+                                         240, top, labelWidth_, 285);
+    row.box = resultBox(parent_, QString::fromLatin1(box), Qt::AlignRight, boxLeft_, top, 1935);
+    return row;
+}
+
+QLabel* createLimitsHeading(QWidget* parent, const QString& name, const QString& caption,
+                            double top, double height, int pointsLarger) {
+    auto* heading = ui::placeControl<QLabel>(parent, name, caption, 240, top, 4800, height);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    if (pointsLarger != 0) {
+        bold.setPointSize(bold.pointSize() + pointsLarger);
+    }
+    heading->setFont(bold);
+    return heading;
+}
+
+ConfidenceLimitGrid createConfidenceLimitGrid(QWidget* parent,
+                                              const ConfidenceLimitDesign& design) {
     const double columnLeft[3] = {2880, 5040, 7200};
     const QString levelCaptions[3] = {QStringLiteral("80% Confidence Level"),
                                       QStringLiteral("90% Confidence Level"),
                                       QStringLiteral("95% Confidence Level")};
-    const QString levelNames[3] = {QStringLiteral("Label19"), QStringLiteral("Label13"),
-                                   QStringLiteral("Label14")};
-    for (int i = 0; i < 3; ++i) {
-        ui::placeControl<QLabel>(parent, levelNames[i], levelCaptions[i], columnLeft[i], levelTop,
-                                 2040, 285);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ui::placeControl<QLabel>(parent, design.levelNames[i], levelCaptions[i], columnLeft[i],
+                                 design.levelTop, 2040, 285);
     }
-    ConfidenceLimitBoxes boxes;
-    const QString rowCaptions[4] = {
-        QStringLiteral("Lower Limit - Quantity"), QString(21, ' ') + QStringLiteral("Percent"),
-        QStringLiteral("Upper Limit - Quantity"), QString(21, ' ') + QStringLiteral("Percent")};
-    for (int r = 0; r < 4; ++r) {
-        boxes.rowLabels[r] = ui::placeControl<QLabel>(parent, QStringLiteral("Label%1").arg(15 + r),
-                                                      rowCaptions[r], 240, rowTop[r], 2520, 285);
+    ConfidenceLimitGrid grid;
+    for (std::size_t r = 0; r < 4; ++r) {
+        grid.rowLabels[r] = ui::placeControl<QLabel>(
+            parent, design.rowNames[r], design.rowCaptions[r], 240, design.rowTop[r], 2520, 285);
     }
     const QString levels[3] = {QStringLiteral("80"), QStringLiteral("90"), QStringLiteral("95")};
-    const QString percent = QStringLiteral("Percen");
-    for (int i = 0; i < 3; ++i) {
-        const QString lower = QStringLiteral("txtLL") + levels[i];
-        const QString upper = QStringLiteral("txtUL") + levels[i];
-        boxes.lowerQuantity[i] =
-            resultBox(parent, lower, Qt::AlignCenter, columnLeft[i], rowTop[0], 1695);
-        boxes.lowerPercent[i] =
-            resultBox(parent, lower + percent, Qt::AlignCenter, columnLeft[i], rowTop[1], 1695);
-        boxes.upperQuantity[i] =
-            resultBox(parent, upper, Qt::AlignCenter, columnLeft[i], rowTop[2], 1695);
-        boxes.upperPercent[i] =
-            resultBox(parent, upper + percent, Qt::AlignCenter, columnLeft[i], rowTop[3], 1695);
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t r = 0; r < 4; ++r) {
+            grid.rows[r][i] =
+                resultBox(parent, design.boxStems[r] + levels[i] + design.boxSuffixes[r],
+                          Qt::AlignCenter, columnLeft[i], design.rowTop[r], 1695);
+        }
     }
+    return grid;
+}
+
+std::array<QString, 4> limitRowCaptions(const QString& first, const QString& second, int indent) {
+    const QString indented = QString(indent, ' ') + second;
+    return {QStringLiteral("Lower Limit - ") + first, indented,
+            QStringLiteral("Upper Limit - ") + first, indented};
+}
+
+ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
+                                                const std::array<double, 4>& rowTop) {
+    ConfidenceLimitDesign design;
+    design.levelNames = {QStringLiteral("Label19"), QStringLiteral("Label13"),
+                         QStringLiteral("Label14")};
+    design.levelTop = levelTop;
+    design.rowNames = {QStringLiteral("Label15"), QStringLiteral("Label16"),
+                       QStringLiteral("Label17"), QStringLiteral("Label18")};
+    design.rowCaptions =
+        limitRowCaptions(QStringLiteral("Quantity"), QStringLiteral("Percent"), 21);
+    design.rowTop = rowTop;
+    design.boxStems = {QStringLiteral("txtLL"), QStringLiteral("txtLL"), QStringLiteral("txtUL"),
+                       QStringLiteral("txtUL")};
+    design.boxSuffixes = {QString(), QStringLiteral("Percen"), QString(), QStringLiteral("Percen")};
+    const ConfidenceLimitGrid grid = createConfidenceLimitGrid(parent, design);
+    ConfidenceLimitBoxes boxes;
+    boxes.lowerQuantity = grid.rows[0];
+    boxes.lowerPercent = grid.rows[1];
+    boxes.upperQuantity = grid.rows[2];
+    boxes.upperPercent = grid.rows[3];
+    boxes.rowLabels = grid.rowLabels;
     return boxes;
+}
+
+void showMainMenuFrom(ui::TolvaneForm& input, ui::TolvaneForm& results) {
+    ui::forms::hide(input);
+    ui::forms::hide(results);
+    shell::forms::ShowMainMenu();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

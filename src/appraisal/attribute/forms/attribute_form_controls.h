@@ -19,6 +19,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace tolvane::ui {
+class TolvaneForm;
+} // namespace tolvane::ui
+
 namespace tolvane::appraisal::attribute::forms {
 
 // The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
@@ -34,6 +38,13 @@ createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog, ui::CommonDialog
 // Restores the arrow pointer, then shows the text in a message box (OK only).
 void showMessage(const QString& text);
 
+// The Save dialog for a data file (data, text or any files; asks before replacing a file);
+// false when it was cancelled.
+bool askDataFileToSave(ui::CommonDialog& dialog);
+
+// "Data file <name> was saved."
+void showDataFileSaved(const QString& fileName);
+
 // A result box (285 twips high) with its object name and text alignment at its place in twips.
 QLineEdit* resultBox(QWidget* parent, const QString& name, Qt::Alignment alignment, double left,
                      double top, double width);
@@ -47,6 +58,67 @@ struct ResultButtons {
     QPushButton* Command2 = nullptr;
 };
 ResultButtons createResultButtons(QWidget* parent, double top);
+
+// The heading block of the attribute results forms 9,600 twips wide: "Date" with its box on the
+// left, the centred title ("Windows TOLVANE", "Statistical Software" and the method, one a line),
+// "Time" with its box on the right and "Audit:" with the audit name's box below.  Where
+// fileNameWidth is not 0, the row "Name of Input File:" follows, with its box that wide, hidden
+// unless fileNameShown.
+struct ResultsHeading {
+    QLineEdit* txtdate = nullptr;
+    QLineEdit* txttime = nullptr;
+    QLineEdit* txtauditname = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* txtFileName = nullptr;
+};
+ResultsHeading createResultsHeading(QWidget* parent, const QString& method,
+                                    double fileNameWidth = 0, bool fileNameShown = false);
+
+// The rows of figures of a results form: the label with its caption and the dashed leader, and
+// beside it the right-aligned box, each row at its top in twips.
+class ResultRows {
+public:
+    struct Row {
+        QLabel* label = nullptr;
+        QLineEdit* box = nullptr;
+    };
+
+    ResultRows(QWidget* parent, QString leader, double labelWidth = 4800, double boxLeft = 5160);
+    Row add(const char* label, const QString& caption, const char* box, double top) const;
+
+private:
+    QWidget* parent_;
+    QString leader_;
+    double labelWidth_;
+    double boxLeft_;
+};
+
+// The heading over the confidence limits (bold, pointsLarger points above the form's font) at
+// `top` twips.
+QLabel* createLimitsHeading(QWidget* parent, const QString& name, const QString& caption,
+                            double top, double height, int pointsLarger);
+
+// The grid of confidence limits: the level captions (80, 90 and 95 percent) above three columns,
+// four rows of boxes with their labels.  The box of row r at a level is named
+// boxStems[r] + the level ("80") + boxSuffixes[r].
+struct ConfidenceLimitDesign {
+    std::array<QString, 3> levelNames;
+    double levelTop = 0;
+    std::array<QString, 4> rowNames;
+    std::array<QString, 4> rowCaptions;
+    std::array<double, 4> rowTop{};
+    std::array<QString, 4> boxStems;
+    std::array<QString, 4> boxSuffixes;
+};
+struct ConfidenceLimitGrid {
+    std::array<std::array<QLineEdit*, 3>, 4> rows{}; // by row, then by level
+    std::array<QLabel*, 4> rowLabels{};
+};
+ConfidenceLimitGrid createConfidenceLimitGrid(QWidget* parent, const ConfidenceLimitDesign& design);
+
+// The row captions "Lower Limit - <first>", "<second>", "Upper Limit - <first>", "<second>",
+// the second indented by `indent` blanks.
+std::array<QString, 4> limitRowCaptions(const QString& first, const QString& second, int indent);
 
 // The limit boxes by confidence level (80, 90, 95) and the row labels Label15 .. Label18.
 struct ConfidenceLimitBoxes {
@@ -62,6 +134,9 @@ struct ConfidenceLimitBoxes {
 // percent, upper quantity, upper percent).
 ConfidenceLimitBoxes createConfidenceLimitBoxes(QWidget* parent, double levelTop,
                                                 const std::array<double, 4>& rowTop);
+
+// Hides the input form, then the results form, and shows the main menu.
+void showMainMenuFrom(ui::TolvaneForm& input, ui::TolvaneForm& results);
 
 // Connects the grid of an attribute grid form (MSFlexGrid1: Click, LeaveCell, LostFocus,
 // Scroll) and its DONE, "Save Input Data" and "Print Input Data" buttons to the form's handlers

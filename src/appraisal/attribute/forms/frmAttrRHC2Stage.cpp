@@ -28,6 +28,7 @@ RhcInputDesign design() {
     d.wideGridWidth = 7500;
     d.wideGridLeft = 450;
     d.unitReadHidesOpenButtons = true;
+    d.resultsForm = QStringLiteral("frmOutAttrRHC2Stage");
     return d;
 }
 
@@ -90,12 +91,6 @@ Status frmAttrRHC2Stage::appraise(const RhcAttributeReportRequest& request) {
 
 void frmAttrRHC2Stage::showResultsForm() {
     ui::forms::show<frmOutAttrRHC2Stage>();
-}
-
-void frmAttrRHC2Stage::hideResultsForm() {
-    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrRHC2Stage"))) {
-        ui::forms::hide<frmOutAttrRHC2Stage>();
-    }
 }
 
 } // namespace tolvane::appraisal::attribute::forms

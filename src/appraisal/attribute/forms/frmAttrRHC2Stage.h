@@ -25,7 +25,6 @@ protected:
     void clearSample() override;
     Status appraise(const RhcAttributeReportRequest& request) override;
     void showResultsForm() override;
-    void hideResultsForm() override;
 
 private:
     std::vector<RhcCountRecord> records_;

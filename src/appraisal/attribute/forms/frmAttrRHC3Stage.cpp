@@ -30,6 +30,7 @@ RhcInputDesign design() {
     d.wideGridWidth = 7270;
     d.wideGridLeft = 650;
     d.unitReadHidesOpenButtons = false;
+    d.resultsForm = QStringLiteral("frmOutAttrRHC3Stage");
     return d;
 }
 
@@ -97,12 +98,6 @@ Status frmAttrRHC3Stage::appraise(const RhcAttributeReportRequest& request) {
 
 void frmAttrRHC3Stage::showResultsForm() {
     ui::forms::show<frmOutAttrRHC3Stage>();
-}
-
-void frmAttrRHC3Stage::hideResultsForm() {
-    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrRHC3Stage"))) {
-        ui::forms::hide<frmOutAttrRHC3Stage>();
-    }
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -9,7 +9,6 @@
 #include "appraisal/attribute/stratified_report.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
@@ -22,11 +21,9 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,23 +44,13 @@ constexpr QPoint kParkingTwips{6240, 4680};
 constexpr double kGridLeft = 360;
 constexpr double kGridTop = 1800;
 
-void deselect(QRadioButton* option) {
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 } // namespace
 
 frmAttrStrat::frmAttrStrat() {
     setWindowTitle(QStringLiteral("Stratified Attribute Appraisal"));
     ui::resizeTwips(*this, 8100, 6000);
 
-    ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
-                     240, 1335, 495);
-    txtauditname =
-        ui::placeControl<QLineEdit>(this, QStringLiteral("txtauditname"), 1440, 360, 1815, 285);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    createAuditName({120, 240, 1335, 495}, {1440, 360, 1815, 285});
     ui::placeCaption(this, QStringLiteral("Label2"), QStringLiteral("Number of strata:"), 120, 840,
                      1695, 285);
     txtstrata = ui::placeControl<QLineEdit>(this, QStringLiteral("txtstrata"), 1800, 840, 615, 285);
@@ -71,72 +58,32 @@ frmAttrStrat::frmAttrStrat() {
     cmdcontinue = ui::placeControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
                                                 QStringLiteral("OK"), 2760, 840, 735, 375);
 
-    lblcreate = ui::placeCaption(this, QStringLiteral("lblcreate"),
-                                 QStringLiteral("Have you created a data file for this appraisal?"),
-                                 4080, 480, 1815, 495);
-    fradatafile =
-        ui::placeControl<QGroupBox>(this, QStringLiteral("fradatafile"), 6000, 360, 1575, 615);
-    fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
-    optyes = ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optyes"),
-                                            QStringLiteral("Yes"));
-    optyes->setToolTip(QStringLiteral("Data will be entered from a text file"));
-    optno =
-        ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optno"), QStringLiteral("No"));
-    optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
-    auto* yesNo = new QHBoxLayout(fradatafile);
-    yesNo->addWidget(optyes);
-    yesNo->addWidget(optno);
+    createDataFileQuestion({4080, 480, 1815, 495}, {6000, 360, 1575, 615},
+                           QStringLiteral("Data will be entered from a text file"));
 
-    Label5 = ui::placeCaption(
-        this, QStringLiteral("Label5"),
-        QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
-            QString(18, ' ') +
-            QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
-        600, 1320, 5295, 425);
+    createEditNote({600, 1320, 5295, 425});
 
     MSFlexGrid1 = ui::placeControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"), kGridLeft,
                                                      kGridTop, 5760, 1300);
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(5);
     MSFlexGrid1->setFormatString(kGridFormat);
-    Text1 = ui::placeControl<QLineEdit>(this, QStringLiteral("Text1"), 4080, 0, 975, 375);
-    editor_ = std::make_unique<ui::GridCellEditor>(
-        MSFlexGrid1, Text1,
-        QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
+    createCellEditor({4080, 0, 975, 375}, kParkingTwips, ui::KeyFilterMode::Digits);
     cmdDONE = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished entering or editing your data"), 6600, 1920, 1125,
         1215);
 
-    auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
-                                               QStringLiteral("HELP"), 120, 3840, 1335, 375);
-    ui::setBackColor(*help, ui::HelpButtonColor);
-    cmdSaveData =
-        ui::placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
-                                      QStringLiteral("Save Input Data"), 4560, 3840, 1455, 375);
-    cmdPrintData =
-        ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
-                                      QStringLiteral("Print Input Data"), 6240, 3840, 1455, 375);
+    createHelpButton({120, 3840, 1335, 375}, false);
+    createSaveAndPrintButtons({4560, 3840, 1455, 375}, {6240, 3840, 1455, 375});
 
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    createDialogs();
     outputChoice_ =
         createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 1560, 3720, 2655, 1695);
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
-    auto* mainMenu = ui::placeControl<QPushButton>(
-        this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 4440, 1335, 375);
-    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit = ui::placeControl<QPushButton>(this, QStringLiteral("Command5"),
-                                               QStringLiteral("EXIT"), 120, 5040, 1335, 375);
-    ui::setBackColor(*exit, ui::ExitButtonColor);
-    Label4 = ui::placeCaption(this, QStringLiteral("Label4"), QString(), 5160, 4560, 1815, 615);
-    Label4->setAutoFillBackground(true);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = ui::placeControl<QPushButton>(this, QStringLiteral("Command7"),
-                                             QStringLiteral("CONTINUE"), 5400, 4680, 1335, 375);
+    createMenuButtons({120, 4440, 1335, 375}, {120, 5040, 1335, 375});
+    createContinueStep({5160, 4560, 1815, 615}, {5400, 4680, 1335, 375});
 
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{lblcreate, fradatafile, Label5, MSFlexGrid1, Text1,
@@ -144,13 +91,11 @@ frmAttrStrat::frmAttrStrat() {
         hidden->hide();
     }
 
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     ui::installKeyFilter(*txtstrata, ui::KeyFilterMode::Digits);
-    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
 
     // Help context numbers of the design, kept as data (F1 opens the user guide).
     const std::pair<QObject*, int> contexts[] = {{this, 200},
-                                                 {help, 200},
+                                                 {cmdHELP, 200},
                                                  {frame.frame, 2810},
                                                  {frame.optScreen, 2820},
                                                  {frame.optPrinter, 2830},
@@ -173,10 +118,6 @@ frmAttrStrat::frmAttrStrat() {
     connect(optyes, &QRadioButton::clicked, this, &frmAttrStrat::optyes_Click);
     connect(optno, &QRadioButton::clicked, this, &frmAttrStrat::optno_Click);
     connectGridDataControls(*this);
-    connect(Command7, &QPushButton::clicked, this, &frmAttrStrat::Command7_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &frmAttrStrat::Command6_Click);
-    connect(exit, &QPushButton::clicked, this, &frmAttrStrat::Command5_Click);
-    connect(help, &QPushButton::clicked, this, &frmAttrStrat::cmdHELP_Click);
 }
 
 frmAttrStrat::~frmAttrStrat() = default;
@@ -197,10 +138,6 @@ void frmAttrStrat::Form_Activate() {
     // Every activation asks for the output again, so that no report file chosen before a visit
     // to another form is replaced without the user choosing it anew.
     outputChoice_->chooseScreenOnly();
-}
-
-void frmAttrStrat::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 std::optional<int> frmAttrStrat::checkedStrataCount(bool emptyBadBox) {
@@ -366,10 +303,6 @@ void frmAttrStrat::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrStrat::MSFlexGrid1_LostFocus() {
-    editor_->gridLostFocus();
-}
-
 void frmAttrStrat::MSFlexGrid1_Scroll() {
     editor_->park();
     if (optyes->isChecked() && !strata_.empty() && strata_[0].universe >= 0) {
@@ -413,10 +346,7 @@ void frmAttrStrat::cmdDONE_Click() {
 }
 
 void frmAttrStrat::cmdSaveData_Click() {
-    CommonDialog3->Filter =
-        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog3->Flags = ui::CommonDialog::OverwritePrompt;
-    if (!CommonDialog3->ShowSave()) {
+    if (!askDataFileToSave(*CommonDialog3)) {
         // A cancelled dialog never writes to a name chosen earlier.
         showMessage(QStringLiteral("The data were not saved."));
         return;
@@ -431,8 +361,7 @@ void frmAttrStrat::cmdSaveData_Click() {
     }
     cmdDONE->hide();
     cmdSaveData->hide();
-    showMessage(QStringLiteral("Data file ") + CommonDialog3->FileName +
-                QStringLiteral(" was saved."));
+    showDataFileSaved(CommonDialog3->FileName);
 }
 
 void frmAttrStrat::cmdPrintData_Click() {
@@ -458,20 +387,16 @@ void frmAttrStrat::Command7_Click() {
         showMessage(QString::fromStdString(checked.error()));
         return;
     }
-    if (Status report = outputChoice_->checkReport(); !report) {
-        showMessage(QString::fromStdString(report.error()));
+    if (!reportReady()) {
         return;
     }
 
     ui::setMousePointer(ui::MousePointer::Hourglass);
     const StratifiedAppraisal appraisal = appraiseStratified(strata_);
     StratifiedReportRequest request;
-    request.device = outputChoice_->device();
-    request.auditName = txtauditname->text().toStdString();
+    fillReportRequest(request);
     request.dataFileRead = CommonDialog1->FileName.toStdString();
     request.dataFileSaved = CommonDialog3->FileName.toStdString();
-    request.reportFileName = outputChoice_->reportFileName().toStdString();
-    request.printer = &ui::currentPrinter();
     if (Status written = writeStratifiedReport(request, appraisal); !written) {
         showMessage(QString::fromStdString(written.error()));
         return;
@@ -486,9 +411,7 @@ void frmAttrStrat::Command7_Click() {
     results.StratifiedDataFileRead = request.dataFileRead;
     results.StratifiedDataFileSaved = request.dataFileSaved;
 
-    ui::forms::hide(*this);
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::forms::show<frmOutStratAppr>();
+    showResults<frmOutStratAppr>();
 }
 
 void frmAttrStrat::resetForMainMenu() {
@@ -521,11 +444,7 @@ void frmAttrStrat::resetForMainMenu() {
 
 void frmAttrStrat::Command6_Click() {
     resetForMainMenu();
-    if (ui::forms::isLoaded(QStringLiteral("frmOutStratAppr"))) {
-        ui::forms::hide<frmOutStratAppr>();
-    }
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    leaveForMainMenu(QStringLiteral("frmOutStratAppr"));
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -9,18 +9,8 @@
 #include <optional>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-} // namespace tolvane::ui
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
 
 namespace tolvane::appraisal::attribute::forms {
 
@@ -33,7 +23,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a message
 
     // The values stored by the last complete DONE or file read (stratum order).
     const std::vector<AttributeStratum>& strata() const { return strata_; }
@@ -42,18 +31,10 @@ public:
     void resetForMainMenu();
 
     // Controls, named as the design names them.
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtstrata = nullptr;
     QPushButton* cmdcontinue = nullptr;
-    QLabel* lblcreate = nullptr;
-    QGroupBox* fradatafile = nullptr;
-    QRadioButton* optyes = nullptr;
-    QRadioButton* optno = nullptr;
-    QLabel* Label5 = nullptr;
-    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
-    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+    // CommonDialog1 opens the data file, CommonDialog2 is the report file's, CommonDialog3 saves
+    // the data file and CommonDialog4 is the printer's.
 
 public slots:
     void cmdcontinue_Click(); // "OK"
@@ -62,13 +43,12 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
     void cmdSaveData_Click();
     void cmdPrintData_Click();
-    void Command7_Click(); // "CONTINUE": the appraisal
-    void Command6_Click(); // "Main Menu"
+    void Command7_Click() override; // "CONTINUE": the appraisal
+    void Command6_Click() override; // "Main Menu"
 
 private:
     // The strata count in the box when it can size the data (2 .. 125); otherwise shows the
@@ -81,8 +61,6 @@ private:
     void showDataComplete(bool fromFile);
     void hideDataComplete();
     void writeRowFromStore(int h);
-
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 
     std::vector<AttributeStratum> strata_; // entries 1 .. N at indices 0 .. N - 1
     int strataCount_ = 0;                  // the N the stored data belong to (0: none)

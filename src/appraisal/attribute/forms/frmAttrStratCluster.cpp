@@ -19,7 +19,6 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 #include "stats/round_half_even.h"
 
@@ -58,12 +57,6 @@ std::optional<double> boxNumber(const QString& text) {
     return ok && std::isfinite(value) && value >= 0 ? std::optional(value) : std::nullopt;
 }
 
-void deselect(QRadioButton* option) {
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 } // namespace
 
 frmAttrStratCluster::frmAttrStratCluster() {
@@ -71,11 +64,11 @@ frmAttrStratCluster::frmAttrStratCluster() {
     setWindowTitle(QStringLiteral("Attribute - Stratified Cluster"));
     ui::resizeTwips(*this, 9600, 7200);
 
-    placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240,
-                 1800, 285);
-    txtauditname =
-        placeControl<QLineEdit>(this, QStringLiteral("txtauditname"), 2040, 240, 4800, 285);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    // The first key of an audit name offers "Read Input File".
+    createAuditName({120, 240, 1800, 285}, {2040, 240, 4800, 285}, [this](int&) {
+        Label2->show();
+        cmdReadFile->show();
+    });
     Label2 = placeCaption(this, QStringLiteral("Label2"), QString(), 7080, 120, 2280, 615);
     Label2->setAutoFillBackground(true);
     ui::setBackColor(*Label2, QColor(255, 255, 192));
@@ -87,13 +80,7 @@ frmAttrStratCluster::frmAttrStratCluster() {
     cmdread = placeControl<QPushButton>(this, QStringLiteral("cmdread"),
                                         QStringLiteral("READ FILE"), 7200, 720, 2040, 375);
 
-    Label5 = placeCaption(
-        this, QStringLiteral("Label5"),
-        QString(12, QLatin1Char(' ')) +
-            QStringLiteral("The data file can be edited on the screen.") +
-            QString(18, QLatin1Char(' ')) +
-            QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
-        120, 720, 5295, 425);
+    createEditNote({120, 720, 5295, 425});
     Label5->setAutoFillBackground(true);
     ui::setBackColor(*Label5, QColor(255, 255, 192));
     MSFlexGrid1 =
@@ -101,9 +88,8 @@ frmAttrStratCluster::frmAttrStratCluster() {
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(6);
     MSFlexGrid1->setFormatString(kGridFormat);
-    Text1 = placeControl<QLineEdit>(this, QStringLiteral("Text1"), kParkLeft, kParkTop, 975, 285);
-    editor_ = std::make_unique<ui::GridCellEditor>(
-        MSFlexGrid1, Text1, QPoint(ui::twipsToPixels(kParkLeft), ui::twipsToPixels(kParkTop)));
+    createCellEditor({kParkLeft, kParkTop, 975, 285}, {kParkLeft, kParkTop},
+                     ui::KeyFilterMode::Digits);
     cmdDONE = placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished editing your data."), 7200, 1320, 2040, 975);
@@ -131,10 +117,7 @@ frmAttrStratCluster::frmAttrStratCluster() {
                                         7200, 3480, 1200, 375);
     ui::setBackColor(*cmdinfo, QColor(192, 128, 255));
 
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    createDialogs();
     reports::forms::OutputToFrameDesign design;
     outputChoice_ = new reports::forms::OutputDeviceChoice(
         reports::forms::createOutputToFrame(*this, design), *CommonDialog2, *CommonDialog3,
@@ -148,29 +131,12 @@ frmAttrStratCluster::frmAttrStratCluster() {
     optDisk = frame.optDisk;
     optAll = frame.optAll;
 
-    cmdSaveData =
-        placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
-                                  QStringLiteral("Save Input Data"), 3600, 4440, 1800, 375);
+    createSaveAndPrintButtons({3600, 4440, 1800, 375}, {3600, 4920, 1800, 375});
     ui::setBackColor(*cmdSaveData, QColor(192, 255, 255));
-    cmdPrintData =
-        placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
-                                  QStringLiteral("Print Input Data"), 3600, 4920, 1800, 375);
     ui::setBackColor(*cmdPrintData, QColor(255, 192, 255));
-    Label4 = placeCaption(this, QStringLiteral("Label4"), QString(), 5760, 4440, 2160, 735);
-    Label4->setAutoFillBackground(true);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = placeControl<QPushButton>(this, QStringLiteral("Command7"),
-                                         QStringLiteral("CONTINUE"), 5880, 4560, 1920, 495);
-    cmdHELP = placeControl<QPushButton>(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"),
-                                        120, 6240, 1560, 375);
-    cmdHELP->setToolTip(QStringLiteral("Show the help screen"));
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command6 = placeControl<QPushButton>(this, QStringLiteral("Command6"),
-                                         QStringLiteral("Main Menu"), 1920, 6240, 1560, 375);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    Command5 = placeControl<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("EXIT"),
-                                         3720, 6240, 1560, 375);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
+    createContinueStep({5760, 4440, 2160, 735}, {5880, 4560, 1920, 495});
+    createNavigationButtons({120, 6240, 1560, 375}, {1920, 6240, 1560, 375},
+                            {3720, 6240, 1560, 375});
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              cmdread, MSFlexGrid1, Label5, Text1, cmdDONE, lblstratumnumber, txtstratumnumber,
@@ -179,11 +145,6 @@ frmAttrStratCluster::frmAttrStratCluster() {
         hidden->hide();
     }
 
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName, [this](int&) {
-        Label2->show();
-        cmdReadFile->show();
-    });
-    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
     ui::installKeyFilter(*txtone, ui::KeyFilterMode::Decimal);
     ui::installKeyFilter(*txttwo, ui::KeyFilterMode::Decimal);
     ui::ReadOnlyGuard boxGuard;
@@ -197,10 +158,6 @@ frmAttrStratCluster::frmAttrStratCluster() {
     connect(cmdReadFile, &QPushButton::clicked, this, &frmAttrStratCluster::cmdReadFile_Click);
     connectGridDataControls(*this);
     connect(cmdinfo, &QPushButton::clicked, this, &frmAttrStratCluster::cmdinfo_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmAttrStratCluster::Command7_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmAttrStratCluster::Command6_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmAttrStratCluster::Command5_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmAttrStratCluster::cmdHELP_Click);
 }
 
 frmAttrStratCluster::~frmAttrStratCluster() = default;
@@ -213,10 +170,6 @@ void frmAttrStratCluster::Form_Activate() {
     MSFlexGrid1->setFormatString(kGridFormat);
     setContinueShown(false);
     outputChoice_->chooseScreenOnly();
-}
-
-void frmAttrStratCluster::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 void frmAttrStratCluster::setContinueShown(bool shown) {
@@ -317,10 +270,6 @@ void frmAttrStratCluster::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrStratCluster::MSFlexGrid1_LostFocus() {
-    editor_->gridLostFocus();
-}
-
 void frmAttrStratCluster::MSFlexGrid1_Scroll() {
     editor_->park();
     if (Text1->text().isEmpty()) {
@@ -415,10 +364,7 @@ void frmAttrStratCluster::cmdinfo_Click() {
 }
 
 void frmAttrStratCluster::cmdSaveData_Click() {
-    CommonDialog4->Filter =
-        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog4->Flags = ui::CommonDialog::OverwritePrompt;
-    if (!CommonDialog4->ShowSave() || CommonDialog4->FileName.isEmpty()) {
+    if (!askDataFileToSave(*CommonDialog4) || CommonDialog4->FileName.isEmpty()) {
         return; // a cancelled dialog writes nothing
     }
     if (Status saved = writeClusterAttributeFile(CommonDialog4->FileName.toStdString(), strata_);
@@ -426,8 +372,7 @@ void frmAttrStratCluster::cmdSaveData_Click() {
         showMessage(QString::fromStdString(saved.error()));
         return;
     }
-    showMessage(QStringLiteral("Data file ") + CommonDialog4->FileName +
-                QStringLiteral(" was saved."));
+    showDataFileSaved(CommonDialog4->FileName);
 }
 
 void frmAttrStratCluster::cmdPrintData_Click() {
@@ -489,11 +434,7 @@ void frmAttrStratCluster::Command6_Click() {
     // The form's own Main Menu leaves "Read Input File" to the first key of a new audit name.
     Label2->hide();
     cmdReadFile->hide();
-    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrStratCluster"))) {
-        ui::forms::hide(ui::forms::get<frmOutAttrStratCluster>());
-    }
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    leaveForMainMenu(QStringLiteral("frmOutAttrStratCluster"));
 }
 
 } // namespace tolvane::appraisal::attribute::forms

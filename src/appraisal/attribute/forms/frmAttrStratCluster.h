@@ -15,13 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace tolvane::ui {
-class CommonDialog;
-} // namespace tolvane::ui
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
-
 namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrStratCluster : public AttributeGridForm {
@@ -33,7 +26,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a message
 
     // The data held by the form (the last read, with the corrections stored by DONE and the
     // stratum boxes).
@@ -43,11 +35,9 @@ public:
     // the note, the save and print buttons and the file names).
     void resetFromResults(bool keepFilesAndButtons);
 
-    QLineEdit* txtauditname = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* cmdReadFile = nullptr;
     QPushButton* cmdread = nullptr;
-    QLabel* Label5 = nullptr;
     QLabel* lblstratumnumber = nullptr;
     QLineEdit* txtstratumnumber = nullptr;
     QLabel* lblid = nullptr;
@@ -62,18 +52,12 @@ public:
     QRadioButton* optPrinter = nullptr;
     QRadioButton* optDisk = nullptr;
     QRadioButton* optAll = nullptr;
-    QPushButton* cmdHELP = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command5 = nullptr;
-    ui::CommonDialog* CommonDialog1 = nullptr; // the data file read
-    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3 = nullptr; // the printer
-    ui::CommonDialog* CommonDialog4 = nullptr; // the data file saved
+    // CommonDialog1 is the data file read, CommonDialog2 the report file, CommonDialog3 the
+    // printer and CommonDialog4 the data file saved.
 
 public slots:
     void cmdReadFile_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
     void cmdSaveData_Click();
@@ -82,8 +66,8 @@ public slots:
     void txtid_LostFocus();
     void txtone_LostFocus();
     void txttwo_LostFocus();
-    void Command7_Click();
-    void Command6_Click();
+    void Command7_Click() override;
+    void Command6_Click() override;
 
 private:
     void resetGrid();
@@ -95,7 +79,6 @@ private:
     std::vector<AttributeClusterStratum> strata_;
     bool readComplete_ = false; // the data came from a complete read: CONTINUE may run
     int boxStratum_ = 1;
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -22,12 +22,10 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,12 +51,6 @@ constexpr double kGridLeft = 1440;
 constexpr double kGridTop = 2760;
 constexpr const char* kTooManyStrata = "The number of strata must be less than or equal to 500.";
 
-void deselect(QRadioButton* option) {
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 // The data-file question after a count it cannot take: the option stays chosen only for a count
 // below 2, which the box itself warned of.
 void deselectUnlessBelowTwo(QRadioButton* option, const QString& strataText) {
@@ -80,38 +72,15 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
     setWindowTitle(QStringLiteral("Attribute - Stratified Multistage"));
     ui::resizeTwips(*this, 8400, 7080);
 
-    placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120, 240,
-                 1800, 285);
-    txtauditname =
-        placeControl<QLineEdit>(this, QStringLiteral("txtauditname"), 2040, 240, 4200, 285);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+    createAuditName({120, 240, 1800, 285}, {2040, 240, 4200, 285});
     placeCaption(this, QStringLiteral("Label2"),
                  QStringLiteral("Number of strata for this appraisal"), 120, 720, 2880, 285);
     txtstrata = placeControl<QLineEdit>(this, QStringLiteral("txtstrata"), 3120, 720, 735, 285);
     txtstrata->setToolTip(QStringLiteral("Number of strata in the universe"));
-    lblcreate = placeCaption(this, QStringLiteral("lblcreate"),
-                             QStringLiteral("Have you created a data file for this appraisal?"),
-                             4080, 600, 2280, 495);
-    fradatafile =
-        placeControl<QGroupBox>(this, QStringLiteral("fradatafile"), 6480, 480, 1575, 615);
-    fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
-    optyes = ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optyes"),
-                                            QStringLiteral("Yes"));
-    optyes->setToolTip(QStringLiteral("Data will be entered from a disk file"));
-    optno =
-        ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optno"), QStringLiteral("No"));
-    optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
-    auto* yesNo = new QHBoxLayout(fradatafile);
-    yesNo->addWidget(optyes);
-    yesNo->addWidget(optno);
+    createDataFileQuestion({4080, 600, 2280, 495}, {6480, 480, 1575, 615},
+                           QStringLiteral("Data will be entered from a disk file"));
 
-    Label5 = placeCaption(
-        this, QStringLiteral("Label5"),
-        QString(12, QLatin1Char(' ')) +
-            QStringLiteral("The data file can be edited on the screen.") +
-            QString(18, QLatin1Char(' ')) +
-            QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
-        600, 1200, 5295, 425);
+    createEditNote({600, 1200, 5295, 425});
     Label3 =
         placeCaption(this, QStringLiteral("Label3"),
                      QStringLiteral(" NOTE: Stratum estimates and standard errors") +
@@ -129,18 +98,14 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
     for (int h = 1; h <= 2; ++h) {
         MSFlexGrid1->setTextMatrix(h, 0, QString::number(h));
     }
-    Text1 = placeControl<QLineEdit>(this, QStringLiteral("Text1"), kParkLeft, kParkTop, 975, 285);
-    editor_ = std::make_unique<ui::GridCellEditor>(
-        MSFlexGrid1, Text1, QPoint(ui::twipsToPixels(kParkLeft), ui::twipsToPixels(kParkTop)));
+    createCellEditor({kParkLeft, kParkTop, 975, 285}, {kParkLeft, kParkTop},
+                     ui::KeyFilterMode::Decimal);
     cmdDONE = placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished entering or editing your data."), 5880, 2760, 2040,
         975);
 
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    createDialogs();
     outputChoice_ = createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 120, 4440, 2655, 1695,
                                        {}, QStringLiteral("fraOutput"));
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
@@ -150,27 +115,10 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
     optDisk = frame.optDisk;
     optAll = frame.optAll;
 
-    cmdSaveData =
-        placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
-                                  QStringLiteral("Save Input Data"), 3000, 4560, 1575, 375);
-    cmdPrintData =
-        placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
-                                  QStringLiteral("Print Input Data"), 3000, 5040, 1575, 375);
-    Label4 = placeCaption(this, QStringLiteral("Label4"), QString(), 4800, 4440, 2160, 735);
-    Label4->setAutoFillBackground(true);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = placeControl<QPushButton>(this, QStringLiteral("Command7"),
-                                         QStringLiteral("CONTINUE"), 4920, 4560, 1920, 495);
-    cmdHELP = placeControl<QPushButton>(this, QStringLiteral("cmdHELP"), QStringLiteral("HELP"),
-                                        120, 6360, 1560, 375);
-    cmdHELP->setToolTip(QStringLiteral("Show the help screen"));
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command6 = placeControl<QPushButton>(this, QStringLiteral("Command6"),
-                                         QStringLiteral("Main Menu"), 1920, 6360, 1560, 375);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    Command5 = placeControl<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("EXIT"),
-                                         3720, 6360, 1560, 375);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
+    createSaveAndPrintButtons({3000, 4560, 1575, 375}, {3000, 5040, 1575, 375});
+    createContinueStep({4800, 4440, 2160, 735}, {4920, 4560, 1920, 495});
+    createNavigationButtons({120, 6360, 1560, 375}, {1920, 6360, 1560, 375},
+                            {3720, 6360, 1560, 375});
 
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label3, Label5, MSFlexGrid1, Text1, cmdDONE, fraOutput,
@@ -178,7 +126,6 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
         hidden->hide();
     }
 
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     // The text before the key is judged: a count above 500 of three digits or more is refused.
     ui::installKeyFilter(*txtstrata, ui::KeyFilterMode::Digits, [this](int& key) {
         const QString before = txtstrata->text();
@@ -189,7 +136,6 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
             key = 0;
         }
     });
-    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Decimal);
     ui::onLostFocus(*txtstrata, [this] { txtstrata_LostFocus(); });
     ui::onMouseDown(*txtstrata, [this] {
         txtstrata_Click();
@@ -199,10 +145,6 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
     connect(optyes, &QRadioButton::clicked, this, &frmAttrStratMulti::optyes_Click);
     connect(optno, &QRadioButton::clicked, this, &frmAttrStratMulti::optno_Click);
     connectGridDataControls(*this);
-    connect(Command7, &QPushButton::clicked, this, &frmAttrStratMulti::Command7_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmAttrStratMulti::Command6_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmAttrStratMulti::Command5_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmAttrStratMulti::cmdHELP_Click);
 }
 
 frmAttrStratMulti::~frmAttrStratMulti() = default;
@@ -216,10 +158,6 @@ void frmAttrStratMulti::Form_Activate() {
     state::programState().attribute.CurrentInputStratum = 1;
     outputChoice_->chooseScreenOnly();
     MSFlexGrid1->setFormatString(kGridFormat);
-}
-
-void frmAttrStratMulti::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 void frmAttrStratMulti::setContinueShown(bool shown) {
@@ -462,10 +400,7 @@ void frmAttrStratMulti::cmdDONE_Click() {
 }
 
 void frmAttrStratMulti::cmdSaveData_Click() {
-    CommonDialog3->Filter =
-        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog3->Flags = ui::CommonDialog::OverwritePrompt;
-    if (!CommonDialog3->ShowSave() || CommonDialog3->FileName.isEmpty()) {
+    if (!askDataFileToSave(*CommonDialog3) || CommonDialog3->FileName.isEmpty()) {
         return; // a cancelled dialog writes nothing
     }
     const std::optional<int> count = strataInBox();
@@ -482,8 +417,7 @@ void frmAttrStratMulti::cmdSaveData_Click() {
         showMessage(QString::fromStdString(saved.error()));
         return;
     }
-    showMessage(QStringLiteral("Data file ") + CommonDialog3->FileName +
-                QStringLiteral(" was saved."));
+    showDataFileSaved(CommonDialog3->FileName);
 }
 
 void frmAttrStratMulti::cmdPrintData_Click() {
@@ -562,11 +496,7 @@ void frmAttrStratMulti::resetForMainMenu(bool full) {
 
 void frmAttrStratMulti::Command6_Click() {
     resetForMainMenu(true);
-    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrStratMulti"))) {
-        ui::forms::hide(ui::forms::get<frmOutAttrStratMulti>());
-    }
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    leaveForMainMenu(QStringLiteral("frmOutAttrStratMulti"));
 }
 
 } // namespace tolvane::appraisal::attribute::forms

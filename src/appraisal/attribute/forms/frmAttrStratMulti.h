@@ -16,13 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace tolvane::ui {
-class CommonDialog;
-} // namespace tolvane::ui
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
-
 namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrStratMulti : public AttributeGridForm {
@@ -34,7 +27,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a question
 
     // Strata 1 to 500 at indices 0 to 499: the values DONE or a file read took, each with its
     // entered flag.
@@ -45,26 +37,15 @@ public:
     // Either way the next appraisal starts from no entries.
     void resetForMainMenu(bool full);
 
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtstrata = nullptr;
-    QLabel* lblcreate = nullptr;
-    QGroupBox* fradatafile = nullptr;
-    QRadioButton* optyes = nullptr;
-    QRadioButton* optno = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
     QGroupBox* fraOutput = nullptr;
     QRadioButton* optScreen = nullptr;
     QRadioButton* optPrinter = nullptr;
     QRadioButton* optDisk = nullptr;
     QRadioButton* optAll = nullptr;
-    QPushButton* cmdHELP = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command5 = nullptr;
-    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
-    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+    // CommonDialog1 opens the data file, CommonDialog2 is the report file's, CommonDialog3 saves
+    // the data file and CommonDialog4 is the printer's.
 
 public slots:
     void txtstrata_LostFocus();
@@ -72,13 +53,13 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LostFocus();
+    void MSFlexGrid1_LostFocus() override;
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
     void cmdSaveData_Click();
     void cmdPrintData_Click();
-    void Command7_Click(); // "CONTINUE"
-    void Command6_Click(); // "Main Menu"
+    void Command7_Click() override; // "CONTINUE"
+    void Command6_Click() override; // "Main Menu"
 
 private:
     // The number of strata box read for the data-file question, DONE, Save and Print: a count
@@ -92,7 +73,6 @@ private:
 
     std::vector<MultistageAttributeEntry> entries_;
     int entriesCount_ = 0; // the number of strata the entries were taken for
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -23,7 +23,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -70,11 +69,7 @@ frmAttrThreeStage::frmAttrThreeStage() {
     setWindowTitle(QStringLiteral("Attribute - Three Stage Unrestricted"));
     ui::resizeTwips(*this, 9720, 7560);
 
-    ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
-                     240, 1335, 495);
-    txtauditname = box(this, QStringLiteral("txtauditname"), 1560, 330, 4215,
-                       QStringLiteral("Enter the title of this audit/review"));
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    createAuditName({120, 240, 1335, 495}, {1560, 330, 4215, 285});
     ui::placeCaption(this, QStringLiteral("lblpuuniv"),
                      QStringLiteral("Number of primary units in the universe:"), 120, 840, 2295,
                      495);
@@ -118,45 +113,23 @@ frmAttrThreeStage::frmAttrThreeStage() {
     cmdinfo = ui::placeControl<QPushButton>(this, QStringLiteral("cmdinfo"), QStringLiteral("Info"),
                                             7320, 1500, 855, 375);
 
-    Label5 = ui::placeCaption(
-        this, QStringLiteral("Label5"),
-        QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
-            QString(18, ' ') +
-            QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
-        600, 2400, 6495, 435);
+    createEditNote({600, 2400, 6495, 435});
 
     MSFlexGrid1 = ui::namedControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(5);
     MSFlexGrid1->setRows(6);
     writeGridHeadings();
     ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 7815, 2175);
-    Text1 = ui::namedControl<QLineEdit>(this, QStringLiteral("Text1"));
+    createCellEditor({6240, 4680, 975, 285}, kParkingTwips, ui::KeyFilterMode::Digits);
     Text1->setMaxLength(24);
-    ui::setGeometryTwips(*Text1, kParkingTwips.x(), kParkingTwips.y(), 975, 285);
-    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
-    editor_ = std::make_unique<ui::GridCellEditor>(
-        MSFlexGrid1, Text1,
-        QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
     cmdDONE = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished editing your data."), 8160, 2880, 1335, 1575);
     ui::setBackColor(*cmdDONE, QColor(192, 255, 192));
 
-    auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
-                                               QStringLiteral("HELP"), 120, 5280, 1335, 375);
-    help->setToolTip(QStringLiteral("Show the help screen"));
-    ui::setBackColor(*help, ui::HelpButtonColor);
-    auto* mainMenu = ui::placeControl<QPushButton>(
-        this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 5880, 1335, 375);
-    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit = ui::placeControl<QPushButton>(this, QStringLiteral("Command5"),
-                                               QStringLiteral("EXIT"), 120, 6480, 1335, 375);
-    ui::setBackColor(*exit, ui::ExitButtonColor);
+    createNavigationButtons({120, 5280, 1335, 375}, {120, 5880, 1335, 375}, {120, 6480, 1335, 375});
 
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    createDialogs();
     outputChoice_ =
         createOutputChoice(*this, *CommonDialog2, *CommonDialog3, 1680, 5160, 2655, 1695, [this] {
             // Before the first CONTINUE after a read, a choice
@@ -166,17 +139,8 @@ frmAttrThreeStage::frmAttrThreeStage() {
                 Command7->show();
             }
         });
-    cmdSaveData =
-        ui::placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
-                                      QStringLiteral("Save Input Data"), 4560, 5280, 1695, 375);
-    cmdPrintData =
-        ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
-                                      QStringLiteral("Print Input Data"), 6480, 5280, 1695, 375);
-    Label4 = ui::placeCaption(this, QStringLiteral("Label4"), QString(), 5400, 6000, 1815, 735);
-    Label4->setAutoFillBackground(true);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = ui::placeControl<QPushButton>(this, QStringLiteral("Command7"),
-                                             QStringLiteral("CONTINUE"), 5640, 6180, 1335, 375);
+    createSaveAndPrintButtons({4560, 5280, 1695, 375}, {6480, 5280, 1695, 375});
+    createContinueStep({5400, 6000, 1815, 735}, {5640, 6180, 1335, 375});
 
     setPanelVisible(false);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
@@ -188,9 +152,9 @@ frmAttrThreeStage::frmAttrThreeStage() {
     // The panel's sizes may be corrected by keyboard, not clicked into.
     ui::ReadOnlyGuard panelGuard;
     panelGuard.message = QStringLiteral("This box is Read Only. No changes can be made.");
-    ui::guardReadOnlyBox(*txtpunumber, *mainMenu, panelGuard);
+    ui::guardReadOnlyBox(*txtpunumber, *Command6, panelGuard);
     panelGuard.keyboardEditable = true;
-    ui::guardReadOnlyBoxes({txtsample, txtuniverse}, *mainMenu, panelGuard);
+    ui::guardReadOnlyBoxes({txtsample, txtuniverse}, *Command6, panelGuard);
 
     ui::onLostFocus(*txtid, [this] { txtid_LostFocus(); });
     ui::onLostFocus(*txtuniverse, [this] { txtuniverse_LostFocus(); });
@@ -205,10 +169,6 @@ frmAttrThreeStage::frmAttrThreeStage() {
     connect(cmdReadFile, &QPushButton::clicked, this, &frmAttrThreeStage::cmdReadFile_Click);
     connectGridDataControls(*this);
     connect(cmdinfo, &QPushButton::clicked, this, &frmAttrThreeStage::cmdinfo_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmAttrThreeStage::Command7_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &frmAttrThreeStage::Command6_Click);
-    connect(exit, &QPushButton::clicked, this, &frmAttrThreeStage::Command5_Click);
-    connect(help, &QPushButton::clicked, this, &frmAttrThreeStage::cmdHELP_Click);
 }
 
 frmAttrThreeStage::~frmAttrThreeStage() = default;
@@ -226,10 +186,6 @@ void frmAttrThreeStage::Form_Load() {
 void frmAttrThreeStage::Form_Activate() {
     cmdReadFile->show();
     writeGridHeadings();
-}
-
-void frmAttrThreeStage::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 void frmAttrThreeStage::writeGridHeadings() {
@@ -352,10 +308,6 @@ void frmAttrThreeStage::MSFlexGrid1_Click() {
     Command7->hide();
     cmdDONE->show();
     Text1->setFocus();
-}
-
-void frmAttrThreeStage::MSFlexGrid1_LostFocus() {
-    editor_->gridLostFocus();
 }
 
 void frmAttrThreeStage::MSFlexGrid1_Scroll() {
@@ -486,11 +438,8 @@ void frmAttrThreeStage::cmdinfo_Click() {
 }
 
 void frmAttrThreeStage::cmdSaveData_Click() {
-    CommonDialog3->Filter =
-        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog3->Flags = ui::CommonDialog::OverwritePrompt;
     // A cancelled dialog never writes to a name chosen earlier.
-    if (!CommonDialog3->ShowSave() || CommonDialog3->FileName.isEmpty()) {
+    if (!askDataFileToSave(*CommonDialog3) || CommonDialog3->FileName.isEmpty()) {
         return;
     }
     if (Status saved = writeThreeStageAttributeFile(CommonDialog3->FileName.toStdString(), sample_);
@@ -500,8 +449,7 @@ void frmAttrThreeStage::cmdSaveData_Click() {
     }
     dataFileSaved_ = CommonDialog3->FileName;
     cmdSaveData->hide();
-    showMessage(QStringLiteral("Data file ") + CommonDialog3->FileName +
-                QStringLiteral(" was saved."));
+    showDataFileSaved(CommonDialog3->FileName);
 }
 
 void frmAttrThreeStage::cmdPrintData_Click() {
@@ -524,16 +472,12 @@ void frmAttrThreeStage::Command7_Click() {
         showMessage(QString::fromStdString(appraisal.error()));
         return;
     }
-    if (Status report = outputChoice_->checkReport(); !report) {
-        showMessage(QString::fromStdString(report.error()));
+    if (!reportReady()) {
         return;
     }
     ThreeStageReportRequest request;
-    request.device = outputChoice_->device();
-    request.auditName = txtauditname->text().toStdString();
+    fillReportRequest(request);
     request.dataFileName = dataFileRead_.toStdString();
-    request.reportFileName = outputChoice_->reportFileName().toStdString();
-    request.printer = &ui::currentPrinter();
     if (Status written = writeThreeStageReport(request, appraisal.value()); !written) {
         showMessage(QString::fromStdString(written.error()));
         return;
@@ -547,9 +491,7 @@ void frmAttrThreeStage::Command7_Click() {
     run.universeUnits = appraisal->N;
     run.inputFileName = (dataFileSaved_.isEmpty() ? dataFileRead_ : dataFileSaved_).toStdString();
 
-    ui::forms::hide(*this);
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::forms::show<frmOutAttrThreeStage>();
+    showResults<frmOutAttrThreeStage>();
 }
 
 void frmAttrThreeStage::showFirstUnitAgain() {
@@ -595,11 +537,7 @@ void frmAttrThreeStage::resetForMainMenu() {
 
 void frmAttrThreeStage::Command6_Click() {
     resetForMainMenu();
-    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrThreeStage"))) {
-        ui::forms::hide<frmOutAttrThreeStage>();
-    }
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    leaveForMainMenu(QStringLiteral("frmOutAttrThreeStage"));
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -14,13 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tolvane::ui {
-class CommonDialog;
-} // namespace tolvane::ui
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
-
 namespace tolvane::appraisal::attribute::forms {
 
 class frmAttrThreeStage : public AttributeGridForm {
@@ -32,7 +25,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a message
 
     // The sample as last read, stored by DONE and corrected in the unit panel.
     const ThreeStageAttributeSample& sample() const { return sample_; }
@@ -44,7 +36,6 @@ public:
     void resetForMainMenu();
 
     // Controls, named as the design names them.
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtPUuniv = nullptr;
     QLineEdit* txt3rd = nullptr;
     QPushButton* cmdReadFile = nullptr;
@@ -58,18 +49,15 @@ public:
     QLabel* lblsample = nullptr;
     QLineEdit* txtsample = nullptr;
     QPushButton* cmdinfo = nullptr;
-    QLabel* Label5 = nullptr;
-    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3 = nullptr; // the report's printer; saves the data file
-    ui::CommonDialog* CommonDialog4 = nullptr; // the printer of "Print Input Data"
+    // CommonDialog1 opens the data file, CommonDialog2 is the report file's, CommonDialog3 the
+    // report's printer's and saves the data file, CommonDialog4 is the printer of "Print Input
+    // Data".
 
 public slots:
     void cmdReadFile_Click();
     void cmdSaveData_Click();
     void cmdPrintData_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
     void txtid_LostFocus();
@@ -80,8 +68,8 @@ public slots:
     void txt3rd_LostFocus();
     void Frame1_Click();
     void cmdinfo_Click();
-    void Command7_Click(); // "CONTINUE": the appraisal
-    void Command6_Click(); // "Main Menu"
+    void Command7_Click() override; // "CONTINUE": the appraisal
+    void Command6_Click() override; // "Main Menu"
 
 private:
     void writeGridHeadings();
@@ -91,7 +79,6 @@ private:
     // The primary unit (1-based) whose secondary units fill grid row `row`, or nothing.
     std::optional<int> unitOfRow(int row) const;
     void setPanelVisible(bool visible);
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 
     ThreeStageAttributeSample sample_;
     int panelUnit_ = 0;       // the primary unit the panel shows (1-based; 0: none)

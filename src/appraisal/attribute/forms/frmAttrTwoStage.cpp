@@ -9,7 +9,6 @@
 #include "appraisal/attribute/two_stage_report.h"
 #include "appraisal/attribute/unit_counts_file.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
@@ -21,11 +20,9 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/wrapping_button.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/show_main_menu.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,12 +42,6 @@ const QString kGridFormat = QStringLiteral(
 constexpr QPoint kParkingTwips{6240, 4680};
 constexpr double kGridLeft = 360;
 constexpr double kGridTop = 2640;
-
-void deselect(QRadioButton* option) {
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
 
 std::optional<std::int64_t> countIn(const QLineEdit* box) {
     return parseCountText(box->text().toStdString());
@@ -75,12 +66,7 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
     setWindowTitle(QStringLiteral("Attribute - Two Stage Unrestricted"));
     ui::resizeTwips(*this, 8400, 6960);
 
-    ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
-                     240, 1335, 495);
-    txtauditname = ui::namedControl<QLineEdit>(this, QStringLiteral("txtauditname"));
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
-    ui::setGeometryTwips(*txtauditname, 1560, 330, 4215, 285);
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    createAuditName({120, 240, 1335, 495}, {1560, 330, 4215, 285});
 
     ui::placeCaption(this, QStringLiteral("Label2"),
                      QStringLiteral("Number of primary units in the sample:"), 120, 840, 2175, 495);
@@ -101,76 +87,32 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
                                     "known)"),
                      3000, 1560, 1215);
 
-    lblcreate = ui::placeCaption(this, QStringLiteral("lblcreate"),
-                                 QStringLiteral("Have you created a data file for this appraisal?"),
-                                 4440, 1440, 1935, 495);
-    fradatafile = ui::namedControl<QGroupBox>(this, QStringLiteral("fradatafile"));
-    fradatafile->setToolTip(QStringLiteral("Data may be entered from a disk file or the screen"));
-    ui::setGeometryTwips(*fradatafile, 6480, 1380, 1575, 615);
-    optyes = ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optyes"),
-                                            QStringLiteral("Yes"));
-    optyes->setToolTip(QStringLiteral("Data will be entered from a text file"));
-    optno =
-        ui::namedControl<QRadioButton>(fradatafile, QStringLiteral("optno"), QStringLiteral("No"));
-    optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
-    auto* yesNo = new QHBoxLayout(fradatafile);
-    yesNo->addWidget(optyes);
-    yesNo->addWidget(optno);
+    createDataFileQuestion({4440, 1440, 1935, 495}, {6480, 1380, 1575, 615},
+                           QStringLiteral("Data will be entered from a text file"));
 
     cmdcontinue = ui::placeControl<QPushButton>(this, QStringLiteral("cmdcontinue"),
                                                 QStringLiteral("CONTINUE"), 3000, 2160, 1335, 375);
-    Label5 = ui::placeCaption(
-        this, QStringLiteral("Label5"),
-        QString(12, ' ') + QStringLiteral("The data file can be edited on the screen.") +
-            QString(18, ' ') +
-            QStringLiteral("NOTE: Do not highlight a cell unless all grid lines are visible."),
-        600, 2160, 5895, 435);
+    createEditNote({600, 2160, 5895, 435});
 
     MSFlexGrid1 = ui::namedControl<ui::EditableGrid>(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(5);
     MSFlexGrid1->setFormatString(kGridFormat);
     ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, 6060, 1588);
-    Text1 = ui::namedControl<QLineEdit>(this, QStringLiteral("Text1"));
-    ui::setGeometryTwips(*Text1, kParkingTwips.x(), kParkingTwips.y(), 975, 285);
-    ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
-    editor_ = std::make_unique<ui::GridCellEditor>(
-        MSFlexGrid1, Text1,
-        QPoint(ui::twipsToPixels(kParkingTwips.x()), ui::twipsToPixels(kParkingTwips.y())));
+    createCellEditor({6240, 4680, 975, 285}, kParkingTwips, ui::KeyFilterMode::Digits);
     cmdDONE = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("cmdDONE"),
         QStringLiteral("Click here when finished entering or editing your data."), 6840, 2640, 1335,
         1575);
 
-    auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
-                                               QStringLiteral("HELP"), 120, 4560, 1335, 375);
-    help->setToolTip(QStringLiteral("Show the help screen"));
-    ui::setBackColor(*help, ui::HelpButtonColor);
-    auto* mainMenu = ui::placeControl<QPushButton>(
-        this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 5160, 1335, 375);
-    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit = ui::placeControl<QPushButton>(this, QStringLiteral("Command5"),
-                                               QStringLiteral("EXIT"), 120, 5760, 1335, 375);
-    ui::setBackColor(*exit, ui::ExitButtonColor);
+    createNavigationButtons({120, 4560, 1335, 375}, {120, 5160, 1335, 375}, {120, 5760, 1335, 375});
 
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    createDialogs();
     outputChoice_ =
         createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 1680, 4440, 2655, 1695);
 
-    cmdSaveData =
-        ui::placeControl<QPushButton>(this, QStringLiteral("cmdSaveData"),
-                                      QStringLiteral("Save Input Data"), 4560, 4560, 1695, 375);
-    cmdPrintData =
-        ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
-                                      QStringLiteral("Print Input Data"), 6480, 4560, 1695, 375);
-    Label4 = ui::placeCaption(this, QStringLiteral("Label4"), QString(), 5400, 5280, 1815, 735);
-    Label4->setAutoFillBackground(true);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = ui::placeControl<QPushButton>(this, QStringLiteral("Command7"),
-                                             QStringLiteral("CONTINUE"), 5640, 5460, 1335, 375);
+    createSaveAndPrintButtons({4560, 4560, 1695, 375}, {6480, 4560, 1695, 375});
+    createContinueStep({5400, 5280, 1815, 735}, {5640, 5460, 1335, 375});
     Command7->setToolTip(QStringLiteral("Continue processing"));
 
     for (QWidget* hidden :
@@ -186,10 +128,6 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
     connect(optyes, &QRadioButton::clicked, this, &frmAttrTwoStage::optyes_Click);
     connect(optno, &QRadioButton::clicked, this, &frmAttrTwoStage::optno_Click);
     connectGridDataControls(*this);
-    connect(Command7, &QPushButton::clicked, this, &frmAttrTwoStage::Command7_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &frmAttrTwoStage::Command6_Click);
-    connect(exit, &QPushButton::clicked, this, &frmAttrTwoStage::Command5_Click);
-    connect(help, &QPushButton::clicked, this, &frmAttrTwoStage::cmdHELP_Click);
 }
 
 frmAttrTwoStage::~frmAttrTwoStage() = default;
@@ -202,10 +140,6 @@ void frmAttrTwoStage::Form_Load() {
 void frmAttrTwoStage::Form_Activate() {
     MSFlexGrid1->setFormatString(kGridFormat);
     outputChoice_->chooseScreenOnly();
-}
-
-void frmAttrTwoStage::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 std::vector<UnitCounts> frmAttrTwoStage::storedUnits() const {
@@ -367,10 +301,6 @@ void frmAttrTwoStage::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrTwoStage::MSFlexGrid1_LostFocus() {
-    editor_->gridLostFocus();
-}
-
 void frmAttrTwoStage::MSFlexGrid1_Scroll() {
     // The edit so far goes into its cell; no other cell is touched.
     editor_->commitToCurrentCell();
@@ -422,11 +352,8 @@ void frmAttrTwoStage::cmdDONE_Click() {
 }
 
 void frmAttrTwoStage::cmdSaveData_Click() {
-    CommonDialog3->Filter =
-        QStringLiteral("Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
-    CommonDialog3->Flags = ui::CommonDialog::OverwritePrompt;
     // A cancelled dialog never writes to a name chosen earlier.
-    if (!CommonDialog3->ShowSave() || CommonDialog3->FileName.isEmpty()) {
+    if (!askDataFileToSave(*CommonDialog3) || CommonDialog3->FileName.isEmpty()) {
         return;
     }
     if (Status saved = writeUnitCountsFile(CommonDialog3->FileName.toStdString(), storedUnits());
@@ -436,8 +363,7 @@ void frmAttrTwoStage::cmdSaveData_Click() {
     }
     dataFileSaved_ = CommonDialog3->FileName;
     cmdSaveData->hide();
-    showMessage(QStringLiteral("Data file ") + CommonDialog3->FileName +
-                QStringLiteral(" was saved."));
+    showDataFileSaved(CommonDialog3->FileName);
 }
 
 void frmAttrTwoStage::cmdPrintData_Click() {
@@ -463,16 +389,12 @@ void frmAttrTwoStage::Command7_Click() {
         }
         return;
     }
-    if (Status report = outputChoice_->checkReport(); !report) {
-        showMessage(QString::fromStdString(report.error()));
+    if (!reportReady()) {
         return;
     }
     TwoStageReportRequest request;
-    request.device = outputChoice_->device();
-    request.auditName = txtauditname->text().toStdString();
+    fillReportRequest(request);
     request.dataFileName = dataFileRead_.toStdString();
-    request.reportFileName = outputChoice_->reportFileName().toStdString();
-    request.printer = &ui::currentPrinter();
     if (Status written = writeTwoStageReport(request, appraisal.value()); !written) {
         showMessage(QString::fromStdString(written.error()));
         return;
@@ -488,9 +410,7 @@ void frmAttrTwoStage::Command7_Click() {
     run.secondaryUniverse = appraisal->M;
     run.inputFileName = (dataFileSaved_.isEmpty() ? dataFileRead_ : dataFileSaved_).toStdString();
 
-    ui::forms::hide(*this);
-    ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::forms::show<frmOutAttrTwoStage>();
+    showResults<frmOutAttrTwoStage>();
 }
 
 void frmAttrTwoStage::refillGridFromStore() {
@@ -533,11 +453,7 @@ void frmAttrTwoStage::resetForMainMenu() {
 
 void frmAttrTwoStage::Command6_Click() {
     resetForMainMenu();
-    if (ui::forms::isLoaded(QStringLiteral("frmOutAttrTwoStage"))) {
-        ui::forms::hide<frmOutAttrTwoStage>();
-    }
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    leaveForMainMenu(QStringLiteral("frmOutAttrTwoStage"));
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -10,18 +10,8 @@
 #include <optional>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-} // namespace tolvane::ui
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
 
 namespace tolvane::appraisal::attribute::forms {
 
@@ -34,7 +24,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a message
 
     // The units as last stored by DONE or a file read (entry order; -1 where none was entered).
     std::vector<UnitCounts> storedUnits() const;
@@ -46,20 +35,12 @@ public:
     void resetForMainMenu();
 
     // Controls, named as the design names them.
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtpu = nullptr;
     QLineEdit* txtPUuniv = nullptr;
     QLineEdit* txtsu = nullptr;
     QPushButton* cmdcontinue = nullptr;
-    QLabel* lblcreate = nullptr;
-    QGroupBox* fradatafile = nullptr;
-    QRadioButton* optyes = nullptr;
-    QRadioButton* optno = nullptr;
-    QLabel* Label5 = nullptr;
-    ui::CommonDialog* CommonDialog1 = nullptr; // opens the data file
-    ui::CommonDialog* CommonDialog2 = nullptr; // the report file
-    ui::CommonDialog* CommonDialog3 = nullptr; // saves the data file
-    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+    // CommonDialog1 opens the data file, CommonDialog2 is the report file's, CommonDialog3 saves
+    // the data file and CommonDialog4 is the printer's.
 
 public slots:
     void txtpu_LostFocus();
@@ -69,13 +50,12 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_LostFocus();
     void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
     void cmdSaveData_Click();
     void cmdPrintData_Click();
-    void Command7_Click(); // the second "CONTINUE": the appraisal
-    void Command6_Click(); // "Main Menu"
+    void Command7_Click() override; // the second "CONTINUE": the appraisal
+    void Command6_Click() override; // "Main Menu"
 
 private:
     // Starts new data for a sample of `count` units: every unit not entered.
@@ -83,7 +63,6 @@ private:
     void sizeGrid(int count);
     void writeRowFromStore(int row, const char* picture);
     void showCommitted();
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 
     std::vector<UnitCounts> units_; // units 1 .. 250 at indices 0 .. 249
     int unitsCount_ = 0;            // the sample count the stored units belong to (0: none)

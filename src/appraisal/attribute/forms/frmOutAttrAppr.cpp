@@ -1,7 +1,6 @@
 #include "appraisal/attribute/forms/frmOutAttrAppr.h"
 
 #include "appraisal/attribute/count_text.h"
-#include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrSRS.h"
 #include "appraisal/attribute/unrestricted_figures.h"
 #include "platform/ui/busy_cursor.h"
@@ -11,10 +10,7 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
-#include "shell/forms/end_program.h"
-#include "shell/forms/exit_confirmation.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QLabel>
@@ -68,55 +64,26 @@ void showOneSidedNote(QLabel& note, double top, const char* text,
 
 } // namespace
 
-frmOutAttrAppr::frmOutAttrAppr() {
-    setWindowTitle(QStringLiteral("Unrestricted Attribute Appraisal Output"));
+frmOutAttrAppr::frmOutAttrAppr()
+    : AttributeResultsForm(QStringLiteral("Unrestricted Attribute Appraisal Output"), 9600, 7200) {
     setProperty("HelpContextID", 190);
-    ui::resizeTwips(*this, 9600, 7200);
+    createHeading(QStringLiteral("Single Stage Attribute  Appraisal"));
 
-    ui::placeControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120, 1335,
-                             255);
-    txtdate = resultBox(this, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* heading = ui::placeControl<QLabel>(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("Windows TOLVANE\nStatistical Software\nSingle Stage "
-                       "Attribute  Appraisal"),
-        2400, 120, 4800, 735);
-    heading->setAlignment(Qt::AlignCenter);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
-                             1335, 255);
-    txttime = resultBox(this, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);
-
-    ui::placeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("Audit:"), 240, 1020,
-                             720, 285);
-    txtauditname = resultBox(this, QStringLiteral("txtauditname"), Qt::AlignLeft, 960, 1020, 6000);
-    const QString leader = QStringLiteral(" - - - - - - - - - - - - - - - -");
-    ui::placeControl<QLabel>(this, QStringLiteral("Label5"),
-                             QStringLiteral("Universe Size") + leader, 240, 1440, 4800, 285);
-    txtUnivSize = resultBox(this, QStringLiteral("txtUnivSize"), Qt::AlignRight, 5160, 1440, 1935);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label6"), QStringLiteral("Sample Size") + leader,
-                             240, 1800, 4800, 285);
-    txtSampSize = resultBox(this, QStringLiteral("txtSampSize"), Qt::AlignRight, 5160, 1800, 1935);
+    const ResultRows rows(this, QStringLiteral(" - - - - - - - - - - - - - - - -"));
+    txtUnivSize = rows.add("Label5", QStringLiteral("Universe Size"), "txtUnivSize", 1440).box;
+    txtSampSize = rows.add("Label6", QStringLiteral("Sample Size"), "txtSampSize", 1800).box;
     ui::placeControl<QLabel>(this, QStringLiteral("Label7"),
                              QStringLiteral("Characteristic of Interest"), 240, 2220, 4800, 285);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label8"),
-                             QStringLiteral("   Quantity Identified in Sample") + leader, 240, 2580,
-                             4800, 285);
-    txtNumberSample =
-        resultBox(this, QStringLiteral("txtNumberSample"), Qt::AlignRight, 5160, 2580, 1935);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label10"),
-                             QStringLiteral("   Projected Quantity in Universe") + leader, 240,
-                             2940, 4800, 285);
-    txtNumberProjected =
-        resultBox(this, QStringLiteral("txtNumberProjected"), Qt::AlignRight, 5160, 2940, 1935);
-    ui::placeControl<QLabel>(this, QStringLiteral("Label11"), QStringLiteral("   Percent") + leader,
-                             240, 3300, 4800, 285);
-    txtPercent = resultBox(this, QStringLiteral("txtPercent"), Qt::AlignRight, 5160, 3300, 1935);
+    txtNumberSample = rows.add("Label8", QStringLiteral("   Quantity Identified in Sample"),
+                               "txtNumberSample", 2580)
+                          .box;
+    txtNumberProjected = rows.add("Label10", QStringLiteral("   Projected Quantity in Universe"),
+                                  "txtNumberProjected", 2940)
+                             .box;
+    txtPercent = rows.add("Label11", QStringLiteral("   Percent"), "txtPercent", 3300).box;
 
-    auto* limitsHeading = ui::placeControl<QLabel>(
-        this, QStringLiteral("Label12"), QStringLiteral("Confidence Limits"), 240, 3720, 4800, 285);
-    QFont bold = limitsHeading->font();
-    bold.setBold(true);
-    limitsHeading->setFont(bold);
+    createLimitsHeading(this, QStringLiteral("Label12"), QStringLiteral("Confidence Limits"), 3720,
+                        285, 0);
     const ConfidenceLimitBoxes limits =
         createConfidenceLimitBoxes(this, 4080, {4440, 4800, 5280, 5640});
     lowerQuantity_ = limits.lowerQuantity;
@@ -131,11 +98,7 @@ frmOutAttrAppr::frmOutAttrAppr() {
     ui::setBackColor(*Label20, QColor(255, 255, 128));
     Label20->hide();
 
-    const ResultButtons buttons = createResultButtons(this, 6240);
-    connect(buttons.cmdHELP, &QPushButton::clicked, this, &frmOutAttrAppr::cmdHELP_Click);
-    connect(buttons.Command1, &QPushButton::clicked, this, &frmOutAttrAppr::Command1_Click);
-    connect(buttons.Command4, &QPushButton::clicked, this, &frmOutAttrAppr::Command4_Click);
-    connect(buttons.Command2, &QPushButton::clicked, this, &frmOutAttrAppr::Command2_Click);
+    const ResultButtons buttons = createButtons(6240, false);
 
     ui::guardReadOnlyBoxes({txtauditname,       txtdate,           txttime,
                             txtUnivSize,        txtSampSize,       txtNumberSample,
@@ -207,11 +170,11 @@ void frmOutAttrAppr::Command4_Click() {
     ui::forms::show<frmAttrSRS>();
 }
 
-void frmOutAttrAppr::returnToMainMenu(bool hideThisFormFirst) {
+void frmOutAttrAppr::returnToMainMenu(bool afterExitQuestion) {
     restoreFullLimitsLayout();
     auto& input = ui::forms::get<frmAttrSRS>();
     input.resetInputs();
-    if (hideThisFormFirst) {
+    if (afterExitQuestion) {
         ui::forms::hide(*this);
         ui::forms::hide(input);
     } else {
@@ -219,24 +182,6 @@ void frmOutAttrAppr::returnToMainMenu(bool hideThisFormFirst) {
         ui::forms::hide(*this);
     }
     shell::forms::ShowMainMenu();
-}
-
-void frmOutAttrAppr::Command2_Click() {
-    returnToMainMenu(false);
-}
-
-void frmOutAttrAppr::Form_QueryUnload(bool& cancel) {
-    if (shell::forms::ExitConfirmation(cancel)) {
-        returnToMainMenu(true);
-    }
-}
-
-void frmOutAttrAppr::Command1_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmOutAttrAppr::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -2,7 +2,7 @@
 // program-wide record on every activation.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_results_form.h"
 
 #include <array>
 
@@ -11,22 +11,18 @@ class QLineEdit;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmOutAttrAppr : public ui::TolvaneForm {
+class frmOutAttrAppr : public AttributeResultsForm {
     Q_OBJECT
 
 public:
     frmOutAttrAppr();
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
     // The twelve limit boxes and their row labels shown, the note hidden at 4440 twips.
     void restoreFullLimitsLayout();
 
     // Controls, named as the design names them.
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtUnivSize = nullptr;
     QLineEdit* txtSampSize = nullptr;
     QLineEdit* txtNumberSample = nullptr;
@@ -35,13 +31,11 @@ public:
     QLabel* Label20 = nullptr;
 
 public slots:
-    void Command1_Click(); // "EXIT"
-    void Command2_Click(); // "Main Menu"
-    void Command4_Click(); // "Previous Screen"
-    void cmdHELP_Click();
+    void Command4_Click() override; // "Previous Screen"
 
 private:
-    void returnToMainMenu(bool hideThisFormFirst);
+    // After the exit question this form is hidden before the input form.
+    void returnToMainMenu(bool afterExitQuestion) override;
 
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> lowerPercent_{};

@@ -2,7 +2,7 @@
 // attribute appraisal, filled from the program-wide record on every activation.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_results_form.h"
 
 #include <array>
 
@@ -12,20 +12,14 @@ class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmOutAttrStratCluster : public ui::TolvaneForm {
+class frmOutAttrStratCluster : public AttributeResultsForm {
     Q_OBJECT
 
 public:
     frmOutAttrStratCluster();
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtauditname = nullptr;
-    QLabel* lblFileName = nullptr;
-    QLineEdit* txtFileName = nullptr;
     QLineEdit* txtstrata = nullptr;
     QLineEdit* txtPUuniv = nullptr;
     QLineEdit* txtPUsample = nullptr;
@@ -44,10 +38,10 @@ public:
     QPushButton* Command2 = nullptr;
 
 public slots:
-    void Command1_Click(); // "EXIT"
-    void Command2_Click(); // "Main Menu"
-    void Command4_Click(); // "Previous Screen"
-    void cmdHELP_Click();
+    void Command4_Click() override; // "Previous Screen"
+
+private:
+    void returnToMainMenu(bool afterExitQuestion) override;
 };
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -1,5 +1,6 @@
 #include "appraisal/attribute/forms/frmOutAttrStratMulti.h"
 
+#include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/frmAttrStratMulti.h"
 #include "appraisal/attribute/multistage_attribute_run.h"
 #include "appraisal/forms/results_form_controls.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
@@ -194,9 +194,7 @@ void frmOutAttrStratMulti::Command1_Click() {
 void frmOutAttrStratMulti::backToMainMenu(bool full) {
     auto& input = ui::forms::get<frmAttrStratMulti>();
     input.resetForMainMenu(full);
-    ui::forms::hide(input);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    showMainMenuFrom(input, *this);
 }
 
 void frmOutAttrStratMulti::Command2_Click() {

@@ -2,7 +2,7 @@
 // record on every activation.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_results_form.h"
 
 #include <array>
 
@@ -11,21 +11,15 @@ class QLineEdit;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmOutAttrThreeStage : public ui::TolvaneForm {
+class frmOutAttrThreeStage : public AttributeResultsForm {
     Q_OBJECT
 
 public:
     frmOutAttrThreeStage();
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
     // Controls, named as the design names them.
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtauditname = nullptr;
-    QLabel* lblFileName = nullptr;
-    QLineEdit* txtFileName = nullptr;
     QLineEdit* txtPUuniv = nullptr;
     QLineEdit* txtPUsample = nullptr;
     QLineEdit* txtSUsample = nullptr;
@@ -34,13 +28,10 @@ public:
     QLineEdit* txtPercent = nullptr;
 
 public slots:
-    void Command1_Click(); // "EXIT"
-    void Command2_Click(); // "Main Menu"
-    void Command4_Click(); // "Previous Screen"
-    void cmdHELP_Click();
+    void Command4_Click() override; // "Previous Screen"
 
 private:
-    void returnToMainMenu();
+    void returnToMainMenu(bool afterExitQuestion) override;
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> lowerRatio_{};
     std::array<QLineEdit*, 3> upperQuantity_{};

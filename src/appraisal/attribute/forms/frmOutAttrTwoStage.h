@@ -3,7 +3,7 @@
 // "UNKNOWN" and no quantities.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_results_form.h"
 
 #include <array>
 
@@ -12,21 +12,15 @@ class QLineEdit;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmOutAttrTwoStage : public ui::TolvaneForm {
+class frmOutAttrTwoStage : public AttributeResultsForm {
     Q_OBJECT
 
 public:
     frmOutAttrTwoStage();
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
     // Controls, named as the design names them.
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtauditname = nullptr;
-    QLabel* lblFileName = nullptr;
-    QLineEdit* txtFileName = nullptr;
     QLineEdit* txtPUsample = nullptr;
     QLineEdit* txtPUuniv = nullptr;
     QLineEdit* txtSUsample = nullptr;
@@ -39,13 +33,10 @@ public:
     QLabel* Label20 = nullptr;
 
 public slots:
-    void Command1_Click(); // "EXIT"
-    void Command2_Click(); // "Main Menu"
-    void Command4_Click(); // "Previous Screen"
-    void cmdHELP_Click();
+    void Command4_Click() override; // "Previous Screen"
 
 private:
-    void returnToMainMenu();
+    void returnToMainMenu(bool afterExitQuestion) override;
     std::array<QLineEdit*, 3> lowerRatio_{};
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> upperRatio_{};

@@ -3,7 +3,6 @@
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/grid_data_print.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/editable_grid.h"
@@ -12,9 +11,6 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
-#include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QLabel>
@@ -39,12 +35,7 @@ RhcAttributeInputForm::RhcAttributeInputForm(const RhcInputDesign& design) : des
     setWindowTitle(design_.caption);
     ui::resizeTwips(*this, 8400, 6000);
 
-    ui::placeCaption(this, QStringLiteral("Label1"), QStringLiteral("Name of Audit/Review"), 120,
-                     240, 1335, 495);
-    txtauditname = ui::namedControl<QLineEdit>(this, QStringLiteral("txtauditname"));
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
-    ui::setGeometryTwips(*txtauditname, 1560, 330, 4215, 285);
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
+    createAuditName({120, 240, 1335, 495}, {1560, 330, 4215, 285});
 
     cmdOpenData =
         ui::placeControl<QPushButton>(this, QStringLiteral("cmdOpenData"),
@@ -66,32 +57,16 @@ RhcAttributeInputForm::RhcAttributeInputForm(const RhcInputDesign& design) : des
     ui::setGeometryTwips(*Text1, 6600, 5400, 975, 285);
     ui::installKeyFilter(*Text1, ui::KeyFilterMode::Digits);
 
-    auto* help = ui::placeControl<QPushButton>(this, QStringLiteral("cmdHELP"),
-                                               QStringLiteral("HELP"), 120, 3720, 1335, 375);
-    help->setToolTip(QStringLiteral("Show the help screen"));
-    ui::setBackColor(*help, ui::HelpButtonColor);
-    auto* mainMenu = ui::placeControl<QPushButton>(
-        this, QStringLiteral("Command6"), QStringLiteral("Main Menu"), 120, 4320, 1335, 375);
-    ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
-    auto* exit = ui::placeControl<QPushButton>(this, QStringLiteral("Command5"),
-                                               QStringLiteral("EXIT"), 120, 4920, 1335, 375);
-    ui::setBackColor(*exit, ui::ExitButtonColor);
+    createNavigationButtons({120, 3720, 1335, 375}, {120, 4320, 1335, 375}, {120, 4920, 1335, 375});
 
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    CommonDialog3 = new ui::CommonDialog(this, QStringLiteral("CommonDialog3"));
-    CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
+    createDialogs();
     outputChoice_ =
         createOutputChoice(*this, *CommonDialog3, *CommonDialog4, 1680, 3720, 2655, 1695);
 
     cmdPrintData =
         ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
                                       QStringLiteral("Print Input Data"), 4560, 3720, 1695, 375);
-    Label4 = ui::placeCaption(this, QStringLiteral("Label4"), QString(), 6360, 4320, 1815, 735);
-    Label4->setAutoFillBackground(true);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = ui::placeControl<QPushButton>(this, QStringLiteral("Command7"),
-                                             QStringLiteral("CONTINUE"), 6600, 4500, 1335, 375);
+    createContinueStep({6360, 4320, 1815, 735}, {6600, 4500, 1335, 375});
 
     cmdOpenPU->hide();
     Text1->hide();
@@ -99,11 +74,7 @@ RhcAttributeInputForm::RhcAttributeInputForm(const RhcInputDesign& design) : des
 
     connect(cmdOpenData, &QPushButton::clicked, this, &RhcAttributeInputForm::cmdOpenData_Click);
     connect(cmdOpenPU, &QPushButton::clicked, this, &RhcAttributeInputForm::cmdOpenPU_Click);
-    connect(Command7, &QPushButton::clicked, this, &RhcAttributeInputForm::Command7_Click);
     connect(cmdPrintData, &QPushButton::clicked, this, &RhcAttributeInputForm::cmdPrintData_Click);
-    connect(mainMenu, &QPushButton::clicked, this, &RhcAttributeInputForm::Command6_Click);
-    connect(exit, &QPushButton::clicked, this, &RhcAttributeInputForm::Command5_Click);
-    connect(help, &QPushButton::clicked, this, &RhcAttributeInputForm::cmdHELP_Click);
 }
 
 RhcAttributeInputForm::~RhcAttributeInputForm() = default;
@@ -117,10 +88,6 @@ void RhcAttributeInputForm::Form_Activate() {
     writeGridHeadings();
     MSFlexGrid1->setCurrentCellAt(1, 1);
     txtauditname->setFocus();
-}
-
-void RhcAttributeInputForm::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 void RhcAttributeInputForm::writeGridHeadings() {
@@ -234,12 +201,9 @@ Status RhcAttributeInputForm::reportAndStore(const RhcAttributeHandOver& handOve
 
 void RhcAttributeInputForm::Command7_Click() {
     RhcAttributeReportRequest request;
-    request.device = outputChoice_->device();
-    request.auditName = txtauditname->text().toStdString();
+    fillReportRequest(request);
     request.dataFileName = dataFileRead_.toStdString();
     request.unitFileName = unitFileRead_.toStdString();
-    request.reportFileName = outputChoice_->reportFileName().toStdString();
-    request.printer = &ui::currentPrinter();
     Status done = Status::success();
     {
         const ui::BusyCursor busy;
@@ -283,17 +247,7 @@ void RhcAttributeInputForm::resetForMainMenu() {
 
 void RhcAttributeInputForm::Command6_Click() {
     resetForMainMenu();
-    hideResultsForm();
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
-}
-
-void RhcAttributeInputForm::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void RhcAttributeInputForm::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
+    leaveForMainMenu(design_.resultsForm);
 }
 
 } // namespace tolvane::appraisal::attribute::forms

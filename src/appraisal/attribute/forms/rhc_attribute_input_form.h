@@ -4,10 +4,10 @@
 // report, which they supply through the hooks below.
 #pragma once
 
+#include "appraisal/attribute/forms/attribute_input_form.h"
 #include "appraisal/attribute/rhc_attribute_handover.h"
 #include "appraisal/attribute/rhc_report_parts.h"
 #include "platform/result.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,16 +17,7 @@
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-class EditableGrid;
-} // namespace tolvane::ui
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
 
 namespace tolvane::appraisal::attribute::forms {
 
@@ -39,9 +30,10 @@ struct RhcInputDesign {
     double wideGridWidth = 0; // the grid at its full height
     double wideGridLeft = 0;
     bool unitReadHidesOpenButtons = false;
+    QString resultsForm; // hidden by "Main Menu"
 };
 
-class RhcAttributeInputForm : public ui::TolvaneForm {
+class RhcAttributeInputForm : public AttributeInputForm {
     Q_OBJECT
 
 public:
@@ -50,7 +42,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a question
 
     // "Main Menu" (of this form and of its results form) without the return: the inputs, the
     // options, the grid and the sample cleared, the form back at its first stage.
@@ -59,29 +50,18 @@ public:
     void hideContinue();
 
     // Controls, named as the design names them.
-    QLineEdit* txtauditname = nullptr;
     QPushButton* cmdOpenData = nullptr;
     QPushButton* cmdOpenPU = nullptr;
-    ui::EditableGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* Text1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* cmdPrintData = nullptr;
-    ui::CommonDialog* CommonDialog1 = nullptr; // the data file
-    ui::CommonDialog* CommonDialog2 = nullptr; // the unit file
-    ui::CommonDialog* CommonDialog3 = nullptr; // the report file
-    ui::CommonDialog* CommonDialog4 = nullptr; // the printer
+    // CommonDialog1 opens the data file, CommonDialog2 the unit file; CommonDialog3 is the
+    // report file's and CommonDialog4 the printer's.
 
 public slots:
     void cmdOpenData_Click();
     void cmdOpenPU_Click();
-    void Command7_Click(); // "CONTINUE"
+    void Command7_Click() override; // "CONTINUE"
     void cmdPrintData_Click();
-    void Command6_Click(); // "Main Menu"
-    void Command5_Click(); // "EXIT"
-    void cmdHELP_Click();
+    void Command6_Click() override; // "Main Menu"
 
 protected:
     // Reads the data file into the form's sample (cleared first), or the message.
@@ -97,7 +77,6 @@ protected:
     // Checks and estimates, then reportAndStore; the message of the first failure.
     virtual Status appraise(const RhcAttributeReportRequest& request) = 0;
     virtual void showResultsForm() = 0;
-    virtual void hideResultsForm() = 0;
 
     // The report check, the report and the hand-over of a run that passed its checks.
     Status reportAndStore(const RhcAttributeHandOver& handOver,
@@ -109,7 +88,6 @@ private:
     void showSampleStage(bool shown);
 
     RhcInputDesign design_;
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
     QString dataFileRead_;
     QString unitFileRead_;
 };

@@ -1,6 +1,5 @@
 #include "appraisal/attribute/forms/rhc_attribute_results_form.h"
 
-#include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "appraisal/attribute/forms/rhc_attribute_input_form.h"
 #include "appraisal/forms/results_form_controls.h"
 #include "platform/format/thousands_separator.h"
@@ -8,11 +7,6 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
-#include "platform/ui/twips.h"
-#include "shell/forms/end_program.h"
-#include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/round_half_even.h"
 
@@ -30,10 +24,8 @@ QString grouped(std::int64_t value) {
 
 } // namespace
 
-RhcAttributeResultsForm::RhcAttributeResultsForm(const RhcResultsDesign& design) : design_(design) {
-    setWindowTitle(design_.caption);
-    ui::resizeTwips(*this, 11400, 7200);
-
+RhcAttributeResultsForm::RhcAttributeResultsForm(const RhcResultsDesign& design)
+    : AttributeResultsForm(design.caption, 11400, 7200), design_(design) {
     appraisal::forms::ResultsHeadingDesign heading;
     heading.title = QStringLiteral("Windows TOLVANE\nStatistical Software\n") + design_.title;
     const appraisal::forms::ResultsHeading top =
@@ -42,30 +34,25 @@ RhcAttributeResultsForm::RhcAttributeResultsForm(const RhcResultsDesign& design)
     txttime = top.txttime;
     txtauditname = top.txtauditname;
 
-    const QString leader = QStringLiteral(" - - - -");
-    const auto row = [&](const char* label, const QString& caption, const char* box, double top) {
-        ui::placeControl<QLabel>(this, QString::fromLatin1(label), caption + leader, 240, top, 6600,
-                                 285);
-        return resultBox(this, QString::fromLatin1(box), Qt::AlignRight, 6960, top, 1935);
-    };
-    txtPUuniv = row("Label5", QStringLiteral("Primary Units in Universe"), "txtPUuniv", 1500);
-    txtPUsample = row("Label6", QStringLiteral("Primary Units in Sample"), "txtPUsample", 1860);
+    const ResultRows rows(this, QStringLiteral(" - - - -"), 6600, 6960);
+    txtPUuniv =
+        rows.add("Label5", QStringLiteral("Primary Units in Universe"), "txtPUuniv", 1500).box;
+    txtPUsample =
+        rows.add("Label6", QStringLiteral("Primary Units in Sample"), "txtPUsample", 1860).box;
     txtSUuniv =
-        row("Label7", QStringLiteral("Secondary Units in Universe for Sampled Primary Units"),
-            "txtSUuniv", 2220);
-    txtSUsample = row("Label8", design_.secondarySampleCaption, "txtSUsample", 2580);
+        rows.add("Label7", QStringLiteral("Secondary Units in Universe for Sampled Primary Units"),
+                 "txtSUuniv", 2220)
+            .box;
+    txtSUsample = rows.add("Label8", design_.secondarySampleCaption, "txtSUsample", 2580).box;
     ui::placeControl<QLabel>(this, QStringLiteral("Label9"),
                              QStringLiteral("Characteristic of Interest"), 240, 3000, 4800, 285);
-    txtNumberProjected = row("Label10", QStringLiteral("Projected Quantity in Universe"),
-                             "txtNumberProjected", 3360);
-    txtstderror = row("Label11", QStringLiteral("Standard Error"), "txtstderror", 3720);
+    txtNumberProjected = rows.add("Label10", QStringLiteral("Projected Quantity in Universe"),
+                                  "txtNumberProjected", 3360)
+                             .box;
+    txtstderror = rows.add("Label11", QStringLiteral("Standard Error"), "txtstderror", 3720).box;
 
-    auto* limitsHeading =
-        ui::placeControl<QLabel>(this, QStringLiteral("Label12"),
-                                 QStringLiteral("CONFIDENCE INTERVALS"), 240, 4200, 4800, 330);
-    QFont bold = limitsHeading->font();
-    bold.setBold(true);
-    limitsHeading->setFont(bold);
+    createLimitsHeading(this, QStringLiteral("Label12"), QStringLiteral("CONFIDENCE INTERVALS"),
+                        4200, 330, 0);
     const double columnLeft[3] = {2880, 5040, 7200};
     const char* levelNames[3] = {"Label13", "Label14", "Label15"};
     const char* levelCaptions[3] = {"80% Confidence Level", "90% Confidence Level",
@@ -87,16 +74,7 @@ RhcAttributeResultsForm::RhcAttributeResultsForm(const RhcResultsDesign& design)
                       Qt::AlignCenter, columnLeft[i], 5400, 1695);
     }
 
-    const ResultButtons buttons = createResultButtons(this, 6240);
-    Command2 = buttons.Command2;
-    buttons.cmdHELP->setToolTip(QStringLiteral("Show the help screen"));
-    connect(buttons.cmdHELP, &QPushButton::clicked, this, &RhcAttributeResultsForm::cmdHELP_Click);
-    connect(buttons.Command1, &QPushButton::clicked, this,
-            &RhcAttributeResultsForm::Command1_Click);
-    connect(buttons.Command4, &QPushButton::clicked, this,
-            &RhcAttributeResultsForm::Command4_Click);
-    connect(buttons.Command2, &QPushButton::clicked, this,
-            &RhcAttributeResultsForm::Command2_Click);
+    Command2 = createButtons(6240, true).Command2;
 
     ui::guardReadOnlyBoxes({txtauditname, txtdate, txttime, txtPUuniv, txtPUsample, txtSUuniv,
                             txtSUsample, txtNumberProjected, txtstderror, lower[0], lower[1],
@@ -131,30 +109,10 @@ void RhcAttributeResultsForm::Command4_Click() {
     ui::forms::show(input);
 }
 
-void RhcAttributeResultsForm::returnToMainMenu() {
+void RhcAttributeResultsForm::returnToMainMenu(bool /*afterExitQuestion*/) {
     RhcAttributeInputForm& input = inputForm();
     input.resetForMainMenu();
-    ui::forms::hide(input);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
-}
-
-void RhcAttributeResultsForm::Command2_Click() {
-    returnToMainMenu();
-}
-
-void RhcAttributeResultsForm::Form_QueryUnload(bool& cancel) {
-    if (shell::forms::ExitConfirmation(cancel)) {
-        returnToMainMenu();
-    }
-}
-
-void RhcAttributeResultsForm::Command1_Click() {
-    shell::forms::EndProgram();
-}
-
-void RhcAttributeResultsForm::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
+    showMainMenuFrom(input, *this);
 }
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -3,7 +3,7 @@
 // and 95 percent, all read-only and refilled from the program-wide record on every activation.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_results_form.h"
 
 #include <array>
 
@@ -21,19 +21,15 @@ struct RhcResultsDesign {
     bool activationHidesInput = false;
 };
 
-class RhcAttributeResultsForm : public ui::TolvaneForm {
+class RhcAttributeResultsForm : public AttributeResultsForm {
     Q_OBJECT
 
 public:
     explicit RhcAttributeResultsForm(const RhcResultsDesign& design);
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
     // Controls, named as the design names them.
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtPUuniv = nullptr;
     QLineEdit* txtPUsample = nullptr;
     QLineEdit* txtSUuniv = nullptr;
@@ -45,16 +41,13 @@ public:
     QPushButton* Command2 = nullptr;   // "Main Menu"
 
 public slots:
-    void Command1_Click(); // "EXIT"
-    void Command2_Click(); // "Main Menu"
-    void Command4_Click(); // "Previous Screen"
-    void cmdHELP_Click();
+    void Command4_Click() override; // "Previous Screen"
 
 protected:
     virtual RhcAttributeInputForm& inputForm() = 0;
 
 private:
-    void returnToMainMenu();
+    void returnToMainMenu(bool afterExitQuestion) override;
     RhcResultsDesign design_;
 };
 

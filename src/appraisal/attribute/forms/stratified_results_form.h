@@ -3,7 +3,7 @@
 // and frmOutAttrStrat, which nothing opens; they differ only in "Previous Screen".
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/attribute/forms/attribute_results_form.h"
 
 #include <array>
 
@@ -12,36 +12,24 @@ class QLineEdit;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class StratifiedResultsForm : public ui::TolvaneForm {
+class StratifiedResultsForm : public AttributeResultsForm {
     Q_OBJECT
 
 public:
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
     // Controls, named as the design names them.
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtauditname = nullptr;
-    QLabel* lblFileName = nullptr;
-    QLineEdit* txtFileName = nullptr;
     QLineEdit* txtstrata = nullptr;
     QLineEdit* txtUnivSize = nullptr;
     QLineEdit* txtSampSize = nullptr;
     QLineEdit* txtNumberProjected = nullptr;
     QLineEdit* txtPercent = nullptr;
 
-public slots:
-    void Command1_Click();             // "EXIT"
-    void Command2_Click();             // "Main Menu"
-    virtual void Command4_Click() = 0; // "Previous Screen"
-    void cmdHELP_Click();
-
 protected:
-    explicit StratifiedResultsForm(const QString& headingCaption);
+    explicit StratifiedResultsForm(const QString& method); // the title's third line
 
 private:
-    void returnToMainMenu();
+    void returnToMainMenu(bool afterExitQuestion) override;
 
     std::array<QLineEdit*, 3> lowerQuantity_{};
     std::array<QLineEdit*, 3> lowerPercent_{};

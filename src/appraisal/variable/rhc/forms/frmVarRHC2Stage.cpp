@@ -15,16 +15,12 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -44,57 +40,29 @@ QString msg(const std::string& text) {
 
 } // namespace
 
-frmVarRHC2Stage::frmVarRHC2Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
-    setObjectName(QStringLiteral("frmVarRHC2Stage"));
-    setWindowTitle(QStringLiteral("Variable - RHC Two-Stage"));
-    ui::resizeTwips(*this, 9840, 7440);
-
-    Label1 = placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240,
-                                  2400, 285);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+frmVarRHC2Stage::frmVarRHC2Stage()
+    : VariableComputingForm(QStringLiteral("frmVarRHC2Stage"),
+                            QStringLiteral("Variable - RHC Two-Stage"), 9840, 7440),
+      DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
+    createAuditNameRow(6600, AuditNameKeys::Limited);
     Label3 = placeControl<QLabel>(this, "Label3",
                                   QStringLiteral("Number of Primary Units in the Sample"), 240, 840,
                                   3840, 285);
     txtprimsamp = placeControl<QLineEdit>(this, "txtprimsamp", 4200, 840, 1200, 315);
     Label2 = placeControl<QLabel>(this, "Label2", 5880, 600, 3240, 840);
-    ui::setBackColor(*Label2, QColor(192, 255, 192));
+    ui::setBackColor(*Label2, ui::FileStepLabelColor);
     cmdspecify = placeControl<QPushButton>(
         this, "cmdspecify", QStringLiteral("Specify Input Information"), 6120, 780, 2760, 480);
 
     createDataFormatChoice(
         240, 1560, [] { return ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked(); });
 
-    const auto outputTo = reports::forms::createOutputToFrame(*this);
-    Frame1 = outputTo.frame;
-    ui::setGeometryTwips(*Frame1, 240, 4080, 4320, 2160);
-    optScreen = outputTo.optScreen;
-    optPrinter = outputTo.optPrinter;
-    optDisk = outputTo.optDisk;
-    optAll = outputTo.optAll;
-
-    Label4 = placeControl<QLabel>(this, "Label4", 5040, 4320, 2400, 1200);
-    ui::setBackColor(*Label4, QColor(255, 255, 0));
-    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 5280, 4680,
-                                         1920, 480);
-    Command7->setToolTip(QStringLiteral("Continue processing"));
+    createOutputTo({}, {240, 4080, 4320, 2160});
+    createContinueStep({5040, 4320, 2400, 1200}, {5280, 4680});
     cmdread = placeControl<QPushButton>(this, "cmdread", QStringLiteral("READ FILE"), 7680, 4680,
                                         1680, 480);
-
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 1200, 6600, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 4020, 6600,
-                                         1800, 480);
-    ui::setBackColor(*Command6, QColor(192, 255, 255));
-    Command5 =
-        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 6840, 6600, 1800, 480);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
-
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    outputChoice_ =
-        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
+    createLeaveButtons({.help = {1200, 6600}, .mainMenu = {4020, 6600}, .exit = {6840, 6600}});
+    createOutputChoice();
     Label2->lower();
     Label4->lower();
 
@@ -103,7 +71,6 @@ frmVarRHC2Stage::frmVarRHC2Stage() : DataFormatCaller(static_cast<ui::TolvaneFor
         w->setVisible(false);
     }
 
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     ui::installKeyFilter(*txtprimsamp, ui::KeyFilterMode::Digits, [this](int& key) {
         // A key the digit filter discarded (now 0) also counts: the box holds four digits.
         if (txtprimsamp->text().size() > 3 && key != 8) {
@@ -114,10 +81,6 @@ frmVarRHC2Stage::frmVarRHC2Stage() : DataFormatCaller(static_cast<ui::TolvaneFor
     connect(txtprimsamp, &QLineEdit::textChanged, this, &frmVarRHC2Stage::txtprimsamp_Change);
 
     connect(cmdspecify, &QPushButton::clicked, this, &frmVarRHC2Stage::cmdspecify_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmVarRHC2Stage::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmVarRHC2Stage::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmVarRHC2Stage::Command7_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmVarRHC2Stage::cmdHELP_Click);
 }
 
 void frmVarRHC2Stage::Form_Load() {
@@ -125,10 +88,6 @@ void frmVarRHC2Stage::Form_Load() {
     outputChoice_->chooseScreenOnly();
     Label2->setVisible(false);
     cmdspecify->setVisible(false);
-}
-
-void frmVarRHC2Stage::Form_QueryUnload(bool& cancel) {
-    cancel = true; // the close box does nothing; the form is left through its buttons
 }
 
 void frmVarRHC2Stage::txtprimsamp_Change() {
@@ -189,14 +148,6 @@ void frmVarRHC2Stage::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmVarRHC2Stage::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmVarRHC2Stage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 void frmVarRHC2Stage::Command7_Click() {

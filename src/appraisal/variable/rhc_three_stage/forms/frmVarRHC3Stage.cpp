@@ -14,17 +14,13 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -72,58 +68,29 @@ public:
 
 } // namespace
 
-frmVarRHC3Stage::frmVarRHC3Stage() : DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
-    setObjectName(QStringLiteral("frmVarRHC3Stage"));
-    setWindowTitle(QStringLiteral("Variable - RHC Three-Stage"));
-    ui::resizeTwips(*this, 9840, 7440);
-
-    Label1 = placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240,
-                                  2400, 285);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+frmVarRHC3Stage::frmVarRHC3Stage()
+    : VariableComputingForm(QStringLiteral("frmVarRHC3Stage"),
+                            QStringLiteral("Variable - RHC Three-Stage"), 9840, 7440),
+      DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
+    createAuditNameRow(6600, AuditNameKeys::Limited);
     Label5 = placeControl<QLabel>(this, "Label5",
                                   QStringLiteral("Number of Primary Units in the Sample"), 240, 840,
                                   3480, 285);
     txtPrimary = placeControl<QLineEdit>(this, "txtPrimary", 3840, 840, 720, 315);
     txtPrimary->setToolTip(QStringLiteral("Number of primary units in the universe"));
     Label2 = placeControl<QLabel>(this, "Label2", 5040, 600, 3240, 840);
-    ui::setBackColor(*Label2, QColor(192, 255, 192));
+    ui::setBackColor(*Label2, ui::FileStepLabelColor);
     cmdspecify = placeControl<QPushButton>(
         this, "cmdspecify", QStringLiteral("Specify Input Information"), 5280, 780, 2760, 480);
 
     createDataFormatChoice(
         240, 1560, [] { return ui::forms::get<frmInputFileRHC23Stage>().optAccess->isChecked(); });
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 4200, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 240, 5040,
-                                         1800, 480);
-    ui::setBackColor(*Command6, QColor(192, 255, 255));
-    Command5 =
-        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 240, 5880, 1800, 480);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
+    createLeaveButtons(LeaveButtonsPlace::column(240, 4200, 840));
+    createOutputTo({}, {2400, 4200, 4320, 2160});
+    createContinueStep({7080, 4440, 2400, 1200}, {7320, 4800});
+    createOutputChoice();
 
-    const reports::forms::OutputToFrame outputTo = reports::forms::createOutputToFrame(*this);
-    Frame1 = outputTo.frame;
-    ui::setGeometryTwips(*Frame1, 2400, 4200, 4320, 2160);
-    optScreen = outputTo.optScreen;
-    optPrinter = outputTo.optPrinter;
-    optDisk = outputTo.optDisk;
-    optAll = outputTo.optAll;
-
-    Label4 = placeControl<QLabel>(this, "Label4", 7080, 4440, 2400, 1200);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 7320, 4800,
-                                         1920, 480);
-    Command7->setToolTip(QStringLiteral("Continue processing"));
-
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    outputChoice_ =
-        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
-
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     ui::installKeyFilter(*txtPrimary, ui::KeyFilterMode::None, [this](int& key) {
         if (txtPrimary->text().size() > 1 && key != 8) {
             ui::msgBox(QString::fromLatin1(kRHCPrimaryCountAtMost50));
@@ -132,10 +99,6 @@ frmVarRHC3Stage::frmVarRHC3Stage() : DataFormatCaller(static_cast<ui::TolvaneFor
     });
 
     connect(cmdspecify, &QPushButton::clicked, this, &frmVarRHC3Stage::cmdspecify_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmVarRHC3Stage::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmVarRHC3Stage::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmVarRHC3Stage::Command7_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmVarRHC3Stage::cmdHELP_Click);
 }
 
 void frmVarRHC3Stage::Form_Load() {
@@ -144,10 +107,6 @@ void frmVarRHC3Stage::Form_Load() {
     }
     optexam->setChecked(true);
     outputChoice_->chooseScreenOnly();
-}
-
-void frmVarRHC3Stage::Form_QueryUnload(bool& cancel) {
-    cancel = true; // the close box does nothing; the form is left through its buttons
 }
 
 void frmVarRHC3Stage::showContinueStep() {
@@ -221,14 +180,6 @@ void frmVarRHC3Stage::returnToMainMenu(bool clearPicker) {
 
 void frmVarRHC3Stage::Command6_Click() {
     returnToMainMenu(true);
-}
-
-void frmVarRHC3Stage::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmVarRHC3Stage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 void frmVarRHC3Stage::Command7_Click() {

@@ -2,32 +2,20 @@
 #pragma once
 
 #include "appraisal/variable/forms/data_format_caller.h"
-#include "platform/ui/common_dialog.h"
-#include "platform/ui/form.h"
+#include "appraisal/variable/forms/variable_computing_form.h"
 #include "state/codes.h"
 
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QGroupBox;
-
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
-
 namespace tolvane::appraisal::variable::forms {
 
-class frmVarRHC3Stage : public ui::TolvaneForm, public DataFormatCaller {
+class frmVarRHC3Stage : public VariableComputingForm, public DataFormatCaller {
     Q_OBJECT
 
 public:
     frmVarRHC3Stage();
 
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
 
     // What the File Information form asks of this form besides the data-format frame.
     void showContinueStep() override;
@@ -43,34 +31,15 @@ public:
     // Access choice of the File Information form and the picker's value boxes are reset too.
     void returnToMainMenu(bool clearPicker);
 
-    QLabel* Label1;
-    QLineEdit* txtauditname;
     QLabel* Label5;
     QLineEdit* txtPrimary;
     QLabel* Label2;
     QPushButton* cmdspecify;
-    QGroupBox* Frame1;
-    QRadioButton* optScreen;
-    QRadioButton* optPrinter;
-    QRadioButton* optDisk;
-    QRadioButton* optAll;
-    QLabel* Label4;
-    QPushButton* Command7;
-    QPushButton* cmdHELP;
-    QPushButton* Command6;
-    QPushButton* Command5;
-    ui::CommonDialog* CommonDialog1;
-    ui::CommonDialog* CommonDialog2;
 
 public slots:
     void cmdspecify_Click();
-    void Command7_Click();
-    void Command6_Click();
-    void Command5_Click();
-    void cmdHELP_Click();
-
-private:
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
+    void Command7_Click() override;
+    void Command6_Click() override;
 };
 
 } // namespace tolvane::appraisal::variable::forms

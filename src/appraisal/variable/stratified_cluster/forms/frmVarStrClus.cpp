@@ -13,17 +13,13 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -52,63 +48,35 @@ public:
 
 } // namespace
 
-frmVarStrClus::frmVarStrClus() {
-    setObjectName(QStringLiteral("frmVarStrClus"));
-    setWindowTitle(QStringLiteral("Variable - Stratified Cluster Appraisal"));
-    ui::resizeTwips(*this, 9840, 6840);
-
-    placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240, 2400,
-                         285);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+frmVarStrClus::frmVarStrClus()
+    : VariableComputingForm(QStringLiteral("frmVarStrClus"),
+                            QStringLiteral("Variable - Stratified Cluster Appraisal"), 9840, 6840) {
+    createAuditNameRow(6600, AuditNameKeys::Unlimited);
     placeControl<QLabel>(this, "Label3", QStringLiteral("Number of Strata"), 240, 840, 2400, 285);
     txtstrata = placeControl<QLineEdit>(this, "txtstrata", 2760, 840, 960, 315);
     Label2 = placeControl<QLabel>(this, "Label2", 4200, 600, 3120, 840);
-    ui::setBackColor(*Label2, QColor(192, 255, 192));
+    ui::setBackColor(*Label2, ui::FileStepLabelColor);
     cmdspecify = placeControl<QPushButton>(
         this, "cmdspecify", QStringLiteral("Specify Input Information"), 4440, 780, 2640, 480);
 
     auto design = screenLastOutputDesign(QStringLiteral("Frame1"));
     design.textFileCaption = QStringLiteral("Text File and Sceen");
     design.allCaption = QStringLiteral("Text File, Printer, and Sceen");
-    const reports::forms::OutputToFrame outputTo =
-        reports::forms::createOutputToFrame(*this, design);
-    Frame1 = outputTo.frame;
-    ui::setGeometryTwips(*Frame1, 240, 1680, 4320, 2160);
-    optScreen = outputTo.optScreen;
-    optPrinter = outputTo.optPrinter;
-    optDisk = outputTo.optDisk;
-    optAll = outputTo.optAll;
+    createOutputTo(design, {240, 1680, 4320, 2160});
 
-    Frame3 = placeControl<QGroupBox>(this, "Frame3", 4920, 1680, 2640, 2160);
-    Frame3->setTitle(QStringLiteral("Output"));
-    Frame3->setToolTip(QStringLiteral("Complete or summary output?"));
-    optcomplete = placeControl<QRadioButton>(Frame3, "optcomplete", QStringLiteral("Complete"), 240,
-                                             600, 2160, 300);
-    optcomplete->setToolTip(QStringLiteral("Complete output"));
-    optsummary = placeControl<QRadioButton>(Frame3, "optsummary", QStringLiteral("Summary"), 240,
-                                            1320, 2160, 300);
-    optsummary->setToolTip(QStringLiteral("Summary output only"));
+    const ReportExtentFrame extent =
+        createReportExtentFrame(*this, {.frameName = "Frame3",
+                                        .frameToolTip = "Complete or summary output?",
+                                        .left = 4920,
+                                        .top = 1680,
+                                        .height = 2160});
+    Frame3 = extent.frame;
+    optcomplete = extent.optcomplete;
+    optsummary = extent.optsummary;
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 4440, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command5 =
-        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 2280, 4440, 1800, 480);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
-    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 4320, 4440,
-                                         1800, 480);
-    ui::setBackColor(*Command6, ui::MainMenuButtonColor);
-    Label4 = placeControl<QLabel>(this, "Label4", 6960, 4200, 2400, 1080);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 7200, 4500,
-                                         1920, 480);
-    Command7->setToolTip(QStringLiteral("Continue processing"));
-
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    outputChoice_ =
-        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
+    createLeaveButtons({.help = {240, 4440}, .mainMenu = {4320, 4440}, .exit = {2280, 4440}});
+    createContinueStep({6960, 4200, 2400, 1080}, {7200, 4500});
+    createOutputChoice();
 
     ui::installKeyFilter(*txtstrata, ui::KeyFilterMode::Digits, [this](int& key) {
         // A key the digit filter discarded counts as no Backspace either.
@@ -122,19 +90,11 @@ frmVarStrClus::frmVarStrClus() {
     }
 
     connect(cmdspecify, &QPushButton::clicked, this, &frmVarStrClus::cmdspecify_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmVarStrClus::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmVarStrClus::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmVarStrClus::Command7_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmVarStrClus::cmdHELP_Click);
 }
 
 void frmVarStrClus::Form_Load() {
     optcomplete->setChecked(true);
     outputChoice_->chooseScreenOnly();
-}
-
-void frmVarStrClus::Form_QueryUnload(bool& cancel) {
-    cancel = true; // the form is left through its buttons only
 }
 
 void frmVarStrClus::showContinueStep() {
@@ -174,14 +134,6 @@ void frmVarStrClus::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmVarStrClus::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmVarStrClus::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 void frmVarStrClus::Command7_Click() {

@@ -16,9 +16,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QComboBox>
@@ -33,19 +31,12 @@ namespace tolvane::appraisal::variable::forms {
 
 using datasources::forms::frmAccess3Stage;
 using datasources::forms::frmInputFile3Stage;
-using state::DataFormatCode;
 using ui::placeControl;
 
 TOLVANE_REGISTER_FORM(frmVar3Stage)
 TOLVANE_REGISTER_DATA_SOURCE_CALLER(state::InputCallerCode::ThreeStage, frmVar3Stage)
 
 namespace {
-
-QRadioButton* option(QWidget* frame, const char* name, const char* caption, double left, double top,
-                     double width) {
-    return placeControl<QRadioButton>(frame, name, QString::fromLatin1(caption), left, top, width,
-                                      300);
-}
 
 QString msg(const std::string& text) {
     return QString::fromStdString(text);
@@ -64,15 +55,11 @@ void installCountFilter(QLineEdit& box, int most, const char* message) {
 
 } // namespace
 
-frmVar3Stage::frmVar3Stage() {
-    setObjectName(QStringLiteral("frmVar3Stage"));
-    setWindowTitle(QStringLiteral("Variable - Three-Stage Unrestricted"));
-    ui::resizeTwips(*this, 9840, 7200);
-
-    Label1 = placeControl<QLabel>(this, "Label1", QStringLiteral("Name of Audit/Review"), 240, 240,
-                                  2400, 285);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2760, 240, 6600, 315);
-    txtauditname->setToolTip(QStringLiteral("Enter the title of this audit/review"));
+frmVar3Stage::frmVar3Stage()
+    : VariableComputingForm(QStringLiteral("frmVar3Stage"),
+                            QStringLiteral("Variable - Three-Stage Unrestricted"), 9840, 7200),
+      DataFormatCaller(static_cast<ui::TolvaneForm&>(*this)) {
+    createAuditNameRow(6600, AuditNameKeys::Limited);
     Label3 = placeControl<QLabel>(this, "Label3", QStringLiteral(" Number of Primary Units"), 240,
                                   720, 2640, 285);
     Label5 = placeControl<QLabel>(this, "Label5", QStringLiteral("  In the universe"), 240, 1080,
@@ -88,67 +75,34 @@ frmVar3Stage::frmVar3Stage() {
     cmdspecify = placeControl<QPushButton>(
         this, "cmdspecify", QStringLiteral("Specify Input Information"), 3720, 1080, 2760, 480);
 
-    fradata = placeControl<QGroupBox>(this, "fradata", 240, 2040, 6480, 2160);
-    fradata->setTitle(QStringLiteral("Data File Format"));
-    fradata->setToolTip(QStringLiteral("Format of data file"));
-    optexam = option(fradata, "optexam", "Examined Values", 240, 360, 2880);
-    optaud = option(fradata, "optaud", "Audited Values", 240, 960, 2880);
-    optdiff = option(fradata, "optdiff", "Difference Values", 240, 1560, 2880);
-    optexamaud = option(fradata, "optexamaud", "Examined and Audited Values", 3240, 360, 3120);
-    optexamdiff = option(fradata, "optexamdiff", "Examined and Difference Values", 3240, 960, 3120);
-    optauddiff = option(fradata, "optauddiff", "Audited and Difference Values", 3240, 1560, 3120);
+    DataFormatFrameDesign formats;
+    formats.height = 2160;
+    formats.optionToolTips = false;
+    createDataFormatChoice(
+        240, 2040, [] { return ui::forms::get<frmInputFile3Stage>().optAccess->isChecked(); },
+        formats);
 
-    Frame3 = placeControl<QGroupBox>(this, "Frame3", 6960, 2040, 2640, 2160);
-    Frame3->setTitle(QStringLiteral("Output"));
-    Frame3->setToolTip(QStringLiteral("Complete or summary output?"));
-    optcomplete = option(Frame3, "optcomplete", "Complete", 240, 600, 2160);
-    optsummary = option(Frame3, "optsummary", "Summary", 240, 1320, 2160);
+    const ReportExtentFrame extent =
+        createReportExtentFrame(*this, {.frameName = "Frame3",
+                                        .frameToolTip = "Complete or summary output?",
+                                        .left = 6960,
+                                        .top = 2040,
+                                        .height = 2160,
+                                        .optionToolTips = false});
+    Frame3 = extent.frame;
+    optcomplete = extent.optcomplete;
+    optsummary = extent.optsummary;
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 4440, 1800, 480);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command6 = placeControl<QPushButton>(this, "Command6", QStringLiteral("Main Menu"), 240, 5280,
-                                         1800, 480);
-    ui::setBackColor(*Command6, QColor(192, 255, 255));
-    Command5 =
-        placeControl<QPushButton>(this, "Command5", QStringLiteral("EXIT"), 240, 6120, 1800, 480);
-    ui::setBackColor(*Command5, ui::ExitButtonColor);
+    createLeaveButtons(LeaveButtonsPlace::column(240, 4440, 840));
+    createOutputTo(screenLastOutputDesign(QStringLiteral("Frame1")), {2400, 4440, 4320, 2160});
+    createContinueStep({7080, 4680, 2400, 1200}, {7320, 5040});
+    createOutputChoice();
 
-    const auto outputTo = reports::forms::createOutputToFrame(
-        *this, screenLastOutputDesign(QStringLiteral("Frame1")));
-    Frame1 = outputTo.frame;
-    ui::setGeometryTwips(*Frame1, 2400, 4440, 4320, 2160);
-    optScreen = outputTo.optScreen;
-    optPrinter = outputTo.optPrinter;
-    optDisk = outputTo.optDisk;
-    optAll = outputTo.optAll;
-
-    Label4 = placeControl<QLabel>(this, "Label4", 7080, 4680, 2400, 1200);
-    ui::setBackColor(*Label4, ui::ContinueStepLabelColor);
-    Command7 = placeControl<QPushButton>(this, "Command7", QStringLiteral("CONTINUE"), 7320, 5040,
-                                         1920, 480);
-    Command7->setToolTip(QStringLiteral("Continue processing"));
-
-    CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
-    CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    outputChoice_ =
-        new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
-
-    ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     installCountFilter(*txtUnivSize, 5, kUniverseAtMost30000);
     installCountFilter(*txtSampleSize, 2, kSampleAtMostFifty);
     ui::onGotFocus(*txtSampleSize, [this] { txtSampleSize_GotFocus(); });
     ui::onLostFocus(*txtSampleSize, [this] { txtSampleSize_LostFocus(); });
-    formatOptions_ = std::make_unique<DataFormatOptions>(std::array<QRadioButton*, 6>{
-        optexam, optaud, optdiff, optexamaud, optexamdiff, optauddiff});
-    formatOptions_->installAccessLock(
-        [] { return ui::forms::get<frmInputFile3Stage>().optAccess->isChecked(); });
-
     connect(cmdspecify, &QPushButton::clicked, this, &frmVar3Stage::cmdspecify_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmVar3Stage::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmVar3Stage::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmVar3Stage::Command7_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmVar3Stage::cmdHELP_Click);
 }
 
 void frmVar3Stage::Form_Load() {
@@ -159,10 +113,6 @@ void frmVar3Stage::Form_Load() {
     optexam->setChecked(true);
     optcomplete->setChecked(true);
     outputChoice_->chooseScreenOnly();
-}
-
-void frmVar3Stage::Form_QueryUnload(bool& cancel) {
-    cancel = true; // the close box does nothing; the form is left through its buttons
 }
 
 void frmVar3Stage::txtSampleSize_GotFocus() {
@@ -179,30 +129,10 @@ void frmVar3Stage::txtSampleSize_LostFocus() {
     }
 }
 
-void frmVar3Stage::setDataFormatChoiceShown(bool shown) {
-    fradata->setVisible(shown);
-}
-
-bool frmVar3Stage::dataFormatChoiceShown() const {
-    return !fradata->isHidden();
-}
-
-void frmVar3Stage::chooseDataFormat(std::optional<DataFormatCode> format) {
-    formatOptions_->choose(format);
-}
-
-std::optional<DataFormatCode> frmVar3Stage::chosenDataFormat() const {
-    return formatOptions_->chosen();
-}
-
 void frmVar3Stage::showContinueStep() {
     for (QWidget* w : std::initializer_list<QWidget*>{fradata, Frame3, Frame1, Label4, Command7}) {
         w->setVisible(true);
     }
-}
-
-void frmVar3Stage::showCallerForm() {
-    ui::forms::show(*this);
 }
 
 void frmVar3Stage::showSpecifyStep() {
@@ -262,14 +192,6 @@ void frmVar3Stage::Command6_Click() {
     }
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmVar3Stage::Command5_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmVar3Stage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 void frmVar3Stage::Command7_Click() {

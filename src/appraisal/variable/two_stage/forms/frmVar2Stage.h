@@ -7,12 +7,6 @@
 #include "appraisal/variable/forms/data_format_caller.h"
 #include "appraisal/variable/forms/variable_computing_form.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace tolvane::appraisal::variable::forms {
 
 class frmVar2Stage : public VariableComputingForm, public DataFormatCaller {

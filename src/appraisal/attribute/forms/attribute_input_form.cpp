@@ -9,6 +9,7 @@
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,15 @@ bool AttributeInputForm::reportReady() {
         showMessage(QString::fromStdString(report.error()));
         return false;
     }
+    return true;
+}
+
+bool AttributeInputForm::keepOutputDevice(const Status& written, state::OutputDeviceLetter device) {
+    if (!written) {
+        showMessage(QString::fromStdString(written.error()));
+        return false;
+    }
+    state::programState().OutputDevice = device;
     return true;
 }
 

@@ -4,11 +4,14 @@
 // with the label that frames it, HELP, "Main Menu" and EXIT, and a close box that is refused.
 #pragma once
 
+#include "platform/result.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
+#include "state/codes.h"
+
 #include <QLineEdit>
 
 class QLabel;
@@ -97,6 +100,15 @@ protected:
         request.reportFileName = outputChoice_->reportFileName().toStdString();
         request.printer = &ui::currentPrinter();
     }
+
+    // The report of an appraisal that passed its checks: the request's common fields filled
+    // (fillReportRequest), the report written by write (its message on failure) and the output
+    // device kept for the program.  False after a message.
+    template <class Request, class Write> bool writeReport(Request& request, Write write) {
+        fillReportRequest(request);
+        return keepOutputDevice(write(), request.device);
+    }
+    bool keepOutputDevice(const Status& written, state::OutputDeviceLetter device);
 
     // After a run: this form hidden, the arrow pointer back, the results form shown.
     template <class Results> void showResults() {

@@ -394,17 +394,13 @@ void frmAttrStrat::Command7_Click() {
     ui::setMousePointer(ui::MousePointer::Hourglass);
     const StratifiedAppraisal appraisal = appraiseStratified(strata_);
     StratifiedReportRequest request;
-    fillReportRequest(request);
     request.dataFileRead = CommonDialog1->FileName.toStdString();
     request.dataFileSaved = CommonDialog3->FileName.toStdString();
-    if (Status written = writeStratifiedReport(request, appraisal); !written) {
-        showMessage(QString::fromStdString(written.error()));
+    if (!writeReport(request, [&] { return writeStratifiedReport(request, appraisal); })) {
         return;
     }
 
-    state::ProgramState& program = state::programState();
-    program.OutputDevice = request.device;
-    state::AttributeResultsState& results = program.attribute;
+    state::AttributeResultsState& results = state::programState().attribute;
     storeStratifiedResults(appraisal, results);
     results.StratifiedAuditName = request.auditName;
     results.StratifiedStrataText = txtstrata->text().toStdString();

@@ -399,15 +399,19 @@ void frmAttrStratMulti::cmdDONE_Click() {
     cmdPrintData->show();
 }
 
+std::optional<std::vector<stats::PercentStratum>> frmAttrStratMulti::strataOfBox() {
+    const std::optional<int> count = strataInBox();
+    if (!count) {
+        return std::nullopt;
+    }
+    return enteredStrata(*count);
+}
+
 void frmAttrStratMulti::cmdSaveData_Click() {
     if (!askDataFileToSave(*CommonDialog3) || CommonDialog3->FileName.isEmpty()) {
         return; // a cancelled dialog writes nothing
     }
-    const std::optional<int> count = strataInBox();
-    if (!count) {
-        return;
-    }
-    const auto strata = enteredStrata(*count);
+    const auto strata = strataOfBox();
     if (!strata) {
         return;
     }
@@ -421,11 +425,7 @@ void frmAttrStratMulti::cmdSaveData_Click() {
 }
 
 void frmAttrStratMulti::cmdPrintData_Click() {
-    const std::optional<int> count = strataInBox();
-    if (!count) {
-        return;
-    }
-    const auto strata = enteredStrata(*count);
+    const auto strata = strataOfBox();
     if (!strata) {
         return;
     }

@@ -67,6 +67,9 @@ private:
     std::optional<int> strataInBox();
     // The strata 1..count as entered, or the message naming the first stratum not entered.
     std::optional<std::vector<stats::PercentStratum>> enteredStrata(int count);
+    // The strata of the count in the box as entered (Save and Print), or nothing after the
+    // first message.
+    std::optional<std::vector<stats::PercentStratum>> strataOfBox();
     void sizeGrid(int count, double rowTwips, double cappedWidth);
     void setContinueShown(bool shown);
     void clearEntries();

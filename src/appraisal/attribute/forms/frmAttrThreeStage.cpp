@@ -476,15 +476,12 @@ void frmAttrThreeStage::Command7_Click() {
         return;
     }
     ThreeStageReportRequest request;
-    fillReportRequest(request);
     request.dataFileName = dataFileRead_.toStdString();
-    if (Status written = writeThreeStageReport(request, appraisal.value()); !written) {
-        showMessage(QString::fromStdString(written.error()));
+    if (!writeReport(request, [&] { return writeThreeStageReport(request, appraisal.value()); })) {
         return;
     }
 
     state::ProgramState& program = state::programState();
-    program.OutputDevice = request.device;
     storeThreeStageResults(appraisal.value(), program.attribute);
     state::MultistageAttributeRun& run = program.attribute.ThreeStageRun;
     run.auditName = request.auditName;

@@ -393,15 +393,12 @@ void frmAttrTwoStage::Command7_Click() {
         return;
     }
     TwoStageReportRequest request;
-    fillReportRequest(request);
     request.dataFileName = dataFileRead_.toStdString();
-    if (Status written = writeTwoStageReport(request, appraisal.value()); !written) {
-        showMessage(QString::fromStdString(written.error()));
+    if (!writeReport(request, [&] { return writeTwoStageReport(request, appraisal.value()); })) {
         return;
     }
 
     state::ProgramState& program = state::programState();
-    program.OutputDevice = request.device;
     storeTwoStageResults(appraisal.value(), program.attribute);
     state::MultistageAttributeRun& run = program.attribute.TwoStageRun;
     run.auditName = request.auditName;

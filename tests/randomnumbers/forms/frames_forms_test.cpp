@@ -2,7 +2,8 @@
 // File Name(s), the review dialog, the run and the summary, and back; the checks of the count
 // box and of the pages.  The numbers are those of tests/randomnumbers/reference/
 // reference_frames.py.
-#include "support/forms/form_test.h"
+#include "support/forms/random_number_form_test.h"
+#include "support/forms/text_lines.h"
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
@@ -15,27 +16,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
-using testsupport::FormTest;
 
-QString ending(std::initializer_list<std::pair<int, QString>> items) {
-    QString line;
-    for (const auto& [end, text] : items) {
-        line += QString(end - text.size() - line.size(), QLatin1Char(' ')) + text;
-    }
-    return line;
-}
-
-struct FrameEntry {
-    const char* low;
-    const char* high;
-    const char* low2;
-    const char* high2;
-};
+using testsupport::ending;
 
 // One form's road: its menu item, its frames, and the run of the reference script.
 struct Road {
@@ -43,7 +29,7 @@ struct Road {
     const char* formName;
     const char* pagesName;
     const char* summaryName;
-    std::vector<FrameEntry> frames;
+    std::vector<std::vector<const char*>> frames; // low, high[, low2, high2]
     const char* seed;
     const char* sequential;
     const char* spares;
@@ -60,7 +46,7 @@ const Road roads[] = {
      "frmFrameOne",
      "frmLowHighOne",
      "frmOutFrameOne",
-     {{"1", "100", "", ""}, {"201", "250", "", ""}, {"5", "5", "", ""}},
+     {{"1", "100"}, {"201", "250"}, {"5", "5"}},
      "345",
      "5",
      "3",
@@ -82,36 +68,8 @@ const Road roads[] = {
      23},
 };
 
-class FramesFormsTest : public FormTest {
+class FramesFormsTest : public testsupport::RandomNumberFormTest {
 protected:
-    QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
-
-    void enter(QWidget& form, const QString& name, const QString& text) {
-        QLineEdit& b = box(form, name);
-        focus(b);
-        b.clear();
-        type(b, text);
-        leave(b);
-    }
-
-    // Types each frame's ranges into the rows of the pages, five a page.
-    void enterFrames(ui::TolvaneForm& pages, const std::vector<FrameEntry>& frames) {
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            const int row = static_cast<int>(i % 5) + 1;
-            if (i > 0 && row == 1) {
-                click(control<QPushButton>(pages, QStringLiteral("cmdnext")));
-            }
-            enter(pages, QStringLiteral("txtlow%1").arg(row), QString::fromLatin1(frames[i].low));
-            enter(pages, QStringLiteral("txthigh%1").arg(row), QString::fromLatin1(frames[i].high));
-            if (*frames[i].low2 != '\0') {
-                enter(pages, QStringLiteral("txtlow1%1").arg(row),
-                      QString::fromLatin1(frames[i].low2));
-                enter(pages, QStringLiteral("txthigh1%1").arg(row),
-                      QString::fromLatin1(frames[i].high2));
-            }
-        }
-    }
-
     ui::TolvaneForm& openPages(ui::TolvaneForm& form, const Road& road, const char* count) {
         enter(form, QStringLiteral("txtframes"), QString::fromLatin1(count));
         click(control<QPushButton>(form, QStringLiteral("Command4")));
@@ -120,11 +78,7 @@ protected:
         return *pages;
     }
 
-    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-
     state::FrameState& frames() { return state::programState().randomNumbers.frames; }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(FramesFormsTest, MenuItemsAreEnabledAndOpenTheirForms) {
@@ -150,9 +104,7 @@ TEST_F(FramesFormsTest, WholeRoadOfEachForm) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.formName);
         ui::TolvaneForm& form = openFromMenu(road.menuItem, road.formName);
-        enter(form, QStringLiteral("txtauditname"), QStringLiteral("TEST AUDIT"));
-        enter(form, QStringLiteral("txtseqorder"), QString::fromLatin1(road.sequential));
-        enter(form, QStringLiteral("txtspares"), QString::fromLatin1(road.spares));
+        enterRequest(form, QStringLiteral("TEST AUDIT"), road.sequential, road.spares);
         ui::TolvaneForm& pages = openPages(form, road, "3");
         if (QString::fromLatin1(road.pagesName) == QStringLiteral("frmLowHighTwo")) {
             click(control<QRadioButton>(pages, QStringLiteral("optno")));
@@ -164,46 +116,29 @@ TEST_F(FramesFormsTest, WholeRoadOfEachForm) {
                   road.pagesName[10] == 'O' ? state::FileNamesFramesCaller::FrameOne
                                             : state::FileNamesFramesCaller::FrameTwo);
 
-        click(control<QRadioButton>(form, QStringLiteral("optyes")));
-        type(box(form, QStringLiteral("txtseed")), QString::fromLatin1(road.seed));
-        for (const char* name : {"chkDisk", "chkAccess", "chkFlat"}) {
-            click(control<QCheckBox>(form, QString::fromLatin1(name)));
-        }
-        auto& fileNames = control<QPushButton>(form, QStringLiteral("cmdFileNames"));
-        ASSERT_TRUE(fileNames.isVisible());
-        answerNextFileDialog(file("frames.txt"));
-        answerNextFileDialog(file("frames.sqlite"));
-        answerNextFileDialog(file("frames"));
-        click(fileNames);
+        typeSeed(form, road.seed);
+        tick(form, {"chkDisk", "chkAccess", "chkFlat"});
+        ASSERT_TRUE(control<QPushButton>(form, QStringLiteral("cmdFileNames")).isVisible());
+        nameFiles(form, {"frames.txt", "frames.sqlite", "frames"});
         auto& check = control<QPushButton>(form, QStringLiteral("Command3"));
         ASSERT_TRUE(check.isVisible());
-        onNextModal(QStringLiteral("frmFileNames"), [&](ui::TolvaneForm& dialog) {
-            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text1")).text(),
-                      file("frames.txt"));
-            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text3")).text(), file("frames"));
-            click(control<QPushButton>(dialog, QStringLiteral("Command2")));
-        });
+        expectReview({{"Text1", file("frames.txt")}, {"Text3", file("frames")}});
         click(check);
 
-        answerNextInputBox(QStringLiteral("OUTFRAME"));
-        const auto messagesBefore = messageTexts().size();
-        click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+        ASSERT_NO_FATAL_FAILURE(
+            continueRun(form, QStringLiteral("OUTFRAME"), 1,
+                        "Array has been transferred to output tables in Access database " +
+                            file("frames.sqlite") + "."));
         EXPECT_TRUE(inputBoxes().back().prompt.contains(QStringLiteral("OUTFRAME-Values")));
-        ASSERT_EQ(messageTexts().size(), messagesBefore + 1) << messageTexts().last().toStdString();
-        EXPECT_EQ(messageTexts().last(),
-                  "Array has been transferred to output tables in Access database " +
-                      file("frames.sqlite") + ".");
         EXPECT_EQ(ui::mousePointer(), ui::MousePointer::Arrow);
         const QStringList text = fileLines(file("frames.txt"));
         ASSERT_GT(text.size(), road.headingLines);
         EXPECT_EQ(text[road.headingLines], road.firstTextLine);
         EXPECT_EQ(fileLines(file("frames"))[12], QString::fromLatin1(road.firstRecord));
 
-        ui::TolvaneForm* summary = ui::forms::find(QString::fromLatin1(road.summaryName));
+        ui::TolvaneForm* summary =
+            shownSummary(road.summaryName, form, QStringLiteral("TEST AUDIT"));
         ASSERT_NE(summary, nullptr);
-        ASSERT_TRUE(summary->isVisible());
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(box(*summary, QStringLiteral("txtName")).text(), QStringLiteral("TEST AUDIT"));
         EXPECT_EQ(box(*summary, QStringLiteral("txtuniverse")).text(),
                   QString::fromLatin1(road.universe));
         EXPECT_EQ(box(*summary, QStringLiteral("txtFile")).text(), file("frames.txt"));

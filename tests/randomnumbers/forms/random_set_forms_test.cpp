@@ -1,7 +1,7 @@
 // The sets forms driven headless: each from its menu item through File Name(s), the review
 // dialog, the run and the output summary, and back to the main menu; their checks as the boxes
 // are left, and the stops of the run.
-#include "support/forms/form_test.h"
+#include "support/forms/random_number_form_test.h"
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
@@ -26,14 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::randomnumbers;
 using namespace tolvane::randomnumbers::forms;
-using testsupport::FormTest;
 
 // One form's road: its menu item, its boxes, and the run of the reference script.
 struct Road {
@@ -92,31 +90,7 @@ const Road roads[] = {
      25},
 };
 
-class RandomSetFormsTest : public FormTest {
-protected:
-    QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
-
-    // Types into a box and leaves it, as the user tabs on.
-    void enter(QWidget& form, const QString& name, const QString& text) {
-        QLineEdit& b = box(form, name);
-        focus(b);
-        type(b, text);
-        leave(b);
-    }
-
-    void enterRanges(QWidget& form,
-                     const std::vector<std::pair<const char*, const char*>>& ranges) {
-        for (std::size_t k = 0; k < ranges.size(); ++k) {
-            const QString suffix = k == 0 ? QString() : QString::number(k + 1);
-            enter(form, QStringLiteral("txtlow") + suffix, QString::fromLatin1(ranges[k].first));
-            enter(form, QStringLiteral("txthigh") + suffix, QString::fromLatin1(ranges[k].second));
-        }
-    }
-
-    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir folder_;
-};
+class RandomSetFormsTest : public testsupport::RandomNumberFormTest {};
 
 TEST_F(RandomSetFormsTest, MenuItemsAreEnabledAndOpenTheirForms) {
     const char* captions[] = {"Random Numbers -- Sets of Two Numbers",
@@ -151,22 +125,14 @@ TEST_F(RandomSetFormsTest, WholeRoadOfEachForm) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.formName);
         ui::TolvaneForm& form = openFromMenu(road.menuItem, road.formName);
-        enter(form, QStringLiteral("txtauditname"), QStringLiteral("TEST AUDIT"));
-        enter(form, QStringLiteral("txtseqorder"), QString::fromLatin1(road.sequential));
-        enter(form, QStringLiteral("txtspares"), QString::fromLatin1(road.spares));
+        enterRequest(form, QStringLiteral("TEST AUDIT"), road.sequential, road.spares);
         enterRanges(form, road.ranges);
-        click(control<QRadioButton>(form, QStringLiteral("optyes")));
-        type(box(form, QStringLiteral("txtseed")), QString::fromLatin1(road.seed));
-        for (const char* name : {"chkDisk", "chkAccess", "chkFlat"}) {
-            click(control<QCheckBox>(form, QString::fromLatin1(name)));
-        }
+        typeSeed(form, road.seed);
+        tick(form, {"chkDisk", "chkAccess", "chkFlat"});
         auto& fileNames = control<QPushButton>(form, QStringLiteral("cmdFileNames"));
         ASSERT_TRUE(fileNames.isVisible());
-        answerNextFileDialog(file("sets.txt"));
-        answerNextFileDialog(file("sets.sqlite"));
-        answerNextFileDialog(file("sets"));
         const auto dialogsBefore = fileDialogs().size();
-        click(fileNames);
+        nameFiles(form, {"sets.txt", "sets.sqlite", "sets"});
         ASSERT_EQ(fileDialogs().size(), dialogsBefore + 3);
         EXPECT_EQ(fileDialogs()[dialogsBefore + 1].fileName, QStringLiteral("sets.sqlite"));
         EXPECT_EQ(fileDialogs()[dialogsBefore + 2].fileName, QStringLiteral("sets"));
@@ -174,34 +140,25 @@ TEST_F(RandomSetFormsTest, WholeRoadOfEachForm) {
         ASSERT_TRUE(check.isVisible());
         EXPECT_FALSE(fileNames.isVisible());
 
-        onNextModal(QStringLiteral("frmFileNames"), [&](ui::TolvaneForm& dialog) {
-            EXPECT_EQ(control<QLabel>(dialog, QStringLiteral("Label2")).text(), "Access Database");
-            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text3")).text(), file("sets"));
-            click(control<QPushButton>(dialog, QStringLiteral("Command2")));
-        });
+        expectReview({{"Label2", QStringLiteral("Access Database")}, {"Text3", file("sets")}});
         click(check);
         EXPECT_TRUE(check.isVisible());
 
-        answerNextInputBox(QStringLiteral("OUTSETS"));
-        const auto messagesBefore = messageTexts().size();
-        click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+        ASSERT_NO_FATAL_FAILURE(
+            continueRun(form, QStringLiteral("OUTSETS"), 1,
+                        "Array has been transferred to output tables in Access database " +
+                            file("sets.sqlite") + "."));
         EXPECT_TRUE(inputBoxes().back().prompt.contains(
             QStringLiteral("OUT%1STAGE-Values").arg(road.ranges.size())));
-        ASSERT_EQ(messageTexts().size(), messagesBefore + 1) << messageTexts().last().toStdString();
-        EXPECT_EQ(messageTexts().last(),
-                  "Array has been transferred to output tables in Access database " +
-                      file("sets.sqlite") + ".");
         EXPECT_EQ(ui::mousePointer(), ui::MousePointer::Arrow);
         const QStringList text = fileLines(file("sets.txt"));
         ASSERT_GT(text.size(), road.headingLines);
         EXPECT_EQ(text[road.headingLines], QString::fromLatin1(road.firstTextLine));
         EXPECT_EQ(fileLines(file("sets"))[12], QString::fromLatin1(road.firstRecord));
 
-        ui::TolvaneForm* summary = ui::forms::find(QString::fromLatin1(road.summaryName));
+        ui::TolvaneForm* summary =
+            shownSummary(road.summaryName, form, QStringLiteral("TEST AUDIT"));
         ASSERT_NE(summary, nullptr);
-        ASSERT_TRUE(summary->isVisible());
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(box(*summary, QStringLiteral("txtName")).text(), QStringLiteral("TEST AUDIT"));
         EXPECT_EQ(box(*summary, QStringLiteral("txtSeedNum")).text(),
                   QString::fromLatin1(road.seed).contains('.')
                       ? QStringLiteral("4711.25")

@@ -6,10 +6,11 @@
 // groups and the units drawn come from tests/randomnumbers/reference/rhc_selection.py select
 // 1234.5 678.25 4 with the clinics' sizes: West Hospital (group of 3, size 18,100), South Clinic
 // (5,050), Lake Centre (7,600) and Bridge Clinic (7,700).
-#include "support/forms/form_test.h"
+#include "support/core/written_outputs.h"
+#include "support/forms/random_number_form_test.h"
+#include "support/forms/text_lines.h"
 
 #include "datasources/forms/frmAccessRHC.h"
-#include "datasources/forms/frmRHCinput.h"
 #include "platform/database/database.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
@@ -28,11 +29,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -40,21 +36,16 @@ using namespace tolvane;
 using randomnumbers::forms::frmOutRHCsample;
 using randomnumbers::forms::frmRHCoutput;
 using randomnumbers::forms::frmRHCsample;
-using testsupport::FormTest;
 namespace db = platform::database;
 
-QString blanks(int n) {
-    return QString(n, QLatin1Char(' '));
-}
-QString rj(const QString& text, int width) {
-    return blanks(width - text.size()) + text;
-}
+using testsupport::blanks;
+using testsupport::field;
 
 // A summary text line: the identifier in 31 columns, then four figures in 15 each.
 QString summaryLine(const QString& id, const QString& subs, const QString& size,
                     const QString& group, const QString& units) {
-    return id + blanks(31 - id.size()) + rj(subs, 15) + rj(size, 15) + rj(group, 15) +
-           rj(units, 15);
+    return id + blanks(31 - id.size()) + field(subs, 15) + field(size, 15) + field(group, 15) +
+           field(units, 15);
 }
 
 const QStringList kSummary{summaryLine("West Hospital", "20", "12000", "18100", "3"),
@@ -65,42 +56,21 @@ const QStringList kSummary{summaryLine("West Hospital", "20", "12000", "18100", 
 // A line of the results list: identifier in 20, figures in 18, 18, 18 and 6.
 QString listLine(const QString& id, const QString& subs, const QString& size,
                  const QString& group) {
-    return id + blanks(20 - id.size()) + rj(subs, 18) + "  " + rj(size, 18) + "  " + rj(group, 18) +
-           "   " + rj("3", 6);
+    return id + blanks(20 - id.size()) + field(subs, 18) + "  " + field(size, 18) + "  " +
+           field(group, 18) + "   " + field("3", 6);
 }
 
-class RhcSampleFormTest : public FormTest {
+class RhcSampleFormTest : public testsupport::RandomNumberFormTest {
 protected:
     // Kind, count and both seeds.
     void describeRun(frmRHCsample& form, bool primary, const QString& count) {
-        click(*(primary ? form.optPrimary : form.optSecondary));
-        type(*(primary ? form.txtPrimary : form.txtSecondary), count);
-        click(*form.optBothSeeds);
-        type(*form.txtseed1, QStringLiteral("1234.5"));
-        type(*form.txtseed2, QStringLiteral("678.25"));
+        describeRhcRun(form, primary, count, QStringLiteral("1234.5"), QStringLiteral("678.25"));
     }
 
-    void chooseInput(frmRHCsample& form, const char* option, const QString& file) {
-        click(*form.Command2);
-        auto& input = ui::forms::get<datasources::forms::frmRHCinput>();
-        EXPECT_TRUE(input.isVisible());
-        click(control<QRadioButton>(input, QString::fromLatin1(option)));
-        answerNextFileDialog(file);
-        click(*input.Command1);
-    }
-
-    QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    QString path(const char* name) const { return file(name); }
 
     std::string dumpWorkbook(const QString& workbook) const {
-        const std::string out = path("dump.txt").toStdString();
-        const std::string command = "/usr/bin/python3 " TOLVANE_SOURCE_DIR
-                                    "/tests/randomnumbers/reference/dump_workbook.py '" +
-                                    workbook.toStdString() + "' '" + out + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return test_support::dumpWorkbook(workbook.toStdString(), folder_.path().toStdString());
     }
 
     QStringList listLines(frmOutRHCsample& results) {
@@ -110,8 +80,6 @@ protected:
         }
         return lines;
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(RhcSampleFormTest, MenuItemOpensTheFormWithContinue) {
@@ -141,7 +109,7 @@ TEST_F(RhcSampleFormTest, MenuItemOpensTheFormWithContinue) {
 TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
     auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     describeRun(form, true, QStringLiteral("4"));
-    chooseInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
+    chooseRhcInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
     EXPECT_TRUE(form.isVisible());
 
     click(*form.Command3);
@@ -202,9 +170,9 @@ TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
         "NAME OF INPUT FILE: " + fixture(QStringLiteral("rhcsample/twelve-units.txt"));
     EXPECT_EQ(report[3],
               blanks(std::max(0, (80 - static_cast<int>(fileLine.size())) / 2 - 1)) + fileLine);
-    EXPECT_EQ(report.last(), "Bridge Clinic" + blanks(12) + rj("3", 15) + blanks(2) +
-                                 rj("1,100", 13) + blanks(2) + rj("7,700", 13) + blanks(3) +
-                                 rj("3", 4));
+    EXPECT_EQ(report.last(), "Bridge Clinic" + blanks(12) + field("3", 15) + blanks(2) +
+                                 field("1,100", 13) + blanks(2) + field("7,700", 13) + blanks(3) +
+                                 field("3", 4));
 
     auto& results = ui::forms::get<frmOutRHCsample>();
     ASSERT_TRUE(results.isVisible());
@@ -238,7 +206,7 @@ TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
 TEST_F(RhcSampleFormTest, WorkbookOfSecondaryUnits) {
     auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     describeRun(form, false, QStringLiteral("4"));
-    chooseInput(form, "optExcel", fixture(QStringLiteral("rhcsample/twelve-units.xlsx")));
+    chooseRhcInput(form, "optExcel", fixture(QStringLiteral("rhcsample/twelve-units.xlsx")));
     click(*form.Command3);
     auto& output = ui::forms::get<frmRHCoutput>();
     click(*output.chkExcel);
@@ -311,7 +279,7 @@ TEST_F(RhcSampleFormTest, DatabaseTableToTheTableAndThePrinter) {
         EXPECT_EQ(control<QLineEdit>(picker, QStringLiteral("Text3")).text(), "Size");
         click(control<QPushButton>(picker, QStringLiteral("cmdOK")));
     });
-    chooseInput(form, "optAccess", path("units.sqlite"));
+    chooseRhcInput(form, "optAccess", path("units.sqlite"));
 
     click(*form.Command3);
     auto& output = ui::forms::get<frmRHCoutput>();
@@ -360,7 +328,7 @@ TEST_F(RhcSampleFormTest, RefusalsLeaveTheFormAsItWas) {
               QStringLiteral("The number of primary units must be positive."));
 
     form.txtPrimary->setText(QStringLiteral("13"));
-    chooseInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
+    chooseRhcInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
     click(*form.Command5);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("The number of sample units exceeds the "
                                                     "number of universe units.  Exiting "

@@ -1,6 +1,6 @@
 // The single-stage form driven headless: from the main menu through File Name(s) and the
 // review dialog to the results form and back, with its checks and messages.
-#include "support/forms/form_test.h"
+#include "support/forms/random_number_form_test.h"
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
@@ -28,29 +28,14 @@ using namespace tolvane;
 using randomnumbers::forms::frmFileNames;
 using randomnumbers::forms::frmOutOne;
 using randomnumbers::forms::frmSingleStage;
-using testsupport::FormTest;
 
-class SingleStageFormTest : public FormTest {
+class SingleStageFormTest : public testsupport::RandomNumberFormTest {
 protected:
-    QLineEdit& box(QWidget& form, const char* name) {
-        return control<QLineEdit>(form, QString::fromLatin1(name));
-    }
-
-    // Types into a box and leaves it, as the user tabs on.
-    void enter(QWidget& form, const char* name, const QString& text) {
-        QLineEdit& b = box(form, name);
-        focus(b);
-        type(b, text);
-        leave(b);
-    }
-
     static QString read(const QString& path) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         return QString::fromUtf8(file.readAll());
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(SingleStageFormTest, MenuItemIsEnabledAndOpensTheForm) {
@@ -71,27 +56,18 @@ TEST_F(SingleStageFormTest, MenuItemIsEnabledAndOpensTheForm) {
 // The numbers are those of tests/randomnumbers/reference/reference_draw.py 12345 1 1000 10 5.
 TEST_F(SingleStageFormTest, WholeRoadFromTheMenuAndBack) {
     auto& form = openFromMenu<frmSingleStage>("mnusingle");
-    enter(form, "txtauditname", QStringLiteral("TEST AUDIT"));
-    enter(form, "txtseqorder", QStringLiteral("10"));
-    enter(form, "txtspares", QStringLiteral("5"));
-    enter(form, "txtlow", QStringLiteral("1"));
-    enter(form, "txthigh", QStringLiteral("1000"));
+    enterRequest(form, QStringLiteral("TEST AUDIT"), "10", "5");
+    enterRanges(form, {{"1", "1000"}});
     EXPECT_EQ(box(form, "txthigh").text(), QStringLiteral("1,000"));
-    click(control<QRadioButton>(form, QStringLiteral("optyes")));
+    typeSeed(form, "12345");
     EXPECT_TRUE(box(form, "txtseed").isVisible());
-    type(box(form, "txtseed"), QStringLiteral("12345"));
-    for (const char* name : {"chkDisk", "chkAccess", "chkExcel", "chkFlat"}) {
-        click(control<QCheckBox>(form, QString::fromLatin1(name)));
-    }
+    EXPECT_EQ(box(form, "txtseed").text(), QStringLiteral("12345"));
+    tick(form, {"chkDisk", "chkAccess", "chkExcel", "chkFlat"});
     auto& fileNamesButton = control<QPushButton>(form, QStringLiteral("cmdFileNames"));
     EXPECT_TRUE(fileNamesButton.isVisible());
 
-    const QString text = folder_.filePath(QStringLiteral("run7.txt"));
-    answerNextFileDialog(text);
-    answerNextFileDialog(folder_.filePath(QStringLiteral("run7.sqlite")));
-    answerNextFileDialog(folder_.filePath(QStringLiteral("run7.xlsx")));
-    answerNextFileDialog(folder_.filePath(QStringLiteral("run7")));
-    click(fileNamesButton);
+    const QString text = file("run7.txt");
+    nameFiles(form, {"run7.txt", "run7.sqlite", "run7.xlsx", "run7"});
     ASSERT_EQ(fileDialogs().size(), 4u);
     EXPECT_EQ(
         fileDialogs()[0].title,

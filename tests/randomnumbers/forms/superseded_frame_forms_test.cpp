@@ -3,7 +3,7 @@
 // with a typed seed to every channel and ended on the current forms' summaries.  The rows are
 // those of tests/randomnumbers/reference/reference_frames.py (--full-precision for the
 // single-stage form; the sets-of-two form rounds its seed to two decimals).
-#include "support/forms/form_test.h"
+#include "support/forms/random_number_form_test.h"
 
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/superseded/forms/superseded_frame_forms.h"
@@ -15,12 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
-using testsupport::FormTest;
 using tolvane::test_support::ending;
 
 struct Road {
@@ -58,25 +56,13 @@ const Road roads[] = {
      21},
 };
 
-class SupersededFrameFormsTest : public FormTest {
-protected:
-    QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
-
-    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir folder_;
-};
+class SupersededFrameFormsTest : public testsupport::RandomNumberFormTest {};
 
 TEST_F(SupersededFrameFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.formName);
-        ui::TolvaneForm* found = ui::forms::find(QString::fromLatin1(road.formName));
-        ASSERT_NE(found, nullptr);
-        ui::TolvaneForm& form = *found;
-        ui::forms::show(form);
-        enter(form, QStringLiteral("txtauditname"), QStringLiteral("OLD AUDIT"));
-        enter(form, QStringLiteral("txtseqorder"), QStringLiteral("4"));
-        enter(form, QStringLiteral("txtspares"), QStringLiteral("2"));
+        ui::TolvaneForm& form = openFromRegistry(road.formName);
+        enterRequest(form, QStringLiteral("OLD AUDIT"), "4", "2");
         enter(form, QStringLiteral("txtframes"), QString::number(road.frames.size()));
         click(control<QPushButton>(form, QStringLiteral("Command4")));
         ui::TolvaneForm* pages = ui::forms::find(QString::fromLatin1(road.pagesName));
@@ -84,39 +70,20 @@ TEST_F(SupersededFrameFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
         if (road.frames[0].size() == 4) {
             click(control<QRadioButton>(*pages, QStringLiteral("optno"))); // ranges differ
         }
-        for (std::size_t i = 0; i < road.frames.size(); ++i) {
-            const int row = static_cast<int>(i) + 1;
-            const auto& f = road.frames[i];
-            enter(*pages, QStringLiteral("txtlow%1").arg(row), QString::fromLatin1(f[0]));
-            enter(*pages, QStringLiteral("txthigh%1").arg(row), QString::fromLatin1(f[1]));
-            if (f.size() == 4) {
-                enter(*pages, QStringLiteral("txtlow1%1").arg(row), QString::fromLatin1(f[2]));
-                enter(*pages, QStringLiteral("txthigh1%1").arg(row), QString::fromLatin1(f[3]));
-            }
-        }
+        enterFrames(*pages, road.frames);
         click(control<QPushButton>(*pages, QStringLiteral("Command3")));
         EXPECT_FALSE(pages->isVisible());
         EXPECT_TRUE(form.isVisible()); // the pages return to the form that opened them
 
-        click(control<QRadioButton>(form, QStringLiteral("optyes")));
-        type(box(form, QStringLiteral("txtseed")), QString::fromLatin1(road.seed));
-        for (const char* name : {"chkDisk", "chkAccess", "chkExcel", "chkFlat"}) {
-            click(control<QCheckBox>(form, QString::fromLatin1(name)));
-        }
+        typeSeed(form, road.seed);
+        tick(form, {"chkDisk", "chkAccess", "chkExcel", "chkFlat"});
         answerNextPrinterDialog(true);
-        click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));
-        answerNextFileDialog(file("old.txt"));
-        answerNextFileDialog(file("old.sqlite"));
-        answerNextFileDialog(file("old.xlsx"));
-        answerNextFileDialog(file("old"));
-        click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+        tick(form, {"chkPrinter"});
+        nameFiles(form, {"old.txt", "old.sqlite", "old.xlsx", "old"});
 
-        answerNextInputBox(QStringLiteral("OUTFRAME"));
-        const auto messagesBefore = messageTexts().size();
-        click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
-        ASSERT_EQ(messageTexts().size(), messagesBefore + 2) << messageTexts().last().toStdString();
-        EXPECT_EQ(messageTexts().last(),
-                  "Array has been transferred to Excel workbook " + file("old.xlsx") + ".");
+        ASSERT_NO_FATAL_FAILURE(
+            continueRun(form, QStringLiteral("OUTFRAME"), 2,
+                        "Array has been transferred to Excel workbook " + file("old.xlsx") + "."));
         const QStringList text = fileLines(file("old.txt"));
         ASSERT_EQ(text.size(), 6 + road.closingLines);
         EXPECT_EQ(text[0], QString::fromStdString(road.firstTextLine));
@@ -128,11 +95,9 @@ TEST_F(SupersededFrameFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
         EXPECT_EQ(printer().documents().back().fontFamily, "courier");
         EXPECT_EQ(state::programState().randomNumbers.SeedUsed, road.seedUsed);
 
-        ui::TolvaneForm* summary = ui::forms::find(QString::fromLatin1(road.summaryName));
+        ui::TolvaneForm* summary =
+            shownSummary(road.summaryName, form, QStringLiteral("OLD AUDIT"));
         ASSERT_NE(summary, nullptr);
-        ASSERT_TRUE(summary->isVisible());
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(box(*summary, QStringLiteral("txtName")).text(), QStringLiteral("OLD AUDIT"));
         ui::forms::hide(*summary);
         click(control<QPushButton>(form, QStringLiteral("Command2")));
         EXPECT_FALSE(form.isVisible());
@@ -142,8 +107,7 @@ TEST_F(SupersededFrameFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
 
 // An empty spares box is refused by the run, not taken as 0.
 TEST_F(SupersededFrameFormsTest, EmptySparesBoxIsRefused) {
-    ui::TolvaneForm& form = *ui::forms::find(QStringLiteral("frmFrameOneOld"));
-    ui::forms::show(form);
+    ui::TolvaneForm& form = openFromRegistry("frmFrameOneOld");
     enter(form, QStringLiteral("txtseqorder"), QStringLiteral("4"));
     answerNextPrinterDialog(true);
     click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));

@@ -5,9 +5,9 @@
 // clinics' sizes: Station Clinic (group size 9,400), River Clinic (7,100), South Clinic (5,400)
 // and West Hospital (16,550), three units a group.  The current form, which rounds the seeds,
 // would draw others (West Hospital, South Clinic, Lake Centre, Bridge Clinic).
-#include "support/forms/form_test.h"
+#include "support/forms/random_number_form_test.h"
+#include "support/forms/text_lines.h"
 
-#include "datasources/forms/frmRHCinput.h"
 #include "platform/database/database.h"
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
@@ -21,7 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,47 +28,31 @@ using namespace tolvane;
 using randomnumbers::forms::frmOutRHCsample;
 using randomnumbers::forms::frmRHCoutput;
 using randomnumbers::forms::frmRHCsampleOld;
-using testsupport::FormTest;
 namespace db = platform::database;
 
-QString blanks(int n) {
-    return QString(n, QLatin1Char(' '));
-}
-QString rj(const QString& text, int width) {
-    return blanks(width - text.size()) + text;
-}
+using testsupport::blanks;
+using testsupport::field;
 
 // A summary text line of the earlier form: the identifier in 30 columns, then four numbers in
 // 13 each.
 QString summaryLine(const QString& id, const QString& subs, const QString& size,
                     const QString& group) {
-    return id + blanks(30 - id.size()) + rj(subs, 13) + rj(size, 13) + rj(group, 13) + rj("3", 13);
+    return id + blanks(30 - id.size()) + field(subs, 13) + field(size, 13) + field(group, 13) +
+           field("3", 13);
 }
 
-class SupersededRhcFormTest : public FormTest {
+class SupersededRhcFormTest : public testsupport::RandomNumberFormTest {
 protected:
     frmRHCsampleOld& open() {
-        auto* form =
-            dynamic_cast<frmRHCsampleOld*>(ui::forms::find(QStringLiteral("frmRHCsampleOld")));
-        EXPECT_NE(form, nullptr);
-        ui::forms::show(*form);
-        click(*form->optPrimary);
-        type(*form->txtPrimary, QStringLiteral("4"));
-        click(*form->optBothSeeds);
-        type(*form->txtseed1, QStringLiteral("1234.567"));
-        type(*form->txtseed2, QStringLiteral("678.123"));
-        click(*form->Command2);
-        auto& input = ui::forms::get<datasources::forms::frmRHCinput>();
-        click(control<QRadioButton>(input, QStringLiteral("optDisk")));
-        answerNextFileDialog(fixture(QStringLiteral("rhcsample/twelve-units.txt")));
-        click(*input.Command1);
-        ui::forms::show(*form);
-        return *form;
+        auto& form = static_cast<frmRHCsampleOld&>(openFromRegistry("frmRHCsampleOld"));
+        describeRhcRun(form, true, QStringLiteral("4"), QStringLiteral("1234.567"),
+                       QStringLiteral("678.123"));
+        chooseRhcInput(form, "optDisk", fixture(QStringLiteral("rhcsample/twelve-units.txt")));
+        ui::forms::show(form);
+        return form;
     }
 
-    QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir folder_;
+    QString path(const char* name) const { return file(name); }
 };
 
 TEST_F(SupersededRhcFormTest, EveryOutputInTheEarlierLayout) {
@@ -121,8 +104,8 @@ TEST_F(SupersededRhcFormTest, EveryOutputInTheEarlierLayout) {
         QStringLiteral("          PRIMARY UNIT IDENTIFICATON           SIZE         UNIVERSE"));
     EXPECT_TRUE(report.contains(
         QStringLiteral("          PRIMARY UNIT IDENTIFICATION          SIZE         UNIVERSE")));
-    EXPECT_TRUE(report.contains(" FIRST SEED NUMBER: " + rj("1234.57", 10) +
-                                "     SECOND SEED NUMBER: " + rj("678.12", 10)));
+    EXPECT_TRUE(report.contains(" FIRST SEED NUMBER: " + field("1234.57", 10) +
+                                "     SECOND SEED NUMBER: " + field("678.12", 10)));
 
     // The results screen reads the earlier summary back.
     auto& results = ui::forms::get<frmOutRHCsample>();

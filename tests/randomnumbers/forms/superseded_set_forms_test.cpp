@@ -2,7 +2,7 @@
 // them), run with a typed seed to every channel and ended on the current forms' summaries; the
 // request larger than the frame refused by the run.  The sets are those of
 // tests/randomnumbers/reference/reference_sets.py --full-precision.
-#include "support/forms/form_test.h"
+#include "support/forms/random_number_form_test.h"
 
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmOutThree.h"
@@ -15,13 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace tolvane;
 using namespace tolvane::randomnumbers::forms;
-using testsupport::FormTest;
 
 struct Road {
     const char* formName;
@@ -76,62 +74,26 @@ const Road roads[] = {
      21},
 };
 
-class SupersededSetFormsTest : public FormTest {
-protected:
-    QLineEdit& box(QWidget& form, const QString& name) { return control<QLineEdit>(form, name); }
-
-    void enterRanges(QWidget& form,
-                     const std::vector<std::pair<const char*, const char*>>& ranges) {
-        for (std::size_t k = 0; k < ranges.size(); ++k) {
-            const QString suffix = k == 0 ? QString() : QString::number(k + 1);
-            enter(form, QStringLiteral("txtlow") + suffix, QString::fromLatin1(ranges[k].first));
-            enter(form, QStringLiteral("txthigh") + suffix, QString::fromLatin1(ranges[k].second));
-        }
-    }
-
-    ui::TolvaneForm& open(const char* name) {
-        ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(name));
-        EXPECT_NE(form, nullptr);
-        ui::forms::show(*form);
-        return *form;
-    }
-
-    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir folder_;
-};
+class SupersededSetFormsTest : public testsupport::RandomNumberFormTest {};
 
 // Each form from the registry through every channel to its summary.
 TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.formName);
-        ui::TolvaneForm& form = open(road.formName);
+        ui::TolvaneForm& form = openFromRegistry(road.formName);
         EXPECT_TRUE(form.isVisible());
         EXPECT_FALSE(ui::forms::get<shell::forms::frmTOLVANE>().isVisible());
         EXPECT_EQ(control<QCheckBox>(form, QStringLiteral("chkDisk")).text(),
                   QString::fromLatin1(road.diskCaption));
-        enter(form, QStringLiteral("txtauditname"), QStringLiteral("OLD AUDIT"));
-        enter(form, QStringLiteral("txtseqorder"), QString::fromLatin1(road.sequential));
-        enter(form, QStringLiteral("txtspares"), QString::fromLatin1(road.spares));
+        enterRequest(form, QStringLiteral("OLD AUDIT"), road.sequential, road.spares);
         enterRanges(form, road.ranges);
-        click(control<QRadioButton>(form, QStringLiteral("optyes")));
-        type(box(form, QStringLiteral("txtseed")), QString::fromLatin1(road.seed));
-        for (const char* name : {"chkDisk", "chkAccess", "chkExcel", "chkFlat"}) {
-            click(control<QCheckBox>(form, QString::fromLatin1(name)));
-        }
+        typeSeed(form, road.seed);
+        tick(form, {"chkDisk", "chkAccess", "chkExcel", "chkFlat"});
         answerNextPrinterDialog(true);
-        click(control<QCheckBox>(form, QStringLiteral("chkPrinter")));
-        answerNextFileDialog(file("old.txt"));
-        answerNextFileDialog(file("old.sqlite"));
-        answerNextFileDialog(file("old.xlsx"));
-        answerNextFileDialog(file("old"));
-        click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+        tick(form, {"chkPrinter"});
+        nameFiles(form, {"old.txt", "old.sqlite", "old.xlsx", "old"});
         // The review lists this form's names and returns to this form, not to its current twin.
-        onNextModal(QStringLiteral("frmFileNames"), [&](ui::TolvaneForm& dialog) {
-            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text1")).text(), file("old.txt"));
-            EXPECT_EQ(control<QLineEdit>(dialog, QStringLiteral("Text4")).text(), file("old"));
-            click(control<QPushButton>(dialog, QStringLiteral("Command2")));
-        });
+        expectReview({{"Text1", file("old.txt")}, {"Text4", file("old")}});
         click(control<QPushButton>(form, QString::fromLatin1(road.checkButton)));
         EXPECT_TRUE(form.isVisible());
         const QString twinName = QString::fromLatin1(road.formName).chopped(3); // without "Old"
@@ -139,12 +101,9 @@ TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
             EXPECT_FALSE(twin->isVisible());
         }
 
-        answerNextInputBox(QStringLiteral("OUTOLD"));
-        const auto messagesBefore = messageTexts().size();
-        click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
-        ASSERT_EQ(messageTexts().size(), messagesBefore + 2) << messageTexts().last().toStdString();
-        EXPECT_EQ(messageTexts().last(),
-                  "Array has been transferred to Excel workbook " + file("old.xlsx") + ".");
+        ASSERT_NO_FATAL_FAILURE(
+            continueRun(form, QStringLiteral("OUTOLD"), 2,
+                        "Array has been transferred to Excel workbook " + file("old.xlsx") + "."));
         const QStringList text = fileLines(file("old.txt"));
         const int total =
             QString::fromLatin1(road.sequential).toInt() + QString::fromLatin1(road.spares).toInt();
@@ -160,11 +119,9 @@ TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
         EXPECT_EQ(state::programState().randomNumbers.SeedUsed,
                   QString::fromLatin1(road.seed).toDouble());
 
-        ui::TolvaneForm* summary = ui::forms::find(QString::fromLatin1(road.summaryName));
+        ui::TolvaneForm* summary =
+            shownSummary(road.summaryName, form, QStringLiteral("OLD AUDIT"));
         ASSERT_NE(summary, nullptr);
-        ASSERT_TRUE(summary->isVisible());
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(box(*summary, QStringLiteral("txtName")).text(), QStringLiteral("OLD AUDIT"));
         EXPECT_EQ(box(*summary, QStringLiteral("txtTotal")).text(), QString::number(total));
         ui::forms::hide(*summary);
         click(control<QPushButton>(form, QStringLiteral("Command2")));
@@ -176,7 +133,7 @@ TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
 // Boxes set without leaving them, so that only the run can see it: more sets than the frame
 // holds would never finish drawing; the run refuses them and opens no file.
 TEST_F(SupersededSetFormsTest, RunRefusesMoreSetsThanTheFrameHolds) {
-    ui::TolvaneForm& form = open("frmThreeStageOld");
+    ui::TolvaneForm& form = openFromRegistry("frmThreeStageOld");
     for (const auto& [name, text] :
          std::vector<std::pair<const char*, const char*>>{{"txtlow", "1"},
                                                           {"txthigh", "2"},

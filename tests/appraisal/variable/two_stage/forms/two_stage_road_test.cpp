@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "state/program_state.h"
 #include "support/forms/data_dialogs.h"
+#include "support/forms/text_lines.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,18 +28,8 @@ using datasources::forms::frmDataTextFile;
 using datasources::forms::frmInput2StageOK;
 using datasources::forms::frmInputFile2Stage;
 
-QString blanks(int n) {
-    return QString(n, QLatin1Char(' '));
-}
-
-// A report line holding each text so that it ends in the given column.
-QString ending(std::initializer_list<std::pair<int, QString>> items) {
-    QString line;
-    for (const auto& [end, text] : items) {
-        line += blanks(end - static_cast<int>(text.size()) - static_cast<int>(line.size())) + text;
-    }
-    return line;
-}
+using testsupport::blanks;
+using testsupport::ending;
 
 class TwoStageRoad : public testsupport::AppraisalRoadTest<frmVar2Stage, frmInputFile2Stage,
                                                            frmOutVar2Stage, frmInput2StageOK> {

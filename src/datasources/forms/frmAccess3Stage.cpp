@@ -32,8 +32,6 @@ TOLVANE_REGISTER_FORM(frmAccess3Stage)
 
 namespace {
 
-const QColor kLightGreen(192, 255, 192);
-
 // One band of the dialog: a table, the button that reveals its fields, the field list, three
 // role boxes and the instruction under it.
 struct BandDesign {
@@ -49,28 +47,47 @@ struct BandDesign {
     const char* instructName;
     const char* instruct;
     double top;
+    // The form's members: the table list, button, field list, heading, labels, boxes and
+    // instruction (a null one is not kept).
+    QComboBox** tablesMember;
+    QPushButton** buttonMember;
+    QListWidget** fieldsMember;
+    QLabel** headingMember;
+    std::array<QLabel**, 3> labelMembers;
+    std::array<QLineEdit**, 3> boxMembers;
+    QLabel** instructMember;
 };
 
-TableBand makeBand(QWidget* form, const BandDesign& d) {
-    TableBandDesign band{
-        {d.titleName, QString::fromLatin1(d.title), {120, d.top, 2520, 255}},
-        kLightGreen,
-        {QString::fromLatin1(d.combo) + QStringLiteral("Label"),
-         QStringLiteral("Select the table"),
-         {120, d.top + 300, 2520, 255}},
-        {d.combo, {120, d.top + 600, 2520, 315}},
-        {d.button, {2880, d.top, 2760, 495}},
-        {d.list, {2880, d.top + 600, 2760, 1455}},
-        {d.heading, QStringLiteral(" FIELD NAMES"), {5880, d.top, 1455, 255}},
-        {},
-        {d.instructName, QString::fromLatin1(d.instruct), {120, d.top + 2160, 9060, 495}, true}};
+void makeBand(QWidget* form, const BandDesign& d) {
+    TableBandDesign band{{d.titleName, QString::fromLatin1(d.title), {120, d.top, 2520, 255}},
+                         BandTitleColor,
+                         {QString::fromLatin1(d.combo) + QStringLiteral("Label"),
+                          QStringLiteral("Select the table"),
+                          {120, d.top + 300, 2520, 255}},
+                         {d.combo, {120, d.top + 600, 2520, 315}, d.tablesMember},
+                         {d.button, {2880, d.top, 2760, 495}, d.buttonMember},
+                         {d.list, {2880, d.top + 600, 2760, 1455}, d.fieldsMember},
+                         {d.heading,
+                          QStringLiteral(" FIELD NAMES"),
+                          {5880, d.top, 1455, 255},
+                          false,
+                          d.headingMember},
+                         {},
+                         {d.instructName,
+                          QString::fromLatin1(d.instruct),
+                          {120, d.top + 2160, 9060, 495},
+                          true,
+                          d.instructMember}};
     for (std::size_t i = 0; i < 3; ++i) {
         const double row = d.top + 300 + 600 * static_cast<double>(i);
-        band.roles.push_back(
-            {{d.labelNames[i], QString::fromLatin1(d.labels[i]), {5880, row, 1680, 495}, true},
-             {d.boxes[i], {7620, row + 60, 1560, 315}}});
+        band.roles.push_back({{d.labelNames[i],
+                               QString::fromLatin1(d.labels[i]),
+                               {5880, row, 1680, 495},
+                               true,
+                               d.labelMembers[i]},
+                              {d.boxes[i], {7620, row + 60, 1560, 315}, d.boxMembers[i]}});
     }
-    return placeTableBand(form, band);
+    placeTableBand(form, band);
 }
 
 } // namespace
@@ -84,76 +101,71 @@ frmAccess3Stage::frmAccess3Stage() {
                                      1455, 255);
     txtDBName = placeControl<QLineEdit>(this, "txtDBName", 1680, 120, 7500, 315);
 
-    const TableBand primary = makeBand(
-        this, {"lblPrimTable",
-               "Table for the primary units",
-               "cboPrimTblNames",
-               "Command3",
-               "List2",
-               "Label2",
-               {"lblPrimID", "lblSecUniv", "lblSecSamp"},
-               {"Primary Unit ID", "Number of secondary       units (universe)",
-                "Number of secondary       units (sample)"},
-               {"txtprimID", "txtsecuniv", "txtsecsamp"},
-               "lblPrimInstruct",
-               "  Select the field containing the primary unit IDs and click on the top box.  "
-               "Repeat for the remaining two fields.",
-               600});
-    const TableBand secondary = makeBand(
-        this, {"lblSecTable",
-               "Table for the secondary units",
-               "cboSecTblNames",
-               "Command4",
-               "List3",
-               "Label3",
-               {"lblSecID", "lbl3Univ", "lbl3Samp"},
-               {"Secondary Unit ID", "Number of third-stage       units (universe)",
-                "Number of third-stage       units (sample)"},
-               {"txtsecid", "txt3univ", "txt3samp"},
-               "lblSecInstruct",
-               "  Select the field containing the secondary unit IDs and click on the top box.  "
-               "Repeat for the remaining two fields.",
-               3480});
-    const TableBand data = makeBand(
-        this, {"lblDataTable",
-               "Table for the sample data",
-               "cboTblNames",
-               "Command1",
-               "List1",
-               "Label1",
-               {"lblLabel1", "lblLabel2", "lblLabel3"},
-               {"Examined Values", "Audited Values", "Difference Values"},
-               {"txtexam", "txtaud", "txtdiff"},
-               "lblInstruct",
-               "  Select a field from the list and click on one of the right-hand boxes.           "
-               "Repeat this for any remaining fields in the data set.  Then click on OK.",
-               6360});
+    makeBand(this, {"lblPrimTable",
+                    "Table for the primary units",
+                    "cboPrimTblNames",
+                    "Command3",
+                    "List2",
+                    "Label2",
+                    {"lblPrimID", "lblSecUniv", "lblSecSamp"},
+                    {"Primary Unit ID", "Number of secondary       units (universe)",
+                     "Number of secondary       units (sample)"},
+                    {"txtprimID", "txtsecuniv", "txtsecsamp"},
+                    "lblPrimInstruct",
+                    "  Select the field containing the primary unit IDs and click on the top box.  "
+                    "Repeat for the remaining two fields.",
+                    600,
+                    &cboPrimTblNames,
+                    &Command3,
+                    &List2,
+                    nullptr,
+                    {},
+                    {&txtprimID, &txtsecuniv, &txtsecsamp},
+                    &lblPrimInstruct});
+    makeBand(this,
+             {"lblSecTable",
+              "Table for the secondary units",
+              "cboSecTblNames",
+              "Command4",
+              "List3",
+              "Label3",
+              {"lblSecID", "lbl3Univ", "lbl3Samp"},
+              {"Secondary Unit ID", "Number of third-stage       units (universe)",
+               "Number of third-stage       units (sample)"},
+              {"txtsecid", "txt3univ", "txt3samp"},
+              "lblSecInstruct",
+              "  Select the field containing the secondary unit IDs and click on the top box.  "
+              "Repeat for the remaining two fields.",
+              3480,
+              &cboSecTblNames,
+              &Command4,
+              &List3,
+              nullptr,
+              {},
+              {&txtsecid, &txt3univ, &txt3samp},
+              &lblSecInstruct});
+    makeBand(this,
+             {"lblDataTable",
+              "Table for the sample data",
+              "cboTblNames",
+              "Command1",
+              "List1",
+              "Label1",
+              {"lblLabel1", "lblLabel2", "lblLabel3"},
+              {"Examined Values", "Audited Values", "Difference Values"},
+              {"txtexam", "txtaud", "txtdiff"},
+              "lblInstruct",
+              "  Select a field from the list and click on one of the right-hand boxes.           "
+              "Repeat this for any remaining fields in the data set.  Then click on OK.",
+              6360,
+              &cboTblNames,
+              &Command1,
+              &List1,
+              &Label1,
+              {&lblLabel1, &lblLabel2, &lblLabel3},
+              {&txtexam, &txtaud, &txtdiff},
+              &lblInstruct});
 
-    cboPrimTblNames = primary.tables;
-    Command3 = primary.button;
-    List2 = primary.fields;
-    txtprimID = primary.boxes[0];
-    txtsecuniv = primary.boxes[1];
-    txtsecsamp = primary.boxes[2];
-    lblPrimInstruct = primary.instruction;
-    cboSecTblNames = secondary.tables;
-    Command4 = secondary.button;
-    List3 = secondary.fields;
-    txtsecid = secondary.boxes[0];
-    txt3univ = secondary.boxes[1];
-    txt3samp = secondary.boxes[2];
-    lblSecInstruct = secondary.instruction;
-    cboTblNames = data.tables;
-    Command1 = data.button;
-    List1 = data.fields;
-    Label1 = data.heading;
-    lblLabel1 = data.labels[0];
-    lblLabel2 = data.labels[1];
-    lblLabel3 = data.labels[2];
-    txtexam = data.boxes[0];
-    txtaud = data.boxes[1];
-    txtdiff = data.boxes[2];
-    lblInstruct = data.instruction;
     ui::setGeometryTwips(*lblInstruct, 120, 8520, 6960, 495);
 
     cmdOK = placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 7320, 8520, 1455, 495);

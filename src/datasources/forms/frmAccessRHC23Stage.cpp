@@ -31,8 +31,6 @@ TOLVANE_REGISTER_FORM(frmAccessRHC23Stage)
 
 namespace {
 
-const QColor kLightGreen(192, 255, 192);
-
 // The captions of the six unit boxes: two-stage, then three-stage.
 const std::array<const char*, 6> kTwoStageUnitLabels = {
     "Primary unit ID",
@@ -74,7 +72,7 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
          {360, 840, 2055, 495},
          true,
          &Label3},
-        kLightGreen,
+        BandTitleColor,
         {"Label7", QStringLiteral("Select the table"), {360, 1440, 2055, 255}, false, &Label7},
         {"cboUnivTblNames", {240, 1680, 2175, 315}, &cboUnivTblNames},
         {"Command3", {2640, 840, 2640, 495}, &Command3},
@@ -86,17 +84,8 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
          {240, 4440, 9240, 495},
          true,
          &lblPrimInstruct}};
-    QLineEdit** unitBoxMembers[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    for (std::size_t i = 0; i < 6; ++i) {
-        const double row = 1140 + 540 * static_cast<double>(i);
-        const QString n = QString::number(i + 1);
-        units.roles.push_back({{"lbl" + n,
-                                QString::fromLatin1(kTwoStageUnitLabels[i]),
-                                {5520, row, 2400, 495},
-                                true,
-                                &lbl[i]},
-                               {"Text" + n, {7980, row + 60, 1500, 315}, unitBoxMembers[i]}});
-    }
+    units.roles = unitRows(lbl, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6},
+                           kTwoStageUnitLabels, {5520, 1140, 2400, 495}, 540, 7980, 1500);
     placeTableBand(this, units);
 
     // The sample-data table.
@@ -106,7 +95,7 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
                 {360, 5160, 2055, 495},
                 true,
                 &Label2},
-               kLightGreen,
+               BandTitleColor,
                {"lblTblNames",
                 QStringLiteral("Select the table"),
                 {360, 5760, 2055, 255},

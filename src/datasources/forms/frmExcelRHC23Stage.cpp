@@ -17,8 +17,6 @@ TOLVANE_REGISTER_FORM(frmExcelRHC23Stage)
 
 namespace {
 
-const QColor kLightGreen(192, 255, 192);
-
 // The labels of the six unit boxes: design (and three-stage where it differs), two-stage.
 const std::array<const char*, 6> kDesignLabels = {
     "            Unit ID",
@@ -56,7 +54,7 @@ frmExcelRHC23Stage::frmExcelRHC23Stage() {
          {120, 600, 2760, 495},
          true,
          &Label2},
-        kLightGreen,
+        BandTitleColor,
         {"Label3", {120, 1200, 2760, 285}, &Label3},
         {"cboUnivSheet", {120, 1500, 2760, 315}, &cboUnivSheet},
         LabelDesign{"Label4",
@@ -66,23 +64,14 @@ frmExcelRHC23Stage::frmExcelRHC23Stage() {
                     true,
                     &Label4},
         QColor(255, 255, 192),
+        {},
         {}};
-    QLineEdit** boxMembers[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    for (std::size_t i = 0; i < 6; ++i) {
-        const double row = 600 + 600 * static_cast<double>(i);
-        const QString n = QString::number(i + 1);
-        units.cells.push_back({{"lbl" + n,
-                                QString::fromLatin1(kDesignLabels[i]),
-                                {3240, row, 3600, 495},
-                                true,
-                                &lbl[i]},
-                               {},
-                               {"Text" + n, {7080, row + 60, 1440, 315}, boxMembers[i]}});
-    }
+    units.cells = unitRows(lbl, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6}, kDesignLabels,
+                           {3240, 600, 3600, 495}, 600, 7080, 1440);
     placeSheetGroup(units);
     placeDataSheet({QStringLiteral(" Spreadsheet for the sample data"),
                     {120, 4440, 2760, 495},
-                    kLightGreen,
+                    BandTitleColor,
                     {120, 5040, 2760, 285},
                     {120, 5340, 2760, 315},
                     true,

@@ -34,11 +34,10 @@ frmExcelStratInfo::frmExcelStratInfo() {
                      {"cboUnivSheet", {240, 1680, 2400, 315}, &cboUnivSheet},
                      std::nullopt,
                      {},
+                     {},
                      {{{"Label4", {}, {2880, 1320, 3000, 480}, true, &Label4},
-                       {},
                        {"txtuniv", {2880, 1860, 1200, 315}, &txtuniv}},
                       {{"Label5", {}, {5400, 1320, 2640, 480}, true, &Label5},
-                       {},
                        {"txtsample", {5400, 1860, 1200, 315}, &txtsample}}}});
     placeDataSheet(
         {QStringLiteral("  The boxes below refer to the spreadsheet containing the sample data."),

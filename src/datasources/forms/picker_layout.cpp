@@ -60,21 +60,37 @@ QLabel* placeLabel(QWidget* parent, const LabelDesign& design, const QColor& bac
     return label;
 }
 
-TableBand placeTableBand(QWidget* form, const TableBandDesign& design) {
-    TableBand band{};
+std::vector<RoleBoxDesign> unitRows(std::array<QLabel*, 6>& labels,
+                                    const std::array<QLineEdit**, 6>& boxes,
+                                    const std::array<const char*, 6>& captions,
+                                    const TwipsPlace& firstLabel, double step, double boxLeft,
+                                    double boxWidth) {
+    std::vector<RoleBoxDesign> rows;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const double top = firstLabel.top + step * static_cast<double>(i);
+        const QString n = QString::number(i + 1);
+        rows.push_back({{"lbl" + n,
+                         QString::fromLatin1(captions[i]),
+                         {firstLabel.left, top, firstLabel.width, firstLabel.height},
+                         true,
+                         &labels[i]},
+                        {"Text" + n, {boxLeft, top + 60, boxWidth, 315}, boxes[i]}});
+    }
+    return rows;
+}
+
+void placeTableBand(QWidget* form, const TableBandDesign& design) {
     placeLabel(form, design.title, design.titleColor);
     placeLabel(form, design.prompt);
-    band.tables = placeTableList(form, design.tables);
-    band.button = place(form, design.button, kFieldNamesButton);
-    ui::setBackColor(*band.button, kYellowButton);
-    band.fields = placeDesigned(form, design.fields);
-    band.heading = placeLabel(form, design.heading);
+    placeTableList(form, design.tables);
+    ui::setBackColor(*place(form, design.button, kFieldNamesButton), kYellowButton);
+    placeDesigned(form, design.fields);
+    placeLabel(form, design.heading);
     for (const RoleBoxDesign& role : design.roles) {
-        band.labels.push_back(placeLabel(form, role.label));
-        band.boxes.push_back(placeDesigned(form, role.box));
+        placeLabel(form, role.label);
+        placeDesigned(form, role.box);
     }
-    band.instruction = placeLabel(form, design.instruction, kPaleYellow);
-    return band;
+    placeLabel(form, design.instruction, kPaleYellow);
 }
 
 void placeOneTablePicker(QWidget* form, OneTablePickerControls& c, const QString& tablePrompt,

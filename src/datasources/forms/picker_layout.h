@@ -27,6 +27,9 @@ struct TwipsPlace {
     double height;
 };
 
+// The light green behind the title of most bands and sheet groups.
+inline const QColor BandTitleColor{192, 255, 192};
+
 // A label: its name, caption (none: set later), place, whether its caption wraps, and the
 // form's member that points to it (none: nobody reaches it again).
 struct LabelDesign {
@@ -63,6 +66,15 @@ struct RoleBoxDesign {
     ControlDesign<QLineEdit> box;
 };
 
+// The six unit rows of the RHC pickers, "lbl1" to "lbl6" (wrapping) with "Text1" to "Text6":
+// row k's label at `firstLabel` moved down k times `step`, its box 60 twips lower at `boxLeft`,
+// `boxWidth` wide and 315 high.
+std::vector<RoleBoxDesign> unitRows(std::array<QLabel*, 6>& labels,
+                                    const std::array<QLineEdit**, 6>& boxes,
+                                    const std::array<const char*, 6>& captions,
+                                    const TwipsPlace& firstLabel, double step, double boxLeft,
+                                    double boxWidth);
+
 // One band of a multi-table picker.  Its controls are made in this order: title, prompt,
 // table list, button, field list, heading, each role's label and box, instruction.
 struct TableBandDesign {
@@ -77,19 +89,9 @@ struct TableBandDesign {
     LabelDesign instruction;
 };
 
-struct TableBand {
-    QComboBox* tables; // editable
-    QPushButton* button;
-    QListWidget* fields;
-    QLabel* heading;
-    std::vector<QLabel*> labels;
-    std::vector<QLineEdit*> boxes;
-    QLabel* instruction;
-};
-
 // Makes the band's controls on `form`: the title in its colour, the button in yellow, the
 // instruction in pale yellow.
-TableBand placeTableBand(QWidget* form, const TableBandDesign& design);
+void placeTableBand(QWidget* form, const TableBandDesign& design);
 
 // The controls of a one-table picker: the database name, the table list, the field list with
 // its heading and button, three role boxes with their labels, the instruction, OK and EXIT.

@@ -28,37 +28,32 @@ void WorkbookInfoDialog::placeFileName(const TwipsPlace& label, const TwipsPlace
     txtFileName = placeDesigned<QLineEdit>(this, {"txtFileName", box});
 }
 
-SheetGroup WorkbookInfoDialog::placeSheetGroup(const SheetGroupDesign& design) {
-    SheetGroup group{};
+void WorkbookInfoDialog::placeSheetGroup(const SheetGroupDesign& design) {
     placeLabel(this, design.heading, design.headingColor);
     ui::setCaption(*placeDesigned(this, design.prompt), QStringLiteral("Select the spreadsheet"));
-    group.sheets = placeDesigned(this, design.sheets);
-    group.sheets->setEditable(true);
+    placeDesigned(this, design.sheets)->setEditable(true);
     if (design.note) {
         placeLabel(this, *design.note, design.noteColor);
     }
-    for (const CellBoxDesign& cell : design.cells) {
-        group.labels.push_back(placeLabel(this, cell.label, cell.labelColor));
-        group.cells.push_back(placeDesigned(this, cell.box));
+    for (const RoleBoxDesign& cell : design.cells) {
+        placeLabel(this, cell.label, design.cellLabelColor);
+        placeDesigned(this, cell.box);
     }
-    return group;
 }
 
 void WorkbookInfoDialog::placeDataSheet(const DataSheetDesign& d) {
-    const QColor valueColor(255, 255, 192);
     const QString top = d.prompted ? firstValuePrompt("examined", "A1") : QString();
     const QString bottom = d.prompted ? firstValuePrompt("audited", "B1") : QString();
-    placeSheetGroup(
-        {{"Label6", d.heading, d.headingPlace, true, &Label6},
-         d.headingColor,
-         {"Label7", d.prompt, &Label7},
-         {"cboDataSheet", d.sheets, &cboDataSheet},
-         std::nullopt,
-         {},
-         {{{"lblTOP", top, d.topPlace, true, &lblTOP}, valueColor, {"txtTOP", d.topBox, &txtTOP}},
-          {{"lblBOTTOM", bottom, d.bottomPlace, true, &lblBOTTOM},
-           valueColor,
-           {"txtBOTTOM", d.bottomBox, &txtBOTTOM}}}});
+    placeSheetGroup({{"Label6", d.heading, d.headingPlace, true, &Label6},
+                     d.headingColor,
+                     {"Label7", d.prompt, &Label7},
+                     {"cboDataSheet", d.sheets, &cboDataSheet},
+                     std::nullopt,
+                     {},
+                     QColor(255, 255, 192),
+                     {{{"lblTOP", top, d.topPlace, true, &lblTOP}, {"txtTOP", d.topBox, &txtTOP}},
+                      {{"lblBOTTOM", bottom, d.bottomPlace, true, &lblBOTTOM},
+                       {"txtBOTTOM", d.bottomBox, &txtBOTTOM}}}});
 }
 
 void WorkbookInfoDialog::placeButtons(double top, double okLeft, double helpLeft, double exitLeft) {

@@ -18,15 +18,8 @@ class QPushButton;
 
 namespace tolvane::datasources::forms {
 
-// A labelled cell box of a sheet group.
-struct CellBoxDesign {
-    LabelDesign label;
-    QColor labelColor;
-    ControlDesign<QLineEdit> box;
-};
-
 // A sheet group: heading, "Select the spreadsheet", the sheet list, an optional note, then each
-// cell's label and box, made in that order.
+// cell's label (painted in `cellLabelColor` when one is given) and box, made in that order.
 struct SheetGroupDesign {
     LabelDesign heading;
     QColor headingColor;
@@ -34,7 +27,8 @@ struct SheetGroupDesign {
     ControlDesign<QComboBox> sheets;
     std::optional<LabelDesign> note;
     QColor noteColor;
-    std::vector<CellBoxDesign> cells;
+    QColor cellLabelColor;
+    std::vector<RoleBoxDesign> cells;
 };
 
 // The sample-data group: its heading "Label6", "Label7" over the sheet list "cboDataSheet", and
@@ -50,12 +44,6 @@ struct DataSheetDesign {
     TwipsPlace topBox;
     TwipsPlace bottomPlace;
     TwipsPlace bottomBox;
-};
-
-struct SheetGroup {
-    QComboBox* sheets; // editable
-    std::vector<QLabel*> labels;
-    std::vector<QLineEdit*> cells;
 };
 
 class WorkbookInfoDialog : public ui::TolvaneForm {
@@ -88,7 +76,7 @@ protected:
 
     // "File Name" and its box.
     void placeFileName(const TwipsPlace& label, const TwipsPlace& box);
-    SheetGroup placeSheetGroup(const SheetGroupDesign& design);
+    void placeSheetGroup(const SheetGroupDesign& design);
     void placeDataSheet(const DataSheetDesign& design);
     // "OK", "HELP" and "EXIT", 1680 by 480 twips, in that order from the left.
     void placeButtons(double top, double okLeft, double helpLeft, double exitLeft);

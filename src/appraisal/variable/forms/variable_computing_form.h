@@ -16,6 +16,8 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
 #include "reports/forms/output_device_choice.h"
 
 #include <QPointF>
@@ -118,6 +120,21 @@ protected:
                             const QString& toolTip = QStringLiteral("Continue processing"));
     // CommonDialog1 and CommonDialog2 and the behaviour of the "OUTPUT TO" frame.
     void createOutputChoice();
+
+    // The end of CONTINUE once the run is over: a failed run's message (none for an empty one,
+    // a run the user ended in a dialog) and false; after a run that succeeded, this form hidden
+    // and the results form `Results` shown, and true.
+    template <class Results, class Run> bool showRunOutcome(const Run& run) {
+        if (!run) {
+            if (!run.error().empty()) {
+                ui::msgBox(QString::fromStdString(run.error()));
+            }
+            return false;
+        }
+        ui::forms::hide(*this);
+        ui::forms::show(ui::forms::get<Results>());
+        return true;
+    }
 
     reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };

@@ -108,18 +108,11 @@ void frmVarPostStrat::Command7_Click() {
     StratifiedRunFormDialogs dialogs(&poststratifiedSummary);
     auto run = runPoststratifiedAppraisal(request, dialogs, &ui::currentPrinter(), state);
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (!run) {
-        if (run.error() == kPoststrataSpecifyInputFile ||
-            run.error() == kPoststrataSpecifyUniverseFile) {
-            Command1->setVisible(true);
-        }
-        if (!run.error().empty()) {
-            ui::msgBox(QString::fromStdString(run.error()));
-        }
-        return;
+    if (!run && (run.error() == kPoststrataSpecifyInputFile ||
+                 run.error() == kPoststrataSpecifyUniverseFile)) {
+        Command1->setVisible(true);
     }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVarPostStrat>());
+    showRunOutcome<frmOutVarPostStrat>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

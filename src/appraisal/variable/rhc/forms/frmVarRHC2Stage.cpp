@@ -1,5 +1,6 @@
 #include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
 
+#include "appraisal/variable/forms/rhc_source_request.h"
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/rhc/forms/frmOutVarRHC2Stage.h"
 #include "appraisal/variable/rhc/forms/rhc_run_dialogs.h"
@@ -160,36 +161,13 @@ void frmVarRHC2Stage::Command7_Click() {
     request.format = chosenDataFormat().value_or(DataFormatCode::Examined);
     request.device = outputChoice_->device();
     request.reportFileName = outputChoice_->reportFileName().toStdString();
-    request.dataFileChosen = state.rhc.DataFileChosen;
-    request.unitFileChosen = state.rhc.UniverseFileChosen;
-    request.dataPath = info.CommonDialog1->FileName.toStdString();
-    request.unitPath = info.CommonDialog2->FileName.toStdString();
-    if (info.optExcel->isChecked()) {
-        request.source = SampleSourceKind::Workbook;
-    } else if (info.optAccess->isChecked()) {
-        request.source = SampleSourceKind::Database;
-        const auto& p = ui::forms::get<frmAccessRHC23Stage>();
-        request.unitTable = state.rhc.UniverseTableName;
-        request.unitFields = p.unitFieldNames();
-        request.dataTable = state.rhc.DataTableName;
-        request.roles = {p.txtexam->text().toStdString(), p.txtaud->text().toStdString(),
-                         p.txtdiff->text().toStdString()};
-    } else {
-        request.source = SampleSourceKind::TextFile;
-    }
+    fillRhcSourceRequest(request, info, state);
 
     ui::setMousePointer(ui::MousePointer::Hourglass);
     RhcTwoStageRunFormDialogs dialogs;
     auto run = runRhcTwoStageAppraisal(request, dialogs, &ui::currentPrinter(), state);
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (!run) {
-        if (!run.error().empty()) {
-            ui::msgBox(msg(run.error()));
-        }
-        return;
-    }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVarRHC2Stage>());
+    showRunOutcome<frmOutVarRHC2Stage>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -1,5 +1,6 @@
 #include "appraisal/variable/rhc_three_stage/forms/frmVarRHC3Stage.h"
 
+#include "appraisal/variable/forms/rhc_source_request.h"
 #include "appraisal/variable/forms/text_layout_dialog.h"
 #include "appraisal/variable/rhc_three_stage/forms/frmOutVarRHC3Stage.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_run.h"
@@ -192,34 +193,13 @@ void frmVarRHC3Stage::Command7_Click() {
     request.format = chosenDataFormat().value_or(state.DataFormat);
     request.device = outputChoice_->device();
     request.reportFileName = outputChoice_->reportFileName().toStdString();
-    request.dataFileChosen = state.rhc.DataFileChosen;
-    request.unitFileChosen = state.rhc.UniverseFileChosen;
-    request.dataPath = info.CommonDialog1->FileName.toStdString();
-    request.unitPath = info.CommonDialog2->FileName.toStdString();
-    if (info.optExcel->isChecked()) {
-        request.source = SampleSourceKind::Workbook;
-    } else if (info.optAccess->isChecked()) {
-        request.source = SampleSourceKind::Database;
-        const auto& p = ui::forms::get<frmAccessRHC23Stage>();
-        request.dataTable = state.rhc.DataTableName;
-        request.unitTable = state.rhc.UniverseTableName;
-        request.unitFields = p.unitFieldNames();
-        request.roles = {text(p.txtexam), text(p.txtaud), text(p.txtdiff)};
-    }
+    fillRhcSourceRequest(request, info, state);
 
     ui::setMousePointer(ui::MousePointer::Hourglass);
     RunDialogs dialogs;
     auto run = runRHCThreeStageAppraisal(request, dialogs, &ui::currentPrinter(), state);
-    if (!run) {
-        if (!run.error().empty()) {
-            ui::msgBox(msg(run.error()));
-        }
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        return;
-    }
     ui::setMousePointer(ui::MousePointer::Arrow);
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVarRHC3Stage>());
+    showRunOutcome<frmOutVarRHC3Stage>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -29,10 +29,6 @@ TOLVANE_REGISTER_DATA_SOURCE_CALLER(state::InputCallerCode::Stratified, frmVarSt
 
 namespace {
 
-QString msg(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 StrataFormDesign design() {
     StrataFormDesign d;
     d.name = QStringLiteral("frmVarStrat");
@@ -139,17 +135,10 @@ void frmVarStrat::Command7_Click() {
     StratifiedRunFormDialogs dialogs;
     auto run = runStratifiedAppraisal(request, dialogs, &ui::currentPrinter(), state);
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (!run) {
-        if (run.error() == kMustSpecifyInputFile || run.error() == kMustSpecifyUniverseFile) {
-            Command1->setVisible(true);
-        }
-        if (!run.error().empty()) {
-            ui::msgBox(msg(run.error()));
-        }
-        return;
+    if (!run && (run.error() == kMustSpecifyInputFile || run.error() == kMustSpecifyUniverseFile)) {
+        Command1->setVisible(true);
     }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVarStrat>());
+    showRunOutcome<frmOutVarStrat>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

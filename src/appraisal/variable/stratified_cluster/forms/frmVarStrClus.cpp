@@ -162,14 +162,7 @@ void frmVarStrClus::Command7_Click() {
     PickerDialogs dialogs;
     auto run = runStratifiedClusterAppraisal(request, dialogs, &ui::currentPrinter(), state);
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (!run) {
-        if (!run.error().empty()) {
-            ui::msgBox(QString::fromStdString(run.error()));
-        }
-        return;
-    }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVarStrClus>());
+    showRunOutcome<frmOutVarStrClus>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -233,14 +233,7 @@ void frmVar3Stage::Command7_Click() {
     ThreeStageRunFormDialogs dialogs;
     auto run = runThreeStageAppraisal(request, dialogs, &ui::currentPrinter(), state);
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (!run) {
-        if (!run.error().empty()) {
-            ui::msgBox(msg(run.error()));
-        }
-        return;
-    }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVar3Stage>());
+    showRunOutcome<frmOutVar3Stage>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -254,10 +254,7 @@ void frmVar2Stage::Command7_Click() {
     StratifiedRunFormDialogs dialogs(&twoStageSummary);
     auto run = runTwoStageAppraisal(request, dialogs, &ui::currentPrinter(), state);
     ui::setMousePointer(ui::MousePointer::Arrow);
-    if (!run) {
-        if (!run.error().empty()) {
-            ui::msgBox(QString::fromStdString(run.error()));
-        }
+    if (!showRunOutcome<frmOutVar2Stage>(run)) {
         const std::string& error = run.error();
         if (error == kEnterPUSample || error == kPUSampleAtMost500 ||
             error == kPUSampleAtLeastTwo) {
@@ -268,10 +265,7 @@ void frmVar2Stage::Command7_Click() {
         } else if (error == kSUBelowBillion || error == kEnterSUUniverse) {
             txtSUuniv->setFocus();
         }
-        return;
     }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVar2Stage>());
 }
 
 } // namespace tolvane::appraisal::variable::forms

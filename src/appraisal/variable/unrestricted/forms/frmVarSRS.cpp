@@ -165,13 +165,8 @@ void frmVarSRS::Command7_Click() {
         if (request.source == SampleSourceKind::Workbook) {
             ui::forms::get<frmExcel>().resetLayoutChoices();
         }
-        if (!run.error().empty()) {
-            ui::msgBox(QString::fromStdString(run.error()));
-        }
-        return;
     }
-    ui::forms::hide(*this);
-    ui::forms::show(ui::forms::get<frmOutVarSRS>());
+    showRunOutcome<frmOutVarSRS>(run);
 }
 
 } // namespace tolvane::appraisal::variable::forms

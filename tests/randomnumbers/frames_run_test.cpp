@@ -7,6 +7,7 @@
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
@@ -25,18 +26,9 @@ using tolvane::test_support::readLines;
 using tolvane::test_support::tableRows;
 
 namespace {
-class FramesRunTest : public ::testing::Test {
+class FramesRunTest : public tolvane::test_support::RandomRunFixture {
 protected:
-    void SetUp() override {
-        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2007, 10, 3, 14, 5, 30});
-        environment_.askTableName = [this](const std::string& prompt) {
-            prompts_.push_back(prompt);
-            return tableName_;
-        };
-    }
-    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    FramesRunTest() : RandomRunFixture({2007, 10, 3, 14, 5, 30}, "OUTFRAME") {}
 
     // reference_frames.py 345 5 3 1-100 201-250 5-5, to the text and flat files.
     FramesInputs singleStage() const {
@@ -78,13 +70,6 @@ protected:
         inputs.workbookFileName = path("frames.xlsx");
         return inputs;
     }
-
-    tolvane::test_support::TemporaryFolder scratch_;
-    const fs::path folder_ = scratch_.path();
-    tolvane::state::RandomNumberState state_;
-    RandomRunEnvironment environment_;
-    std::optional<std::string> tableName_ = "OUTFRAME";
-    std::vector<std::string> prompts_;
 };
 } // namespace
 
@@ -235,7 +220,7 @@ TEST_F(FramesRunTest, TablesReadBackThroughTheDatabaseLayer) {
 // 12.28515625, 12.7 gives 13.42578125, 12.5 gives 13.28515625).
 TEST_F(FramesRunTest, WorkbookReadBackWithAnotherTool) {
     ASSERT_TRUE(runFrames(wideSubFrames(), environment_, state_).completed());
-    const std::string dump = tolvane::test_support::dumpWorkbook(path("frames.xlsx"), folder_);
+    const std::string dump = dumpWorkbook(path("frames.xlsx"));
     for (const char* line :
          {"sheet SPARES active", "A1 | 'Order' | b | center | General",
           "D1 | 'SubFrame' | b | center | General", "E1 | 'Item' | b | center | General",

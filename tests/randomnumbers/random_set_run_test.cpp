@@ -6,6 +6,8 @@
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_run_fixture.h"
+#include "support/core/set_requests.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
@@ -21,38 +23,20 @@ using tolvane::test_support::readLines;
 using tolvane::test_support::readWholeFile;
 using tolvane::test_support::writeWholeFile;
 
+using tolvane::test_support::setsRequest;
 using tolvane::test_support::tableRows;
+using tolvane::test_support::toEveryFile;
 
 namespace {
-class RandomSetRunTest : public ::testing::Test {
+class RandomSetRunTest : public tolvane::test_support::RandomRunFixture {
 protected:
-    void SetUp() override {
-        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2007, 10, 3, 9, 5, 30});
-        environment_.askTableName = [this](const std::string& prompt) {
-            prompts_.push_back(prompt);
-            return tableName_;
-        };
-    }
-    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    RandomSetRunTest() : RandomRunFixture({2007, 10, 3, 9, 5, 30}, "OUT2STAGE") {}
 
     // reference_sets.py 12345 5 3 1 20 1 30, to every file.
     RandomSetInputs setsOfTwo() const {
-        RandomSetInputs inputs;
-        inputs.auditName = "TEST AUDIT";
-        inputs.boxes.setSize = 2;
-        inputs.boxes.low = {"1", "1"};
-        inputs.boxes.high = {"20", "30"};
-        inputs.boxes.sequential = "5";
-        inputs.boxes.spares = "3";
-        inputs.seedTyped = true;
-        inputs.seedText = "12345";
-        inputs.textFile = inputs.flatFile = inputs.excelFile = inputs.accessFile = true;
-        inputs.textFileName = path("sets.txt");
-        inputs.flatFileName = path("sets");
-        inputs.workbookFileName = path("sets.xlsx");
-        inputs.databaseFileName = path("audit.sqlite");
+        RandomSetInputs inputs = setsRequest({{"1", "20"}, {"1", "30"}}, "5", "3", "12345");
+        toEveryFile(inputs, "sets", "audit.sqlite",
+                    [this](const std::string& name) { return path(name); });
         return inputs;
     }
 
@@ -68,17 +52,6 @@ protected:
         inputs.textFile = inputs.flatFile = inputs.excelFile = false;
         return inputs;
     }
-
-    std::string dumpWorkbook(const std::string& workbook) const {
-        return tolvane::test_support::dumpWorkbook(workbook, folder_);
-    }
-
-    tolvane::test_support::TemporaryFolder scratch_;
-    const fs::path folder_ = scratch_.path();
-    tolvane::state::RandomNumberState state_;
-    RandomRunEnvironment environment_;
-    std::optional<std::string> tableName_ = "OUT2STAGE";
-    std::vector<std::string> prompts_;
 };
 } // namespace
 

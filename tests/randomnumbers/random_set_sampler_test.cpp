@@ -6,6 +6,7 @@
 #include "randomnumbers/seed_value.h"
 #include "randomnumbers/single_stage_draw.h"
 
+#include "support/core/set_requests.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,17 +19,7 @@
 using namespace tolvane::randomnumbers;
 
 namespace {
-SetRanges rangesOf(std::initializer_list<std::pair<std::int32_t, std::int32_t>> bounds) {
-    SetRanges ranges;
-    ranges.setSize = static_cast<int>(bounds.size());
-    std::size_t k = 0;
-    for (const auto& [low, high] : bounds) {
-        ranges.low[k] = low;
-        ranges.size[k] = static_cast<double>(high) - low + 1;
-        ++k;
-    }
-    return ranges;
-}
+using tolvane::test_support::rangesOf;
 
 // The rows as the reference script prints them: "ORDER:N1,N2,..." separated by blanks.
 std::string shown(const std::vector<DrawnRow>& rows, int setSize) {

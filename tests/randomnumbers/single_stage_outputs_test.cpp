@@ -4,6 +4,7 @@
 
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
+#include "support/core/random_run_fixture.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
@@ -21,17 +22,9 @@ namespace db = tolvane::platform::database;
 using tolvane::test_support::tableRows;
 
 namespace {
-class SingleStageOutputsTest : public ::testing::Test {
+class SingleStageOutputsTest : public tolvane::test_support::RandomRunFixture {
 protected:
-    void SetUp() override {
-        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2007, 10, 3, 14, 5, 30});
-        environment_.askTableName = [](const std::string&) -> std::optional<std::string> {
-            return "TEST";
-        };
-    }
-    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    SingleStageOutputsTest() : RandomRunFixture({2007, 10, 3, 14, 5, 30}, "TEST") {}
 
     // The reference run (reference_draw.py 12345 1 1000 10 5) to the workbook and the tables.
     SingleStageInputs referenceInputs() const {
@@ -46,15 +39,6 @@ protected:
         inputs.databaseFileName = path("audit.sqlite");
         return inputs;
     }
-
-    std::string dumpWorkbook(const std::string& workbook) const {
-        return tolvane::test_support::dumpWorkbook(workbook, folder_);
-    }
-
-    tolvane::test_support::TemporaryFolder scratch_;
-    const fs::path folder_ = scratch_.path();
-    tolvane::state::RandomNumberState state_;
-    SingleStageEnvironment environment_;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "randomnumbers/single_stage_run.h"
 
 #include "platform/basic/clock.h"
+#include "support/core/random_run_fixture.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,9 @@ using namespace tolvane::randomnumbers;
 namespace fs = std::filesystem;
 
 namespace {
-class SingleStageRunTest : public ::testing::Test {
+class SingleStageRunTest : public tolvane::test_support::RandomRunFixture {
 protected:
-    void SetUp() override {
-        tolvane::platform::setFixedClock(
-            tolvane::platform::LocalDateTime{2007, 10, 3, 14, 5, 30, 0.25});
-    }
-    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    SingleStageRunTest() : RandomRunFixture({2007, 10, 3, 14, 5, 30, 0.25}) {}
 
     static std::string read(const std::string& file) {
         std::ifstream in(file);
@@ -54,11 +49,6 @@ protected:
         inputs.flatFileName = path("run7");
         return inputs;
     }
-
-    tolvane::test_support::TemporaryFolder scratch_;
-    const fs::path folder_ = scratch_.path();
-    tolvane::state::RandomNumberState state_;
-    SingleStageEnvironment environment_;
 };
 } // namespace
 

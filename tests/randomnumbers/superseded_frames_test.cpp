@@ -9,6 +9,7 @@
 #include "platform/database/database.h"
 #include "randomnumbers/random_number_report.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
@@ -32,14 +33,9 @@ const std::vector<FrameRanges> itemFrames = {{101, 150, 0, 0}, {7, 9, 0, 0}, {1,
 // Frame 1: sub-frames 1..3 of items 1..10; frame 2: sub-frames 5..6 of items 101..104.
 const std::vector<FrameRanges> subFrames = {{1, 3, 1, 10}, {5, 6, 101, 104}};
 
-class SupersededFramesTest : public ::testing::Test {
+class SupersededFramesTest : public tolvane::test_support::RandomRunFixture {
 protected:
-    void SetUp() override {
-        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2007, 10, 3, 9, 5, 30});
-    }
-    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    SupersededFramesTest() : RandomRunFixture({2007, 10, 3, 9, 5, 30}) {}
 
     FramesInputs inputsOf(bool twoNumbers) const {
         FramesInputs inputs;
@@ -57,11 +53,6 @@ protected:
         inputs.flatFileName = path("frames");
         return inputs;
     }
-
-    tolvane::test_support::TemporaryFolder scratch_;
-    const fs::path folder_ = scratch_.path();
-    tolvane::state::RandomNumberState state_;
-    RandomRunEnvironment environment_;
 };
 } // namespace
 
@@ -220,7 +211,7 @@ TEST_F(SupersededFramesTest, WorkbookAndTablesOfTheEarlierLayout) {
     EXPECT_EQ(outcome.messages.back(),
               "Array has been transferred to Excel workbook " + path("frames.xlsx") + ".");
 
-    const std::string dump = tolvane::test_support::dumpWorkbook(path("frames.xlsx"), folder_);
+    const std::string dump = dumpWorkbook(path("frames.xlsx"));
     for (const std::string line :
          {"A1 | '    Windows TOLVANE' | b | - | General\n",
           "A3 | '            Random Number Generator' | b | - | General\n",

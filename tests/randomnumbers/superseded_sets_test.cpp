@@ -10,7 +10,9 @@
 #include "randomnumbers/random_number_report.h"
 #include "reports/report_run.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
+#include "support/core/set_requests.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
@@ -24,57 +26,26 @@ namespace db = tolvane::platform::database;
 using tolvane::test_support::blanks;
 using tolvane::test_support::CapturedPrinter;
 using tolvane::test_support::ending;
+using tolvane::test_support::rangesOf;
 using tolvane::test_support::readLines;
+using tolvane::test_support::setsRequest;
 using tolvane::test_support::tableRows;
+using tolvane::test_support::toEveryFile;
 
 namespace {
-SetRanges rangesOf(std::initializer_list<std::pair<std::int32_t, std::int32_t>> bounds) {
-    SetRanges ranges;
-    ranges.setSize = static_cast<int>(bounds.size());
-    std::size_t k = 0;
-    for (const auto& [low, high] : bounds) {
-        ranges.low[k] = low;
-        ranges.size[k] = static_cast<double>(high) - low + 1;
-        ++k;
-    }
-    return ranges;
-}
-
-class SupersededSetsTest : public ::testing::Test {
+class SupersededSetsTest : public tolvane::test_support::RandomRunFixture {
 protected:
-    void SetUp() override {
-        tolvane::platform::setFixedClock(tolvane::platform::LocalDateTime{2007, 10, 3, 9, 5, 30});
-        environment_.askTableName = [](const std::string&) { return std::string("OLD2"); };
-    }
-    void TearDown() override { tolvane::platform::setFixedClock(std::nullopt); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    SupersededSetsTest() : RandomRunFixture({2007, 10, 3, 9, 5, 30}, "OLD2") {}
 
     // reference_sets.py --full-precision 12345.678 5 3 1 20 1 30, to every file.
     RandomSetInputs setsOfTwo() const {
-        RandomSetInputs inputs;
-        inputs.auditName = "TEST AUDIT";
-        inputs.boxes.setSize = 2;
-        inputs.boxes.low = {"1", "1"};
-        inputs.boxes.high = {"20", "30"};
-        inputs.boxes.sequential = "5";
-        inputs.boxes.spares = "3";
-        inputs.seedTyped = true;
-        inputs.seedText = "12345.678";
+        RandomSetInputs inputs = setsRequest({{"1", "20"}, {"1", "30"}}, "5", "3", "12345.678");
         inputs.seedRule = SeedRule::FullPrecision;
         inputs.variant = supersededSetVariant(2);
-        inputs.textFile = inputs.flatFile = inputs.excelFile = inputs.accessFile = true;
-        inputs.textFileName = path("old.txt");
-        inputs.flatFileName = path("old");
-        inputs.workbookFileName = path("old.xlsx");
-        inputs.databaseFileName = path("old.sqlite");
+        toEveryFile(inputs, "old", "old.sqlite",
+                    [this](const std::string& name) { return path(name); });
         return inputs;
     }
-
-    tolvane::test_support::TemporaryFolder scratch_;
-    const fs::path folder_ = scratch_.path();
-    tolvane::state::RandomNumberState state_;
-    RandomRunEnvironment environment_;
 };
 } // namespace
 
@@ -260,7 +231,7 @@ TEST_F(SupersededSetsTest, EveryFileInTheEarlierLayout) {
                                                      {"3", "19", "23", ""}}));
     EXPECT_EQ(tableRows(*database.value(), "OLD2-Spares").size(), 3u);
 
-    const std::string dump = tolvane::test_support::dumpWorkbook(path("old.xlsx"), folder_);
+    const std::string dump = dumpWorkbook(path("old.xlsx"));
     for (const char* line :
          {"A1 | '    Windows TOLVANE' | b | - | General\n",
           "A3 | '            Random Number Generator' | b | - | General\n",

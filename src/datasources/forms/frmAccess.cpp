@@ -56,23 +56,13 @@ frmAccess::frmAccess() {
 }
 
 QString frmAccess::databasePath() const {
-    switch (state::programState().InputCaller) {
-    case InputCallerCode::Unrestricted:
-        return callerFileName("frmInputFile");
-    case InputCallerCode::StratifiedCluster:
-        return callerFileName("frmInputFileStrClus");
-    case InputCallerCode::RhcThreeStage:
-        return callerFileName("frmInputFileRHC3Stage");
-    default:
-        return {};
-    }
+    return callerFileName({{InputCallerCode::Unrestricted, "frmInputFile"},
+                           {InputCallerCode::StratifiedCluster, "frmInputFileStrClus"},
+                           {InputCallerCode::RhcThreeStage, "frmInputFileRHC3Stage"}});
 }
 
 void frmAccess::setRolesVisible(bool visible) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblLabel1, Text1, lblLabel2, Text2, lblLabel3, Text3}) {
-        w->setVisible(visible);
-    }
+    setControlsVisible({lblLabel1, Text1, lblLabel2, Text2, lblLabel3, Text3}, visible);
 }
 
 void frmAccess::clearChoices() {

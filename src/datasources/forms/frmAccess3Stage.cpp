@@ -177,11 +177,10 @@ frmAccess3Stage::frmAccess3Stage() {
         placeControl<QPushButton>(this, "Command2", QStringLiteral("HELP"), 4440, 9240, 1455, 495);
     ui::setBackColor(*Command2, ui::HelpButtonColor);
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             Command3, Command4, Command1, List1, List2, List3, lblPrimInstruct, lblSecInstruct,
-             lblInstruct, cmdOK, Label1, lblLabel1, lblLabel2, lblLabel3}) {
-        hidden->setVisible(false);
-    }
+    setControlsVisible({Command3, Command4, Command1, List1, List2, List3, lblPrimInstruct,
+                        lblSecInstruct, lblInstruct, cmdOK, Label1, lblLabel1, lblLabel2,
+                        lblLabel3},
+                       false);
 
     connect(cboPrimTblNames, &QComboBox::activated, this, &frmAccess3Stage::cboPrimTblNames_Click);
     connect(cboSecTblNames, &QComboBox::activated, this, &frmAccess3Stage::cboSecTblNames_Click);
@@ -263,10 +262,7 @@ void frmAccess3Stage::Command4_Click() {
 
 void frmAccess3Stage::Command1_Click() {
     listFields(*cboTblNames, *List1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, lblLabel1, lblLabel2, lblLabel3,
-                                                      lblInstruct, List1, cmdOK}) {
-        w->setVisible(true);
-    }
+    setControlsVisible({Label1, lblLabel1, lblLabel2, lblLabel3, lblInstruct, List1, cmdOK}, true);
 }
 
 void frmAccess3Stage::cmdOK_Click() {

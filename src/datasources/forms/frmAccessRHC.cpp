@@ -38,11 +38,9 @@ frmAccessRHC::frmAccessRHC() {
                         "set.\nThen click on OK."),
          {3360, 2760, 4800, 1560}});
 
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Command1, Label1, List1, lblInstruct, lblLabel1, Text1,
-                                         lblLabel2, Text2, lblLabel3, Text3, cmdOK}) {
-        hidden->hide();
-    }
+    setControlsVisible({Command1, Label1, List1, lblInstruct, lblLabel1, Text1, lblLabel2, Text2,
+                        lblLabel3, Text3, cmdOK},
+                       false);
 
     connect(cboTblNames, &QComboBox::activated, this, &frmAccessRHC::cboTblNames_Click);
     ui::onLostFocus(*cboTblNames, [this] { cboTblNames_LostFocus(); });
@@ -71,11 +69,9 @@ void frmAccessRHC::Form_Activate() {
 }
 
 void frmAccessRHC::cboTblNames_Click() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Command1, List1, lblInstruct, cmdOK, Label1, lblLabel1,
-                                         Text1, lblLabel2, Text2, lblLabel3, Text3}) {
-        w->show();
-    }
+    setControlsVisible({Command1, List1, lblInstruct, cmdOK, Label1, lblLabel1, Text1, lblLabel2,
+                        Text2, lblLabel3, Text3},
+                       true);
 }
 
 void frmAccessRHC::cboTblNames_LostFocus() {

@@ -84,8 +84,7 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
          {240, 4440, 9240, 495},
          true,
          &lblPrimInstruct}};
-    units.roles = unitRows(lbl, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6},
-                           kTwoStageUnitLabels, {5520, 1140, 2400, 495}, 540, 7980, 1500);
+    units.roles = unitRows(kTwoStageUnitLabels, {5520, 1140, 2400, 495}, 540, 7980, 1500);
     placeTableBand(this, units);
 
     // The sample-data table.
@@ -138,11 +137,9 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
     cmdOK = placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 6960, 8160, 1455, 495);
     ui::setBackColor(*cmdOK, QColor(192, 255, 255));
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             Command3, List2, lblPrimInstruct, Command1, List1, lblLabel1, txtexam, lblLabel2,
-             txtaud, lblLabel3, txtdiff, lblInstruct, cmdOK}) {
-        hidden->setVisible(false);
-    }
+    setControlsVisible({Command3, List2, lblPrimInstruct, Command1, List1, lblLabel1, txtexam,
+                        lblLabel2, txtaud, lblLabel3, txtdiff, lblInstruct, cmdOK},
+                       false);
     for (std::size_t i = 0; i < 6; ++i) {
         lbl[i]->setVisible(false);
         unitBoxes()[i]->setVisible(false);
@@ -162,17 +159,8 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
     dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff});
 }
 
-std::array<QLineEdit*, 6> frmAccessRHC23Stage::unitBoxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6};
-}
-
 std::array<std::string, 6> frmAccessRHC23Stage::unitFieldNames() const {
-    std::array<std::string, 6> names;
-    const auto boxes = unitBoxes();
-    for (std::size_t i = 0; i < 6; ++i) {
-        names[i] = boxes[i]->text().toStdString();
-    }
-    return names;
+    return unitTexts(false);
 }
 
 void frmAccessRHC23Stage::resetChoices() {
@@ -249,9 +237,7 @@ void frmAccessRHC23Stage::cboTblNames_Click() {
     cmdOK->setVisible(true);
     const int format = static_cast<int>(state::programState().DataFormat);
     if (format >= 4 && format <= 6) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lblLabel2, txtaud, lblLabel3, txtdiff}) {
-            w->setVisible(true);
-        }
+        setControlsVisible({lblLabel2, txtaud, lblLabel3, txtdiff}, true);
         lblInstruct->setText(otherValueFieldInstruction());
     }
     cboTblNames_LostFocus();
@@ -269,10 +255,8 @@ void frmAccessRHC23Stage::Command3_Click() {
 }
 
 void frmAccessRHC23Stage::Command1_Click() {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblLabel1, txtexam, lblInstruct, lblLabel2,
-                                                      txtaud, lblLabel3, txtdiff}) {
-        w->setVisible(true);
-    }
+    setControlsVisible({lblLabel1, txtexam, lblInstruct, lblLabel2, txtaud, lblLabel3, txtdiff},
+                       true);
     for (QLineEdit* box : {txtexam, txtaud, txtdiff}) {
         box->clear();
     }

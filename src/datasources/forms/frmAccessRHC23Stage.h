@@ -7,6 +7,7 @@
 #pragma once
 
 #include "datasources/forms/picker_dialog.h"
+#include "datasources/forms/picker_layout.h"
 #include "platform/database/database.h"
 
 #include <array>
@@ -20,7 +21,7 @@ class QPushButton;
 
 namespace tolvane::datasources::forms {
 
-class frmAccessRHC23Stage : public PickerDialog {
+class frmAccessRHC23Stage : public PickerDialog, public UnitRowControls {
     Q_OBJECT
 
 public:
@@ -44,13 +45,6 @@ public:
     QPushButton* Command3;
     QListWidget* List2;
     QLabel* Label4;
-    std::array<QLabel*, 6> lbl{};
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLineEdit* Text6;
     QLabel* lblPrimInstruct;
 
     QLabel* Label2;
@@ -83,7 +77,6 @@ public slots:
     void Command2_Click();
 
 private:
-    std::array<QLineEdit*, 6> unitBoxes() const;
     std::unique_ptr<platform::database::Database> database_;
 };
 

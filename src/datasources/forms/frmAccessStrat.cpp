@@ -120,11 +120,9 @@ frmAccessStrat::frmAccessStrat() {
     cmdOK = placeControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"), 5760, 7560, 855, 375);
     ui::setBackColor(*cmdOK, QColor(128, 255, 255));
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             Command3, List2, lblUnivInstruct, Command1, List1, lblLabel1, Text1, lblLabel2, Text2,
-             lblLabel3, Text3, lblInstruct, cmdOK}) {
-        hidden->setVisible(false);
-    }
+    setControlsVisible({Command3, List2, lblUnivInstruct, Command1, List1, lblLabel1, Text1,
+                        lblLabel2, Text2, lblLabel3, Text3, lblInstruct, cmdOK},
+                       false);
 
     connect(cboTblNames, &QComboBox::activated, this, &frmAccessStrat::cboTblNames_Click);
     connect(cboUnivTblNames, &QComboBox::activated, this, &frmAccessStrat::cboUnivTblNames_Click);
@@ -139,23 +137,13 @@ frmAccessStrat::frmAccessStrat() {
 }
 
 QString frmAccessStrat::databasePath() const {
-    switch (state::programState().InputCaller) {
-    case InputCallerCode::Stratified:
-        return callerFileName("frmInputFileStrat");
-    case InputCallerCode::TwoStage:
-        return callerFileName("frmInputFile2Stage");
-    case InputCallerCode::Poststratified:
-        return callerFileName("frmInputFilePostStrat");
-    default:
-        return {};
-    }
+    return callerFileName({{InputCallerCode::Stratified, "frmInputFileStrat"},
+                           {InputCallerCode::TwoStage, "frmInputFile2Stage"},
+                           {InputCallerCode::Poststratified, "frmInputFilePostStrat"}});
 }
 
 void frmAccessStrat::setValueBoxesVisible(bool visible) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblLabel1, Text1, lblLabel2, Text2, lblLabel3, Text3}) {
-        w->setVisible(visible);
-    }
+    setControlsVisible({lblLabel1, Text1, lblLabel2, Text2, lblLabel3, Text3}, visible);
 }
 
 void frmAccessStrat::Form_Activate() {

@@ -66,8 +66,7 @@ frmExcelRHC23Stage::frmExcelRHC23Stage() {
         QColor(255, 255, 192),
         {},
         {}};
-    units.cells = unitRows(lbl, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6}, kDesignLabels,
-                           {3240, 600, 3600, 495}, 600, 7080, 1440);
+    units.cells = unitRows(kDesignLabels, {3240, 600, 3600, 495}, 600, 7080, 1440);
     placeSheetGroup(units);
     placeDataSheet({QStringLiteral(" Spreadsheet for the sample data"),
                     {120, 4440, 2760, 495},
@@ -82,17 +81,8 @@ frmExcelRHC23Stage::frmExcelRHC23Stage() {
     placeButtons(6600, 1440, 4080, 6720);
 }
 
-std::array<QLineEdit*, 6> frmExcelRHC23Stage::unitBoxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6};
-}
-
 std::array<std::string, 6> frmExcelRHC23Stage::unitCells() const {
-    std::array<std::string, 6> cells;
-    const auto boxes = unitBoxes();
-    for (std::size_t i = 0; i < 6; ++i) {
-        cells[i] = boxes[i]->text().trimmed().toStdString();
-    }
-    return cells;
+    return unitTexts(true);
 }
 
 void frmExcelRHC23Stage::Form_Activate() {

@@ -11,7 +11,7 @@
 
 namespace tolvane::datasources::forms {
 
-class frmExcelRHC23Stage : public WorkbookInfoDialog {
+class frmExcelRHC23Stage : public WorkbookInfoDialog, public UnitRowControls {
     Q_OBJECT
 
 public:
@@ -26,16 +26,6 @@ public:
     QLabel* Label3;
     QComboBox* cboUnivSheet;
     QLabel* Label4;
-    std::array<QLabel*, 6> lbl{};
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLineEdit* Text6;
-
-private:
-    std::array<QLineEdit*, 6> unitBoxes() const;
 };
 
 } // namespace tolvane::datasources::forms

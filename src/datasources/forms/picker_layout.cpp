@@ -60,11 +60,23 @@ QLabel* placeLabel(QWidget* parent, const LabelDesign& design, const QColor& bac
     return label;
 }
 
-std::vector<RoleBoxDesign> unitRows(std::array<QLabel*, 6>& labels,
-                                    const std::array<QLineEdit**, 6>& boxes,
-                                    const std::array<const char*, 6>& captions,
-                                    const TwipsPlace& firstLabel, double step, double boxLeft,
-                                    double boxWidth) {
+std::array<QLineEdit*, 6> UnitRowControls::unitBoxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text6};
+}
+
+std::array<std::string, 6> UnitRowControls::unitTexts(bool trimmed) const {
+    std::array<std::string, 6> texts;
+    const auto boxes = unitBoxes();
+    for (std::size_t i = 0; i < 6; ++i) {
+        texts[i] = (trimmed ? boxes[i]->text().trimmed() : boxes[i]->text()).toStdString();
+    }
+    return texts;
+}
+
+std::vector<RoleBoxDesign> UnitRowControls::unitRows(const std::array<const char*, 6>& captions,
+                                                     const TwipsPlace& firstLabel, double step,
+                                                     double boxLeft, double boxWidth) {
+    QLineEdit** const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
     std::vector<RoleBoxDesign> rows;
     for (std::size_t i = 0; i < 6; ++i) {
         const double top = firstLabel.top + step * static_cast<double>(i);
@@ -73,10 +85,16 @@ std::vector<RoleBoxDesign> unitRows(std::array<QLabel*, 6>& labels,
                          QString::fromLatin1(captions[i]),
                          {firstLabel.left, top, firstLabel.width, firstLabel.height},
                          true,
-                         &labels[i]},
+                         &lbl[i]},
                         {"Text" + n, {boxLeft, top + 60, boxWidth, 315}, boxes[i]}});
     }
     return rows;
+}
+
+void setControlsVisible(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* control : controls) {
+        control->setVisible(visible);
+    }
 }
 
 void placeTableBand(QWidget* form, const TableBandDesign& design) {

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -26,6 +28,9 @@ struct TwipsPlace {
     double width;
     double height;
 };
+
+// Shows or hides each of `controls`.
+void setControlsVisible(std::initializer_list<QWidget*> controls, bool visible);
 
 // The light green behind the title of most bands and sheet groups.
 inline const QColor BandTitleColor{192, 255, 192};
@@ -66,14 +71,27 @@ struct RoleBoxDesign {
     ControlDesign<QLineEdit> box;
 };
 
-// The six unit rows of the RHC pickers, "lbl1" to "lbl6" (wrapping) with "Text1" to "Text6":
-// row k's label at `firstLabel` moved down k times `step`, its box 60 twips lower at `boxLeft`,
-// `boxWidth` wide and 315 high.
-std::vector<RoleBoxDesign> unitRows(std::array<QLabel*, 6>& labels,
-                                    const std::array<QLineEdit**, 6>& boxes,
-                                    const std::array<const char*, 6>& captions,
-                                    const TwipsPlace& firstLabel, double step, double boxLeft,
-                                    double boxWidth);
+// The six unit rows of the RHC pickers (database and workbook): labels "lbl1" to "lbl6" and
+// boxes "Text1" to "Text6", in record order.
+struct UnitRowControls {
+    std::array<QLabel*, 6> lbl{};
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+
+    std::array<QLineEdit*, 6> unitBoxes() const;
+    // The texts of the six boxes, trimmed of blanks when `trimmed`.
+    std::array<std::string, 6> unitTexts(bool trimmed) const;
+    // The designs of the rows (wrapping labels of `captions`): row k's label at `firstLabel`
+    // moved down k times `step`, its box 60 twips lower at `boxLeft`, `boxWidth` wide and 315
+    // high.
+    std::vector<RoleBoxDesign> unitRows(const std::array<const char*, 6>& captions,
+                                        const TwipsPlace& firstLabel, double step, double boxLeft,
+                                        double boxWidth);
+};
 
 // One band of a multi-table picker.  Its controls are made in this order: title, prompt,
 // table list, button, field list, heading, each role's label and box, instruction.

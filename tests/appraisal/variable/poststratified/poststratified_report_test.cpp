@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -145,11 +146,8 @@ PoststratifiedResults manyStrata(int n) {
     return estimate(strata, DataFormatCode::ExaminedAudited);
 }
 
-class PoststratifiedReport : public ::testing::Test {
+class PoststratifiedReport : public tolvane::test_support::ReportTest {
 protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-
     tolvane::Status write(const PoststratifiedResults& results, ReportExtent extent,
                           OutputDeviceLetter device, const std::string& file,
                           CapturingPrinter* printer) {
@@ -159,8 +157,6 @@ protected:
             writePoststratifiedReportBody(w, results, extent);
         });
     }
-
-    TemporaryFolder folder;
 };
 
 const std::vector<std::string> kTextHeading = {

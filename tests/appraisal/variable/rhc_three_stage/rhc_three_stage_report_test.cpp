@@ -4,6 +4,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -129,11 +130,8 @@ const std::vector<std::string> kWorkedExampleText = {
 
 const RHCThreeStageReportFiles kFiles{"/audit/values.txt", "/audit/units.txt"};
 
-class RHCThreeStageReport : public ::testing::Test {
+class RHCThreeStageReport : public tolvane::test_support::ReportTest {
 protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-
     static RHCThreeStageResults estimate(const RHCThreeStageDesign& design,
                                          const std::vector<GroupSample>& samples,
                                          DataFormatCode format) {

@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -122,11 +123,8 @@ const std::vector<std::string> kWorkedExampleBody = {
     "",
 };
 
-class StratifiedReport : public ::testing::Test {
+class StratifiedReport : public tolvane::test_support::ReportTest {
 protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-
     static StratifiedResults workedExample() {
         std::vector<GroupSample> samples(2);
         for (double v : {10.0, 20.0, 30.0, 40.0}) {
@@ -150,8 +148,6 @@ protected:
             writeStratifiedReportBody(w, results, extent);
         });
     }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(StratifiedReport, TextFileHoldsHeadingTableStrataAndOverall) {

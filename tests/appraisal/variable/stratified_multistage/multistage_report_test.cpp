@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
@@ -30,12 +31,7 @@ MultistageAppraisal appraise(const std::vector<StratumPair>& pairs) {
     return appraiseStratifiedMultistage(entries, static_cast<int>(pairs.size())).value();
 }
 
-class MultistageReportTest : public ::testing::Test {
-protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-    TemporaryFolder folder;
-};
+class MultistageReportTest : public tolvane::test_support::ReportTest {};
 
 // The two-strata example of the appraisal (T = 3,000, SE = 50): the limits, precisions and
 // percents are those of tests/appraisal/variable/reference/combined_appraisals.py rounded by

@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -95,11 +96,8 @@ const std::vector<std::string> kSummaryBody = withOverall({
     "",
 });
 
-class ThreeStageVariableReport : public ::testing::Test {
+class ThreeStageVariableReport : public tolvane::test_support::ReportTest {
 protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-
     // The worked example: N = 10; primary units of 4 and 3 secondary units, two sampled in each.
     static ThreeStageResults workedExample(DataFormatCode format = DataFormatCode::Examined,
                                            double scale = 1.0) {
@@ -125,8 +123,6 @@ protected:
         EXPECT_TRUE(written) << written.error();
         return readLines(path);
     }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(ThreeStageVariableReport, LaysOutTheCompleteAndTheSummaryForm) {

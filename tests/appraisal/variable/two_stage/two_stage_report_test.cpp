@@ -6,6 +6,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
@@ -130,11 +131,8 @@ std::vector<std::string> examinedBlock(bool known) {
     return lines;
 }
 
-class TwoStageVariableReport : public ::testing::Test {
+class TwoStageVariableReport : public tolvane::test_support::ReportTest {
 protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-
     tolvane::Status write(const TwoStageResults& results, OutputDeviceLetter device,
                           const std::string& file, CapturingPrinter* printer) {
         const auto request =
@@ -143,8 +141,6 @@ protected:
             writeTwoStageReportBody(w, results);
         });
     }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(TwoStageVariableReport, TextFileOfUnknownAndKnownSecondaryUnits) {

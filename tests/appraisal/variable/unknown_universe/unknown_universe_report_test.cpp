@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
 
@@ -28,12 +29,7 @@ std::string three(const std::string& a, const std::string& b, const std::string&
     return field(a, 15) + blanks(5) + field(b, 15) + blanks(5) + field(c, 15);
 }
 
-class UnknownUniverseReportTest : public ::testing::Test {
-protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-    TemporaryFolder folder;
-};
+class UnknownUniverseReportTest : public tolvane::test_support::ReportTest {};
 
 // The worked example (T = 10,000, SE = 1,312.9557): figures of
 // tests/appraisal/variable/reference/combined_appraisals.py rounded by hand; the heading centred

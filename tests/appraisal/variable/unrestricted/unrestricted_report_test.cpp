@@ -4,6 +4,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
+#include "support/core/report_fixture.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -131,11 +132,8 @@ const std::vector<std::string> kBody = {
     "",
 };
 
-class UnrestrictedReport : public ::testing::Test {
+class UnrestrictedReport : public tolvane::test_support::ReportTest {
 protected:
-    void SetUp() override { setFixedClock(LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0}); }
-    void TearDown() override { setFixedClock(std::nullopt); }
-
     UnrestrictedResults run(const std::string& text, DataFormatCode format, long N) {
         FreeFormTextReader reader(text, tolvane::state::valueColumnCount(format) == 2);
         auto sample = readSample(reader, format);
@@ -159,8 +157,6 @@ protected:
             writeUnrestrictedReportBody(w, results);
         });
     }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(UnrestrictedReport, TextFileCarriesHeadingAndBodyInTheirColumns) {

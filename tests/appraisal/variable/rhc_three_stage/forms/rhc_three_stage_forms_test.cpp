@@ -44,14 +44,20 @@ protected:
     void answerTextLayout(const QString& columns, const QString& first, const QString& second) {
         DataDialogTest::answerTextLayout({QString(), columns, first, second});
     }
-    // Runs the text-file road of the worked example with the examined values.
-    frmOutVarRHC3Stage& runTextFiles(frmVarRHC3Stage& form) {
-        auto& info = specify(form);
+    // The text source chosen on the File Information form, the values file and the units file
+    // read.
+    void readTextFiles(frmInputFileRHC23Stage& info,
+                       const char* values = "rhc_three_stage/values.txt") {
         click(*info.optDisk);
-        answerNextFileDialog(fixture("rhc_three_stage/values.txt"));
+        answerNextFileDialog(fixture(QString::fromLatin1(values)));
         click(*info.Command1);
         answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
         click(*info.cmdpuread);
+    }
+    // Runs the text-file road of the worked example with the examined values.
+    frmOutVarRHC3Stage& runTextFiles(frmVarRHC3Stage& form) {
+        auto& info = specify(form);
+        readTextFiles(info);
         EXPECT_TRUE(form.Command7->isVisible());
         answerTextLayout("3", "2", "");
         click(*form.Command7);
@@ -82,11 +88,7 @@ TEST_F(RHCThreeStageForms, TextFilesFromTheMenuToTheResultsAndTheReport) {
     const QString report = folder.filePath("report.txt");
     auto& info = specify(form);
     EXPECT_EQ(info.windowTitle(), "Three-Stage RHC Appraisal File Information");
-    click(*info.optDisk);
-    answerNextFileDialog(fixture("rhc_three_stage/values.txt"));
-    click(*info.Command1);
-    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
-    click(*info.cmdpuread);
+    readTextFiles(info);
     ASSERT_TRUE(form.Frame1->isVisible());
     answerNextFileDialog(report);
     click(*form.optDisk);
@@ -180,11 +182,7 @@ TEST_F(RHCThreeStageForms, TwoColumnsCycleTheKindOnThePageOnView) {
     auto& form = start("2");
     form.optexamaud->setChecked(true);
     auto& info = specify(form);
-    click(*info.optDisk);
-    answerNextFileDialog(fixture("rhc_three_stage/values.txt"));
-    click(*info.Command1);
-    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
-    click(*info.cmdpuread);
+    readTextFiles(info);
     answerTextLayout("3", "2", "3");
     click(*form.Command7);
     auto& results = ui::forms::get<frmOutVarRHC3Stage>();
@@ -275,11 +273,7 @@ TEST_F(RHCThreeStageForms, ChecksOfTheCountAndTheSources) {
     // A count that differs from the file is refused after the file was read.
     form.txtPrimary->setText("3");
     auto& info = specify(form);
-    click(*info.optDisk);
-    answerNextFileDialog(fixture("rhc_three_stage/values.txt"));
-    click(*info.Command1);
-    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
-    click(*info.cmdpuread);
+    readTextFiles(info);
     click(*form.Command7);
     EXPECT_EQ(messageTexts().back(),
               "The number of primary units in your input file is not the same as that specified "
@@ -329,11 +323,7 @@ TEST_F(RHCThreeStageForms, PreviousScreenMainMenuAndTheCloseBox) {
 TEST_F(RHCThreeStageForms, ValueThatIsNotANumberNamesItsUnit) {
     auto& form = start("2");
     auto& info = specify(form);
-    click(*info.optDisk);
-    answerNextFileDialog(fixture("rhc_three_stage/values_bad.txt"));
-    click(*info.Command1);
-    answerNextFileDialog(fixture("rhc_three_stage/units.txt"));
-    click(*info.cmdpuread);
+    readTextFiles(info, "rhc_three_stage/values_bad.txt");
     answerTextLayout("3", "2", "");
     click(*form.Command7);
     EXPECT_EQ(messageTexts().back(),

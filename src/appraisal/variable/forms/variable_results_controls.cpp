@@ -2,7 +2,11 @@
 
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/twips.h"
+#include "shell/forms/show_main_menu.h"
+#include "stats/normal_limits.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,15 @@ QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, d
         l->setFont(f);
     }
     return l;
+}
+
+QLineEdit* ResultPlacer::box(const char* name, double left, double top, double width) const {
+    return resultBox(form, name, left, top, width);
+}
+
+QLabel* ResultPlacer::label(const char* name, const QString& caption, double left, double top,
+                            double width, double height) const {
+    return resultLabel(form, name, caption, left, top, width, height);
 }
 
 QPushButton* colouredButton(QWidget& parent, const char* name, const char* caption, double left,
@@ -58,6 +71,30 @@ ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesi
     return boxes;
 }
 
+void ConfidenceLimitMembers::showLimits(const state::VariableResultsState& results,
+                                        std::size_t group, std::size_t kind,
+                                        const char* limitPicture, const char* amountPicture) {
+    const auto& r = results;
+    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(group, kind), limitPicture));
+    txtupr80->setText(ui::pictured(r.UpperLimit80.get(group, kind), limitPicture));
+    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(group, kind), limitPicture));
+    txtupr90->setText(ui::pictured(r.UpperLimit90.get(group, kind), limitPicture));
+    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(group, kind), limitPicture));
+    txtupr95->setText(ui::pictured(r.UpperLimit95.get(group, kind), limitPicture));
+    const double estimate = r.PointEstimate.get(group, kind);
+    const double amounts[3] = {r.PrecisionAmount80.get(group, kind),
+                               r.PrecisionAmount90.get(group, kind),
+                               r.PrecisionAmount95.get(group, kind)};
+    QLineEdit* amountBoxes[3] = {txt80amount, txt90amount, txt95amount};
+    QLineEdit* percentBoxes[3] = {txt80percent, txt90percent, txt95percent};
+    for (int l = 0; l < 3; ++l) {
+        amountBoxes[l]->setText(ui::pictured(amounts[l], amountPicture));
+        // The same quotient as the report's; no division by a point estimate of 0 or less.
+        const auto percent = stats::PrecisionPercent(amounts[l], estimate);
+        percentBoxes[l]->setText(percent ? ui::pictured(*percent, "###,###,##0.00%") : QString());
+    }
+}
+
 void ConfidenceBoxMembers::takeConfidenceBoxes(const ConfidenceBoxes& boxes) {
     txtlwr80 = boxes.lower[0];
     txtlwr90 = boxes.lower[1];
@@ -74,6 +111,23 @@ void ConfidenceBoxMembers::takeConfidenceBoxes(const ConfidenceBoxes& boxes) {
     txtz80 = boxes.z[0];
     txtz90 = boxes.z[1];
     txtz95 = boxes.z[2];
+}
+
+QString stratumTitleStem(int kind) {
+    switch (kind) {
+    case 2:
+        return QStringLiteral("    Summary for       Audited Values        (Stratum ");
+    case 3:
+        return QStringLiteral("    Summary for Difference Values      (Stratum ");
+    default:
+        return QStringLiteral("    Summary for      Examined Values      (Stratum ");
+    }
+}
+
+void returnToMainMenu(ui::TolvaneForm& computing, ui::TolvaneForm& results) {
+    ui::forms::hide(computing);
+    ui::forms::hide(results);
+    shell::forms::ShowMainMenu();
 }
 
 reports::forms::OutputToFrameDesign screenLastOutputDesign(const QString& frameName) {

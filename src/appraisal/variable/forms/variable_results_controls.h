@@ -1,20 +1,29 @@
-// What the variable appraisal forms build alike: the read-only result boxes and labels of the
-// results forms, their grid of confidence limits, and the "OUTPUT TO" frame of the forms that
-// list "Screen Only" last.
+// What the variable appraisal forms build and do alike: the read-only result boxes and labels of
+// the results forms, their grid of confidence limits and its figures, the page controls of the
+// forms that step through groups and value kinds, the way back to the main menu, and the
+// "OUTPUT TO" frame of the forms that list "Screen Only" last.
 #pragma once
 
 #include "appraisal/forms/results_form_controls.h"
+#include "platform/ui/result_navigation.h"
 #include "reports/forms/output_device_choice.h"
+#include "state/variable_results_state.h"
 
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <memory>
 
 class QColor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace tolvane::ui {
+class TolvaneForm;
+}
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -24,6 +33,15 @@ using appraisal::forms::resultLabel;
 // A result label (resultLabel) whose caption is bold where asked.
 QLabel* resultLabel(QWidget& parent, const char* name, const QString& caption, double left,
                     double top, double width, double height, bool bold);
+
+// Places the read-only result boxes (resultBox, 2,160 twips wide unless said) and the labels
+// (resultLabel, 285 twips high unless said) of one results form.
+struct ResultPlacer {
+    QWidget& form;
+    QLineEdit* box(const char* name, double left, double top, double width = 2160) const;
+    QLabel* label(const char* name, const QString& caption, double left, double top, double width,
+                  double height = 285) const;
+};
 
 // A push button with its caption and background colour at its place in twips.
 QPushButton* colouredButton(QWidget& parent, const char* name, const char* caption, double left,
@@ -66,6 +84,12 @@ struct ConfidenceLimitMembers {
     QLineEdit* txt80percent = nullptr;
     QLineEdit* txt90percent = nullptr;
     QLineEdit* txt95percent = nullptr;
+
+    // Shows the limits and precision amounts of `group` and value `kind` from the results arrays
+    // in their pictures, and the precision percents ("###,###,##0.00%", the amount over the point
+    // estimate; empty for a point estimate of 0 or less).
+    void showLimits(const state::VariableResultsState& results, std::size_t group, std::size_t kind,
+                    const char* limitPicture, const char* amountPicture);
 };
 
 // The limit boxes and the z-value boxes of a form whose table createConfidenceTable builds.
@@ -77,6 +101,30 @@ struct ConfidenceBoxMembers : ConfidenceLimitMembers {
     // Keeps the table's boxes under their names.
     void takeConfidenceBoxes(const ConfidenceBoxes& boxes);
 };
+
+// The page controls of the results forms that step through the groups (Next, Previous, OVERALL)
+// and the value kinds ("Additional Summary Info"), and the page they show.
+struct ResultPagingMembers {
+    QLabel* lblmore = nullptr;
+    QPushButton* cmdmore = nullptr;
+    QPushButton* cmdnextstratum = nullptr;
+    QPushButton* cmdpreviousstratum = nullptr;
+    QPushButton* cmdoverall = nullptr;
+
+    int shownValueKind() const { return shownValueKind_; }
+
+protected:
+    int shownValueKind_ = 1;
+    std::unique_ptr<ui::ResultNavigation> navigation_;
+    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
+};
+
+// "    Summary for      Examined Values      (Stratum " and its audited and difference kinds
+// (1, 2, 3): the stem of a stratum page's title, before the stratum's number.
+QString stratumTitleStem(int kind);
+
+// Hides the computing form and its results form and shows the main menu.
+void returnToMainMenu(ui::TolvaneForm& computing, ui::TolvaneForm& results);
 
 // The "OUTPUT TO" frame of the forms that list, top to bottom, "Text File and Screen",
 // "Printer and Screen", "Text File, Printer, and Screen" and "Screen Only".

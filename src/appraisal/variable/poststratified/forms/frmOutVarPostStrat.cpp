@@ -11,7 +11,6 @@
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -34,18 +33,6 @@ constexpr const char* kStatistic = "###,###,##0.00";
 constexpr const char* kEstimate = "###,###,###,##0";
 constexpr const char* kLimit = "###,###,###,###,###";
 constexpr const char* kPercent = "###,###,##0.00%";
-
-// The stems of the stratum titles by value kind (1 examined, 2 audited, 3 difference).
-QString stratumStem(int kind) {
-    switch (kind) {
-    case 2:
-        return QStringLiteral("    Summary for       Audited Values        (Stratum ");
-    case 3:
-        return QStringLiteral("    Summary for Difference Values      (Stratum ");
-    default:
-        return QStringLiteral("    Summary for      Examined Values      (Stratum ");
-    }
-}
 
 // The overall titles: those "OVERALL" writes, and those of the kind cycle.
 QString overallTitle(int kind, bool byCycle) {
@@ -245,11 +232,12 @@ void frmOutVarPostStrat::setTitle(Fill fill) {
     if (shownStratum_ == 0) {
         lbltitle->setText(overallTitle(kind, fill == Fill::KindCycle));
     } else if (fill == Fill::Activation) {
-        lbltitle->setText(stratumStem(kind) + QString::number(shownStratum_) + QStringLiteral(")"));
+        lbltitle->setText(stratumTitleStem(kind) + QString::number(shownStratum_) +
+                          QStringLiteral(")"));
     } else {
         // The number as a signed number text: a blank in place of the sign.
-        lbltitle->setText(stratumStem(kind) + QStringLiteral(" ") + QString::number(shownStratum_) +
-                          QStringLiteral(")"));
+        lbltitle->setText(stratumTitleStem(kind) + QStringLiteral(" ") +
+                          QString::number(shownStratum_) + QStringLiteral(")"));
     }
 }
 
@@ -262,25 +250,9 @@ void frmOutVarPostStrat::fillValues() {
         ui::pictured(static_cast<double>(r.GroupUniverseSize.get(g)), "###,###,###,###,##0"));
     txtMean->setText(ui::pictured(r.GroupMean.get(g, k), kStatistic));
     txtStdDev->setText(ui::pictured(r.GroupStdDev.get(g, k), kStatistic));
-    const double estimate = r.PointEstimate.get(g, k);
-    txtestimate->setText(ui::pictured(estimate, kEstimate));
+    txtestimate->setText(ui::pictured(r.PointEstimate.get(g, k), kEstimate));
     txtstderror->setText(ui::pictured(r.GroupStdErr.get(g, k), kStatistic));
-    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(g, k), kLimit));
-    txtupr80->setText(ui::pictured(r.UpperLimit80.get(g, k), kLimit));
-    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(g, k), kLimit));
-    txtupr90->setText(ui::pictured(r.UpperLimit90.get(g, k), kLimit));
-    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(g, k), kLimit));
-    txtupr95->setText(ui::pictured(r.UpperLimit95.get(g, k), kLimit));
-    const double amounts[3] = {r.PrecisionAmount80.get(g, k), r.PrecisionAmount90.get(g, k),
-                               r.PrecisionAmount95.get(g, k)};
-    QLineEdit* amountBoxes[3] = {txt80amount, txt90amount, txt95amount};
-    QLineEdit* percentBoxes[3] = {txt80percent, txt90percent, txt95percent};
-    for (int l = 0; l < 3; ++l) {
-        amountBoxes[l]->setText(ui::pictured(amounts[l], kEstimate));
-        // No division by a point estimate of zero or below: the box stays empty.
-        const auto percent = stats::PrecisionPercent(amounts[l], estimate);
-        percentBoxes[l]->setText(percent ? ui::pictured(*percent, kPercent) : QString());
-    }
+    showLimits(r, g, k, kLimit, kEstimate);
 }
 
 void frmOutVarPostStrat::fillFileName() {
@@ -341,9 +313,7 @@ void frmOutVarPostStrat::mainMenuReset() {
     if (ui::forms::get<frmInputFilePostStrat>().optAccess->isChecked()) {
         ui::forms::get<datasources::forms::frmAccess>().clearChoices();
     }
-    ui::forms::hide(form);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(form, *this);
 }
 
 void frmOutVarPostStrat::Command5_Click() {
@@ -369,9 +339,7 @@ void frmOutVarPostStrat::Form_QueryUnload(bool& cancel) {
     auto& form = computing();
     form.resetForMainMenu();
     form.Command1->setVisible(true);
-    ui::forms::hide(form);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(form, *this);
 }
 
 void frmOutVarPostStrat::Command4_Click() {

@@ -15,7 +15,9 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarPostStrat : public ui::TolvaneForm, public ConfidenceLimitMembers {
+class frmOutVarPostStrat : public ui::TolvaneForm,
+                           public ConfidenceLimitMembers,
+                           public ResultPagingMembers {
     Q_OBJECT
 
 public:
@@ -24,8 +26,6 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
-
-    int shownValueKind() const { return shownValueKind_; }
 
     QLineEdit* txtdate;
     QLineEdit* txttime;
@@ -44,12 +44,7 @@ public:
     QLineEdit* txtt80;
     QLineEdit* txtt90;
     QLineEdit* txtt95;
-    QLabel* lblmore;
-    QPushButton* cmdmore;
     QLabel* Label10;
-    QPushButton* cmdnextstratum;
-    QPushButton* cmdpreviousstratum;
-    QPushButton* cmdoverall;
     QPushButton* cmdHELP;
     QPushButton* Command1;
     QPushButton* Command4;
@@ -77,9 +72,6 @@ private:
     void mainMenuReset();
 
     long shownStratum_ = 1;
-    int shownValueKind_ = 1;
-    std::unique_ptr<ui::ResultNavigation> navigation_;
-    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -15,7 +15,6 @@
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -456,9 +455,7 @@ void frmOutVarRHC2Stage::Command2_Click() {
         ui::forms::get<frmAccessRHC23Stage>().resetChoices();
         datasources::forms::frmPUAccess::resetIfLoaded();
     }
-    ui::forms::hide(computing());
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing(), *this);
 }
 
 void frmOutVarRHC2Stage::Form_QueryUnload(bool& cancel) {
@@ -466,9 +463,7 @@ void frmOutVarRHC2Stage::Form_QueryUnload(bool& cancel) {
         return;
     }
     resetComputingForm();
-    ui::forms::hide(computing());
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing(), *this);
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -19,7 +19,9 @@ class ValueKindCycle;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarRHC2Stage : public ui::TolvaneForm, public ConfidenceBoxMembers {
+class frmOutVarRHC2Stage : public ui::TolvaneForm,
+                           public ConfidenceBoxMembers,
+                           public ResultPagingMembers {
     Q_OBJECT
 
 public:
@@ -28,8 +30,6 @@ public:
 
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
-
-    int shownValueKind() const { return shownValueKind_; }
 
     QLabel* Label1;
     QLineEdit* txtdate;
@@ -54,9 +54,6 @@ public:
     QLineEdit* txtMean;
     QLabel* Label15;
     QLineEdit* txtestimate;
-    QPushButton* cmdpreviousstratum;
-    QPushButton* cmdnextstratum;
-    QPushButton* cmdoverall;
     QLabel* label12;
     QLabel* Label6;
     QLabel* Label13;
@@ -66,8 +63,6 @@ public:
     QLabel* Label10;
     QLabel* Label11;
     QLabel* Label25;
-    QLabel* lblmore;
-    QPushButton* cmdmore;
     QPushButton* cmdHELP;
     QPushButton* Command1;
     QPushButton* Command4;
@@ -95,10 +90,6 @@ private:
     void fillUnit();
     void fillOverall();
     void resetComputingForm();
-
-    int shownValueKind_ = 1;
-    std::unique_ptr<ui::ResultNavigation> navigation_;
-    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -11,7 +11,6 @@
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -39,18 +38,6 @@ constexpr const char* kFactor = "#.000000000000";
 constexpr const char* kFactorShort = "#.############";
 
 const QString kStdErrTotalCaption = QStringLiteral("Standard Error        (Total)");
-
-// The stems of the titles by value kind (1 examined, 2 audited, 3 difference).
-QString stratumStem(int kind) {
-    switch (kind) {
-    case 2:
-        return QStringLiteral("    Summary for       Audited Values        (Stratum ");
-    case 3:
-        return QStringLiteral("    Summary for Difference Values      (Stratum ");
-    default:
-        return QStringLiteral("    Summary for      Examined Values      (Stratum ");
-    }
-}
 
 // Overall titles: those chosen by a one-column option, and those of the kind cycle.
 QString overallTitle(int kind, bool byOption) {
@@ -256,34 +243,11 @@ void frmOutVarStrat::setTitle(long g, Fill fill) {
     if (g == 0) {
         lbltitle->setText(overallTitle(kind, byOption));
     } else if (fill == Fill::Activation) {
-        lbltitle->setText(stratumStem(kind) + QString::number(g) + QStringLiteral(")"));
+        lbltitle->setText(stratumTitleStem(kind) + QString::number(g) + QStringLiteral(")"));
     } else {
         // A move writes the number as a signed number text, a blank in place of the sign.
-        lbltitle->setText(stratumStem(kind) + QStringLiteral(" ") + QString::number(g) +
+        lbltitle->setText(stratumTitleStem(kind) + QStringLiteral(" ") + QString::number(g) +
                           QStringLiteral(")"));
-    }
-}
-
-void frmOutVarStrat::fillLimits(long g) {
-    const auto& r = results();
-    const auto gi = static_cast<std::size_t>(g);
-    const auto k = static_cast<std::size_t>(shownValueKind_);
-    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(gi, k), kLimit));
-    txtupr80->setText(ui::pictured(r.UpperLimit80.get(gi, k), kLimit));
-    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(gi, k), kLimit));
-    txtupr90->setText(ui::pictured(r.UpperLimit90.get(gi, k), kLimit));
-    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(gi, k), kLimit));
-    txtupr95->setText(ui::pictured(r.UpperLimit95.get(gi, k), kLimit));
-    const double estimate = r.PointEstimate.get(gi, k);
-    const double amounts[3] = {r.PrecisionAmount80.get(gi, k), r.PrecisionAmount90.get(gi, k),
-                               r.PrecisionAmount95.get(gi, k)};
-    QLineEdit* amountBoxes[3] = {txt80amount, txt90amount, txt95amount};
-    QLineEdit* percentBoxes[3] = {txt80percent, txt90percent, txt95percent};
-    for (int l = 0; l < 3; ++l) {
-        amountBoxes[l]->setText(ui::pictured(amounts[l], kWholeZero));
-        // No division by a point estimate of zero or below: the box stays empty.
-        percentBoxes[l]->setText(estimate > 0.0 ? ui::pictured(amounts[l] / estimate, kPercent)
-                                                : QString());
     }
 }
 
@@ -329,7 +293,7 @@ void frmOutVarStrat::fillStratum(long h, Fill fill) {
         ui::pictured(static_cast<double>(N) * r.GroupStdErr.get(hi, k), kWholeZero));
     txtskew->setText(ui::pictured(r.GroupSkewness.get(hi, k), kStatistic));
     txtkurt->setText(ui::pictured(r.GroupKurtosis.get(hi, k), kStatistic));
-    fillLimits(h);
+    showLimits(r, hi, k, kLimit, kWholeZero);
 }
 
 void frmOutVarStrat::fillOverall(Fill fill) {
@@ -356,7 +320,7 @@ void frmOutVarStrat::fillOverall(Fill fill) {
         QStringLiteral("  "));
     txtestimate->setText(ui::pictured(r.PointEstimate.get(0, k), kWholeZero));
     txtstderrortot->setText(ui::pictured(r.GroupStdErr.get(0, k), kStatistic));
-    fillLimits(0);
+    showLimits(r, 0, k, kLimit, kWholeZero);
 }
 
 void frmOutVarStrat::Form_Activate() {
@@ -402,9 +366,7 @@ void frmOutVarStrat::resetForMainMenu() {
     ui::forms::get<frmInputFileStrat>().optDisk->setChecked(true);
     auto& computing = ui::forms::get<frmVarStrat>();
     computing.resetForMainMenu();
-    ui::forms::hide(computing);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing, *this);
 }
 
 void frmOutVarStrat::Command2_Click() {

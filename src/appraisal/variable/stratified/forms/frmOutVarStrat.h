@@ -15,7 +15,9 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarStrat : public ui::TolvaneForm, public ConfidenceLimitMembers {
+class frmOutVarStrat : public ui::TolvaneForm,
+                       public ConfidenceLimitMembers,
+                       public ResultPagingMembers {
     Q_OBJECT
 
 public:
@@ -23,8 +25,6 @@ public:
 
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
-
-    int shownValueKind() const { return shownValueKind_; }
 
     QLabel* Label1;
     QLineEdit* txtdate;
@@ -51,12 +51,7 @@ public:
     QLineEdit* txtt80;
     QLineEdit* txtt90;
     QLineEdit* txtt95;
-    QLabel* lblmore;
-    QPushButton* cmdmore;
     QGroupBox* Frame1;
-    QPushButton* cmdnextstratum;
-    QPushButton* cmdpreviousstratum;
-    QPushButton* cmdoverall;
     QPushButton* cmdHELP;
     QPushButton* Command1;
     QPushButton* Command4;
@@ -77,15 +72,11 @@ private:
     enum class Fill { Activation, Move, KindCycle };
     void fillStratum(long h, Fill fill);
     void fillOverall(Fill fill);
-    void fillLimits(long g);
     void setStatisticsVisible(bool visible);
     void setTitle(long g, Fill fill);
     void resetForMainMenu();
 
     long shownStratum_ = 1;
-    int shownValueKind_ = 1;
-    std::unique_ptr<ui::ResultNavigation> navigation_;
-    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -15,7 +15,6 @@
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -54,13 +53,7 @@ frmOutVarStrClus::frmOutVarStrClus() {
     setWindowTitle(QStringLiteral("Variable - Stratified Cluster Appraisal"));
     ui::resizeTwips(*this, 11400, 7520);
 
-    auto box = [this](const char* name, double left, double top, double width = 2160) {
-        return resultBox(*this, name, left, top, width);
-    };
-    auto label = [this](const char* name, const QString& caption, double left, double top,
-                        double width, double height = 285) {
-        return resultLabel(*this, name, caption, left, top, width, height);
-    };
+    const ResultPlacer place{*this};
 
     appraisal::forms::ResultsHeadingDesign headingDesign;
     headingDesign.title = QStringLiteral(
@@ -70,25 +63,25 @@ frmOutVarStrClus::frmOutVarStrClus() {
     txtdate = heading.txtdate;
     txttime = heading.txttime;
     txtauditname = heading.txtauditname;
-    label("Label16", QStringLiteral("Name of input file:"), 240, 1500, 2160);
-    txtFileName = box("txtFileName", 2520, 1500, 8520);
+    place.label("Label16", QStringLiteral("Name of input file:"), 240, 1500, 2160);
+    txtFileName = place.box("txtFileName", 2520, 1500, 8520);
     txtFileName->setAlignment(Qt::AlignLeft);
 
-    lbloverall = label("lbloverall", QStringLiteral("  Overall Results"), 1200, 1920, 2400);
+    lbloverall = place.label("lbloverall", QStringLiteral("  Overall Results"), 1200, 1920, 2400);
     ui::setBackColor(*lbloverall, QColor(255, 255, 192));
-    lblstratumID = label("lblstratumID", QStringLiteral("Stratum ID"), 240, 1920, 1200);
-    txtstratumID = box("txtstratumID", 1560, 1920, 3240);
+    lblstratumID = place.label("lblstratumID", QStringLiteral("Stratum ID"), 240, 1920, 1200);
+    txtstratumID = place.box("txtstratumID", 1560, 1920, 3240);
     txtstratumID->setAlignment(Qt::AlignLeft);
-    label("Label5", QStringLiteral("Clusters in Universe"), 240, 2250, 2400);
-    txtuniv = box("txtuniv", 2760, 2250);
-    label("Label6", QStringLiteral("Clusters in Sample"), 5400, 2250, 2400);
-    txtsample = box("txtsample", 8040, 2250);
-    lblstrtotal = label("lblstrtotal", QStringLiteral("Stratum Total"), 240, 2580, 2400);
-    txtstrtotal = box("txtstrtotal", 2760, 2580);
-    label("Label7", QStringLiteral("Items Reviewed"), 5400, 2580, 2400);
-    txtunits = box("txtunits", 8040, 2580);
-    label("Label8", QStringLiteral("Point Estimate"), 240, 2910, 2400);
-    txtestimate = box("txtestimate", 2760, 2910);
+    place.label("Label5", QStringLiteral("Clusters in Universe"), 240, 2250, 2400);
+    txtuniv = place.box("txtuniv", 2760, 2250);
+    place.label("Label6", QStringLiteral("Clusters in Sample"), 5400, 2250, 2400);
+    txtsample = place.box("txtsample", 8040, 2250);
+    lblstrtotal = place.label("lblstrtotal", QStringLiteral("Stratum Total"), 240, 2580, 2400);
+    txtstrtotal = place.box("txtstrtotal", 2760, 2580);
+    place.label("Label7", QStringLiteral("Items Reviewed"), 5400, 2580, 2400);
+    txtunits = place.box("txtunits", 8040, 2580);
+    place.label("Label8", QStringLiteral("Point Estimate"), 240, 2910, 2400);
+    txtestimate = place.box("txtestimate", 2760, 2910);
 
     cmdpreviousstratum = placeControl<QPushButton>(
         this, "cmdpreviousstratum", QStringLiteral("Previous Stratum"), 240, 3270, 2160, 375);
@@ -96,11 +89,11 @@ frmOutVarStrClus::frmOutVarStrClus() {
         this, "cmdnextstratum", QStringLiteral("Next Stratum"), 2520, 3270, 2160, 375);
     cmdoverall = placeControl<QPushButton>(this, "cmdoverall", QStringLiteral("OVERALL"), 4800,
                                            3270, 2160, 375);
-    lblstderror = label("lblstderror", QStringLiteral("Standard Error"), 5400, 2910, 2400);
-    txtstderror = box("txtstderror", 8040, 2910);
+    lblstderror = place.label("lblstderror", QStringLiteral("Standard Error"), 5400, 2910, 2400);
+    txtstderror = place.box("txtstderror", 8040, 2910);
 
     confidenceSection_.push_back(
-        label("Label9", QStringLiteral(" Confidence Intervals"), 240, 3720, 3600, 300));
+        place.label("Label9", QStringLiteral(" Confidence Intervals"), 240, 3720, 3600, 300));
     ConfidenceTableDesign table;
     table.columns = {2760, 5520, 8280};
     table.levelTop = 4020;
@@ -298,9 +291,7 @@ void frmOutVarStrClus::mainMenuReset() {
     if (ui::forms::get<frmInputFileStrClus>().optAccess->isChecked()) {
         ui::forms::get<datasources::forms::frmAccess>().clearChoices();
     }
-    ui::forms::hide(computing);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing, *this);
 }
 
 void frmOutVarStrClus::Command2_Click() {

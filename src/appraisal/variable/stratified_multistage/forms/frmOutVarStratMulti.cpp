@@ -11,7 +11,6 @@
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -37,13 +36,7 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     setWindowTitle(QStringLiteral("Summary for Stratified Multistage Variable Appraisal"));
     ui::resizeTwips(*this, 11400, 8880);
 
-    auto box = [this](const char* name, double left, double top, double width = 2160) {
-        return resultBox(*this, name, left, top, width);
-    };
-    auto label = [this](const char* name, const QString& caption, double left, double top,
-                        double width, double height = 285) {
-        return resultLabel(*this, name, caption, left, top, width, height);
-    };
+    const ResultPlacer place{*this};
 
     appraisal::forms::ResultsHeadingDesign headingDesign;
     headingDesign.title =
@@ -54,16 +47,16 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     txtdate = heading.txtdate;
     txttime = heading.txttime;
     txtauditname = heading.txtauditname;
-    Label16 = label("Label16", QStringLiteral(" Name of input file:"), 240, 1560, 2160);
-    txtFileName = box("txtFileName", 2520, 1560, 8520);
+    Label16 = place.label("Label16", QStringLiteral(" Name of input file:"), 240, 1560, 2160);
+    txtFileName = place.box("txtFileName", 2520, 1560, 8520);
     txtFileName->setAlignment(Qt::AlignLeft);
 
-    label("Label5", QStringLiteral("Point Estimate:"), 240, 2040, 2160);
-    txtptest = box("txtptest", 2520, 2040);
-    label("Label6", QStringLiteral("Standard Error:"), 5160, 2040, 2160);
-    txtse = box("txtse", 7440, 2040);
+    place.label("Label5", QStringLiteral("Point Estimate:"), 240, 2040, 2160);
+    txtptest = place.box("txtptest", 2520, 2040);
+    place.label("Label6", QStringLiteral("Standard Error:"), 5160, 2040, 2160);
+    txtse = place.box("txtse", 7440, 2040);
 
-    label("Label7", QStringLiteral(" Confidence Intervals"), 240, 2520, 3600, 300);
+    place.label("Label7", QStringLiteral(" Confidence Intervals"), 240, 2520, 3600, 300);
     ConfidenceTableDesign table;
     table.columns = {2760, 5520, 8280};
     table.levelTop = 2880;
@@ -77,8 +70,8 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     percent = boxes.percent;
     z = boxes.z;
 
-    label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400);
-    Label14 = label("Label14", QString(), kListLeft, kListTop - 300, 6000);
+    place.label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400);
+    Label14 = place.label("Label14", QString(), kListLeft, kListTop - 300, 6000);
     lstInput = appraisal::forms::createInputList(*this, kListLeft, kListTop, 3735, 2280);
 
     appraisal::forms::ResultsButtonsDesign buttonsDesign;
@@ -146,9 +139,7 @@ void frmOutVarStratMulti::mainMenuReset() {
     auto& computing = ui::forms::get<frmVarStratMulti>();
     computing.resetForMainMenu();
     lstInput->clear();
-    ui::forms::hide(computing);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing, *this);
 }
 
 void frmOutVarStratMulti::Command2_Click() {

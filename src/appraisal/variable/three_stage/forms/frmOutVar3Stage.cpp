@@ -13,7 +13,6 @@
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -543,9 +542,7 @@ void frmOutVar3Stage::resetForMainMenu() {
     if (ui::forms::get<frmInputFile3Stage>().optAccess->isChecked()) {
         ui::forms::get<frmAccess3Stage>().clearChoices();
     }
-    ui::forms::hide(computing);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing, *this);
 }
 
 void frmOutVar3Stage::Command2_Click() {

@@ -13,7 +13,6 @@
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -387,9 +386,7 @@ void frmOutVar2Stage::mainMenuReset() {
             ui::forms::get<datasources::forms::frmAccess>().clearChoices();
         }
     }
-    ui::forms::hide(computing());
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing(), *this);
 }
 
 void frmOutVar2Stage::Command2_Click() {

@@ -15,7 +15,9 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVar2Stage : public ui::TolvaneForm, public ConfidenceBoxMembers {
+class frmOutVar2Stage : public ui::TolvaneForm,
+                        public ConfidenceBoxMembers,
+                        public ResultPagingMembers {
     Q_OBJECT
 
 public:
@@ -23,8 +25,6 @@ public:
 
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
-
-    int shownValueKind() const { return shownValueKind_; }
 
     QLabel* Label1;
     QLineEdit* txtdate;
@@ -46,12 +46,7 @@ public:
     QLineEdit* txtstderror;
     QLabel* Label15;
     QLineEdit* txtestimate;
-    QPushButton* cmdpreviousstratum;
-    QPushButton* cmdnextstratum;
-    QPushButton* cmdoverall;
     QLabel* label12;
-    QLabel* lblmore;
-    QPushButton* cmdmore;
     QPushButton* cmdHELP;
     QPushButton* Command1;
     QPushButton* Command4;
@@ -79,10 +74,6 @@ private:
     void setIntervalBlockVisible(bool visible);
     void placeCommands(int top);
     void mainMenuReset();
-
-    int shownValueKind_ = 1;
-    std::unique_ptr<ui::ResultNavigation> navigation_;
-    std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
 } // namespace tolvane::appraisal::variable::forms

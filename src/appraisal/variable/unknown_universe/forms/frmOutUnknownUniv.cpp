@@ -11,7 +11,6 @@
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -36,13 +35,7 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
     setWindowTitle(QStringLiteral("Variable - Unknown Universe Size"));
     ui::resizeTwips(*this, 11400, 7800);
 
-    auto box = [this](const char* name, double left, double top, double width = 2160) {
-        return resultBox(*this, name, left, top, width);
-    };
-    auto label = [this](const char* name, const QString& caption, double left, double top,
-                        double width, double height = 285) {
-        return resultLabel(*this, name, caption, left, top, width, height);
-    };
+    const ResultPlacer place{*this};
 
     appraisal::forms::ResultsHeadingDesign headingDesign;
     headingDesign.dateLabel = "Label1";
@@ -56,34 +49,35 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
     txtauditname = heading.txtauditname;
 
     // The input block: two columns of figures as the input screen holds them.
-    ui::setBackColor(*label("Label5", QStringLiteral("  INPUT"), 240, 1680, 6000, 300),
+    ui::setBackColor(*place.label("Label5", QStringLiteral("  INPUT"), 240, 1680, 6000, 300),
                      kBlockGreen);
-    label("Label6", QStringLiteral("Sample to Estimate      Universe Size"), 2520, 2040, 1800, 480);
-    label("Label7", QStringLiteral("Sample for Variable         Estimation"), 4440, 2040, 1800,
-          480);
+    place.label("Label6", QStringLiteral("Sample to Estimate      Universe Size"), 2520, 2040, 1800,
+                480);
+    place.label("Label7", QStringLiteral("Sample for Variable         Estimation"), 4440, 2040,
+                1800, 480);
     const double inputRows[] = {2640, 3060, 3480, 3900};
-    label("Label8", QStringLiteral("Universe Size"), 240, inputRows[0], 2160);
-    label("Label9", QStringLiteral("Sample Size"), 240, inputRows[1], 2160);
-    label("Label10", QStringLiteral("Mean"), 240, inputRows[2], 2160);
-    label("Label11", QStringLiteral("Standard Deviation"), 240, inputRows[3], 2160);
-    txtpopuniv = box("txtpopuniv", 2520, inputRows[0], 1800);
-    txtpopsmpl = box("txtpopsmpl", 2520, inputRows[1], 1800);
-    txtpopmean = box("txtpopmean", 2520, inputRows[2], 1800);
-    txtpopstddev = box("txtpopstddev", 2520, inputRows[3], 1800);
-    txtvarsmpl = box("txtvarsmpl", 4440, inputRows[1], 1800);
-    txtvarmean = box("txtvarmean", 4440, inputRows[2], 1800);
-    txtvarstddev = box("txtvarstddev", 4440, inputRows[3], 1800);
+    place.label("Label8", QStringLiteral("Universe Size"), 240, inputRows[0], 2160);
+    place.label("Label9", QStringLiteral("Sample Size"), 240, inputRows[1], 2160);
+    place.label("Label10", QStringLiteral("Mean"), 240, inputRows[2], 2160);
+    place.label("Label11", QStringLiteral("Standard Deviation"), 240, inputRows[3], 2160);
+    txtpopuniv = place.box("txtpopuniv", 2520, inputRows[0], 1800);
+    txtpopsmpl = place.box("txtpopsmpl", 2520, inputRows[1], 1800);
+    txtpopmean = place.box("txtpopmean", 2520, inputRows[2], 1800);
+    txtpopstddev = place.box("txtpopstddev", 2520, inputRows[3], 1800);
+    txtvarsmpl = place.box("txtvarsmpl", 4440, inputRows[1], 1800);
+    txtvarmean = place.box("txtvarmean", 4440, inputRows[2], 1800);
+    txtvarstddev = place.box("txtvarstddev", 4440, inputRows[3], 1800);
 
     ui::setBackColor(
-        *label("Label12", QStringLiteral("               ESTIMATION"), 6600, 1680, 4440, 300),
+        *place.label("Label12", QStringLiteral("               ESTIMATION"), 6600, 1680, 4440, 300),
         kBlockGreen);
-    label("Label13", QStringLiteral("Point Estimate"), 6600, 2640, 2160);
-    txtestimate = box("txtestimate", 8880, 2640, 2160);
-    label("Label14", QStringLiteral("Standard Error"), 6600, 3060, 2160);
-    txtstderror = box("txtstderror", 8880, 3060, 2160);
+    place.label("Label13", QStringLiteral("Point Estimate"), 6600, 2640, 2160);
+    txtestimate = place.box("txtestimate", 8880, 2640, 2160);
+    place.label("Label14", QStringLiteral("Standard Error"), 6600, 3060, 2160);
+    txtstderror = place.box("txtstderror", 8880, 3060, 2160);
 
     ui::setBackColor(
-        *label("Label15", QStringLiteral(" CONFIDENCE INTERVALS"), 240, 4440, 10800, 300),
+        *place.label("Label15", QStringLiteral(" CONFIDENCE INTERVALS"), 240, 4440, 10800, 300),
         kIntervalBlue);
     ConfidenceTableDesign table;
     table.columns = {2760, 5520, 8280};
@@ -155,9 +149,7 @@ void frmOutUnknownUniv::Form_Activate() {
 
 void frmOutUnknownUniv::mainMenuReset() {
     ui::forms::get<frmUnknownUniv>().resetForMainMenu();
-    ui::forms::hide(ui::forms::get<frmUnknownUniv>());
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(ui::forms::get<frmUnknownUniv>(), *this);
 }
 
 void frmOutUnknownUniv::Command2_Click() {

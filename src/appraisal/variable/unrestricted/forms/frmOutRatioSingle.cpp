@@ -1,5 +1,6 @@
 #include "appraisal/variable/unrestricted/forms/frmOutRatioSingle.h"
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/unrestricted/forms/frmRatioSingle.h"
 #include "appraisal/variable/unrestricted/forms/unrestricted_results_layout.h"
 #include "platform/format/thousands_separator.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
-#include "shell/forms/show_main_menu.h"
 #include "stats/normal_limits.h"
 #include "stats/round_half_even.h"
 
@@ -213,9 +213,7 @@ void frmOutRatioSingle::cmdmore_Click() {
 }
 
 void frmOutRatioSingle::Command2_Click() {
-    ui::forms::hide(ui::forms::get<frmRatioSingle>());
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(ui::forms::get<frmRatioSingle>(), *this);
 }
 
 void frmOutRatioSingle::Command3_Click() {

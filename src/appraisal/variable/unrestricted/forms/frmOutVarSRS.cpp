@@ -17,7 +17,6 @@
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
@@ -170,25 +169,7 @@ void frmOutVarSRS::fillKindBoxes() {
     txtstderrortot->setText(ui::pictured(r.GroupStdErr.get(1, k) * universe, "###,###,###,##0"));
     txtskew->setText(ui::pictured(r.GroupSkewness.get(1, k), "###,###,##0.00"));
     txtkurt->setText(ui::pictured(r.GroupKurtosis.get(1, k), "###,###,##0.00"));
-    const char* limit = "###,###,###,###,###";
-    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(1, k), limit));
-    txtupr80->setText(ui::pictured(r.UpperLimit80.get(1, k), limit));
-    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(1, k), limit));
-    txtupr90->setText(ui::pictured(r.UpperLimit90.get(1, k), limit));
-    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(1, k), limit));
-    txtupr95->setText(ui::pictured(r.UpperLimit95.get(1, k), limit));
-    const double estimate = r.PointEstimate.get(1, k);
-    const std::pair<QLineEdit*, QLineEdit*> boxes[] = {
-        {txt80amount, txt80percent}, {txt90amount, txt90percent}, {txt95amount, txt95percent}};
-    const double amounts[] = {r.PrecisionAmount80.get(1, k), r.PrecisionAmount90.get(1, k),
-                              r.PrecisionAmount95.get(1, k)};
-    for (int level = 0; level < 3; ++level) {
-        boxes[level].first->setText(ui::pictured(amounts[level], "###,###,###,###"));
-        // The same quotient as the report's; empty for a point estimate of 0 or less.
-        const std::optional<double> percent = stats::PrecisionPercent(amounts[level], estimate);
-        boxes[level].second->setText(percent ? ui::pictured(*percent, "###,###,##0.00%")
-                                             : QString());
-    }
+    showLimits(r, 1, k, "###,###,###,###,###", "###,###,###,###");
 }
 
 void frmOutVarSRS::Form_Load() {
@@ -240,9 +221,7 @@ void frmOutVarSRS::mainMenuReset() {
     if (ui::forms::get<frmInputFile>().optAccess->isChecked()) {
         ui::forms::get<frmAccess>().clearChoices();
     }
-    ui::forms::hide(computing);
-    ui::forms::hide(*this);
-    shell::forms::ShowMainMenu();
+    returnToMainMenu(computing, *this);
 }
 
 void frmOutVarSRS::Command2_Click() {

@@ -2,6 +2,7 @@
 // kind at a time, in read-only boxes.
 #pragma once
 
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarSRS : public ui::TolvaneForm {
+class frmOutVarSRS : public ui::TolvaneForm, public ConfidenceLimitMembers {
     Q_OBJECT
 
 public:
@@ -26,8 +27,6 @@ public:
 
     QLineEdit *txtdate, *txttime, *txtauditname, *txtFileName, *txtuniv, *txtsample;
     QLineEdit *txtMean, *txtStdDev, *txtstderror, *txtskew, *txtkurt, *txtstderrortot, *txtestimate;
-    QLineEdit *txtlwr80, *txtlwr90, *txtlwr95, *txtupr80, *txtupr90, *txtupr95;
-    QLineEdit *txt80amount, *txt90amount, *txt95amount, *txt80percent, *txt90percent, *txt95percent;
     QLineEdit *txtt80, *txtt90, *txtt95;
     QLabel *lbltitle, *lblmore;
     QPushButton *cmdmore, *cmdHELP, *Command1, *Command4, *Command2;

@@ -5,6 +5,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/temporary_folder.h"
+#include "under_thirty_note.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,7 @@ std::string blanks(std::size_t n) {
     return std::string(n, ' ');
 }
 
-const ReportLines kNote = {
-    "",
-    "",
-    "NOTE (*): One or more sample sizes were under 30.  The generated",
-    "          sample sizes were the result of mathematical formulas and",
-    "          did not incorporate management decisions concerning the",
-    "          purpose of the sample or current organizational sampling",
-    "          policies.  You may need to increase the sample sizes in",
-    "          order to be in compliance with organizational objectives.",
-};
+const ReportLines& kNote = tolvane::samplesize::testing::kUnderThirtyNote;
 
 ReportLines heading(int blanksBeforeTime) {
     return {blanks(31) + "Windows TOLVANE", blanks(29) + "Statistical Software",

@@ -7,6 +7,7 @@
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/temporary_folder.h"
+#include "under_thirty_note.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,7 @@ const Lines kHeading = {
     blanks(31) + "Windows TOLVANE", blanks(29) + "Statistical Software",
     "Date: 7/4/2007" + blanks(12) + "Sample Size Determination" + blanks(17) + "Time: 9:05", ""};
 
-const Lines kUnderThirtyNote = {
-    "",
-    "",
-    "NOTE (*): One or more sample sizes were under 30.  The generated",
-    "          sample sizes were the result of mathematical formulas and",
-    "          did not incorporate management decisions concerning the",
-    "          purpose of the sample or current organizational sampling",
-    "          policies.  You may need to increase the sample sizes in",
-    "          order to be in compliance with organizational objectives.",
-};
+using tolvane::samplesize::testing::kUnderThirtyNote;
 
 class StratifiedRunTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -111,6 +112,13 @@ protected:
         EXPECT_FALSE(info().cmdOK->isVisible());
         answerNextFileDialog(fixture(universe));
         click(*info().cmdunivread);
+    }
+    // A data file of one kind (optExcel, optAccess) chosen on the file-information form; a
+    // dialog the choice opens is queued before.
+    void chooseDataFile(QRadioButton* Info::*kind, const QString& file) {
+        click(*(info().*kind));
+        answerNextFileDialog(fixture(file));
+        click(*info().Command1);
     }
     // "OK" on the file-information form, which stays until then, once both files are read.
     void confirmFiles() {

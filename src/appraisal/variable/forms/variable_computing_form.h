@@ -4,15 +4,15 @@
 // its buttons).  A form derives from it, builds its pieces in its own order with the create
 // functions below, and adds its own controls and its Main Menu and CONTINUE handlers:
 //
-//   frmVarStrat::frmVarStrat() : VariableComputingForm("frmVarStrat", "Variable - ...", 9840,
-//   7440) {
+//   frmVarX::frmVarX() : VariableComputingForm(name, title, 9840, 7440) {
 //       createAuditNameRow(6600, AuditNameKeys::Limited);
-//       ...
-//       createLeaveButtons(LeaveButtonsPlace::column(240, 4080, 840));
-//       createOutputTo({}, {2400, 4080, 4320, 2160});
-//       createContinueStep({7080, 4320, 2400, 1200}, {7320, 4680});
+//       ...                                                   // the form's own controls
+//       createLeaveButtons(LeaveButtonsPlace::column(240, 4200, 840));
+//       createOutputTo({}, {2400, 4200, 4320, 2160});
+//       createContinueStep({7080, 4440, 2400, 1200}, {7320, 4800});
 //       createOutputChoice();
 //   }
+//   void frmVarX::Command7_Click() { ... auto run = runX(...); showRunOutcome<frmOutVarX>(run); }
 #pragma once
 
 #include "platform/ui/form.h"

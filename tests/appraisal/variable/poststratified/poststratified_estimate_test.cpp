@@ -1,6 +1,7 @@
 // Expected figures: tests/appraisal/variable/poststratified/reference/poststratified_variance.py
 // (exact fractions for Cochran, Sampling Techniques, 3rd ed., 1977, equation 5A.9), and the
 // worked example of the poststratified estimator (3,600; SE 858.0210; 95 percent 1,681.6902).
+#include "appraisal/variable/poststratified/poststratified_cases.h"
 #include "appraisal/variable/poststratified/poststratified_estimate.h"
 
 #include <gtest/gtest.h>
@@ -18,24 +19,8 @@ using tolvane::appraisal::variable::PoststratifiedResults;
 using tolvane::datasources::GroupSizes;
 using tolvane::state::DataFormatCode;
 
-struct Stratum {
-    std::int64_t universe;
-    std::vector<std::pair<double, double>> items; // first and second value
-};
-
-PoststratifiedResults estimate(const std::vector<Stratum>& strata, DataFormatCode format) {
-    std::vector<GroupSample> samples;
-    std::vector<GroupSizes> sizes;
-    for (const auto& s : strata) {
-        GroupSample g;
-        for (const auto& [first, second] : s.items) {
-            addItem(g, format, first, second);
-        }
-        samples.push_back(g);
-        sizes.push_back({s.universe, g.itemCount});
-    }
-    return estimatePoststratified(samples, sizes, format);
-}
+using tolvane::appraisal::variable::testing::estimate;
+using tolvane::appraisal::variable::testing::Stratum;
 
 // Relative agreement to 12 digits with the 40-digit reference.
 void expectClose(double actual, double expected) {

@@ -1,5 +1,7 @@
 #include "appraisal/variable/poststratified/poststratified_report.h"
 
+#include "appraisal/variable/poststratified/poststratified_cases.h"
+
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
@@ -113,24 +115,8 @@ const std::vector<std::string> kWorkedExampleBody = {
     "",
 };
 
-struct Stratum {
-    std::int64_t universe;
-    std::vector<std::pair<double, double>> items;
-};
-
-PoststratifiedResults estimate(const std::vector<Stratum>& strata, DataFormatCode format) {
-    std::vector<GroupSample> samples;
-    std::vector<GroupSizes> sizes;
-    for (const auto& s : strata) {
-        GroupSample g;
-        for (const auto& [first, second] : s.items) {
-            addItem(g, format, first, second);
-        }
-        samples.push_back(g);
-        sizes.push_back({s.universe, g.itemCount});
-    }
-    return estimatePoststratified(samples, sizes, format);
-}
+using tolvane::appraisal::variable::testing::estimate;
+using tolvane::appraisal::variable::testing::Stratum;
 
 PoststratifiedResults workedExample() {
     return estimate({{100, {{10, 0}, {20, 0}}}, {300, {{5, 0}, {7, 0}, {9, 0}}}},

@@ -3,6 +3,7 @@
 #include "appraisal/variable/poststratified/poststratified_run.h"
 
 #include "state/program_state.h"
+#include "support/core/accepting_dialogs.h"
 #include "support/core/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +16,8 @@ using namespace tolvane::appraisal::variable;
 using tolvane::datasources::ColumnDataLayout;
 using tolvane::datasources::ExcelCellAddressLayout;
 using tolvane::state::DataFormatCode;
+using tolvane::test_support::AcceptingDialogs;
 using tolvane::test_support::fixturePath;
-
-// Answers the run's dialogs as a user who accepts everything would.
-class AcceptingDialogs : public StratifiedRunDialogs {
-public:
-    std::optional<ColumnDataLayout> askTextLayout() override { return textLayout; }
-    std::optional<ExcelCellAddressLayout> askExcelLayout() override { return excelLayout; }
-    void clearExcelAddresses() override { ++clearedAddresses; }
-    bool showDataSummary() override {
-        ++summaries;
-        return true;
-    }
-    ColumnDataLayout textLayout{2, 2, std::nullopt};
-    ExcelCellAddressLayout excelLayout{"Sizes", "B2", "C2", "Items", "B3", "D3"};
-    int clearedAddresses = 0;
-    int summaries = 0;
-};
 
 class PoststratifiedRun : public ::testing::Test {
 protected:
@@ -73,7 +59,8 @@ protected:
 
     static tolvane::state::ProgramState& state() { return tolvane::state::programState(); }
 
-    AcceptingDialogs dialogs;
+    AcceptingDialogs dialogs{{2, 2, std::nullopt},
+                             ExcelCellAddressLayout{"Sizes", "B2", "C2", "Items", "B3", "D3"}};
 };
 
 TEST_F(PoststratifiedRun, StoresTheWorkedExampleInTheResultsArrays) {
@@ -161,7 +148,7 @@ TEST_F(PoststratifiedRun, RefusesWorkbookCellsThatHoldNoItem) {
                            "with your specified data format.");
 
     request = threeStrata(SampleSourceKind::Workbook);
-    dialogs.excelLayout.universeCell = "A1"; // the heading "STRATUM"
+    dialogs.excelLayout->universeCell = "A1"; // the heading "STRATUM"
     run = runPoststratifiedAppraisal(request, dialogs, nullptr, state());
     ASSERT_FALSE(run);
     EXPECT_EQ(run.error(),

@@ -2,6 +2,7 @@
 
 #include "platform/database/database.h"
 #include "state/program_state.h"
+#include "support/core/accepting_dialogs.h"
 #include "support/core/file_contents.h"
 #include "support/core/temporary_folder.h"
 
@@ -11,27 +12,9 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using tolvane::state::DataFormatCode;
+using tolvane::test_support::AcceptingDialogs;
 using tolvane::test_support::TemporaryFolder;
 namespace database = tolvane::platform::database;
-
-// Answers the run's dialogs as a user who accepts everything would.
-class AcceptingDialogs : public StratifiedRunDialogs {
-public:
-    std::optional<tolvane::datasources::ColumnDataLayout> askTextLayout() override {
-        return tolvane::datasources::ColumnDataLayout{2, 2, std::nullopt};
-    }
-    std::optional<tolvane::datasources::ExcelCellAddressLayout> askExcelLayout() override {
-        return excelLayout;
-    }
-    void clearExcelAddresses() override { ++clearedAddresses; }
-    std::optional<tolvane::datasources::ExcelCellAddressLayout> excelLayout;
-    int clearedAddresses = 0;
-    bool showDataSummary() override {
-        ++summaries;
-        return true;
-    }
-    int summaries = 0;
-};
 
 class StratifiedRun : public ::testing::Test {
 protected:
@@ -50,7 +33,7 @@ protected:
     }
 
     TemporaryFolder folder;
-    AcceptingDialogs dialogs;
+    AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
 };
 
 TEST_F(StratifiedRun, RefusesAMissingDataFileAndClearsEarlierResults) {

@@ -3,6 +3,7 @@
 #include "appraisal/variable/two_stage/two_stage_run.h"
 
 #include "state/program_state.h"
+#include "support/core/accepting_dialogs.h"
 #include "support/core/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,8 @@ using namespace tolvane::appraisal::variable;
 using tolvane::datasources::ColumnDataLayout;
 using tolvane::datasources::ExcelCellAddressLayout;
 using tolvane::state::DataFormatCode;
+using tolvane::test_support::AcceptingDialogs;
 using tolvane::test_support::fixturePath;
-
-class AcceptingDialogs : public StratifiedRunDialogs {
-public:
-    std::optional<ColumnDataLayout> askTextLayout() override { return textLayout; }
-    std::optional<ExcelCellAddressLayout> askExcelLayout() override { return excelLayout; }
-    void clearExcelAddresses() override {}
-    bool showDataSummary() override {
-        ++summaries;
-        return true;
-    }
-    ColumnDataLayout textLayout{3, 2, 3};
-    ExcelCellAddressLayout excelLayout{"Units", "B2", "C2", "Items", "B3", "D3"};
-    int summaries = 0;
-};
 
 class TwoStageVariableRun : public ::testing::Test {
 protected:
@@ -61,7 +49,8 @@ protected:
         return run ? std::string("(accepted)") : run.error();
     }
 
-    AcceptingDialogs dialogs;
+    AcceptingDialogs dialogs{{3, 2, 3},
+                             ExcelCellAddressLayout{"Units", "B2", "C2", "Items", "B3", "D3"}};
 };
 
 // The same sample from a text file, a workbook and a database gives the same figures.

@@ -168,9 +168,7 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
 
 TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     startWith("3");
-    click(*info().optExcel);
-    answerNextFileDialog(fixture("poststratified/three_strata.xlsx"));
-    click(*info().Command1);
+    chooseDataFile(&frmInputFilePostStrat::optExcel, "poststratified/three_strata.xlsx");
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     click(*form.optexamaud);
@@ -218,11 +216,9 @@ TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
 
 TEST_F(PoststratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     startWith("3");
-    click(*info().optAccess);
-    answerNextFileDialog(fixture("poststratified/three_strata.sqlite"));
     answerSizesTables(
         {"Access Table and Field Names - Poststratified Variable Appraisal", "Sizes", "Items"});
-    click(*info().Command1);
+    chooseDataFile(&frmInputFilePostStrat::optAccess, "poststratified/three_strata.sqlite");
     auto& form = computing();
     EXPECT_TRUE(form.optexamaud->isChecked());
     EXPECT_EQ(state::programState().stratified.DataTableName, "Items");

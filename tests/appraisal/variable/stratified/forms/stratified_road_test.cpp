@@ -154,9 +154,7 @@ TEST_F(StratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
 
 TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     startWith("2");
-    click(*info().optExcel);
-    answerNextFileDialog(fixture("stratified/worked_example.xlsx"));
-    click(*info().Command1);
+    chooseDataFile(&frmInputFileStrat::optExcel, "stratified/worked_example.xlsx");
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     click(*form.optexamaud);
@@ -203,8 +201,6 @@ TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
 
 TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     startWith("2");
-    click(*info().optAccess);
-    answerNextFileDialog(fixture("stratified/worked_example.sqlite"));
     onNextModal("frmAccessStrat", [this](ui::TolvaneForm& f) {
         auto& picker = static_cast<frmAccessStrat&>(f);
         EXPECT_EQ(picker.windowTitle(),
@@ -231,7 +227,7 @@ TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
         dropField(*picker.List1, 1, *picker.Text1);
         click(*picker.cmdOK);
     });
-    click(*info().Command1);
+    chooseDataFile(&frmInputFileStrat::optAccess, "stratified/worked_example.sqlite");
     EXPECT_EQ(messageTexts(),
               (QStringList{"The field names are the same in the universe/sample sizes table.",
                            "Two of your field names are the same in the data table."}));

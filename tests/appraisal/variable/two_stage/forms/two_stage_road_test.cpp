@@ -246,9 +246,7 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
 
 TEST_F(TwoStageRoad, WorkbookOfExaminedValuesToThePrinter) {
     startWith("3", "8");
-    click(*info().optExcel);
-    answerNextFileDialog(fixture("two_stage/three_units.xlsx"));
-    click(*info().Command1);
+    chooseDataFile(&frmInputFile2Stage::optExcel, "two_stage/three_units.xlsx");
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     EXPECT_TRUE(form.Command7->isVisible());
@@ -291,11 +289,9 @@ TEST_F(TwoStageRoad, WorkbookOfExaminedValuesToThePrinter) {
 
 TEST_F(TwoStageRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     startWith("3", "8");
-    click(*info().optAccess);
-    answerNextFileDialog(fixture("two_stage/three_units.sqlite"));
     answerSizesTables(
         {"Access Table and Field Names - Two-Stage Unrestricted Appraisal", "Units", "Items"});
-    click(*info().Command1);
+    chooseDataFile(&frmInputFile2Stage::optAccess, "two_stage/three_units.sqlite");
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     EXPECT_TRUE(form.optexamaud->isChecked());

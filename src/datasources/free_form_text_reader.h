@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datasources/sample_record_source.h"
+#include "platform/files/text_file.h"
 
 #include <memory>
 #include <string>
@@ -17,14 +18,15 @@ public:
                                                             bool twoColumns);
     // The same over text already in memory (lines end in "\n" or "\r\n").
     FreeFormTextReader(std::string text, bool twoColumns);
+    FreeFormTextReader(const FreeFormTextReader&) = delete; // the cursor looks into the text
+    FreeFormTextReader& operator=(const FreeFormTextReader&) = delete;
 
     Result<bool> next(SampleRecord& record) override;
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
     std::string text_;
-    std::size_t offset_ = 0;
-    long lineNumber_ = 0;
+    platform::files::TextLineCursor lines_; // only "\n" ends a line
     bool twoColumns_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/files/text_file.h"
 
 #include <cmath>
 #include <limits>
@@ -260,19 +261,13 @@ Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording)
 
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n) {
     std::vector<RhcUnitRecord> units;
-    std::size_t pos = 0;
+    platform::files::TextLineCursor lines(text, platform::files::LineEnds::LineFeed);
     for (long i = 1; i <= n; ++i) {
-        if (pos >= text.size()) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line) {
             return Error{kPrimaryUnitFileShort};
         }
-        const std::size_t end = text.find('\n', pos);
-        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        std::string_view line = text.substr(pos, stop - pos);
-        pos = stop + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        auto unit = parseRhcUnitLine(line);
+        auto unit = parseRhcUnitLine(*line);
         if (!unit) {
             return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
                          std::to_string(i) + " " + unit.error()};

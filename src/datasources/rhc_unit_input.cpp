@@ -2,6 +2,7 @@
 
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/files/text_file.h"
 
 #include <cmath>
 #include <limits>
@@ -116,24 +117,13 @@ std::string rhcPaddedId(std::string id) {
 
 Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     std::vector<RhcUnit> units;
-    long k = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        start = next;
-        ++k;
+    platform::files::TextLineCursor lines(text, platform::files::LineEnds::LineFeed);
+    while (const std::optional<std::string_view> line = lines.next()) {
+        const auto k = static_cast<long>(lines.number());
         if (k > kRhcMaxUnits) {
             return Error{kRhcCannotReadInputFile};
         }
-        auto unit = unitOfLine(line, k);
+        auto unit = unitOfLine(*line, k);
         if (!unit) {
             return Error{unit.error()};
         }

@@ -3,6 +3,7 @@
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/files/text_file.h"
 
 #include <cmath>
 #include <filesystem>
@@ -15,29 +16,6 @@ namespace {
 
 constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
-
-// The next line of a text (without its "\n"), or nothing at its end.
-class LineCursor {
-public:
-    explicit LineCursor(std::string_view text) : text_(text) {}
-    std::optional<std::string_view> next() {
-        if (pos_ >= text_.size()) {
-            return std::nullopt;
-        }
-        const std::size_t end = text_.find('\n', pos_);
-        const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-        const std::string_view line = text_.substr(pos_, stop - pos_);
-        pos_ = stop + 1;
-        ++number_;
-        return line;
-    }
-    long number() const { return number_; }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    long number_ = 0;
-};
 
 std::string fileWords(const std::string& kind, const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
@@ -131,13 +109,13 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     ThreeStageUnits units;
     std::int64_t secondaryTotal = 0;
 
-    LineCursor primaryLines(primaryText);
+    platform::files::TextLineCursor primaryLines(primaryText, platform::files::LineEnds::LineFeed);
     for (long i = 1; i <= n; ++i) {
         const auto line = primaryLines.next();
         if (!line) {
             return Error{kPrimaryUnitFileEnd};
         }
-        const long k = primaryLines.number();
+        const auto k = static_cast<long>(primaryLines.number());
         const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
         const auto& fields = parsed.fieldsFromRight;
         std::optional<std::int64_t> sample;
@@ -165,7 +143,8 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
         }
     }
 
-    LineCursor secondaryLines(secondaryText);
+    platform::files::TextLineCursor secondaryLines(secondaryText,
+                                                   platform::files::LineEnds::LineFeed);
     for (const auto& pu : units.primary) {
         for (std::int64_t s = 0; s < pu.sample; ++s) {
             const auto line = secondaryLines.next();
@@ -175,7 +154,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
                              " lines, while the primary units sample " +
                              std::to_string(secondaryTotal) + " secondary units."};
             }
-            const long k = secondaryLines.number();
+            const auto k = static_cast<long>(secondaryLines.number());
             const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
             if (parsed.failure) {
                 return Error{lineMessage(secondaryFile, k, whyOf(*parsed.failure))};

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <variant>
 
 namespace tolvane::randomnumbers {
@@ -146,21 +147,14 @@ Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEn
 
 Result<std::vector<RhcSummaryEntry>> parseRhcSummaryText(std::string_view text, int count) {
     std::vector<RhcSummaryEntry> entries;
-    std::size_t start = 0;
+    platform::files::TextLineCursor lines(text, platform::files::LineEnds::LineFeed);
     for (int m = 1; m <= count; ++m) {
-        if (start >= text.size()) {
+        const std::optional<std::string_view> next = lines.next();
+        if (!next) {
             return Error{"The summary text file holds fewer than " + std::to_string(count) +
                          " lines."};
         }
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = *next;
         const std::string_view id = firstCharacters(line, kIdColumns);
         std::string_view rest = line.substr(id.size());
         double values[4] = {};

@@ -23,25 +23,13 @@ std::string inLine(const char* message, std::size_t line) {
     return std::string(message) + "  The error is in line " + std::to_string(line) + ".";
 }
 
-// The lines of a text, without their line ends; a byte-order mark at the start is dropped.
+// The lines of a text, without their line ends (only "\n" ends a line); a byte-order mark at
+// the start is dropped.
 std::vector<std::string_view> linesOf(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
+    return platform::files::textLines(text, platform::files::LineEnds::LineFeed);
 }
 
 bool isBlank(std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include "appraisal/attribute/data_file_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/files/text_file.h"
 
 #include <cmath>
 #include <limits>
@@ -84,16 +85,8 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
     std::int64_t thirdSample = 0;
     std::size_t expected = 0; // secondary-unit lines still announced by the current unit
     bool firstLine = true;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
+    for (const std::string_view line :
+         platform::files::textLines(text, platform::files::LineEnds::LineFeed)) {
         if (line.empty()) {
             return ThreeStageFileError{"Your data file contains one or more blank lines.", true};
         }

@@ -120,20 +120,32 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
     return std::get<std::string>(std::move(text));
 }
 
-std::vector<std::string_view> textLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
+std::optional<std::string_view> TextLineCursor::next() {
+    if (pos_ >= text_.size()) {
+        return std::nullopt;
     }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
+    const std::string_view rest = text_.substr(pos_);
+    const std::size_t end =
+        rest.find_first_of(ends_ == LineEnds::Any ? std::string_view("\r\n") : "\n");
+    std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+        pos_ = text_.size();
+    } else {
+        const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+        pos_ += end + (crlf ? 2 : 1);
+    }
+    if (ends_ == LineEnds::LineFeed && line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    ++number_;
+    return line;
+}
+
+std::vector<std::string_view> textLines(std::string_view text, LineEnds ends) {
+    std::vector<std::string_view> lines;
+    TextLineCursor cursor(text, ends);
+    while (const std::optional<std::string_view> line = cursor.next()) {
+        lines.push_back(*line);
     }
     return lines;
 }

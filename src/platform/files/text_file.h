@@ -6,6 +6,7 @@
 
 #include "platform/result.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,8 +30,33 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
 // The decoding alone, for text already in memory.
 std::string decodeText(std::string_view bytes);
 
-// The lines of a text, without their line ends: "\n", "\r\n" and a lone "\r" each end a line;
-// a line end at the very end of the text starts no further line.
-std::vector<std::string_view> textLines(std::string_view text);
+// Which characters end a line of a text.
+enum class LineEnds {
+    Any,      // "\n", "\r\n" and a lone "\r" each end a line
+    LineFeed, // only "\n" ends a line, with a "\r" right before it (or at the very end of the
+              // text); a lone "\r" elsewhere stays in its line
+};
+
+// The lines of a text one at a time, without their line ends; a line end at the very end of the
+// text starts no further line.  The cursor looks into `text`, which must outlive it.
+class TextLineCursor {
+public:
+    explicit TextLineCursor(std::string_view text, LineEnds ends = LineEnds::Any)
+        : text_(text), ends_(ends) {}
+
+    // The next line, or nothing after the last.
+    std::optional<std::string_view> next();
+    // How many lines were given so far: the number (from 1) of the line given last.
+    std::size_t number() const { return number_; }
+
+private:
+    std::string_view text_;
+    LineEnds ends_;
+    std::size_t pos_ = 0;
+    std::size_t number_ = 0;
+};
+
+// All the lines of a text, cut as the cursor cuts them.
+std::vector<std::string_view> textLines(std::string_view text, LineEnds ends = LineEnds::Any);
 
 } // namespace tolvane::platform::files

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace tolvane::platform::files {
 namespace {
@@ -76,6 +77,48 @@ TEST(ReadWholeText, GivesTheTextOrTheCallersMessageForAFileThatCannotBeOpened) {
                       "cannot open", "cannot read");
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_TRUE(read->starts_with("Caf\xC3\xA9 cr\xC3\xA8me")) << *read;
+}
+
+struct LinesCase {
+    const char* what;
+    std::string text;
+    LineEnds ends;
+    std::vector<std::string> lines;
+};
+
+TEST(TextLines, CutsAtTheLineEndsAskedFor) {
+    using enum LineEnds;
+    const LinesCase cases[] = {
+        {"empty text", "", Any, {}},
+        {"last line without a line end", "a\nb", Any, {"a", "b"}},
+        {"line end at the very end", "a\nb\n", Any, {"a", "b"}},
+        {"empty lines count", "\n\na\n\n", Any, {"", "", "a", ""}},
+        {"CRLF, lone CR and LF", "a\r\nb\rc\nd", Any, {"a", "b", "c", "d"}},
+        {"CR at the very end", "a\r", Any, {"a"}},
+        {"CR CR LF", "a\r\r\n", Any, {"a", ""}},
+        {"LF only: empty text", "", LineFeed, {}},
+        {"LF only: line end at the very end", "a\nb\n", LineFeed, {"a", "b"}},
+        {"LF only: empty lines count", "\n\r\na\n\n", LineFeed, {"", "", "a", ""}},
+        {"LF only: CRLF", "a\r\nb\r\n", LineFeed, {"a", "b"}},
+        {"LF only: a lone CR stays", "a\rb\nc\rd", LineFeed, {"a\rb", "c\rd"}},
+        {"LF only: CR at the very end", "a\nb\r", LineFeed, {"a", "b"}},
+        {"LF only: one CR goes with the LF", "a\r\r\n\r", LineFeed, {"a\r", ""}},
+    };
+    for (const LinesCase& c : cases) {
+        const std::vector<std::string_view> lines = textLines(c.text, c.ends);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.lines) << c.what;
+    }
+}
+
+TEST(TextLineCursor, NumbersTheLinesItGives) {
+    TextLineCursor cursor("a\n\nb\n", LineEnds::LineFeed);
+    EXPECT_EQ(cursor.number(), 0U);
+    EXPECT_EQ(cursor.next(), "a");
+    EXPECT_EQ(cursor.next(), "");
+    EXPECT_EQ(cursor.next(), "b");
+    EXPECT_EQ(cursor.number(), 3U);
+    EXPECT_EQ(cursor.next(), std::nullopt);
+    EXPECT_EQ(cursor.number(), 3U);
 }
 
 } // namespace

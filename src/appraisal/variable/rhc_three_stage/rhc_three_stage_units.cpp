@@ -1,6 +1,7 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 
 #include "datasources/rhc_primary_units.h"
+#include "platform/files/text_file.h"
 
 #include <array>
 #include <cmath>
@@ -72,9 +73,6 @@ datasources::RhcUnitRules lineRules(bool primary) {
 }
 
 Result<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t number) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
     auto record = datasources::parseRhcUnitLine(line, lineRules(primary));
     if (!record) {
         return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(number) + " " +
@@ -198,13 +196,8 @@ std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& r, long 
 }
 
 Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryCount) {
-    // The lines, without their line ends; a last line without one counts, an empty rest not.
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
+    const std::vector<std::string_view> lines =
+        platform::files::textLines(text, platform::files::LineEnds::LineFeed);
 
     RHCThreeStageDesign design;
     std::size_t secondaries = 0;

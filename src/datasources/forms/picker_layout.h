@@ -1,6 +1,7 @@
-// The layouts the data-source pickers share: a label placed from its design, the band of a
-// table (its table list, the button that reveals its fields, the field list, the labelled role
-// boxes and the instruction), and the one-table picker.
+// The layouts the data-source pickers share: a control or label placed from its design, the
+// band of a table (its table list, the button that reveals its fields, the field list, the
+// labelled role boxes and the instruction), the one-table picker and the six unit rows of the
+// RHC pickers.
 #pragma once
 
 #include "platform/ui/control_placement.h"

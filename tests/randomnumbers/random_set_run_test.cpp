@@ -3,12 +3,10 @@
 // user's files as they were.
 #include "randomnumbers/random_set_run.h"
 
-#include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
 #include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
-#include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>

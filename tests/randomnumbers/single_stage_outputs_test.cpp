@@ -2,11 +2,9 @@
 // workbook with openpyxl, the tables through the database layer.
 #include "randomnumbers/single_stage_run.h"
 
-#include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
-#include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>

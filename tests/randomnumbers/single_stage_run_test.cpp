@@ -1,9 +1,7 @@
 #include "randomnumbers/single_stage_run.h"
 
-#include "platform/basic/clock.h"
 #include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

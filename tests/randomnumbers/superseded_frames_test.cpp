@@ -5,14 +5,12 @@
 // the earlier layout (lines written by hand from their column rules).
 #include "randomnumbers/superseded/superseded_runs.h"
 
-#include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "randomnumbers/random_number_report.h"
 #include "support/core/file_contents.h"
 #include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
-#include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 // it out (lines written by hand from their column rules).
 #include "randomnumbers/superseded/superseded_runs.h"
 
-#include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "randomnumbers/random_number_report.h"
 #include "reports/report_run.h"
@@ -13,7 +12,6 @@
 #include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
-#include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>

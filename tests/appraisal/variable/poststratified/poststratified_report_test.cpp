@@ -2,11 +2,9 @@
 
 #include "appraisal/variable/poststratified/poststratified_cases.h"
 
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +16,10 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::GroupSizes;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 // The body of the worked example (complete output), laid out column by column by
 // tests/appraisal/variable/poststratified/reference/report_lines.py from its own figures.

@@ -1,7 +1,6 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_report.h"
 
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_cases.h"
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
@@ -16,8 +15,6 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using namespace tolvane::appraisal::variable::testing;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;

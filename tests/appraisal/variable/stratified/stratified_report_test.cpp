@@ -1,10 +1,8 @@
 #include "appraisal/variable/stratified/stratified_report.h"
 
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +13,10 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::GroupSizes;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 // The body of the worked example (complete output), laid out column by column by
 // tests/appraisal/variable/stratified/reference/report_lines.py from its own figures.

@@ -1,11 +1,9 @@
 #include "appraisal/variable/stratified_multistage/multistage_report.h"
 
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
 #include "support/core/report_lines.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +13,11 @@
 namespace {
 
 using namespace tolvane::appraisal::variable;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::blanks;
 using tolvane::test_support::field;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 MultistageAppraisal appraise(const std::vector<StratumPair>& pairs) {
     MultistageEntries entries;

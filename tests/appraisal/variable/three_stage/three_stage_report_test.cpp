@@ -1,10 +1,8 @@
 #include "appraisal/variable/three_stage/three_stage_report.h"
 
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +14,10 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::ThreeStageUnits;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 // The bodies of the worked example, laid out column by column by
 // tests/appraisal/variable/three_stage/reference/report_lines.py: both end with the stages, the

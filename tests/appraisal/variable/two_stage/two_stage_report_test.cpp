@@ -3,12 +3,10 @@
 // tests/appraisal/variable/two_stage/reference/two_stage_total.py, rounded to the pictures.
 #include "appraisal/variable/two_stage/two_stage_report.h"
 
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
 #include "support/core/report_lines.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +17,12 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::GroupSizes;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::blanks;
 using tolvane::test_support::ending;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 TwoStageResults threeUnits(std::int64_t M0) {
     const std::vector<std::pair<std::int64_t, std::vector<double>>> units = {

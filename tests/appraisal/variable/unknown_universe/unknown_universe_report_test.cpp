@@ -1,11 +1,9 @@
 #include "appraisal/variable/unknown_universe/unknown_universe_report.h"
 
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
 #include "support/core/report_lines.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +13,11 @@
 namespace {
 
 using namespace tolvane::appraisal::variable;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::blanks;
 using tolvane::test_support::field;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 // Three fields of 15 with five blanks between them (ending in columns 36, 56 and 76).
 std::string three(const std::string& a, const std::string& b, const std::string& c) {

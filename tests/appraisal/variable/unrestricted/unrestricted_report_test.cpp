@@ -1,11 +1,9 @@
 #include "appraisal/variable/unrestricted/unrestricted_report.h"
 
 #include "datasources/free_form_text_reader.h"
-#include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/report_fixture.h"
-#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +14,10 @@ namespace {
 
 using namespace tolvane::appraisal::variable;
 using tolvane::datasources::FreeFormTextReader;
-using tolvane::platform::LocalDateTime;
-using tolvane::platform::setFixedClock;
 using tolvane::reports::testing::CapturingPrinter;
 using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::readLines;
-using tolvane::test_support::TemporaryFolder;
 
 const std::string kFixture =
     std::string(TOLVANE_FIXTURES_DIR) + "/datasources/free_form/examined-audited-with-marker.txt";

@@ -73,14 +73,18 @@ ConfidenceBoxes createConfidenceTable(QWidget& parent, const ConfidenceTableDesi
 
 void ConfidenceLimitMembers::showLimits(const state::VariableResultsState& results,
                                         std::size_t group, std::size_t kind,
-                                        const char* limitPicture, const char* amountPicture) {
+                                        const char* limitPicture, const char* amountPicture,
+                                        const QString& limitPrefix) {
     const auto& r = results;
-    txtlwr80->setText(ui::pictured(r.LowerLimit80.get(group, kind), limitPicture));
-    txtupr80->setText(ui::pictured(r.UpperLimit80.get(group, kind), limitPicture));
-    txtlwr90->setText(ui::pictured(r.LowerLimit90.get(group, kind), limitPicture));
-    txtupr90->setText(ui::pictured(r.UpperLimit90.get(group, kind), limitPicture));
-    txtlwr95->setText(ui::pictured(r.LowerLimit95.get(group, kind), limitPicture));
-    txtupr95->setText(ui::pictured(r.UpperLimit95.get(group, kind), limitPicture));
+    const auto limit = [&](const state::GroupKindTable& table) {
+        return limitPrefix + ui::pictured(table.get(group, kind), limitPicture);
+    };
+    txtlwr80->setText(limit(r.LowerLimit80));
+    txtupr80->setText(limit(r.UpperLimit80));
+    txtlwr90->setText(limit(r.LowerLimit90));
+    txtupr90->setText(limit(r.UpperLimit90));
+    txtlwr95->setText(limit(r.LowerLimit95));
+    txtupr95->setText(limit(r.UpperLimit95));
     const double estimate = r.PointEstimate.get(group, kind);
     const double amounts[3] = {r.PrecisionAmount80.get(group, kind),
                                r.PrecisionAmount90.get(group, kind),
@@ -111,6 +115,30 @@ void ConfidenceBoxMembers::takeConfidenceBoxes(const ConfidenceBoxes& boxes) {
     txtz80 = boxes.z[0];
     txtz90 = boxes.z[1];
     txtz95 = boxes.z[2];
+}
+
+void PagedResultsForm::cmdnextstratum_Click() {
+    navigation_->next();
+}
+
+void PagedResultsForm::cmdpreviousstratum_Click() {
+    navigation_->previous();
+}
+
+void PagedResultsForm::cmdoverall_Click() {
+    navigation_->overall();
+}
+
+void PagedResultsForm::cmdmore_Click() {
+    kindCycle_->step();
+}
+
+void PagedResultsForm::connectPaging() {
+    connect(cmdnextstratum, &QPushButton::clicked, this, &PagedResultsForm::cmdnextstratum_Click);
+    connect(cmdpreviousstratum, &QPushButton::clicked, this,
+            &PagedResultsForm::cmdpreviousstratum_Click);
+    connect(cmdoverall, &QPushButton::clicked, this, &PagedResultsForm::cmdoverall_Click);
+    connect(cmdmore, &QPushButton::clicked, this, &PagedResultsForm::cmdmore_Click);
 }
 
 QString stratumTitleStem(int kind) {

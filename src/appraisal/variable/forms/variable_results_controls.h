@@ -5,6 +5,7 @@
 #pragma once
 
 #include "appraisal/forms/results_form_controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/result_navigation.h"
 #include "reports/forms/output_device_choice.h"
 #include "state/variable_results_state.h"
@@ -20,10 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-namespace tolvane::ui {
-class TolvaneForm;
-}
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -85,11 +82,12 @@ struct ConfidenceLimitMembers {
     QLineEdit* txt90percent = nullptr;
     QLineEdit* txt95percent = nullptr;
 
-    // Shows the limits and precision amounts of `group` and value `kind` from the results arrays
-    // in their pictures, and the precision percents ("###,###,##0.00%", the amount over the point
-    // estimate; empty for a point estimate of 0 or less).
+    // Shows the limits (after `limitPrefix`) and precision amounts of `group` and value `kind`
+    // from the results arrays in their pictures, and the precision percents ("###,###,##0.00%",
+    // the amount over the point estimate; empty for a point estimate of 0 or less).
     void showLimits(const state::VariableResultsState& results, std::size_t group, std::size_t kind,
-                    const char* limitPicture, const char* amountPicture);
+                    const char* limitPicture, const char* amountPicture,
+                    const QString& limitPrefix = {});
 };
 
 // The limit boxes and the z-value boxes of a form whose table createConfidenceTable builds.
@@ -102,9 +100,13 @@ struct ConfidenceBoxMembers : ConfidenceLimitMembers {
     void takeConfidenceBoxes(const ConfidenceBoxes& boxes);
 };
 
-// The page controls of the results forms that step through the groups (Next, Previous, OVERALL)
-// and the value kinds ("Additional Summary Info"), and the page they show.
-struct ResultPagingMembers {
+// A results form that steps through the groups (Next, Previous, OVERALL) and the value kinds
+// ("Additional Summary Info"): its page controls, the page it shows and their handlers.  The
+// form creates the controls and the navigation and kind cycle, then calls connectPaging.
+class PagedResultsForm : public ui::TolvaneForm {
+    Q_OBJECT
+
+public:
     QLabel* lblmore = nullptr;
     QPushButton* cmdmore = nullptr;
     QPushButton* cmdnextstratum = nullptr;
@@ -113,7 +115,16 @@ struct ResultPagingMembers {
 
     int shownValueKind() const { return shownValueKind_; }
 
+public slots:
+    virtual void cmdnextstratum_Click();
+    virtual void cmdpreviousstratum_Click();
+    void cmdoverall_Click();
+    void cmdmore_Click();
+
 protected:
+    // Connects the four page buttons to their handlers.
+    void connectPaging();
+
     int shownValueKind_ = 1;
     std::unique_ptr<ui::ResultNavigation> navigation_;
     std::unique_ptr<ui::ValueKindCycle> kindCycle_;

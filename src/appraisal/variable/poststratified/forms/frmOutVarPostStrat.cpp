@@ -32,7 +32,6 @@ namespace {
 constexpr const char* kStatistic = "###,###,##0.00";
 constexpr const char* kEstimate = "###,###,###,##0";
 constexpr const char* kLimit = "###,###,###,###,###";
-constexpr const char* kPercent = "###,###,##0.00%";
 
 // The overall titles: those "OVERALL" writes, and those of the kind cycle.
 QString overallTitle(int kind, bool byCycle) {
@@ -190,11 +189,7 @@ frmOutVarPostStrat::frmOutVarPostStrat() {
         fillFileName();
     });
 
-    connect(cmdnextstratum, &QPushButton::clicked, this, &frmOutVarPostStrat::cmdnextstratum_Click);
-    connect(cmdpreviousstratum, &QPushButton::clicked, this,
-            &frmOutVarPostStrat::cmdpreviousstratum_Click);
-    connect(cmdoverall, &QPushButton::clicked, this, &frmOutVarPostStrat::cmdoverall_Click);
-    connect(cmdmore, &QPushButton::clicked, this, &frmOutVarPostStrat::cmdmore_Click);
+    connectPaging();
     connect(Command1, &QPushButton::clicked, this, &frmOutVarPostStrat::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOutVarPostStrat::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVarPostStrat::Command4_Click);
@@ -290,21 +285,13 @@ void frmOutVarPostStrat::Form_Activate() {
 }
 
 void frmOutVarPostStrat::cmdnextstratum_Click() {
-    navigation_->next();
+    PagedResultsForm::cmdnextstratum_Click();
     fillFileName(); // also at the last stratum, where the page stays
 }
 
 void frmOutVarPostStrat::cmdpreviousstratum_Click() {
-    navigation_->previous();
+    PagedResultsForm::cmdpreviousstratum_Click();
     fillFileName();
-}
-
-void frmOutVarPostStrat::cmdoverall_Click() {
-    navigation_->overall();
-}
-
-void frmOutVarPostStrat::cmdmore_Click() {
-    kindCycle_->step();
 }
 
 void frmOutVarPostStrat::mainMenuReset() {

@@ -15,9 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarPostStrat : public ui::TolvaneForm,
-                           public ConfidenceLimitMembers,
-                           public ResultPagingMembers {
+class frmOutVarPostStrat : public PagedResultsForm, public ConfidenceLimitMembers {
     Q_OBJECT
 
 public:
@@ -52,10 +50,8 @@ public:
     QPushButton* Command2;
 
 public slots:
-    void cmdnextstratum_Click();
-    void cmdpreviousstratum_Click();
-    void cmdoverall_Click();
-    void cmdmore_Click();
+    void cmdnextstratum_Click() override;
+    void cmdpreviousstratum_Click() override;
     void Command1_Click();
     void Command2_Click();
     void Command4_Click();

@@ -36,7 +36,6 @@ namespace {
 
 constexpr const char* kWhole = "###,###,###,##0";
 constexpr const char* kAmount = "###,###,###,###";
-constexpr const char* kPercent = "###,###,##0.00%";
 const QString kTwoBlanks = QStringLiteral("  ");
 
 // The window's frame and title bar, which the form heights of the design include.
@@ -230,11 +229,7 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
         }
     });
 
-    connect(cmdnextstratum, &QPushButton::clicked, this, &frmOutVarRHC2Stage::cmdnextstratum_Click);
-    connect(cmdpreviousstratum, &QPushButton::clicked, this,
-            &frmOutVarRHC2Stage::cmdpreviousstratum_Click);
-    connect(cmdoverall, &QPushButton::clicked, this, &frmOutVarRHC2Stage::cmdoverall_Click);
-    connect(cmdmore, &QPushButton::clicked, this, &frmOutVarRHC2Stage::cmdmore_Click);
+    connectPaging();
     connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarRHC2Stage::cmdHELP_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOutVarRHC2Stage::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVarRHC2Stage::Command4_Click);
@@ -382,24 +377,7 @@ void frmOutVarRHC2Stage::fillOverall() {
     // The standard error is formatted as the number it is, whatever its size.
     txtstderror->setText(kTwoBlanks + ui::pictured(v.GroupStdErr.get(0, k), kWhole));
     txtvar->setText(varianceText(state.rhc.RHCTotalVariance.get(0, k)));
-    const std::array<QLineEdit*, 3> lower{txtlwr80, txtlwr90, txtlwr95};
-    const std::array<QLineEdit*, 3> upper{txtupr80, txtupr90, txtupr95};
-    const std::array<QLineEdit*, 3> amounts{txt80amount, txt90amount, txt95amount};
-    const std::array<QLineEdit*, 3> percents{txt80percent, txt90percent, txt95percent};
-    const std::array<const state::GroupKindTable*, 3> lowers{&v.LowerLimit80, &v.LowerLimit90,
-                                                             &v.LowerLimit95};
-    const std::array<const state::GroupKindTable*, 3> uppers{&v.UpperLimit80, &v.UpperLimit90,
-                                                             &v.UpperLimit95};
-    const std::array<const state::GroupKindTable*, 3> precisions{
-        &v.PrecisionAmount80, &v.PrecisionAmount90, &v.PrecisionAmount95};
-    for (std::size_t l = 0; l < 3; ++l) {
-        lower[l]->setText(kTwoBlanks + ui::pictured(lowers[l]->get(0, k), kWhole));
-        upper[l]->setText(kTwoBlanks + ui::pictured(uppers[l]->get(0, k), kWhole));
-        const double amount = precisions[l]->get(0, k);
-        amounts[l]->setText(ui::pictured(amount, kAmount));
-        percents[l]->setText(estimate > 0.0 ? ui::pictured(amount / estimate, kPercent)
-                                            : QString());
-    }
+    showLimits(v, 0, k, kWhole, kAmount, kTwoBlanks);
 }
 
 void frmOutVarRHC2Stage::Form_Activate() {
@@ -411,22 +389,6 @@ void frmOutVarRHC2Stage::Form_Activate() {
     if (info.optDisk->isChecked() || info.optExcel->isChecked() || info.optAccess->isChecked()) {
         txtFileName->setText(info.CommonDialog1->FileName);
     }
-}
-
-void frmOutVarRHC2Stage::cmdnextstratum_Click() {
-    navigation_->next();
-}
-
-void frmOutVarRHC2Stage::cmdpreviousstratum_Click() {
-    navigation_->previous();
-}
-
-void frmOutVarRHC2Stage::cmdoverall_Click() {
-    navigation_->overall();
-}
-
-void frmOutVarRHC2Stage::cmdmore_Click() {
-    kindCycle_->step();
 }
 
 void frmOutVarRHC2Stage::cmdHELP_Click() {

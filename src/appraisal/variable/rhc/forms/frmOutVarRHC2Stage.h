@@ -19,9 +19,7 @@ class ValueKindCycle;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarRHC2Stage : public ui::TolvaneForm,
-                           public ConfidenceBoxMembers,
-                           public ResultPagingMembers {
+class frmOutVarRHC2Stage : public PagedResultsForm, public ConfidenceBoxMembers {
     Q_OBJECT
 
 public:
@@ -69,10 +67,6 @@ public:
     QPushButton* Command2;
 
 public slots:
-    void cmdnextstratum_Click();
-    void cmdpreviousstratum_Click();
-    void cmdoverall_Click();
-    void cmdmore_Click();
     void cmdHELP_Click();
     void Command1_Click();
     void Command4_Click();

@@ -33,7 +33,6 @@ namespace {
 constexpr const char* kStatistic = "###,###,##0.00";
 constexpr const char* kWholeZero = "###,###,###,##0";
 constexpr const char* kLimit = "###,###,###,###,###";
-constexpr const char* kPercent = "###,###,##0.00%";
 constexpr const char* kFactor = "#.000000000000";
 constexpr const char* kFactorShort = "#.############";
 
@@ -202,11 +201,7 @@ frmOutVarStrat::frmOutVarStrat() {
         }
     });
 
-    connect(cmdnextstratum, &QPushButton::clicked, this, &frmOutVarStrat::cmdnextstratum_Click);
-    connect(cmdpreviousstratum, &QPushButton::clicked, this,
-            &frmOutVarStrat::cmdpreviousstratum_Click);
-    connect(cmdoverall, &QPushButton::clicked, this, &frmOutVarStrat::cmdoverall_Click);
-    connect(cmdmore, &QPushButton::clicked, this, &frmOutVarStrat::cmdmore_Click);
+    connectPaging();
     connect(Command1, &QPushButton::clicked, this, &frmOutVarStrat::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOutVarStrat::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVarStrat::Command4_Click);
@@ -337,22 +332,6 @@ void frmOutVarStrat::Form_Activate() {
     if (info.optDisk->isChecked() || info.optExcel->isChecked() || info.optAccess->isChecked()) {
         txtFileName->setText(info.CommonDialog1->FileName);
     }
-}
-
-void frmOutVarStrat::cmdnextstratum_Click() {
-    navigation_->next();
-}
-
-void frmOutVarStrat::cmdpreviousstratum_Click() {
-    navigation_->previous();
-}
-
-void frmOutVarStrat::cmdoverall_Click() {
-    navigation_->overall();
-}
-
-void frmOutVarStrat::cmdmore_Click() {
-    kindCycle_->step();
 }
 
 void frmOutVarStrat::resetForMainMenu() {

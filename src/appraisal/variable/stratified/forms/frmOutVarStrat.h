@@ -15,9 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarStrat : public ui::TolvaneForm,
-                       public ConfidenceLimitMembers,
-                       public ResultPagingMembers {
+class frmOutVarStrat : public PagedResultsForm, public ConfidenceLimitMembers {
     Q_OBJECT
 
 public:
@@ -58,10 +56,6 @@ public:
     QPushButton* Command2;
 
 public slots:
-    void cmdnextstratum_Click();
-    void cmdpreviousstratum_Click();
-    void cmdoverall_Click();
-    void cmdmore_Click();
     void Command1_Click();
     void Command2_Click();
     void Command4_Click();

@@ -407,24 +407,7 @@ void frmOutVar3Stage::drawOverall() {
     const double estimate = v.PointEstimate.get(0, k);
     txtstderror->setText(wholeWithBlanks(v.GroupStdErr.get(0, k)));
     txtestimate->setText(wholeWithBlanks(estimate));
-    const state::GroupKindTable* lower[3] = {&v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95};
-    const state::GroupKindTable* upper[3] = {&v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95};
-    const state::GroupKindTable* amount[3] = {&v.PrecisionAmount80, &v.PrecisionAmount90,
-                                              &v.PrecisionAmount95};
-    QLineEdit* lowerBoxes[3] = {txtlwr80, txtlwr90, txtlwr95};
-    QLineEdit* upperBoxes[3] = {txtupr80, txtupr90, txtupr95};
-    QLineEdit* amountBoxes[3] = {txt80amount, txt90amount, txt95amount};
-    QLineEdit* percentBoxes[3] = {txt80percent, txt90percent, txt95percent};
-    for (std::size_t l = 0; l < 3; ++l) {
-        lowerBoxes[l]->setText(pic(lower[l]->get(0, k), kWhole));
-        upperBoxes[l]->setText(pic(upper[l]->get(0, k), kWhole));
-    }
-    for (std::size_t l = 0; l < 3; ++l) {
-        const double precision = amount[l]->get(0, k);
-        amountBoxes[l]->setText(pic(precision, "###,###,###,###"));
-        const auto percent = stats::PrecisionPercent(precision, estimate);
-        percentBoxes[l]->setText(percent ? pic(*percent, "###,###,##0.00%") : QString());
-    }
+    showLimits(v, 0, k, kWhole, "###,###,###,###");
     showStage();
 }
 

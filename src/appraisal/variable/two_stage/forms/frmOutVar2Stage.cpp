@@ -186,11 +186,7 @@ frmOutVar2Stage::frmOutVar2Stage() {
         }
     });
 
-    connect(cmdnextstratum, &QPushButton::clicked, this, &frmOutVar2Stage::cmdnextstratum_Click);
-    connect(cmdpreviousstratum, &QPushButton::clicked, this,
-            &frmOutVar2Stage::cmdpreviousstratum_Click);
-    connect(cmdoverall, &QPushButton::clicked, this, &frmOutVar2Stage::cmdoverall_Click);
-    connect(cmdmore, &QPushButton::clicked, this, &frmOutVar2Stage::cmdmore_Click);
+    connectPaging();
     connect(Command1, &QPushButton::clicked, this, &frmOutVar2Stage::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOutVar2Stage::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVar2Stage::Command4_Click);
@@ -332,22 +328,7 @@ void frmOutVar2Stage::drawOverall(Fill fill) {
     const double estimate = v.PointEstimate.get(0, k);
     const QString estimateText = pic(estimate, kWhole);
     txtestimate->setText(fill == Fill::KindCycle ? withBlanks(estimateText) : estimateText);
-    const state::GroupKindTable* lower[3] = {&v.LowerLimit80, &v.LowerLimit90, &v.LowerLimit95};
-    const state::GroupKindTable* upper[3] = {&v.UpperLimit80, &v.UpperLimit90, &v.UpperLimit95};
-    const state::GroupKindTable* amount[3] = {&v.PrecisionAmount80, &v.PrecisionAmount90,
-                                              &v.PrecisionAmount95};
-    QLineEdit* lowerBoxes[3] = {txtlwr80, txtlwr90, txtlwr95};
-    QLineEdit* upperBoxes[3] = {txtupr80, txtupr90, txtupr95};
-    QLineEdit* amountBoxes[3] = {txt80amount, txt90amount, txt95amount};
-    QLineEdit* percentBoxes[3] = {txt80percent, txt90percent, txt95percent};
-    for (std::size_t l = 0; l < 3; ++l) {
-        lowerBoxes[l]->setText(pic(lower[l]->get(0, k), kWhole));
-        upperBoxes[l]->setText(pic(upper[l]->get(0, k), kWhole));
-        const double precision = amount[l]->get(0, k);
-        amountBoxes[l]->setText(pic(precision, "###,###,###,###"));
-        const auto percent = stats::PrecisionPercent(precision, estimate);
-        percentBoxes[l]->setText(percent ? pic(*percent, "###,###,##0.00%") : QString());
-    }
+    showLimits(v, 0, k, kWhole, "###,###,###,###");
 }
 
 void frmOutVar2Stage::Form_Activate() {
@@ -361,22 +342,6 @@ void frmOutVar2Stage::Form_Activate() {
             txtFileName->setText(form->CommonDialog1->FileName);
         }
     }
-}
-
-void frmOutVar2Stage::cmdnextstratum_Click() {
-    navigation_->next();
-}
-
-void frmOutVar2Stage::cmdpreviousstratum_Click() {
-    navigation_->previous();
-}
-
-void frmOutVar2Stage::cmdoverall_Click() {
-    navigation_->overall();
-}
-
-void frmOutVar2Stage::cmdmore_Click() {
-    kindCycle_->step();
 }
 
 void frmOutVar2Stage::mainMenuReset() {

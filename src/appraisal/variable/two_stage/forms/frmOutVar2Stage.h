@@ -15,9 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVar2Stage : public ui::TolvaneForm,
-                        public ConfidenceBoxMembers,
-                        public ResultPagingMembers {
+class frmOutVar2Stage : public PagedResultsForm, public ConfidenceBoxMembers {
     Q_OBJECT
 
 public:
@@ -53,10 +51,6 @@ public:
     QPushButton* Command2;
 
 public slots:
-    void cmdnextstratum_Click();
-    void cmdpreviousstratum_Click();
-    void cmdoverall_Click();
-    void cmdmore_Click();
     void Command1_Click();
     void Command2_Click();
     void Command4_Click();

@@ -7,6 +7,7 @@
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
@@ -25,6 +26,8 @@ using tolvane::test_support::ending;
 using tolvane::test_support::readLines;
 using tolvane::test_support::tableRows;
 
+using tolvane::test_support::withTypedSeed;
+
 namespace {
 class FramesRunTest : public tolvane::test_support::RandomRunFixture {
 protected:
@@ -33,15 +36,11 @@ protected:
     // reference_frames.py 345 5 3 1-100 201-250 5-5, to the text and flat files.
     FramesInputs singleStage() const {
         FramesInputs inputs;
-        inputs.auditName = "TEST AUDIT";
+        withTypedSeed(inputs, "345");
         inputs.sequential = "5";
         inputs.spares = "3";
         inputs.frames = {{1, 100}, {201, 250}, {5, 5}};
-        inputs.seedTyped = true;
-        inputs.seedText = "345";
-        inputs.textFile = inputs.flatFile = true;
-        inputs.textFileName = path("frames.txt");
-        inputs.flatFileName = path("frames");
+        toTextAndFlat(inputs, "frames");
         return inputs;
     }
 

@@ -6,8 +6,8 @@
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
-#include "support/core/set_requests.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
@@ -25,7 +25,6 @@ using tolvane::test_support::writeWholeFile;
 
 using tolvane::test_support::setsRequest;
 using tolvane::test_support::tableRows;
-using tolvane::test_support::toEveryFile;
 
 namespace {
 class RandomSetRunTest : public tolvane::test_support::RandomRunFixture {
@@ -35,8 +34,7 @@ protected:
     // reference_sets.py 12345 5 3 1 20 1 30, to every file.
     RandomSetInputs setsOfTwo() const {
         RandomSetInputs inputs = setsRequest({{"1", "20"}, {"1", "30"}}, "5", "3", "12345");
-        toEveryFile(inputs, "sets", "audit.sqlite",
-                    [this](const std::string& name) { return path(name); });
+        toEveryFile(inputs, "sets", "audit.sqlite");
         return inputs;
     }
 

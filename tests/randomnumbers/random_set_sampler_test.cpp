@@ -6,7 +6,7 @@
 #include "randomnumbers/seed_value.h"
 #include "randomnumbers/single_stage_draw.h"
 
-#include "support/core/set_requests.h"
+#include "support/core/random_requests.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

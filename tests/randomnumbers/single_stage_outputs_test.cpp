@@ -4,6 +4,7 @@
 
 #include "platform/basic/clock.h"
 #include "platform/database/database.h"
+#include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
@@ -21,6 +22,8 @@ namespace db = tolvane::platform::database;
 
 using tolvane::test_support::tableRows;
 
+using tolvane::test_support::withTypedSeed;
+
 namespace {
 class SingleStageOutputsTest : public tolvane::test_support::RandomRunFixture {
 protected:
@@ -29,10 +32,8 @@ protected:
     // The reference run (reference_draw.py 12345 1 1000 10 5) to the workbook and the tables.
     SingleStageInputs referenceInputs() const {
         SingleStageInputs inputs;
-        inputs.auditName = "TEST AUDIT";
+        withTypedSeed(inputs, "12345");
         inputs.boxes = {"1", "1,000", "10", "5"};
-        inputs.seedTyped = true;
-        inputs.seedText = "12345";
         inputs.excelFile = true;
         inputs.accessFile = true;
         inputs.workbookFileName = path("run7.xlsx");

@@ -1,6 +1,7 @@
 #include "randomnumbers/single_stage_run.h"
 
 #include "platform/basic/clock.h"
+#include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/temporary_folder.h"
 
@@ -12,6 +13,8 @@
 
 using namespace tolvane::randomnumbers;
 namespace fs = std::filesystem;
+
+using tolvane::test_support::withTypedSeed;
 
 namespace {
 class SingleStageRunTest : public tolvane::test_support::RandomRunFixture {
@@ -39,14 +42,9 @@ protected:
     // The reference run: reference_draw.py 12345 1 1000 10 5, to the text and flat files.
     SingleStageInputs referenceInputs() const {
         SingleStageInputs inputs;
-        inputs.auditName = "TEST AUDIT";
+        withTypedSeed(inputs, "12345");
         inputs.boxes = {"1", "1,000", "10", "5"};
-        inputs.seedTyped = true;
-        inputs.seedText = "12345";
-        inputs.textFile = true;
-        inputs.flatFile = true;
-        inputs.textFileName = path("run7.txt");
-        inputs.flatFileName = path("run7");
+        toTextAndFlat(inputs, "run7");
         return inputs;
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/database/database.h"
 #include "randomnumbers/random_number_report.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
 #include "support/core/temporary_folder.h"
@@ -27,6 +28,8 @@ using tolvane::test_support::readLines;
 using tolvane::test_support::tableRows;
 namespace db = tolvane::platform::database;
 
+using tolvane::test_support::withTypedSeed;
+
 namespace {
 // Frames 101..150, 7..9 and 1..100: cumulative sizes 50, 53 and 153.
 const std::vector<FrameRanges> itemFrames = {{101, 150, 0, 0}, {7, 9, 0, 0}, {1, 100, 0, 0}};
@@ -39,18 +42,14 @@ protected:
 
     FramesInputs inputsOf(bool twoNumbers) const {
         FramesInputs inputs;
-        inputs.auditName = "TEST AUDIT";
+        withTypedSeed(inputs, "2007.123");
         inputs.sequential = "4";
         inputs.spares = "2";
         inputs.frames = twoNumbers ? subFrames : itemFrames;
         inputs.rule = twoNumbers ? FrameItemRule::SubFrames : FrameItemRule::ItemFromHigh;
         inputs.seedRule = twoNumbers ? SeedRule::RoundedToTwoDecimals : SeedRule::FullPrecision;
         inputs.variant = supersededFramesVariant(twoNumbers);
-        inputs.seedTyped = true;
-        inputs.seedText = "2007.123";
-        inputs.textFile = inputs.flatFile = true;
-        inputs.textFileName = path("frames.txt");
-        inputs.flatFileName = path("frames");
+        toTextAndFlat(inputs, "frames");
         return inputs;
     }
 };

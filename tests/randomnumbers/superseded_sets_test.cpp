@@ -10,9 +10,9 @@
 #include "randomnumbers/random_number_report.h"
 #include "reports/report_run.h"
 #include "support/core/file_contents.h"
+#include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/report_lines.h"
-#include "support/core/set_requests.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/written_outputs.h"
 
@@ -30,7 +30,6 @@ using tolvane::test_support::rangesOf;
 using tolvane::test_support::readLines;
 using tolvane::test_support::setsRequest;
 using tolvane::test_support::tableRows;
-using tolvane::test_support::toEveryFile;
 
 namespace {
 class SupersededSetsTest : public tolvane::test_support::RandomRunFixture {
@@ -42,8 +41,7 @@ protected:
         RandomSetInputs inputs = setsRequest({{"1", "20"}, {"1", "30"}}, "5", "3", "12345.678");
         inputs.seedRule = SeedRule::FullPrecision;
         inputs.variant = supersededSetVariant(2);
-        toEveryFile(inputs, "old", "old.sqlite",
-                    [this](const std::string& name) { return path(name); });
+        toEveryFile(inputs, "old", "old.sqlite");
         return inputs;
     }
 };

@@ -45,6 +45,22 @@ protected:
         return test_support::dumpWorkbook(workbook, folder_);
     }
 
+    // The text report `stem`.txt and the flat file `stem` chosen.
+    void toTextAndFlat(randomnumbers::RandomRunChoices& choices, const std::string& stem) const {
+        choices.textFile = choices.flatFile = true;
+        choices.textFileName = path(stem + ".txt");
+        choices.flatFileName = path(stem);
+    }
+    // Every file chosen: the text report `stem`.txt, the flat file `stem`, the workbook
+    // `stem`.xlsx and the database `database`.
+    void toEveryFile(randomnumbers::RandomRunChoices& choices, const std::string& stem,
+                     const std::string& database) const {
+        toTextAndFlat(choices, stem);
+        choices.excelFile = choices.accessFile = true;
+        choices.workbookFileName = path(stem + ".xlsx");
+        choices.databaseFileName = path(database);
+    }
+
     TemporaryFolder scratch_;
     const std::filesystem::path folder_ = scratch_.path();
     state::RandomNumberState state_;

@@ -1,4 +1,4 @@
-// Requests of random sets for the tests of the sets runs and their sampler.
+// Requests of random numbers for the tests of the runs and the sets sampler.
 #pragma once
 
 #include "randomnumbers/random_run.h"
@@ -26,13 +26,20 @@ rangesOf(std::initializer_list<std::pair<std::int32_t, std::int32_t>> bounds) {
     return ranges;
 }
 
+// The audit name "TEST AUDIT" and a seed of the user's.
+inline void withTypedSeed(randomnumbers::RandomRunChoices& choices, const std::string& seed) {
+    choices.auditName = "TEST AUDIT";
+    choices.seedTyped = true;
+    choices.seedText = seed;
+}
+
 // The boxes of a sets form: each number's {low, high}, the quantities, a seed of the user's, and
 // the audit name "TEST AUDIT".
 inline randomnumbers::RandomSetInputs
 setsRequest(std::initializer_list<std::pair<const char*, const char*>> ranges,
             const std::string& sequential, const std::string& spares, const std::string& seed) {
     randomnumbers::RandomSetInputs inputs;
-    inputs.auditName = "TEST AUDIT";
+    withTypedSeed(inputs, seed);
     inputs.boxes.setSize = static_cast<int>(ranges.size());
     std::size_t k = 0;
     for (const auto& [low, high] : ranges) {
@@ -42,21 +49,7 @@ setsRequest(std::initializer_list<std::pair<const char*, const char*>> ranges,
     }
     inputs.boxes.sequential = sequential;
     inputs.boxes.spares = spares;
-    inputs.seedTyped = true;
-    inputs.seedText = seed;
     return inputs;
-}
-
-// Every file chosen: the text report `stem`.txt, the flat file `stem`, the workbook `stem`.xlsx
-// and the database `database`, each path made by `path`.
-template <class PathOf>
-void toEveryFile(randomnumbers::RandomRunChoices& choices, const std::string& stem,
-                 const std::string& database, const PathOf& path) {
-    choices.textFile = choices.flatFile = choices.excelFile = choices.accessFile = true;
-    choices.textFileName = path(stem + ".txt");
-    choices.flatFileName = path(stem);
-    choices.workbookFileName = path(stem + ".xlsx");
-    choices.databaseFileName = path(database);
 }
 
 } // namespace tolvane::test_support

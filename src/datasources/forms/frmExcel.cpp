@@ -7,11 +7,9 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/wrapping_option_button.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,23 +32,12 @@ frmExcel::frmExcel() {
     txtFileName = preview.txtFileName;
     lstRows = preview.lstRows;
 
-    auto* frame1 = placeControl<QGroupBox>(this, "Frame1", 240, 1980, 3240, 1100);
-    frame1->setTitle(QStringLiteral("Row 1"));
-    optNoLabels = placeControl<QRadioButton>(
-        frame1, "optNoLabels", QStringLiteral("Row 1 contains sample data."), 120, 300, 3000, 300);
-    optLabels = placeControl<QRadioButton>(
-        frame1, "optLabels", QStringLiteral("Row 1 contains labels."), 120, 660, 3000, 300);
-
-    auto* frame2 = placeControl<QGroupBox>(this, "Frame2", 3600, 1980, 3240, 1100);
-    frame2->setTitle(QStringLiteral("Column A"));
-    optNoLineNumbers = placeControl<QRadioButton>(frame2, "optNoLineNumbers",
-                                                  QStringLiteral("Column A contains sample data."),
-                                                  120, 300, 3000, 300);
-    // The longer caption takes two lines.
-    optLineNumbers = placeControl<ui::WrappingOptionButton>(
-        frame2, "optLineNumbers",
-        QStringLiteral("Column A contains line numbers (e.g., 1, 2, 3, ...)."), 120, 600, 3000,
-        450);
+    const RowOneOptions rowOne = placeRowOneFrame(this, 240, 1980);
+    optNoLabels = rowOne.optNoLabels;
+    optLabels = rowOne.optLabels;
+    const ColumnAOptions columnA = placeColumnAFrame(this, 3600, 1980);
+    optNoLineNumbers = columnA.optNoLineNumbers;
+    optLineNumbers = columnA.optLineNumbers;
 
     placeControl<QLabel>(this, "Label2", QStringLiteral("Sample Size"), 240, 3240, 1200, 285);
     txtSampleSize = placeControl<QLineEdit>(this, "txtSampleSize", 1440, 3240, 1440, 285);

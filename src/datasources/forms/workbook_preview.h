@@ -1,11 +1,13 @@
-// The head of the workbook-input dialogs: the file name and a frame showing the first three
-// rows of the workbook's sheet.
+// The parts of the workbook-input dialogs: the file name and a frame showing the first three
+// rows of the workbook's sheet, and the frames that say whether row 1 holds labels and column A
+// line numbers.
 #pragma once
 
 #include <QString>
 
 class QLineEdit;
 class QListWidget;
+class QRadioButton;
 class QWidget;
 
 namespace tolvane::datasources::forms {
@@ -19,6 +21,19 @@ struct WorkbookPreview {
 // `frameTitle` with the list of rows.
 WorkbookPreview placeWorkbookPreview(QWidget* form, const char* labelName,
                                      const QString& frameTitle);
+
+// The frame "Row 1" (optNoLabels, optLabels) and the frame "Column A" (optNoLineNumbers,
+// optLineNumbers), each 3240 x 1100 twips with its top left corner at (left, top).
+struct RowOneOptions {
+    QRadioButton* optNoLabels;
+    QRadioButton* optLabels;
+};
+struct ColumnAOptions {
+    QRadioButton* optNoLineNumbers;
+    QRadioButton* optLineNumbers;
+};
+RowOneOptions placeRowOneFrame(QWidget* form, double left, double top);
+ColumnAOptions placeColumnAFrame(QWidget* form, double left, double top);
 
 // Shows the preview rows of the state (rows 1 to 3 of the sheet) in `rows`, emptied first.
 void showPreviewRows(QListWidget& rows);

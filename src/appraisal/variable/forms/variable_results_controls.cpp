@@ -5,7 +5,9 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/twips.h"
+#include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
+#include "shell/forms/user_guide_help.h"
 #include "stats/normal_limits.h"
 
 #include <QLabel>
@@ -133,12 +135,22 @@ void PagedResultsForm::cmdmore_Click() {
     kindCycle_->step();
 }
 
-void PagedResultsForm::connectPaging() {
+void PagedResultsForm::cmdHELP_Click() {
+    shell::forms::UserGuideHelp();
+}
+
+void PagedResultsForm::Command1_Click() {
+    shell::forms::EndProgram();
+}
+
+void PagedResultsForm::connectCommonButtons() {
     connect(cmdnextstratum, &QPushButton::clicked, this, &PagedResultsForm::cmdnextstratum_Click);
     connect(cmdpreviousstratum, &QPushButton::clicked, this,
             &PagedResultsForm::cmdpreviousstratum_Click);
     connect(cmdoverall, &QPushButton::clicked, this, &PagedResultsForm::cmdoverall_Click);
     connect(cmdmore, &QPushButton::clicked, this, &PagedResultsForm::cmdmore_Click);
+    connect(cmdHELP, &QPushButton::clicked, this, &PagedResultsForm::cmdHELP_Click);
+    connect(Command1, &QPushButton::clicked, this, &PagedResultsForm::Command1_Click);
 }
 
 QString stratumTitleStem(int kind) {

@@ -101,8 +101,9 @@ struct ConfidenceBoxMembers : ConfidenceLimitMembers {
 };
 
 // A results form that steps through the groups (Next, Previous, OVERALL) and the value kinds
-// ("Additional Summary Info"): its page controls, the page it shows and their handlers.  The
-// form creates the controls and the navigation and kind cycle, then calls connectPaging.
+// ("Additional Summary Info"), with "HELP" (cmdHELP) and "EXIT" (Command1): those controls, the
+// page shown and their handlers.  The form creates the controls and the navigation and kind
+// cycle, then calls connectCommonButtons.
 class PagedResultsForm : public ui::TolvaneForm {
     Q_OBJECT
 
@@ -112,6 +113,8 @@ public:
     QPushButton* cmdnextstratum = nullptr;
     QPushButton* cmdpreviousstratum = nullptr;
     QPushButton* cmdoverall = nullptr;
+    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command1 = nullptr;
 
     int shownValueKind() const { return shownValueKind_; }
 
@@ -120,10 +123,12 @@ public slots:
     virtual void cmdpreviousstratum_Click();
     void cmdoverall_Click();
     void cmdmore_Click();
+    void cmdHELP_Click();
+    void Command1_Click();
 
 protected:
-    // Connects the four page buttons to their handlers.
-    void connectPaging();
+    // Connects the four page buttons, HELP and EXIT to their handlers.
+    void connectCommonButtons();
 
     int shownValueKind_ = 1;
     std::unique_ptr<ui::ResultNavigation> navigation_;

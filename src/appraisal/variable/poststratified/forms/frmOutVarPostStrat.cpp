@@ -9,9 +9,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
@@ -189,12 +187,10 @@ frmOutVarPostStrat::frmOutVarPostStrat() {
         fillFileName();
     });
 
-    connectPaging();
-    connect(Command1, &QPushButton::clicked, this, &frmOutVarPostStrat::Command1_Click);
+    connectCommonButtons();
     connect(Command2, &QPushButton::clicked, this, &frmOutVarPostStrat::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVarPostStrat::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &frmOutVarPostStrat::Command5_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarPostStrat::cmdHELP_Click);
 }
 
 void frmOutVarPostStrat::Form_Load() {
@@ -331,14 +327,6 @@ void frmOutVarPostStrat::Form_QueryUnload(bool& cancel) {
 
 void frmOutVarPostStrat::Command4_Click() {
     ui::forms::show(computing());
-}
-
-void frmOutVarPostStrat::Command1_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmOutVarPostStrat::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -43,8 +43,6 @@ public:
     QLineEdit* txtt90;
     QLineEdit* txtt95;
     QLabel* Label10;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
     QPushButton* Command4;
     QPushButton* Command5;
     QPushButton* Command2;
@@ -52,11 +50,9 @@ public:
 public slots:
     void cmdnextstratum_Click() override;
     void cmdpreviousstratum_Click() override;
-    void Command1_Click();
     void Command2_Click();
     void Command4_Click();
     void Command5_Click();
-    void cmdHELP_Click();
 
 private:
     // Which title row a fill takes: the activation's, a move's, or the kind cycle's.

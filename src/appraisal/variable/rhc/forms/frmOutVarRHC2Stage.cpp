@@ -13,9 +13,7 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/result_navigation.h"
 #include "platform/ui/run_date_time.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
@@ -229,9 +227,7 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
         }
     });
 
-    connectPaging();
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarRHC2Stage::cmdHELP_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmOutVarRHC2Stage::Command1_Click);
+    connectCommonButtons();
     connect(Command4, &QPushButton::clicked, this, &frmOutVarRHC2Stage::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOutVarRHC2Stage::Command2_Click);
 }
@@ -389,14 +385,6 @@ void frmOutVarRHC2Stage::Form_Activate() {
     if (info.optDisk->isChecked() || info.optExcel->isChecked() || info.optAccess->isChecked()) {
         txtFileName->setText(info.CommonDialog1->FileName);
     }
-}
-
-void frmOutVarRHC2Stage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
-}
-
-void frmOutVarRHC2Stage::Command1_Click() {
-    shell::forms::EndProgram();
 }
 
 void frmOutVarRHC2Stage::Command4_Click() {

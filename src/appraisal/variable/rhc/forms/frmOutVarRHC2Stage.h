@@ -61,14 +61,10 @@ public:
     QLabel* Label10;
     QLabel* Label11;
     QLabel* Label25;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
     QPushButton* Command4;
     QPushButton* Command2;
 
 public slots:
-    void cmdHELP_Click();
-    void Command1_Click();
     void Command4_Click();
     void Command2_Click();
 

@@ -9,9 +9,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
@@ -201,11 +199,9 @@ frmOutVarStrat::frmOutVarStrat() {
         }
     });
 
-    connectPaging();
-    connect(Command1, &QPushButton::clicked, this, &frmOutVarStrat::Command1_Click);
+    connectCommonButtons();
     connect(Command2, &QPushButton::clicked, this, &frmOutVarStrat::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVarStrat::Command4_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarStrat::cmdHELP_Click);
 }
 
 void frmOutVarStrat::setStatisticsVisible(bool visible) {
@@ -363,14 +359,6 @@ void frmOutVarStrat::Command4_Click() {
     computing.Command1->setVisible(false);
     computing.chooseScreenOnly();
     ui::forms::show(computing);
-}
-
-void frmOutVarStrat::Command1_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmOutVarStrat::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -50,16 +50,12 @@ public:
     QLineEdit* txtt90;
     QLineEdit* txtt95;
     QGroupBox* Frame1;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
     QPushButton* Command4;
     QPushButton* Command2;
 
 public slots:
-    void Command1_Click();
     void Command2_Click();
     void Command4_Click();
-    void cmdHELP_Click();
 
 private:
     // How a fill writes the few boxes that differ between activation, a move and the cycle.

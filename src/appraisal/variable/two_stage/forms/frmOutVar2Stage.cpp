@@ -11,9 +11,7 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
-#include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
@@ -186,11 +184,9 @@ frmOutVar2Stage::frmOutVar2Stage() {
         }
     });
 
-    connectPaging();
-    connect(Command1, &QPushButton::clicked, this, &frmOutVar2Stage::Command1_Click);
+    connectCommonButtons();
     connect(Command2, &QPushButton::clicked, this, &frmOutVar2Stage::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVar2Stage::Command4_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVar2Stage::cmdHELP_Click);
 }
 
 void frmOutVar2Stage::setCaptions(bool overall, Fill fill) {
@@ -369,14 +365,6 @@ void frmOutVar2Stage::Command4_Click() {
     form.lblspecify->setVisible(false);
     form.cmdspecify->setVisible(false);
     ui::forms::show(form);
-}
-
-void frmOutVar2Stage::Command1_Click() {
-    shell::forms::EndProgram();
-}
-
-void frmOutVar2Stage::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

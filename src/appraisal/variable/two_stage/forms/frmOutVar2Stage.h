@@ -45,16 +45,12 @@ public:
     QLabel* Label15;
     QLineEdit* txtestimate;
     QLabel* label12;
-    QPushButton* cmdHELP;
-    QPushButton* Command1;
     QPushButton* Command4;
     QPushButton* Command2;
 
 public slots:
-    void Command1_Click();
     void Command2_Click();
     void Command4_Click();
-    void cmdHELP_Click();
 
 private:
     // Which drawing a page gets: the activation's, a move's (Next, Previous, OVERALL), or the

@@ -19,8 +19,7 @@ Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::
 }
 
 FreeFormTextReader::FreeFormTextReader(std::string text, bool twoColumns)
-    : text_(std::move(text)), lines_(text_, platform::files::LineEnds::LineFeed),
-      twoColumns_(twoColumns) {}
+    : text_(std::move(text)), lines_(text_), twoColumns_(twoColumns) {}
 
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     const std::optional<std::string_view> line = lines_.next();

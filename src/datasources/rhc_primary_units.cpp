@@ -261,7 +261,7 @@ Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording)
 
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n) {
     std::vector<RhcUnitRecord> units;
-    platform::files::TextLineCursor lines(text, platform::files::LineEnds::LineFeed);
+    platform::files::TextLineCursor lines(text);
     for (long i = 1; i <= n; ++i) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) {

@@ -117,7 +117,7 @@ std::string rhcPaddedId(std::string id) {
 
 Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     std::vector<RhcUnit> units;
-    platform::files::TextLineCursor lines(text, platform::files::LineEnds::LineFeed);
+    platform::files::TextLineCursor lines(text);
     while (const std::optional<std::string_view> line = lines.next()) {
         const auto k = static_cast<long>(lines.number());
         if (k > kRhcMaxUnits) {

@@ -109,7 +109,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     ThreeStageUnits units;
     std::int64_t secondaryTotal = 0;
 
-    platform::files::TextLineCursor primaryLines(primaryText, platform::files::LineEnds::LineFeed);
+    platform::files::TextLineCursor primaryLines(primaryText);
     for (long i = 1; i <= n; ++i) {
         const auto line = primaryLines.next();
         if (!line) {
@@ -143,8 +143,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
         }
     }
 
-    platform::files::TextLineCursor secondaryLines(secondaryText,
-                                                   platform::files::LineEnds::LineFeed);
+    platform::files::TextLineCursor secondaryLines(secondaryText);
     for (const auto& pu : units.primary) {
         for (std::int64_t s = 0; s < pu.sample; ++s) {
             const auto line = secondaryLines.next();

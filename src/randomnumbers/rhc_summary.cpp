@@ -147,7 +147,7 @@ Status writeRhcSummaryText(const std::string& path, std::span<const RhcSummaryEn
 
 Result<std::vector<RhcSummaryEntry>> parseRhcSummaryText(std::string_view text, int count) {
     std::vector<RhcSummaryEntry> entries;
-    platform::files::TextLineCursor lines(text, platform::files::LineEnds::LineFeed);
+    platform::files::TextLineCursor lines(text);
     for (int m = 1; m <= count; ++m) {
         const std::optional<std::string_view> next = lines.next();
         if (!next) {

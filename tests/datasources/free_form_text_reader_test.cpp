@@ -68,14 +68,14 @@ TEST(FreeFormTextReader, TokenThatIsNoNumber) {
     EXPECT_EQ(second.error(), "The program had trouble reading your input file.");
 }
 
-// Only a line feed ends a line: a lone CR is passed over inside its line, which keeps the
-// numbering of the lines after it.
-TEST(FreeFormTextReader, ALoneCarriageReturnDoesNotEndALine) {
+// A lone CR ends a line (older Macintosh files), so the digits on either side of it are never
+// joined into one number, and the lines after it are numbered as the user counts them.
+TEST(FreeFormTextReader, ALoneCarriageReturnEndsALine) {
     FreeFormTextReader reader("1 5\r2 6\n3 1x2\n", false);
     const ReadAll all = tolvane::test_support::readAllRecords(reader);
-    EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{52, 6}}));
+    EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{5}, {6}}));
     EXPECT_EQ(all.error, "The program had trouble reading your input file.  Letters stand "
-                         "between the digits of a number in line 2.");
+                         "between the digits of a number in line 3.");
 }
 
 } // namespace

@@ -105,8 +105,6 @@ TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
          "In the primary unit file, the group size must be positive for primary unit 1."},
         {"North 40 2 30 100 0\n", "In the primary unit file, the number of primary units in the "
                                   "group must be positive for primary unit 1."},
-        // Only a line feed ends a line: a lone CR stays inside its line.
-        {"North 40 2 30 100 3\rSouth 25 5 20 50 2\n", std::string(kPrimaryUnitFileShort)},
         {"North 40 2 30 100 3\nSouth 25 5 20 50 2x\n",
          "The program had trouble reading your primary unit file.  Line 2 holds a character that "
          "is not part of a number among its numbers."},

@@ -41,8 +41,8 @@ TEST(RhcUnitInput, TextLines) {
         // A blank line and a line of two bare numbers are no units.
         {"A 3 10\n\nB 2 5\n", {}, "The size value for unit 2 is an invalid value."},
         {"A 3 10\r\n   \r\n", {}, "The size value for unit 2 is an invalid value."},
-        // Only a line feed ends a line: a lone CR stays inside its line.
-        {"A 3 10\rB 2 5\n", {{id30("A 3 10\rB "), 2, 5}}, nullptr},
+        // A lone CR ends a line.
+        {"A 3 10\rB 2 5\n", {{id30("A "), 3, 10}, {id30("B "), 2, 5}}, nullptr},
         {"3 10\n", {}, "The quantity of sub-units for unit 1 is an invalid value."},
         {"A 3 123456789012\n", {}, kRhcCannotReadInputFile},
         {"A 3 2147483648\n", {}, kRhcCannotReadInputFile},

@@ -76,11 +76,6 @@ TEST(ThreeStageUnitFiles, RefusesDamagedFilesNamingTheFileAndLine) {
         {"PU1 30 2\n", "S1 10 3\nS2 10\n", 1,
          cannot + "2 of your secondary unit file \"su.txt\" does not hold an identifier "
                   "followed by two counts."},
-        // Only a line feed ends a line: a lone CR stays inside its line.
-        {"PU1 30 1\rPU2 30 1\n", "S 4 1\n", 2, kPrimaryUnitFileEnd},
-        {"PU1 30 2\r\n", "S1 10 3\rS2 10 3\n", 1,
-         "The program encountered an end-of-file in your secondary unit file \"su.txt\".  It "
-         "holds 1 lines, while the primary units sample 2 secondary units."},
         {"PU1 60000 50001\n", "", 1,
          "The program cannot open your input file.  The primary units sample 50001 secondary "
          "units in all; at most 50000 can be appraised."},

@@ -71,11 +71,10 @@ TEST(RhcSummary, TextFileReadsBackWhatItWrote) {
     ASSERT_FALSE(damaged.ok());
     EXPECT_EQ(damaged.error(),
               "The program cannot read entry 1 of the summary text file just written.");
-    // Only a line feed ends a line: a lone CR stays inside its line.
-    const auto joined = parseRhcSummaryText(id30("X") + " 1 2 3 4\r" + id30("Y") + " 1 2 3 4", 2);
-    ASSERT_FALSE(joined.ok());
-    EXPECT_EQ(joined.error(),
-              "The program cannot read entry 1 of the summary text file just written.");
+    // A lone CR ends a line.
+    const auto split = parseRhcSummaryText(id30("X") + " 1 2 3 4\r" + id30("Y") + " 1 2 3 4", 2);
+    ASSERT_TRUE(split.ok()) << split.error();
+    EXPECT_EQ(split->size(), 2U);
 }
 
 TEST(RhcSummary, WorkbookReadsBackWhatItWrote) {

@@ -17,21 +17,26 @@ using namespace tolvane::randomnumbers;
 using test_support::TemporaryFolder;
 using test_support::writeWholeFile;
 
-TEST(RhcSelectionTextInput, IdentifiersAreDecodedLikeEveryText) {
-    TemporaryFolder folder;
-    const std::string path = folder.file("units.txt");
-    // "\xEF\xBB\xBF" a byte-order mark; "\xFC" is u-umlaut in Windows-1252.
-    writeWholeFile(path, "\xEF\xBB\xBFNorth Clinic   12 4500\r\nM\xFCller Ward   8 3200\r\n"
-                         "East Ward 7   3 950\r\n");
+// A selection of `count` primary units from the unit file at `path`, with typed seeds.
+RhcRunOutcome selectFromTextFile(const std::string& path, const std::string& count) {
     RhcRunInputs inputs;
-    inputs.primaryCountText = "3"; // every unit is drawn
+    inputs.primaryCountText = count;
     inputs.seeds = RhcSeedChoice::Both;
     inputs.seed1Text = "1234.5";
     inputs.seed2Text = "678.25";
     inputs.input = RhcInputFormat::TextFile;
     inputs.inputFileName = path;
     state::RandomNumberState state;
-    const RhcRunOutcome outcome = runRhcSelection(inputs, {}, state);
+    return runRhcSelection(inputs, {}, state);
+}
+
+TEST(RhcSelectionTextInput, IdentifiersAreDecodedLikeEveryText) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("units.txt");
+    // "\xEF\xBB\xBF" a byte-order mark; "\xFC" is u-umlaut in Windows-1252.
+    writeWholeFile(path, "\xEF\xBB\xBFNorth Clinic   12 4500\r\nM\xFCller Ward   8 3200\r\n"
+                         "East Ward 7   3 950\r\n");
+    const RhcRunOutcome outcome = selectFromTextFile(path, "3"); // every unit is drawn
     ASSERT_TRUE(outcome.completed()) << *outcome.refusal;
     std::vector<std::string> ids;
     for (const auto& entry : outcome.entries) {
@@ -44,15 +49,7 @@ TEST(RhcSelectionTextInput, IdentifiersAreDecodedLikeEveryText) {
 TEST(RhcSelectionTextInput, AFileThatCannotBeReadIsNotFound) {
     TemporaryFolder folder;
     for (const std::string& path : {folder.file("none.txt"), folder.path().string()}) {
-        RhcRunInputs inputs;
-        inputs.primaryCountText = "1";
-        inputs.seeds = RhcSeedChoice::Both;
-        inputs.seed1Text = "1";
-        inputs.seed2Text = "2";
-        inputs.input = RhcInputFormat::TextFile;
-        inputs.inputFileName = path;
-        state::RandomNumberState state;
-        const RhcRunOutcome outcome = runRhcSelection(inputs, {}, state);
+        const RhcRunOutcome outcome = selectFromTextFile(path, "1");
         ASSERT_FALSE(outcome.completed()) << path;
         EXPECT_EQ(*outcome.refusal, "Input file not found.  Re-enter.") << path;
     }

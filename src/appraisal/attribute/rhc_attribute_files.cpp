@@ -29,7 +29,7 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    return platform::files::textLines(text, platform::files::LineEnds::LineFeed);
+    return platform::files::textLines(text);
 }
 
 bool isBlank(std::string_view line) {

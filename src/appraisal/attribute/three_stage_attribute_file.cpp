@@ -85,8 +85,7 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
     std::int64_t thirdSample = 0;
     std::size_t expected = 0; // secondary-unit lines still announced by the current unit
     bool firstLine = true;
-    for (const std::string_view line :
-         platform::files::textLines(text, platform::files::LineEnds::LineFeed)) {
+    for (const std::string_view line : platform::files::textLines(text)) {
         if (line.empty()) {
             return ThreeStageFileError{"Your data file contains one or more blank lines.", true};
         }

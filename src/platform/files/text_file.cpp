@@ -79,8 +79,10 @@ std::string decodeText(std::string_view bytes) {
     text.reserve(bytes.size());
     std::size_t at = 0;
     while (at < bytes.size()) {
-        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
-            ++at; // the "\n" follows on its own
+        if (bytes[at] == '\r') {
+            // "\r\n" and a lone "\r" both end a line as "\n" does.
+            text.push_back('\n');
+            at += at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
             continue;
         }
         if (const std::size_t length = validSequenceLength(bytes, at); length > 0) {
@@ -125,8 +127,7 @@ std::optional<std::string_view> TextLineCursor::next() {
         return std::nullopt;
     }
     const std::string_view rest = text_.substr(pos_);
-    const std::size_t end =
-        rest.find_first_of(ends_ == LineEnds::Any ? std::string_view("\r\n") : "\n");
+    const std::size_t end = rest.find_first_of("\r\n");
     std::string_view line = rest.substr(0, end);
     if (end == std::string_view::npos) {
         pos_ = text_.size();
@@ -134,16 +135,13 @@ std::optional<std::string_view> TextLineCursor::next() {
         const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
         pos_ += end + (crlf ? 2 : 1);
     }
-    if (ends_ == LineEnds::LineFeed && line.ends_with('\r')) {
-        line.remove_suffix(1);
-    }
     ++number_;
     return line;
 }
 
-std::vector<std::string_view> textLines(std::string_view text, LineEnds ends) {
+std::vector<std::string_view> textLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    TextLineCursor cursor(text, ends);
+    TextLineCursor cursor(text);
     while (const std::optional<std::string_view> line = cursor.next()) {
         lines.push_back(*line);
     }

@@ -1,7 +1,8 @@
 // Reading a whole text file the way every reader of the program takes text: as UTF-8, with any
 // byte that is not part of a valid UTF-8 sequence taken as Windows-1252 (the code page that
 // older spreadsheet and editor exports use), a leading UTF-8 byte-order mark dropped, and
-// "\r\n" line ends made "\n".  The text handed back is always valid UTF-8.
+// "\r\n" and lone "\r" line ends (older Macintosh files) made "\n".  The text handed back is
+// always valid UTF-8.
 #pragma once
 
 #include "platform/result.h"
@@ -30,19 +31,12 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
 // The decoding alone, for text already in memory.
 std::string decodeText(std::string_view bytes);
 
-// Which characters end a line of a text.
-enum class LineEnds {
-    Any,      // "\n", "\r\n" and a lone "\r" each end a line
-    LineFeed, // only "\n" ends a line, with a "\r" right before it (or at the very end of the
-              // text); a lone "\r" elsewhere stays in its line
-};
-
-// The lines of a text one at a time, without their line ends; a line end at the very end of the
-// text starts no further line.  The cursor looks into `text`, which must outlive it.
+// The lines of a text one at a time, without their line ends ("\n", "\r\n" and a lone "\r"
+// each end a line); a line end at the very end of the text starts no further line.  The cursor
+// looks into `text`, which must outlive it.
 class TextLineCursor {
 public:
-    explicit TextLineCursor(std::string_view text, LineEnds ends = LineEnds::Any)
-        : text_(text), ends_(ends) {}
+    explicit TextLineCursor(std::string_view text) : text_(text) {}
 
     // The next line, or nothing after the last.
     std::optional<std::string_view> next();
@@ -51,12 +45,11 @@ public:
 
 private:
     std::string_view text_;
-    LineEnds ends_;
     std::size_t pos_ = 0;
     std::size_t number_ = 0;
 };
 
 // All the lines of a text, cut as the cursor cuts them.
-std::vector<std::string_view> textLines(std::string_view text, LineEnds ends = LineEnds::Any);
+std::vector<std::string_view> textLines(std::string_view text);
 
 } // namespace tolvane::platform::files

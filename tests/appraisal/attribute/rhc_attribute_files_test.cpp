@@ -27,7 +27,7 @@ TEST(RhcCountData, RecordsFromLabelledLines) {
         {"1,25,3\r\n", {{25, 3}}},
         {"1\t25\t3", {{25, 3}}},
         // Only a line feed ends a line: a lone CR is passed over inside its line.
-        {"1 25 3\r2 40 5\n", {{25, 32}, {40, 5}}},
+        {"1 25 3\r2 40 5\n", {{25, 3}, {40, 5}}}, // a lone CR ends a line
         {"1 25 3\r\n2 40 5\r", {{25, 3}, {40, 5}}},
         {"PU1: 25 units, 3 errors\n", {{25, 3}}},
         // Pairs run across lines; the label of each line is skipped.
@@ -140,7 +140,6 @@ TEST(RhcPrimaryUnitFile, RefusalsNameTheUnitOrTheLine) {
          "unit must be positive."},
         {"A 5 1 2 3\nABC 5 10 2\n", 2, cannot + "  Line 2 does not hold four numbers."},
         {"A 5 1 2 3\n\nB 5 1 2 3\n", 3, cannot + "  The file ends before primary unit 3."},
-        {"A 5 1 2 3\rB 5 1 2 3\n", 2, cannot + "  The file ends before primary unit 2."},
         {"A 5 1 2 3\nB 5 1 2 3\n", 1,
          "The P.U. file describes more primary units than the data file holds.  Line 2 is "
          "primary unit 2."},
@@ -204,8 +203,6 @@ TEST(RhcThreeStageUnitFile, RefusalsNameTheUnitOrTheLine) {
                                        "third stage units must be positive for each secondary "
                                        "unit."},
         {"P 4 10 25 2 3\nS 5 1 2 2\nS 5 1 2 2\n",
-         cannot + "  The file ends before the last secondary unit of primary unit 1."},
-        {"P 4 10 25 2 2\r\nS 5 1 2 2\rS 5 1 2 2\n", // a lone CR does not end a line
          cannot + "  The file ends before the last secondary unit of primary unit 1."},
         {"P 10 25 2 1\nS 5 1 2 2\n",
          cannot + "  Line 1 does not hold the five numbers of a primary unit."},

@@ -97,9 +97,6 @@ TEST(ThreeStageAttributeFile, Messages) {
          "units in the universe."},
         {"PU 10 2\nS 30 3 1\n", 5, 0,
          "The data file ends before all the secondary units of primary unit 1 were read."},
-        // Only a line feed ends a line: a lone CR stays inside its line.
-        {"PU 10 1\rS 30 3 1\n", 5, 0,
-         "The data file ends before all the secondary units of primary unit 1 were read."},
         {"PU 10 2\r\n\r\nS 30 3 1\n", 5, 0, "Your data file contains one or more blank lines."},
         {"PU 10 2\r\nS 30 3 1.5\r", 5, 0,
          "The number of items with the characteristic of interest in line S 30 3 1.5 is not a "

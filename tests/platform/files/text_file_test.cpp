@@ -1,5 +1,5 @@
 // Whole text files as every reader takes them: UTF-8 kept, other bytes taken as Windows-1252,
-// the byte-order mark dropped, "\r\n" made "\n".
+// the byte-order mark dropped, "\r\n" and a lone "\r" made "\n".
 #include "platform/files/text_file.h"
 
 #include "support/core/temporary_folder.h"
@@ -27,7 +27,8 @@ TEST(DecodeText, KeepsUtf8AndTakesEveryOtherByteAsWindows1252) {
     const DecodeCase cases[] = {
         {"plain ASCII", "12, 3.5\n", "12, 3.5\n"},
         {"CRLF line ends", "1\r\n2\r\n", "1\n2\n"},
-        {"a lone CR stays", "1\r2", "1\r2"},
+        {"a lone CR ends a line (older Macintosh files)", "1 5\r2 6\r", "1 5\n2 6\n"},
+        {"CR CR LF", "1\r\r\n2", "1\n\n2"},
         {"byte-order mark dropped",
          "\xEF\xBB\xBF"
          "5",
@@ -82,36 +83,27 @@ TEST(ReadWholeText, GivesTheTextOrTheCallersMessageForAFileThatCannotBeOpened) {
 struct LinesCase {
     const char* what;
     std::string text;
-    LineEnds ends;
     std::vector<std::string> lines;
 };
 
-TEST(TextLines, CutsAtTheLineEndsAskedFor) {
-    using enum LineEnds;
+TEST(TextLines, CutsAtEveryKindOfLineEnd) {
     const LinesCase cases[] = {
-        {"empty text", "", Any, {}},
-        {"last line without a line end", "a\nb", Any, {"a", "b"}},
-        {"line end at the very end", "a\nb\n", Any, {"a", "b"}},
-        {"empty lines count", "\n\na\n\n", Any, {"", "", "a", ""}},
-        {"CRLF, lone CR and LF", "a\r\nb\rc\nd", Any, {"a", "b", "c", "d"}},
-        {"CR at the very end", "a\r", Any, {"a"}},
-        {"CR CR LF", "a\r\r\n", Any, {"a", ""}},
-        {"LF only: empty text", "", LineFeed, {}},
-        {"LF only: line end at the very end", "a\nb\n", LineFeed, {"a", "b"}},
-        {"LF only: empty lines count", "\n\r\na\n\n", LineFeed, {"", "", "a", ""}},
-        {"LF only: CRLF", "a\r\nb\r\n", LineFeed, {"a", "b"}},
-        {"LF only: a lone CR stays", "a\rb\nc\rd", LineFeed, {"a\rb", "c\rd"}},
-        {"LF only: CR at the very end", "a\nb\r", LineFeed, {"a", "b"}},
-        {"LF only: one CR goes with the LF", "a\r\r\n\r", LineFeed, {"a\r", ""}},
+        {"empty text", "", {}},
+        {"last line without a line end", "a\nb", {"a", "b"}},
+        {"line end at the very end", "a\nb\n", {"a", "b"}},
+        {"empty lines count", "\n\na\n\n", {"", "", "a", ""}},
+        {"CRLF, lone CR and LF", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"CR at the very end", "a\r", {"a"}},
+        {"CR CR LF", "a\r\r\n", {"a", ""}},
     };
     for (const LinesCase& c : cases) {
-        const std::vector<std::string_view> lines = textLines(c.text, c.ends);
+        const std::vector<std::string_view> lines = textLines(c.text);
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.lines) << c.what;
     }
 }
 
 TEST(TextLineCursor, NumbersTheLinesItGives) {
-    TextLineCursor cursor("a\n\nb\n", LineEnds::LineFeed);
+    TextLineCursor cursor("a\n\nb\n");
     EXPECT_EQ(cursor.number(), 0U);
     EXPECT_EQ(cursor.next(), "a");
     EXPECT_EQ(cursor.next(), "");

@@ -196,8 +196,7 @@ std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& r, long 
 }
 
 Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryCount) {
-    const std::vector<std::string_view> lines =
-        platform::files::textLines(text, platform::files::LineEnds::LineFeed);
+    const std::vector<std::string_view> lines = platform::files::textLines(text);
 
     RHCThreeStageDesign design;
     std::size_t secondaries = 0;

@@ -97,8 +97,6 @@ TEST(RHCUnitText, RefusesWithTheMessageOfTheFirstFault) {
         {"a foreign character inside a number", "PU1 4 2 1,00 300 3\n", 1,
          std::string(kRHCUnitFileTrouble) +
              "  Line 1 holds a character that is not part of a number among its numbers."},
-        {"a lone CR does not end a line", "PU1 4 1 100 300 3\rSU1 10 3 30 60 2\n", 1,
-         kRHCUnitFileTrouble},
         {"a secondary unit without identifier", "PU1 4 2 100 300 3\n 10 3 30 60 2\n", 1,
          "In the P.U./S.U. file, a secondary unit ID is missing for one of the secondary units "
          "in primary unit 1."},

@@ -1,6 +1,6 @@
 #include "datasources/forms/frmExcel.h"
 
-#include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/caller_file_name.h"
 #include "datasources/forms/workbook_preview.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_placement.h"
@@ -77,14 +77,14 @@ void frmExcel::Form_Load() {
 void frmExcel::Form_Activate() {
     fillDefaults();
     accepted_ = false;
+    // The workbook its caller named; other callers leave the name shown before.  Only the
+    // caller's form is looked at, so no other form is loaded for it.
     const auto caller = state::programState().InputCaller;
-    if (caller == state::InputCallerCode::Unrestricted) {
-        txtFileName->setText(ui::forms::get<frmInputFile>().CommonDialog1->FileName);
-    } else if (auto* other = ui::forms::find(QStringLiteral("frmVarSampleSize"));
-               caller == state::InputCallerCode::VariableSampleSize && other != nullptr) {
-        if (auto* dialog = other->findChild<ui::CommonDialog*>(QStringLiteral("CommonDialog1"))) {
-            txtFileName->setText(dialog->FileName);
-        }
+    if (caller == state::InputCallerCode::Unrestricted ||
+        caller == state::InputCallerCode::VariableSampleSize) {
+        txtFileName->setText(
+            callerFileName({{state::InputCallerCode::Unrestricted, "frmInputFile"},
+                            {state::InputCallerCode::VariableSampleSize, "frmVarSampleSize"}}));
     }
     txtSampleSize->setFocus();
 }

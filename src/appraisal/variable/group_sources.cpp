@@ -5,7 +5,6 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
-#include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 
 #include <array>
@@ -84,16 +83,11 @@ Result<GroupsRead> readText(const GroupSourceRequest& request, long count,
     for (const auto& s : stored) {
         sizes.push_back({s.universeSize, s.sampleSize});
     }
-    const auto layout = chosenTextLayout(dialogs.askTextLayout());
-    if (!layout) {
-        return Error{layout.error()};
+    const auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
+    if (!data) {
+        return Error{data.error()};
     }
-    auto text = platform::files::readWholeText(request.dataPath, datasources::kCannotOpenInputFile,
-                                               datasources::kTroubleReadingInputFile);
-    if (!text) {
-        return Error{text.error()};
-    }
-    datasources::MultiColumnTextReader reader(std::move(*text), *layout);
+    datasources::MultiColumnTextReader reader(data->text, data->layout);
     if (rules.textBadValueMessage) {
         reader.setBadValueMessage(rules.textBadValueMessage);
     }

@@ -1,5 +1,8 @@
 #include "appraisal/variable/sample_text_input.h"
 
+#include "datasources/free_form_text_reader.h"
+#include "platform/files/text_file.h"
+
 namespace tolvane::appraisal::variable {
 
 Result<datasources::ColumnDataLayout>
@@ -11,6 +14,20 @@ chosenTextLayout(const std::optional<datasources::ColumnDataLayout>& layout) {
         return Error{checked.error()};
     }
     return *layout;
+}
+
+Result<SampleText> readSampleText(const std::optional<datasources::ColumnDataLayout>& layout,
+                                  const std::string& path) {
+    const auto checked = chosenTextLayout(layout);
+    if (!checked) {
+        return Error{checked.error()};
+    }
+    auto text = platform::files::readWholeText(path, datasources::kCannotOpenInputFile,
+                                               datasources::kTroubleReadingInputFile);
+    if (!text) {
+        return Error{text.error()};
+    }
+    return SampleText{std::move(*text), *checked};
 }
 
 } // namespace tolvane::appraisal::variable

@@ -96,16 +96,11 @@ Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
     if (!units) {
         return Error{units.error()};
     }
-    const auto layout = chosenTextLayout(dialogs.askTextLayout());
-    if (!layout) {
-        return Error{layout.error()};
-    }
-    const auto data = platform::files::readWholeText(
-        request.dataPath, datasources::kCannotOpenInputFile, datasources::kTroubleReadingInputFile);
+    const auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
     if (!data) {
         return Error{data.error()};
     }
-    datasources::MultiColumnTextReader reader(*data, *layout);
+    datasources::MultiColumnTextReader reader(data->text, data->layout);
     return splitItems(reader, request.format, std::move(*units), "record");
 }
 

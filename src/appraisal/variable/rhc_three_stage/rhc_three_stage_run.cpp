@@ -44,16 +44,11 @@ Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n
     if (!design) {
         return Error{design.error()};
     }
-    const auto layout = chosenTextLayout(dialogs.askTextLayout());
-    if (!layout) {
-        return Error{layout.error()};
-    }
-    const auto data = platform::files::readWholeText(
-        request.dataPath, datasources::kCannotOpenInputFile, datasources::kTroubleReadingInputFile);
+    const auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
     if (!data) {
         return Error{data.error()};
     }
-    datasources::MultiColumnTextReader reader(*data, *layout);
+    datasources::MultiColumnTextReader reader(data->text, data->layout);
     const RHCThreeStageDesign& described = *design;
     reader.setBadValueMessage([&described](long record) {
         const std::size_t s = secondaryUnitOfItem(described, record);

@@ -1,5 +1,7 @@
 #include "datasources/forms/data_file_kind.h"
 
+#include "platform/ui/common_dialog.h"
+
 #include "platform/ui/control_placement.h"
 
 #include <QGroupBox>
@@ -22,16 +24,28 @@ DataFileKindOptions createDataFileKindFrame(QWidget& form, const QString& textCa
 }
 
 std::optional<QString> dataFileFilter(const DataFileKindOptions& options) {
-    if (options.optDisk->isChecked()) {
+    return dataFileFilter(*options.optDisk, *options.optAccess, *options.optExcel);
+}
+
+std::optional<QString> dataFileFilter(const QRadioButton& text, const QRadioButton& access,
+                                      const QRadioButton& excel) {
+    if (text.isChecked()) {
         return QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
     }
-    if (options.optAccess->isChecked()) {
+    if (access.isChecked()) {
         return QStringLiteral("Access Files (*.MDB)|*.MDB");
     }
-    if (options.optExcel->isChecked()) {
+    if (excel.isChecked()) {
         return QStringLiteral("Excel Files (.XLS)|*.XLS");
     }
     return std::nullopt;
+}
+
+void setDataFileFilter(ui::CommonDialog& dialog, const QRadioButton& text,
+                       const QRadioButton& access, const QRadioButton& excel) {
+    if (auto filter = dataFileFilter(text, access, excel)) {
+        dialog.Filter = *filter;
+    }
 }
 
 } // namespace tolvane::datasources::forms

@@ -10,6 +10,10 @@ class QGroupBox;
 class QRadioButton;
 class QWidget;
 
+namespace tolvane::ui {
+class CommonDialog;
+}
+
 namespace tolvane::datasources::forms {
 
 struct DataFileKindOptions {
@@ -30,5 +34,11 @@ inline constexpr const char* kChooseDataFileKindFirst =
 // The open-dialog filter of the first chosen kind, in the order text, Access, Excel; nothing
 // when none is chosen.
 std::optional<QString> dataFileFilter(const DataFileKindOptions& options);
+std::optional<QString> dataFileFilter(const QRadioButton& text, const QRadioButton& access,
+                                      const QRadioButton& excel);
+
+// Gives `dialog` the filter of the chosen kind; leaves its filter as it was when none is chosen.
+void setDataFileFilter(ui::CommonDialog& dialog, const QRadioButton& text,
+                       const QRadioButton& access, const QRadioButton& excel);
 
 } // namespace tolvane::datasources::forms

@@ -1,5 +1,6 @@
 #include "datasources/forms/frmInputFile2Stage.h"
 
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/data_source_caller.h"
 #include "platform/files/text_file.h"
 #include "platform/ui/busy_cursor.h"
@@ -53,13 +54,7 @@ void frmInputFile2Stage::Form_Activate() {
 
 void frmInputFile2Stage::Command1_Click() {
     auto& state = state::programState();
-    if (optDisk->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    } else if (optAccess->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
-    } else if (optExcel->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
-    }
+    setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
     state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();

@@ -1,5 +1,6 @@
 #include "datasources/forms/frmInputFileRHC23Stage.h"
 
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/picker_steps.h"
@@ -130,20 +131,9 @@ DataSourceCaller* frmInputFileRHC23Stage::caller() const {
     return dataSourceCaller(code);
 }
 
-QString frmInputFileRHC23Stage::fileFilterFor(const QRadioButton& access,
-                                              const QRadioButton& excel) {
-    if (access.isChecked()) {
-        return QStringLiteral("Access Files (*.MDB)|*.MDB");
-    }
-    if (excel.isChecked()) {
-        return QStringLiteral("Excel Files (.XLS)|*.XLS");
-    }
-    return QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-}
-
 void frmInputFileRHC23Stage::Command1_Click() {
     auto& rhc = state::programState().rhc;
-    CommonDialog1->Filter = fileFilterFor(*optAccess, *optExcel);
+    setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
     if (optDisk->isChecked()) {
@@ -168,7 +158,7 @@ void frmInputFileRHC23Stage::Command1_Click() {
 
 void frmInputFileRHC23Stage::cmdpuread_Click() {
     auto& rhc = state::programState().rhc;
-    CommonDialog2->Filter = fileFilterFor(*optAccess, *optExcel);
+    setDataFileFilter(*CommonDialog2, *optDisk, *optAccess, *optExcel);
     rhc.UniverseFileChosen = false;
     CommonDialog2->FileName.clear();
     if (!rhc.DataFileChosen) {

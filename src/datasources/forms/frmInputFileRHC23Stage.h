@@ -48,9 +48,6 @@ public slots:
     void cmdHELP_Click();
 
 protected:
-    // The file-dialog filter of a format group: text files unless its Access or Excel option is
-    // chosen.
-    static QString fileFilterFor(const QRadioButton& access, const QRadioButton& excel);
     // The computing form that opened this form; nullptr when there is none.
     virtual DataSourceCaller* caller() const;
     void handBack(); // hides this form and shows the caller with its CONTINUE step

@@ -1,5 +1,6 @@
 #include "datasources/forms/frmInputFileRHC3Stage.h"
 
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmPUAccess3Stg.h"
@@ -63,7 +64,7 @@ DataSourceCaller* frmInputFileRHC3Stage::caller() const {
 void frmInputFileRHC3Stage::Command1_Click() {
     auto& rhc = state::programState().rhc;
     // The earlier name stays in the dialog: Cancel keeps the file chosen before.
-    CommonDialog1->Filter = fileFilterFor(*optAccess, *optExcel);
+    setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
     CommonDialog1->ShowOpen();
     lblpuread->setVisible(true);
     cmdpuread->setVisible(true);
@@ -96,7 +97,7 @@ bool frmInputFileRHC3Stage::dataTableStep() {
 }
 
 void frmInputFileRHC3Stage::cmdpuread_Click() {
-    CommonDialog2->Filter = fileFilterFor(*optpusuAccess, *optpusuExcel);
+    setDataFileFilter(*CommonDialog2, *optpusudisk, *optpusuAccess, *optpusuExcel);
     CommonDialog2->ShowOpen();
     if (optpusuAccess->isChecked() && !CommonDialog2->FileName.isEmpty() && !unitTableStep()) {
         return;

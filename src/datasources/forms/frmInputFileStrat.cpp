@@ -1,6 +1,7 @@
 #include "datasources/forms/frmInputFileStrat.h"
 
 #include "datasources/access_field_roles.h"
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccessStrat.h"
 #include "datasources/forms/picker_steps.h"
@@ -104,13 +105,7 @@ void frmInputFileStrat::Form_Activate() {
 
 void frmInputFileStrat::Command1_Click() {
     auto& state = state::programState();
-    if (optDisk->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    } else if (optAccess->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
-    } else if (optExcel->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
-    }
+    setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
     state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();

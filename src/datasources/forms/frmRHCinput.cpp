@@ -1,5 +1,6 @@
 #include "datasources/forms/frmRHCinput.h"
 
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/frmAccessRHC.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
@@ -76,13 +77,7 @@ void frmRHCinput::Form_Activate() {
 }
 
 void frmRHCinput::Command1_Click() {
-    if (optDisk->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    } else if (optAccess->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
-    } else if (optExcel->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
-    }
+    setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
     CommonDialog1->ShowOpen();
     if (optAccess->isChecked()) {
         ui::forms::hide(*this);

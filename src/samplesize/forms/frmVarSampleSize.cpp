@@ -1,5 +1,6 @@
 #include "samplesize/forms/frmVarSampleSize.h"
 
+#include "datasources/forms/data_file_kind.h"
 #include "datasources/numeric_text.h"
 #include "platform/database/database.h"
 #include "platform/format/number_picture.h"
@@ -185,13 +186,7 @@ void frmVarSampleSize::optNoFile_Click() {
 }
 
 void frmVarSampleSize::cmdOpen_Click() {
-    if (optInDisk->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
-    } else if (optInAccess->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Access Files (*.MDB)|*.MDB");
-    } else if (optInExcel->isChecked()) {
-        CommonDialog1->Filter = QStringLiteral("Excel Files (.XLS)|*.XLS");
-    }
+    datasources::forms::setDataFileFilter(*CommonDialog1, *optInDisk, *optInAccess, *optInExcel);
     // What was chosen before, kept should the user leave the field picker by its close box.
     const QString earlierFile = CommonDialog1->FileName;
     CommonDialog1->ShowOpen();

@@ -1,5 +1,7 @@
 #include "randomnumbers/output_file_names.h"
 
+#include "platform/files/whole_file.h"
+
 namespace tolvane::randomnumbers {
 
 using state::OutputFileKindCode;
@@ -81,6 +83,19 @@ void recordOutputFileKinds(state::RandomNumberState& state,
         ++state.OutputFileCount;
         state.OutputFileKind[static_cast<std::size_t>(state.OutputFileCount)] = kind;
     }
+}
+
+std::optional<std::string> sharedOutputFileRefusal(const std::vector<ChosenOutputFile>& outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (outputs[i].chosen && outputs[j].chosen &&
+                platform::files::sameTarget(outputs[i].path, outputs[j].path)) {
+                return "You must use different file names for " + std::string(outputs[i].what) +
+                       " and " + outputs[j].what + ".";
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::string outputFileKindCaption(OutputFileKindCode kind) {

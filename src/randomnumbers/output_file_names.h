@@ -5,6 +5,7 @@
 
 #include "state/random_state.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ std::string proposedFileName(state::OutputFileKindCode kind, const std::string& 
 // Records the asked kinds in the state (count and list, entries from 1).
 void recordOutputFileKinds(state::RandomNumberState& state,
                            const std::vector<state::OutputFileKindCode>& kinds);
+
+// One output file a run may write: whether it was chosen, its name, and how a message names it
+// ("the output text file").
+struct ChosenOutputFile {
+    bool chosen = false;
+    const std::string& path;
+    const char* what;
+};
+
+// The refusal when two chosen outputs reach one file, which the later one would replace
+// ("You must use different file names for the output text file and the output flat file."),
+// the files compared as the file system reaches them; nothing when every chosen name differs.
+std::optional<std::string> sharedOutputFileRefusal(const std::vector<ChosenOutputFile>& outputs);
 
 // The caption of a kind in the file-name review dialog.
 std::string outputFileKindCaption(state::OutputFileKindCode kind);

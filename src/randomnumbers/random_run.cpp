@@ -3,6 +3,7 @@
 #include "platform/basic/clock.h"
 #include "randomnumbers/access_table_writer.h"
 #include "randomnumbers/excel_workbook_writer.h"
+#include "randomnumbers/output_file_names.h"
 #include "randomnumbers/random_number_report.h"
 #include "randomnumbers/seed_value.h"
 #include "reports/report_run.h"
@@ -50,6 +51,14 @@ RandomRunOutcome runRandomNumbers(const RandomRunChoices& choices,
 
     // The files are opened beside their targets; a stop below leaves the user's files as they
     // were, and nothing is written before every check has passed.
+    if (auto refusal = sharedOutputFileRefusal({
+            {choices.textFile, choices.textFileName, "the output text file"},
+            {choices.accessFile, choices.databaseFileName, "the output Access database"},
+            {choices.excelFile, choices.workbookFileName, "the output Excel workbook"},
+            {choices.flatFile, choices.flatFileName, "the output flat file"},
+        })) {
+        return stop(*refusal);
+    }
     std::optional<reports::ReportWriter> textReport;
     if (choices.textFile) {
         auto opened = reports::openTextReport(choices.textFileName, {}, fileMessages("text file"));

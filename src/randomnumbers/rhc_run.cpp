@@ -7,6 +7,7 @@
 #include "platform/workbook/workbook.h"
 #include "randomnumbers/access_table_writer.h"
 #include "randomnumbers/box_number.h"
+#include "randomnumbers/output_file_names.h"
 #include "randomnumbers/rhc_complete_report.h"
 #include "randomnumbers/seed_value.h"
 #include "reports/text_report_file.h"
@@ -86,6 +87,17 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
     if (inputs.primaryCountText.empty() && inputs.secondaryCountText.empty()) {
         return stop("Enter the number of primary or secondary units to be generated at the top "
                     "of this form.");
+    }
+
+    // One file for two outputs would keep only the later one: refused before anything is asked.
+    if (auto refusal = sharedOutputFileRefusal({
+            {inputs.summaryText, inputs.summaryTextName, "the summary text file"},
+            {inputs.summaryTable, inputs.databaseName, "the Access database"},
+            {inputs.summaryWorkbook, inputs.workbookName, "the Excel workbook"},
+            {inputs.complete == RhcCompleteOutput::TextFile, inputs.completeTextName,
+             "the complete output text file"},
+        })) {
+        return stop(*refusal);
     }
 
     std::string tableName;

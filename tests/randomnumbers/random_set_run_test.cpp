@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -270,6 +271,69 @@ TEST_F(RandomSetRunTest, EachChannelReportsItsOwnFailure) {
     EXPECT_TRUE(fs::exists(path("sets.txt")));
     EXPECT_TRUE(fs::exists(path("sets")));
     EXPECT_EQ(readWholeFile(path("audit.sqlite")), "this is not a database\n");
+}
+
+// One file chosen for two outputs would leave only the second: the run refuses before anything
+// is asked or written, naming both outputs, whichever spelling or link reaches the file.
+TEST_F(RandomSetRunTest, OneFileForTwoOutputsIsRefusedBeforeAnythingIsWritten) {
+    fs::create_symlink(path("sets.txt"), path("link-to-report"));
+    const struct {
+        const char* what;
+        void (*choose)(RandomSetInputs&, const std::string& folder);
+        const char* message;
+    } cases[] = {
+        {"text report and flat file",
+         [](RandomSetInputs& inputs, const std::string& folder) {
+             inputs.flatFileName = folder + "/sets.txt";
+         },
+         "You must use different file names for the output text file and the output flat file."},
+        {"flat file through a link",
+         [](RandomSetInputs& inputs, const std::string& folder) {
+             inputs.flatFileName = folder + "/link-to-report";
+         },
+         "You must use different file names for the output text file and the output flat file."},
+        {"text report by another spelling",
+         [](RandomSetInputs& inputs, const std::string& folder) {
+             inputs.workbookFileName = folder + "/./sets.txt";
+         },
+         "You must use different file names for the output text file and the output Excel "
+         "workbook."},
+        {"database and workbook",
+         [](RandomSetInputs& inputs, const std::string& folder) {
+             inputs.databaseFileName = folder + "/sets.xlsx";
+         },
+         "You must use different file names for the output Access database and the output "
+         "Excel workbook."},
+        {"database and flat file",
+         [](RandomSetInputs& inputs, const std::string& folder) {
+             inputs.flatFileName = folder + "/audit.sqlite";
+         },
+         "You must use different file names for the output Access database and the output flat "
+         "file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWholeFile(path("sets.txt"), "an earlier report\n");
+        RandomSetInputs inputs = setsOfTwo();
+        c.choose(inputs, folder_.string());
+        prompts_.clear();
+        const RandomRunOutcome outcome = runRandomSets(inputs, environment_, state_);
+        ASSERT_FALSE(outcome.completed());
+        EXPECT_EQ(outcome.refusal->message, c.message);
+        EXPECT_TRUE(prompts_.empty());
+        EXPECT_EQ(readWholeFile(path("sets.txt")), "an earlier report\n");
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            left.push_back(entry.path().filename().string());
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"link-to-report", "sets.txt"}));
+    }
+    // An output not chosen is not compared.
+    RandomSetInputs inputs = setsOfTwo();
+    inputs.flatFile = false;
+    inputs.flatFileName = path("sets.txt");
+    EXPECT_TRUE(runRandomSets(inputs, environment_, state_).completed());
 }
 
 // A total above 2,000 typed past the form's own check never reaches the draw.

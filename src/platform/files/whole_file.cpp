@@ -123,7 +123,40 @@ void removeStaleTemporaries(const fs::path& folder) {
     }
 }
 
+// The name of a file not yet there as the file system would reach it: its folder made
+// canonical (links and "." or ".." followed), then its own name.
+std::string canonicalName(const std::string& target) {
+    const fs::path path(target);
+    const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(parent, error);
+    if (error) {
+        folder = fs::absolute(parent, error).lexically_normal();
+    }
+    return (folder / path.filename()).string();
+}
+
 } // namespace
+
+bool sameTarget(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty()) {
+        return false;
+    }
+    const std::string firstFile = resolvedTarget(first);
+    const std::string secondFile = resolvedTarget(second);
+    struct stat firstStatus {};
+    struct stat secondStatus {};
+    const bool firstExists = ::stat(firstFile.c_str(), &firstStatus) == 0;
+    const bool secondExists = ::stat(secondFile.c_str(), &secondStatus) == 0;
+    if (firstExists && secondExists) {
+        return firstStatus.st_dev == secondStatus.st_dev &&
+               firstStatus.st_ino == secondStatus.st_ino;
+    }
+    if (firstExists != secondExists) {
+        return false;
+    }
+    return canonicalName(firstFile) == canonicalName(secondFile);
+}
 
 std::string folderOf(const std::string& target) {
     const fs::path parent = fs::path(target).parent_path();

@@ -29,6 +29,12 @@ std::string folderOf(const std::string& target);
 // an obstacle even for a user whom the system would let replace it: the owner's mark is kept.
 Obstacle obstacleTo(const std::string& target);
 
+// Whether two names reach the same file, compared as the file system would: a symbolic link is
+// followed, an existing file is the same when both names reach the same device and inode (two
+// spellings, a hard link), and a file not yet there is the same when the canonical folder and
+// the name agree.  An empty name reaches no file.
+bool sameTarget(const std::string& first, const std::string& second);
+
 // The sentence that names an obstacle for the user, with the path concerned in quotes
 // ("The folder "/data/out" does not exist.").  Empty for Obstacle::None.
 std::string describe(Obstacle obstacle, const std::string& target);

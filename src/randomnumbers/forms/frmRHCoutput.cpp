@@ -1,5 +1,6 @@
 #include "randomnumbers/forms/frmRHCoutput.h"
 
+#include "platform/files/whole_file.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
@@ -170,7 +171,8 @@ void frmRHCoutput::cmdOK_Click() {
         ui::msgBox(QStringLiteral("You must specify a format for the summary output file"));
         return;
     }
-    if (!CommonDialog1->FileName.isEmpty() && CommonDialog1->FileName == CommonDialog4->FileName) {
+    if (platform::files::sameTarget(CommonDialog1->FileName.toStdString(),
+                                    CommonDialog4->FileName.toStdString())) {
         ui::msgBox(QStringLiteral("You must use different file names for the two output text "
                                   "files."));
         CommonDialog1->FileName.clear();

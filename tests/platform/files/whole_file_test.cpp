@@ -327,5 +327,45 @@ TEST(WholeFile, ABareFileNameGoesIntoTheCurrentFolder) {
     EXPECT_EQ(describe(Obstacle::None, "out.txt"), "");
 }
 
+// Two names are one file when the file system reaches one file through them, whether it exists
+// yet or not.
+TEST(WholeFile, SameTargetComparesNamesAsTheFileSystemReachesThem) {
+    TemporaryFolder folder;
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.file("sub"));
+    fs::create_directory_symlink(folder.file("sub"), folder.file("linked-sub"));
+    writeWholeFile(folder.file("kept.txt"), "the user's report");
+    fs::create_symlink(folder.file("kept.txt"), folder.file("link.txt"));
+    fs::create_symlink("new.txt", folder.file("dangling.txt")); // relative, not there yet
+    fs::create_hard_link(folder.file("kept.txt"), folder.file("hard.txt"));
+    writeWholeFile(folder.file("other.txt"), "another file");
+    const struct {
+        std::string first;
+        std::string second;
+        bool same;
+    } cases[] = {
+        {folder.file("kept.txt"), folder.file("kept.txt"), true},
+        {folder.file("kept.txt"), folder.file("sub/../kept.txt"), true},
+        {folder.file("kept.txt"), folder.file("./kept.txt"), true},
+        {folder.file("kept.txt"), folder.file("link.txt"), true},
+        {folder.file("kept.txt"), folder.file("hard.txt"), true},
+        {folder.file("kept.txt"), folder.file("other.txt"), false},
+        {folder.file("kept.txt"), folder.file("kept"), false},
+        // names of files not yet written
+        {folder.file("new.txt"), folder.file("sub/../new.txt"), true},
+        {folder.file("sub/new.txt"), folder.file("linked-sub/new.txt"), true},
+        {folder.file("dangling.txt"), folder.file("new.txt"), true},
+        {folder.file("new.txt"), folder.file("sub/new.txt"), false},
+        {folder.file("new.txt"), folder.file("kept.txt"), false},
+        {folder.file("missing/new.txt"), folder.file("missing/./new.txt"), true},
+        {"", "", false},
+        {"", folder.file("kept.txt"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameTarget(c.first, c.second), c.same) << c.first << " | " << c.second;
+        EXPECT_EQ(sameTarget(c.second, c.first), c.same) << c.second << " | " << c.first;
+    }
+}
+
 } // namespace
 } // namespace tolvane::platform::files

@@ -29,7 +29,7 @@ NeymanAllocation allocateNeyman(const NeymanAllocationInputs& inputs) {
     NeymanAllocation result;
     result.sizes.assign(k, 0);
     result.fixes.assign(k, StratumFix::Free);
-    result.ratios = inputs.shares;
+    result.ratios.assign(k, 0.0);
 
     const auto give = [&result](std::size_t h, std::int64_t size) {
         result.sizes[h] = size;
@@ -61,11 +61,9 @@ NeymanAllocation allocateNeyman(const NeymanAllocationInputs& inputs) {
                 give(h, roundShareNearest(inputs.universes[h]));
                 result.fixes[h] = StratumFix::Reduced;
                 result.reduced = true;
-                result.ratios[h] = inputs.universes[h] / n;
             } else if (result.sizes[h] < kMinimumStratumSize) {
                 give(h, kMinimumStratumSize);
                 result.fixes[h] = StratumFix::Raised;
-                result.ratios[h] = static_cast<double>(kMinimumStratumSize) / n;
             } else {
                 continue;
             }
@@ -87,8 +85,17 @@ NeymanAllocation allocateNeyman(const NeymanAllocationInputs& inputs) {
                                               -kLargestSize, kLargestSize);
             give(h, inputs.redistribution == Redistribution::Up ? roundShareUp(product)
                                                                 : roundShareNearest(product));
-            result.ratios[h] = static_cast<double>(result.sizes[h]) / n;
         }
+    }
+
+    // The total shown is the sum of the sizes as they end (capped, raised, rounded up): each
+    // ratio is the stratum's part of that total, so that the ratios add up to 100 percent.
+    double total = 0.0;
+    for (const std::int64_t size : result.sizes) {
+        total = static_cast<double>(size) + total;
+    }
+    for (std::size_t h = 0; h < k; ++h) {
+        result.ratios[h] = static_cast<double>(result.sizes[h]) / total;
     }
     return result;
 }

@@ -52,8 +52,8 @@ struct NeymanAllocation {
     double firstTotal = 0.0;
     // Every stratum's first size passed its universe size.
     bool everyFirstSizeOverUniverse = false;
-    // Working ratio of each stratum against firstTotal: the share; N_h / firstTotal once
-    // reduced; size / firstTotal once resized by a later pass.
+    // Each stratum's ratio: its size over the sum of the sizes (the total the allocation ends
+    // with, which the reports print).
     std::vector<double> ratios;
     bool underThirty = false; // some size under 30 was given at some step
     bool reduced = false;     // some stratum was reduced to its universe size

@@ -137,9 +137,7 @@ Result<KnownTotalAllocation> allocateKnownTotal(const std::vector<SizeStratum>& 
     for (std::int64_t size : result.allocation.sizes) {
         result.calculatedTotal = result.calculatedTotal + static_cast<double>(size);
     }
-    for (std::int64_t size : result.allocation.sizes) {
-        result.ratios.push_back(static_cast<double>(size) / result.calculatedTotal);
-    }
+    result.ratios = result.allocation.ratios;
     result.totalDiffers = result.calculatedTotal != requestedTotal;
     return result;
 }

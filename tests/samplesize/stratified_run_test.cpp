@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -272,7 +273,9 @@ TEST_F(StratifiedRunTest, KnownTotalOverEveryUniverseShowsTheUniverseTotal) {
 }
 
 TEST_F(StratifiedRunTest, UnknownTotalReportWithOneRequestedCell) {
-    // (100, 50, 1000), (500, 400, 200), (40, 10, 50), 5 percent at 95 percent: 107, 171, 2.
+    // (100, 50, 1000), (500, 400, 200), (40, 10, 50), 5 percent at 95 percent: 107, 171, 2,
+    // and the ratios are those of the printed total 280 (38.21, 61.07 and .71 percent by hand),
+    // not the Neyman shares (38.31, 61.30, .38) from which the sizes were rounded up.
     enterStrata({{"North", 100, 50, 1000}, {"South", 500, 400, 200}, {"East", 40, 10, 50}});
     StratifiedRunRequest request;
     request.strataText = "3";
@@ -310,11 +313,11 @@ TEST_F(StratifiedRunTest, UnknownTotalReportWithOneRequestedCell) {
                            "NBR   DESCRIPTION       -- MEAN --  -- STD.DEV. --  -- "
                            "UNIVERSE --  -- RATIO --",
                            "  1   North" + blanks(13) + "    100.00" + blanks(11) + "50.00" +
-                               blanks(11) + "1,000" + blanks(7) + "38.31%",
+                               blanks(11) + "1,000" + blanks(7) + "38.21%",
                            "  2   South" + blanks(13) + "    500.00" + blanks(10) + "400.00" +
-                               blanks(13) + "200" + blanks(7) + "61.30%",
+                               blanks(13) + "200" + blanks(7) + "61.07%",
                            "  3   East" + blanks(14) + "     40.00" + blanks(11) + "10.00" +
-                               blanks(14) + "50" + blanks(9) + ".38%",
+                               blanks(14) + "50" + blanks(9) + ".71%",
                            "",
                            "- TOTALS -" + blanks(4) + blanks(14) + "161.60" + blanks(10) +
                                "222.61" + blanks(11) + "1,250",
@@ -333,6 +336,96 @@ TEST_F(StratifiedRunTest, UnknownTotalReportWithOneRequestedCell) {
     expected = join(expected, grid("280"));
     expected = join(expected, kUnderThirtyNote);
     EXPECT_EQ(readLines(request.textFilePath), expected);
+}
+
+// Once a stratum is capped at its universe or raised to 2, each printed ratio is the stratum's
+// part of the printed total, known or unknown, so the ratios add up to 100 percent.  Sizes from
+// reference/stratified_sizes.py; the ratios are n_h / total by hand.
+TEST_F(StratifiedRunTest, RatiosAreSharesOfThePrintedTotal) {
+    const struct {
+        const char* what;
+        std::vector<std::tuple<std::string, double, double, double>> strata;
+        const char* totalText; // empty: an unknown total
+        std::size_t row;       // the requested cell of an unknown total
+        std::size_t column;
+        std::vector<double> sizes;
+        double total;
+        std::vector<std::string> printed; // the ratio ending each entry line
+    } cases[] = {
+        {"unknown, one capped, 1% at 99%",
+         {{"A", 100, 40, 1000}, {"B", 800, 900, 60}, {"C", 50, 20, 500}},
+         "",
+         1,
+         4,
+         {889, 60, 223},
+         1172,
+         {"75.85%", "5.12%", "19.03%"}},
+        {"unknown, capped and raised, 2% at 95%",
+         {{"A", 10, 6000, 200},
+          {"B", 100, 3000, 5000},
+          {"C", 10, 1000, 200},
+          {"D", 10, 100, 5000},
+          {"E", 1, 1, 400}},
+         "",
+         2,
+         3,
+         {200, 5000, 200, 3052, 2},
+         8454,
+         {"2.37%", "59.14%", "2.37%", "36.10%", ".02%"}},
+        {"known, one capped, 100",
+         {{"A", 200, 100, 10}, {"B", 50, 5, 1000}},
+         "100",
+         1,
+         1,
+         {10, 90},
+         100,
+         {"10.00%", "90.00%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state_ = std::make_unique<state::ProgramState>();
+        enterStrata(c.strata);
+        StratifiedRunRequest request;
+        request.strataText = std::to_string(c.strata.size());
+        request.knownTotal = *c.totalText != '\0';
+        request.totalText = c.totalText;
+        request.columns = {false, false, false, false};
+        request.columns[c.column - 1] = true;
+        request.rows = {false, false, false, false, false, false};
+        request.rows[c.row - 1] = true;
+        request.device = OutputDeviceLetter::TextFile;
+        request.textFilePath = (folder_.path() / "ratios.txt").string();
+        ASSERT_EQ(startStratifiedRun(request, *state_), std::nullopt);
+        const StratifiedRunOutcome outcome = completeStratifiedRun(request, nullptr, *state_);
+        ASSERT_TRUE(outcome.computed) << outcome.message;
+        const Lines lines = readLines(request.textFilePath);
+        for (std::size_t h = 1; h <= c.sizes.size(); ++h) {
+            EXPECT_EQ(sizes().AllocatedSampleSize[c.row][c.column][h], c.sizes[h - 1]) << h;
+            EXPECT_DOUBLE_EQ(sizes().StratumAllocationRatio[h], c.sizes[h - 1] / c.total) << h;
+            if (request.knownTotal) {
+                continue; // the known report prints its ratios under each stratum's size
+            }
+            const std::string& ratio = c.printed[h - 1];
+            const std::string lead = "  " + std::to_string(h) + "   ";
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.rfind(lead, 0) == 0;
+            });
+            ASSERT_NE(line, lines.end()) << h;
+            EXPECT_EQ(line->substr(line->size() - ratio.size()), ratio) << *line;
+            EXPECT_EQ(line->size(), 79u) << *line;
+        }
+        if (request.knownTotal) {
+            for (const std::string& ratio : c.printed) {
+                EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                                       [&](const std::string& l) {
+                                           return l.size() == 24 &&
+                                                  l.substr(24 - ratio.size()) == ratio;
+                                       }),
+                          lines.end())
+                    << ratio;
+            }
+        }
+    }
 }
 
 TEST_F(StratifiedRunTest, PrinterPagesOfTenStrata) {

@@ -1,5 +1,6 @@
 #include "stats/normal_limits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane::stats {
@@ -34,6 +35,14 @@ std::array<ConfidenceLimits, 3> NormalConfidenceLimits(double estimate, double s
         precisions[i] = kNormalZ[i] * standardError;
     }
     return limitsFromPrecisions(estimate, precisions);
+}
+
+std::array<ConfidenceLimits, 3> NonNegativeConfidenceLimits(double estimate, double standardError) {
+    std::array<ConfidenceLimits, 3> limits = NormalConfidenceLimits(estimate, standardError);
+    for (ConfidenceLimits& level : limits) {
+        level.lower = std::max(level.lower, 0.0);
+    }
+    return limits;
 }
 
 std::optional<double> PrecisionPercent(double precision, double estimate) {

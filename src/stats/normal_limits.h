@@ -1,7 +1,7 @@
 // Normal-approximation confidence limits at 80, 90 and 95 percent: the quantiles that the whole
 // program uses, the limits of an estimate with its standard error or its precisions, and the
-// precision as a fraction of the estimate.  Nothing here rounds or clamps: a lower limit below 0
-// stays negative.
+// precision as a fraction of the estimate.  Nothing here rounds; only the limits of a rate or
+// count (NonNegativeConfidenceLimits) are kept from going below 0.
 #pragma once
 
 #include <array>
@@ -34,6 +34,10 @@ struct ConfidenceLimits {
 
 // Per level (80, 90, 95): precision = z x standard error, and the limits about the estimate.
 std::array<ConfidenceLimits, 3> NormalConfidenceLimits(double estimate, double standardError);
+
+// The same for a rate or a count of items, which cannot be negative: a lower limit below 0 is
+// raised to 0; the precision and the upper limit stay as the estimate gives them.
+std::array<ConfidenceLimits, 3> NonNegativeConfidenceLimits(double estimate, double standardError);
 
 // The limits about an estimate from precisions already computed (80, 90, 95).
 std::array<ConfidenceLimits, 3> limitsFromPrecisions(double estimate,

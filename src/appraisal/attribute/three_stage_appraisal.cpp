@@ -208,13 +208,13 @@ appraiseThreeStageAttribute(const ThreeStageAttributeInputs& inputs) {
     a.proportionStdError = std::sqrt(varianceR > 0 ? varianceR : 0.0);
     a.totalStdError = std::sqrt(varianceE > 0 ? varianceE : 0.0);
 
-    const auto rate = stats::NormalConfidenceLimits(a.proportion, a.proportionStdError);
-    const auto total = stats::NormalConfidenceLimits(a.total, a.totalStdError);
+    // A count cannot be negative: every lower limit is raised to 0, so the intervals nest.
+    const auto rate = stats::NonNegativeConfidenceLimits(a.proportion, a.proportionStdError);
+    const auto total = stats::NonNegativeConfidenceLimits(a.total, a.totalStdError);
     for (std::size_t level = 0; level < 3; ++level) {
-        // A count cannot be negative: every lower limit is raised to 0, so the intervals nest.
-        a.lowerRate[level] = std::max(rate[level].lower, 0.0);
+        a.lowerRate[level] = rate[level].lower;
         a.upperRate[level] = rate[level].upper;
-        a.lowerTotal[level] = std::max(total[level].lower, 0.0);
+        a.lowerTotal[level] = total[level].lower;
         a.upperTotal[level] = total[level].upper;
     }
     std::optional<std::int64_t> projected = quantity(a.total);

@@ -136,8 +136,10 @@ appraiseTwoStageAttribute(const TwoStageAttributeInputs& inputs) {
     // Rounding can leave a tiny negative variance when every y(i) is equal and W is 0.
     a.stdError = std::sqrt(V > 0 ? V : 0.0);
 
+    // A rate of items cannot be negative: a lower limit below 0 is raised to 0, and with it the
+    // lower quantity.  The estimate and the upper limits stay as the estimator gives them.
     const std::array<stats::ConfidenceLimits, 3> limits =
-        stats::NormalConfidenceLimits(r, a.stdError);
+        stats::NonNegativeConfidenceLimits(r, a.stdError);
     for (std::size_t level = 0; level < 3; ++level) {
         a.lowerRate[level] = limits[level].lower;
         a.upperRate[level] = limits[level].upper;

@@ -4,7 +4,8 @@
 // secondary units in the universe is known, else the ratio estimate sum M(i)p(i) / sum M(i);
 // its variance (Cochran, Sampling Techniques, 3rd ed., chapter 11, two-stage sampling with
 // primary units of unequal size, with p(i) for the unit means) is (1 - n/N) s^2 / (n xbar^2) + W /
-// (n N xbar^2).  Normal limits at 80, 90 and 95 percent, none clamped.
+// (n N xbar^2).  Normal limits at 80, 90 and 95 percent; lower limits below 0 are raised to 0
+// (rate and quantity alike).
 #pragma once
 
 #include "appraisal/attribute/unit_counts.h"

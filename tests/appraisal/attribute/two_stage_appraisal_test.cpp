@@ -50,9 +50,9 @@ TEST(TwoStageAttributeAppraisal, EstimatesAgreeWithTheReference) {
          kHandSample,
          0.108333333333,
          0.059219460015,
-         {0.0324405416, 0.0109259897, -0.0077346755},
+         {0.0324405416, 0.0109259897, 0.0}, // -0.0077346755 raised to 0
          {0.1842261250, 0.2057406769, 0.2244013421},
-         {13, 4, -3},
+         {13, 4, 0}, // -3 raised to 0
          {74, 82, 90},
          43},
         {10,
@@ -107,7 +107,8 @@ TEST(TwoStageAttributeAppraisal, TotalsRatiosAndStoredResults) {
     EXPECT_EQ(results.RateEstimate, a.rate);
     EXPECT_EQ(results.SUSampleCount, 20);
     EXPECT_EQ(results.ProjectedQuantity, 43);
-    EXPECT_EQ(results.LowerQuantity[2], -3); // kept negative: no limit is clamped
+    EXPECT_EQ(results.LowerRateLimit[2], 0.0); // a count cannot be negative: raised to 0
+    EXPECT_EQ(results.LowerQuantity[2], 0);
     EXPECT_EQ(results.UpperRateLimit[2], a.upperRate[2]);
 }
 

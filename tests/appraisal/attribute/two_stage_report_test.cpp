@@ -99,10 +99,10 @@ TEST_F(TwoStageReport, TextFileWithTheSecondaryUniverseKnown) {
         "STANDARD ERROR" + blanks(37) + field("5.92%", 11) + field("24", 15),
         "",
         "CONFIDENCE LEVEL" + blanks(15) + "80 PERCENT        90 PERCENT        95 PERCENT",
-        limits("LOWER LIMIT FOR PROPORTION", 6, {"3.24%", "1.09%", "-0.77%"}, 9, 6, 12),
+        limits("LOWER LIMIT FOR PROPORTION", 6, {"3.24%", "1.09%", "0.00%"}, 9, 6, 12),
         limits("UPPER LIMIT FOR PROPORTION", 6, {"18.42%", "20.57%", "22.44%"}, 9, 6, 12),
         "",
-        limits("LOWER LIMIT FOR TOTAL", 5, {"13", "4", "-3"}, 15, 15, 3),
+        limits("LOWER LIMIT FOR TOTAL", 5, {"13", "4", "0"}, 15, 15, 3),
         limits("UPPER LIMIT FOR TOTAL", 5, {"74", "82", "90"}, 15, 15, 3),
     };
     EXPECT_EQ(tolvane::test_support::readLines(file.string()), expected);

@@ -72,7 +72,7 @@ TEST_F(AttrTwoStageFormTest, TypedUnitsAppraisedToTheReportAndTheResultsForm) {
                              QString(14, ' ') + "4");
     EXPECT_EQ(lines[17], "  10" + QString(16, ' ') + "400" + QString(33, ' ') + "10.83%" +
                              QString(13, ' ') + "43");
-    EXPECT_TRUE(lines[25].endsWith("-3"));
+    EXPECT_TRUE(lines[25].endsWith(" 0")); // -3 raised to 0
 
     auto& results = ui::forms::get<frmOutAttrTwoStage>();
     EXPECT_TRUE(results.isVisible());
@@ -84,9 +84,9 @@ TEST_F(AttrTwoStageFormTest, TypedUnitsAppraisedToTheReportAndTheResultsForm) {
     EXPECT_EQ(text(results, "txtSUuniv"), "400  ");
     EXPECT_EQ(text(results, "txtPercent"), "10.83%");
     EXPECT_EQ(text(results, "txtNumberProjected"), "43  ");
-    EXPECT_EQ(text(results, "txtlwrratio95"), "-0.77%");
+    EXPECT_EQ(text(results, "txtlwrratio95"), "0.00%");
     EXPECT_EQ(text(results, "txtlwrqty80"), "13  ");
-    EXPECT_EQ(text(results, "txtlwrqty95"), "-3  ");
+    EXPECT_EQ(text(results, "txtlwrqty95"), "  "); // 0, which the count picture shows blank
     EXPECT_EQ(text(results, "txtuprratio80"), "18.42%");
     EXPECT_EQ(text(results, "txtuprqty95"), "90  ");
     EXPECT_EQ(text(results, "txtdate"), "3/7/2025");

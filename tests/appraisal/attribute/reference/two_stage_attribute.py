@@ -11,6 +11,7 @@ and, with M unknown, the ratio to size):
     y_i - r M_i (M unknown).
     rate r = Yhat / M (M known) or sum y_i / sum M_i; V(r) = V(Yhat) / M^2 with M replaced by
     N * mean(M_i) when unknown.
+A rate cannot be negative: a lower limit below 0 is raised to 0 (and the lower quantity with it).
 Only the square root and the z multiples are done in floating point, at the end.
 
 Run: python3 two_stage_attribute.py   (prints r, SE and the limits of each case)
@@ -59,6 +60,6 @@ if __name__ == "__main__":
         print(f"N={N} M={M} units={units}")
         print(f"  r = {r:.12f}  SE = {se:.12f}")
         for level, z in Z.items():
-            lo, hi = r - z * se, r + z * se
+            lo, hi = max(r - z * se, 0.0), r + z * se
             q = f"  quantities {M * lo:.4f} {M * hi:.4f}" if M > 0 else ""
             print(f"  {level}%: {lo:.10f} {hi:.10f}{q}")

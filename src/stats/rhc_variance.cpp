@@ -107,8 +107,9 @@ Result<RHCNestedEstimate> RHCNestedVarianceEstimate(const std::vector<RHCPrimary
     firstStage.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const RHCPrimaryUnit& primary = units[i];
-        Result<RHCEstimate> inner = RHCVarianceEstimate(
-            primary.secondaryUnits, RHCOptions{primary.size, primary.secondaryUnitCount});
+        // The groups of the second-stage draw cover the primary unit: their sizes and counts add
+        // up to the total size and the number of secondary units that the draw worked with.
+        Result<RHCEstimate> inner = RHCVarianceEstimate(primary.secondaryUnits);
         if (!inner) {
             return Error{"Primary unit " + std::to_string(i + 1) + ": " + inner.error()};
         }

@@ -19,9 +19,13 @@
 //   as the sum, so that the unit mean is p_i = a_i / m_i, and its squared deviations from
 //   squaredDeviationsFromSums(a_i, q_i, m_i) (q_i = a_i for items scored 0 or 1).
 // - Three stages: RHCNestedVarianceEstimate.  Inside each primary unit the secondary units are
-//   the units (built with simpleRandomUnit), with the primary unit's size as Z and its count of
-//   secondary units as N (RHCOptions); the primary unit then enters the first stage with its
-//   estimate as mean (elementCount 1) and its total variance as lower-stage variance.
+//   the units (built with simpleRandomUnit); Z and N are the sums of their groups' sizes Z_g and
+//   counts N_g, the total size and the number of secondary units that the second-stage draw
+//   split into groups.  These equal the primary unit's size and count of secondary units when
+//   the unit file holds them consistently; when it does not (a size measured on another date or
+//   by another measure), only the sums keep the variance unbiased.  The primary unit then enters
+//   the first stage with its estimate as mean (elementCount 1) and its total variance as
+//   lower-stage variance.
 #pragma once
 
 #include "platform/result.h"
@@ -61,8 +65,7 @@ RHCUnit simpleRandomUnit(double size, double groupSize, std::int64_t groupUnitCo
 double squaredDeviationsFromSums(double sum, double sumSquares, std::int64_t count);
 
 // Overrides of the population figures.  Left empty, Z is the sum of Z_g and N the sum of N_g
-// over the sampled units (each group supplied one unit).  A nested stage names them: the
-// primary unit's size and its number of secondary units.
+// over the sampled units (each group supplied one unit).
 struct RHCOptions {
     std::optional<double> totalSize;                 // Z
     std::optional<std::int64_t> populationUnitCount; // N
@@ -103,7 +106,6 @@ struct RHCPrimaryUnit {
     double size = 0.0;                   // z_i
     double groupSize = 0.0;              // Z_g of its first-stage group
     std::int64_t groupUnitCount = 0;     // N_g of that group
-    std::int64_t secondaryUnitCount = 0; // N_i, secondary units in its universe
     std::vector<RHCUnit> secondaryUnits; // in reading order
 };
 
@@ -113,9 +115,10 @@ struct RHCNestedEstimate {
                          // and-3 component sum (Z_g / z_i) V_i
 };
 
-// The three-stage estimate: RHCVarianceEstimate inside each primary unit (Z = z_i, N = N_i),
-// then over the primary units.  Fails naming the primary unit (1-based, in the order given)
-// whose second-stage coefficient has no value, or as RHCVarianceEstimate at the first stage.
+// The three-stage estimate: RHCVarianceEstimate inside each primary unit (Z and N the sums over
+// its secondary units' groups), then over the primary units.  Fails naming the primary unit
+// (1-based, in the order given) whose second-stage coefficient has no value, or as
+// RHCVarianceEstimate at the first stage.
 Result<RHCNestedEstimate> RHCNestedVarianceEstimate(const std::vector<RHCPrimaryUnit>& units);
 
 } // namespace tolvane::stats

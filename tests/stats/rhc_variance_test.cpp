@@ -176,10 +176,11 @@ TEST(RHCVarianceEstimate, CountsAreTheSameEstimatorWithProportionsAsMeans) {
 
 TEST(RHCVarianceEstimate, ThreeStagesNestTheSameEstimator) {
     // Reference script, case "three stages": inside each primary unit the secondary units are
-    // the units, with the primary unit's size as Z and its secondary units as N.
+    // the units, with Z and N the sums of their groups' sizes and counts (here the primary
+    // unit's size and its number of secondary units).
     std::vector<RHCPrimaryUnit> primaries(2);
-    primaries[0] = {100, 300, 3, 4, {}};
-    primaries[1] = {200, 500, 4, 5, {}};
+    primaries[0] = {100, 300, 3, {}};
+    primaries[1] = {200, 500, 4, {}};
     for (const SampledUnit& s :
          std::vector<SampledUnit>{{30, 60, 2, 10, {5, 0, 7}}, {40, 40, 2, 8, {3, 1}}}) {
         primaries[0].secondaryUnits.push_back(toUnit(s));
@@ -235,6 +236,57 @@ TEST(RHCVarianceEstimate, ThreeStagesNestTheSameEstimator) {
                   "over the primary units");
 }
 
+// Where the primary units' sizes and counts are the sums of their secondary units' groups, the
+// second stage worked from the groups gives, to the last digit, what the primary unit's own
+// size and count give when named as the population figures.
+TEST(RHCVarianceEstimate, AConsistentPrimaryUnitGivesTheSameFiguresEitherWay) {
+    const struct {
+        double size, groupSize;
+        std::int64_t groupCount, secondaryUnits;
+        std::vector<SampledUnit> secondaries;
+    } design[] = {
+        {100, 300, 3, 4, {{30, 60, 2, 10, {5, 0, 7}}, {40, 40, 2, 8, {3, 1}}}},
+        {200, 500, 4, 5, {{80, 120, 3, 12, {2, 2, 4, 0}}, {50, 80, 2, 6, {0, 0}}}},
+        {0.75, 0.9, 2, 7, {{0.1, 0.25, 3, 9, {1.5, 2.25}}, {0.05, 0.5, 4, 4, {7, 8, 1}}}},
+    };
+    std::vector<RHCPrimaryUnit> primaries;
+    std::vector<RHCUnit> firstStage;
+    for (const auto& p : design) {
+        RHCPrimaryUnit primary{p.size, p.groupSize, p.groupCount, {}};
+        for (const SampledUnit& s : p.secondaries) {
+            primary.secondaryUnits.push_back(toUnit(s));
+        }
+        primaries.push_back(primary);
+    }
+    const auto nested = RHCNestedVarianceEstimate(primaries);
+    ASSERT_TRUE(nested.ok()) << nested.error();
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        const auto named = RHCVarianceEstimate(
+            primaries[i].secondaryUnits, RHCOptions{design[i].size, design[i].secondaryUnits});
+        ASSERT_TRUE(named.ok()) << named.error();
+        const RHCEstimate& inner = nested->primaryUnits[i];
+        EXPECT_EQ(inner.estimate, named->estimate) << i;
+        EXPECT_EQ(inner.within, named->within) << i;
+        EXPECT_EQ(inner.between, named->between) << i;
+        EXPECT_EQ(inner.totalVariance, named->totalVariance) << i;
+        EXPECT_EQ(inner.betweenCoefficient, named->betweenCoefficient) << i;
+        RHCUnit unit;
+        unit.size = design[i].size;
+        unit.groupSize = design[i].groupSize;
+        unit.groupUnitCount = design[i].groupCount;
+        unit.mean = named->estimate;
+        unit.withinScale = 1.0;
+        unit.withinVariance = named->totalVariance;
+        firstStage.push_back(unit);
+    }
+    const auto overall = RHCVarianceEstimate(firstStage);
+    ASSERT_TRUE(overall.ok()) << overall.error();
+    EXPECT_EQ(nested->overall.estimate, overall->estimate);
+    EXPECT_EQ(nested->overall.between, overall->between);
+    EXPECT_EQ(nested->overall.within, overall->within);
+    EXPECT_EQ(nested->overall.standardError, overall->standardError);
+}
+
 TEST(RHCVarianceEstimate, EdgesOfTheDesign) {
     // By hand: every group holds one unit (N_g = 1), so the whole population of units is in the
     // sample: sum N_g^2 = N and the coefficient is 0; the variance is the within part alone,
@@ -285,8 +337,8 @@ TEST(RHCVarianceEstimate, RefusesWhatHasNoVariance) {
         EXPECT_FALSE(r.ok()) << c.what;
     }
     std::vector<RHCPrimaryUnit> primaries(2);
-    primaries[0] = {100, 300, 3, 4, {good, good}};
-    primaries[1] = {200, 500, 4, 2, {good}};
+    primaries[0] = {100, 300, 3, {good, good}};
+    primaries[1] = {200, 500, 4, {good}};
     const auto nested = RHCNestedVarianceEstimate(primaries);
     ASSERT_FALSE(nested.ok());
     EXPECT_EQ(nested.error().rfind("Primary unit 2: ", 0), 0u) << nested.error();

@@ -65,7 +65,6 @@ appraiseRhcThreeStageAttribute(const RhcThreeStageUnits& units,
         primary.size = pu.size;
         primary.groupSize = pu.groupSize;
         primary.groupUnitCount = pu.groupUnits;
-        primary.secondaryUnitCount = pu.secondaryUniverse;
         for (std::int64_t j = 0; j < pu.sampledSecondary; ++j, ++k) {
             const RhcSecondaryUnitEntry& su = units.secondaries[k];
             const RhcCountRecord& r = records[k];

@@ -163,7 +163,9 @@ TEST(RhcThreeStageAttribute, WorkedExample) {
 }
 
 TEST(RhcThreeStageAttribute, EmptyAndSingleItemSecondaryUnitsAgainstTheReference) {
-    // "counts in three stages, a further sample".
+    // "counts in three stages, a further sample".  Its primary units' sizes (40, 25, 30) are
+    // not what their secondary units' groups add up to (37.5, 38, 40): the second stage works
+    // with the groups' sums.
     RhcThreeStageUnits u;
     u.primaries = {{"A", 6, 40, 90, 3, 2}, {"B", 5, 25, 70, 2, 2}, {"C", 4, 30, 60, 2, 2}};
     u.secondaries = {{"a1", 20, 10, 25, 3}, {"a2", 30, 5, 12.5, 3}, {"b1", 15, 8, 20, 2},
@@ -173,14 +175,14 @@ TEST(RhcThreeStageAttribute, EmptyAndSingleItemSecondaryUnitsAgainstTheReference
     ASSERT_TRUE(a) << a.error();
     EXPECT_DOUBLE_EQ(a->estimate.primaryUnits[0].units[0].estimate, 0.0);
     EXPECT_DOUBLE_EQ(a->estimate.primaryUnits[1].within, 0.0);
-    EXPECT_NEAR(a->estimate.primaryUnits[0].between, 4508.7890625, 1e-8);
+    EXPECT_NEAR(a->estimate.primaryUnits[0].between, 4218.75, 1e-8);
     const auto& o = a->estimate.overall;
     EXPECT_NEAR(o.estimate, 292.80694444444444, 1e-10);
-    EXPECT_NEAR(o.within, 12642.977441036523, 1e-7);
+    EXPECT_NEAR(o.within, 11990.733410493827, 1e-7);
     EXPECT_NEAR(o.between, 2277.2515864117155, 1e-7);
-    EXPECT_NEAR(o.standardError, 122.14838937721708, 1e-9);
-    EXPECT_EQ(a->handOver.lowerQuantity, (std::array<std::int64_t, 3>{136, 92, 53}));
-    EXPECT_EQ(a->handOver.upperQuantity, (std::array<std::int64_t, 3>{449, 494, 532}));
+    EXPECT_NEAR(o.standardError, 119.44867097170040, 1e-9);
+    EXPECT_EQ(a->handOver.lowerQuantity, (std::array<std::int64_t, 3>{140, 96, 59}));
+    EXPECT_EQ(a->handOver.upperQuantity, (std::array<std::int64_t, 3>{446, 489, 527}));
 }
 
 TEST(RhcThreeStageAttribute, RefusalsWithTheirMessages) {

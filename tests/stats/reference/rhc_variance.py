@@ -11,8 +11,10 @@ Rao, Hartley and Cochran (1962, JRSS B 24, 482-491) and Cochran (1977, Sampling 
     v_i  = M_i (M_i - m_i) s_i^2 / m_i  (simple random second stage; 0 when m_i < 2)
 
 The same formula one level down gives the three-stage figures: inside primary unit i the
-secondary units play the units, with the primary unit's size for Z and its count of secondary
-units for N; the primary unit's Yhat_i and its total variance then enter the first stage.
+secondary units play the units, with Z and N the sums of their groups' sizes and counts (the
+total size and the number of secondary units that the second-stage draw split into groups, which
+need not be the size z_i by which the primary unit itself was drawn); the primary unit's Yhat_i
+and its total variance then enter the first stage.
 Counts are the same estimator with p_i = a_i / m_i as the unit mean and 0/1 item values.
 
 Every figure is a Fraction from the values as written; the square root and the limits are taken
@@ -98,6 +100,10 @@ CASE_CENSUS_LARGE = [
      ["1000000.25", "1000000.5", "999999.75", "1000000.125", "1000000"]),
 ]
 
+# The primary unit's size and count of secondary units are the unit file's; the second stage
+# takes the sums of its secondary units' group sizes and counts instead.  They agree in cases 3
+# and 8; in case 6 North's groups add up to 240 against a size of 250, and in case 9 every
+# primary unit's groups differ from its size.
 # Case 3: three stages, one value kind.  Primary units (z, Z_g, N_g, count of secondary units)
 # with their secondary units (z, G, NG, M, values).
 CASE_NESTED = [
@@ -162,7 +168,7 @@ def nested_counts(case, name):
     first = []
     for (z, Zg, Ng, count), secondaries in case:
         inner = rhc([(sz, G, NG, *srs_unit(M, m, counts(m, a)))
-                     for sz, G, NG, M, m, a in secondaries], Z=z, N=count)
+                     for sz, G, NG, M, m, a in secondaries])
         show(f"{name}, inside primary unit of size {z}", inner)
         first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
     show(f"{name}, over the primary units", rhc(first))
@@ -174,8 +180,7 @@ if __name__ == "__main__":
 
     first = []
     for (z, Zg, Ng, count), secondaries in CASE_NESTED:
-        inner = rhc([(sz, G, NG, *srs_unit(M, len(v), v)) for sz, G, NG, M, v in secondaries],
-                    Z=z, N=count)
+        inner = rhc([(sz, G, NG, *srs_unit(M, len(v), v)) for sz, G, NG, M, v in secondaries])
         show(f"three stages, inside primary unit of size {z}", inner)
         first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
     show("three stages, over the primary units", rhc(first))
@@ -198,7 +203,7 @@ if __name__ == "__main__":
         first = []
         for (z, Zg, Ng, count), secondaries in CASE_NESTED_PAIRS:
             inner = rhc([(sz, G, NG, *srs_unit(M, len(v), [pick(e, a) for e, a in v]))
-                         for sz, G, NG, M, v in secondaries], Z=z, N=count)
+                         for sz, G, NG, M, v in secondaries])
             show(f"three stages, {kind}, inside primary unit of size {z}", inner)
             first.append((z, Zg, Ng, inner["estimate"], inner["total"]))
         show(f"three stages, {kind}, over the primary units", rhc(first))

@@ -9,10 +9,6 @@ namespace tolvane::appraisal::variable {
 
 namespace {
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
-
 // A stored variance component as a whole number: the integer part of x + 0.5.
 double wholeVariance(double x) {
     return std::floor(x + 0.5);
@@ -23,6 +19,8 @@ std::string primaryName(const RHCThreeStageDesign& design, std::size_t i) {
 }
 
 // The refusals of data for which a between-unit coefficient has no value, naming the unit.
+// Inside a primary unit the coefficient is worked from the groups' counts alone, which always
+// gives it a value once two secondary units were sampled.
 Status checkCoefficients(const RHCThreeStageDesign& design) {
     if (design.size() < 2) {
         return Error{"The sample holds only one primary unit: the variance between primary "
@@ -37,17 +35,6 @@ Status checkCoefficients(const RHCThreeStageDesign& design) {
             return Error{name + " has only one sampled secondary unit: the variance between its "
                                 "secondary units cannot be computed.  Every primary unit needs "
                                 "at least two sampled secondary units."};
-        }
-        double squares = 0.0;
-        for (const RHCUnitRecord& s : primary.secondaries) {
-            squares += count(s.groupCount) * count(s.groupCount);
-        }
-        const double units = count(primary.unit.universe);
-        if (!(units * units > squares)) {
-            return Error{"In " + primaryName(design, i) +
-                         ", the squares of the numbers of secondary units in the groups add up "
-                         "to the square of the number of secondary units in the universe or "
-                         "more: the variance between its secondary units cannot be computed."};
         }
     }
     return Status::success();
@@ -117,7 +104,6 @@ Result<RHCThreeStageResults> estimateRHCThreeStage(RHCThreeStageDesign design,
             unit.size = primary.unit.size;
             unit.groupSize = primary.unit.groupSize;
             unit.groupUnitCount = primary.unit.groupCount;
-            unit.secondaryUnitCount = primary.unit.universe;
             for (const RHCUnitRecord& secondary : primary.secondaries) {
                 const stats::MomentAccumulator& values = samples[s].kinds[k];
                 RHCSecondaryFigures& figures = r.secondary[s];

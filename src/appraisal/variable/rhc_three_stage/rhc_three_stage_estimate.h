@@ -1,7 +1,8 @@
 // The RHC three-stage estimate of a universe total: the Rao-Hartley-Cochran estimator applied
 // twice (stats::RHCNestedVarianceEstimate): inside each sampled primary unit over its sampled
-// secondary units, with the primary unit's size as the total size and its number of secondary
-// units as the population count, and then over the primary units.  The variance splits into
+// secondary units, with the sums of their groups' sizes and counts as the total size and the
+// population count (the primary unit's size and number of secondary units when the unit file
+// agrees with its groups), and then over the primary units.  The variance splits into
 // the stage-1 component (between primary units) and the stages-2-and-3 component (the primary
 // units' own variances weighted by Z_g / z_i).  Rao, Hartley and Cochran (1962, JRSS B 24);
 // Cochran (1977, Sampling Techniques, 3rd ed., chapter 9A).
@@ -73,9 +74,8 @@ struct RHCThreeStageResults {
 // Estimates from the design (every figure checked positive, n_i <= N_i, m_s <= M_s) and one
 // sample per secondary unit in the design's order, with m_s items each.  Refuses, naming the
 // unit: a sample count that differs from the design; a single sampled primary unit (no variance
-// between primary units); a primary unit whose coefficient c2 = (sum NG_s^2 - N_i) /
-// (N_i^2 - sum NG_s^2) has no value (a single sampled secondary unit, or group counts whose
-// squares add up to N_i^2 or more).
+// between primary units); a primary unit with a single sampled secondary unit (no variance
+// between its secondary units).
 Result<RHCThreeStageResults> estimateRHCThreeStage(RHCThreeStageDesign design,
                                                    const std::vector<GroupSample>& samples,
                                                    state::DataFormatCode format);

@@ -63,7 +63,8 @@ TEST(RHCThreeStageEstimate, ReproducesTheWorkedExample) {
 
 TEST(RHCThreeStageEstimate, AgreesWithTheReferenceForThreeKinds) {
     // tests/stats/reference/rhc_variance.py, case "three stages, examined / audited /
-    // difference" (exact rational arithmetic from the textbook estimator).
+    // difference" (exact rational arithmetic from the textbook estimator).  North's size, 250,
+    // is not the 240 its secondary units' groups add up to: its second stage works with 240.
     struct Expected {
         double estimate, stage1, stages23, se;
         double unitEstimate[3], unitWithin[3], unitBetween[3];
@@ -71,28 +72,28 @@ TEST(RHCThreeStageEstimate, AgreesWithTheReferenceForThreeKinds) {
     const Expected kinds[3] = {
         {11826.66666666666666666666666666666666667,
          27421693.73219373219373219373219373219373,
-         5523139.675925925925925925925925925925926,
-         5739.759002616717715222094521474030491273,
+         5520400.675925925925925925925925925925926,
+         5739.520398789402170100534232125245365985,
          {692.5, 1477.333333333333333333333333333333333333, 334},
          {17568.02083333333333333333333333333333333, 596, 22860},
-         {4330.583333333333333333333333333333333333, 1061332.385185185185185185185185185185185,
+         {3645.833333333333333333333333333333333333, 1061332.385185185185185185185185185185185,
           2320.666666666666666666666666666666666667}},
         {11195.83333333333333333333333333333333333,
          21430680.55555555555555555555555555555556,
-         4419910.296957671957671957671957671957672,
-         5084.347632933179709097110854087510107836,
+         4417517.471560846560846560846560846560847,
+         5084.112314565483919803344487892861956955,
          {668.3333333333333333333333333333333333333, 1344, 360.5},
          {18093.61111111111111111111111111111111111, 436, 11121.75},
-         {3043.973544973544973544973544973544973545, 848947.2,
+         {2445.767195767195767195767195767195767196, 848947.2,
           6567.041666666666666666666666666666666667}},
         {630.8333333333333333333333333333333333333,
          457692.6638176638176638176638176638176638,
-         78474.75066137566137566137566137566137566,
-         732.2345351586740606370755115777086113102,
+         78452.25859788359788359788359788359788360,
+         732.2191764871686393187838775475009404328,
          {24.16666666666666666666666666666666666667, 133.3333333333333333333333333333333333333,
           -26.5},
          {106.6319444444444444444444444444444444444, 96, 2481.75},
-         {125.0013227513227513227513227513227513228, 11851.85185185185185185185185185185185185,
+         {119.3783068783068783068783068783068783069, 11851.85185185185185185185185185185185185,
           1080.041666666666666666666666666666666667}},
     };
     const auto r =
@@ -130,9 +131,6 @@ TEST(RHCThreeStageEstimate, RefusesWhatHasNoVarianceNamingTheUnit) {
     single[1].unit.sample = 1;
     single[1].secondaries.pop_back();
     single[1].secondaries[0].groupCount = 5; // its group holds all 5 secondary units
-    RHCThreeStageDesign crowded = workedExampleDesign();
-    crowded[0].secondaries[0].groupCount = 3; // 3^2 + 3^2 = 18 is not below 4^2
-    crowded[0].secondaries[1].groupCount = 3;
     const Case cases[] = {
         {"one primary unit", one,
          "The sample holds only one primary unit: the variance between primary units cannot be "
@@ -141,10 +139,6 @@ TEST(RHCThreeStageEstimate, RefusesWhatHasNoVarianceNamingTheUnit) {
          "Primary unit 2 (PU2) has only one sampled secondary unit: the variance between its "
          "secondary units cannot be computed.  Every primary unit needs at least two sampled "
          "secondary units."},
-        {"group counts too large", crowded,
-         "In primary unit 1 (PU1), the squares of the numbers of secondary units in the groups "
-         "add up to the square of the number of secondary units in the universe or more: the "
-         "variance between its secondary units cannot be computed."},
     };
     for (const Case& c : cases) {
         std::vector<GroupSample> samples = workedExampleSamples();
@@ -152,6 +146,57 @@ TEST(RHCThreeStageEstimate, RefusesWhatHasNoVarianceNamingTheUnit) {
         const auto r = estimateRHCThreeStage(c.design, samples, DataFormatCode::Examined);
         ASSERT_FALSE(r.ok()) << c.what;
         EXPECT_EQ(r.error(), c.message) << c.what;
+    }
+}
+
+// A unit file whose primary-unit size or count of secondary units is not what its secondary
+// units' groups add up to: the second stage works with the groups (the draw that chose the
+// secondary units), the first stage with the size by which the primary unit was drawn.
+// Reference: reference/inconsistent_sizes.py, the Rao-Hartley-Cochran variance at both stages
+// in exact fractions (worked example, primary unit 1 changed).  Group counts of 3 and 3 against
+// an N_i of 4 used to be refused; the groups' own count, 6, gives the coefficient
+// c2 = (18 - 6) / (36 - 18) = 2/3.
+TEST(RHCThreeStageEstimate, AUnitFileAtOddsWithItsGroupsTakesTheGroups) {
+    RHCThreeStageDesign otherSize = workedExampleDesign();
+    otherSize[0].unit.size = 150;   // its groups hold 60 + 40 = 100
+    otherSize[0].unit.universe = 6; // its groups hold 2 + 2 = 4
+    RHCThreeStageDesign crowded = workedExampleDesign();
+    crowded[0].secondaries[0].groupCount = 3;
+    crowded[0].secondaries[1].groupCount = 3;
+    const struct {
+        const char* what;
+        RHCThreeStageDesign design;
+        double within1, between1, total1;
+        double estimate, stage1, stages23, stdErr, precision80;
+    } cases[] = {
+        {"primary unit 1 of size 150 and 6 secondary units", otherSize, 654.6666666666666666667,
+         1045.333333333333333, 1700, 282, 23805, 5080, 169.9558766268468870328,
+         217.8072197647085018539},
+        {"groups of 3 and 3 secondary units of 4", crowded, 654.6666666666666666667,
+         1393.777777777777777778, 2048.444444444444444444, 378, 68445, 7825.333333333333333333,
+         276.1708408455413551597, 353.9271734434825552380},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r =
+            estimateRHCThreeStage(c.design, workedExampleSamples(), DataFormatCode::Examined);
+        ASSERT_TRUE(r.ok()) << r.error();
+        const RHCPrimaryFigures& p1 = r->primary[0];
+        EXPECT_DOUBLE_EQ(p1.estimate[0], 96);
+        expectClose(p1.within[0], c.within1, "W1");
+        expectClose(p1.between[0], c.between1, "B1");
+        expectClose(p1.total[0], c.total1, "V1");
+        const RHCPrimaryFigures& p2 = r->primary[1];
+        EXPECT_DOUBLE_EQ(p2.estimate[0], 36);
+        expectClose(p2.within[0], 96, "W2");
+        expectClose(p2.between[0], 576, "B2");
+        const RHCThreeStageKindTotal& t = r->overall[0];
+        expectClose(t.estimate, c.estimate, "Y");
+        expectClose(t.stage1, c.stage1, "stage 1");
+        expectClose(t.stages23, c.stages23, "stages 2 and 3");
+        expectClose(t.stdErr, c.stdErr, "SE");
+        expectClose(t.limits[0].precision, c.precision80, "precision 80");
+        expectClose(t.limits[0].lower, c.estimate - c.precision80, "lower 80");
     }
 }
 

@@ -18,8 +18,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kUnderflowLog = -700.0;
 constexpr double kNegligible = 1e-290;
 constexpr int kBlock = 16; // terms between two looks at the bounds
-// From this sample size on, the literal sum's rounding is bounded with its rescales counted.
-constexpr std::int64_t kFineRoundingCount = 65536;
+// From this sample size on, the literal sum's rounding is bounded with its rescales counted
+// (below it a literal sum costs a few milliseconds at most).
+constexpr std::int64_t kFineRoundingCount = 1 << 20;
 
 // The literal sum leaves out its first terms while its exponent is -2 or lower.  Each such term
 // is at most 10^-12 times the growth of the mantissa beyond the scale in single steps whose

@@ -104,13 +104,13 @@ TEST(HypergeometricCdfAnswers, AnswersAsTheTermByTermValueDoes) {
 }
 
 TEST(HypergeometricCdfEnclosure, HoldsTheTermByTermValueForLargeSamples) {
-    // Samples from 65,536 to 3,000,000 items, where the literal sum's rounding is bounded with
+    // Samples from 1,048,576 to 3,000,000 items, where the literal sum's rounding is bounded with
     // its rescales counted; asked-for counts within a few standard deviations of the mean.
     std::mt19937_64 random(38);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int i = 0; i < 40; ++i) {
         const auto n = static_cast<std::int32_t>(
-            std::exp(std::log(65536.0) + unit(random) * std::log(3e6 / 65536)));
+            std::exp(std::log(1048576.0) + unit(random) * std::log(3e6 / 1048576)));
         const auto N = static_cast<std::int32_t>(
             std::min(2147483647.0, n + std::exp(unit(random) * std::log(2147483647.0 - n))));
         const auto M = static_cast<std::int32_t>(unit(random) * N);

@@ -18,6 +18,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kUnderflowLog = -700.0;
 constexpr double kNegligible = 1e-290;
 constexpr int kBlock = 16; // terms between two looks at the bounds
+// From this sample size on, the literal sum's rounding is bounded with its rescales counted
+// (below it a literal sum costs a few milliseconds at most).
+constexpr std::int64_t kFineRoundingCount = 1 << 20;
 
 // The literal sum leaves out its first terms while its exponent is -2 or lower.  Each such term
 // is at most 10^-12 times the growth of the mantissa beyond the scale in single steps whose
@@ -40,6 +43,61 @@ double leftOutTermGrowth(std::int64_t N, std::int64_t n, std::int64_t M, std::in
         }
     }
     return growth;
+}
+
+// Bound on the rounding of the literal sum, relative to its value.  Every operation of the
+// literal rounds once, by at most u relative; the constant 10^-12 it multiplies by is itself
+// rounded, which counts as one more.  Its value is the sum of its first term and the m = K - xmin
+// later ones, all positive, each later term formed from the one before:
+//   first term: n factors of a product, each a product and a quotient of exact whole numbers
+//     (2 roundings), plus a rescale by 10^12 or 10^-12 (at most 2) each time the running
+//     product leaves [10^-12, 10^12): R1 times;
+//   later term j: the term before times two exact whole numbers over a product of two (4),
+//     a rescale by 10^-12 (1) each time it passes 10^12: R2 times in all, and the addend scaled
+//     to its exponent (at most 2);
+//   the additions: positive addends summed in order, so each addend takes part in at most m
+//     of them.
+// Each term's relative rounding is therefore at most (2 n + 2 R1 + 4 m + R2 + 2 + m) u; first-
+// order bounds hold with 1 % to spare while that count times u stays below 10^-3.
+//
+// The rescales: a rescale moves the running product by 12 decades and it stays within 12 decades
+// of 1 after it.  The first term's factors fall below 1 and then (from i + 1 = N - i on) rise, so
+// its product falls to its least value Pmin and then rises to the term, itself at most 1:
+// R1 <= 2 (decades from Pmin to 1) / 12 + 4 (with xmin = 0 it only falls, to the term).  Every
+// factor of Pmin is at least the matching one of the least product of all factors below 1,
+//   Pmin >= [M! / (M - xmin)!] [(N - xmin)! / N!] [j! / xmin!] [(N - j)! / (N - xmin)!],
+// j = min(n, (N - 1) / 2 rounded up), the factors of the first term's loop that are below 1
+// (log-gamma, with room for its rounding).  The later terms rise from the first term to at most
+// 1: R2 <= (decades from the first term to 1) / 12 + 2.
+double literalRelativeRounding(std::int64_t N, std::int64_t n, std::int64_t M, std::int64_t xmin,
+                               std::int64_t K) {
+    const double m = static_cast<double>(K - xmin);
+    // At most one rescale a factor and one a later term: R1 <= n, R2 <= m.  Close enough for
+    // small samples, where the finer count below would cost more than it saves.
+    double R1 = static_cast<double>(n);
+    double R2 = m;
+    if (n >= kFineRoundingCount) {
+        const auto lg = [](std::int64_t x) { return std::lgamma(static_cast<double>(x) + 1); };
+        const std::int64_t j = std::clamp<std::int64_t>(N / 2, xmin, n);
+        const double parts[] = {lg(M), -lg(M - xmin), lg(N - xmin), -lg(N),
+                                lg(j), -lg(xmin),     lg(N - j),    -lg(N - xmin)};
+        double logPmin = 0.0;
+        double magnitude = 0.0;
+        for (double part : parts) {
+            logPmin += part;
+            magnitude += std::fabs(part);
+        }
+        const double decadesToPmin = std::max(0.0, -logPmin + 1e-12 * magnitude + 1) / std::log(10);
+        const LogTerm first = logHypergeometricTerm(N, n, M, xmin);
+        const double decadesToFirst =
+            std::max(0.0, -(first.value - first.error) + 1) / std::log(10);
+        // With xmin = 0 every factor is below 1 and the product falls to the term itself.
+        R1 = std::min(R1, xmin == 0 ? decadesToFirst / 12 + 2 : 2 * decadesToPmin / 12 + 4);
+        R2 = std::min(R2, decadesToFirst / 12 + 2);
+    }
+    const double count = 2 * static_cast<double>(n) + 2 * R1 + 5 * m + R2 + 2;
+    // Beyond first order (never for the universes here, count u < 10^-6): no useful bound.
+    return count * kUnitRoundoff < 1e-3 ? count * kUnitRoundoff * 1.01 : kInfinity;
 }
 
 // h(c - 1) / h(c) and h(c + 1) / h(c) for the terms h of the distribution, each with two
@@ -67,13 +125,7 @@ CdfEnclosure HypergeometricCdfEnclosure(std::int32_t N32, std::int32_t n32, std:
         return {0.0, 0.0}; // the literal sum returns exactly 0 here
     }
 
-    // Rounding of the literal sum, relative to its value: at most 6 roundings a factor of its
-    // first term (n factors, rescaling included) and 8 a later term (four products and
-    // quotients, a rescale, a rescaled addend, the addition), with 1 % to spare for the
-    // second-order terms.
-    const double literalRounding =
-        (6.0 * static_cast<double>(n) + 8.0 * static_cast<double>(K - xmin) + 4) * kUnitRoundoff *
-        1.01;
+    const double literalRounding = literalRelativeRounding(N, n, M, xmin, K);
     const double growth = leftOutTermGrowth(N, n, M, xmin, K);
     if (growth == kInfinity) {
         return {-1.0, 2.0};

@@ -1,6 +1,5 @@
 #include "stats/hypergeometric_limits.h"
 
-#include "stats/hypergeometric_cdf.h"
 #include "stats/hypergeometric_cdf_answers.h"
 #include "stats/round_half_even.h"
 
@@ -37,14 +36,11 @@ struct Search {
     double Np; // N times the sample rate, the projected count
     double zs; // z times the standard error of the projected count
     LimitSearchRules rules;
-    HypergeometricCdfAnswers* answers; // nullptr: every question from the literal value
+    HypergeometricCdfAnswers* answers;
 
     // The answer of a monotone question about P(X <= K) with M marked universe items.
     template <class Question> bool ask(std::int64_t M, std::int32_t K, Question question) const {
-        if (answers != nullptr) {
-            return answers->answer(N, n, static_cast<std::int32_t>(M), K, question);
-        }
-        return question(HypergeometricCdf(N, n, static_cast<std::int32_t>(M), K));
+        return answers->answer(N, n, static_cast<std::int32_t>(M), K, question);
     }
     bool stopsOnFailedBracket() const { return rules == LimitSearchRules::SampleSizeSearch; }
 };
@@ -195,7 +191,10 @@ HypergeometricLimitsResult HypergeometricLimits(std::int32_t N, std::int32_t n, 
     const double p = static_cast<double>(k) / n;
     // Variance of the projected count N p with the finite-universe factor.
     const double variance = (1 - p) * p * N * static_cast<double>(N - n) / (n - 1);
-    const Search search{N, n, k, alpha, N * p, z * std::sqrt(variance), rules, answers};
+    // Without the caller's answers, the search's own: a count asked about twice is summed once.
+    HypergeometricCdfAnswers own;
+    const Search search{
+        N, n, k, alpha, N * p, z * std::sqrt(variance), rules, answers != nullptr ? answers : &own};
 
     HypergeometricLimitsResult result;
     std::int64_t upper = N;

@@ -1,7 +1,8 @@
 // Exact confidence limits on the number of universe items with a characteristic, from an
 // unrestricted attribute sample, by a search over whole numbers on the exact hypergeometric
 // distribution: a start from the normal approximation, a bracket of eleven coarse steps of a
-// tenth of a distance, and a bisection of at most 100 steps.
+// tenth of a distance, and a bisection of at most 100 steps.  The limits are those of the
+// term-by-term cumulative probability, digit for digit.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +45,10 @@ struct HypergeometricLimitsResult {
 //   lower = smallest M with P(X >= k) > alpha (0 when k = 0, without a search).
 // z is the normal quantile that places the start of the searches only.  The upper limit is
 // searched before the lower one.  Requires 2 <= n <= N and 0 <= k <= n (not checked).
-// `answers`, when given, answers the questions about the distribution as its literal sums
-// would, mostly without forming them, and remembers them across calls (same results, faster).
+// Every question about a cumulative probability is answered as its term-by-term sum
+// (HypergeometricCdf) would answer it, mostly without forming that sum, so that the cost hardly
+// grows with n.  `answers`, when given, remembers the answers across calls (a caller that
+// searches many samples of one universe asks the same questions again).
 HypergeometricLimitsResult
 HypergeometricLimits(std::int32_t N, std::int32_t n, std::int32_t k, double z, double alpha,
                      LimitSearchRules rules = LimitSearchRules::Appraisal,

@@ -102,3 +102,30 @@ TEST(HypergeometricCdfAnswers, AnswersAsTheTermByTermValueDoes) {
     }
     EXPECT_GT(answers.literalEvaluations(), 0);
 }
+
+TEST(HypergeometricCdfEnclosure, HoldsTheTermByTermValueForLargeSamples) {
+    // Samples from 1,048,576 to 3,000,000 items, where the literal sum's rounding is bounded with
+    // its rescales counted; asked-for counts within a few standard deviations of the mean.
+    std::mt19937_64 random(38);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 40; ++i) {
+        const auto n = static_cast<std::int32_t>(
+            std::exp(std::log(1048576.0) + unit(random) * std::log(3e6 / 1048576)));
+        const auto N = static_cast<std::int32_t>(
+            std::min(2147483647.0, n + std::exp(unit(random) * std::log(2147483647.0 - n))));
+        const auto M = static_cast<std::int32_t>(unit(random) * N);
+        const double mean = static_cast<double>(n) * M / N;
+        const double sd = std::sqrt(std::max(1.0, mean * (1 - static_cast<double>(M) / N)));
+        const auto K = std::clamp<std::int32_t>(
+            static_cast<std::int32_t>(mean + sd * 8 * (unit(random) - 0.5)), 0, n);
+        SCOPED_TRACE(testing::Message() << N << " " << n << " " << M << " " << K);
+        const double P = HypergeometricCdf(N, n, M, K);
+        const CdfEnclosure bounds =
+            HypergeometricCdfEnclosure(N, n, M, K, [](const CdfEnclosure&) { return false; });
+        EXPECT_LE(bounds.low, P);
+        EXPECT_GE(bounds.high, P);
+        if (bounds.low > -1) {
+            EXPECT_LT(bounds.high - bounds.low, 1e-8);
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "stats/hypergeometric_cdf.h"
 
+#include "platform/progress/long_work.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,4 +48,33 @@ TEST(HypergeometricCdf, ImpossibleAndCertainCounts) {
     // Every item marked: at most n - 1 marked is impossible.
     EXPECT_EQ(HypergeometricCdf(1000, 100, 1000, 99), 0.0);
     EXPECT_DOUBLE_EQ(HypergeometricCdf(1000, 100, 1000, 100), 1.0);
+}
+
+namespace {
+
+// Counts what the window layer would be told.
+struct CountingObserver final : tolvane::platform::progress::LongWorkObserver {
+    int startedCalls = 0;
+    int stillGoingCalls = 0;
+    int finishedCalls = 0;
+    void started() override { ++startedCalls; }
+    void stillGoing() override { ++stillGoingCalls; }
+    void finished() override { ++finishedCalls; }
+};
+
+} // namespace
+
+TEST(HypergeometricCdf, ALongSumLetsTheWindowsPaint) {
+    CountingObserver observer;
+    tolvane::platform::progress::setLongWorkObserver(&observer);
+    // Eight million factors and terms (tens of milliseconds): told as long work, more than once.
+    const double P = HypergeometricCdf(2147483647, 4000000, 1072859304, 1999999);
+    // A small sum is not long work.
+    const double small = HypergeometricCdf(1000, 100, 50, 5);
+    tolvane::platform::progress::setLongWorkObserver(nullptr);
+    EXPECT_NEAR(P, 0.95, 1e-6); // the 90 % lower limit's neighbour of the largest universe
+    EXPECT_NEAR(small, 0.616635656392696, 1e-12);
+    EXPECT_EQ(observer.startedCalls, 1);
+    EXPECT_GE(observer.stillGoingCalls, 4);
+    EXPECT_EQ(observer.finishedCalls, 1);
 }

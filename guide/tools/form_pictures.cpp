@@ -49,8 +49,7 @@ QStringList formsToDraw() {
 // so that nothing waits for a user.
 void answerEveryDialog() {
     ui::setMessageBoxResponder([](const ui::MessageBoxRequest& request) {
-        std::fprintf(stderr, "form_pictures: message answered: %s\n",
-                     qPrintable(request.text));
+        std::fprintf(stderr, "form_pictures: message answered: %s\n", qPrintable(request.text));
         return request.buttons == ui::MsgButtons::YesNo ||
                        request.buttons == ui::MsgButtons::YesNoCancel
                    ? ui::MsgResult::No
@@ -93,8 +92,7 @@ bool drawForm(QWidget& form, const QDir& folder) {
     const double width = qMin(TextWidthInches, double(size.width()) / ScreenDpi);
     return writeText(folder.filePath(name + QStringLiteral(".ms")),
                      QStringLiteral(".PDFPIC -C %1 %2i\n")
-                         .arg(folder.dirName() + QLatin1Char('/') + name +
-                              QStringLiteral(".pdf"))
+                         .arg(folder.dirName() + QLatin1Char('/') + name + QStringLiteral(".pdf"))
                          .arg(width, 0, 'f', 2));
 }
 
@@ -103,8 +101,8 @@ bool drawIcon(const QDir& folder) {
     constexpr int Side = 256;
     QImage icon(Side, Side, QImage::Format_ARGB32);
     icon.fill(Qt::white);
-    const QPixmap picture = shell::forms::titlePicture().scaled(
-        Side, Side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap picture = shell::forms::titlePicture().scaled(Side, Side, Qt::KeepAspectRatio,
+                                                                Qt::SmoothTransformation);
     QPainter painter(&icon);
     painter.drawPixmap((Side - picture.width()) / 2, (Side - picture.height()) / 2, picture);
     painter.end();

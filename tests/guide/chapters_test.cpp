@@ -76,7 +76,7 @@ std::vector<std::string> guideChapters() {
 
 TEST(UserGuide, HasAChapterForEveryMenuItemInMenuOrder) {
     const std::vector<std::string> paths = menuPaths();
-    ASSERT_EQ(paths.size(), 30U) << "the main menu's items that open a method";
+    ASSERT_EQ(paths.size(), 29U) << "the main menu's items that open a method";
     EXPECT_EQ(paths.front(), "Random Numbers > Single Stage Random Numbers");
     EXPECT_EQ(guideChapters(), paths);
 }

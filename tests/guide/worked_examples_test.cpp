@@ -99,9 +99,13 @@ void stratifiedAttribute(Figures& figures) {
 
 // Goodman's variance of a product: a universe estimated from one sample, a mean from another.
 void unknownUniverse(Figures& figures) {
-    const auto appraisal = variable::appraiseUnknownUniverse(
-        {.universe1 = 10000, .sample1 = 100, .mean1 = 2.5, .stdDev1 = 1.2, .sample2 = 200,
-         .mean2 = 150, .stdDev2 = 40});
+    const auto appraisal = variable::appraiseUnknownUniverse({.universe1 = 10000,
+                                                              .sample1 = 100,
+                                                              .mean1 = 2.5,
+                                                              .stdDev1 = 1.2,
+                                                              .sample2 = 200,
+                                                              .mean2 = 150,
+                                                              .stdDev2 = 40});
     ASSERT_TRUE(appraisal) << appraisal.error();
     figures["uu.n"] = whole(appraisal->universeEstimate);
     figures["uu.total"] = amount(appraisal->total);
@@ -143,8 +147,8 @@ TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
         }
     }
     for (const auto& [key, value] : printed) {
-        EXPECT_TRUE(computed.contains(key)) << "the guide prints " << key << " = " << value
-                                            << ", which no test computes";
+        EXPECT_TRUE(computed.contains(key))
+            << "the guide prints " << key << " = " << value << ", which no test computes";
     }
 }
 

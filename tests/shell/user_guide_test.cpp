@@ -23,10 +23,10 @@ TEST(UserGuide, CurrentFolderFirstThenTheProgramFolder) {
 TEST(UserGuide, AnInstalledProgramAlsoLooksInItsDataFolder) {
     // The install lays the program out as PREFIX/bin/tolvane and the guide as
     // PREFIX/share/tolvane/UserGuide2007.pdf.
-    EXPECT_EQ(userGuideCandidates("/home/ann", "/usr/local/bin"),
-              (std::vector<std::string>{"/home/ann/UserGuide2007.pdf",
-                                        "/usr/local/bin/UserGuide2007.pdf",
-                                        "/usr/local/share/tolvane/UserGuide2007.pdf"}));
+    EXPECT_EQ(
+        userGuideCandidates("/home/ann", "/usr/local/bin"),
+        (std::vector<std::string>{"/home/ann/UserGuide2007.pdf", "/usr/local/bin/UserGuide2007.pdf",
+                                  "/usr/local/share/tolvane/UserGuide2007.pdf"}));
     EXPECT_EQ(installedDataFolder("/usr/bin/"), "/usr/share/tolvane");
     EXPECT_EQ(installedDataFolder("/bin"), "/share/tolvane");
     EXPECT_EQ(installedDataFolder("/opt/cabin"), "") << "only a folder named bin";

@@ -16,13 +16,13 @@
 #include "shell/main_menu_table.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -84,6 +84,9 @@ bool drawForm(QWidget& form, const QDir& folder) {
         writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / ScreenDpi, QPageSize::Point));
         QPainter painter(&writer);
         form.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        // A thin edge, as the window's frame would show it on the screen.
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
     }
     QFile::remove(pdfPath);
     if (!QFile::rename(partPath, pdfPath)) {

@@ -5,9 +5,16 @@
 #include "appraisal/attribute/stratified_appraisal.h"
 #include "appraisal/attribute/stratified_attribute_file.h"
 #include "appraisal/attribute/unrestricted_appraisal.h"
+#include "appraisal/variable/poststratified/poststratified_run.h"
+#include "appraisal/variable/rhc/rhc_two_stage_run.h"
+#include "appraisal/variable/stratified/stratified_run.h"
+#include "appraisal/variable/two_stage/two_stage_run.h"
 #include "appraisal/variable/unknown_universe/unknown_universe_appraisal.h"
+#include "datasources/universe_sizes.h"
 #include "platform/format/number_picture.h"
 #include "samplesize/attribute_search.h"
+#include "state/program_state.h"
+#include "support/core/accepting_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +104,132 @@ void stratifiedAttribute(Figures& figures) {
     }
 }
 
+std::string readWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A universe file read as the forms read it, for the state the runs take it from.
+std::vector<tolvane::state::StratumSizes>
+universeFile(const std::string& name, long count,
+             const tolvane::datasources::UniverseRules& rules) {
+    const auto read =
+        tolvane::datasources::readUniverseFile(readWhole(fixtures / name), count, rules);
+    EXPECT_TRUE(read) << read.error();
+    std::vector<tolvane::state::StratumSizes> sizes;
+    if (read) {
+        for (const auto& group : *read) {
+            sizes.push_back({group.universeSize, group.sampleSize});
+        }
+    }
+    return sizes;
+}
+
+// The total, its standard error and 95 percent limits of each value kind (1 examined,
+// 2 audited, 3 difference) of a variable appraisal's results.
+void variableTotals(const std::string& prefix, int kinds, Figures& figures) {
+    const auto& v = tolvane::state::programState().variable;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        const std::string at = prefix + std::to_string(kind);
+        figures[at + ".total"] = amount(v.PointEstimate.get(0, kind));
+        figures[at + ".se"] = amount(v.GroupStdErr.get(0, kind));
+        figures[at + ".95.lower"] = amount(v.LowerLimit95.get(0, kind));
+        figures[at + ".95.upper"] = amount(v.UpperLimit95.get(0, kind));
+    }
+}
+
+// A stratified sample of one value kind: two strata, from the example universe and data files.
+void stratifiedVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.stratified.UniverseFileSizes = universeFile(
+        "stratified/worked_example_universe.txt", 2, tolvane::datasources::UniverseRules::strata());
+    variable::StratifiedRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.universeFileChosen = true;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataPath = (fixtures / "stratified/worked_example_data.txt").string();
+    tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
+    const auto run = variable::runStratifiedAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("sv.", 1, figures);
+}
+
+// A two-stage sample of examined and audited amounts: 3 of 8 primary units.
+void twoStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.twoStage.UniverseFileSizes =
+        universeFile("two_stage/three_units_universe.txt", 3,
+                     tolvane::datasources::UniverseRules::primaryUnits());
+    variable::TwoStageRequest request;
+    request.puSampleText = "3";
+    request.puUniverseText = "8";
+    request.source.source = variable::SampleSourceKind::TextFile;
+    request.source.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source.dataPath = (fixtures / "two_stage/three_units_data.txt").string();
+    request.universeFileName = "three_units_universe.txt";
+    tolvane::test_support::AcceptingDialogs dialogs{{3, 2, 3}, std::nullopt};
+    const auto run = variable::runTwoStageAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("tv.", 3, figures);
+}
+
+// Poststrata of one value kind: 2 and 3 of the sampled items fell in poststrata of 100 and 300.
+void poststratifiedVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.stratified.UniverseFileSizes =
+        universeFile("poststratified/worked_example_universe.txt", 2,
+                     tolvane::datasources::UniverseRules::poststrata());
+    variable::PoststratifiedRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.universeFileChosen = true;
+    request.source.source = variable::SampleSourceKind::TextFile;
+    request.source.dataPath = (fixtures / "poststratified/worked_example_data.txt").string();
+    tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
+    const auto run = variable::runPoststratifiedAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("pv.", 1, figures);
+}
+
+// The RHC selection's summary of three clinics and their items' examined and audited amounts,
+// as the guide shows them.
+class SilentRhcDialogs : public variable::RhcTwoStageRunDialogs {
+public:
+    std::optional<tolvane::datasources::ColumnDataLayout> askTextLayout() override {
+        return tolvane::datasources::ColumnDataLayout{3, 2, 3};
+    }
+    std::optional<variable::RhcExcelLayout> askExcelLayout() override { return std::nullopt; }
+    void showDataSummary() override {}
+    void showUnitSummary() override {}
+};
+
+void rhcTwoStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    variable::RhcTwoStageRequest request;
+    request.sampleCountText = "3";
+    request.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataFileChosen = request.unitFileChosen = true;
+    request.dataPath = (fixtures / "guide/rhc_two_stage-items.txt").string();
+    request.unitPath = (fixtures / "guide/rhc_two_stage-primary_units.txt").string();
+    SilentRhcDialogs dialogs;
+    const auto run = variable::runRhcTwoStageAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run.ok()) << run.error();
+    variableTotals("rv.", 3, figures);
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        const std::string at = "rv." + std::to_string(kind + 1);
+        figures[at + ".within"] = amount(run->kinds[kind].within);
+        figures[at + ".between"] = amount(run->kinds[kind].between);
+    }
+}
+
 // Goodman's variance of a product: a universe estimated from one sample, a mean from another.
 void unknownUniverse(Figures& figures) {
     const auto appraisal = variable::appraiseUnknownUniverse({.universe1 = 10000,
@@ -136,6 +269,10 @@ TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     stratifiedAttribute(computed);
     unknownUniverse(computed);
     attributeSampleSize(computed);
+    stratifiedVariable(computed);
+    twoStageVariable(computed);
+    poststratifiedVariable(computed);
+    rhcTwoStageVariable(computed);
     const Figures printed = guideFigures();
     for (const auto& [key, value] : computed) {
         const auto place = printed.find(key);

@@ -10,6 +10,7 @@
 #include "appraisal/variable/stratified/stratified_run.h"
 #include "appraisal/variable/two_stage/two_stage_run.h"
 #include "appraisal/variable/unknown_universe/unknown_universe_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
 #include "datasources/universe_sizes.h"
 #include "platform/format/number_picture.h"
 #include "samplesize/attribute_search.h"
@@ -128,16 +129,42 @@ universeFile(const std::string& name, long count,
 }
 
 // The total, its standard error and 95 percent limits of each value kind (1 examined,
-// 2 audited, 3 difference) of a variable appraisal's results.
-void variableTotals(const std::string& prefix, int kinds, Figures& figures) {
+// 2 audited, 3 difference) of a variable appraisal's results, in row `row` of its arrays (the
+// unrestricted appraisal's sample is group 1, the designs' universe row 0).
+void variableTotals(const std::string& prefix, int kinds, Figures& figures, std::size_t row = 0) {
     const auto& v = tolvane::state::programState().variable;
-    for (int kind = 1; kind <= kinds; ++kind) {
+    for (std::size_t kind = 1; kind <= std::size_t(kinds); ++kind) {
         const std::string at = prefix + std::to_string(kind);
-        figures[at + ".total"] = amount(v.PointEstimate.get(0, kind));
-        figures[at + ".se"] = amount(v.GroupStdErr.get(0, kind));
-        figures[at + ".95.lower"] = amount(v.LowerLimit95.get(0, kind));
-        figures[at + ".95.upper"] = amount(v.UpperLimit95.get(0, kind));
+        figures[at + ".total"] = amount(v.PointEstimate.get(row, kind));
+        figures[at + ".se"] = amount(v.GroupStdErr.get(row, kind));
+        figures[at + ".95.lower"] = amount(v.LowerLimit95.get(row, kind));
+        figures[at + ".95.upper"] = amount(v.UpperLimit95.get(row, kind));
     }
+}
+
+// An unrestricted sample of six items' examined and audited amounts from 250 items.
+class AcceptingUnrestrictedDialogs : public variable::UnrestrictedRunDialogs {
+public:
+    std::optional<tolvane::datasources::ExcelListLayout> askExcelLayout() override {
+        return std::nullopt;
+    }
+    bool showDataSummary() override { return true; }
+};
+
+void unrestrictedVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    variable::UnrestrictedRequest request;
+    request.inputs.dataFileChosen = true;
+    request.inputs.universeSizeText = "250";
+    request.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataPath =
+        (fixtures / "datasources/free_form/examined-audited-with-marker.txt").string();
+    AcceptingUnrestrictedDialogs dialogs;
+    const auto run = variable::runUnrestrictedAppraisal(request, dialogs, nullptr,
+                                                        tolvane::state::programState());
+    ASSERT_TRUE(run.ok()) << run.error();
+    variableTotals("vu.", 3, figures, 1);
 }
 
 // A stratified sample of one value kind: two strata, from the example universe and data files.
@@ -269,6 +296,7 @@ TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     stratifiedAttribute(computed);
     unknownUniverse(computed);
     attributeSampleSize(computed);
+    unrestrictedVariable(computed);
     stratifiedVariable(computed);
     twoStageVariable(computed);
     poststratifiedVariable(computed);

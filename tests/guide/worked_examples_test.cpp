@@ -14,7 +14,10 @@
 #include "datasources/universe_sizes.h"
 #include "platform/format/number_picture.h"
 #include "samplesize/attribute_search.h"
+#include "samplesize/stratified_sizes.h"
+#include "samplesize/variable_sample_size.h"
 #include "state/program_state.h"
+#include "stats/normal_limits.h"
 #include "support/core/accepting_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -290,12 +293,40 @@ void attributeSampleSize(Figures& figures) {
     }
 }
 
+// Variable sample sizes from an estimated mean of 200 and standard deviation of 150 in a
+// universe of 5,000 items, for a precision of 5 percent of the total.
+void variableSampleSize(Figures& figures) {
+    using Z = tolvane::stats::NormalZConstants;
+    const std::pair<const char*, double> levels[] = {
+        {"80", Z::z80}, {"90", Z::z90}, {"95", Z::z95}, {"99", Z::z99}};
+    for (const auto& [level, z] : levels) {
+        figures[std::string("vs.") + level] =
+            whole(tolvane::samplesize::probeRuleSize(5000, 200, 150, 0.05, z));
+    }
+}
+
+// Neyman allocation of 120 items over three strata.
+void neymanAllocation(Figures& figures) {
+    using Z = tolvane::stats::NormalZConstants;
+    const std::vector<tolvane::samplesize::SizeStratum> strata{
+        {100, 40, 1000}, {500, 200, 400}, {2000, 900, 100}};
+    const auto allocation =
+        tolvane::samplesize::allocateKnownTotal(strata, 120, {Z::z80, Z::z90, Z::z95, Z::z99});
+    ASSERT_TRUE(allocation) << allocation.error();
+    for (std::size_t h = 0; h < strata.size(); ++h) {
+        figures["na." + std::to_string(h + 1)] = whole(double(allocation->allocation.sizes[h]));
+    }
+    figures["na.total"] = whole(allocation->calculatedTotal);
+}
+
 TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     Figures computed;
     unrestrictedAttribute(computed);
     stratifiedAttribute(computed);
     unknownUniverse(computed);
     attributeSampleSize(computed);
+    variableSampleSize(computed);
+    neymanAllocation(computed);
     unrestrictedVariable(computed);
     stratifiedVariable(computed);
     twoStageVariable(computed);

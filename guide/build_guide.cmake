@@ -22,7 +22,7 @@ if(NOT status EQUAL 0 OR problems MATCHES "[a-z]")
 endif()
 
 string(ASCII 1 leader) # troff's leader character: dots out to the page number
-set(toc ".\\\" The contents, written by build_guide.cmake from the first pass.\n.ta 6iR\n.lc .\n")
+set(toc ".\\\" The contents, written by build_guide.cmake from the first pass.\n.ft R\n.lc .\n")
 foreach(entry IN LISTS entries)
     string(REGEX MATCH "^toc: ([12])\t([^\t]*)\t([0-9]+)$" matched "${entry}")
     if(NOT matched)
@@ -31,20 +31,21 @@ foreach(entry IN LISTS entries)
     set(title "${CMAKE_MATCH_2}")
     set(page "${CMAKE_MATCH_3}")
     if(CMAKE_MATCH_1 STREQUAL "1")
-        # A long menu path breaks after its last arrow, the rest indented under it.
+        # A long menu path breaks after its last arrow, the rest indented under it.  Tab
+        # stops count from the indent, so each indent has its own stop at the right margin.
         string(LENGTH "${title}" length)
         string(FIND "${title}" "\\(->" arrow REVERSE)
         if(length GREATER 70 AND arrow GREATER 0)
             math(EXPR rest "${arrow} + 4")
             string(SUBSTRING "${title}" 0 ${rest} head)
             string(SUBSTRING "${title}" ${rest} -1 tail)
-            string(APPEND toc ".sp 0.6v\n.in 0\n\\fB${head}\\fP\n.br\n.in 4m\n"
+            string(APPEND toc ".sp 0.6v\n.in 0\n\\fB${head}\\fP\n.br\n.in 4m\n.ta 6i-4mR\n"
                    "\\fB${tail}\\fP${leader}${page}\n.br\n")
         else()
-            string(APPEND toc ".sp 0.6v\n.in 0\n\\fB${title}\\fP${leader}${page}\n.br\n")
+            string(APPEND toc ".sp 0.6v\n.in 0\n.ta 6iR\n\\fB${title}\\fP${leader}${page}\n.br\n")
         endif()
     else()
-        string(APPEND toc ".in 2m\n${title}${leader}${page}\n.br\n")
+        string(APPEND toc ".in 2m\n.ta 6i-2mR\n${title}${leader}${page}\n.br\n")
     endif()
 endforeach()
 file(WRITE ${WORK}/toc.ms "${toc}")

@@ -8,6 +8,10 @@
 #include "appraisal/variable/poststratified/poststratified_run.h"
 #include "appraisal/variable/rhc/rhc_two_stage_run.h"
 #include "appraisal/variable/stratified/stratified_run.h"
+#include "appraisal/variable/stratified_cluster/cluster_run.h"
+#include "appraisal/variable/stratified_multistage/multistage_appraisal.h"
+#include "appraisal/variable/stratified_multistage/multistage_value_file.h"
+#include "appraisal/variable/three_stage/three_stage_run.h"
 #include "appraisal/variable/two_stage/two_stage_run.h"
 #include "appraisal/variable/unknown_universe/unknown_universe_appraisal.h"
 #include "appraisal/variable/unrestricted/unrestricted_run.h"
@@ -260,6 +264,77 @@ void rhcTwoStageVariable(Figures& figures) {
     }
 }
 
+// A three-stage sample of examined amounts: 2 of 10 primary units, their secondary units and
+// items, from the three example files.
+class ThreeStageTextDialogs : public variable::ThreeStageRunDialogs {
+public:
+    std::optional<tolvane::datasources::ColumnDataLayout> askTextLayout() override {
+        return tolvane::datasources::ColumnDataLayout{3, 2, std::nullopt};
+    }
+    std::optional<variable::ThreeStageExcelLayout> askExcelLayout() override {
+        return std::nullopt;
+    }
+};
+
+void threeStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.threeStage.PrimaryFileChosen = state.threeStage.SecondaryFileChosen =
+        state.threeStage.ThreeStageDataFileChosen = true;
+    variable::ThreeStageRequest request;
+    request.universeText = "10";
+    request.sampleText = "2";
+    request.format = tolvane::state::DataFormatCode::Examined;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.primaryPath = (fixtures / "three_stage/worked_example_primary_units.txt").string();
+    request.secondaryPath = (fixtures / "three_stage/worked_example_secondary_units.txt").string();
+    request.dataPath = (fixtures / "three_stage/worked_example_items.txt").string();
+    ThreeStageTextDialogs dialogs;
+    const auto run = variable::runThreeStageAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("3v.", 1, figures);
+}
+
+// Two strata of three whole clusters each, from the example file.
+class NoTablePicker : public variable::ClusterRunDialogs {
+public:
+    std::optional<variable::ClusterTableChoice> askTable() override { return std::nullopt; }
+};
+
+void clusterVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    variable::StratifiedClusterRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataPath = (fixtures / "stratified_cluster/two_identical_strata.txt").string();
+    NoTablePicker picker;
+    const auto run = variable::runStratifiedClusterAppraisal(request, picker, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    const auto& out = state.stratifiedCluster;
+    figures["cv.total"] = whole(double(out.ProjectedQuantity));
+    figures["cv.se"] = amount(out.OverallStdError);
+    figures["cv.95.lower"] = whole(double(out.LowerQuantity[2]));
+    figures["cv.95.upper"] = whole(double(out.UpperQuantity[2]));
+}
+
+// Two strata's estimates and standard errors from earlier appraisals, read from the value file.
+void multistageVariable(Figures& figures) {
+    const auto pairs =
+        variable::readMultistageValueFile((fixtures / "guide/multistage-two-strata.txt").string());
+    ASSERT_TRUE(pairs) << pairs.error();
+    variable::MultistageEntries entries;
+    entries.countEntered(2);
+    entries.takePairs(*pairs);
+    const auto appraisal = variable::appraiseStratifiedMultistage(entries, 2);
+    ASSERT_TRUE(appraisal) << appraisal.error();
+    figures["mv.total"] = amount(appraisal->total);
+    figures["mv.se"] = amount(appraisal->stdError);
+    figures["mv.95.lower"] = amount(appraisal->limits[2].lower);
+    figures["mv.95.upper"] = amount(appraisal->limits[2].upper);
+}
+
 // Goodman's variance of a product: a universe estimated from one sample, a mean from another.
 void unknownUniverse(Figures& figures) {
     const auto appraisal = variable::appraiseUnknownUniverse({.universe1 = 10000,
@@ -332,6 +407,9 @@ TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     twoStageVariable(computed);
     poststratifiedVariable(computed);
     rhcTwoStageVariable(computed);
+    threeStageVariable(computed);
+    clusterVariable(computed);
+    multistageVariable(computed);
     const Figures printed = guideFigures();
     for (const auto& [key, value] : computed) {
         const auto place = printed.find(key);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -79,6 +80,31 @@ TEST(UserGuide, HasAChapterForEveryMenuItemInMenuOrder) {
     ASSERT_EQ(paths.size(), 29U) << "the main menu's items that open a method";
     EXPECT_EQ(paths.front(), "Random Numbers > Single Stage Random Numbers");
     EXPECT_EQ(guideChapters(), paths);
+}
+
+// The guide shows files with LF line ends (troff reads a CR as a character); these copies of
+// fixtures that other tests read with CRLF line ends must hold the same lines.
+TEST(UserGuide, ExampleFilesAreCopiesOfTheFixturesOtherTestsRead) {
+    const std::filesystem::path fixtures = TOLVANE_FIXTURES_DIR;
+    const std::pair<const char*, const char*> copies[] = {
+        {"guide/attribute-three-strata.txt", "attribute/three-strata-crlf.txt"},
+        {"guide/attribute-two-stage-three-units.txt", "attribute/two-stage-three-units-crlf.txt"},
+        {"guide/rhc_attribute-two_stage_summary.txt", "rhc_attribute/two_stage_summary.txt"},
+        {"guide/rhc_two_stage-primary_units.txt", "rhc_two_stage/primary_units.txt"},
+        {"guide/rhc_two_stage-items.txt", "rhc_two_stage/items.txt"},
+        {"guide/multistage-two-strata.txt", "multistage/two-strata-crlf.txt"},
+    };
+    const auto withoutCr = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::erase(text, '\r');
+        return text;
+    };
+    for (const auto& [copy, original] : copies) {
+        const std::string shown = withoutCr(fixtures / copy);
+        EXPECT_FALSE(shown.empty()) << copy;
+        EXPECT_EQ(shown, withoutCr(fixtures / original)) << copy;
+    }
 }
 
 } // namespace

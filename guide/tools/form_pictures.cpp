@@ -112,9 +112,19 @@ bool drawIcon(const QDir& folder) {
     return icon.save(folder.filePath(QStringLiteral("tolvane.png")));
 }
 
+// The offscreen platform warns at every form shown that it cannot raise windows; the build's
+// output keeps only what matters.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QStringLiteral("This plugin does not support"))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietOffscreenNotes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

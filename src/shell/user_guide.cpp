@@ -13,10 +13,31 @@ std::string pathInFolder(std::string_view folder, std::string_view fileName) {
     return path;
 }
 
+std::string installedDataFolder(std::string_view programFolder) {
+    while (programFolder.size() > 1 &&
+           (programFolder.back() == '/' || programFolder.back() == '\\')) {
+        programFolder.remove_suffix(1);
+    }
+    constexpr std::string_view binFolder = "bin";
+    if (programFolder.size() <= binFolder.size() || !programFolder.ends_with(binFolder)) {
+        return {};
+    }
+    const char separator = programFolder[programFolder.size() - binFolder.size() - 1];
+    if (separator != '/' && separator != '\\') {
+        return {};
+    }
+    std::string folder(programFolder.substr(0, programFolder.size() - binFolder.size()));
+    folder += "share";
+    folder += separator;
+    folder += "tolvane";
+    return folder;
+}
+
 std::vector<std::string> userGuideCandidates(std::string_view appFolder,
                                              std::string_view programFolder) {
     std::vector<std::string> candidates;
-    for (const std::string_view folder : {appFolder, programFolder}) {
+    const std::string dataFolder = installedDataFolder(programFolder);
+    for (const std::string_view folder : {appFolder, programFolder, std::string_view(dataFolder)}) {
         if (folder.empty()) {
             continue;
         }

@@ -13,8 +13,13 @@ inline constexpr std::string_view UserGuideFileName = "UserGuide2007.pdf";
 // in "/" or "\").
 std::string pathInFolder(std::string_view folder, std::string_view fileName);
 
+// The folder an installed program keeps its guide in, beside its program folder "PREFIX/bin":
+// "PREFIX/share/tolvane"; empty when the program folder is not such a "bin" folder.
+std::string installedDataFolder(std::string_view programFolder);
+
 // The places of the guide in the order they are tried: the folder current when the main menu
-// loaded, then the program's own folder (once when both are the same; empty folders skipped).
+// loaded, then the program's own folder, then an installed program's data folder (each once;
+// empty folders skipped).
 std::vector<std::string> userGuideCandidates(std::string_view appFolder,
                                              std::string_view programFolder);
 

@@ -20,6 +20,20 @@ TEST(UserGuide, CurrentFolderFirstThenTheProgramFolder) {
               (std::vector<std::string>{"/opt/tolvane/UserGuide2007.pdf"}));
 }
 
+TEST(UserGuide, AnInstalledProgramAlsoLooksInItsDataFolder) {
+    // The install lays the program out as PREFIX/bin/tolvane and the guide as
+    // PREFIX/share/tolvane/UserGuide2007.pdf.
+    EXPECT_EQ(
+        userGuideCandidates("/home/ann", "/usr/local/bin"),
+        (std::vector<std::string>{"/home/ann/UserGuide2007.pdf", "/usr/local/bin/UserGuide2007.pdf",
+                                  "/usr/local/share/tolvane/UserGuide2007.pdf"}));
+    EXPECT_EQ(installedDataFolder("/usr/bin/"), "/usr/share/tolvane");
+    EXPECT_EQ(installedDataFolder("/bin"), "/share/tolvane");
+    EXPECT_EQ(installedDataFolder("/opt/cabin"), "") << "only a folder named bin";
+    EXPECT_EQ(installedDataFolder("bin"), "") << "a bare name has no prefix";
+    EXPECT_EQ(installedDataFolder("/home/ann/build"), "");
+}
+
 TEST(UserGuide, MessagesNameThePaths) {
     EXPECT_EQ(userGuideNotFoundMessage({"/a/UserGuide2007.pdf", "/b/UserGuide2007.pdf"}),
               "The user guide UserGuide2007.pdf was not found.  It was looked for as:\n"

@@ -11,9 +11,25 @@
 
 namespace tolvane::shell::forms {
 
+namespace {
+
+QString& programFolderForTests() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void setProgramFolderForTests(const QString& folder) {
+    programFolderForTests() = folder;
+}
+
 void UserGuideHelp() {
-    const std::vector<std::string> candidates = userGuideCandidates(
-        state::programState().AppFolder, QCoreApplication::applicationDirPath().toStdString());
+    const QString programFolder = programFolderForTests().isEmpty()
+                                      ? QCoreApplication::applicationDirPath()
+                                      : programFolderForTests();
+    const std::vector<std::string> candidates =
+        userGuideCandidates(state::programState().AppFolder, programFolder.toStdString());
     for (const std::string& candidate : candidates) {
         const QString path = QString::fromStdString(candidate);
         if (QFileInfo(path).isFile()) {

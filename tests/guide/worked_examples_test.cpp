@@ -1,0 +1,429 @@
+// Every figure of a worked example in the user guide is the program's own: the guide's source
+// marks each figure as \*[fig KEY VALUE]; this test computes each KEY with the program's core
+// from the same inputs and example files and compares it with VALUE as printed.  A figure the
+// guide prints but the test does not compute, or the other way round, fails too.
+#include "appraisal/attribute/stratified_appraisal.h"
+#include "appraisal/attribute/stratified_attribute_file.h"
+#include "appraisal/attribute/unrestricted_appraisal.h"
+#include "appraisal/variable/poststratified/poststratified_run.h"
+#include "appraisal/variable/rhc/rhc_two_stage_run.h"
+#include "appraisal/variable/stratified/stratified_run.h"
+#include "appraisal/variable/stratified_cluster/cluster_run.h"
+#include "appraisal/variable/stratified_multistage/multistage_appraisal.h"
+#include "appraisal/variable/stratified_multistage/multistage_value_file.h"
+#include "appraisal/variable/three_stage/three_stage_run.h"
+#include "appraisal/variable/two_stage/two_stage_run.h"
+#include "appraisal/variable/unknown_universe/unknown_universe_appraisal.h"
+#include "appraisal/variable/unrestricted/unrestricted_run.h"
+#include "datasources/universe_sizes.h"
+#include "platform/format/number_picture.h"
+#include "samplesize/attribute_search.h"
+#include "samplesize/stratified_sizes.h"
+#include "samplesize/variable_sample_size.h"
+#include "state/program_state.h"
+#include "stats/normal_limits.h"
+#include "support/core/accepting_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace attribute = tolvane::appraisal::attribute;
+namespace variable = tolvane::appraisal::variable;
+using tolvane::platform::formatNumber;
+using Figures = std::map<std::string, std::string>;
+
+const std::filesystem::path guideSources = std::filesystem::path(TOLVANE_SOURCE_DIR) / "guide/src";
+const std::filesystem::path fixtures = TOLVANE_FIXTURES_DIR;
+
+// The figures the guide prints: KEY -> VALUE of every \*[fig KEY VALUE] in its sources.
+Figures guideFigures() {
+    Figures figures;
+    const std::regex mark(R"(\\\*\[fig (\S+) ([^\]]+)\])");
+    for (const auto& entry : std::filesystem::directory_iterator(guideSources)) {
+        if (entry.path().extension() != ".ms") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), mark), end; it != end; ++it) {
+            const auto [place, added] = figures.emplace((*it)[1], (*it)[2]);
+            EXPECT_TRUE(added || place->second == (*it)[2])
+                << "figure " << (*it)[1] << " printed twice with different values";
+        }
+    }
+    return figures;
+}
+
+std::string percent(double rate) {
+    return formatNumber(rate * 100.0, "##0.00") + "%";
+}
+std::string whole(double value) {
+    return formatNumber(value, "###,###,###,##0");
+}
+std::string amount(double value) {
+    return formatNumber(value, "###,###,###,##0.00");
+}
+
+// Exact hypergeometric limits: 6 of 200 sampled items from a universe of 5,000.
+void unrestrictedAttribute(Figures& figures) {
+    const attribute::UnrestrictedAppraisal appraisal =
+        attribute::appraiseUnrestricted({5000, 200, 6}, false);
+    ASSERT_TRUE(appraisal.complete());
+    const attribute::UnrestrictedReportFigures report =
+        attribute::unrestrictedReportFigures(appraisal);
+    figures["ua.rate"] = percent(appraisal.rate);
+    figures["ua.quantity"] = whole(double(report.projectedQuantity));
+    figures["ua.se"] = whole(report.quantityStdError);
+    const char* levels[] = {"80", "90", "95"};
+    for (std::size_t level = 0; level < 3; ++level) {
+        const std::string at = std::string("ua.") + levels[level];
+        figures[at + ".lower"] = whole(appraisal.levels[level].lower);
+        figures[at + ".upper"] = whole(appraisal.levels[level].upper);
+    }
+}
+
+// Normal limits of a stratified rate, from the example data file of three strata.
+void stratifiedAttribute(Figures& figures) {
+    const attribute::StratifiedFileRead read =
+        attribute::readStratifiedAttributeFile(fixtures / "guide/attribute-three-strata.txt", 3);
+    ASSERT_TRUE(std::holds_alternative<std::vector<attribute::AttributeStratum>>(read));
+    const auto& strata = std::get<std::vector<attribute::AttributeStratum>>(read);
+    ASSERT_TRUE(attribute::checkStrata(strata));
+    const attribute::StratifiedAppraisal appraisal = attribute::appraiseStratified(strata);
+    figures["sa.rate"] = percent(appraisal.overallRate);
+    figures["sa.quantity"] = whole(appraisal.projectedItems);
+    figures["sa.se"] = percent(appraisal.combinedRateStdError());
+    figures["sa.95.lower"] = percent(appraisal.lowerRateLimit(2));
+    figures["sa.95.upper"] = percent(appraisal.upperRateLimit(2));
+    for (std::size_t h = 0; h < appraisal.strata.size(); ++h) {
+        const std::string at = "sa." + std::to_string(h + 1);
+        figures[at + ".rate"] = percent(appraisal.strata[h].rate);
+        figures[at + ".se"] = percent(appraisal.strata[h].rateStdError);
+    }
+}
+
+std::string readWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A universe file read as the forms read it, for the state the runs take it from.
+std::vector<tolvane::state::StratumSizes>
+universeFile(const std::string& name, long count,
+             const tolvane::datasources::UniverseRules& rules) {
+    const auto read =
+        tolvane::datasources::readUniverseFile(readWhole(fixtures / name), count, rules);
+    EXPECT_TRUE(read) << read.error();
+    std::vector<tolvane::state::StratumSizes> sizes;
+    if (read) {
+        for (const auto& group : *read) {
+            sizes.push_back({group.universeSize, group.sampleSize});
+        }
+    }
+    return sizes;
+}
+
+// The total, its standard error and 95 percent limits of each value kind (1 examined,
+// 2 audited, 3 difference) of a variable appraisal's results, in row `row` of its arrays (the
+// unrestricted appraisal's sample is group 1, the designs' universe row 0).
+void variableTotals(const std::string& prefix, int kinds, Figures& figures, std::size_t row = 0) {
+    const auto& v = tolvane::state::programState().variable;
+    for (std::size_t kind = 1; kind <= std::size_t(kinds); ++kind) {
+        const std::string at = prefix + std::to_string(kind);
+        figures[at + ".total"] = amount(v.PointEstimate.get(row, kind));
+        figures[at + ".se"] = amount(v.GroupStdErr.get(row, kind));
+        figures[at + ".95.lower"] = amount(v.LowerLimit95.get(row, kind));
+        figures[at + ".95.upper"] = amount(v.UpperLimit95.get(row, kind));
+    }
+}
+
+// An unrestricted sample of six items' examined and audited amounts from 250 items.
+class AcceptingUnrestrictedDialogs : public variable::UnrestrictedRunDialogs {
+public:
+    std::optional<tolvane::datasources::ExcelListLayout> askExcelLayout() override {
+        return std::nullopt;
+    }
+    bool showDataSummary() override { return true; }
+};
+
+void unrestrictedVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    variable::UnrestrictedRequest request;
+    request.inputs.dataFileChosen = true;
+    request.inputs.universeSizeText = "250";
+    request.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataPath =
+        (fixtures / "datasources/free_form/examined-audited-with-marker.txt").string();
+    AcceptingUnrestrictedDialogs dialogs;
+    const auto run = variable::runUnrestrictedAppraisal(request, dialogs, nullptr,
+                                                        tolvane::state::programState());
+    ASSERT_TRUE(run.ok()) << run.error();
+    variableTotals("vu.", 3, figures, 1);
+}
+
+// A stratified sample of one value kind: two strata, from the example universe and data files.
+void stratifiedVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.stratified.UniverseFileSizes = universeFile(
+        "stratified/worked_example_universe.txt", 2, tolvane::datasources::UniverseRules::strata());
+    variable::StratifiedRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.universeFileChosen = true;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataPath = (fixtures / "stratified/worked_example_data.txt").string();
+    tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
+    const auto run = variable::runStratifiedAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("sv.", 1, figures);
+}
+
+// A two-stage sample of examined and audited amounts: 3 of 8 primary units.
+void twoStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.twoStage.UniverseFileSizes =
+        universeFile("two_stage/three_units_universe.txt", 3,
+                     tolvane::datasources::UniverseRules::primaryUnits());
+    variable::TwoStageRequest request;
+    request.puSampleText = "3";
+    request.puUniverseText = "8";
+    request.source.source = variable::SampleSourceKind::TextFile;
+    request.source.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source.dataPath = (fixtures / "two_stage/three_units_data.txt").string();
+    request.universeFileName = "three_units_universe.txt";
+    tolvane::test_support::AcceptingDialogs dialogs{{3, 2, 3}, std::nullopt};
+    const auto run = variable::runTwoStageAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("tv.", 3, figures);
+}
+
+// Poststrata of one value kind: 2 and 3 of the sampled items fell in poststrata of 100 and 300.
+void poststratifiedVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.stratified.UniverseFileSizes =
+        universeFile("poststratified/worked_example_universe.txt", 2,
+                     tolvane::datasources::UniverseRules::poststrata());
+    variable::PoststratifiedRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.universeFileChosen = true;
+    request.source.source = variable::SampleSourceKind::TextFile;
+    request.source.dataPath = (fixtures / "poststratified/worked_example_data.txt").string();
+    tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
+    const auto run = variable::runPoststratifiedAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("pv.", 1, figures);
+}
+
+// The RHC selection's summary of three clinics and their items' examined and audited amounts,
+// as the guide shows them.
+class SilentRhcDialogs : public variable::RhcTwoStageRunDialogs {
+public:
+    std::optional<tolvane::datasources::ColumnDataLayout> askTextLayout() override {
+        return tolvane::datasources::ColumnDataLayout{3, 2, 3};
+    }
+    std::optional<variable::RhcExcelLayout> askExcelLayout() override { return std::nullopt; }
+    void showDataSummary() override {}
+    void showUnitSummary() override {}
+};
+
+void rhcTwoStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    variable::RhcTwoStageRequest request;
+    request.sampleCountText = "3";
+    request.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataFileChosen = request.unitFileChosen = true;
+    request.dataPath = (fixtures / "guide/rhc_two_stage-items.txt").string();
+    request.unitPath = (fixtures / "guide/rhc_two_stage-primary_units.txt").string();
+    SilentRhcDialogs dialogs;
+    const auto run = variable::runRhcTwoStageAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run.ok()) << run.error();
+    variableTotals("rv.", 3, figures);
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        const std::string at = "rv." + std::to_string(kind + 1);
+        figures[at + ".within"] = amount(run->kinds[kind].within);
+        figures[at + ".between"] = amount(run->kinds[kind].between);
+    }
+}
+
+// A three-stage sample of examined amounts: 2 of 10 primary units, their secondary units and
+// items, from the three example files.
+class ThreeStageTextDialogs : public variable::ThreeStageRunDialogs {
+public:
+    std::optional<tolvane::datasources::ColumnDataLayout> askTextLayout() override {
+        return tolvane::datasources::ColumnDataLayout{3, 2, std::nullopt};
+    }
+    std::optional<variable::ThreeStageExcelLayout> askExcelLayout() override {
+        return std::nullopt;
+    }
+};
+
+void threeStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    state.threeStage.PrimaryFileChosen = state.threeStage.SecondaryFileChosen =
+        state.threeStage.ThreeStageDataFileChosen = true;
+    variable::ThreeStageRequest request;
+    request.universeText = "10";
+    request.sampleText = "2";
+    request.format = tolvane::state::DataFormatCode::Examined;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.primaryPath = (fixtures / "three_stage/worked_example_primary_units.txt").string();
+    request.secondaryPath = (fixtures / "three_stage/worked_example_secondary_units.txt").string();
+    request.dataPath = (fixtures / "three_stage/worked_example_items.txt").string();
+    ThreeStageTextDialogs dialogs;
+    const auto run = variable::runThreeStageAppraisal(request, dialogs, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    variableTotals("3v.", 1, figures);
+}
+
+// Two strata of three whole clusters each, from the example file.
+class NoTablePicker : public variable::ClusterRunDialogs {
+public:
+    std::optional<variable::ClusterTableChoice> askTable() override { return std::nullopt; }
+};
+
+void clusterVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    auto& state = tolvane::state::programState();
+    variable::StratifiedClusterRequest request;
+    request.strataText = "2";
+    request.dataFileChosen = true;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataPath = (fixtures / "stratified_cluster/two_identical_strata.txt").string();
+    NoTablePicker picker;
+    const auto run = variable::runStratifiedClusterAppraisal(request, picker, nullptr, state);
+    ASSERT_TRUE(run) << run.error();
+    const auto& out = state.stratifiedCluster;
+    figures["cv.total"] = whole(double(out.ProjectedQuantity));
+    figures["cv.se"] = amount(out.OverallStdError);
+    figures["cv.95.lower"] = whole(double(out.LowerQuantity[2]));
+    figures["cv.95.upper"] = whole(double(out.UpperQuantity[2]));
+}
+
+// Two strata's estimates and standard errors from earlier appraisals, read from the value file.
+void multistageVariable(Figures& figures) {
+    const auto pairs =
+        variable::readMultistageValueFile((fixtures / "guide/multistage-two-strata.txt").string());
+    ASSERT_TRUE(pairs) << pairs.error();
+    variable::MultistageEntries entries;
+    entries.countEntered(2);
+    entries.takePairs(*pairs);
+    const auto appraisal = variable::appraiseStratifiedMultistage(entries, 2);
+    ASSERT_TRUE(appraisal) << appraisal.error();
+    figures["mv.total"] = amount(appraisal->total);
+    figures["mv.se"] = amount(appraisal->stdError);
+    figures["mv.95.lower"] = amount(appraisal->limits[2].lower);
+    figures["mv.95.upper"] = amount(appraisal->limits[2].upper);
+}
+
+// Goodman's variance of a product: a universe estimated from one sample, a mean from another.
+void unknownUniverse(Figures& figures) {
+    const auto appraisal = variable::appraiseUnknownUniverse({.universe1 = 10000,
+                                                              .sample1 = 100,
+                                                              .mean1 = 2.5,
+                                                              .stdDev1 = 1.2,
+                                                              .sample2 = 200,
+                                                              .mean2 = 150,
+                                                              .stdDev2 = 40});
+    ASSERT_TRUE(appraisal) << appraisal.error();
+    figures["uu.n"] = whole(appraisal->universeEstimate);
+    figures["uu.total"] = amount(appraisal->total);
+    figures["uu.seN"] = amount(appraisal->universeStdError);
+    figures["uu.seMean"] = amount(appraisal->meanStdError);
+    figures["uu.se"] = amount(appraisal->stdError);
+    figures["uu.95.lower"] = amount(appraisal->limits[2].lower);
+    figures["uu.95.upper"] = amount(appraisal->limits[2].upper);
+}
+
+// Attribute sample sizes: 10 percent anticipated, a range 6 points wide, 10,000 items.
+void attributeSampleSize(Figures& figures) {
+    tolvane::samplesize::AttributeSearchInputs inputs;
+    inputs.ratePercent = 10;
+    inputs.rangePercent = 6;
+    inputs.universe = 10000;
+    inputs.levels = {true, true, true, true};
+    const auto result = tolvane::samplesize::attributeSampleSizeSearch(inputs);
+    const char* levels[] = {"80", "90", "95", "99"};
+    for (std::size_t level = 0; level < 4; ++level) {
+        figures[std::string("as.") + levels[level]] = whole(result.sizes[level]);
+    }
+}
+
+// Variable sample sizes from an estimated mean of 200 and standard deviation of 150 in a
+// universe of 5,000 items, for a precision of 5 percent of the total.
+void variableSampleSize(Figures& figures) {
+    using Z = tolvane::stats::NormalZConstants;
+    const std::pair<const char*, double> levels[] = {
+        {"80", Z::z80}, {"90", Z::z90}, {"95", Z::z95}, {"99", Z::z99}};
+    for (const auto& [level, z] : levels) {
+        figures[std::string("vs.") + level] =
+            whole(tolvane::samplesize::probeRuleSize(5000, 200, 150, 0.05, z));
+    }
+}
+
+// Neyman allocation of 120 items over three strata.
+void neymanAllocation(Figures& figures) {
+    using Z = tolvane::stats::NormalZConstants;
+    const std::vector<tolvane::samplesize::SizeStratum> strata{
+        {100, 40, 1000}, {500, 200, 400}, {2000, 900, 100}};
+    const auto allocation =
+        tolvane::samplesize::allocateKnownTotal(strata, 120, {Z::z80, Z::z90, Z::z95, Z::z99});
+    ASSERT_TRUE(allocation) << allocation.error();
+    for (std::size_t h = 0; h < strata.size(); ++h) {
+        figures["na." + std::to_string(h + 1)] = whole(double(allocation->allocation.sizes[h]));
+    }
+    figures["na.total"] = whole(allocation->calculatedTotal);
+}
+
+TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
+    Figures computed;
+    unrestrictedAttribute(computed);
+    stratifiedAttribute(computed);
+    unknownUniverse(computed);
+    attributeSampleSize(computed);
+    variableSampleSize(computed);
+    neymanAllocation(computed);
+    unrestrictedVariable(computed);
+    stratifiedVariable(computed);
+    twoStageVariable(computed);
+    poststratifiedVariable(computed);
+    rhcTwoStageVariable(computed);
+    threeStageVariable(computed);
+    clusterVariable(computed);
+    multistageVariable(computed);
+    const Figures printed = guideFigures();
+    for (const auto& [key, value] : computed) {
+        const auto place = printed.find(key);
+        if (place == printed.end()) {
+            ADD_FAILURE() << "the guide does not print " << key << " (the program gives " << value
+                          << ")";
+        } else {
+            EXPECT_EQ(place->second, value) << key;
+        }
+    }
+    for (const auto& [key, value] : printed) {
+        EXPECT_TRUE(computed.contains(key))
+            << "the guide prints " << key << " = " << value << ", which no test computes";
+    }
+}
+
+} // namespace

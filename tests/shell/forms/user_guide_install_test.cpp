@@ -1,0 +1,101 @@
+// The user guide the build makes is the one HELP opens: from a method's form in the build
+// folder, and from the title form of the program installed into a fresh prefix, whose layout
+// (program, guide, desktop entry, icon) is that of a Debian desktop program.
+#include "support/forms/form_test.h"
+
+#include "platform/ui/form_registry.h"
+#include "shell/forms/frmTOLVANEjazzy.h"
+#include "shell/forms/user_guide_help.h"
+#include "state/program_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace tolvane::testsupport {
+namespace {
+
+const QString buildFolder = QStringLiteral(TOLVANE_BINARY_DIR);
+
+bool isPdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" && file.size() > 10000;
+}
+
+class UserGuideInstallTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ASSERT_TRUE(startFolder.isValid());
+        // Started from a folder without a guide: HELP must find the program's own.
+        state::programState().AppFolder = startFolder.path().toStdString();
+    }
+    void TearDown() override {
+        shell::forms::setProgramFolderForTests({});
+        FormTest::TearDown();
+    }
+
+    QTemporaryDir startFolder;
+};
+
+TEST_F(UserGuideInstallTest, HelpOnAMethodFormOpensTheGuideBuiltBesideTheProgram) {
+    const QString guide = buildFolder + QStringLiteral("/UserGuide2007.pdf");
+    ASSERT_TRUE(isPdf(guide)) << guide.toStdString();
+    shell::forms::setProgramFolderForTests(buildFolder);
+    ui::TolvaneForm& form =
+        openFromMenu(QStringLiteral("mnusingle"), QStringLiteral("frmSingleStage"));
+    click(control<QPushButton>(form, QStringLiteral("cmdHELP")));
+    EXPECT_EQ(openedDocuments(), QStringList{guide});
+    EXPECT_TRUE(messageBoxes().empty());
+}
+
+TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    QProcess install;
+    install.start(
+        QStringLiteral(TOLVANE_CMAKE_COMMAND),
+        {QStringLiteral("--install"), buildFolder, QStringLiteral("--prefix"), prefix.path()});
+    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    const QDir root(prefix.path());
+    const QString program = root.filePath(QStringLiteral("bin/tolvane"));
+    const QString guide = root.filePath(QStringLiteral("share/tolvane/UserGuide2007.pdf"));
+    EXPECT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_TRUE(isPdf(guide));
+    QFile entry(root.filePath(QStringLiteral("share/applications/tolvane.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray desktop = entry.readAll();
+    EXPECT_TRUE(desktop.contains("\nExec=tolvane\n"));
+    EXPECT_TRUE(desktop.contains("\nIcon=tolvane\n"));
+    EXPECT_TRUE(QFileInfo::exists(
+        root.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/tolvane.png"))));
+
+    // Headless, the installed program shows its title form and waits for the user.
+    QProcess started;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    started.setProcessEnvironment(environment);
+    started.setWorkingDirectory(startFolder.path());
+    started.start(program, {});
+    ASSERT_TRUE(started.waitForStarted(10000));
+    EXPECT_FALSE(started.waitForFinished(2000))
+        << "the program ended on its own: " << started.readAllStandardError().toStdString();
+    started.kill();
+    started.waitForFinished(5000);
+
+    // F1 on the title form of a program in PREFIX/bin opens PREFIX/share/tolvane's guide.
+    shell::forms::setProgramFolderForTests(root.filePath(QStringLiteral("bin")));
+    auto& title = ui::forms::get<shell::forms::frmTOLVANEjazzy>();
+    ui::forms::show(title);
+    pressKey(title, Qt::Key_F1);
+    EXPECT_EQ(openedDocuments(), QStringList{guide});
+    EXPECT_TRUE(messageBoxes().empty());
+}
+
+} // namespace
+} // namespace tolvane::testsupport

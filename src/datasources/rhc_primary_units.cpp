@@ -34,6 +34,7 @@ RightToLeftFieldRules lineRules(const RhcUnitRules& rules) {
     RightToLeftFieldRules r;
     r.fieldCount = 5;
     r.foreign = RightToLeftFieldRules::Foreign::Refuse;
+    r.groupingChars = ","; // "5,000" is 5000; "12a" is still refused
     r.maxFieldChars = 24;
     r.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
     r.identifierKeepsSeparator = rules.identifierKeepsSeparator;

@@ -108,6 +108,9 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                 return out;
             }
             reversed.push_back(c);
+        } else if (isIn(c, rules.groupingChars) && !reversed.empty() && k > 0 &&
+                   isIn(line[k - 1], rules.numericChars)) {
+            continue; // a thousands separator inside a number
         } else if (rules.foreign == RightToLeftFieldRules::Foreign::Refuse) {
             out.failure = RightToLeftFailure::ForeignCharacter;
             return out;

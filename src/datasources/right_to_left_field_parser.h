@@ -26,6 +26,9 @@ struct RightToLeftFieldRules {
     // refused (the line fails with `ForeignCharacter`).
     enum class Foreign { Skip, Refuse };
     Foreign foreign = Foreign::Skip;
+    // Characters dropped where they stand between two numeric characters of a number, whatever
+    // `foreign` says: "," lets "5,000" read as 5000 where foreign characters are refused.
+    std::string_view groupingChars = "";
     // At most this many numeric characters in one number.
     std::size_t maxFieldChars = 11;
     // Where the identifier begins: the first character of the line, or its first character that

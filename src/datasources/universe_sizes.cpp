@@ -3,6 +3,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/number_stream.h"
 #include "datasources/numeric_text.h"
+#include "platform/format/number_picture.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
@@ -42,6 +43,20 @@ Status checkSizesInRange(const GroupSizes& sizes, std::string_view prefix, long 
                      ". A size is larger than the program can take."};
     }
     return {};
+}
+
+// "... The sample size 40,000 for stratum 2 is larger than 32,767, the largest the program can
+// take." for field f (0 identifier, 1 universe size, 2 sample size) of a universe file record.
+std::string outOfRangeMessage(int f, double value, double limit, const UniverseRules& rules,
+                              long group) {
+    static const char* const kFieldWords[3] = {"identifier", "universe size", "sample size"};
+    const auto grouped = [](double v) { return platform::formatNumber(v, "#,##0"); };
+    const bool above = value > limit;
+    return std::string(kTroubleReadingUniverseFile) + "  The " + kFieldWords[f] + " " +
+           grouped(value) + " for " + groupText(rules, group) + " is " +
+           (above ? "larger than " + grouped(limit) + ", the largest"
+                  : "smaller than " + grouped(-limit - 1.0) + ", the smallest") +
+           " the program can take.";
 }
 
 } // namespace
@@ -94,9 +109,13 @@ Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long cou
             if (stream.next() != NumberStreamReader::Outcome::Number) {
                 return Error{trouble};
             }
-            fields[f] = wholeNumber(stream.value(), -limits[f] - 1.0, limits[f]);
+            const double value = stream.value();
+            fields[f] = wholeNumber(value, -limits[f] - 1.0, limits[f]);
             if (!fields[f]) {
-                return Error{trouble};
+                // A whole number out of range is named with its bound, not as a missing one.
+                const bool whole = std::isfinite(value) && value == std::floor(value);
+                return Error{whole ? outOfRangeMessage(f, value, limits[f], rules, group)
+                                   : trouble};
             }
         }
         GroupSizes group_sizes{*fields[1], *fields[2]};

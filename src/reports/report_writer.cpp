@@ -82,6 +82,24 @@ ReportWriter& ReportWriter::field(std::string_view text, int width) {
     return this->text(text);
 }
 
+ReportWriter& ReportWriter::leftField(std::string_view text, int width) {
+    // Cut after `width` characters (a UTF-8 sequence is one), never inside a sequence.
+    int chars = 0;
+    std::size_t end = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == width) {
+                end = i;
+                break;
+            }
+            ++chars;
+        }
+    }
+    const std::string_view kept = text.substr(0, end);
+    this->text(kept);
+    return spc(width - displayLength(kept));
+}
+
 ReportWriter& ReportWriter::number(double value, std::string_view picture, int width) {
     return field(platform::formatNumber(value, picture), width);
 }

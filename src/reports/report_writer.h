@@ -73,6 +73,9 @@ public:
     // Spc(width - Len(text)) and then text: the text ends in the field's last column, or is
     // written whole, with no blanks, when it is as wide as the field or wider.
     ReportWriter& field(std::string_view text, int width);
+    // The first `width` characters of the text, then blanks: the text fills exactly `width`
+    // columns, left-justified, whatever its length.
+    ReportWriter& leftField(std::string_view text, int width);
     // The value formatted by its picture (platform/format), right-justified in `width`.
     ReportWriter& number(double value, std::string_view picture, int width);
     // Tab(Int((80 - Len(text)) × 0.5) + shift) and then text: a 20-character text starts at

@@ -3,6 +3,7 @@
 #include "platform/format/number_picture.h"
 #include "samplesize/sample_size_reports.h"
 #include "samplesize/strata_table.h"
+#include "samplesize/stratified_notes.h"
 
 namespace tolvane::samplesize {
 
@@ -27,13 +28,11 @@ void writeTotalsColumns(ReportWriter& w, const UniverseFigures& universe) {
     w.number(universe.size, "##,###,###,###", 16);
 }
 
-void writeReducedNote(ReportWriter& w, int emptyLines) {
+void writeReducedNote(ReportWriter& w, const state::StratifiedSizeState& s, int emptyLines) {
     w.blankLines(emptyLines);
-    w.text("NOTE (#): The formulas calculated a sample size greater than the").endLine();
-    w.text("          universe size.  The program reduced the calculated sample").endLine();
-    w.text("          size to the universe size.  The additional sampling units").endLine();
-    w.text("          were then distributed among the remaining strata based on").endLine();
-    w.text("          optimal allocation formulas.").endLine();
+    for (const std::string& line : reducedNoteLines(s, NoteDestination::Report)) {
+        w.text(line).endLine();
+    }
 }
 
 // The block test before a block of `test` lines, then the `count` lines it adds.
@@ -120,20 +119,19 @@ void writeKnownTotalReportBody(ReportWriter& w, const state::StratifiedSizeState
     }
     if (reduced) {
         const int lines = underThirty ? 6 : 7;
-        block(w, lines, lines, [&] { writeReducedNote(w, underThirty ? 1 : 2); });
+        block(w, lines, lines, [&] { writeReducedNote(w, s, underThirty ? 1 : 2); });
     }
     if (s.note(StratNote::TotalDiffers)) {
-        const int lines = underThirty || reduced ? 3 : 4;
+        const auto note = totalDiffersNoteLines(
+            s, platform::formatGeneralNumber(s.StratTotalCalculated),
+            platform::formatGeneralNumber(s.GridSampleSize[1][1]), NoteDestination::Report);
+        const int blanks = underThirty || reduced ? 1 : 2;
+        const int lines = blanks + static_cast<int>(note.size());
         block(w, lines, lines, [&] {
-            w.blankLines(lines - 2);
-            w.text("NOTE (!): Due to rounding, the total sample size calculated (")
-                .text(platform::formatGeneralNumber(s.StratTotalCalculated))
-                .text(")")
-                .endLine();
-            w.text("          does not equal the sample size requested (")
-                .text(platform::formatGeneralNumber(s.GridSampleSize[1][1]))
-                .text(").")
-                .endLine();
+            w.blankLines(blanks);
+            for (const std::string& line : note) {
+                w.text(line).endLine();
+            }
         });
     }
 }
@@ -194,7 +192,7 @@ void writeUnknownTotalReportBody(ReportWriter& w, const state::StratifiedSizeSta
     }
     if (s.note(StratNote::Reduced)) {
         const int lines = underThirty ? 6 : 7;
-        block(w, 7, lines, [&] { writeReducedNote(w, underThirty ? 1 : 2); });
+        block(w, 7, lines, [&] { writeReducedNote(w, s, underThirty ? 1 : 2); });
     }
 }
 

@@ -85,6 +85,9 @@ std::optional<std::string> runKnownTotal(StratifiedSizeState& s,
     if (known.totalDiffers) {
         s.setNote(StratNote::TotalDiffers);
     }
+    s.StratEveryStratumHeld =
+        std::none_of(known.allocation.fixes.begin(), known.allocation.fixes.end(),
+                     [](StratumFix fix) { return fix == StratumFix::Free; });
     if (known.allocation.everyFirstSizeOverUniverse) {
         outcome.totalText = platform::formatGeneralNumber(known.universe.size);
     }
@@ -153,6 +156,7 @@ std::optional<StratifiedInputProblem> startStratifiedRun(const StratifiedRunRequ
     StratifiedSizeState& s = state.stratifiedSize;
     state.InputCaller = state::InputCallerCode::StratifiedSampleSize;
     s.StratNoteFlag.fill(false);
+    s.StratEveryStratumHeld = false;
     s.StratTotalCalculated = 0;
     state.FileNamesCallerRandom = state::FileNamesRandomCaller::None;
     state.FileNamesCallerFrames = state::FileNamesFramesCaller::None;

@@ -64,6 +64,10 @@ struct StratifiedSizeState {
     double StratTotalRequested = 0.0;
     double StratTotalCalculated = 0.0;
 
+    // Known total: no stratum was left free, each held at its universe size or at 2, so the
+    // total could not be brought to the one requested (the (#) and (!) notes say so).
+    bool StratEveryStratumHeld = false;
+
     // Note flags 1..3 ((*), (#), (!)); a run sets all three to false first.
     std::array<bool, 4> StratNoteFlag{};
 

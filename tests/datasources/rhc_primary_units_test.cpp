@@ -40,6 +40,8 @@ TEST(RhcPrimaryUnits, LinesAreReadFromTheRight) {
         // Whole numbers round halves to even; sizes keep every digit that the selection wrote.
         {"A 12.5 2.5 1234.56789012345 98765.4321098765 3.5",
          {"A ", 12, 2, 1234.56789012345, 98765.4321098765, 4}},
+        // Thousands separators are dropped from the numbers they stand in.
+        {"PU1 5,000 2 30 1,234,567.5 3", {"PU1 ", 5000, 2, 30, 1234567.5, 3}},
         // Identifiers are cut to 25 characters.
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 40 2 30 100 3",
          {"ABCDEFGHIJKLMNOPQRSTUVWXY", 40, 2, 30, 100, 3}},
@@ -54,7 +56,10 @@ TEST(RhcPrimaryUnits, LinesAreReadFromTheRight) {
 TEST(RhcPrimaryUnits, BadNumbersAreRefusedNotDropped) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"PU1 12a 2 30 100 3", "holds a character that is not part of a number among its numbers."},
-        {"PU1 5,000 2 30 100 3",
+        // A comma separates thousands only between two digits.
+        {"PU1 5000, 2 30 100 3",
+         "holds a character that is not part of a number among its numbers."},
+        {"PU1 ,5000 2 30 100 3",
          "holds a character that is not part of a number among its numbers."},
         {"PU1 40 2 3.0.1 100 3", "holds a value that is not a number."},
         {"PU1 40 - 30 100 3", "holds a value that is not a number."},

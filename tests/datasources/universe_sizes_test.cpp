@@ -63,8 +63,19 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
          trouble + "  The record for stratum 3 is missing or does not hold three whole numbers."},
         {"1 100 10\n2 50 five\n3 1 1\n",
          trouble + "  The record for stratum 2 is missing or does not hold three whole numbers."},
-        {"1 100000 40000\n2 50 5\n3 1 1\n", // a stratum's sample above 32,767
-         trouble + "  The record for stratum 1 is missing or does not hold three whole numbers."},
+        // A whole number out of range is named with its stratum and its bound.
+        {"1 100000 10\n2 100000 40000\n3 1 1\n",
+         trouble + "  The sample size 40,000 for stratum 2 is larger than 32,767, the largest the "
+                   "program can take."},
+        {"1 100 10\n2 50 5\n3 3000000000 1\n",
+         trouble + "  The universe size 3,000,000,000 for stratum 3 is larger than "
+                   "2,147,483,647, the largest the program can take."},
+        {"1 100 10\n2 50 -40000\n3 1 1\n",
+         trouble + "  The sample size -40,000 for stratum 2 is smaller than -32,768, the "
+                   "smallest the program can take."},
+        {"5000000000 100 10\n2 50 5\n3 1 1\n",
+         trouble + "  The identifier 5,000,000,000 for stratum 1 is larger than 2,147,483,647, "
+                   "the largest the program can take."},
         {"1 100 10.5\n2 50 5\n3 1 1\n",
          trouble + "  The record for stratum 1 is missing or does not hold three whole numbers."},
     };

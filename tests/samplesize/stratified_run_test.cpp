@@ -2,6 +2,7 @@
 // two reports, compared line by line with layouts written out by hand from the report's column
 // rules.  Figures come from tests/samplesize/reference/stratified_sizes.py.
 #include "samplesize/strata_table.h"
+#include "samplesize/stratified_notes.h"
 #include "samplesize/stratified_run.h"
 
 #include "platform/basic/clock.h"
@@ -263,13 +264,56 @@ TEST_F(StratifiedRunTest, KnownTotalOverEveryUniverseShowsTheUniverseTotal) {
     EXPECT_EQ(page[31], "");
     EXPECT_EQ(page[32], "NOTE (*): One or more sample sizes were under 30.  The generated");
     EXPECT_EQ(page[38], "");
+    // Both strata are taken whole: no stratum is left for the other 70 units, and the gap is no
+    // rounding; the notes say so.
+    EXPECT_TRUE(sizes().StratEveryStratumHeld);
     EXPECT_EQ(page[39], "NOTE (#): The formulas calculated a sample size greater than the");
-    EXPECT_EQ(page[43], "          optimal allocation formulas.");
+    EXPECT_EQ(page[40], "          universe size.  The program reduced the calculated sample");
+    EXPECT_EQ(page[41], "          size to the universe size.  No stratum was left to take the");
+    EXPECT_EQ(page[42], "          additional sampling units: every stratum is at its universe");
+    EXPECT_EQ(page[43], "          size or at the minimum of 2.");
     EXPECT_EQ(page[44], "");
-    EXPECT_EQ(page[45], "NOTE (!): Due to rounding, the total sample size calculated (30)");
-    EXPECT_EQ(page[46], "          does not equal the sample size requested (100).");
-    EXPECT_EQ(page[47], "");
+    EXPECT_EQ(page[45], "NOTE (!): The total sample size calculated (30)");
+    EXPECT_EQ(page[46], "          does not equal the sample size requested (100):");
+    EXPECT_EQ(page[47], "          every stratum is at its universe size or at the minimum of 2.");
+    EXPECT_EQ(page[48], "");
     EXPECT_EQ(page[58], blanks(71) + "PAGE: 1");
+    // The notes screen words them the same way.
+    const Lines screen = totalDiffersNoteLines(sizes(), "30", "100", NoteDestination::Screen);
+    EXPECT_EQ(screen, (Lines{"NOTE (!): The total sample size calculated (30) does not equal the "
+                             "sample size",
+                             "requested (100): every stratum is at its universe size or at the "
+                             "minimum of 2."}));
+    EXPECT_EQ(reducedNoteLines(sizes(), NoteDestination::Screen)[2],
+              "No stratum was left to take the additional sampling units: every");
+}
+
+// An unknown total whose stratum is reduced to its universe sizes the other strata again for
+// the precision asked: the (#) note says that, not that units were handed on.
+TEST_F(StratifiedRunTest, UnknownTotalReducedNoteSaysTheOtherStrataWereSizedAgain) {
+    enterStrata({{"North", 100, 50, 1000}, {"South", 500, 400, 20}, {"East", 40, 10, 50}});
+    StratifiedRunRequest request;
+    request.strataText = "3";
+    request.columns = {false, false, true, false};
+    request.rows = {false, false, true, false, false, false};
+    request.device = OutputDeviceLetter::TextFile;
+    request.textFilePath = (folder_.path() / "unknown.txt").string();
+    ASSERT_EQ(startStratifiedRun(request, *state_), std::nullopt);
+    ASSERT_TRUE(completeStratifiedRun(request, nullptr, *state_).computed);
+    ASSERT_TRUE(sizes().note(StratNote::Reduced));
+    EXPECT_EQ(sizes().AllocatedSampleSize[3][3][2], 20);
+    const Lines lines = readLines(request.textFilePath);
+    const auto note = std::find(lines.begin(), lines.end(),
+                                "NOTE (#): The formulas calculated a sample size greater than the");
+    ASSERT_NE(note, lines.end());
+    EXPECT_EQ(Lines(note, lines.end()),
+              (Lines{"NOTE (#): The formulas calculated a sample size greater than the",
+                     "          universe size.  The program reduced the calculated sample",
+                     "          size to the universe size.  The sample sizes of the other",
+                     "          strata were then calculated again by optimal allocation, so",
+                     "          that the total reaches the precision requested."}));
+    EXPECT_EQ(reducedNoteLines(sizes(), NoteDestination::Screen)[2],
+              "The sample sizes of the other strata were then calculated again by");
 }
 
 TEST_F(StratifiedRunTest, UnknownTotalReportWithOneRequestedCell) {

@@ -48,6 +48,13 @@ bool isCannotObtainAccess(const std::string& message) {
     return message == kCannotObtainAccessMessage;
 }
 
+std::string cannotObtainAccessMessage(std::string_view whose) {
+    constexpr std::string_view kBefore = "The program cannot obtain access to your ";
+    std::string message(kCannotObtainAccessMessage);
+    message.insert(kBefore.size(), whose);
+    return message;
+}
+
 const std::string& RecordCursor::tableName() const {
     static const std::string unnamed;
     return unnamed;

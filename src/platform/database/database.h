@@ -55,6 +55,9 @@ inline constexpr std::string_view kCannotObtainAccessMessage =
     "database, right click on the database, and select Properties.  Remove the check "
     "alongside Read Only.";
 bool isCannotObtainAccess(const std::string& message);
+// The same message naming which of the user's databases it is: `whose` is inserted before
+// "database" ("data file " gives "... access to your data file database.  ...").
+std::string cannotObtainAccessMessage(std::string_view whose);
 
 // Reads the records of one table in the order the engine returns them.
 class RecordCursor {

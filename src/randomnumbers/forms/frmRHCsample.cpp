@@ -321,17 +321,21 @@ RhcRunInputs frmRHCsample::gatherInputs() const {
     return inputs;
 }
 
+bool frmRHCsample::askLabelsInRow1(const std::array<std::string, 3>& previewRows) {
+    auto& program = state::programState();
+    program.InputCaller = state::InputCallerCode::RhcSampleSelection;
+    program.variable.ExcelPreviewRow = previewRows;
+    auto& layout = ui::forms::get<datasources::forms::frmExcelRHC>();
+    ui::forms::showModal(layout);
+    return layout.optLabels->isChecked();
+}
+
 void frmRHCsample::Command5_Click() {
     const RandomRunEnvironment shared = formRunEnvironment();
     RhcRunEnvironment environment;
     environment.askTableName = shared.askTableName;
-    environment.askLabelsInRow1 = [](const std::array<std::string, 3>& rows) {
-        auto& program = state::programState();
-        program.InputCaller = state::InputCallerCode::RhcSampleSelection;
-        program.variable.ExcelPreviewRow = rows;
-        auto& layout = ui::forms::get<datasources::forms::frmExcelRHC>();
-        ui::forms::showModal(layout);
-        return layout.optLabels->isChecked();
+    environment.askLabelsInRow1 = [this](const std::array<std::string, 3>& rows) {
+        return askLabelsInRow1(rows);
     };
     environment.printer = shared.printer;
 

@@ -2,6 +2,9 @@
 // output dialogs, and CONTINUE, which runs the whole selection and shows the results screen.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/ui/form.h"
 #include "randomnumbers/rhc_run.h"
 
@@ -73,6 +76,10 @@ public slots:
 protected:
     // An earlier version of the form, running with `variant`.
     explicit frmRHCsample(const RhcRunVariant& variant);
+
+    // Whether row 1 of the unit workbook holds labels: asked with the workbook's first three
+    // rows shown (the preview form).
+    virtual bool askLabelsInRow1(const std::array<std::string, 3>& previewRows);
 
 private:
     void build();

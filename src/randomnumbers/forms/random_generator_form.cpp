@@ -174,7 +174,7 @@ void RandomGeneratorForm::finishRun(const RandomRunOutcome& outcome) {
 
 void RandomGeneratorForm::cmdFileNames_Click() {
     askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
-                       chkFlat->isChecked());
+                       chkFlat->isChecked(), asksTextExtension_);
     state::programState().FileNamesCallerRandom = caller_;
     checkBand->show();
     checkFileNames->show();

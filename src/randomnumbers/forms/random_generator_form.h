@@ -64,6 +64,9 @@ protected:
     // boxes emptied.
     void finishRun(const RandomRunOutcome& outcome);
 
+    // The earlier forms ask whether the text report is saved with a .txt extension.
+    void askTextExtension() { asksTextExtension_ = true; }
+
     virtual void clearRange(int range) = 0; // empty a range's boxes, focus its low box
     virtual void clearRanges() = 0;         // Main Menu: empty every range box
     virtual void showSummary() = 0;
@@ -95,6 +98,7 @@ protected:
 
 private:
     const state::FileNamesRandomCaller caller_;
+    bool asksTextExtension_ = false;
 };
 
 } // namespace tolvane::randomnumbers::forms

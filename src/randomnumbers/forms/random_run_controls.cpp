@@ -4,6 +4,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/input_box.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "randomnumbers/output_file_names.h"
 #include "shell/file_title.h"
@@ -24,7 +25,7 @@ ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind
 }
 
 void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool excelFile,
-                        bool flatFile) {
+                        bool flatFile, bool askTextExtension) {
     const std::vector<state::OutputFileKindCode> kinds =
         kindsToAsk(textFile, accessFile, excelFile, flatFile);
     recordOutputFileKinds(state::programState().randomNumbers, kinds);
@@ -35,6 +36,14 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
             QStringLiteral("CommonDialog%1").arg(static_cast<int>(kind)));
         dialog->Filter = QString::fromStdString(settings.filter);
         dialog->Flags = settings.askBeforeReplacing ? ui::CommonDialog::OverwritePrompt : 0;
+        if (askTextExtension && kind == state::OutputFileKindCode::TextFile) {
+            const bool txt =
+                ui::msgBox(
+                    QStringLiteral("Would you like to save the output file with a .txt extension?"),
+                    ui::MsgButtons::YesNo) == ui::MsgResult::Yes;
+            dialog->Filter = txt ? QStringLiteral("Text Files (*.txt)|*.txt")
+                                 : QStringLiteral("All files (*.*)|*.*");
+        }
         if (settings.proposesName && !baseName.isEmpty()) {
             dialog->FileName =
                 QString::fromStdString(proposedFileName(kind, baseName.toStdString()));

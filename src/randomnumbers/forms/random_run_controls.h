@@ -25,9 +25,10 @@ ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind
 // The "File Name(s)" button: one Save dialog per ticked file output, in the order text report,
 // database, workbook, flat file, each later one proposing the file title of the first name
 // chosen; the kinds are recorded for the review dialog.  A cancelled dialog keeps its kind and
-// the name it had.
+// the name it had.  With `askTextExtension` (the earlier forms) the text report's dialog is
+// preceded by the question whether to save with a .txt extension, whose answer sets its filter.
 void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool excelFile,
-                        bool flatFile);
+                        bool flatFile, bool askTextExtension = false);
 
 // The run's environment on the screen: the table-name input box (under the arrow pointer,
 // the hourglass again after it) and the current printer.

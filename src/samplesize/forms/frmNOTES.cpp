@@ -6,6 +6,7 @@
 #include "platform/ui/form_registry.h"
 #include "samplesize/forms/frmStratSampleKnown.h"
 #include "samplesize/forms/frmVarSampleStratOutput.h"
+#include "samplesize/stratified_notes.h"
 #include "state/program_state.h"
 
 #include <QFontMetrics>
@@ -36,12 +37,6 @@ const QString kUnderThirtyNote =
                    "management decisions concerning the purpose of the sample or\n"
                    "current organizational sampling policies.  You may need to increase the\n"
                    "sample sizes in order to be in compliance with organizational objectives.");
-const QString kReducedNote = QStringLiteral(
-    "NOTE (#): The formulas calculated a sample size greater than the universe size.\n"
-    "The program reduced the calculated sample size to the universe size.\n"
-    "The additional sampling units were then distributed among the\n"
-    "remaining strata based on optimal allocation formulas.");
-
 struct NotesLayout {
     std::array<double, 3> tops; // (*), (#), (!); 0 when not shown
     double buttonTop;
@@ -92,6 +87,26 @@ void fitNoteFont(QLabel& note) {
     note.setFont(font);
 }
 
+// A run of a known total that left some stratum free: the notes' fullest wording, which sets
+// the labels' fonts before any run.
+const state::StratifiedSizeState& knownTotalState() {
+    static const state::StratifiedSizeState known = [] {
+        state::StratifiedSizeState s;
+        s.StratSampleSizeKnown = true;
+        return s;
+    }();
+    return known;
+}
+
+// A note's lines as one label text.
+QString joined(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        texts << QString::fromStdString(line);
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
 QLabel* placeNote(QWidget* form, const char* name, const QString& text, double height) {
     QLabel* note = ui::placeCaption(form, name, text, kNoteLeft, 240, kNoteWidth, height);
     ui::setBackColor(*note, kNoteColor);
@@ -102,11 +117,9 @@ QLabel* placeNote(QWidget* form, const char* name, const QString& text, double h
 } // namespace
 
 QString totalDiffersNote(double calculated, double requested) {
-    return QStringLiteral("NOTE (!): Due to rounding, the total sample size calculated (") +
-           QString::fromStdString(platform::formatNumber(calculated, "##,###")) +
-           QStringLiteral(")\ndoes not equal the sample size requested (") +
-           QString::fromStdString(platform::formatNumber(requested, "##,###")) +
-           QStringLiteral(").");
+    return joined(totalDiffersNoteLines(
+        state::programState().stratifiedSize, platform::formatNumber(calculated, "##,###"),
+        platform::formatNumber(requested, "##,###"), NoteDestination::Screen));
 }
 
 frmNOTES::frmNOTES() {
@@ -114,7 +127,8 @@ frmNOTES::frmNOTES() {
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     ui::resizeTwips(*this, kWindowWidth, 4245 - kTitleBarHeight);
     Label1 = placeNote(this, "Label1", kUnderThirtyNote, 1055);
-    Label2 = placeNote(this, "Label2", kReducedNote, 855);
+    Label2 = placeNote(this, "Label2",
+                       joined(reducedNoteLines(knownTotalState(), NoteDestination::Screen)), 855);
     // The (!) note is fitted for the widest totals it can show.
     Label3 = placeNote(this, "Label3", totalDiffersNote(999999999, 999999999), 495);
     cmdprevious =
@@ -138,7 +152,11 @@ void frmNOTES::Form_Activate() {
     }
     cmdprevious->move(cmdprevious->x(), ui::twipsToPixels(layout.buttonTop));
     ui::resizeTwips(*this, kWindowWidth, layout.windowHeight - kTitleBarHeight);
+    // The notes say what this run did; each is fitted to its label again.
+    Label2->setText(joined(reducedNoteLines(s, NoteDestination::Screen)));
+    fitNoteFont(*Label2);
     Label3->setText(totalDiffersNote(s.StratTotalCalculated, s.StratTotalRequested));
+    fitNoteFont(*Label3);
 }
 
 void frmNOTES::Form_QueryUnload(bool& cancel) {

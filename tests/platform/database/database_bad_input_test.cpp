@@ -80,6 +80,19 @@ TEST(DatabaseBadInput, UnreadableFileGetsTheCannotObtainAccessMessage) {
     EXPECT_EQ(openError(path), kCannotObtainAccess);
 }
 
+// The message names which of the user's databases could not be opened, word for word.
+TEST(DatabaseBadInput, CannotObtainAccessNamesWhichDatabase) {
+    EXPECT_EQ(cannotObtainAccessMessage(""), kCannotObtainAccess);
+    EXPECT_EQ(cannotObtainAccessMessage("P.U./S.U. file "),
+              "The program cannot obtain access to your P.U./S.U. file database.  Return to "
+              "Access, locate this database, right click on the database, and select "
+              "Properties.  Remove the check alongside Read Only.");
+    EXPECT_EQ(cannotObtainAccessMessage("data file "),
+              "The program cannot obtain access to your data file database.  Return to Access, "
+              "locate this database, right click on the database, and select Properties.  "
+              "Remove the check alongside Read Only.");
+}
+
 // A copy of an Access file cut short, at a page boundary or inside a page, is refused at
 // once or while its tables are read: every table reads whole or ends with a message.
 TEST(DatabaseBadInput, TruncatedAccessFileNeverReadsShortSilently) {

@@ -5,6 +5,8 @@
 // single-stage form; the sets-of-two form rounds its seed to two decimals).
 #include "support/forms/random_number_form_test.h"
 
+#include "platform/ui/message_box.h"
+
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/superseded/forms/superseded_frame_forms.h"
 #include "state/program_state.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,7 +82,9 @@ TEST_F(SupersededFrameFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
         tick(form, {"chkDisk", "chkAccess", "chkExcel", "chkFlat"});
         answerNextPrinterDialog(true);
         tick(form, {"chkPrinter"});
+        answerNextMessageBox(ui::MsgResult::Yes); // save the report with a .txt extension
         nameFiles(form, {"old.txt", "old.sqlite", "old.xlsx", "old"});
+        EXPECT_EQ(fileDialogs()[fileDialogs().size() - 4].filter, "Text Files (*.txt)|*.txt");
 
         ASSERT_NO_FATAL_FAILURE(
             continueRun(form, QStringLiteral("OUTFRAME"), 2,
@@ -116,6 +121,27 @@ TEST_F(SupersededFrameFormsTest, EmptySparesBoxIsRefused) {
               QStringLiteral("You need to enter the number of spares to generate."));
     EXPECT_TRUE(box(form, QStringLiteral("txtspares")).text().isEmpty());
     click(control<QPushButton>(form, QStringLiteral("Command2")));
+}
+
+// The earlier frames forms: their column heads, and the .txt question before the text report's
+// Save dialog, whose answer sets its filter.
+TEST_F(SupersededFrameFormsTest, HeadsAndTheTxtQuestion) {
+    for (const char* name : {"frmFrameOneOld", "frmFrameTwoOld"}) {
+        SCOPED_TRACE(name);
+        ui::TolvaneForm& form = openFromRegistry(name);
+        EXPECT_EQ(control<QLabel>(form, QStringLiteral("Label5")).text(), "Sequential order");
+        EXPECT_EQ(control<QLabel>(form, QStringLiteral("Label6")).text(),
+                  "Spares in random        order");
+        click(control<QCheckBox>(form, QStringLiteral("chkDisk")));
+        answerNextMessageBox(ui::MsgResult::No);
+        answerNextFileDialog(file("report"));
+        click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+        EXPECT_EQ(messageBoxes().back().text,
+                  "Would you like to save the output file with a .txt extension?");
+        EXPECT_EQ(messageBoxes().back().buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(fileDialogs().back().filter, "All files (*.*)|*.*");
+        click(control<QPushButton>(form, QStringLiteral("Command2")));
+    }
 }
 
 } // namespace

@@ -10,17 +10,20 @@
 
 #include "platform/database/database.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
 #include "randomnumbers/forms/frmRHCoutput.h"
 #include "randomnumbers/superseded/forms/frmRHCsampleOld.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
+
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -146,6 +149,40 @@ TEST_F(SupersededRhcFormTest, PrintedReport) {
     EXPECT_EQ(document.pages[1].size(), 61u);
     const QString name = "NAME OF OUTPUT FILE: " + path("printed.txt");
     EXPECT_EQ(QString::fromStdString(document.pages[1][4]).trimmed(), name);
+}
+
+// A workbook of units: the earlier form asks in a message box whether row 1 holds the
+// variable names, and shows no preview; with Yes the twelve clinics are read from row 2 and the
+// same four units are drawn as from the text file.
+TEST_F(SupersededRhcFormTest, WorkbookAsksAboutNamesInRowOne) {
+    auto& form = static_cast<frmRHCsampleOld&>(openFromRegistry("frmRHCsampleOld"));
+    describeRhcRun(form, true, QStringLiteral("4"), QStringLiteral("1234.567"),
+                   QStringLiteral("678.123"));
+    chooseRhcInput(form, "optExcel", fixture(QStringLiteral("rhcsample/twelve-units.xlsx")));
+    ui::forms::show(form);
+    click(*form.Command3);
+    auto& output = ui::forms::get<frmRHCoutput>();
+    for (QCheckBox* box : {output.chkDisk, output.chkAccess, output.chkExcel}) {
+        if (box->isChecked() != (box == output.chkDisk)) {
+            click(*box);
+        }
+    }
+    answerNextFileDialog(path("fromsheet.txt"));
+    click(*output.cmdFileNames);
+    click(*output.cmdOK);
+    ui::forms::show(form);
+    answerNextMessageBox(ui::MsgResult::Yes);
+    click(*form.Command5);
+    const auto asked = std::find_if(messageBoxes().begin(), messageBoxes().end(), [](auto& box) {
+        return box.text == "Are there variable (field) names in the first row of your Excel file?";
+    });
+    ASSERT_NE(asked, messageBoxes().end());
+    EXPECT_EQ(asked->buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(ui::forms::loadedInstance(QStringLiteral("frmExcelRHC")), nullptr);
+    EXPECT_EQ(state::programState().randomNumbers.UniverseSize, 12);
+    const QStringList lines = fileLines(path("fromsheet.txt"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Station Clinic"))) << lines[0].toStdString();
 }
 
 // More groups than units would leave groups empty: refused with a message, nothing written.

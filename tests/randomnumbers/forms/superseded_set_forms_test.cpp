@@ -4,7 +4,9 @@
 // tests/randomnumbers/reference/reference_sets.py --full-precision.
 #include "support/forms/random_number_form_test.h"
 
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmOutThree.h"
 #include "randomnumbers/superseded/forms/superseded_set_forms.h"
 #include "shell/forms/frmTOLVANE.h"
@@ -12,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +95,7 @@ TEST_F(SupersededSetFormsTest, EachFormRunsToItsSummaryWithEveryChannel) {
         tick(form, {"chkDisk", "chkAccess", "chkExcel", "chkFlat"});
         answerNextPrinterDialog(true);
         tick(form, {"chkPrinter"});
+        answerNextMessageBox(ui::MsgResult::Yes); // save the report with a .txt extension
         nameFiles(form, {"old.txt", "old.sqlite", "old.xlsx", "old"});
         // The review lists this form's names and returns to this form, not to its current twin.
         expectReview({{"Text1", file("old.txt")}, {"Text4", file("old")}});
@@ -146,6 +151,7 @@ TEST_F(SupersededSetFormsTest, RunRefusesMoreSetsThanTheFrameHolds) {
         box(form, QString::fromLatin1(name)).setText(QString::fromLatin1(text));
     }
     click(control<QCheckBox>(form, QStringLiteral("chkDisk")));
+    answerNextMessageBox(ui::MsgResult::Yes);
     answerNextFileDialog(file("never.txt"));
     click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
     click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
@@ -156,6 +162,69 @@ TEST_F(SupersededSetFormsTest, RunRefusesMoreSetsThanTheFrameHolds) {
     EXPECT_TRUE(box(form, QStringLiteral("txtseqorder")).text().isEmpty());
     EXPECT_FALSE(QFile::exists(file("never.txt")));
     EXPECT_FALSE(ui::forms::get<frmOutThree>().isVisible());
+    click(control<QPushButton>(form, QStringLiteral("Command2")));
+}
+
+// Before the text report's Save dialog each earlier form asks whether to save with a .txt
+// extension; the answer sets the dialog's filter.
+TEST_F(SupersededSetFormsTest, AskForATxtExtensionBeforeTheTextReportDialog) {
+    for (const char* name : {"frmTwoStageOld", "frmThreeStageOld", "frmFourStageOld"}) {
+        SCOPED_TRACE(name);
+        ui::TolvaneForm& form = openFromRegistry(name);
+        for (const auto answer : {ui::MsgResult::Yes, ui::MsgResult::No}) {
+            // Ticking the box shows "File Name(s)" again.
+            QCheckBox& disk = control<QCheckBox>(form, QStringLiteral("chkDisk"));
+            if (disk.isChecked()) {
+                click(disk);
+            }
+            click(disk);
+            answerNextMessageBox(answer);
+            answerNextFileDialog(file("report.txt"));
+            click(control<QPushButton>(form, QStringLiteral("cmdFileNames")));
+            ASSERT_FALSE(messageBoxes().empty());
+            EXPECT_EQ(messageBoxes().back().text,
+                      "Would you like to save the output file with a .txt extension?");
+            EXPECT_EQ(messageBoxes().back().buttons, ui::MsgButtons::YesNo);
+            EXPECT_EQ(messageBoxes().back().icon, ui::MsgIcon::None);
+            EXPECT_TRUE(messageBoxes().back().title.isEmpty());
+            ASSERT_FALSE(fileDialogs().empty());
+            EXPECT_EQ(fileDialogs().back().filter,
+                      QString::fromLatin1(answer == ui::MsgResult::Yes ? "Text Files (*.txt)|*.txt"
+                                                                       : "All files (*.*)|*.*"));
+            EXPECT_TRUE(fileDialogs().back().flags & ui::CommonDialog::OverwritePrompt);
+        }
+        click(control<QPushButton>(form, QStringLiteral("Command2")));
+    }
+}
+
+// The sets-of-four form: lower-case column heads, and only its sequential box filters keys; the
+// spares and range boxes take what is typed, and the range check answers on leaving.
+TEST_F(SupersededSetFormsTest, SetsOfFourHeadsAndKeyFilters) {
+    ui::TolvaneForm& form = openFromRegistry("frmFourStageOld");
+    EXPECT_EQ(control<QLabel>(form, QStringLiteral("Label5")).text(), "sequential order");
+    EXPECT_EQ(control<QLabel>(form, QStringLiteral("Label6")).text(),
+              "spares in random        order");
+    QLineEdit& sequential = box(form, QStringLiteral("txtseqorder"));
+    sequential.setFocus();
+    QTest::keyClicks(&sequential, QStringLiteral("1x2"));
+    EXPECT_EQ(sequential.text(), "12");
+    for (const char* name : {"txtspares", "txtlow", "txthigh4"}) {
+        QLineEdit& typed = box(form, QString::fromLatin1(name));
+        typed.setFocus();
+        QTest::keyClicks(&typed, QStringLiteral("7a"));
+        EXPECT_EQ(typed.text(), "7a") << name;
+        typed.clear();
+    }
+    // The three-number form keeps its filters on the range boxes.
+    ui::TolvaneForm& three = openFromRegistry("frmThreeStageOld");
+    QLineEdit& low = box(three, QStringLiteral("txtlow"));
+    low.setFocus();
+    QTest::keyClicks(&low, QStringLiteral("7a"));
+    EXPECT_EQ(low.text(), "7");
+    low.clear();
+    EXPECT_EQ(control<QLabel>(three, QStringLiteral("Label5")).text(), "Sequential Order");
+    click(control<QPushButton>(three, QStringLiteral("Command2")));
+    sequential.clear();
     click(control<QPushButton>(form, QStringLiteral("Command2")));
 }
 

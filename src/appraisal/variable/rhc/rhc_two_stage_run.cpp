@@ -129,9 +129,7 @@ Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {
     auto database = platform::database::openDatabase(request.dataPath);
     if (!database) {
         if (platform::database::isCannotObtainAccess(database.error())) {
-            return Error{"The program cannot obtain access to your data file database.  Return to "
-                         "Access, locate this database, right click on the database, and select "
-                         "Properties.  Remove the check alongside Read Only."};
+            return Error{platform::database::cannotObtainAccessMessage("data file ")};
         }
         return Error{datasources::kTroubleReadingPrimaryUnitFile};
     }

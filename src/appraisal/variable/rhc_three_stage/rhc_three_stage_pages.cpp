@@ -25,21 +25,6 @@ std::array<std::int64_t, 2> rangeOf(const state::RHCThreeStageState& units, long
                                                           : std::array<std::int64_t, 2>{0, 0};
 }
 
-// A per-primary-unit variance component (a whole number): grouped digits followed by two
-// blanks, or from 10^12 on the scientific picture.
-std::string unitVariance(double v) {
-    const double x = std::floor(v);
-    if (x >= 1e12) {
-        return formatNumber(x, kScientific);
-    }
-    return formatNumber(x, kWhole) + kBlanks;
-}
-
-// An overall component: grouped digits, from 10^15 on the scientific picture.
-std::string overallVariance(double v) {
-    return formatNumber(v, v >= 1e15 ? kScientific : kWhole);
-}
-
 std::string digits(long n) {
     return std::to_string(n) + kBlanks;
 }
@@ -122,6 +107,27 @@ RHCResultsPosition nextKind(const RHCResultsPosition& at) {
     return to;
 }
 
+std::string rhcVarianceText(double variance, RHCResultsPage page, RHCArrival how) {
+    switch (how) {
+    case RHCArrival::FirstPage: {
+        const double x = std::floor(variance);
+        return x >= 1e12 ? formatNumber(x, kScientific) : formatNumber(x, kWhole) + kBlanks;
+    }
+    case RHCArrival::SecondaryButton:
+    case RHCArrival::CombinedButton:
+        return formatNumber(variance, variance >= 1e12 ? kScientific : kWhole);
+    case RHCArrival::KindCycle:
+        if (page == RHCResultsPage::Combined) {
+            return formatNumber(variance, kWhole);
+        }
+        break;
+    case RHCArrival::PrimaryButton:
+    case RHCArrival::OverallButton:
+        break;
+    }
+    return formatNumber(variance, variance >= 1e15 ? kScientific : kWhole);
+}
+
 std::string rhcResultsTitle(std::optional<state::ValueKind> singleColumn, long kind, bool overall) {
     state::ValueKind shown = state::ValueKind::Examined;
     if (singleColumn) {
@@ -145,7 +151,8 @@ std::string rhcResultsTitle(std::optional<state::ValueKind> singleColumn, long k
            (overall ? "          (Overall)" : "");
 }
 
-RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, const state::ProgramState& state,
+RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, RHCArrival how,
+                                const state::ProgramState& state,
                                 std::optional<state::ValueKind> singleColumn,
                                 const std::string& auditName) {
     const state::RHCThreeStageState& u = state.rhcThreeStage;
@@ -162,15 +169,24 @@ RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, const state::Progr
     t.varianceHeading = "Primary Unit " + std::to_string(p);
     const std::string primaryId =
         index(p) < u.PrimaryUnitId.size() ? u.PrimaryUnitId[index(p)] : std::string();
+    // The variance boxes of a primary unit: the first page shows its stored total, every other
+    // page the sum of the two components as read.
+    const auto unitVariances = [&] {
+        const double within = entry(u.RHCWithinVariance, p, at.kind);
+        const double between = entry(u.RHCBetweenVariance, p, at.kind);
+        const double total =
+            how == RHCArrival::FirstPage ? entry(u.RHCTotalVariance, p, at.kind) : within + between;
+        t.within = rhcVarianceText(within, at.page, how);
+        t.between = rhcVarianceText(between, at.page, how);
+        t.total = rhcVarianceText(total, at.page, how);
+    };
 
     switch (at.page) {
     case RHCResultsPage::Unit: {
         const auto s = index(at.secondary);
         t.primaryId = primaryId;
         t.secondaryId = s < u.SecondaryUnitId.size() ? u.SecondaryUnitId[s] : std::string();
-        t.within = unitVariance(entry(u.RHCWithinVariance, p, at.kind));
-        t.between = unitVariance(entry(u.RHCBetweenVariance, p, at.kind));
-        t.total = unitVariance(entry(u.RHCTotalVariance, p, at.kind));
+        unitVariances();
         t.sample = digits(v.GroupSampleSize.get(s));
         t.universe = whole(static_cast<double>(v.GroupUniverseSize.get(s)));
         t.mean = formatNumber(v.GroupMean.get(s, k), kMean);
@@ -183,9 +199,7 @@ RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, const state::Progr
                                   ? u.ThreeStagePUSummary[index(p)]
                                   : std::array<std::array<double, 4>, 6>{};
         t.primaryId = primaryId;
-        t.within = unitVariance(entry(u.RHCWithinVariance, p, at.kind));
-        t.between = unitVariance(entry(u.RHCBetweenVariance, p, at.kind));
-        t.total = unitVariance(entry(u.RHCTotalVariance, p, at.kind));
+        unitVariances();
         t.sample = digits(static_cast<long>(summary[1][k]));
         t.universe = whole(summary[4][k]);
         t.mean = formatNumber(entry(u.ThreeStagePUValue, p, at.kind), kMean);
@@ -201,9 +215,9 @@ RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, const state::Progr
         t.varianceHeading = "Overall Variance";
         const double stage1 = u.RHCWithinVarianceTotal[k];
         const double stages23 = u.RHCBetweenVarianceTotal[k];
-        t.within = overallVariance(stage1);
-        t.between = overallVariance(stages23);
-        t.total = overallVariance(stage1 + stages23);
+        t.within = rhcVarianceText(stage1, at.page, how);
+        t.between = rhcVarianceText(stages23, at.page, how);
+        t.total = rhcVarianceText(stage1 + stages23, at.page, how);
         t.sample = digits(v.GroupSampleSize.get(0));
         t.universe = whole(static_cast<double>(v.GroupUniverseSize.get(0)));
         const double estimate = v.PointEstimate.get(0, k);

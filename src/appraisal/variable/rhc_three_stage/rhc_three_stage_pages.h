@@ -47,6 +47,28 @@ RHCResultsPosition combinedPage(const RHCResultsPosition& at);
 RHCResultsPosition overallPage(const RHCResultsPosition& at);
 RHCResultsPosition nextKind(const RHCResultsPosition& at);
 
+// How a page was reached: its variance boxes are written by the rule of the button that drew it.
+//   FirstPage:      the activation's unit page: the whole part of each stored component (and the
+//                   stored total), grouped digits and two blanks, from 10^12 on the scientific
+//                   picture without blanks;
+//   PrimaryButton:  grouped digits, from 10^15 on the scientific picture, no blanks;
+//   SecondaryButton, CombinedButton: the same from 10^12 on;
+//   OverallButton:  the same from 10^15 on;
+//   KindCycle:      a unit or overall page from 10^15 on; a combined page in grouped digits at
+//                   any size.
+// Every page but the first shows the total as within plus between.
+enum class RHCArrival {
+    FirstPage,
+    PrimaryButton,
+    SecondaryButton,
+    CombinedButton,
+    OverallButton,
+    KindCycle
+};
+
+// The text of a variance box on `page` reached by `how`.
+std::string rhcVarianceText(double variance, RHCResultsPage page, RHCArrival how);
+
 // The texts of one page.  Boxes a page hides hold "Omitted" (or keep nothing: empty).
 struct RHCResultsTexts {
     std::string title;           // lbltitle
@@ -68,8 +90,9 @@ struct RHCResultsTexts {
 // the kind on view.
 std::string rhcResultsTitle(std::optional<state::ValueKind> singleColumn, long kind, bool overall);
 
-// The texts of the page `at` from the stored results.
-RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, const state::ProgramState& state,
+// The texts of the page `at`, reached by `how`, from the stored results.
+RHCResultsTexts rhcResultsTexts(const RHCResultsPosition& at, RHCArrival how,
+                                const state::ProgramState& state,
                                 std::optional<state::ValueKind> singleColumn,
                                 const std::string& auditName);
 

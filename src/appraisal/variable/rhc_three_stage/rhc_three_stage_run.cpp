@@ -80,6 +80,10 @@ Result<RHCThreeStageSample> readWorkbook(const RHCThreeStageRequest& request, lo
 Result<RHCThreeStageSample> readDatabase(const RHCThreeStageRequest& request, long n) {
     auto database = platform::database::openDatabase(request.dataPath);
     if (!database) {
+        // The P.U./S.U. table is the first thing read from the database.
+        if (platform::database::isCannotObtainAccess(database.error())) {
+            return Error{platform::database::cannotObtainAccessMessage("P.U./S.U. file ")};
+        }
         return Error{database.error()};
     }
     auto design = readRHCUnitTable(**database, request.unitTable, request.unitFields, n);

@@ -14,20 +14,6 @@ double count(std::int64_t n) {
     return static_cast<double>(n);
 }
 
-// The first `n` characters of a text (a UTF-8 sequence counts as one character).
-std::string firstChars(const std::string& text, std::size_t n) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
-            if (chars == n) {
-                return text.substr(0, i);
-            }
-            ++chars;
-        }
-    }
-    return text;
-}
-
 // The section head of kind k (index 0-based) and the three column heads of the form in use.
 void writeHeads(ReportWriter& w, const ThreeStageResults& r, std::size_t k, ReportExtent extent) {
     const int column = state::valueColumnCount(r.format) == 2 ? static_cast<int>(k)
@@ -80,7 +66,7 @@ void writeSecondaryLine(ReportWriter& w, const ThreeStageResults& r, std::size_t
     const auto& su = r.units.secondary[j];
     const auto& f = r.secondary[j];
     w.spc(2)
-        .text(firstChars(su.id, 14))
+        .leftField(su.id, 14)
         .spc(1)
         .number(count(su.sample), "##,###", 6)
         .spc(1)
@@ -113,7 +99,7 @@ void writeCombinedLine(ReportWriter& w, const ThreeStageResults& r, std::size_t 
 void writeSummaryLine(ReportWriter& w, const ThreeStageResults& r, std::size_t i, std::size_t k) {
     const auto& pu = r.units.primary[i];
     const auto& f = r.primary[i];
-    w.text(firstChars(pu.id, 17))
+    w.leftField(pu.id, 17)
         .spc(2)
         .number(count(pu.sample), "#,###,###", 9)
         .spc(2)
@@ -196,7 +182,7 @@ void writeThreeStageReportBody(ReportWriter& w, const ThreeStageResults& r, Repo
                 pageBreakWithHeads(w, r, k, extent);
             }
             if (extent == ReportExtent::Complete) {
-                w.text(firstChars(pu.id, 16)).endLine();
+                w.leftField(pu.id, 16).endLine();
                 w.addLines(1);
                 for (std::int64_t s = 0; s < pu.sample; ++s, ++j) {
                     writeSecondaryLine(w, r, j, k);

@@ -14,6 +14,10 @@ public:
     frmRHCsampleOld();
 
     void Form_Load() override;
+
+protected:
+    // Asked in a message box, without the preview.
+    bool askLabelsInRow1(const std::array<std::string, 3>& previewRows) override;
 };
 
 } // namespace tolvane::randomnumbers::forms

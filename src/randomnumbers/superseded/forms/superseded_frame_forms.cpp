@@ -5,7 +5,10 @@
 #include "randomnumbers/forms/frmFrameTwo.h"
 #include "randomnumbers/forms/frmOutFrameOne.h"
 #include "randomnumbers/forms/frmOutFrameTwo.h"
+#include "randomnumbers/superseded/forms/superseded_form_labels.h"
 #include "randomnumbers/superseded/superseded_runs.h"
+
+#include <QLabel>
 
 namespace tolvane::randomnumbers::forms {
 
@@ -24,9 +27,19 @@ const FrameGeneratorDesign& earlierFrameOneDesign() {
 }
 } // namespace
 
+// The column heads of the earlier frames forms, and their question before the text report's
+// Save dialog.
+static void useEarlierFramesWords(FrameGeneratorForm& form) {
+    form.findChild<QLabel*>(QStringLiteral("Label5"))->setText(QStringLiteral("Sequential order"));
+    setTwoLineSparesHead(form, QStringLiteral("Spares in random        order"));
+}
+
 frmFrameOneOld::frmFrameOneOld()
     : FrameGeneratorForm(earlierFrameOneDesign(), supersededFramesVariant(false),
-                         SeedRule::FullPrecision) {}
+                         SeedRule::FullPrecision) {
+    useEarlierFramesWords(*this);
+    askTextExtension();
+}
 
 void frmFrameOneOld::showSummary() {
     ui::forms::show(ui::forms::get<frmOutFrameOne>());
@@ -34,7 +47,10 @@ void frmFrameOneOld::showSummary() {
 
 frmFrameTwoOld::frmFrameTwoOld()
     : FrameGeneratorForm(frameTwoDesign(), supersededFramesVariant(true),
-                         SeedRule::RoundedToTwoDecimals) {}
+                         SeedRule::RoundedToTwoDecimals) {
+    useEarlierFramesWords(*this);
+    askTextExtension();
+}
 
 void frmFrameTwoOld::showSummary() {
     ui::forms::show(ui::forms::get<frmOutFrameTwo>());

@@ -53,24 +53,24 @@ TEST(RHCResultsPages, EveryPressLeadsWhereItsButtonSays) {
 
 TEST(RHCResultsPages, TextsOfTheThreePages) {
     const auto state = storedWorkedExample();
-    const auto unit =
-        rhcResultsTexts(at(RHCResultsPage::Unit, 2, 3), state, ValueKind::Audited, "Audit");
+    const auto unit = rhcResultsTexts(at(RHCResultsPage::Unit, 2, 3), RHCArrival::PrimaryButton,
+                                      state, ValueKind::Audited, "Audit");
     EXPECT_EQ(unit.title, "    Summary for          Audited Values");
     EXPECT_FALSE(unit.moreShown);
     EXPECT_EQ(unit.primaryId, "PU2");
     EXPECT_EQ(unit.secondaryId, "SU3");
     EXPECT_EQ(unit.varianceHeading, "Primary Unit 2");
-    EXPECT_EQ(unit.within, "96  ");
-    EXPECT_EQ(unit.between, "576  ");
-    EXPECT_EQ(unit.total, "672  ");
+    EXPECT_EQ(unit.within, "96");
+    EXPECT_EQ(unit.between, "576");
+    EXPECT_EQ(unit.total, "672");
     EXPECT_EQ(unit.sample, "4  ");
     EXPECT_EQ(unit.universe, "12  ");
     EXPECT_EQ(unit.mean, "2.00");
     EXPECT_EQ(unit.estimate, "36  ");
     EXPECT_EQ(unit.nonzero, "3  ");
 
-    const auto combined =
-        rhcResultsTexts(at(RHCResultsPage::Combined, 1, 1), state, std::nullopt, "Audit");
+    const auto combined = rhcResultsTexts(at(RHCResultsPage::Combined, 1, 1),
+                                          RHCArrival::CombinedButton, state, std::nullopt, "Audit");
     EXPECT_EQ(combined.title, "    Summary for         Examined Values");
     EXPECT_TRUE(combined.moreShown);
     EXPECT_EQ(combined.primaryId, "PU1");
@@ -79,13 +79,14 @@ TEST(RHCResultsPages, TextsOfTheThreePages) {
     EXPECT_EQ(combined.universeLabel, "3rd-Stage Universe");
     EXPECT_EQ(combined.estimate, "96  ");
     EXPECT_EQ(combined.nonzero, "4  ");
-    EXPECT_EQ(combined.within, "655  ");
-    EXPECT_EQ(combined.between, "1,045  ");
-    EXPECT_EQ(combined.total, "1,700  ");
+    EXPECT_EQ(combined.within, "655");
+    EXPECT_EQ(combined.between, "1,045");
+    EXPECT_EQ(combined.total, "1,700");
     EXPECT_EQ(combined.mean, "48.00");
 
     const auto overall =
-        rhcResultsTexts(at(RHCResultsPage::Overall, 2, 3), state, ValueKind::Examined, "Audit");
+        rhcResultsTexts(at(RHCResultsPage::Overall, 2, 3), RHCArrival::OverallButton, state,
+                        ValueKind::Examined, "Audit");
     EXPECT_EQ(overall.title, "    Summary for         Examined Values          (Overall)");
     EXPECT_EQ(overall.idLabel, "Audit: ");
     EXPECT_EQ(overall.primaryId, "Audit");
@@ -106,23 +107,59 @@ TEST(RHCResultsPages, TextsOfTheThreePages) {
     EXPECT_EQ(overall.z[2], "1.959963984540");
 }
 
-TEST(RHCResultsPages, VariancePictures) {
+// The variance boxes by how the page was reached: only the first page takes the whole part,
+// appends two blanks and shows the stored total; the buttons and the cycle show no blanks, from
+// 10^12 (secondary-unit buttons, Combined) or 10^15 (primary-unit buttons, Overall, the cycle's
+// unit and overall pages) on in the scientific picture, and the cycle's combined page never.
+TEST(RHCResultsPages, VarianceBoxesByHowThePageWasReached) {
     auto state = storedWorkedExample();
     auto& u = state.rhcThreeStage;
-    u.RHCWithinVariance[1][1] = 999999999999;
+    u.RHCWithinVariance[1][1] = 999999999999.75;
     u.RHCBetweenVariance[1][1] = 1e12;
+    u.RHCTotalVariance[1][1] = 1999999999999;
     u.RHCWithinVarianceTotal[1] = 1e12;
     u.RHCBetweenVarianceTotal[1] = 1e15;
-    const auto unit = rhcResultsTexts(at(RHCResultsPage::Unit, 1, 1), state, std::nullopt, "");
-    EXPECT_EQ(unit.within, "999,999,999,999  ");
-    EXPECT_EQ(unit.between, "1.000000000000E+12");
-    const auto overall =
-        rhcResultsTexts(at(RHCResultsPage::Overall, 1, 1), state, std::nullopt, "");
-    EXPECT_EQ(overall.within, "1,000,000,000,000");
-    EXPECT_EQ(overall.between, "1.000000000000E+15");
+    using P = RHCResultsPage;
+    using A = RHCArrival;
+    struct Case {
+        P page;
+        A how;
+        const char *within, *between, *total;
+    };
+    const Case cases[] = {
+        {P::Unit, A::FirstPage, "999,999,999,999  ", "1.000000000000E+12", "1.999999999999E+12"},
+        {P::Unit, A::PrimaryButton, "1,000,000,000,000", "1,000,000,000,000", "2,000,000,000,000"},
+        {P::Unit, A::SecondaryButton, "1,000,000,000,000", "1.000000000000E+12",
+         "2.000000000000E+12"},
+        {P::Unit, A::KindCycle, "1,000,000,000,000", "1,000,000,000,000", "2,000,000,000,000"},
+        {P::Combined, A::CombinedButton, "1,000,000,000,000", "1.000000000000E+12",
+         "2.000000000000E+12"},
+        {P::Combined, A::KindCycle, "1,000,000,000,000", "1,000,000,000,000", "2,000,000,000,000"},
+        {P::Overall, A::OverallButton, "1,000,000,000,000", "1.000000000000E+15",
+         "1.001000000000E+15"},
+        {P::Overall, A::KindCycle, "1,000,000,000,000", "1.000000000000E+15", "1.001000000000E+15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.how) * 10 + static_cast<int>(c.page));
+        const auto t = rhcResultsTexts(at(c.page, 1, 1), c.how, state, std::nullopt, "");
+        EXPECT_EQ(t.within, c.within);
+        EXPECT_EQ(t.between, c.between);
+        EXPECT_EQ(t.total, c.total);
+    }
+    // The cycle's combined page has no threshold at all.
+    u.RHCWithinVariance[1][1] = 2e15;
+    EXPECT_EQ(rhcResultsTexts(at(P::Combined, 1, 1), A::KindCycle, state, std::nullopt, "").within,
+              "2,000,000,000,000,000");
+    // The sum crosses the threshold that neither component reaches.
+    u.RHCWithinVariance[1][1] = 6e11;
+    u.RHCBetweenVariance[1][1] = 5e11;
+    EXPECT_EQ(
+        rhcResultsTexts(at(P::Combined, 1, 1), A::CombinedButton, state, std::nullopt, "").total,
+        "1.100000000000E+12");
     // A point estimate that is not above 0 leaves the percents empty.
     state.variable.PointEstimate.at(0, 1) = 0;
-    const auto zero = rhcResultsTexts(at(RHCResultsPage::Overall, 1, 1), state, std::nullopt, "");
+    const auto zero =
+        rhcResultsTexts(at(P::Overall, 1, 1), A::OverallButton, state, std::nullopt, "");
     EXPECT_EQ(zero.percent[1], "");
 }
 

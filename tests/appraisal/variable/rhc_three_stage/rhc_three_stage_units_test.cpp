@@ -33,6 +33,16 @@ TEST(RHCUnitText, ReadsPrimaryUnitsWithTheirSecondaryUnits) {
     EXPECT_EQ((*r)[1].secondaries[1].universe, 6);
 }
 
+TEST(RHCUnitText, ThousandsSeparatorsAreDroppedFromNumbers) {
+    const auto r = readRHCUnitText("PU1 4 2 1,000 3,000.5 3\nSU1 10 3 30 60 2\nSU2 1,200 4 "
+                                   "30 60 2\n",
+                                   1);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ((*r)[0].unit.size, 1000);
+    EXPECT_EQ((*r)[0].unit.groupSize, 3000.5);
+    EXPECT_EQ((*r)[0].secondaries[1].universe, 1200);
+}
+
 TEST(RHCUnitText, IdentifiersAsTheLinesWriteThem) {
     struct Case {
         std::string line;
@@ -94,7 +104,9 @@ TEST(RHCUnitText, RefusesWithTheMessageOfTheFirstFault) {
         {"a number of 25 characters",
          "PU1 4 2 100 300 3\nSU1 10 3 30 1234567890123456789012345 2\n", 1,
          std::string(kRHCUnitFileTrouble) + "  Line 2 holds a number of more than 24 characters."},
-        {"a foreign character inside a number", "PU1 4 2 1,00 300 3\n", 1,
+        // A comma between digits separates thousands ("1,000" reads as 1000); a letter inside
+        // a number is refused.
+        {"a foreign character inside a number", "PU1 4 2 1a00 300 3\n", 1,
          std::string(kRHCUnitFileTrouble) +
              "  Line 1 holds a character that is not part of a number among its numbers."},
         {"a secondary unit without identifier", "PU1 4 2 100 300 3\n 10 3 30 60 2\n", 1,

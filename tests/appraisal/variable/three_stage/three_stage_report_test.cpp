@@ -19,7 +19,8 @@ using tolvane::state::DataFormatCode;
 using tolvane::state::OutputDeviceLetter;
 using tolvane::test_support::readLines;
 
-// The bodies of the worked example, laid out column by column by
+// The bodies of the worked example (identifiers as a workbook or a database gives them: short and
+// unpadded, each filled to its field), laid out column by column by
 // tests/appraisal/variable/three_stage/reference/report_lines.py: both end with the stages, the
 // overall estimate and the confidence limits.
 const std::vector<std::string> kOverallLines = {
@@ -66,15 +67,15 @@ const std::vector<std::string> kCompleteBody = withOverall({
     "FIRST STAGE      SAMPLE  NON-",
     "  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE  POINT ESTIMATE",
     "================ ====== ====== ===========  ======== ==========  ==============",
-    "PU1",
-    "  S1      2      2        2.00      1.41          5              10",
-    "  S2      2      2        2.00       .00          6              12",
+    "PU1             ",
+    "  S1                  2      2        2.00      1.41          5              10",
+    "  S2                  2      2        2.00       .00          6              12",
     "",
     "    COMBINED          4                 11                    4              44",
     "",
-    "PU2",
-    "  S3      2      2        5.00      1.41          4              20",
-    "  S4      2      2        1.50       .71          2               3",
+    "PU2             ",
+    "  S3                  2      2        5.00      1.41          4              20",
+    "  S4                  2      2        1.50       .71          2               3",
     "",
     "    COMBINED          4                 12                    3              35",
     "",
@@ -86,8 +87,8 @@ const std::vector<std::string> kSummaryBody = withOverall({
     "                   2nd STAGE  3rd STAGE   NONZERO",
     "FIRST STAGE         SAMPLE     SAMPLE     ITEMS    SAMPLE MEAN   POINT ESTIMATE",
     "=================  =========  =========  ========  ===========   ==============",
-    "PU1          2          4         4           11               44",
-    "PU2          2          4         4           12               35",
+    "PU1                        2          4         4           11               44",
+    "PU2                        2          4         4           12               35",
     "",
 });
 
@@ -171,6 +172,30 @@ TEST_F(ThreeStageVariableReport, GivesEveryKindOfTwoColumnsItsOwnSection) {
     EXPECT_EQ(headings, 3);
 }
 
+// The same sample gives the same report whatever its identifiers were read from: the unit text
+// files fill them to 25 characters, a sheet or a table gives them as they are.
+TEST_F(ThreeStageVariableReport, FillsEveryIdentifierToItsField) {
+    auto padded = workedExample();
+    for (auto& pu : padded.units.primary) {
+        pu.id.resize(25, ' ');
+    }
+    for (auto& su : padded.units.secondary) {
+        su.id.resize(25, ' ');
+    }
+    for (const auto extent : {ReportExtent::Complete, ReportExtent::Summary}) {
+        EXPECT_EQ(writeText(padded, extent), writeText(workedExample(), extent));
+    }
+    // A long identifier is cut to its field, a UTF-8 character counting as one.
+    auto longIds = workedExample();
+    longIds.units.primary[0].id = "\u00C5lesund district 12 north";
+    longIds.units.secondary[0].id = "\u00C5lesund branch 7";
+    const auto lines = writeText(longIds, ReportExtent::Complete);
+    EXPECT_EQ(lines[11], "\u00C5lesund district");
+    EXPECT_EQ(
+        lines[12],
+        "  \u00C5lesund branch      2      2        2.00      1.41          5              10");
+}
+
 // A standard deviation of a million or more is printed whole; the rest of the line moves right.
 TEST_F(ThreeStageVariableReport, PrintsAStandardDeviationOfAMillionOrMore) {
     const auto r = workedExample(DataFormatCode::Examined, 1.0);
@@ -180,7 +205,8 @@ TEST_F(ThreeStageVariableReport, PrintsAStandardDeviationOfAMillionOrMore) {
     const auto s1 = std::find_if(lines.begin(), lines.end(),
                                  [](const std::string& l) { return l.rfind("  S1 ", 0) == 0; });
     ASSERT_NE(s1, lines.end());
-    EXPECT_EQ(*s1, "  S1      2      2        2.00 1,414,213.56          5              10");
+    EXPECT_EQ(*s1,
+              "  S1                  2      2        2.00 1,414,213.56          5              10");
 }
 
 } // namespace

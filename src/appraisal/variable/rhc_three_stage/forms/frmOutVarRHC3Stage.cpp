@@ -199,11 +199,11 @@ void frmOutVarRHC3Stage::applyLayout(bool overall) {
     }
 }
 
-void frmOutVarRHC3Stage::show(const RHCResultsPosition& at) {
+void frmOutVarRHC3Stage::show(const RHCResultsPosition& at, RHCArrival how) {
     position_ = at;
     const auto& computing = ui::forms::get<frmVarRHC3Stage>();
     const RHCResultsTexts t =
-        rhcResultsTexts(at, state::programState(), computing.singleColumnKind(),
+        rhcResultsTexts(at, how, state::programState(), computing.singleColumnKind(),
                         computing.txtauditname->text().toStdString());
     const bool overall = at.page == RHCResultsPage::Overall;
     const bool unit = at.page == RHCResultsPage::Unit;
@@ -261,45 +261,46 @@ void frmOutVarRHC3Stage::show(const RHCResultsPosition& at) {
     }
 }
 
-void frmOutVarRHC3Stage::go(const std::optional<RHCResultsPosition>& to) {
+void frmOutVarRHC3Stage::go(const std::optional<RHCResultsPosition>& to, RHCArrival how) {
     if (to) {
-        show(*to);
+        show(*to, how);
     }
 }
 
 void frmOutVarRHC3Stage::Form_Activate() {
     ui::showDateAndTime(*txtdate, *txttime);
     txtFileName->setText(q(state::programState().rhcThreeStage.DataFileName));
-    show(RHCResultsPosition{});
+    show(RHCResultsPosition{}, RHCArrival::FirstPage);
 }
 
 void frmOutVarRHC3Stage::cmdnextpu_Click() {
-    go(nextPrimary(position_, state::programState().rhcThreeStage));
+    go(nextPrimary(position_, state::programState().rhcThreeStage), RHCArrival::PrimaryButton);
 }
 
 void frmOutVarRHC3Stage::cmdpreviouspu_Click() {
-    go(previousPrimary(position_, state::programState().rhcThreeStage));
+    go(previousPrimary(position_, state::programState().rhcThreeStage), RHCArrival::PrimaryButton);
 }
 
 void frmOutVarRHC3Stage::Command5_Click() {
-    go(nextSecondary(position_, state::programState().rhcThreeStage));
+    go(nextSecondary(position_, state::programState().rhcThreeStage), RHCArrival::SecondaryButton);
 }
 
 void frmOutVarRHC3Stage::Command6_Click() {
-    go(previousSecondary(position_, state::programState().rhcThreeStage));
+    go(previousSecondary(position_, state::programState().rhcThreeStage),
+       RHCArrival::SecondaryButton);
 }
 
 void frmOutVarRHC3Stage::Command8_Click() {
-    show(combinedPage(position_));
+    show(combinedPage(position_), RHCArrival::CombinedButton);
 }
 
 void frmOutVarRHC3Stage::cmdoverall_Click() {
     ui::showDateAndTime(*txtdate, *txttime);
-    show(overallPage(position_));
+    show(overallPage(position_), RHCArrival::OverallButton);
 }
 
 void frmOutVarRHC3Stage::cmdmore_Click() {
-    show(nextKind(position_));
+    show(nextKind(position_), RHCArrival::KindCycle);
 }
 
 void frmOutVarRHC3Stage::Command4_Click() {

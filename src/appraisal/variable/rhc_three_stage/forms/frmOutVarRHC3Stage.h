@@ -97,8 +97,8 @@ public slots:
 
 private:
     // Shows the page `to` (the position becomes it) or, without one, leaves the page as it is.
-    void go(const std::optional<RHCResultsPosition>& to);
-    void show(const RHCResultsPosition& at);
+    void go(const std::optional<RHCResultsPosition>& to, RHCArrival how);
+    void show(const RHCResultsPosition& at, RHCArrival how);
     void applyLayout(bool overall);
 
     RHCResultsPosition position_;

@@ -16,11 +16,15 @@
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
+#include "stats/round_half_even.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
+#include <utility>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -42,6 +46,23 @@ QString pic(double value, const char* picture) {
 // A whole-number figure followed by the two blanks of the results forms.
 QString wholeWithBlanks(double value) {
     return pic(value, kWhole) + QStringLiteral("  ");
+}
+
+// A whole-number figure of the redraws: rounded to a 32-bit whole number first, halves to the
+// even neighbour (34.5 shows "34"); a value beyond that range is shown unrounded.
+QString roundedWhole(double value, const char* picture) {
+    constexpr double kInt32Max = 2147483647.0;
+    const double whole = std::nearbyint(value);
+    if (!std::isfinite(whole) || whole > kInt32Max || whole < -kInt32Max - 1.0) {
+        return pic(value, picture);
+    }
+    return pic(static_cast<double>(stats::roundHalfEven(value)), picture);
+}
+
+// The whole-number figures followed by two blanks: as stored on a first drawing, rounded on a
+// redraw.
+QString wholeFigure(double value, bool redraw) {
+    return (redraw ? roundedWhole(value, kWhole) : pic(value, kWhole)) + QStringLiteral("  ");
 }
 
 QString digits(std::int64_t value) {
@@ -193,11 +214,11 @@ frmOutVar3Stage::frmOutVar3Stage() {
         lblmore->setVisible(true);
         cmdmore->setVisible(true);
         if (ShownView == QStringLiteral("COMBINED")) {
-            drawCombined();
+            drawCombined(Drawing::Redraw);
         } else if (ShownView == QStringLiteral("OVERALL") && ShownSU == 0) {
-            drawOverall();
+            drawOverall(Drawing::Redraw);
         } else {
-            drawUnit();
+            drawUnit(Drawing::Redraw);
         }
     });
 
@@ -299,7 +320,8 @@ void frmOutVar3Stage::setUnitFiguresVisible(bool visible, bool withStdDev) {
     txtStdDev->setVisible(visible && withStdDev);
 }
 
-void frmOutVar3Stage::drawUnit() {
+void frmOutVar3Stage::drawUnit(Drawing how) {
+    const bool redraw = how == Drawing::Redraw;
     const auto& state = state::programState();
     const auto& v = state.variable;
     const auto& t = state.threeStage;
@@ -333,16 +355,22 @@ void frmOutVar3Stage::drawUnit() {
     txtuniv->setText(wholeWithBlanks(static_cast<double>(v.GroupUniverseSize.get(su))));
     txtMean->setText(pic(v.GroupMean.get(su, k), kTwoDecimals));
     txtStdDev->setText(pic(v.GroupStdDev.get(su, k), kTwoDecimals));
-    txtestimate->setText(wholeWithBlanks(v.PointEstimate.get(su, k)));
+    txtestimate->setText(wholeFigure(v.PointEstimate.get(su, k), redraw));
     txtNonzero->setText(wholeWithBlanks(v.GroupNonzeroCount.get(su, k)));
     for (QLineEdit* b : {txtlwr90, txtupr90, txt90amount, txt90percent, txtlwr95, txtupr95,
                          txt95amount, txt95percent}) {
         b->clear();
     }
+    if (redraw) { // the redraw empties the 80 percent boxes too
+        for (QLineEdit* b : {txtlwr80, txtupr80, txt80amount, txt80percent}) {
+            b->clear();
+        }
+    }
     showStage();
 }
 
-void frmOutVar3Stage::drawCombined() {
+void frmOutVar3Stage::drawCombined(Drawing how) {
+    const bool redraw = how == Drawing::Redraw;
     const auto& t = state::programState().threeStage;
     const auto pu = static_cast<std::size_t>(ShownPU);
     const auto k = static_cast<std::size_t>(ShownKind);
@@ -367,10 +395,10 @@ void frmOutVar3Stage::drawCombined() {
     if (pu < t.ThreeStagePUSummary.size()) {
         const auto& row = t.ThreeStagePUSummary[pu];
         txtsample->setText(digits(static_cast<std::int64_t>(row[1][k])) + QStringLiteral("  "));
-        txtuniv->setText(wholeWithBlanks(row[4][k]));
+        txtuniv->setText(wholeFigure(row[4][k], redraw));
         txtMean->setText(pic(t.ThreeStagePUValue[pu][k], kTwoDecimals));
-        txtestimate->setText(wholeWithBlanks(row[5][k]));
-        txtNonzero->setText(wholeWithBlanks(row[2][k]));
+        txtestimate->setText(wholeFigure(row[5][k], redraw));
+        txtNonzero->setText(wholeFigure(row[2][k], redraw));
     }
     txtStdDev->clear();
     for (QLineEdit* b : {txtlwr90, txtupr90, txt90amount, txt90percent, txtlwr95, txtupr95,
@@ -383,7 +411,8 @@ void frmOutVar3Stage::drawCombined() {
     showStage();
 }
 
-void frmOutVar3Stage::drawOverall() {
+void frmOutVar3Stage::drawOverall(Drawing how) {
+    const bool redraw = how == Drawing::Redraw;
     const auto& state = state::programState();
     const auto& v = state.variable;
     const auto k = static_cast<std::size_t>(ShownKind);
@@ -405,9 +434,19 @@ void frmOutVar3Stage::drawOverall() {
     ui::setGeometryTwips(*lblMean, 1200, 1800, 495, 255);
     setTitle(true);
     const double estimate = v.PointEstimate.get(0, k);
-    txtstderror->setText(wholeWithBlanks(v.GroupStdErr.get(0, k)));
-    txtestimate->setText(wholeWithBlanks(estimate));
+    // The redraw writes the standard error in its own picture, with no blanks after it.
+    txtstderror->setText(redraw ? pic(v.GroupStdErr.get(0, k), "###,###,###")
+                                : wholeWithBlanks(v.GroupStdErr.get(0, k)));
+    txtestimate->setText(wholeFigure(estimate, redraw));
     showLimits(v, 0, k, kWhole, "###,###,###,###");
+    if (redraw) {
+        const std::pair<QLineEdit*, const state::GroupKindTable*> limits[] = {
+            {txtlwr80, &v.LowerLimit80}, {txtupr80, &v.UpperLimit80}, {txtlwr90, &v.LowerLimit90},
+            {txtupr90, &v.UpperLimit90}, {txtlwr95, &v.LowerLimit95}, {txtupr95, &v.UpperLimit95}};
+        for (const auto& [box, table] : limits) {
+            box->setText(roundedWhole(table->get(0, k), kWhole));
+        }
+    }
     showStage();
 }
 

@@ -10,6 +10,7 @@
 #include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +76,9 @@ protected:
         click(*results.cmdoverall);
         EXPECT_EQ(results.txtestimate->text(), "378  ");
     }
+    // The database source chosen, its tables and fields picked, up to CONTINUE.
+    void pickDatabase(frmVarRHC3Stage& form, const QString& path);
+
     void drop(QListWidget& list, const QString& field, QLineEdit& box) {
         const auto found = list.findItems(field, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << field.toStdString();
@@ -136,7 +142,8 @@ TEST_F(RHCThreeStageForms, EveryPageOfTheResultsForm) {
     EXPECT_EQ(results.txtPUid->text(), "PU2");
     EXPECT_EQ(results.txtSUid->text(), "SU3");
     EXPECT_EQ(results.lblpu->text(), "Primary Unit 2");
-    EXPECT_EQ(results.txtwithin->text(), "96  ");
+    // Only the first page appends blanks to the variances.
+    EXPECT_EQ(results.txtwithin->text(), "96");
     // Combined page of P.U. 2.
     click(*results.Command8);
     EXPECT_FALSE(results.txtSUid->isVisible());
@@ -226,9 +233,35 @@ TEST_F(RHCThreeStageForms, WorkbookSource) {
 
 TEST_F(RHCThreeStageForms, DatabaseSource) {
     auto& form = start("2");
+    pickDatabase(form, fixture("rhc_three_stage/sample.sqlite"));
+    ASSERT_NO_FATAL_FAILURE(continueToOverall(form));
+    EXPECT_EQ(ui::forms::get<frmOutVarRHC3Stage>().txtstderror->text(), "274  ");
+}
+
+// A database that can no longer be opened when CONTINUE reads its P.U./S.U. table is named as
+// the P.U./S.U. file database.
+TEST_F(RHCThreeStageForms, DatabaseThatCannotBeOpenedIsNamedAsTheUnitFileDatabase) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may read any file";
+    }
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("sample.sqlite");
+    ASSERT_TRUE(QFile::copy(fixture("rhc_three_stage/sample.sqlite"), copy));
+    auto& form = start("2");
+    pickDatabase(form, copy);
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::Permissions()));
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().last(),
+              "The program cannot obtain access to your P.U./S.U. file database.  Return to "
+              "Access, locate this database, right click on the database, and select "
+              "Properties.  Remove the check alongside Read Only.");
+    EXPECT_FALSE(ui::forms::get<frmOutVarRHC3Stage>().isVisible());
+}
+
+void RHCThreeStageForms::pickDatabase(frmVarRHC3Stage& form, const QString& path) {
     auto& info = specify(form);
     click(*info.optAccess);
-    answerNextFileDialog(fixture("rhc_three_stage/sample.sqlite"));
+    answerNextFileDialog(path);
     onNextModal("frmAccessRHC23Stage", [this](ui::TolvaneForm& dialog) {
         auto& picker = static_cast<frmAccessRHC23Stage&>(dialog);
         picker.cboUnivTblNames->setCurrentIndex(picker.cboUnivTblNames->findText("Units"));
@@ -248,8 +281,6 @@ TEST_F(RHCThreeStageForms, DatabaseSource) {
     });
     click(*info.Command1);
     ASSERT_TRUE(form.Command7->isVisible());
-    ASSERT_NO_FATAL_FAILURE(continueToOverall(form));
-    EXPECT_EQ(ui::forms::get<frmOutVarRHC3Stage>().txtstderror->text(), "274  ");
 }
 
 TEST_F(RHCThreeStageForms, ChecksOfTheCountAndTheSources) {

@@ -257,8 +257,28 @@ TEST_F(ThreeStageRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     EXPECT_EQ(out.lbltitle->text(), "    Summary for        Difference Values         (Overall)");
     EXPECT_EQ(out.txtestimate->text(), "155  ");
     click(*out.cmdmore); // back to examined, still the overall view
+    // The redraw rounds halves to even (392.5, the reference's estimate, shows 392) and writes
+    // the standard error with no blanks after it; the limits are rounded the same way.
+    EXPECT_EQ(out.txtestimate->text(), "392  ");
+    EXPECT_EQ(out.txtstderror->text(), "56");
+    EXPECT_EQ(out.txtlwr80->text(), "321");
+    EXPECT_EQ(out.txtupr95->text(), "502");
+    click(*out.cmdoverall); // the first drawing shows the stored figure in its picture
     EXPECT_EQ(out.txtestimate->text(), "393  ");
     EXPECT_EQ(out.txtstderror->text(), "56  ");
+
+    // The combined view of primary unit 2 (3 secondary units, mean of estimated totals 11.5:
+    // 34.5) is drawn as stored by "Combined" and rounded to even by the kind cycle.
+    click(*out.cmdnextpu);
+    click(*out.cmdnextpu);
+    click(*out.Command8);
+    EXPECT_EQ(out.txtestimate->text(), "35  ");
+    for (int press = 0; press < 3; ++press) {
+        click(*out.cmdmore);
+    }
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for         Examined Values");
+    EXPECT_EQ(out.txtestimate->text(), "34  ");
+    EXPECT_EQ(out.txtsample->text(), "4  ");
 
     // Three printed pages, one a kind, each with its page number.
     const auto& pages = printer().pages();

@@ -42,7 +42,7 @@ Z = (1.281551565545, 1.644853626951, 1.95996398454)
 
 def su_line(s):
     sid, n, nz, mean, sd, M = s
-    return ("  " + sid[:14] + " " + field(grouped(n, zero_blank=True), 6) + " " +
+    return ("  " + sid[:14].ljust(14) + " " + field(grouped(n, zero_blank=True), 6) + " " +
             field(grouped(nz), 6) + field(grouped(mean, 2, lead_zero=False), 12) + " " +
             field(grouped(sd, 2, lead_zero=False), 9) + " " * 5 +
             field(grouped(M, zero_blank=True), 6) + " " + field(grouped(mean * M), 15))
@@ -57,7 +57,7 @@ def combined(p):
 
 def summary(p):
     pid, m, items, nz, mt, M, est, _ = p
-    return (pid[:17] + "  " + field(grouped(m, zero_blank=True), 9) + "  " +
+    return (pid[:17].ljust(17) + "  " + field(grouped(m, zero_blank=True), 9) + "  " +
             field(grouped(items, zero_blank=True), 9) + " " +
             field(grouped(nz, zero_blank=True), 9) + "  " +
             field(grouped(mt, zero_blank=True), 11) + "   " + field(grouped(est, zero_blank=True), 14))
@@ -93,7 +93,7 @@ def body(complete):
                   "  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE  POINT ESTIMATE",
                   "================ ====== ====== ===========  ======== ==========  =============="]
         for p in PRIMARY:
-            lines.append(p[0][:16])
+            lines.append(p[0][:16].ljust(16))
             lines += [su_line(s) for s in p[7]]
             lines += ["", combined(p), ""]
     else:

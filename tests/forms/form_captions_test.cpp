@@ -249,7 +249,7 @@ QStringList shownLines(const QString& text, const QFont& font, int width) {
 
 // The lines a wrapped caption's design meant: a paragraph that fits is one line; one that does
 // not was padded with runs of three or more blanks to end its lines there, so each run between
-// words ends a line (a piece longer than the width still wraps between its words).
+// words ends a line; where such a line cannot fit the width, the words flow between lines.
 QStringList intendedLines(const QString& text, const QFont& font, int width) {
     static const QRegularExpression designedBreak(QStringLiteral("(?<=\\S) {3,}(?=\\S)"));
     QStringList lines;
@@ -258,9 +258,15 @@ QStringList intendedLines(const QString& text, const QFont& font, int width) {
             lines << paragraph.simplified();
             continue;
         }
+        QStringList pieces;
         for (const QString& piece : paragraph.split(designedBreak)) {
-            lines << shownLines(piece, font, width);
+            if (shownLines(piece, font, width).size() > 1) {
+                pieces = shownLines(paragraph.simplified(), font, width);
+                break;
+            }
+            pieces << piece.simplified();
         }
+        lines << pieces;
     }
     return lines;
 }
@@ -383,11 +389,38 @@ QRect drawnRect(const QWidget& control) {
     return control.rect();
 }
 
-// A captionless coloured label drawn behind other controls: the designs' backdrop, which holds
-// what stands on it as a frame does.
-bool isBackdrop(const QWidget& control) {
+// A control that other controls stand on, as the designs place them: a frame, a coloured label
+// (a panel, its caption at its top) or a picture.  What it holds may cover all of it but its
+// caption.
+bool holdsOthers(const QWidget& control) {
+    if (qobject_cast<const QGroupBox*>(&control) != nullptr) {
+        return true;
+    }
     const auto* label = qobject_cast<const QLabel*>(&control);
-    return label != nullptr && label->text().isEmpty() && label->autoFillBackground();
+    return label != nullptr && (label->autoFillBackground() || !label->pixmap().isNull());
+}
+
+// The caption of a control that holds others, in its own coordinates (empty when it has none).
+QRect holderCaptionRect(const QWidget& holder) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&holder)) {
+        if (frame->title().isEmpty()) {
+            return {};
+        }
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                              QStyle::SC_GroupBoxLabel, frame);
+    }
+    const auto* label = qobject_cast<const QLabel*>(&holder);
+    if (label == nullptr || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) {
+        return {};
+    }
+    const int flags = static_cast<int>(label->alignment()) |
+                      (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+    return label->fontMetrics().boundingRect(labelTextRect(*label), flags, shownCaption(*label)) &
+           label->rect();
 }
 
 // The controls of a form: its named widgets (Qt's own parts are named "qt_..." or not at all),
@@ -435,6 +468,38 @@ TEST(FormsFont, IsTheDesignSansAtEightPoints) {
     EXPECT_EQ(font.pointSize(), ui::FormsFontPointSize);
 }
 
+// The checks themselves catch what was seen on screen: a title padded with blanks for another
+// font and wrapped by a plain label in bold, a check box 13 pixels high, two boxes a pixel into
+// each other.
+TEST(FormChecks, CatchWhatWasSeenOnScreen) {
+    QWidget form;
+    form.resize(600, 300);
+    QLabel title(QStringLiteral("Windows TOLVANE                Statistical Software          "
+                                "Stratified Variable Appraisal"),
+                 &form);
+    title.setWordWrap(true);
+    QFont bold = title.font();
+    bold.setBold(true);
+    title.setFont(bold);
+    title.setGeometry(144, 0, 321, 49);
+    ASSERT_TRUE(wrappedLinesMismatch(title).has_value());
+    EXPECT_EQ(
+        wrappedLinesMismatch(title)->intended,
+        (QStringList{"Windows TOLVANE", "Statistical Software", "Stratified Variable Appraisal"}));
+
+    QCheckBox check(QStringLiteral("Printer"), &form);
+    check.setGeometry(16, 100, 73, 13);
+    EXPECT_LT(check.height(), oneLineHeight(check));
+
+    QLineEdit upper(&form);
+    QLineEdit lower(&form);
+    upper.setGeometry(104, 48, 57, 25);
+    lower.setGeometry(104, 72, 57, 25);
+    EXPECT_TRUE(drawnRect(upper)
+                    .translated(upper.pos())
+                    .intersects(drawnRect(lower).translated(lower.pos())));
+}
+
 TEST_P(FormCaptionsTest, EveryCaptionFitsItsControlAndEveryControlItsForm) {
     const QString name = QString::fromStdString(GetParam());
     ui::TolvaneForm* form = ui::forms::find(name);
@@ -443,8 +508,13 @@ TEST_P(FormCaptionsTest, EveryCaptionFitsItsControlAndEveryControlItsForm) {
     QCoreApplication::processEvents();
     // A frame hidden until a later step lays its options out when it is shown: lay it out now.
     for (QLayout* layout : form->findChildren<QLayout*>()) {
-        if (QWidget* owner = layout->parentWidget()) {
-            layout->setGeometry(owner->contentsRect());
+        QWidget* owner = layout->parentWidget();
+        if (owner != nullptr && owner->layout() == layout) { // a widget's own, not a nested one
+            QRect room = owner->contentsRect();
+            if (const QWidget* bar = layout->menuBar()) {
+                room.setTop(room.top() + bar->height()); // the layout keeps the menu bar above
+            }
+            layout->setGeometry(room);
         }
     }
 
@@ -487,8 +557,8 @@ TEST_P(FormCaptionsTest, EveryCaptionFitsItsControlAndEveryControlItsForm) {
         }
     }
 
-    // No two visible controls overlap where they draw, but for a frame (or a backdrop) and what
-    // stands on it.
+    // No two visible controls overlap where they draw, but for a frame, a panel or a picture
+    // and what stands on it.
     std::vector<QWidget*> shown;
     for (QWidget* control : namedControls(*form)) {
         if (control->isVisibleTo(form) && !placedByHiddenLayout(*control)) {
@@ -502,13 +572,17 @@ TEST_P(FormCaptionsTest, EveryCaptionFitsItsControlAndEveryControlItsForm) {
             if (a->isAncestorOf(b) || b->isAncestorOf(a)) {
                 continue;
             }
-            const QRect ra = drawnRect(*a).translated(a->mapTo(form, QPoint(0, 0)));
-            const QRect rb = drawnRect(*b).translated(b->mapTo(form, QPoint(0, 0)));
-            if (ra.isEmpty() || rb.isEmpty()) {
-                continue;
+            const QPoint atA = a->mapTo(form, QPoint(0, 0));
+            const QPoint atB = b->mapTo(form, QPoint(0, 0));
+            QRect ra = drawnRect(*a).translated(atA);
+            QRect rb = drawnRect(*b).translated(atB);
+            // What stands wholly on a frame, panel or picture may cover it, not its caption.
+            if (holdsOthers(*a) && QRect(atA, a->size()).contains(QRect(atB, b->size()))) {
+                ra = holderCaptionRect(*a).translated(atA);
+            } else if (holdsOthers(*b) && QRect(atB, b->size()).contains(QRect(atA, a->size()))) {
+                rb = holderCaptionRect(*b).translated(atB);
             }
-            if (!ra.intersects(rb) || (isBackdrop(*a) && ra.contains(rb)) ||
-                (isBackdrop(*b) && rb.contains(ra))) {
+            if (ra.isEmpty() || rb.isEmpty() || !ra.intersects(rb)) {
                 continue;
             }
             const QRect both = ra.intersected(rb);

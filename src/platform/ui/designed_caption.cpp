@@ -36,11 +36,18 @@ QString intendedCaptionLines(const QString& caption, const QFont& font, int widt
             lines << paragraph;
             continue;
         }
-        const QStringList pieces = paragraph.split(designedBreak);
+        QStringList pieces = paragraph.split(designedBreak);
+        bool piecesFit = true;
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             // The first piece keeps the blanks that indent it; the others start their lines.
-            lines << (i == 0 ? pieces[i] : pieces[i].trimmed());
+            if (i > 0) {
+                pieces[i] = pieces[i].trimmed();
+            }
+            piecesFit = piecesFit && wrappedLineCount(pieces[i], font, width) <= 1;
         }
+        // Where a designed line is wider than the label in this font, the designed breaks
+        // cannot hold: the words flow from line to line instead.
+        lines << (piecesFit ? pieces : QStringList{paragraph.simplified()});
     }
     return lines.join(QLatin1Char('\n'));
 }

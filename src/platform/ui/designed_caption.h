@@ -2,8 +2,8 @@
 // with runs of blanks so that, in the design's font, each run ends a line; in another font the
 // lines would break elsewhere.  This label keeps its caption as designed (text()) and shows it
 // as its intended lines: a caption that fits on one line stays one line (its runs of blanks are
-// spacing); one that does not ends a line at each run of three or more blanks between words, and
-// a piece still wider than the label wraps between its words.
+// spacing); one that does not ends a line at each run of three or more blanks between words; and
+// where one of those lines is wider than the label, its words flow from line to line instead.
 #pragma once
 
 #include <QLabel>

@@ -60,8 +60,8 @@ frmOutRHCsample::frmOutRHCsample() {
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setStyleHint(QFont::Monospace);
     listFont.setPointSizeF(8.25);
-    lblTOP = ui::placeListColumnHeading(this, "lblTOP", 360, 2160, 9375, 255);
-    lblBOTTOM = ui::placeListColumnHeading(this, "lblBOTTOM", 360, 2400, 9375, 255);
+    lblTOP = ui::placeListColumnHeading(this, "lblTOP", 360, 2160, 9375, 240);
+    lblBOTTOM = ui::placeListColumnHeading(this, "lblBOTTOM", 360, 2400, 9375, 240);
     lstOutput = placeControl<QListWidget>(this, "lstOutput", 360, 2640, 9375, 1740);
     lstOutput->setFont(listFont);
     // The columns of rhcResultsListLine: the identifier in 20, three figures in 18 each after

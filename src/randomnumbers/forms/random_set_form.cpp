@@ -135,7 +135,7 @@ void RandomSetForm::build() {
     optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
                                            120, 220, 495, 255);
     optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
-                                            840, 240, 615, 195);
+                                            840, 220, 615, 255);
     lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
                     2535, 255);
     txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);

@@ -1,5 +1,6 @@
 #include "appraisal/forms/results_form_controls.h"
 
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/twips.h"
@@ -28,14 +29,8 @@ ResultsHeading createResultsHeading(QWidget& parent, const ResultsHeadingDesign&
     ResultsHeading heading;
     resultLabel(parent, design.dateLabel, QStringLiteral("Date"), 240, 120, 1440);
     heading.txtdate = resultBox(parent, "txtdate", 240, 420, 1440);
-    auto* title = resultLabel(parent, design.titleLabel, design.title, design.titleLeft, 120,
-                              design.titleWidth, 900);
-    title->setAlignment(Qt::AlignHCenter);
-    if (design.boldTitle) {
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-    }
+    ui::placeTitle(&parent, QString::fromLatin1(design.titleLabel), design.title, design.titleLeft,
+                   120, design.titleWidth, 900, design.boldTitle);
     resultLabel(parent, design.timeLabel, QStringLiteral("Time"), 9600, 120, 1440);
     heading.txttime = resultBox(parent, "txttime", 9600, 420, 1440);
     resultLabel(parent, design.auditLabel, QStringLiteral("Audit:"), 240, 1140, 1200);

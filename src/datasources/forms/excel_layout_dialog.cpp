@@ -4,6 +4,7 @@
 #include "datasources/forms/workbook_preview.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/designed_caption.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
@@ -86,7 +87,7 @@ void frmExcelStrat::Form_Activate() {
 frmExcel3Stage::frmExcel3Stage()
     : ExcelLayoutDialog({"frmExcel3Stage", 7200, 4680, "Label2", "Rows 3 - 5 of Your Excel File",
                          240, 1980, 3720}) {
-    auto* notes = placeControl<QLabel>(
+    placeControl<ui::DesignedCaption>(
         this, "Label1",
         QStringLiteral("  NOTES: (1)The data file must begin on the first"
                        "                           row in column A of your spreadsheet."
@@ -96,7 +97,6 @@ frmExcel3Stage::frmExcel3Stage()
                        " the row immediately                                following your"
                        " data values must be                           empty."),
         3600, 1980, 3360, 1560);
-    notes->setWordWrap(true);
 }
 
 void frmExcel3Stage::Form_Activate() {

@@ -4,6 +4,7 @@
 #include "datasources/forms/workbook_preview.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/designed_caption.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
@@ -43,13 +44,12 @@ frmExcel::frmExcel() {
     txtSampleSize = placeControl<QLineEdit>(this, "txtSampleSize", 1440, 3240, 1440, 285);
     ui::installKeyFilter(*txtSampleSize, ui::KeyFilterMode::Digits);
 
-    auto* notes = placeControl<QLabel>(
+    placeControl<ui::DesignedCaption>(
         this, "Label1",
         QStringLiteral("  NOTES: 1. The data file must begin on the first                        "
                        "   row in column A of your spreadsheet.                  2. There should "
                        "be no blank rows in                               your spreadsheet."),
         240, 3720, 4200, 1200);
-    notes->setWordWrap(true);
 
     Command1 =
         placeControl<QPushButton>(this, "Command1", QStringLiteral("OK"), 4800, 3720, 1800, 480);

@@ -43,7 +43,7 @@ SheetGroupDesign unitGroup(const UnitGroup& g) {
     for (std::size_t i = 0; i < 3; ++i) {
         const double left = 2760 + 2640 * static_cast<double>(i);
         design.cells.push_back(
-            {{g.labels[i], g.captions[i], {left, top, 2520, 735}, true},
+            {{g.labels[i], g.captions[i], {left, top, 2520, 780}, true},
              {g.boxes[i].name, {left, top + 900, 1200, 315}, g.boxes[i].member}});
     }
     return design;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/designed_caption.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,11 +46,11 @@ const QString kFieldNamesButton = QStringLiteral("Click here to see field names.
 } // namespace
 
 QLabel* placeLabel(QWidget* parent, const LabelDesign& design, const QColor& backColor) {
-    auto* label = design.caption.isNull()
-                      ? place<QLabel>(parent, design.name, design.place)
-                      : place<QLabel>(parent, design.name, design.caption, design.place);
-    if (design.wraps) {
-        label->setWordWrap(true);
+    // A wrapping caption shows the lines its design meant.
+    QLabel* label = design.wraps ? place<ui::DesignedCaption>(parent, design.name, design.place)
+                                 : place<QLabel>(parent, design.name, design.place);
+    if (!design.caption.isNull()) {
+        label->setText(design.caption);
     }
     if (backColor.isValid()) {
         ui::setBackColor(*label, backColor);

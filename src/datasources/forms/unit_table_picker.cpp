@@ -6,6 +6,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/designed_caption.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
@@ -65,13 +66,11 @@ UnitTablePicker::UnitTablePicker(UnitTablePickerLayout layout) : layout_(std::mo
             p[1], p[2], p[3]));
     }
     List1 = placeControl<QListWidget>(this, "List1", 4680, 120, 1815, 1035);
-    lblInstruct = placeControl<QLabel>(this, "lblInstruct", QString::fromLatin1(kInstruction), 4440,
-                                       1440, 2295, 975);
-    lblInstruct->setWordWrap(true);
+    lblInstruct = placeControl<ui::DesignedCaption>(
+        this, "lblInstruct", QString::fromLatin1(kInstruction), 4440, 1440, 2295, 975);
     ui::setBackColor(*lblInstruct, QColor(255, 255, 192));
-    Label1 = placeControl<QLabel>(this, "Label1", QStringLiteral(" FIELD NAMES"), 5400,
-                                  layout_.headingTop, 855, 495);
-    Label1->setWordWrap(true);
+    Label1 = placeControl<ui::DesignedCaption>(this, "Label1", QStringLiteral(" FIELD NAMES"), 5400,
+                                               layout_.headingTop, 855, 495);
     for (int i = 0; i < layout_.fieldCount; ++i) {
         const double top = layout_.firstBoxTop + 360 * i;
         const auto index = static_cast<std::size_t>(i);

@@ -1,13 +1,13 @@
 #include "platform/ui/control_placement.h"
 
+#include "platform/ui/designed_caption.h"
+
 #include <QLabel>
 
 namespace tolvane::ui {
 
 QLabel* namedCaption(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = namedControl<QLabel>(parent, name, caption);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = namedControl<DesignedCaption>(parent, name, caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

@@ -65,8 +65,8 @@ T* placeControl(QWidget* parent, const QString& name, const QString& caption, do
 }
 
 // A label whose caption is plain text that keeps its runs of blanks (designs use them to push
-// words onto the next line) and wraps at the label's width: not yet placed (a layout places
-// it), or at its designed place.
+// words onto the next line) and wraps at the label's width into the lines its design meant
+// (DesignedCaption): not yet placed (a layout places it), or at its designed place.
 QLabel* namedCaption(QWidget* parent, const QString& name, const QString& caption);
 QLabel* placeCaption(QWidget* parent, const QString& name, const QString& caption, double left,
                      double top, double width, double height);

@@ -38,4 +38,14 @@ QFont formsFont() {
     return font;
 }
 
+QFont designFont(double designPoints, bool bold) {
+    constexpr double designDialogPoints = 8.25;
+    QFont font = formsFont();
+    if (designPoints != designDialogPoints) {
+        font.setPointSizeF(designPoints);
+    }
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace tolvane::ui

@@ -21,4 +21,8 @@ bool applyFormsFont();
 // The forms' font (the family above, or the fallback when it is missing).
 QFont formsFont();
 
+// The forms' font as a design names it: its 8.25-point dialog font is the forms' own size, any
+// other size is kept; bold or regular.  Every form draws its bold captions in this one face.
+QFont designFont(double designPoints, bool bold);
+
 } // namespace tolvane::ui

@@ -60,7 +60,7 @@ void FrameGeneratorForm::build() {
     optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
                                            120, 220, 495, 255);
     optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
-                                            840, 240, 615, 195);
+                                            840, 220, 615, 255);
     lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
                     2535, 255);
     txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
@@ -86,26 +86,27 @@ void FrameGeneratorForm::build() {
     Command4 = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("Command4"),
         QStringLiteral("     Enter or View          low/high values"), 4800, 2640, 1935, 495);
-    Command4->setFont(sized(Command4->font(), 8.25, true));
+    Command4->setFont(sized(8.25, true));
 
     Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
                                          QStringLiteral("OUTPUT TO"), 1560, 3600, 1815, 1575);
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
-    Frame2->setFont(sized(Frame2->font(), 8.25, true));
+    Frame2->setFont(sized(8.25, true));
+    // One line apart and one line high each, in the designed order: the designed heights of
+    // 195 twips cut off the boxes and their captions.
     const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
-                           double width, double height) {
-        auto* c =
-            ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
-                                        QString::fromLatin1(caption), 240, top, width, height);
+                           double width) {
+        auto* c = ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
+                                              QString::fromLatin1(caption), 240, top, width, 240);
         c->setToolTip(QString::fromLatin1(toolTip));
-        c->setFont(sized(c->font(), 8.25, false));
+        c->setFont(sized(8.25, false));
         return c;
     };
-    chkDisk = check("chkDisk", "Text File", "Output to text file", 500, 1095, 195);
-    chkPrinter = check("chkPrinter", "Printer", "Output to a printer", 240, 1095, 255);
-    chkAccess = check("chkAccess", "Access File", "Output to an Access table", 740, 1455, 195);
-    chkExcel = check("chkExcel", "Excel File", "Output to an Excel spreadsheet", 950, 1215, 255);
-    chkFlat = check("chkFlat", design_.flatCaption, "Output to a flat file", 1200, 1335, 195);
+    chkDisk = check("chkDisk", "Text File", "Output to text file", 480, 1095);
+    chkPrinter = check("chkPrinter", "Printer", "Output to a printer", 240, 1095);
+    chkAccess = check("chkAccess", "Access File", "Output to an Access table", 720, 1455);
+    chkExcel = check("chkExcel", "Excel File", "Output to an Excel spreadsheet", 960, 1215);
+    chkFlat = check("chkFlat", design_.flatCaption, "Output to a flat file", 1200, 1335);
 
     cmdcontinue = button(*this, "cmdcontinue", QStringLiteral("CONTINUE"), 4560, 5040, 1935, 375);
     ui::setBackColor(*cmdcontinue, QColor(255, 255, 0));

@@ -1,14 +1,15 @@
 #include "randomnumbers/forms/frmOutOne.h"
 
 #include "platform/format/number_picture.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/forms_font.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
-#include "randomnumbers/forms/caption_lines.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/exit_confirmation.h"
@@ -56,19 +57,14 @@ void moveTop(QWidget& widget, double top) {
 
 frmOutOne::frmOutOne() {
     setWindowTitle(QStringLiteral("Output Summary for Single Stage Random Numbers"));
-    // The design's positions were laid out for an 8-point sans-serif font.
-    QFont designFont = font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setFont(ui::designFont(8.25, false));
     ui::resizeTwips(*this, clientWidth, clientHeight);
 
-    QLabel* title = label(
-        this, QStringLiteral("frmOutSingle"),
-        brokenAtBlankRuns(QStringLiteral("                 Windows TOLVANE                       "
-                                         "                 Statistical Software                  "
-                                         "      Single Stage Random Number Generator")),
-        2520, 240, 4455, 855);
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::placeTitle(this, QStringLiteral("frmOutSingle"),
+                   QStringLiteral("                 Windows TOLVANE                       "
+                                  "                 Statistical Software                  "
+                                  "      Single Stage Random Number Generator"),
+                   2520, 240, 4455, 855);
     label(this, QStringLiteral("Label1"), QStringLiteral("  Date"), 480, 240, 615);
     txtdate = box(this, QStringLiteral("txtdate"), 360, 480, 975, 375);
     label(this, QStringLiteral("Label2"), QStringLiteral(" Time"), 8160, 240, 495);
@@ -89,7 +85,7 @@ frmOutOne::frmOutOne() {
                    2160, 3840, 2775);
     txtSum = box(this, QStringLiteral("txtSum"), 5040, 3840, 1815, 375);
     lblLocation = label(this, QStringLiteral("lblLocation"),
-                        brokenAtBlankRuns(QStringLiteral(
+                        ui::brokenAtBlankRuns(QStringLiteral(
                             " The numbers are in the following format in your file:        "
                             "Positions 1 through 6 --Order of Selection                "
                             "Positions 7 through 17 -- Random Number        Each column is "

@@ -1,6 +1,7 @@
 #include "randomnumbers/forms/frmOutRHCsample.h"
 
 #include "platform/format/number_picture.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
@@ -38,11 +39,9 @@ frmOutRHCsample::frmOutRHCsample() {
     setWindowTitle(QStringLiteral("RHC Sample Selection"));
     ui::resizeTwips(*this, 9900, 5580);
 
-    auto* title = placeControl<QLabel>(
-        this, "Label2",
-        QStringLiteral("Windows TOLVANE\nStatistical Software\nRHC Sample Selection"), 3360, 120,
-        3735, 615);
-    title->setAlignment(Qt::AlignHCenter);
+    ui::placeTitle(this, QStringLiteral("Label2"),
+                   QStringLiteral("Windows TOLVANE\nStatistical Software\nRHC Sample Selection"),
+                   3360, 120, 3735, 615);
     placeControl<QLabel>(this, "Label1", QStringLiteral("Date"), 360, 240, 495, 255);
     txtdate = placeControl<QLineEdit>(this, "txtdate", 120, 480, 1095, 315);
     placeControl<QLabel>(this, "Label3", QStringLiteral("Time"), 9000, 240, 495, 255);
@@ -61,14 +60,16 @@ frmOutRHCsample::frmOutRHCsample() {
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setStyleHint(QFont::Monospace);
     listFont.setPointSizeF(8.25);
-    lblTOP = placeControl<QLabel>(this, "lblTOP", 360, 2160, 9375, 255);
-    lblBOTTOM = placeControl<QLabel>(this, "lblBOTTOM", 360, 2400, 9375, 255);
+    lblTOP = ui::placeListColumnHeading(this, "lblTOP", 360, 2160, 9375, 240);
+    lblBOTTOM = ui::placeListColumnHeading(this, "lblBOTTOM", 360, 2400, 9375, 240);
     lstOutput = placeControl<QListWidget>(this, "lstOutput", 360, 2640, 9375, 1740);
-    // The list is in a fixed-pitch font; its heading labels keep the forms' font, whose narrow
-    // blanks place the words over the list's columns.
     lstOutput->setFont(listFont);
-    lblTOP->setTextFormat(Qt::PlainText);
-    lblBOTTOM->setTextFormat(Qt::PlainText);
+    // The columns of rhcResultsListLine: the identifier in 20, three figures in 18 each after
+    // 2 and 2 blanks, the units in the group in 6 after 3 blanks.
+    const std::vector<ui::ListColumn> columns{
+        {0, 20, false}, {20, 18, true}, {40, 18, true}, {60, 18, true}, {81, 6, true}};
+    lblTOP->setColumns(*lstOutput, columns);
+    lblBOTTOM->setColumns(*lstOutput, columns);
     ui::setBackColor(*lblTOP, QColor(255, 255, 192));
     ui::setBackColor(*lblBOTTOM, QColor(255, 255, 192));
 

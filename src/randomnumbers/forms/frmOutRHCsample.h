@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/list_column_heading.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,8 +34,8 @@ public:
     QLineEdit* txtseed2 = nullptr;
     QLineEdit* txtpop = nullptr;
     QLineEdit* txtsample = nullptr;
-    QLabel* lblTOP = nullptr;
-    QLabel* lblBOTTOM = nullptr;
+    ui::ListColumnHeading* lblTOP = nullptr;
+    ui::ListColumnHeading* lblBOTTOM = nullptr;
     QListWidget* lstOutput = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* cmdExit = nullptr;

@@ -1,12 +1,12 @@
 #include "randomnumbers/forms/frmRHCoutput.h"
 
 #include "platform/files/whole_file.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
-#include "randomnumbers/forms/caption_lines.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "randomnumbers/output_file_names.h"
 #include "shell/forms/end_program.h"
@@ -74,7 +74,7 @@ frmRHCoutput::frmRHCoutput() {
 
     Label1 = placeControl<QLabel>(
         this, "Label1",
-        brokenAtBlankRuns(QStringLiteral(
+        ui::brokenAtBlankRuns(QStringLiteral(
             " This program creates a file that      is used by the appraisal program.    Enter "
             "the file formats in the            Summary Output To box. Click on   File Name(s) "
             "when the desired        output formats have  been             checked in this box.")),

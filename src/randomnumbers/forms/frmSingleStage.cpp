@@ -2,13 +2,13 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/box_number.h"
-#include "randomnumbers/forms/caption_lines.h"
 #include "randomnumbers/forms/frmOutOne.h"
 #include "randomnumbers/forms/random_run_controls.h"
 #include "state/program_state.h"
@@ -101,10 +101,10 @@ frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCal
     Frame2->setAcceptDrops(true);
     Frame2->installEventFilter(new DropTarget(this, [this]() { Frame2_DragDrop(); }));
 
-    lblFileNames = label(
-        this, QStringLiteral("lblFileNames"),
-        brokenAtBlankRuns(QStringLiteral(" Click on File Name(s) when the desired       output "
-                                         "formats have been checked in the    OUTPUT TO box.")));
+    lblFileNames = label(this, QStringLiteral("lblFileNames"),
+                         ui::brokenAtBlankRuns(
+                             QStringLiteral(" Click on File Name(s) when the desired       output "
+                                            "formats have been checked in the    OUTPUT TO box.")));
     cmdFileNames = ui::namedControl<QPushButton>(this, QStringLiteral("cmdFileNames"),
                                                  QStringLiteral("File Name(s)"));
     checkBand = label(this, QStringLiteral("Label2"), QString());

@@ -2,6 +2,7 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/forms_font.h"
 #include "randomnumbers/box_number.h"
 
 #include <QLabel>
@@ -10,17 +11,15 @@
 
 namespace tolvane::randomnumbers::forms::generator_controls {
 
-QFont sized(QFont font, double points, bool bold) {
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+QFont sized(double points, bool bold) {
+    return ui::designFont(points, bold);
 }
 
 QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
               double width, double height, double points) {
     QLabel* l =
         ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
-    l->setFont(sized(l->font(), points, true));
+    l->setFont(sized(points, true));
     return l;
 }
 
@@ -35,7 +34,7 @@ QPushButton* button(QWidget& parent, const char* name, const QString& caption, d
                     double top, double width, double height, bool bold) {
     auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
                                             width, height);
-    b->setFont(sized(b->font(), 8.25, bold));
+    b->setFont(sized(8.25, bold));
     return b;
 }
 

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace tolvane::randomnumbers::forms::generator_controls {
 
-// The font at the given size, bold or not.
-QFont sized(QFont font, double points, bool bold);
+// The forms' font at a design's size, bold or not (ui::designFont).
+QFont sized(double points, bool bold);
 
 // A bold label whose caption wraps at its width and keeps its runs of blanks.
 QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,

@@ -135,7 +135,7 @@ void RandomSetForm::build() {
     optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
                                            120, 220, 495, 255);
     optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
-                                            840, 240, 615, 195);
+                                            840, 220, 615, 255);
     lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
                     2535, 255);
     txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
@@ -182,14 +182,15 @@ void RandomSetForm::build() {
     Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
                                          QStringLiteral("OUTPUT TO"), 1440, t, 1755, d.frameHeight);
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
-    Frame2->setFont(sized(Frame2->font(), 8.25, true));
+    Frame2->setFont(sized(8.25, true));
     const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
                            double width) {
+        // A line apart and a line high: the designed 195 twips cut off the box and its caption.
         auto* c =
             ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
-                                        QString::fromLatin1(caption), d.checkLeft, top, width, 195);
+                                        QString::fromLatin1(caption), d.checkLeft, top, width, 240);
         c->setToolTip(QString::fromLatin1(toolTip));
-        c->setFont(sized(c->font(), 8.25, false));
+        c->setFont(sized(8.25, false));
         return c;
     };
     const bool two = setSize_ == 2;

@@ -1,6 +1,7 @@
 #include "randomnumbers/forms/random_set_summary.h"
 
 #include "platform/format/thousands_separator.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -207,10 +208,10 @@ RandomSetSummary::RandomSetSummary(const SummaryDesign& design) : design_(design
     const SummaryDesign& d = design_;
     setWindowTitle(QString::fromLatin1(d.caption));
     ui::resizeTwips(*this, d.clientWidth, d.clientHeight);
-    QLabel* title = label(*this, "frmOutSingle", QString::fromLatin1(d.title), d.frmOutSingle);
-    if (title->text().contains(QLatin1Char('\n'))) {
-        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
+    const Place& t = d.frmOutSingle;
+    QLabel* title =
+        ui::placeTitle(this, QStringLiteral("frmOutSingle"), QString::fromLatin1(d.title), t.left,
+                       t.top, t.width, t.height, true);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(9.75);
     title->setFont(titleFont);

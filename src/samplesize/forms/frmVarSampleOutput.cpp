@@ -69,7 +69,8 @@ frmVarSampleOutput::frmVarSampleOutput() {
         ui::placeCaption(this, "lblSummary", QStringLiteral("Sample Summary"), 240, 3600, 975, 495);
     lblMean =
         ui::placeControl<QLabel>(this, "lblMean", QStringLiteral("Mean"), 1920, 3600, 1080, 285);
-    txtMean = ui::placeControl<QLineEdit>(this, "txtMean", 2400, 3600, 1695, 375);
+    // The designed 375 twips would reach a pixel into the box below.
+    txtMean = ui::placeControl<QLineEdit>(this, "txtMean", 2400, 3600, 1695, 360);
     txtMean->setToolTip(QStringLiteral("Sample mean"));
     lblStdDev = ui::placeControl<QLabel>(this, "lblStdDev", QStringLiteral("Std. Deviation"), 1320,
                                          3960, 1800, 285);

@@ -54,7 +54,6 @@ frmVarSampleStratOutput::frmVarSampleStratOutput() : StratifiedResultsForm(unkno
     design.labelHeight = 255;
     design.rowLabelWidths = {375, 255, 255, 375, 375};
     design.otherCaption = QStringLiteral("30%");
-    design.tallSecondRowLast = true;
     const SizeGrid grid = placeSizeGrid(this, design);
     Label11 = grid.Label11;
     grid_ = grid.cells;

@@ -133,9 +133,10 @@ SizeGrid placeSizeGrid(QWidget* form, const SizeGridDesign& design) {
     for (std::size_t r = 0; r < 6; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
             const QByteArray name = QStringLiteral("txt%1%2").arg(r + 1).arg(c + 1).toLatin1();
-            const bool tall = design.tallSecondRowLast && r == 1 && c == 3;
+            // The designed 855 by 375 twips (one cell 495 high) overlap the next cells: the
+            // cells abut instead, so that none hides part of another.
             grid.cells[r][c] = ui::placeControl<QLineEdit>(form, name.constData(), kColumnLefts[c],
-                                                           kRowTops[r], 855, tall ? 495 : 375);
+                                                           kRowTops[r], 840, 360);
             grid.cells[r][c]->setAlignment(Qt::AlignRight);
         }
     }

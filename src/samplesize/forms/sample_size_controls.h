@@ -58,8 +58,7 @@ struct SizeGridDesign {
     double labelHeight = 285;
     const char* precisionLabelName = "Label12";
     std::array<double, 5> rowLabelWidths{495, 495, 495, 495, 495};
-    QString otherCaption;           // Label11's design caption
-    bool tallSecondRowLast = false; // txt24 is 495 twips high
+    QString otherCaption; // Label11's design caption
 };
 struct SizeGrid {
     QLabel* Label11 = nullptr;

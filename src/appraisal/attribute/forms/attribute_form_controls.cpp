@@ -2,6 +2,7 @@
 
 #include "appraisal/forms/results_form_controls.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
@@ -85,10 +86,9 @@ ResultsHeading createResultsHeading(QWidget* parent, const QString& method, doub
     ui::placeControl<QLabel>(parent, QStringLiteral("Label2"), QStringLiteral("Date"), 240, 120,
                              1335, 255);
     made.txtdate = resultBox(parent, QStringLiteral("txtdate"), Qt::AlignCenter, 240, 360, 1335);
-    auto* title = ui::placeControl<QLabel>(
-        parent, QStringLiteral("Label1"),
-        QStringLiteral("Windows TOLVANE\nStatistical Software\n") + method, 2400, 120, 4800, 735);
-    title->setAlignment(Qt::AlignCenter);
+    ui::placeTitle(parent, QStringLiteral("Label1"),
+                   QStringLiteral("Windows TOLVANE\nStatistical Software\n") + method, 2400, 120,
+                   4800, 735);
     ui::placeControl<QLabel>(parent, QStringLiteral("Label3"), QStringLiteral("Time"), 7920, 120,
                              1335, 255);
     made.txttime = resultBox(parent, QStringLiteral("txttime"), Qt::AlignCenter, 7920, 360, 1335);

@@ -119,10 +119,12 @@ frmOutAttrStratMulti::frmOutAttrStratMulti() {
     }
 
     resultLabel(*this, "Label9", QStringLiteral("Input Data"), 240, 6300, 2400);
-    Label14 = resultLabel(*this, "Label14",
-                          QStringLiteral("Stratum  Estimate  Standard Error     Universe Size"),
-                          240, 6600, 6000);
+    Label14 = ui::placeListColumnHeading(this, "Label14", 240, 6600, 6000, 285);
+    Label14->setText(QStringLiteral("Stratum  Estimate  Standard Error     Universe Size"));
     lstInput = appraisal::forms::createInputList(*this, 240, 6900, 5400, 1500);
+    // The columns of the list's lines: the stratum in 4, the estimate in 10, the standard error
+    // in 8, five blanks, then the universe size as long as it is.
+    Label14->setColumns(*lstInput, {{0, 4, true}, {4, 10, true}, {14, 8, true}, {27, 15, false}});
 
     appraisal::forms::ResultsButtonsDesign buttonsDesign;
     buttonsDesign.top = 8760;

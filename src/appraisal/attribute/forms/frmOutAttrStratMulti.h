@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/list_column_heading.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ public:
     std::array<QLineEdit*, 3> lowerQuantity{}; // txtlwrqty80 ...
     std::array<QLineEdit*, 3> upperRatio{};    // txtuprratio80 ...
     std::array<QLineEdit*, 3> upperQuantity{}; // txtuprqty80 ...
-    QLabel* Label14 = nullptr;
+    ui::ListColumnHeading* Label14 = nullptr;
     QListWidget* lstInput = nullptr;
     QPushButton* cmdHELP = nullptr;
     QPushButton* cmdExit = nullptr;

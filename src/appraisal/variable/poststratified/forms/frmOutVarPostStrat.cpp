@@ -3,6 +3,7 @@
 #include "appraisal/variable/poststratified/forms/frmVarPostStrat.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFilePostStrat.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -69,14 +70,12 @@ frmOutVarPostStrat::frmOutVarPostStrat() {
     setWindowTitle(QStringLiteral("Variable - Poststratified Appraisal"));
     ui::resizeTwips(*this, 9000, 8760);
 
-    auto* heading = label(this, "Label1",
-                          QStringLiteral("Windows TOLVANE                Statistical Software      "
-                                         "    Poststratified Variable Appraisal"),
-                          2160, 0, 4815, 735);
-    heading->setAlignment(Qt::AlignHCenter);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    QLabel* heading =
+        ui::placeTitle(this, QStringLiteral("Label1"),
+                       QStringLiteral("Windows TOLVANE                Statistical Software      "
+                                      "    Poststratified Variable Appraisal"),
+                       2160, 0, 4815, 735, true);
+    const QFont bold = heading->font();
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 975);
     txtdate = box(this, "txtdate", 120, 360, 1095);
     label(this, "Label3", QStringLiteral("Time"), 7800, 120, 855);

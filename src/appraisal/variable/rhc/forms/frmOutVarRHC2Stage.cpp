@@ -6,6 +6,7 @@
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
 #include "datasources/forms/frmPUAccess.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -97,14 +98,12 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
     setWindowTitle(QStringLiteral("Variable - RHC Two-Stage Appraisal"));
     ui::resizeTwips(*this, 9000, 5700 - kFrameTwips);
 
-    Label1 = label(this, "Label1",
-                   QStringLiteral("Windows TOLVANE                    Statistical Software         "
-                                  "   RHC Two-Stage Variable Appraisal"),
-                   1560, 0, 6135, 735);
-    Label1->setAlignment(Qt::AlignHCenter);
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
+    Label1 = ui::placeTitle(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Windows TOLVANE                    Statistical Software         "
+                       "   RHC Two-Stage Variable Appraisal"),
+        1560, 0, 6135, 735, true);
+    const QFont bold = Label1->font();
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 1095)->setAlignment(Qt::AlignHCenter);
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855)->setAlignment(Qt::AlignHCenter);
     txtdate = box(this, "txtdate", 120, 360, 1095);

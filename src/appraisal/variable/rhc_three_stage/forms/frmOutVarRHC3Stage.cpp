@@ -2,6 +2,7 @@
 
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/rhc_three_stage/forms/frmVarRHC3Stage.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -56,13 +57,12 @@ frmOutVarRHC3Stage::frmOutVarRHC3Stage() {
     txtdate = resultBox(*this, "txtdate", 120, 360, 1095);
     Label3 = resultLabel(*this, "Label3", QStringLiteral("Time"), 8040, 120, 975, 255);
     txttime = resultBox(*this, "txttime", 8040, 360, 975);
-    Label1 = resultLabel(
-        *this, "Label1",
+    Label1 = ui::placeTitle(
+        this, QStringLiteral("Label1"),
         QString(20, QLatin1Char(' ')) + QStringLiteral("Windows TOLVANE") +
             QString(42, QLatin1Char(' ')) + QStringLiteral("Statistical Software") +
             QString(25, QLatin1Char(' ')) + QStringLiteral("RHC - Three-Stage Variable Appraisal "),
         2280, 0, 5175, 735, true);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label4 =
         resultLabel(*this, "Label4", QStringLiteral("Name of data file:"), 1200, 840, 1575, 255);
     txtFileName = resultBox(*this, "txtFileName", 2760, 840, 5415);

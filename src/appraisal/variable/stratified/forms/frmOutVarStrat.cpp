@@ -3,6 +3,7 @@
 #include "appraisal/variable/stratified/forms/frmVarStrat.h"
 #include "datasources/forms/frmInputFileStrat.h"
 #include "platform/format/thousands_separator.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -76,14 +77,11 @@ frmOutVarStrat::frmOutVarStrat() {
     setWindowTitle(QStringLiteral("Variable - Stratified Appraisal"));
     ui::resizeTwips(*this, 9000, 8760);
 
-    Label1 = label(this, "Label1",
-                   QStringLiteral("Windows TOLVANE                Statistical Software          "
-                                  "Stratified Variable Appraisal"),
-                   2160, 0, 4815, 735);
-    Label1->setAlignment(Qt::AlignHCenter);
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
+    Label1 = ui::placeTitle(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Windows TOLVANE                Statistical Software          "
+                       "Stratified Variable Appraisal"),
+        2160, 0, 4815, 735, true);
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 975, 255);
     txtdate = box(this, "txtdate", 120, 360, 1095, 375);
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);

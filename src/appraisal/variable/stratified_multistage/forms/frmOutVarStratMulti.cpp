@@ -26,7 +26,7 @@ TOLVANE_REGISTER_FORM(frmOutVarStratMulti)
 
 namespace {
 
-constexpr double kListTop = 5520;
+constexpr double kListTop = 5640;
 constexpr double kListLeft = 240;
 
 } // namespace
@@ -70,9 +70,13 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     percent = boxes.percent;
     z = boxes.z;
 
-    place.label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400);
-    Label14 = place.label("Label14", QString(), kListLeft, kListTop - 300, 6000);
-    lstInput = appraisal::forms::createInputList(*this, kListLeft, kListTop, 3735, 2280);
+    // "Input Data", then the list's heading line below it, then the list.
+    place.label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400, 255);
+    Label14 = ui::placeListColumnHeading(this, "Label14", kListLeft, kListTop - 270, 6000, 255);
+    lstInput = appraisal::forms::createInputList(*this, kListLeft, kListTop, 3735, 2160);
+    // The columns of multistageListLine: the stratum in 3, the estimate in 16, the standard
+    // error in 11.
+    Label14->setColumns(*lstInput, {{0, 3, true}, {3, 16, true}, {19, 11, true}});
 
     appraisal::forms::ResultsButtonsDesign buttonsDesign;
     buttonsDesign.top = 8040;
@@ -104,7 +108,7 @@ void frmOutVarStratMulti::Form_Activate() {
 
     // The labels are those of the run whose figures are shown.
     const int strata = run.RunStrataCount;
-    ui::setGeometryTwips(*lstInput, kListLeft, kListTop, strata > 4 ? 4100 : 3735, 2280);
+    ui::setGeometryTwips(*lstInput, kListLeft, kListTop, strata > 4 ? 4100 : 3735, 2160);
     Label14->setText(QString::fromStdString(multistageListHeading(strata)));
 
     const double projected = static_cast<double>(overall.ProjectedQuantity);

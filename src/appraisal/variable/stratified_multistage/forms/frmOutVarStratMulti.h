@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/list_column_heading.h"
 
 #include <array>
 
@@ -38,7 +39,7 @@ public:
     std::array<QLineEdit*, 3> amount{};  // txt80amount ...
     std::array<QLineEdit*, 3> percent{}; // txt80percent ...
     std::array<QLineEdit*, 3> z{};       // txtz80 ...
-    QLabel* Label14 = nullptr;
+    ui::ListColumnHeading* Label14 = nullptr;
     QListWidget* lstInput = nullptr;
     QPushButton* cmdHELP = nullptr;
     QPushButton* cmdExit = nullptr;

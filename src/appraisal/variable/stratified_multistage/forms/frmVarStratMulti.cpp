@@ -84,6 +84,8 @@ frmVarStratMulti::frmVarStratMulti() {
     optno->setObjectName(QStringLiteral("optno"));
     optno->setToolTip(QStringLiteral("Data will be entered from the screen"));
     auto* yesNo = new QHBoxLayout(fradatafile);
+    // The frame is two lines high: the options keep a line's height inside it.
+    yesNo->setContentsMargins(9, 0, 9, 0);
     yesNo->addWidget(optyes);
     yesNo->addWidget(optno);
 

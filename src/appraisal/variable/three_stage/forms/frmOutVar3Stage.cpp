@@ -5,6 +5,7 @@
 #include "datasources/forms/frmAccess3Stage.h"
 #include "datasources/forms/frmInputFile3Stage.h"
 #include "platform/format/number_picture.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -82,12 +83,11 @@ frmOutVar3Stage::frmOutVar3Stage() {
     txtdate = resultBox(*this, "txtdate", 120, 360, 1095);
     resultLabel(*this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);
     txttime = resultBox(*this, "txttime", 8040, 360, 855);
-    Label1 =
-        resultLabel(*this, "Label1",
-                    QStringLiteral("         Windows TOLVANE                Statistical Software   "
-                                   "         Three-Stage Variable Appraisal"),
-                    2400, 0, 4695, 735, true);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = ui::placeTitle(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("         Windows TOLVANE                Statistical Software   "
+                       "         Three-Stage Variable Appraisal"),
+        2400, 0, 4695, 735, true);
     resultLabel(*this, "Label4", QStringLiteral("Name of data file:"), 1320, 840, 1455, 255);
     txtFileName = resultBox(*this, "txtFileName", 2640, 840, 5055);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/designed_caption.h"
 #include "platform/ui/form_registry.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
@@ -20,8 +21,8 @@ namespace {
 
 QLabel* prompt(QWidget* parent, const char* name, const QString& caption, double top,
                double height) {
-    auto* label = placeControl<QLabel>(parent, name, caption, 360, top, 4800, height);
-    label->setWordWrap(true);
+    QLabel* label =
+        placeControl<ui::DesignedCaption>(parent, name, caption, 360, top, 4800, height);
     return label;
 }
 

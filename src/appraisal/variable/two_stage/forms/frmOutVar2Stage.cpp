@@ -5,6 +5,7 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFile2Stage.h"
 #include "platform/format/number_picture.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
@@ -89,11 +90,11 @@ frmOutVar2Stage::frmOutVar2Stage() {
     setWindowTitle(QStringLiteral("Variable - Two-Stage Appraisal"));
     ui::resizeTwips(*this, 9120, 7920);
 
-    Label1 = resultLabel(*this, "Label1",
-                         QStringLiteral("Windows TOLVANE\nStatistical Software\nTwo-Stage Variable "
-                                        "Appraisal"),
-                         2760, 0, 3600, 735);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 =
+        ui::placeTitle(this, QStringLiteral("Label1"),
+                       QStringLiteral("Windows TOLVANE\nStatistical Software\nTwo-Stage Variable "
+                                      "Appraisal"),
+                       2760, 0, 3600, 735);
     resultLabel(*this, "Label2", QStringLiteral("Date"), 120, 120, 975);
     txtdate = resultBox(*this, "txtdate", 120, 360, 1215);
     resultLabel(*this, "Label3", QStringLiteral("  Time"), 7800, 120, 975);

@@ -353,8 +353,8 @@ void multistageVariable(Figures& figures) {
 
 // A two-stage attribute sample: 3 of 10 primary units, 400 secondary units in the universe.
 void twoStageAttribute(Figures& figures) {
-    const attribute::TwoStageFileRead read =
-        attribute::readTwoStageAttributeFile(fixtures / "guide/attribute-two-stage-three-units.txt", 3);
+    const attribute::TwoStageFileRead read = attribute::readTwoStageAttributeFile(
+        fixtures / "guide/attribute-two-stage-three-units.txt", 3);
     ASSERT_TRUE(std::holds_alternative<std::vector<attribute::UnitCounts>>(read));
     attribute::TwoStageAttributeInputs inputs;
     inputs.sampleUnits = 3;
@@ -470,8 +470,8 @@ void rhcThreeStageVariable(Figures& figures) {
 
 // Three strata of clusters examined in full, the third taken whole.
 void clusterAttribute(Figures& figures) {
-    const attribute::ClusterAttributeRead read =
-        attribute::readClusterAttributeFile(fixtures / "stratified_cluster_attribute/three_strata.dat");
+    const attribute::ClusterAttributeRead read = attribute::readClusterAttributeFile(
+        fixtures / "stratified_cluster_attribute/three_strata.dat");
     ASSERT_TRUE(read.complete()) << read.message;
     const auto a = attribute::appraiseStratifiedClusterAttribute(read.strata);
     ASSERT_TRUE(a) << a.error();
@@ -551,8 +551,7 @@ void variableSampleSize(Figures& figures) {
 // Variable sample sizes from an anticipated error rate of 10 percent in 5,000 reported amounts
 // totalling 1,000,000 with a standard deviation of 150, for a precision of 15 percent.
 void errorRateSampleSize(Figures& figures) {
-    const auto checked =
-        tolvane::samplesize::checkErrorRateInputs("5,000", "10", "1000000", "150");
+    const auto checked = tolvane::samplesize::checkErrorRateInputs("5,000", "10", "1000000", "150");
     ASSERT_FALSE(checked.problem) << checked.problem->message;
     tolvane::samplesize::ErrorRateInputs inputs = checked.inputs;
     inputs.request.rows[4] = true; // 15 percent

@@ -93,6 +93,8 @@ TEST(UserGuide, ExampleFilesAreCopiesOfTheFixturesOtherTestsRead) {
         {"guide/rhc_two_stage-primary_units.txt", "rhc_two_stage/primary_units.txt"},
         {"guide/rhc_two_stage-items.txt", "rhc_two_stage/items.txt"},
         {"guide/multistage-two-strata.txt", "multistage/two-strata-crlf.txt"},
+        {"guide/multistage_attribute-two-strata.txt",
+         "multistage_attribute/two-strata-worked-example-crlf.txt"},
     };
     const auto withoutCr = [](const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);

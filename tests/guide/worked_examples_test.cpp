@@ -2,11 +2,23 @@
 // marks each figure as \*[fig KEY VALUE]; this test computes each KEY with the program's core
 // from the same inputs and example files and compares it with VALUE as printed.  A figure the
 // guide prints but the test does not compute, or the other way round, fails too.
+#include "appraisal/attribute/cluster_attribute_appraisal.h"
+#include "appraisal/attribute/cluster_attribute_file.h"
+#include "appraisal/attribute/multistage_attribute_appraisal.h"
+#include "appraisal/attribute/multistage_attribute_file.h"
+#include "appraisal/attribute/rhc_attribute_files.h"
+#include "appraisal/attribute/rhc_three_stage_attribute.h"
+#include "appraisal/attribute/rhc_two_stage_attribute.h"
 #include "appraisal/attribute/stratified_appraisal.h"
 #include "appraisal/attribute/stratified_attribute_file.h"
+#include "appraisal/attribute/three_stage_appraisal.h"
+#include "appraisal/attribute/three_stage_attribute_file.h"
+#include "appraisal/attribute/two_stage_appraisal.h"
+#include "appraisal/attribute/two_stage_attribute_file.h"
 #include "appraisal/attribute/unrestricted_appraisal.h"
 #include "appraisal/variable/poststratified/poststratified_run.h"
 #include "appraisal/variable/rhc/rhc_two_stage_run.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_run.h"
 #include "appraisal/variable/stratified/stratified_run.h"
 #include "appraisal/variable/stratified_cluster/cluster_run.h"
 #include "appraisal/variable/stratified_multistage/multistage_appraisal.h"
@@ -18,6 +30,7 @@
 #include "datasources/universe_sizes.h"
 #include "platform/format/number_picture.h"
 #include "samplesize/attribute_search.h"
+#include "samplesize/error_rate_inputs.h"
 #include "samplesize/stratified_sizes.h"
 #include "samplesize/variable_sample_size.h"
 #include "state/program_state.h"
@@ -335,6 +348,161 @@ void multistageVariable(Figures& figures) {
     figures["mv.95.upper"] = amount(appraisal->limits[2].upper);
 }
 
+// The figures of the worked examples below were also computed by hand, independently of the
+// program, in exact fractions: tests/guide/reference/worked_examples.py.
+
+// A two-stage attribute sample: 3 of 10 primary units, 400 secondary units in the universe.
+void twoStageAttribute(Figures& figures) {
+    const attribute::TwoStageFileRead read = attribute::readTwoStageAttributeFile(
+        fixtures / "guide/attribute-two-stage-three-units.txt", 3);
+    ASSERT_TRUE(std::holds_alternative<std::vector<attribute::UnitCounts>>(read));
+    attribute::TwoStageAttributeInputs inputs;
+    inputs.sampleUnits = 3;
+    inputs.universeUnits = 10;
+    inputs.secondaryUniverse = 400;
+    inputs.units = std::get<std::vector<attribute::UnitCounts>>(read);
+    const auto a = attribute::appraiseTwoStageAttribute(inputs);
+    ASSERT_TRUE(a) << a.error();
+    figures["a2.rate"] = percent(a->rate);
+    figures["a2.se"] = percent(a->stdError);
+    figures["a2.quantity"] = whole(double(a->projectedQuantity));
+    figures["a2.95.lower"] = percent(a->lowerRate[2]);
+    figures["a2.95.upper"] = percent(a->upperRate[2]);
+    figures["a2.quantity.95.lower"] = whole(double(a->lowerQuantity[2]));
+    figures["a2.quantity.95.upper"] = whole(double(a->upperQuantity[2]));
+}
+
+// A three-stage attribute sample: 2 of 10 branches, 2 desks in each, 1,800 items in all.
+void threeStageAttribute(Figures& figures) {
+    const attribute::ThreeStageFileRead read = attribute::readThreeStageAttributeFile(
+        fixtures / "guide/attribute-three-stage-two-branches.txt", 10, 1800);
+    ASSERT_TRUE(std::holds_alternative<attribute::ThreeStageAttributeSample>(read));
+    const auto a = attribute::appraiseThreeStageAttribute(
+        {10, 1800, std::get<attribute::ThreeStageAttributeSample>(read)});
+    ASSERT_TRUE(a) << a.error();
+    figures["a3.total"] = whole(double(a->projectedQuantity));
+    figures["a3.se"] = amount(a->totalStdError);
+    figures["a3.rate"] = percent(a->proportion);
+    figures["a3.rate.se"] = percent(a->proportionStdError);
+    figures["a3.95.lower"] = whole(double(a->lowerQuantity[2]));
+    figures["a3.95.upper"] = whole(double(a->upperQuantity[2]));
+}
+
+// The RHC estimate of a count with its two variance components and 95 percent limits, as the
+// report prints them (the results form raises a lower limit below 0 to 0).
+void rhcCount(const std::string& at, const tolvane::stats::RHCEstimate& e, Figures& figures) {
+    figures[at + ".total"] = amount(e.estimate);
+    figures[at + ".between"] = amount(e.between);
+    figures[at + ".within"] = amount(e.within);
+    figures[at + ".se"] = amount(e.standardError);
+    figures[at + ".95.lower"] = whole(e.estimate - e.limits[2].precision);
+    figures[at + ".95.upper"] = whole(e.estimate + e.limits[2].precision);
+}
+
+// Two primary units selected by RHC, the data file joined to the selection's summary line by
+// line as the form joins them.
+void rhcTwoStageAttribute(Figures& figures) {
+    const auto records = attribute::readRhcCountDataFile(
+        fixtures / "rhc_attribute/two_stage_data.txt", attribute::kRhcTwoStageDataLimits);
+    ASSERT_TRUE(records) << records.error();
+    const auto lines = attribute::readRhcPrimaryUnitFile(
+        fixtures / "guide/rhc_attribute-two_stage_summary.txt", records->size());
+    ASSERT_TRUE(lines) << lines.error();
+    std::vector<attribute::RhcTwoStageAttributeUnit> units;
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const auto& l = (*lines)[i];
+        units.push_back({l.id, l.secondaryUniverse, l.size, l.groupSize, l.groupUnits,
+                         (*records)[i].sample, (*records)[i].items});
+    }
+    const auto a = attribute::appraiseRhcTwoStageAttribute(units);
+    ASSERT_TRUE(a) << a.error();
+    rhcCount("ra2", a->estimate, figures);
+}
+
+// Two primary units selected by RHC, two secondary units selected by RHC in each.
+void rhcThreeStageAttribute(Figures& figures) {
+    const auto units =
+        attribute::readRhcThreeStageUnitFile(fixtures / "rhc_attribute/three_stage_units.txt");
+    ASSERT_TRUE(units) << units.error();
+    const auto records = attribute::readRhcCountDataFile(
+        fixtures / "rhc_attribute/three_stage_data.txt", attribute::kRhcThreeStageDataLimits);
+    ASSERT_TRUE(records) << records.error();
+    const auto a = attribute::appraiseRhcThreeStageAttribute(*units, *records);
+    ASSERT_TRUE(a) << a.error();
+    rhcCount("ra3", a->estimate.overall, figures);
+}
+
+// The RHC three-stage variable appraisal of examined and audited amounts from two text files.
+class RhcThreeStageTextDialogs : public variable::RHCThreeStageRunDialogs {
+public:
+    std::optional<tolvane::datasources::ColumnDataLayout> askTextLayout() override {
+        return tolvane::datasources::ColumnDataLayout{3, 2, 3};
+    }
+    std::optional<variable::RHCThreeStageExcelLayout> askExcelLayout() override {
+        return std::nullopt;
+    }
+};
+
+void rhcThreeStageVariable(Figures& figures) {
+    tolvane::state::resetProgramState();
+    variable::RHCThreeStageRequest request;
+    request.primaryCountText = "2";
+    request.format = tolvane::state::DataFormatCode::ExaminedAudited;
+    request.source = variable::SampleSourceKind::TextFile;
+    request.dataFileChosen = request.unitFileChosen = true;
+    request.dataPath = (fixtures / "rhc_three_stage/values.txt").string();
+    request.unitPath = (fixtures / "rhc_three_stage/units.txt").string();
+    RhcThreeStageTextDialogs dialogs;
+    const auto run = variable::runRHCThreeStageAppraisal(request, dialogs, nullptr,
+                                                         tolvane::state::programState());
+    ASSERT_TRUE(run) << run.error();
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        const auto& t = run->overall[kind];
+        const std::string at = "r3." + std::to_string(kind + 1);
+        figures[at + ".total"] = amount(t.estimate);
+        figures[at + ".stage1"] = amount(t.stage1);
+        figures[at + ".stages23"] = amount(t.stages23);
+        figures[at + ".se"] = amount(t.stdErr);
+        figures[at + ".95.lower"] = amount(t.limits[2].lower);
+        figures[at + ".95.upper"] = amount(t.limits[2].upper);
+    }
+}
+
+// Three strata of clusters examined in full, the third taken whole.
+void clusterAttribute(Figures& figures) {
+    const attribute::ClusterAttributeRead read = attribute::readClusterAttributeFile(
+        fixtures / "stratified_cluster_attribute/three_strata.dat");
+    ASSERT_TRUE(read.complete()) << read.message;
+    const auto a = attribute::appraiseStratifiedClusterAttribute(read.strata);
+    ASSERT_TRUE(a) << a.error();
+    figures["ca.quantity"] = whole(a->projected);
+    figures["ca.rate"] = percent(a->rate);
+    figures["ca.se"] = percent(a->rateStdError);
+    figures["ca.quantity.se"] = amount(a->quantityStdError);
+    figures["ca.95.lower"] = percent(a->rateLimits[2].lower);
+    figures["ca.95.upper"] = percent(a->rateLimits[2].upper);
+    figures["ca.quantity.95.lower"] = whole(a->quantityLimits[2].lower);
+    figures["ca.quantity.95.upper"] = whole(a->quantityLimits[2].upper);
+}
+
+// Two strata's percentages and standard errors from earlier appraisals, with their universes.
+void multistageAttribute(Figures& figures) {
+    const attribute::MultistageFileRead read = attribute::readMultistageAttributeFile(
+        fixtures / "guide/multistage_attribute-two-strata.txt", 2);
+    ASSERT_TRUE((std::holds_alternative<std::vector<tolvane::stats::PercentStratum>>(read)));
+    std::vector<attribute::MultistageAttributeEntry> entries;
+    for (const auto& stratum : std::get<std::vector<tolvane::stats::PercentStratum>>(read)) {
+        entries.push_back({stratum, true});
+    }
+    const auto a = attribute::appraiseStratifiedMultistageAttribute(entries, 2);
+    ASSERT_TRUE(a) << a.error();
+    figures["ma.rate"] = percent(a->combined.percent / 100);
+    figures["ma.se"] = percent(a->combined.stdError / 100);
+    figures["ma.total"] = whole(a->total);
+    figures["ma.95.lower"] = percent(a->percentLimits[2].lower / 100);
+    figures["ma.95.upper"] = percent(a->percentLimits[2].upper / 100);
+}
+
 // Goodman's variance of a product: a universe estimated from one sample, a mean from another.
 void unknownUniverse(Figures& figures) {
     const auto appraisal = variable::appraiseUnknownUniverse({.universe1 = 10000,
@@ -380,6 +548,26 @@ void variableSampleSize(Figures& figures) {
     }
 }
 
+// Variable sample sizes from an anticipated error rate of 10 percent in 5,000 reported amounts
+// totalling 1,000,000 with a standard deviation of 150, for a precision of 15 percent.
+void errorRateSampleSize(Figures& figures) {
+    const auto checked = tolvane::samplesize::checkErrorRateInputs("5,000", "10", "1000000", "150");
+    ASSERT_FALSE(checked.problem) << checked.problem->message;
+    tolvane::samplesize::ErrorRateInputs inputs = checked.inputs;
+    inputs.request.rows[4] = true; // 15 percent
+    const int levels[] = {80, 90, 95, 99};
+    for (std::size_t c = 0; c < 4; ++c) {
+        inputs.request.columns[c] = true;
+        inputs.request.z[c] = *tolvane::stats::normalZ(levels[c]);
+    }
+    const auto result = tolvane::samplesize::errorRateSampleSizes(inputs);
+    figures["es.mean"] = amount(result.estimatedMean);
+    figures["es.sigma"] = amount(result.estimatedStdDev);
+    for (std::size_t c = 0; c < 4; ++c) {
+        figures["es." + std::to_string(levels[c])] = whole(result.grid.size[4][c]);
+    }
+}
+
 // Neyman allocation of 120 items over three strata.
 void neymanAllocation(Figures& figures) {
     using Z = tolvane::stats::NormalZConstants;
@@ -410,6 +598,14 @@ TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     threeStageVariable(computed);
     clusterVariable(computed);
     multistageVariable(computed);
+    twoStageAttribute(computed);
+    threeStageAttribute(computed);
+    rhcTwoStageAttribute(computed);
+    rhcThreeStageAttribute(computed);
+    rhcThreeStageVariable(computed);
+    clusterAttribute(computed);
+    multistageAttribute(computed);
+    errorRateSampleSize(computed);
     const Figures printed = guideFigures();
     for (const auto& [key, value] : computed) {
         const auto place = printed.find(key);

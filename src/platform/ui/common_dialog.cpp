@@ -84,6 +84,10 @@ std::optional<QString> askForFile(const FileDialogRequest& request, QObject* own
     QFileDialog dialog(ownerWindow(owner), request.title, initDir);
     configure(dialog);
     if (!request.nameFilters.isEmpty()) {
+        // The list names each file type by its description alone: the descriptions already
+        // show their patterns ("(*.txt) or (*.dat)"), and the patterns the dialog adds (both
+        // letter cases, the newer kinds) would repeat them.
+        dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setNameFilters(request.nameFilters);
         dialog.selectNameFilter(request.nameFilters.value(filterIndex - 1));
     }

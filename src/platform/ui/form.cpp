@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace tolvane::ui {
 
@@ -32,6 +33,19 @@ void TolvaneForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         runHelpKey();
         return;
+    }
+    // Enter and Return press the focused command button, as on the desktop the forms come
+    // from; a plain window, unlike a dialog, leaves them to the button, which ignores them.
+    // Text boxes and other controls pass them on unused, and then they press nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool unmodified = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && unmodified && !event->isAutoRepeat()) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button != nullptr && button->isVisible() && button->isEnabled() &&
+            button->window() == this) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

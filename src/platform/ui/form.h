@@ -1,5 +1,6 @@
 // The base of every form: a top-level window whose Load, Activate, QueryUnload and Unload
-// handlers are run by the form registry (form_registry.h), never by Qt on its own.
+// handlers are run by the form registry (form_registry.h), never by Qt on its own.  On every
+// form F1 opens the user guide and Enter or Return presses the focused command button.
 #pragma once
 
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "platform/ui/input_box.h"
 
 #include "platform/ui/dialog_owner.h"
+#include "platform/ui/program_title.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -22,7 +23,7 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
     }
     QWidget* owner = dialogOwner();
     QInputDialog dialog(owner);
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(boxTitle(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);

@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/ui/dialog_owner.h"
+#include "platform/ui/program_title.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -75,7 +76,7 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
         return responder()(request);
     }
     QWidget* owner = dialogOwner();
-    QMessageBox box(standardIcon(icon), title, text, standardButtons(buttons), owner);
+    QMessageBox box(standardIcon(icon), boxTitle(title), text, standardButtons(buttons), owner);
     box.setTextFormat(Qt::PlainText);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();

@@ -1,6 +1,7 @@
 // The message box of the forms.  By convention a message is the text alone with an OK button,
-// no title and no icon:  ui::msgBox(QStringLiteral("The universe size must be less than one
-// billion."));  Tests install a responder that records and answers every call.
+// no title of its own (the title bar then shows the program's name) and no icon:
+// ui::msgBox(QStringLiteral("The universe size must be less than one billion."));  Tests install a
+// responder that records and answers every call.
 #pragma once
 
 #include <QString>

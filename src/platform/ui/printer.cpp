@@ -23,6 +23,29 @@ platform::PrinterSink*& replacedPrinter() {
     return sink;
 }
 
+// The page every report is laid out for: the widest report line (the 81 characters of the
+// heading's date line) and the longest report page (58 lines and its page line, with room to
+// spare), in the report's font, kept inside a margin that printers can print and readers can
+// bind and annotate.
+constexpr int kDesignColumns = 81;
+constexpr int kDesignLines = 60;
+constexpr double kMarginInches = 0.75;
+
+// The part of the sheet the report may use, in the painter's coordinates: the sheet less the
+// margin, and never beyond what the printer can print.
+QRectF usableArea(const QPrinter& printer) {
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const double margin = kMarginInches * printer.resolution();
+    QRectF area = paper.adjusted(margin, margin, -margin, -margin).intersected(printable);
+    // The painter's origin is the printable area's corner unless the printer prints the page
+    // full.
+    if (!printer.fullPage()) {
+        area.translate(-printable.topLeft());
+    }
+    return area;
+}
+
 } // namespace
 
 QPrinter& systemPrinter() {
@@ -74,6 +97,23 @@ void SystemPrinterSink::applyFont() {
     font.setFixedPitch(true);
     font.setPointSize(pointSize_);
     painter_->setFont(font);
+    // The design page in the report's font, scaled down (never up) into the usable area, so
+    // that every line of every report lies inside the margins of any sheet, A4 and US Letter
+    // alike.
+    const QFontMetricsF metrics(font, &printer_);
+    const double designWidth = kDesignColumns * metrics.horizontalAdvance(QLatin1Char('0'));
+    const double designHeight = kDesignLines * metrics.lineSpacing();
+    const QRectF area = usableArea(printer_);
+    const double scale = std::min({1.0, area.width() / designWidth, area.height() / designHeight});
+    pageTransform_ = QTransform::fromTranslate(area.left(), area.top()).scale(scale, scale);
+    pageSize_ = QSizeF(area.width() / scale, area.height() / scale);
+    painter_->setTransform(pageTransform_);
+}
+
+void SystemPrinterSink::startNewPage() {
+    printer_.newPage();
+    painter_->setTransform(pageTransform_);
+    y_ = 0;
 }
 
 bool SystemPrinterSink::begin(bool report) {
@@ -124,12 +164,22 @@ void SystemPrinterSink::printLine(const std::string& text) {
         return;
     }
     const QFontMetricsF metrics(painter_->font(), &printer_);
-    const double pageHeight = printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
-    if (y_ > 0 && y_ + metrics.height() > pageHeight) {
-        printer_.newPage();
-        y_ = 0;
+    if (y_ > 0 && y_ + metrics.height() > pageSize_.height()) {
+        startNewPage();
     }
-    painter_->drawText(QPointF(0, y_ + metrics.ascent()), QString::fromStdString(text));
+    const QString line = QString::fromStdString(text);
+    const double width = metrics.horizontalAdvance(line);
+    const QPointF baseline(0, y_ + metrics.ascent());
+    if (width > pageSize_.width()) {
+        // A line wider than any report's is narrowed to the usable width rather than lost
+        // beyond the edge.
+        painter_->save();
+        painter_->scale(pageSize_.width() / width, 1.0);
+        painter_->drawText(baseline, line);
+        painter_->restore();
+    } else {
+        painter_->drawText(baseline, line);
+    }
     y_ += metrics.lineSpacing();
 }
 
@@ -137,8 +187,7 @@ void SystemPrinterSink::newPage() {
     if (!begin()) {
         return;
     }
-    printer_.newPage();
-    y_ = 0;
+    startNewPage();
 }
 
 bool SystemPrinterSink::printPicture(const platform::PrintedPicture& picture) {
@@ -156,9 +205,12 @@ bool SystemPrinterSink::printPicture(const platform::PrintedPicture& picture) {
     }
     const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                        picture.height, picture.width * 4, QImage::Format_ARGB32);
-    const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    const double scale = std::min(page.width() / picture.width, page.height() / picture.height);
-    painter_->drawImage(QRectF(0, 0, picture.width * scale, picture.height * scale), image);
+    // The picture keeps the report's margins.
+    const QRectF area = usableArea(printer_);
+    const double scale = std::min(area.width() / picture.width, area.height() / picture.height);
+    painter_->resetTransform();
+    painter_->drawImage(
+        QRectF(area.left(), area.top(), picture.width * scale, picture.height * scale), image);
     return finishDocument();
 }
 

@@ -7,7 +7,9 @@
 #include "platform/files/whole_file.h"
 #include "platform/printer_sink.h"
 
+#include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -31,8 +33,11 @@ void setCurrentPrinter(platform::PrinterSink* sink);
 // it could not be printed.
 bool printWindowPicture(QWidget& window);
 
-// Prints lines in a fixed-pitch font on the system printer.  Pages also break by themselves
-// when a line would run past the bottom.  A print-to-file PDF is written beside its target and
+// Prints lines in a fixed-pitch font on the system printer.  Every page is laid out for the
+// widest and longest report page, scaled down where needed to lie inside a margin of 0.75
+// inch on any sheet (A4, US Letter) and inside the printer's printable area; a line wider
+// than that is narrowed to fit.  Pages also break by themselves when a line would run past
+// the bottom.  A print-to-file PDF is written beside its target and
 // renamed into place at the end of the document, so no half file is ever left under its name.
 class SystemPrinterSink : public platform::PrinterSink {
 public:
@@ -50,7 +55,9 @@ private:
     bool begin(bool report = true);
     // Ends the document: true when it ended and a print-to-file PDF took its place.
     bool finishDocument();
+    // Sets the font and the page's layout for it.
     void applyFont();
+    void startNewPage();
 
     QPrinter& printer_;
     // The print-to-file PDF while the document is being written (declared before the painter,
@@ -59,7 +66,9 @@ private:
     std::unique_ptr<QPainter> painter_;
     std::string family_ = "courier new";
     int pointSize_ = 12;
-    double y_ = 0;
+    QTransform pageTransform_; // design page -> device, set with the font
+    QSizeF pageSize_;          // the usable area in design units
+    double y_ = 0;             // in design units from the usable area's top
     bool failed_ = false;
     QString targetFile_; // the user's PDF name while the document goes to a temporary one
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/dialog_options.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/random_run_controls.h"
@@ -111,16 +112,11 @@ frmRHCoutput::frmRHCoutput() {
     for (QCheckBox* box : {chkDisk, chkAccess, chkExcel}) {
         connect(box, &QCheckBox::toggled, this, &frmRHCoutput::chkFormat_Click);
     }
-    connect(optDisk, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optDisk_Click();
-        }
-    });
-    connect(optPrinter, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            optPrinter_Click();
-        }
-    });
+    // A cancelled dialog puts back the output chosen before; arrowing opens no dialog.
+    auto* completeOutput = new ui::DialogOptions(Frame2);
+    completeOutput->add(optDisk, [this] { return optDisk_Click(); });
+    completeOutput->add(optPrinter, [this] { return optPrinter_Click(); });
+    completeOutput->add(optScreen, [] { return true; });
     connect(cmdFileNames, &QPushButton::clicked, this, &frmRHCoutput::cmdFileNames_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmRHCoutput::cmdOK_Click);
     connect(cmdHELP, &QPushButton::clicked, this, &frmRHCoutput::cmdHELP_Click);
@@ -154,16 +150,16 @@ void frmRHCoutput::cmdFileNames_Click() {
     cmdOK->show();
 }
 
-void frmRHCoutput::optDisk_Click() {
+bool frmRHCoutput::optDisk_Click() {
     CommonDialog4->Filter =
         QString::fromStdString(saveDialogSettings(state::OutputFileKindCode::TextFile).filter);
     CommonDialog4->FileName.clear();
     CommonDialog4->Flags = ui::CommonDialog::OverwritePrompt;
-    CommonDialog4->ShowSave();
+    return CommonDialog4->ShowSave();
 }
 
-void frmRHCoutput::optPrinter_Click() {
-    CommonDialog5->ShowPrinter();
+bool frmRHCoutput::optPrinter_Click() {
+    return CommonDialog5->ShowPrinter();
 }
 
 void frmRHCoutput::cmdOK_Click() {

@@ -51,8 +51,9 @@ public:
 public slots:
     void chkFormat_Click(); // the three summary boxes
     void cmdFileNames_Click();
-    void optDisk_Click();
-    void optPrinter_Click();
+    // Each returns false when its dialog was cancelled.
+    bool optDisk_Click();
+    bool optPrinter_Click();
     void cmdOK_Click();
     void cmdHELP_Click();
     void Command1_Click(); // "EXIT"

@@ -2,6 +2,7 @@
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/dialog_options.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "reports/output_device.h"
@@ -9,8 +10,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace tolvane::reports::forms {
 
@@ -69,68 +68,54 @@ OutputDeviceChoice::OutputDeviceChoice(const OutputToFrame& frame, ui::CommonDia
                                        ui::CommonDialog& printerDialog,
                                        OutputDeviceChoiceBehaviour behaviour)
     : QObject(frame.frame), frame_(frame), saveDialog_(saveDialog), printerDialog_(printerDialog),
-      behaviour_(std::move(behaviour)) {
-    connectOption(frame_.optDisk, &OutputDeviceChoice::optDisk_Click);
-    connectOption(frame_.optAll, &OutputDeviceChoice::optAll_Click);
-    connectOption(frame_.optPrinter, &OutputDeviceChoice::optPrinter_Click);
-    connectOption(frame_.optScreen, &OutputDeviceChoice::optScreen_Click);
+      behaviour_(std::move(behaviour)), options_(new ui::DialogOptions(this)) {
+    options_->add(frame_.optScreen, [this] { return optScreen_Click(); });
+    options_->add(frame_.optPrinter, [this] { return optPrinter_Click(); });
+    options_->add(frame_.optDisk, [this] { return optDisk_Click(); });
+    options_->add(frame_.optAll, [this] { return optAll_Click(); });
 }
 
-void OutputDeviceChoice::connectOption(QAbstractButton* option,
-                                       void (OutputDeviceChoice::*handler)()) {
-    // Becoming chosen, by the user or from code, runs the handler.  A press on the option that
-    // is already chosen changes nothing in Qt, so it is caught separately and runs it again.
-    auto wasChosenAtPress = std::make_shared<bool>(false);
-    connect(option, &QAbstractButton::toggled, this, [this, handler](bool chosen) {
-        if (chosen) {
-            (this->*handler)();
-        }
-    });
-    connect(option, &QAbstractButton::pressed, this,
-            [option, wasChosenAtPress] { *wasChosenAtPress = option->isChecked(); });
-    connect(option, &QAbstractButton::clicked, this, [this, handler, wasChosenAtPress] {
-        if (*wasChosenAtPress) {
-            *wasChosenAtPress = false;
-            (this->*handler)();
-        }
-    });
-}
-
-void OutputDeviceChoice::showSaveDialog() {
+bool OutputDeviceChoice::showSaveDialog() {
     saveDialog_.Filter = kTextFileFilter;
     saveDialog_.Flags = ui::CommonDialog::OverwritePrompt;
     if (behaviour_.emptyFileNameBeforeSave) {
         saveDialog_.FileName.clear();
     }
-    saveDialog_.ShowSave();
+    return saveDialog_.ShowSave();
 }
 
-void OutputDeviceChoice::optDisk_Click() {
-    showSaveDialog();
+bool OutputDeviceChoice::finishChoice(QRadioButton* option, bool kept,
+                                      const QString& fileNameBefore) {
     if (behaviour_.afterChoice) {
         behaviour_.afterChoice();
     }
+    if (!kept && options_->choiceBefore() != option) {
+        // The choice goes back to the option before, with the report file it had.
+        saveDialog_.FileName = fileNameBefore;
+    }
+    return kept;
 }
 
-void OutputDeviceChoice::optAll_Click() {
-    showSaveDialog();
-    printerDialog_.ShowPrinter();
-    if (behaviour_.afterChoice) {
-        behaviour_.afterChoice();
-    }
+bool OutputDeviceChoice::optDisk_Click() {
+    const QString before = saveDialog_.FileName;
+    const bool saved = showSaveDialog();
+    return finishChoice(frame_.optDisk, saved, before);
 }
 
-void OutputDeviceChoice::optPrinter_Click() {
-    printerDialog_.ShowPrinter();
-    if (behaviour_.afterChoice) {
-        behaviour_.afterChoice();
-    }
+bool OutputDeviceChoice::optAll_Click() {
+    const QString before = saveDialog_.FileName;
+    const bool saved = showSaveDialog();
+    const bool printing = printerDialog_.ShowPrinter();
+    return finishChoice(frame_.optAll, saved && printing, before);
 }
 
-void OutputDeviceChoice::optScreen_Click() {
-    if (behaviour_.afterChoice) {
-        behaviour_.afterChoice();
-    }
+bool OutputDeviceChoice::optPrinter_Click() {
+    const bool printing = printerDialog_.ShowPrinter();
+    return finishChoice(frame_.optPrinter, printing, saveDialog_.FileName);
+}
+
+bool OutputDeviceChoice::optScreen_Click() {
+    return finishChoice(frame_.optScreen, true, saveDialog_.FileName);
 }
 
 state::OutputDeviceLetter OutputDeviceChoice::device() const {
@@ -158,6 +143,7 @@ void OutputDeviceChoice::chooseScreenOnly() {
     const bool quiet = frame_.optScreen->blockSignals(true);
     frame_.optScreen->setChecked(true);
     frame_.optScreen->blockSignals(quiet);
+    options_->remember();
 }
 
 void OutputDeviceChoice::clearChoice() {
@@ -170,6 +156,7 @@ void OutputDeviceChoice::clearChoice() {
         option->setAutoExclusive(true);
         option->blockSignals(quiet);
     }
+    options_->remember();
 }
 
 bool OutputDeviceChoice::anyChosen() const {

@@ -24,14 +24,14 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QGroupBox;
 class QRadioButton;
 class QWidget;
 
 namespace tolvane::ui {
 class CommonDialog;
-}
+class DialogOptions;
+} // namespace tolvane::ui
 
 namespace tolvane::reports::forms {
 
@@ -89,7 +89,12 @@ struct OutputDeviceChoiceBehaviour {
 //   "Text File, Printer, and Screen": the same Save dialog, then the printer dialog whatever
 //       the Save dialog's answer;
 //   "Printer and Screen": the printer dialog;  "Screen Only": nothing.
-// Nothing is stored: the run reads the choice and the Save dialog's file name when it starts.
+// A cancelled dialog puts back the option chosen before (and the report file name it had),
+// so that the run never starts on a printer or a file the user turned down; choosing the same
+// option again and cancelling keeps it, with the file name the Save dialog then holds.  The
+// arrow keys move the focus between the options without choosing, so passing an option opens
+// no dialog.  Nothing is stored: the run reads the choice and the Save dialog's file name when
+// it starts.
 class OutputDeviceChoice : public QObject {
     Q_OBJECT
 
@@ -119,20 +124,23 @@ public:
 
     const OutputToFrame& frame() const { return frame_; }
 
-public slots:
-    void optDisk_Click();
-    void optAll_Click();
-    void optPrinter_Click();
-    void optScreen_Click();
+    // The options' Click handlers; each returns false when a dialog was cancelled.
+    bool optDisk_Click();
+    bool optAll_Click();
+    bool optPrinter_Click();
+    bool optScreen_Click();
 
 private:
-    void connectOption(QAbstractButton* option, void (OutputDeviceChoice::*handler)());
-    void showSaveDialog();
+    bool showSaveDialog();
+    // The step after an option's dialogs: the form's own step, then the file name put back
+    // when the choice goes back to another option.
+    bool finishChoice(QRadioButton* option, bool kept, const QString& fileNameBefore);
 
     OutputToFrame frame_;
     ui::CommonDialog& saveDialog_;
     ui::CommonDialog& printerDialog_;
     OutputDeviceChoiceBehaviour behaviour_;
+    ui::DialogOptions* options_;
 };
 
 } // namespace tolvane::reports::forms

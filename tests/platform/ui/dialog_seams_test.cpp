@@ -7,6 +7,8 @@
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +75,34 @@ TEST_F(RealDialogTest, PlainMessageHasOkAloneAndNoIcon) {
     EXPECT_EQ(buttons, 1);
 }
 
+// A box called without a title of its own shows the program's name in its title bar, as a
+// desktop box does; a box with a title keeps it.
+TEST_F(RealDialogTest, BoxesWithoutATitleShowTheProgramName) {
+    QString messageTitle;
+    whenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+        messageTitle = box.windowTitle();
+        box.button(QMessageBox::Ok)->click();
+    });
+    msgBox(QStringLiteral("You did not specify a data file."));
+    EXPECT_EQ(messageTitle, QStringLiteral("TOLVANE"));
+
+    QString inputTitle;
+    whenDialogOpens<QInputDialog>([&](QInputDialog& dialog) {
+        inputTitle = dialog.windowTitle();
+        dialog.reject();
+    });
+    inputBox(QStringLiteral("Enter the estimate of the universe mean."));
+    EXPECT_EQ(inputTitle, QStringLiteral("TOLVANE"));
+
+    QString ownTitle;
+    whenDialogOpens<QInputDialog>([&](QInputDialog& dialog) {
+        ownTitle = dialog.windowTitle();
+        dialog.reject();
+    });
+    inputBox(QStringLiteral("Name of the table"), QStringLiteral("Access Table"));
+    EXPECT_EQ(ownTitle, QStringLiteral("Access Table"));
+}
+
 TEST_F(RealDialogTest, InputBoxTellsAnEmptyAnswerFromCancel) {
     whenDialogOpens<QInputDialog>([](QInputDialog& dialog) {
         EXPECT_EQ(dialog.labelText(), QStringLiteral("Name of the table"));
@@ -87,6 +117,47 @@ TEST_F(RealDialogTest, InputBoxTellsAnEmptyAnswerFromCancel) {
 
     whenDialogOpens<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(inputBox(QStringLiteral("Name of the table")).has_value());
+}
+
+// The file types of an open or save dialog read as the descriptions the forms give, each once.
+TEST_F(RealDialogTest, FileTypesShowTheirDescriptionsOnce) {
+    setFileDialogResponder({});
+    struct Case {
+        QString filter;
+        bool open;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*"),
+         true,
+         {QStringLiteral("(*.txt) or (*.dat)"), QStringLiteral("All files")}},
+        {QStringLiteral("Access Files (*.MDB)|*.MDB"),
+         true,
+         {QStringLiteral("Access Files (*.MDB)")}},
+        {QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*"),
+         false,
+         {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All files (*.*)")}},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        QStringList filters;
+        whenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
+            filters = dialog.nameFilters();
+            if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+                for (int i = 0; i < types->count(); ++i) {
+                    shown << types->itemText(i);
+                }
+            }
+            dialog.reject();
+        });
+        QWidget owner;
+        CommonDialog dialog(&owner, QStringLiteral("CommonDialog1"));
+        dialog.Filter = c.filter;
+        EXPECT_FALSE(c.open ? dialog.ShowOpen() : dialog.ShowSave());
+        EXPECT_EQ(shown, c.shown) << c.filter.toStdString();
+        // The dialog still lists the files of both letter cases and the newer kinds.
+        EXPECT_EQ(filters, nameFiltersOf(c.filter, c.open)) << c.filter.toStdString();
+    }
 }
 
 class DialogResponderTest : public FormTest {};

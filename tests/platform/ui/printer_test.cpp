@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +15,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,123 @@ TEST(SystemPrinter, PrintToFileWritesTheWholePdfUnderTheChosenName) {
         EXPECT_TRUE(used.contains(QStringLiteral("Mono")) ||
                     used.contains(QStringLiteral("Courier")))
             << used.toStdString();
+    }
+}
+
+// A word of a printed page as pdftotext places it (points from the sheet's top left corner).
+struct PrintedWord {
+    int page = 0;
+    double pageWidth = 0;
+    double pageHeight = 0;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+    QString text;
+};
+
+// The words of a PDF with their boxes, read by pdftotext -bbox; empty when it cannot run.
+std::vector<PrintedWord> printedWords(const QString& pdf) {
+    std::vector<PrintedWord> words;
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return words;
+    }
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) {
+        return words;
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression pageTag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)"));
+    int page = 0;
+    double width = 0;
+    double height = 0;
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        if (const auto match = pageTag.match(line); match.hasMatch()) {
+            ++page;
+            width = match.captured(1).toDouble();
+            height = match.captured(2).toDouble();
+        } else if (const auto word = wordTag.match(line); word.hasMatch()) {
+            words.push_back({page, width, height, word.captured(1).toDouble(),
+                             word.captured(2).toDouble(), word.captured(3).toDouble(),
+                             word.captured(4).toDouble(), word.captured(5)});
+        }
+    }
+    return words;
+}
+
+// Every line of a report lies well inside the sheet, on A4 and on US Letter: no glyph within
+// half an inch (36 points) of an edge.  The pages hold the widest report line (the heading's
+// 81 characters), a full page of 60 lines, a line longer than any report's, and a page longer
+// than any report's.
+TEST(SystemPrinter, EveryLineLiesInsideTheMarginsOfA4AndLetter) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    const std::string widest =
+        "3/07/2025            Unrestricted Variable Appraisal                2:05:09 PM  Z";
+    ASSERT_EQ(widest.size(), 81u);
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString target = folder.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(size));
+        printer.setOutputFileName(target);
+        {
+            SystemPrinterSink sink(printer);
+            sink.setFont("courier new", 12);
+            sink.printLine(widest);
+            for (int line = 2; line <= 60; ++line) {
+                sink.printLine("L" + std::to_string(line) + std::string(76, '=') + "R");
+            }
+            sink.newPage();
+            sink.printLine(std::string(120, 'W'));
+            for (int line = 2; line <= 75; ++line) {
+                sink.printLine("M" + std::to_string(line) + std::string(60, '-') + "E");
+            }
+            sink.endDocument();
+        }
+        const std::vector<PrintedWord> words = printedWords(target);
+        ASSERT_FALSE(words.empty());
+        const double inch = 72.0;
+        int pages = 0;
+        for (const PrintedWord& word : words) {
+            pages = std::max(pages, word.page);
+            const std::string where = QPageSize(size).name().toStdString() + " page " +
+                                      std::to_string(word.page) + " \"" +
+                                      word.text.left(12).toStdString() + "\"";
+            EXPECT_GE(word.xMin, inch / 2) << where;
+            EXPECT_GE(word.yMin, inch / 2) << where;
+            EXPECT_LE(word.xMax, word.pageWidth - inch / 2) << where;
+            EXPECT_LE(word.yMax, word.pageHeight - inch / 2) << where;
+        }
+        // The widest line keeps its 81 characters at a readable size (the report's 12-point
+        // pitch of 7.2 points a character, narrowed to no less than 9 points' 5.4).
+        const auto first = std::find_if(words.begin(), words.end(), [](const PrintedWord& w) {
+            return w.text == QStringLiteral("3/07/2025");
+        });
+        const auto last = std::find_if(words.begin(), words.end(), [](const PrintedWord& w) {
+            return w.text == QStringLiteral("Z");
+        });
+        ASSERT_NE(first, words.end());
+        ASSERT_NE(last, words.end());
+        const double pitch = (last->xMax - first->xMin) / 81.0;
+        EXPECT_GE(pitch, 5.4);
+        EXPECT_LE(pitch, 7.2);
+        // The full page of 60 lines stays one page; only the over-long second page breaks.
+        const auto line60 = std::find_if(words.begin(), words.end(), [](const PrintedWord& w) {
+            return w.text.startsWith(QStringLiteral("L60="));
+        });
+        ASSERT_NE(line60, words.end());
+        EXPECT_EQ(line60->page, 1);
+        EXPECT_EQ(pages, 3);
     }
 }
 

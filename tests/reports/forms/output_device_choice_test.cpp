@@ -135,19 +135,26 @@ TEST_F(OutputDeviceChoiceTest, AllOpensTheSaveDialogThenThePrinterDialogEvenAfte
     ASSERT_EQ(fileDialogs().size(), 1u);
     ASSERT_EQ(printerDialogs().size(), 1u);
     EXPECT_EQ(printerDialogs()[0].dialogName, QStringLiteral("CommonDialog2"));
+    // the cancelled Save dialog puts the choice back: no run starts without its file
+    EXPECT_EQ(form->choice->device(), OutputDeviceLetter::Screen);
+    EXPECT_TRUE(form->choice->checkReport().ok());
+    EXPECT_EQ(form->afterChoices, 1);
+
+    answerNextFileDialog(reportPath("all.txt"));
+    answerNextPrinterDialog(true);
+    click(option("optAll"));
     EXPECT_EQ(form->choice->device(), OutputDeviceLetter::All);
-    // the cancelled Save dialog leaves no name: the run is refused before any work
-    EXPECT_EQ(form->choice->reportFileName(), QString());
-    EXPECT_EQ(form->choice->checkReport().error(), TextFileMessages{}.noName);
+    EXPECT_EQ(form->choice->reportFileName(), reportPath("all.txt"));
+    EXPECT_TRUE(form->choice->checkReport().ok());
 }
 
 TEST_F(OutputDeviceChoiceTest, PrinterOpensThePrinterDialogAloneAndScreenNothing) {
-    answerNextPrinterDialog(false);
+    answerNextPrinterDialog(true);
     click(option("optPrinter"));
     EXPECT_TRUE(fileDialogs().empty());
     EXPECT_EQ(printerDialogs().size(), 1u);
     EXPECT_EQ(form->choice->device(), OutputDeviceLetter::Printer);
-    EXPECT_TRUE(form->choice->checkReport().ok()); // a cancelled printer dialog changes nothing
+    EXPECT_TRUE(form->choice->checkReport().ok());
 
     click(option("optScreen"));
     EXPECT_TRUE(fileDialogs().empty());
@@ -173,6 +180,93 @@ TEST_F(OutputDeviceChoiceTest, ChoosingTextFileAgainOpensTheSaveDialogAgainWithA
     click(option("optDisk"));
     EXPECT_EQ(fileDialogs().size(), 4u);
     EXPECT_EQ(form->choice->reportFileName(), reportPath("third.txt"));
+}
+
+// A cancelled dialog leaves the choice as it was before that option, with the report file
+// it had: the run then never starts on a printer or a file the user turned down.
+TEST_F(OutputDeviceChoiceTest, ACancelledDialogPutsBackTheChoiceMadeBefore) {
+    answerNextPrinterDialog(false);
+    click(option("optPrinter"));
+    EXPECT_TRUE(option("optScreen").isChecked());
+    EXPECT_FALSE(option("optPrinter").isChecked());
+    EXPECT_EQ(form->choice->device(), OutputDeviceLetter::Screen);
+
+    answerNextFileDialog(reportPath("kept.txt"));
+    click(option("optDisk"));
+    ASSERT_EQ(form->choice->device(), OutputDeviceLetter::TextFile);
+
+    struct Case {
+        const char* option;
+        bool saveAccepted; // for the options with a Save dialog
+        bool printerAccepted;
+    };
+    const Case cancelled[] = {
+        {"optPrinter", true, false},
+        {"optAll", false, true}, // Save cancelled, the printer dialog still opens
+        {"optAll", true, false}, // Save answered, the printer dialog cancelled
+        {"optAll", false, false},
+    };
+    for (const Case& c : cancelled) {
+        const QString name = QString::fromLatin1(c.option);
+        if (name != QStringLiteral("optPrinter")) {
+            if (c.saveAccepted) {
+                answerNextFileDialog(reportPath("other.txt"));
+            } else {
+                cancelNextFileDialog();
+            }
+        }
+        answerNextPrinterDialog(c.printerAccepted);
+        click(option(c.option));
+        EXPECT_TRUE(option("optDisk").isChecked()) << c.option;
+        EXPECT_FALSE(option(c.option).isChecked()) << c.option;
+        EXPECT_EQ(form->choice->device(), OutputDeviceLetter::TextFile) << c.option;
+        EXPECT_EQ(form->choice->reportFileName(), reportPath("kept.txt")) << c.option;
+        EXPECT_TRUE(form->choice->checkReport().ok()) << c.option;
+    }
+    EXPECT_EQ(printerDialogs().size(), 5u);
+
+    // After a reset that left no option chosen, a cancel leaves none chosen.
+    form->choice->clearChoice();
+    answerNextPrinterDialog(false);
+    click(option("optPrinter"));
+    EXPECT_FALSE(form->choice->anyChosen());
+}
+
+// The arrow keys move the focus over the options in the order they stand, round the frame,
+// without choosing one: passing an option opens no dialog.  Space chooses the focused option.
+TEST_F(OutputDeviceChoiceTest, ArrowKeysMoveTheFocusWithoutOpeningADialog) {
+    focus(option("optScreen"));
+    pressKey(option("optScreen"), Qt::Key_Down);
+    EXPECT_EQ(form->focusWidget(), &option("optPrinter"));
+    pressKey(option("optPrinter"), Qt::Key_Down);
+    pressKey(option("optDisk"), Qt::Key_Right);
+    EXPECT_EQ(form->focusWidget(), &option("optAll"));
+    pressKey(option("optAll"), Qt::Key_Down);
+    EXPECT_EQ(form->focusWidget(), &option("optScreen"));
+    pressKey(option("optScreen"), Qt::Key_Up);
+    pressKey(option("optAll"), Qt::Key_Left);
+    EXPECT_EQ(form->focusWidget(), &option("optDisk"));
+    EXPECT_TRUE(fileDialogs().empty());
+    EXPECT_TRUE(printerDialogs().empty());
+    EXPECT_TRUE(option("optScreen").isChecked());
+    EXPECT_EQ(form->afterChoices, 0);
+
+    answerNextFileDialog(reportPath("chosen.txt"));
+    pressKey(option("optDisk"), Qt::Key_Space);
+    EXPECT_EQ(fileDialogs().size(), 1u);
+    EXPECT_EQ(form->choice->device(), OutputDeviceLetter::TextFile);
+
+    // A copy whose options stand in another order is visited in that order.
+    auto& keeping = forms::get<frmOutputToKeepingProbe>();
+    forms::show(keeping);
+    auto& first = control<QRadioButton>(keeping, QStringLiteral("optOutDisk"));
+    focus(first);
+    pressKey(first, Qt::Key_Down);
+    EXPECT_EQ(keeping.focusWidget(),
+              &control<QRadioButton>(keeping, QStringLiteral("optOutPrinter")));
+    pressKey(control<QRadioButton>(keeping, QStringLiteral("optOutPrinter")), Qt::Key_Down);
+    EXPECT_EQ(keeping.focusWidget(), &control<QRadioButton>(keeping, QStringLiteral("optOutAll")));
+    EXPECT_EQ(printerDialogs().size(), 0u);
 }
 
 TEST_F(OutputDeviceChoiceTest, ChoosingAnOptionFromCodeRunsItsHandler) {

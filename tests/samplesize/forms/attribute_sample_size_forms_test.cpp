@@ -9,6 +9,7 @@
 #include "state/program_state.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,9 @@ TEST_F(AttributeSampleSizeFormTest, NoLevelTickedComputesAllFourAndASmallSizeBri
 TEST_F(AttributeSampleSizeFormTest, ATextFileWithoutANameStopsTheRunBeforeTheSearch) {
     auto& form = openFromMenu<frmAttrSampleSize>("mnuattrsamplesize");
     fill(form, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10000"));
+    // The text file chosen, then its Save dialog opened again and cancelled: no name.
+    answerNextFileDialog(QDir::temp().filePath(QStringLiteral("never-written.txt")));
+    click(*form.optOutDisk);
     cancelNextFileDialog();
     click(*form.optOutDisk);
     click(*form.cmdOK);

@@ -14,6 +14,7 @@
 #include "state/program_state.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -376,6 +377,9 @@ TEST_F(StratifiedSampleSizeFormTest, CancelledSaveDialogStopsTheRunAfterTheStrat
     auto& form = openForm();
     typeInto(*form.txtstrata, QStringLiteral("1"));
     mouseClick(*form.txtstrata);
+    // The text file chosen, then its Save dialog opened again and cancelled: no name.
+    answerNextFileDialog(QDir::temp().filePath(QStringLiteral("never-written.txt")));
+    click(*form.optOutDisk);
     cancelNextFileDialog();
     click(*form.optOutDisk);
     answerStrata({{"Only", "10", "2", "100"}});

@@ -203,10 +203,15 @@ TEST_F(AttrSrsFormTest, ContinueChecksTheSizesAgain) {
     EXPECT_EQ(messageTexts().back(), "The sample size must be at least 2.");
 }
 
-TEST_F(AttrSrsFormTest, ACancelledSaveDialogIsRefusedBeforeAnyWork) {
+TEST_F(AttrSrsFormTest, AReportFileThatCannotBeWrittenIsRefusedBeforeAnyWork) {
     auto& form = openFromMenu<frmAttrSRS>("mnuattrsrs");
     enter(form, "1000", "100", "5");
+    // A cancelled Save dialog leaves the screen output chosen before.
     cancelNextFileDialog();
+    click(control<QRadioButton>(form, "optDisk"));
+    EXPECT_TRUE(control<QRadioButton>(form, "optScreen").isChecked());
+    // A file in a folder that does not exist.
+    answerNextFileDialog(QDir::temp().filePath(QStringLiteral("no such folder/report.txt")));
     click(control<QRadioButton>(form, "optDisk"));
     click(control<QPushButton>(form, "Command3"));
     ASSERT_FALSE(messageTexts().isEmpty());

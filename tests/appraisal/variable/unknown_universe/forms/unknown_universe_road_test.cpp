@@ -7,6 +7,7 @@
 #include "state/program_state.h"
 #include "support/forms/form_test.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,9 @@ TEST_F(UnknownUniverseRoad, RefusalsStoreNothing) {
     input.txtpopstddev->setText("2");
     input.txtvarmean->setText("20");
     click(*input.Command4);
+    // (the text file chosen, then its Save dialog opened again and cancelled: no name)
+    answerNextFileDialog(QDir::temp().filePath(QStringLiteral("never-written.txt")));
+    click(*form.optDisk);
     cancelNextFileDialog();
     click(*form.optDisk);
     click(*form.Command4);

@@ -389,9 +389,12 @@ TEST_F(UnrestrictedRoad, ContinueRefusesMissingInputs) {
     click(*form.Command7);
     EXPECT_EQ(messageTexts().last(), "Enter the universe size.");
 
-    // Text file output with the Save dialog cancelled: refused before any work.
+    // Text file output whose Save dialog, opened again, was cancelled: refused before any
+    // work.
     type(*form.txtsize, "100");
     form.Frame1->setVisible(true);
+    answerNextFileDialog(QDir::temp().filePath(QStringLiteral("never-written.txt")));
+    click(*form.optDisk);
     cancelNextFileDialog();
     click(*form.optDisk);
     click(*form.Command7);

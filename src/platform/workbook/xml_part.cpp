@@ -14,8 +14,7 @@ namespace tolvane::platform::workbook {
 
 namespace {
 
-std::string_view localName(const char* name) {
-    std::string_view full(name);
+std::string_view localName(std::string_view full) {
     const std::size_t colon = full.rfind(':');
     return colon == std::string_view::npos ? full : full.substr(colon + 1);
 }
@@ -106,14 +105,14 @@ void stop(ParseContext& context) {
 }
 
 // The bounds on one element, checked before the handler sees it.
-bool elementWithinBounds(ParseContext& context, const char* name, const char** attributes) {
+bool elementWithinBounds(ParseContext& context, std::string_view name, const char** attributes) {
     XmlHandler& handler = *context.handler;
     if (++context.depth > kMaxXmlDepth) {
         handler.fail("its elements are nested more than " + std::to_string(kMaxXmlDepth) + " deep");
         return false;
     }
     std::size_t count = 0;
-    bool longName = std::strlen(name) > kMaxXmlNameBytes;
+    bool longName = name.size() > kMaxXmlNameBytes;
     for (const char** a = attributes; *a != nullptr && !longName; a += 2) {
         if (++count > kMaxXmlAttributes) {
             handler.fail("an element has more than " + groupedCount(kMaxXmlAttributes) +
@@ -134,8 +133,9 @@ bool elementWithinBounds(ParseContext& context, const char* name, const char** a
 void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
     auto& context = *static_cast<ParseContext*>(data);
     try {
-        if (elementWithinBounds(context, name, attributes))
-            context.handler->startElement(localName(name), attributes);
+        const std::string_view full(name);
+        if (elementWithinBounds(context, full, attributes))
+            context.handler->startElement(localName(full), attributes);
     } catch (const std::exception&) {
         context.handler->failOutOfMemory();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/progress/long_work.h"
 #include "platform/workbook/loaded_workbook.h"
+#include "platform/workbook/plain_xml_scanner.h"
 
 #include <expat.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 namespace tolvane::platform::workbook {
 
@@ -98,6 +100,7 @@ struct ParseContext {
     XML_Parser parser;
     XmlHandler* handler;
     int depth = 0;
+    bool quiet = false; // the elements the plain scan left open are given to expat again
 };
 
 void stop(ParseContext& context) {
@@ -132,6 +135,8 @@ bool elementWithinBounds(ParseContext& context, std::string_view name, const cha
 // allocate becomes the handler's failure and ends the parse.
 void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
     auto& context = *static_cast<ParseContext*>(data);
+    if (context.quiet)
+        return;
     try {
         const std::string_view full(name);
         if (elementWithinBounds(context, full, attributes))
@@ -145,6 +150,8 @@ void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attribut
 
 void XMLCALL onEnd(void* data, const XML_Char* name) {
     auto& context = *static_cast<ParseContext*>(data);
+    if (context.quiet)
+        return;
     --context.depth;
     try {
         context.handler->endElement(localName(name));
@@ -157,6 +164,8 @@ void XMLCALL onEnd(void* data, const XML_Char* name) {
 
 void XMLCALL onCharacters(void* data, const XML_Char* text, int length) {
     auto& context = *static_cast<ParseContext*>(data);
+    if (context.quiet)
+        return;
     try {
         context.handler->characters(std::string_view(text, static_cast<std::size_t>(length)));
     } catch (const std::exception&) {
@@ -171,6 +180,26 @@ void XMLCALL onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_C
     context.handler->fail("a document type declaration is not allowed");
     stop(context);
 }
+
+// The plain scan's events, taken as expat's.
+class ScannedEvents final : public PlainXmlEvents {
+public:
+    explicit ScannedEvents(ParseContext& context) : context_(context) {}
+    void start(const char* name, const char** attributes) override {
+        onStart(&context_, name, attributes);
+    }
+    void end(const char* name) override { onEnd(&context_, name); }
+    void text(std::string_view text) override {
+        onCharacters(&context_, text.data(), static_cast<int>(text.size()));
+    }
+    bool stopped() const override { return context_.handler->failed(); }
+
+private:
+    ParseContext& context_;
+};
+
+// A token longer than this is left to expat, whose memory budget bounds it.
+constexpr std::size_t kMaxPlainToken = std::size_t{1} << 20;
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -248,22 +277,67 @@ Status parseXmlPart(const ZipPackage& package, const std::string& part, std::uin
     XML_SetStartDoctypeDeclHandler(parser, onDoctype);
 
     std::string xmlError;
+    std::uint64_t lineOffset = 0; // the lines the plain scan took before expat
+    const auto parsedByExpat = [&](bool parsed) -> Status {
+        if (parsed)
+            return Status::success();
+        if (!handler.failed())
+            xmlError = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+                       std::to_string(XML_GetCurrentLineNumber(parser) + lineOffset);
+        return Error{"stopped"};
+    };
+    // The plain scan reads what it can; expat reads the rest once it is handed over.
+    PlainXmlScanner scanner;
+    ScannedEvents events(context);
+    bool plain = true;
+    std::vector<char> pending; // bytes the plain scan has yet to take, then room for more
+    std::size_t kept = 0;
+    const auto handOver = [&](const char* rest, std::size_t length, bool last) -> Status {
+        plain = false;
+        lineOffset = scanner.lines();
+        std::string opened;
+        for (const std::string& name : scanner.openElements())
+            opened += "<" + name + ">";
+        context.quiet = true;
+        const bool reopened = XML_Parse(parser, opened.data(), static_cast<int>(opened.size()),
+                                        XML_FALSE) != XML_STATUS_ERROR;
+        context.quiet = false;
+        Status status = parsedByExpat(reopened);
+        if (status)
+            status = parsedByExpat(XML_Parse(parser, rest, static_cast<int>(length),
+                                             last ? XML_TRUE : XML_FALSE) != XML_STATUS_ERROR);
+        return status;
+    };
     const progress::LongWork work; // a large sheet takes seconds
     Status status = package.read(
         part, maxBytes,
-        [&](std::size_t size) {
-            return static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(size)));
+        [&](std::size_t size) -> char* {
+            if (!plain)
+                return static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(size)));
+            if (pending.size() < kept + size)
+                pending.resize(kept + size);
+            return pending.data() + kept;
         },
         [&](std::size_t length, bool last) -> Status {
             progress::LongWork::stillGoing();
-            if (XML_ParseBuffer(parser, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) ==
-                XML_STATUS_ERROR) {
-                if (!handler.failed())
-                    xmlError = std::string(XML_ErrorString(XML_GetErrorCode(parser))) +
-                               " at line " + std::to_string(XML_GetCurrentLineNumber(parser));
+            if (!plain)
+                return parsedByExpat(XML_ParseBuffer(parser, static_cast<int>(length),
+                                                     last ? XML_TRUE : XML_FALSE) !=
+                                     XML_STATUS_ERROR);
+            const std::size_t available = kept + length;
+            std::size_t consumed = 0;
+            const auto outcome = scanner.scan(pending.data(), available, last, events, consumed);
+            if (outcome == PlainXmlScanner::Outcome::Stopped)
                 return Error{"stopped"};
+            const std::size_t rest = available - consumed;
+            if (outcome == PlainXmlScanner::Outcome::NeedMore && rest <= kMaxPlainToken) {
+                std::memmove(pending.data(), pending.data() + consumed, rest);
+                kept = rest;
+                return Status::success();
             }
-            return Status::success();
+            Status handed = handOver(pending.data() + consumed, rest, last);
+            std::vector<char>().swap(pending);
+            return handed;
         });
     XML_ParserFree(parser);
     if (handler.failed())

@@ -117,7 +117,7 @@ TEST(XlsxBounds, ATagBeyondTheParsersBudgetIsRefused) {
 // meet the budget too (without the budget, its memory grew with every new name).
 TEST(XlsxBounds, NamesBeyondTheParsersBudgetAreRefused) {
     TemporaryFolder folder;
-    std::string names;
+    std::string names = "<!-- a comment: the general parser reads what follows -->";
     for (int i = 0; i < 500'000; ++i)
         names += "<e" + std::to_string(i) + "/>";
     const std::string path = folder.file("many-names.xlsx");

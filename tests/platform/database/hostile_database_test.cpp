@@ -85,6 +85,16 @@ TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsAnsweredWithinSeconds) {
     EXPECT_LT(took, std::chrono::milliseconds(4000));
 }
 
+// Found by the database harness: libmdb's reading of this catalog grows until the child meets
+// its memory limit; the program answers with the message for a damaged database.
+TEST(HostileDatabase, ACatalogThatGrowsPastTheMemoryLimitEndsInTheChild) {
+    const std::string path = fixturePath("hostile/mdb-fuzz-catalog-grows-past-memory-limit.mdb");
+    auto database = openDatabase(path);
+    ASSERT_FALSE(database.ok());
+    EXPECT_EQ(database.error(),
+              "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
+}
+
 // The clean fixtures read whole, with no message.
 TEST(HostileDatabase, CleanFilesReadWhole) {
     for (const char* name :

@@ -163,7 +163,8 @@ TEST(PlainXmlScan, GivesWhatExpatGivesForDamagedSheets) {
             sheet = content;
     ASSERT_FALSE(sheet.empty());
     const std::size_t from = commentPlace(sheet);
-    const char pieces[] = "<>/=\"'&;#x]![?:\r\n \t\x80\xC3\xA9" "azv0";
+    const char pieces[] = "<>/=\"'&;#x]![?:\r\n \t\x80\xC3\xA9"
+                          "azv0";
     std::mt19937 random(40);
     for (int attempt = 0; attempt < 300; ++attempt) {
         std::string damaged = sheet;

@@ -1,5 +1,5 @@
 // Reading a large numeric sheet: 1,000,000 rows of 3 columns of amounts, as an auditor's full
-// ledger export would be.  Goal: under 1.5 s on one core, memory in proportion to the cells.
+// ledger export would be.  Goal: at most 1.2 s on one core, memory in proportion to the cells.
 // The workbook is generated once (libxlsxwriter) into a temp folder beside this program.
 #include "platform/workbook/workbook.h"
 

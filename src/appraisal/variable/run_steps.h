@@ -5,6 +5,7 @@
 
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/workbook_refusal.h"
 #include "platform/printer_sink.h"
 #include "platform/result.h"
 #include "platform/workbook/workbook.h"
@@ -40,7 +41,8 @@ void takeRunOutput(state::ProgramState& state, std::optional<state::InputCallerC
 Status takeReportOutput(const reports::ReportRequest& report, state::ProgramState& state,
                         state::InputCallerCode caller);
 
-// Opens the workbook at `path` ("The program cannot open your input file." when it cannot),
+// Opens the workbook at `path` ("The program cannot open your input file." and the reader's
+// reason when it cannot),
 // asks for its layout with `askLayout` (returning an optional layout; none ends the run quietly
 // with an empty message), then reads it with `read(workbook, layout)`, which returns a Result.
 template <typename AskLayout, typename Read>
@@ -49,7 +51,7 @@ auto readWorkbookWithLayout(const std::string& path, AskLayout&& askLayout, Read
                             const typename std::invoke_result_t<AskLayout>::value_type&> {
     auto book = platform::workbook::openWorkbook(path);
     if (!book) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{datasources::cannotOpenInputWorkbook(book.error())};
     }
     const auto layout = askLayout();
     if (!layout) {

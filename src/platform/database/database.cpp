@@ -71,7 +71,7 @@ Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
 }
 
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {
-    return openDatabase(path, isolation::defaultLimits());
+    return openDatabase(path, isolation::progressLimits());
 }
 
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path,

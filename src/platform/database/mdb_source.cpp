@@ -4,6 +4,7 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/isolation/child_check.h"
+#include "platform/progress/long_work.h"
 
 // glib first: mdbtools.h uses its types without including it in C++.
 #include <glib.h>
@@ -401,6 +402,7 @@ std::string walkDefinitions(const std::string& path, const FileProbe& probe) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if (entry->object_type == MDB_TABLE)
             (void)readTable(path, entry);
+        progress::LongWork::stillGoing(); // the child's quiet limit hears of each table
     }
     return {};
 }
@@ -418,10 +420,14 @@ std::string walkTable(const std::string& path, const FileProbe& probe, const std
         return {};
     auto fields = fieldsOf(definition->get(), probe.accessVersion);
     MdbCursor cursor(path, std::move(*handle), std::move(*definition), std::move(fields));
-    for (;;) {
+    // A table of millions of records takes seconds; the child's quiet limit hears of every
+    // few records, and stops only a library that goes round without returning one.
+    for (std::uint64_t records = 1;; ++records) {
         const auto more = cursor.next();
         if (!more || !*more)
             return {};
+        if (records % 64 == 0)
+            progress::LongWork::stillGoing();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     // message for a damaged database, naming the file.
     static Result<std::unique_ptr<Database>>
     open(const std::string& path, const FileProbe& probe,
-         const isolation::ChildLimits& limits = isolation::defaultLimits());
+         const isolation::ChildLimits& limits = isolation::progressLimits());
     ~MdbSource() override;
 
     const std::string& path() const override { return path_; }

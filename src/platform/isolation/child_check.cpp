@@ -36,6 +36,34 @@ constexpr int kOutOfMemoryCode = 71; // the check ran out of memory in our own c
 
 bool childFlag = false;
 
+// A child's progress comes to the parent as NUL bytes on the pipe that then carries the
+// message, which never holds one.
+constexpr char kProgressByte = '\0';
+// How often the child tells at most: often enough for the quiet limit, rarely enough to cost
+// nothing.
+constexpr auto kProgressInterval = std::chrono::milliseconds(20);
+
+// The child's observer of long work: it tells the parent, and never reaches the window layer
+// that the parent's observer would (the child shares its display connection).
+class ProgressToParent final : public progress::LongWorkObserver {
+public:
+    explicit ProgressToParent(int pipeOut) : pipeOut_(pipeOut) {}
+    void started() override {}
+    void stillGoing() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < kProgressInterval)
+            return;
+        last_ = now;
+        while (::write(pipeOut_, &kProgressByte, 1) < 0 && errno == EINTR) {
+        }
+    }
+    void finished() override {}
+
+private:
+    int pipeOut_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
 // The address space the process holds now, in bytes (0 when it cannot be read).
 std::uint64_t currentAddressSpace() {
     std::FILE* file = std::fopen("/proc/self/statm", "r");
@@ -80,7 +108,10 @@ void writeAll(int descriptor, const std::string& text) {
     ::alarm(static_cast<unsigned>(limits.time.count() / 1000 + 2));
     int code = kPassedCode;
     std::string message;
+    ProgressToParent toParent(pipeOut);
+    progress::setLongWorkObserver(&toParent);
     try {
+        const progress::LongWork work;
         message = check();
         code = message.empty() ? kPassedCode : kRefusedCode;
     } catch (const std::bad_alloc&) {
@@ -114,6 +145,16 @@ ChildOutcome outcomeOf(int status, std::string message) {
 
 ChildLimits defaultLimits() {
     return ChildLimits{};
+}
+
+ChildLimits progressLimits() {
+    ChildLimits limits;
+    // Measured: the Access reader tells its progress at least every few milliseconds on a real
+    // database (a catalog, a table's definition, a few hundred records between calls); a
+    // second and a half without a word is a library going round, and with the child's start
+    // the user is answered within two seconds.
+    limits.quiet = std::chrono::milliseconds(1500);
+    return limits;
 }
 
 bool memoryLimitApplied() {
@@ -153,14 +194,17 @@ ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLi
     ::close(ends[1]);
     const progress::LongWork work;
     const auto deadline = std::chrono::steady_clock::now() + limits.time;
+    auto lastHeard = std::chrono::steady_clock::now();
     std::string message;
     bool timedOut = false;
+    bool silent = false;
     // The child's end of the pipe closes when it ends, whichever way.
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timedOut = true;
+        const auto now = std::chrono::steady_clock::now();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        silent = limits.quiet.count() > 0 && now - lastHeard > limits.quiet;
+        if (left.count() <= 0 || silent) {
+            timedOut = !silent;
             ::kill(child, SIGKILL);
             break;
         }
@@ -173,7 +217,10 @@ ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLi
             char buffer[4096];
             const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
             if (got > 0) {
-                message.append(buffer, static_cast<std::size_t>(got));
+                for (ssize_t i = 0; i < got; ++i)
+                    if (buffer[i] != kProgressByte)
+                        message += buffer[i];
+                lastHeard = std::chrono::steady_clock::now();
                 continue;
             }
             if (got == 0 || errno != EINTR)
@@ -187,6 +234,8 @@ ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLi
     }
     if (timedOut)
         return {ChildOutcome::Kind::TimedOut, {}};
+    if (silent)
+        return {ChildOutcome::Kind::Silent, {}};
     return outcomeOf(status, std::move(message));
 }
 
@@ -200,6 +249,8 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
     case ChildOutcome::Kind::TimedOut:
         return "reading it took more than " + std::to_string(limits.time.count() / 1000) +
                " seconds";
+    case ChildOutcome::Kind::Silent:
+        return "its reader stopped making progress";
     case ChildOutcome::Kind::OutOfMemory:
         return "reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB";
     }

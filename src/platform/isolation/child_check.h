@@ -15,6 +15,10 @@ namespace tolvane::platform::isolation {
 struct ChildLimits {
     // Wall-clock time the child may take.
     std::chrono::milliseconds time{60'000};
+    // Longest the child may go without telling that it goes on (progress::LongWork::stillGoing)
+    // when above zero: a library caught in an endless loop tells nothing, while a reader that
+    // walks a large file tells it every few records, however long the whole takes.
+    std::chrono::milliseconds quiet{0};
     // Address space the child may take beyond what it starts with.  Not applied in builds with
     // AddressSanitizer, which reserves terabytes of address space up front.
     std::uint64_t memoryBytes = std::uint64_t{1} << 30;
@@ -31,6 +35,9 @@ struct ChildLimits {
 
 // The limits the readers use unless told otherwise.
 ChildLimits defaultLimits();
+// The limits of a reader that tells its progress as it walks a file (the Access reader): as
+// defaultLimits(), and a file on which the library stops telling is given up within two seconds.
+ChildLimits progressLimits();
 
 struct ChildOutcome {
     enum class Kind {
@@ -38,6 +45,7 @@ struct ChildOutcome {
         Refused,    // the check ended with a message of its own (`message`)
         Crashed,    // the child died of a signal or an unexpected exit
         TimedOut,   // the child was stopped at the time limit
+        Silent,     // the child was stopped when it told no progress for the quiet limit
         OutOfMemory // the child met the memory limit
     };
     Kind kind = Kind::Passed;

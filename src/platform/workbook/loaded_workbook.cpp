@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 namespace tolvane::platform::workbook {
 
@@ -75,11 +76,16 @@ Result<const Sheet*> LoadedWorkbook::load(std::size_t index, ColumnRange columns
     for (const Read& done : read_[index])
         if (covers(done.columns, columns))
             return static_cast<const Sheet*>(done.sheet.get());
-    auto sheet = source_->readSheet(index, names_[index], columns);
-    if (!sheet)
-        return Error{sheet.error()};
-    read_[index].push_back(Read{columns, std::move(sheet.value())});
-    return static_cast<const Sheet*>(read_[index].back().sheet.get());
+    // Whatever a sheet makes the reader allocate, running out ends the reading, not the program.
+    try {
+        auto sheet = source_->readSheet(index, names_[index], columns);
+        if (!sheet)
+            return Error{sheet.error()};
+        read_[index].push_back(Read{columns, std::move(sheet.value())});
+        return static_cast<const Sheet*>(read_[index].back().sheet.get());
+    } catch (const std::bad_alloc&) {
+        return Error{unreadableMessage(path_, kNotEnoughMemory)};
+    }
 }
 
 } // namespace tolvane::platform::workbook

@@ -49,6 +49,8 @@ private:
 std::string damagedMessage(const std::string& path, const std::string& detail);
 // For content that is well formed but beyond what can be read (too large, out of range).
 std::string unreadableMessage(const std::string& path, const std::string& detail);
+// The detail of unreadableMessage() for a file whose reading ran out of memory.
+inline constexpr const char* kNotEnoughMemory = "there was not enough memory to read it";
 // 50000000 -> "50,000,000", for counts in messages.
 std::string groupedCount(std::uint64_t count);
 std::string notWorkbookMessage(const std::string& path);

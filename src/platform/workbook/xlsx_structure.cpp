@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 
 namespace tolvane::platform::workbook {
@@ -131,7 +132,9 @@ std::string resolvePartPath(const std::string& baseFolder, const std::string& ta
     return path;
 }
 
-Result<XlsxStructure> readXlsxStructure(const ZipPackage& package, std::uint64_t maxPartBytes) {
+namespace {
+
+Result<XlsxStructure> readStructure(const ZipPackage& package, std::uint64_t maxPartBytes) {
     const std::uint64_t smallPartCap = std::min(kMaxSmallPart, maxPartBytes);
     auto rootRelationships = readRelationships(package, "");
     if (!rootRelationships)
@@ -172,6 +175,18 @@ Result<XlsxStructure> readXlsxStructure(const ZipPackage& package, std::uint64_t
     if (structure.sharedStringsPart.empty() && package.has("xl/sharedStrings.xml"))
         structure.sharedStringsPart = "xl/sharedStrings.xml";
     return structure;
+}
+
+} // namespace
+
+Result<XlsxStructure> readXlsxStructure(const ZipPackage& package, std::uint64_t maxPartBytes) {
+    // The list of sheets a crafted file gives may be long: running out of memory ends the
+    // reading, not the program.
+    try {
+        return readStructure(package, maxPartBytes);
+    } catch (const std::bad_alloc&) {
+        return Error{unreadableMessage(package.path(), kNotEnoughMemory)};
+    }
 }
 
 } // namespace tolvane::platform::workbook

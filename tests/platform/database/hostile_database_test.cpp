@@ -4,6 +4,8 @@
 
 #include "platform/database/database_test_support.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,30 @@ TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsStoppedAtTheLimit) {
     limits.memoryBytes = std::uint64_t{512} << 20;
     const std::string path = fixturePath("hostile/accdb-property-record-length-zero.accdb");
     auto database = openDatabase(path, limits);
+    ASSERT_FALSE(database.ok());
+    EXPECT_EQ(database.error(),
+              "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
+}
+
+// The same file with the limits the program uses: the library goes round without returning a
+// record or a table, so the child tells no progress and is given up within two seconds, where
+// the memory limit alone took ten.  (Timed here with a margin for a busy machine.)
+TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsAnsweredWithinSeconds) {
+    const std::string path = fixturePath("hostile/accdb-property-record-length-zero.accdb");
+    const auto start = std::chrono::steady_clock::now();
+    auto database = openDatabase(path);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_FALSE(database.ok());
+    EXPECT_EQ(database.error(),
+              "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
+    EXPECT_LT(took, std::chrono::milliseconds(4000));
+}
+
+// Found by the database harness: libmdb's reading of this catalog grows until the child meets
+// its memory limit; the program answers with the message for a damaged database.
+TEST(HostileDatabase, ACatalogThatGrowsPastTheMemoryLimitEndsInTheChild) {
+    const std::string path = fixturePath("hostile/mdb-fuzz-catalog-grows-past-memory-limit.mdb");
+    auto database = openDatabase(path);
     ASSERT_FALSE(database.ok());
     EXPECT_EQ(database.error(),
               "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");

@@ -101,12 +101,54 @@ TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
     EXPECT_EQ(observer.ended, 1);
 }
 
+// A child that tells nothing for the quiet limit is stopped then, long before its time limit;
+// one that tells its progress goes on past it.  The wait is timed by hand with a margin for a
+// busy machine: the point is seconds against the time limit's minute.
+TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
+    ChildLimits limits;
+    limits.quiet = 300ms;
+    const auto start = std::chrono::steady_clock::now();
+    const ChildOutcome silent = runInChild(
+        []() -> std::string {
+            progress::LongWork::stillGoing(); // once, then round for ever
+            volatile unsigned long spin = 0;
+            for (;;) {
+                spin = spin + 1;
+            }
+        },
+        limits);
+    EXPECT_EQ(silent.kind, Kind::Silent);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+
+    const ChildOutcome telling = runInChild(
+        [] {
+            const auto end = std::chrono::steady_clock::now() + 1s;
+            while (std::chrono::steady_clock::now() < end) {
+                std::this_thread::sleep_for(5ms);
+                progress::LongWork::stillGoing();
+            }
+            return std::string("done");
+        },
+        limits);
+    EXPECT_EQ(telling.kind, Kind::Refused);
+    EXPECT_EQ(telling.message, "done"); // the progress never mixes into the message
+}
+
+// The readers that tell their progress answer a library's endless loop within two seconds.
+TEST(ChildCheck, ProgressLimitsGiveUpOnASilentChildWithinTwoSeconds) {
+    EXPECT_GT(progressLimits().quiet.count(), 0);
+    EXPECT_LE(progressLimits().quiet, 1500ms);
+    EXPECT_EQ(progressLimits().time, defaultLimits().time);
+    EXPECT_EQ(defaultLimits().quiet.count(), 0);
+}
+
 TEST(ChildCheck, TheReasonNamesTheLimit) {
     const ChildLimits limits = shortLimits();
     EXPECT_EQ(describe({Kind::TimedOut, {}}, ChildLimits{}),
               "reading it took more than 60 seconds");
     EXPECT_EQ(describe({Kind::OutOfMemory, {}}, limits), "reading it needed more than 256 MB");
     EXPECT_EQ(describe({Kind::Crashed, {}}, limits), "its reader failed on it");
+    EXPECT_EQ(describe({Kind::Silent, {}}, limits), "its reader stopped making progress");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "datasources/workbook_refusal.h"
 #include "platform/files/text_file.h"
 #include "stats/round_half_even.h"
 
@@ -340,11 +341,11 @@ Result<ClusterSample> readClusterSheet(const platform::workbook::Sheet& sheet, l
 Result<ClusterSample> readClusterWorkbook(const std::string& path, long strataTyped) {
     auto workbook = platform::workbook::openWorkbook(path);
     if (!workbook) {
-        return Error{kClusterCannotOpenInput};
+        return Error{datasources::cannotOpenInputWorkbook(workbook.error())};
     }
     auto sheet = (*workbook)->activeSheet({1, 3});
     if (!sheet) {
-        return Error{kClusterTroubleReading};
+        return Error{std::string(kClusterTroubleReading) + "  " + sheet.error()};
     }
     return readClusterSheet(**sheet, strataTyped);
 }

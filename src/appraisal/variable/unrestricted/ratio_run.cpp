@@ -5,6 +5,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/workbook_refusal.h"
 #include "platform/workbook/workbook.h"
 #include "reports/report_writer.h"
 
@@ -15,11 +16,11 @@ namespace {
 Result<SampleData> readFromWorkbook(const RatioRequest& request) {
     auto workbook = platform::workbook::openWorkbook(request.dataPath);
     if (!workbook) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{datasources::cannotOpenInputWorkbook(workbook.error())};
     }
     auto sheet = (*workbook)->activeSheet();
     if (!sheet) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{datasources::cannotOpenInputWorkbook(sheet.error())};
     }
     // Item numbers in column A, the values in columns B and C from row 1 down to the first
     // empty cell of column B.

@@ -4,6 +4,7 @@
 #include "appraisal/variable/unrestricted/unrestricted_report.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/workbook_refusal.h"
 #include "platform/workbook/workbook.h"
 
 #include <memory>
@@ -23,11 +24,11 @@ Result<SampleData> readFromWorkbook(const UnrestrictedRequest& request,
                                     UnrestrictedRunDialogs& dialogs, state::ProgramState& state) {
     auto workbook = platform::workbook::openWorkbook(request.dataPath);
     if (!workbook) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{datasources::cannotOpenInputWorkbook(workbook.error())};
     }
     auto sheet = (*workbook)->activeSheet();
     if (!sheet) {
-        return Error{datasources::kCannotOpenInputFile};
+        return Error{datasources::cannotOpenInputWorkbook(sheet.error())};
     }
     state.variable.ExcelPreviewRow = datasources::excelPreviewRows(**sheet);
     const auto layout = dialogs.askExcelLayout();

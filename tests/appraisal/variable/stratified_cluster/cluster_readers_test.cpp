@@ -146,7 +146,9 @@ TEST(StratifiedClusterSheetReader, ASheetEndingInsideAStratumNamesTheMissingClus
 TEST(StratifiedClusterWorkbookReader, AWorkbookThatCannotBeOpenedIsRefused) {
     auto sample = readClusterWorkbook("/nonexistent/folder/clusters.xlsx", 2);
     ASSERT_FALSE(sample);
-    EXPECT_EQ(sample.error(), kClusterCannotOpenInput);
+    EXPECT_EQ(sample.error(), std::string(kClusterCannotOpenInput) +
+                                  "  The file \"/nonexistent/folder/clusters.xlsx\" does not "
+                                  "exist.");
 }
 
 } // namespace

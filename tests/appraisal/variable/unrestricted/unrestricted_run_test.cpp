@@ -128,7 +128,20 @@ TEST(UnrestrictedRun, SourcesThatCannotBeOpened) {
                                                DataFormatCode::Examined),
                                        dialogs, nullptr, state)
                   .error(),
-              "The program cannot open your input file.");
+              "The program cannot open your input file.  The file \"" + kFixtures +
+                  "free_form/empty.txt\" is not an Excel workbook (.xlsx or .xls).");
+    EXPECT_EQ(dialogs.layoutAsked, 0);
+    // The reader's reason follows the sentence, whatever stops it: here elements nested far
+    // past the reader's bound.
+    const std::string nested =
+        tolvane::test_support::fixturePath("hostile/xlsx-elements-nested-100000-deep.xlsx");
+    EXPECT_EQ(runUnrestrictedAppraisal(
+                  request(SampleSourceKind::Workbook, nested, DataFormatCode::Examined), dialogs,
+                  nullptr, state)
+                  .error(),
+              "The program cannot open your input file.  The workbook \"" + nested +
+                  "\" cannot be read (xl/worksheets/sheet1.xml: its elements are nested more "
+                  "than 256 deep).");
     EXPECT_EQ(dialogs.layoutAsked, 0);
     auto empty = request(SampleSourceKind::Database, kFixtures + "database/sample-items.sqlite",
                          DataFormatCode::Examined);

@@ -423,6 +423,23 @@ TEST_F(UnrestrictedRoad, ReadErrorsLeaveTheFormReadyForAnotherTry) {
     EXPECT_TRUE(form.Command7->isVisible());
 }
 
+// A workbook whose sheet nests elements far past the reader's bound: refused with the reason,
+// and the form stays for another file.
+TEST_F(UnrestrictedRoad, AHostileWorkbookIsRefusedWithItsReasonAndTheFormStays) {
+    startWith("HOSTILE", "10");
+    const QString path = fixture("hostile/xlsx-elements-nested-100000-deep.xlsx");
+    chooseSource(&frmInputFile::optExcel, path);
+    auto& form = computing();
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().last(),
+              "The program cannot open your input file.  The workbook \"" + path +
+                  "\" cannot be read (xl/worksheets/sheet1.xml: its elements are nested more "
+                  "than 256 deep).");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Command7->isVisible());
+    EXPECT_FALSE(ui::forms::get<frmOutVarSRS>().isVisible());
+}
+
 TEST_F(UnrestrictedRoad, UniverseSizeBoxKeysAndFormat) {
     auto& form = computing();
     ui::forms::show(form);

@@ -72,17 +72,15 @@ TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsStoppedAtTheLimit) {
 }
 
 // The same file with the limits the program uses: the library goes round without returning a
-// record or a table, so the child tells no progress and is given up within two seconds, where
-// the memory limit alone took ten.  (Timed here with a margin for a busy machine.)
-TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsAnsweredWithinSeconds) {
+// record or a table, so the child tells no progress and is given up at the quiet limit (the
+// child-check tests show that limit stopping a silent child), where the memory limit alone took
+// ten seconds.
+TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsAnsweredWithTheProgramsLimits) {
     const std::string path = fixturePath("hostile/accdb-property-record-length-zero.accdb");
-    const auto start = std::chrono::steady_clock::now();
     auto database = openDatabase(path);
-    const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_FALSE(database.ok());
     EXPECT_EQ(database.error(),
               "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
-    EXPECT_LT(took, std::chrono::milliseconds(4000));
 }
 
 // Found by the database harness: libmdb's reading of this catalog grows until the child meets

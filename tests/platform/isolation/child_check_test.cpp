@@ -101,13 +101,11 @@ TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
     EXPECT_EQ(observer.ended, 1);
 }
 
-// A child that tells nothing for the quiet limit is stopped then, long before its time limit;
-// one that tells its progress goes on past it.  The wait is timed by hand with a margin for a
-// busy machine: the point is seconds against the time limit's minute.
+// A child that tells nothing for the quiet limit is stopped then, long before its time limit
+// (the outcome says which limit stopped it); one that tells its progress goes on past it.
 TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
     ChildLimits limits;
     limits.quiet = 300ms;
-    const auto start = std::chrono::steady_clock::now();
     const ChildOutcome silent = runInChild(
         []() -> std::string {
             progress::LongWork::stillGoing(); // once, then round for ever
@@ -118,7 +116,6 @@ TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
         },
         limits);
     EXPECT_EQ(silent.kind, Kind::Silent);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 
     const ChildOutcome telling = runInChild(
         [] {

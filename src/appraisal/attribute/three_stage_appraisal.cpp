@@ -1,17 +1,14 @@
 #include "appraisal/attribute/three_stage_appraisal.h"
 
+#include "appraisal/attribute/projected_quantities.h"
 #include "stats/normal_limits.h"
-#include "stats/round_half_even.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace tolvane::appraisal::attribute {
 
 namespace {
-
-constexpr double kLargestLong = std::numeric_limits<std::int32_t>::max();
 
 Error unitError(const char* words, std::size_t unit) {
     return Error{std::string(words) + std::to_string(unit)};
@@ -79,13 +76,6 @@ std::optional<Error> checkPrimaryUnit(const ThreeStagePrimaryUnit& u, std::size_
                          i);
     }
     return std::nullopt;
-}
-
-std::optional<std::int64_t> quantity(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > kLargestLong) {
-        return std::nullopt;
-    }
-    return stats::roundHalfEven(value);
 }
 
 } // namespace
@@ -217,22 +207,10 @@ appraiseThreeStageAttribute(const ThreeStageAttributeInputs& inputs) {
         a.lowerTotal[level] = total[level].lower;
         a.upperTotal[level] = total[level].upper;
     }
-    std::optional<std::int64_t> projected = quantity(a.total);
-    for (std::size_t level = 0; level < 3 && projected; ++level) {
-        const std::optional<std::int64_t> lower = quantity(a.lowerTotal[level]);
-        const std::optional<std::int64_t> upper = quantity(a.upperTotal[level]);
-        if (!lower || !upper) {
-            projected.reset();
-            break;
-        }
-        a.lowerQuantity[level] = *lower;
-        a.upperQuantity[level] = *upper;
+    if (Status projected = setProjectedQuantities(a, a.total, a.lowerTotal, a.upperTotal);
+        !projected) {
+        return Error{projected.error()};
     }
-    if (!projected) {
-        return Error{"The projected quantities exceed 2,147,483,647, the largest number the "
-                     "program can hold."};
-    }
-    a.projectedQuantity = *projected;
     return a;
 }
 
@@ -240,12 +218,7 @@ void storeThreeStageResults(const ThreeStageAttributeAppraisal& a,
                             state::AttributeResultsState& results) {
     results.RateEstimate = a.proportion;
     results.ProjectedQuantity = a.projectedQuantity;
-    for (std::size_t level = 0; level < 3; ++level) {
-        results.LowerRateLimit[level] = a.lowerRate[level];
-        results.UpperRateLimit[level] = a.upperRate[level];
-        results.LowerQuantity[level] = static_cast<std::int32_t>(a.lowerQuantity[level]);
-        results.UpperQuantity[level] = static_cast<std::int32_t>(a.upperQuantity[level]);
-    }
+    storeLimitsAndQuantities(a.lowerRate, a.upperRate, a.lowerQuantity, a.upperQuantity, results);
     results.PUSampleCount = a.n;
     results.SUSampleCount = a.secondarySample;
     results.TSUSampleCount = a.totals.thirdSample;

@@ -1,18 +1,15 @@
 #include "appraisal/attribute/two_stage_appraisal.h"
 
+#include "appraisal/attribute/projected_quantities.h"
 #include "appraisal/attribute/two_stage_attribute_file.h"
 #include "stats/normal_limits.h"
-#include "stats/round_half_even.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace tolvane::appraisal::attribute {
 
 namespace {
-
-constexpr double kLargestLong = std::numeric_limits<std::int32_t>::max();
 
 // The unit checks of the program: its words, then two blanks (a sign position) and the unit.
 Error unitError(const char* words, std::size_t unit) {
@@ -45,14 +42,6 @@ std::optional<Error> checkUnit(const UnitCounts& u, std::size_t i) {
         return unitError("The sample size is zero for primary unit ", i);
     }
     return std::nullopt;
-}
-
-// A quantity rounded as the results form holds it, or nothing beyond 32 bits.
-std::optional<std::int64_t> quantity(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > kLargestLong) {
-        return std::nullopt;
-    }
-    return stats::roundHalfEven(value);
 }
 
 } // namespace
@@ -145,22 +134,15 @@ appraiseTwoStageAttribute(const TwoStageAttributeInputs& inputs) {
         a.upperRate[level] = limits[level].upper;
     }
     if (known) {
-        std::optional<std::int64_t> projected = quantity(M * r);
-        for (std::size_t level = 0; level < 3 && projected; ++level) {
-            const std::optional<std::int64_t> lower = quantity(M * a.lowerRate[level]);
-            const std::optional<std::int64_t> upper = quantity(M * a.upperRate[level]);
-            if (!lower || !upper) {
-                projected.reset();
-                break;
-            }
-            a.lowerQuantity[level] = *lower;
-            a.upperQuantity[level] = *upper;
+        std::array<double, 3> lower{};
+        std::array<double, 3> upper{};
+        for (std::size_t level = 0; level < 3; ++level) {
+            lower[level] = M * a.lowerRate[level];
+            upper[level] = M * a.upperRate[level];
         }
-        if (!projected) {
-            return Error{"The projected quantities exceed 2,147,483,647, the largest number the "
-                         "program can hold."};
+        if (Status projected = setProjectedQuantities(a, M * r, lower, upper); !projected) {
+            return Error{projected.error()};
         }
-        a.projectedQuantity = *projected;
     }
     return a;
 }
@@ -171,12 +153,7 @@ void storeTwoStageResults(const TwoStageAttributeAppraisal& a,
     results.RateEstimate = a.rate;
     results.SUSampleCount = a.totalSample;
     results.ProjectedQuantity = a.projectedQuantity;
-    for (std::size_t level = 0; level < 3; ++level) {
-        results.LowerRateLimit[level] = a.lowerRate[level];
-        results.UpperRateLimit[level] = a.upperRate[level];
-        results.LowerQuantity[level] = static_cast<std::int32_t>(a.lowerQuantity[level]);
-        results.UpperQuantity[level] = static_cast<std::int32_t>(a.upperQuantity[level]);
-    }
+    storeLimitsAndQuantities(a.lowerRate, a.upperRate, a.lowerQuantity, a.upperQuantity, results);
 }
 
 } // namespace tolvane::appraisal::attribute

@@ -76,10 +76,7 @@ void padded(reports::ReportWriter& w, const std::string& text, int last) {
 } // namespace
 
 reports::ReportRequest rhcThreeStageReportRequest(const RhcAttributeReportRequest& request) {
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.fillToLine = 58;
     report.layout.textFileRepeatsHeading = false;
     report.heading = heading(request, false, Heading::SampledUnits);

@@ -77,10 +77,7 @@ void varianceLine(reports::ReportWriter& w, double within, double between, doubl
 } // namespace
 
 reports::ReportRequest rhcTwoStageReportRequest(const RhcAttributeReportRequest& request) {
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.fillToLine = 58;
     report.layout.textFileRepeatsHeading = false;
     report.heading = heading(request, false, true);

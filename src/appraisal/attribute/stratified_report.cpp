@@ -50,14 +50,9 @@ std::string format(double value, const char* picture) {
 } // namespace
 
 reports::ReportRequest stratifiedReportRequest(const StratifiedReportRequest& request) {
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.pageThreshold = 55;
     report.layout.fillToLine = 57;
-    report.layout.pageWord = "PAGE: ";
-    report.layout.pageNumberEndsAtColumn78 = true;
     report.layout.textFileRepeatsHeading = false;
     report.heading = heading(request, false);
     report.printerHeading = heading(request, true);

@@ -60,13 +60,8 @@ void totalLine(reports::ReportWriter& w, const char* label, const std::array<dou
 } // namespace
 
 reports::ReportRequest threeStageReportRequest(const ThreeStageReportRequest& request) {
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.fillToLine = 57;
-    report.layout.pageWord = "PAGE: ";
-    report.layout.pageNumberEndsAtColumn78 = true;
     report.layout.textFileRepeatsHeading = true;
     report.heading = heading(request, false);
     report.printerHeading = heading(request, true);

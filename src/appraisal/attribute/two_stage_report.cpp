@@ -64,13 +64,8 @@ void quantityLimitLine(reports::ReportWriter& w, const char* label,
 } // namespace
 
 reports::ReportRequest twoStageReportRequest(const TwoStageReportRequest& request, bool known) {
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.fillToLine = 57;
-    report.layout.pageWord = "PAGE: ";
-    report.layout.pageNumberEndsAtColumn78 = true;
     report.layout.textFileRepeatsHeading = false;
     report.heading = heading(request, known, false);
     report.printerHeading = heading(request, known, true);

@@ -41,10 +41,7 @@ void limitLines(reports::ReportWriter& w, const char* label, std::int32_t limit,
 } // namespace
 
 reports::ReportRequest unrestrictedReportRequest(const UnrestrictedReportRequest& request) {
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.numberedPages = false;
     report.layout.textFileRepeatsHeading = false;
     report.heading = heading(request, false);

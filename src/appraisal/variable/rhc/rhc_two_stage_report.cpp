@@ -433,14 +433,10 @@ reports::ReportRequest rhcTwoStageReportRequest(state::OutputDeviceLetter device
                                                 platform::PrinterSink* printer,
                                                 const std::string& auditName,
                                                 const std::string& dataFileName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
-    request.layout.fillToLine = kPageLines;
-    request.layout.textFileRepeatsHeading = true;
-    request.heading =
+    const reports::ReportHeader heading =
         reports::ReportHeader::appraisal(kRhcTwoStageReportTitle, 8, 12, auditName, dataFileName);
+    reports::ReportRequest request = reports::reportTo(device, reportFileName, printer, heading);
+    request.layout.fillToLine = kPageLines;
     return request;
 }
 

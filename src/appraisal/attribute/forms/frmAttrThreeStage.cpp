@@ -310,13 +310,6 @@ void frmAttrThreeStage::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrThreeStage::MSFlexGrid1_Scroll() {
-    // The edit so far goes into its cell; no other cell is touched.
-    editor_->commitToCurrentCell();
-    editor_->park();
-    Text1->hide();
-}
-
 void frmAttrThreeStage::cmdDONE_Click() {
     editor_->park();
     editor_->commitToCurrentCell();
@@ -437,19 +430,8 @@ void frmAttrThreeStage::cmdinfo_Click() {
         "green button before proceding."));
 }
 
-void frmAttrThreeStage::cmdSaveData_Click() {
-    // A cancelled dialog never writes to a name chosen earlier.
-    if (!askDataFileToSave(*CommonDialog3) || CommonDialog3->FileName.isEmpty()) {
-        return;
-    }
-    if (Status saved = writeThreeStageAttributeFile(CommonDialog3->FileName.toStdString(), sample_);
-        !saved) {
-        showMessage(QString::fromStdString(saved.error()));
-        return;
-    }
-    dataFileSaved_ = CommonDialog3->FileName;
-    cmdSaveData->hide();
-    showDataFileSaved(CommonDialog3->FileName);
+Status frmAttrThreeStage::writeDataFile(const std::string& path) const {
+    return writeThreeStageAttributeFile(path, sample_);
 }
 
 void frmAttrThreeStage::cmdPrintData_Click() {
@@ -472,21 +454,15 @@ void frmAttrThreeStage::Command7_Click() {
         showMessage(QString::fromStdString(appraisal.error()));
         return;
     }
-    if (!reportReady()) {
-        return;
-    }
     ThreeStageReportRequest request;
-    request.dataFileName = dataFileRead_.toStdString();
-    if (!writeReport(request, [&] { return writeThreeStageReport(request, appraisal.value()); })) {
+    state::ProgramState& program = state::programState();
+    state::MultistageAttributeRun& run = program.attribute.ThreeStageRun;
+    if (!reportRun(
+            request, [&] { return writeThreeStageReport(request, appraisal.value()); }, run)) {
         return;
     }
-
-    state::ProgramState& program = state::programState();
     storeThreeStageResults(appraisal.value(), program.attribute);
-    state::MultistageAttributeRun& run = program.attribute.ThreeStageRun;
-    run.auditName = request.auditName;
     run.universeUnits = appraisal->N;
-    run.inputFileName = (dataFileSaved_.isEmpty() ? dataFileRead_ : dataFileSaved_).toStdString();
 
     showResults<frmOutAttrThreeStage>();
 }

@@ -4,7 +4,7 @@
 // and CONTINUE, which runs the appraisal.
 #pragma once
 
-#include "appraisal/attribute/forms/attribute_grid_form.h"
+#include "appraisal/attribute/forms/staged_attribute_form.h"
 #include "appraisal/attribute/three_stage_sample.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrThreeStage : public AttributeGridForm {
+class frmAttrThreeStage : public StagedAttributeForm {
     Q_OBJECT
 
 public:
@@ -55,10 +55,8 @@ public:
 
 public slots:
     void cmdReadFile_Click();
-    void cmdSaveData_Click();
     void cmdPrintData_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
     void txtid_LostFocus();
     void txtuniverse_LostFocus();
@@ -72,6 +70,7 @@ public slots:
     void Command6_Click() override; // "Main Menu"
 
 private:
+    Status writeDataFile(const std::string& path) const override;
     void writeGridHeadings();
     void fillGrid();
     void showUnitInPanel(int unit);
@@ -84,8 +83,6 @@ private:
     int panelUnit_ = 0;       // the primary unit the panel shows (1-based; 0: none)
     bool continueRun_ = true; // CONTINUE ran since the last read (output options then leave
                               // CONTINUE as it is)
-    QString dataFileRead_;    // the data file of the sample, or empty
-    QString dataFileSaved_;   // the file the sample was last saved to, or empty
 };
 
 } // namespace tolvane::appraisal::attribute::forms

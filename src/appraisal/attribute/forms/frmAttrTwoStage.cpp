@@ -301,13 +301,6 @@ void frmAttrTwoStage::MSFlexGrid1_Click() {
     Text1->setFocus();
 }
 
-void frmAttrTwoStage::MSFlexGrid1_Scroll() {
-    // The edit so far goes into its cell; no other cell is touched.
-    editor_->commitToCurrentCell();
-    editor_->park();
-    Text1->hide();
-}
-
 void frmAttrTwoStage::cmdDONE_Click() {
     editor_->park();
     editor_->commitToCurrentCell();
@@ -351,19 +344,8 @@ void frmAttrTwoStage::cmdDONE_Click() {
     cmdSaveData->show();
 }
 
-void frmAttrTwoStage::cmdSaveData_Click() {
-    // A cancelled dialog never writes to a name chosen earlier.
-    if (!askDataFileToSave(*CommonDialog3) || CommonDialog3->FileName.isEmpty()) {
-        return;
-    }
-    if (Status saved = writeUnitCountsFile(CommonDialog3->FileName.toStdString(), storedUnits());
-        !saved) {
-        showMessage(QString::fromStdString(saved.error()));
-        return;
-    }
-    dataFileSaved_ = CommonDialog3->FileName;
-    cmdSaveData->hide();
-    showDataFileSaved(CommonDialog3->FileName);
+Status frmAttrTwoStage::writeDataFile(const std::string& path) const {
+    return writeUnitCountsFile(path, storedUnits());
 }
 
 void frmAttrTwoStage::cmdPrintData_Click() {
@@ -389,23 +371,17 @@ void frmAttrTwoStage::Command7_Click() {
         }
         return;
     }
-    if (!reportReady()) {
-        return;
-    }
     TwoStageReportRequest request;
-    request.dataFileName = dataFileRead_.toStdString();
-    if (!writeReport(request, [&] { return writeTwoStageReport(request, appraisal.value()); })) {
+    state::ProgramState& program = state::programState();
+    state::MultistageAttributeRun& run = program.attribute.TwoStageRun;
+    if (!reportRun(
+            request, [&] { return writeTwoStageReport(request, appraisal.value()); }, run)) {
         return;
     }
-
-    state::ProgramState& program = state::programState();
     storeTwoStageResults(appraisal.value(), program.attribute);
-    state::MultistageAttributeRun& run = program.attribute.TwoStageRun;
-    run.auditName = request.auditName;
     run.sampleUnitsText = txtpu->text().toStdString();
     run.universeUnits = appraisal->N;
     run.secondaryUniverse = appraisal->M;
-    run.inputFileName = (dataFileSaved_.isEmpty() ? dataFileRead_ : dataFileSaved_).toStdString();
 
     showResults<frmOutAttrTwoStage>();
 }

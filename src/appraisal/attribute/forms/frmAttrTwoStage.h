@@ -4,7 +4,7 @@
 // saving and printing them, the "OUTPUT TO" choice, and CONTINUE, which runs the appraisal.
 #pragma once
 
-#include "appraisal/attribute/forms/attribute_grid_form.h"
+#include "appraisal/attribute/forms/staged_attribute_form.h"
 #include "appraisal/attribute/unit_counts.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmAttrTwoStage : public AttributeGridForm {
+class frmAttrTwoStage : public StagedAttributeForm {
     Q_OBJECT
 
 public:
@@ -50,14 +50,13 @@ public slots:
     void optno_Click();
     void optyes_Click();
     void MSFlexGrid1_Click();
-    void MSFlexGrid1_Scroll();
     void cmdDONE_Click();
-    void cmdSaveData_Click();
     void cmdPrintData_Click();
     void Command7_Click() override; // the second "CONTINUE": the appraisal
     void Command6_Click() override; // "Main Menu"
 
 private:
+    Status writeDataFile(const std::string& path) const override;
     // Starts new data for a sample of `count` units: every unit not entered.
     void recreateData(int count);
     void sizeGrid(int count);
@@ -66,8 +65,6 @@ private:
 
     std::vector<UnitCounts> units_; // units 1 .. 250 at indices 0 .. 249
     int unitsCount_ = 0;            // the sample count the stored units belong to (0: none)
-    QString dataFileRead_;          // the data file the stored units came from, or empty
-    QString dataFileSaved_;         // the file the stored units were last saved to, or empty
 };
 
 } // namespace tolvane::appraisal::attribute::forms

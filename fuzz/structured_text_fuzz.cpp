@@ -3,12 +3,12 @@
 // chooses the reader (its value modulo the number of readers) and a small parameter (the rest of
 // its value: an expected count, a rule set); the other bytes are the file, decoded as the
 // program decodes every text file.
-#include "appraisal/attribute/cluster_attribute_file.h"
-#include "appraisal/attribute/multistage_attribute_file.h"
 #include "appraisal/attribute/rhc_attribute_files.h"
-#include "appraisal/attribute/stratified_attribute_file.h"
-#include "appraisal/attribute/three_stage_attribute_file.h"
-#include "appraisal/attribute/two_stage_attribute_file.h"
+#include "appraisal/attribute/stratified/stratified_attribute_file.h"
+#include "appraisal/attribute/stratified_cluster/cluster_attribute_file.h"
+#include "appraisal/attribute/stratified_multistage/multistage_attribute_file.h"
+#include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
+#include "appraisal/attribute/two_stage/two_stage_attribute_file.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "appraisal/variable/stratified_multistage/multistage_value_file.h"

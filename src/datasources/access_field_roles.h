@@ -35,8 +35,9 @@ ValueFields valueFieldsFor(state::DataFormatCode format, const FieldRoles& roles
 // Byte, dates, texts or memos.
 bool isPickableValueField(platform::database::FieldType type);
 
-// Fields a user may pick on the three-stage picker, whose unit tables hold identifiers: whole
-// numbers, currency, real numbers, dates, binary and text; not Yes/No, Byte, memos or objects.
+// Fields a user may pick on the three-stage picker, whose unit tables hold identifiers, and on
+// the RHC and probe-sample pickers (type codes 3 to 10): whole numbers, currency, real numbers,
+// dates, binary and text; not Yes/No, Byte, memos or objects.
 bool isPickableUnitField(platform::database::FieldType type);
 
 } // namespace tolvane::datasources

@@ -1,8 +1,20 @@
 #include "reports/report_run.h"
 
+#include <utility>
+
 namespace tolvane::reports {
 
 using state::OutputDeviceLetter;
+
+ReportRequest reportTo(state::OutputDeviceLetter device, std::string textFilePath,
+                       platform::PrinterSink* printer, ReportHeader heading) {
+    ReportRequest request;
+    request.device = device;
+    request.textFilePath = std::move(textFilePath);
+    request.printer = printer;
+    request.heading = std::move(heading);
+    return request;
+}
 
 Status checkReportRequest(const ReportRequest& request) {
     if (state::writesTextFile(request.device)) {

@@ -38,6 +38,16 @@ struct ReportRequest {
     TextFileMessages messages;
 };
 
+// A request to the destinations a run chose (its output device letter, the text file of its Save
+// dialog and its printer) under `heading`, with the default page layout.
+ReportRequest reportTo(state::OutputDeviceLetter device, std::string textFilePath,
+                       platform::PrinterSink* printer, ReportHeader heading = {});
+
+// reportTo the run's `device`, `reportFileName` and `printer`.
+template <typename RunRequest> ReportRequest destinationsOf(const RunRequest& run) {
+    return reportTo(run.device, run.reportFileName, run.printer);
+}
+
 // The message when a printed report is asked for and no printer is there.
 inline constexpr const char* kNoPrinterMessage = "No printer is available for the printed report.";
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "appraisal/attribute/rhc_attribute_files.h"
-#include "appraisal/attribute/rhc_two_stage_attribute.h"
+#include "appraisal/attribute/rhc_two_stage/rhc_two_stage_attribute.h"
 
 #include <string>
 #include <vector>

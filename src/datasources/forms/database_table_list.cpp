@@ -59,18 +59,27 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables,
 void listPickableFields(platform::database::Database* database, const QString& table,
                         QListWidget& list, bool (*pickable)(platform::database::FieldType)) {
     list.clear();
+    appendPickableFields(database, table, list, pickable);
+}
+
+std::optional<int> appendPickableFields(platform::database::Database* database,
+                                        const QString& table, QListWidget& list,
+                                        bool (*pickable)(platform::database::FieldType)) {
     if (database == nullptr || table.isEmpty()) {
-        return;
+        return std::nullopt;
     }
     auto fields = database->fields(table.toStdString());
     if (!fields) {
-        return;
+        return std::nullopt; // a typed name that names no table lists no field
     }
+    int added = 0;
     for (const auto& field : *fields) {
         if (pickable(field.type)) {
             list.addItem(QString::fromStdString(field.name));
+            ++added;
         }
     }
+    return added;
 }
 
 void clearTableLists(std::initializer_list<QComboBox*> lists) {

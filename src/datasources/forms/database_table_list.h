@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -33,6 +34,12 @@ void clearTableLists(std::initializer_list<QComboBox*> lists);
 void listPickableFields(platform::database::Database* database, const QString& table,
                         QListWidget& list,
                         bool (*pickable)(platform::database::FieldType) = isPickableValueField);
+
+// Adds to `list`, after what it holds, the fields of `table` that `pickable` accepts, and says
+// how many; nothing while there is no database or no table name, or the name names no table.
+std::optional<int> appendPickableFields(platform::database::Database* database,
+                                        const QString& table, QListWidget& list,
+                                        bool (*pickable)(platform::database::FieldType));
 
 // Lists the fields of the table that `tables` names as listPickableFields does; false, and
 // nothing done, while it names none.

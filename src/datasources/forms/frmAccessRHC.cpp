@@ -75,21 +75,8 @@ void frmAccessRHC::cboTblNames_Click() {
 }
 
 void frmAccessRHC::cboTblNames_LostFocus() {
-    const QString table = cboTblNames->currentText();
-    if (table.isEmpty() || database_ == nullptr) {
-        return;
-    }
-    auto fields = database_->fields(table.toStdString());
-    if (!fields) {
-        return; // a typed name that names no table lists no field
-    }
     // Integer to Text (type codes 3 to 10); the list grows each time the box is left.
-    for (const auto& field : *fields) {
-        const int code = platform::database::typeCode(field.type);
-        if (code >= 3 && code <= 10) {
-            List1->addItem(QString::fromStdString(field.name));
-        }
-    }
+    appendPickableFields(database_.get(), cboTblNames->currentText(), *List1, isPickableUnitField);
 }
 
 void frmAccessRHC::Command1_Click() {

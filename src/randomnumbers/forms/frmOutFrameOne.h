@@ -5,6 +5,9 @@
 
 namespace tolvane::randomnumbers::forms {
 
+// The layout and words of this summary; the sets-of-two summary starts from them.
+const SummaryDesign& singleStageFramesDesign();
+
 class frmOutFrameOne : public RandomSetSummary {
     Q_OBJECT
 

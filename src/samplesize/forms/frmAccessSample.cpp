@@ -97,23 +97,10 @@ void frmAccessSample::cboTblNames_Click() {
 
 void frmAccessSample::cboTblNames_LostFocus() {
     const QString table = cboTblNames->currentText();
-    if (table.isEmpty() || database_ == nullptr) {
-        return;
-    }
-    auto fields = database_->fields(table.toStdString());
-    if (!fields) {
-        return; // a typed name that names no table lists no field
-    }
     // The list is not emptied: the fields of every table chosen follow each other.
-    bool anyListed = false;
-    for (const auto& field : *fields) {
-        const int code = platform::database::typeCode(field.type);
-        if (code > 2 && code < 11) {
-            List1->addItem(QString::fromStdString(field.name));
-            anyListed = true;
-        }
-    }
-    if (!anyListed && fieldsExplainedFor_ != table) {
+    const std::optional<int> listed = datasources::forms::appendPickableFields(
+        database_.get(), table, *List1, datasources::isPickableUnitField);
+    if (listed == 0 && fieldsExplainedFor_ != table) {
         fieldsExplainedFor_ = table;
         datasources::forms::explainNoFields(table);
     }

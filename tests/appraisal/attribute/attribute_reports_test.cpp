@@ -1,7 +1,7 @@
 // The lines of the two attribute reports, laid out by hand from the report layouts.
 #include "appraisal/attribute/grid_data_print.h"
-#include "appraisal/attribute/stratified_report.h"
-#include "appraisal/attribute/unrestricted_report.h"
+#include "appraisal/attribute/stratified/stratified_report.h"
+#include "appraisal/attribute/unrestricted/unrestricted_report.h"
 
 #include "platform/basic/clock.h"
 #include "reports/capturing_printer.h"

@@ -2,8 +2,8 @@
 // the appraisals' own descriptions and tests/stats/reference/rhc_variance.py (exact rational
 // arithmetic from Rao, Hartley and Cochran 1962 and Cochran 1977, ch. 9A; cases "counts",
 // "counts, a further sample", "counts in three stages" and "... a further sample").
-#include "appraisal/attribute/rhc_three_stage_attribute.h"
-#include "appraisal/attribute/rhc_two_stage_attribute.h"
+#include "appraisal/attribute/rhc_three_stage/rhc_three_stage_attribute.h"
+#include "appraisal/attribute/rhc_two_stage/rhc_two_stage_attribute.h"
 
 #include <gtest/gtest.h>
 

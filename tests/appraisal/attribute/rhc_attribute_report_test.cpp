@@ -1,8 +1,8 @@
 // The reports of the RHC attribute appraisals, laid out by hand from the report layouts, for the
 // appraisals' worked examples.
 #include "appraisal/attribute/rhc_input_listings.h"
-#include "appraisal/attribute/rhc_three_stage_report.h"
-#include "appraisal/attribute/rhc_two_stage_report.h"
+#include "appraisal/attribute/rhc_three_stage/rhc_three_stage_report.h"
+#include "appraisal/attribute/rhc_two_stage/rhc_two_stage_report.h"
 
 #include "platform/basic/clock.h"
 #include "support/core/file_contents.h"

@@ -3,7 +3,7 @@
 // appraisal) and the P.U./S.U. picker (six fields, two ways).
 #include "support/forms/form_test.h"
 
-#include "appraisal/variable/rhc/forms/frmVarRHC2Stage.h"
+#include "appraisal/variable/rhc_two_stage/forms/frmVarRHC2Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC3Stage.h"
 #include "datasources/forms/frmPUAccess.h"

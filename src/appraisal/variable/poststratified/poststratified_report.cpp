@@ -149,15 +149,13 @@ reports::ReportRequest poststratifiedReportRequest(state::OutputDeviceLetter dev
                                                    platform::PrinterSink* printer,
                                                    const std::string& auditName,
                                                    const std::string& dataFileName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
+    reports::ReportRequest request =
+        reports::reportTo(device, reportFileName, printer,
+                          reports::ReportHeader::appraisal(" POSTSTRATIFIED VARIABLE APPRAISAL", 7,
+                                                           12, auditName, dataFileName));
     request.layout.pageThreshold = 57;
     request.layout.fillToLine = 58;
     request.layout.textFileRepeatsHeading = false;
-    request.heading = reports::ReportHeader::appraisal(" POSTSTRATIFIED VARIABLE APPRAISAL", 7, 12,
-                                                       auditName, dataFileName);
     request.printerHeading = reports::ReportHeader::appraisal("POSTSTRATIFIED VARIABLE APPRAISAL",
                                                               7, 12, auditName, dataFileName);
     return request;

@@ -309,10 +309,7 @@ reports::ReportRequest rhcThreeStageReportRequest(state::OutputDeviceLetter devi
                                                   const std::string& reportFileName,
                                                   platform::PrinterSink* printer,
                                                   const std::string& auditName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
+    reports::ReportRequest request = reports::reportTo(device, reportFileName, printer);
     request.layout.fillToLine = 57;
     request.heading.title = kRHCThreeStageReportTitle;
     request.heading.blanksBeforeTitle = 7;

@@ -234,13 +234,10 @@ reports::ReportRequest stratifiedReportRequest(state::OutputDeviceLetter device,
                                                platform::PrinterSink* printer,
                                                const std::string& auditName,
                                                const std::string& dataFileName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
-    request.layout.textFileRepeatsHeading = false;
-    request.heading =
+    const reports::ReportHeader heading =
         reports::ReportHeader::appraisal(kStratifiedReportTitle, 10, 12, auditName, dataFileName);
+    reports::ReportRequest request = reports::reportTo(device, reportFileName, printer, heading);
+    request.layout.textFileRepeatsHeading = false;
     return request;
 }
 

@@ -21,21 +21,14 @@ void writeHeads(ReportWriter& w, const ThreeStageResults& r, std::size_t k, Repo
     w.spc(7).text(kKindBanners[static_cast<std::size_t>(column)]).endLine();
     if (extent == ReportExtent::Complete) {
         w.text("FIRST STAGE      SAMPLE  NON-").endLine();
-        if (w.toPrinter()) {
-            w.text("  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE   POINT "
-                   "ESTIMATE")
-                .endLine();
-            w.text("================ ====== ====== ===========  ========  ==========  "
-                   "==============")
-                .endLine();
-        } else {
-            w.text("  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE  POINT "
-                   "ESTIMATE")
-                .endLine();
-            w.text("================ ====== ====== ===========  ======== ==========  "
-                   "==============")
-                .endLine();
-        }
+        // The printed heads stand one column further right from UNIVERSE on.
+        const std::string gap = w.toPrinter() ? " " : "";
+        w.text("  SECOND STAGE    SIZE  ZEROES SAMPLE MEAN  STD.DEV.   UNIVERSE  " + gap +
+               "POINT ESTIMATE")
+            .endLine();
+        w.text("================ ====== ====== ===========  ======== " + gap +
+               "==========  ==============")
+            .endLine();
     } else {
         w.text("                   2nd STAGE  3rd STAGE   NONZERO").endLine();
         w.text("FIRST STAGE         SAMPLE     SAMPLE     ITEMS    SAMPLE MEAN   POINT ESTIMATE")
@@ -215,13 +208,10 @@ reports::ReportRequest
 threeStageReportRequest(state::OutputDeviceLetter device, const std::string& reportFileName,
                         platform::PrinterSink* printer, const std::string& auditName,
                         const std::string& dataFileName, const std::string& printedFileName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
-    request.layout.fillToLine = kPageLines;
-    request.heading =
+    const reports::ReportHeader heading =
         reports::ReportHeader::appraisal(kThreeStageReportTitle, 2, 6, auditName, dataFileName);
+    reports::ReportRequest request = reports::reportTo(device, reportFileName, printer, heading);
+    request.layout.fillToLine = kPageLines;
     request.printerHeading =
         reports::ReportHeader::appraisal(kThreeStageReportTitle, 2, 6, auditName, printedFileName);
     return request;

@@ -118,14 +118,11 @@ reports::ReportRequest twoStageReportRequest(state::OutputDeviceLetter device,
                                              platform::PrinterSink* printer,
                                              const std::string& auditName,
                                              const std::string& dataFileName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
+    const reports::ReportHeader heading =
+        reports::ReportHeader::appraisal(kTwoStageReportTitle, 3, 7, auditName, dataFileName);
+    reports::ReportRequest request = reports::reportTo(device, reportFileName, printer, heading);
     request.layout.pageThreshold = kPageLines;
     request.layout.fillToLine = kPageLines;
-    request.heading =
-        reports::ReportHeader::appraisal(kTwoStageReportTitle, 3, 7, auditName, dataFileName);
     return request;
 }
 

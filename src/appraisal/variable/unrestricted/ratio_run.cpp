@@ -91,13 +91,10 @@ Result<RatioRun> runRatioAppraisal(const RatioRequest& request, RatioRunDialogs&
     takeRunOutput(state, std::nullopt, request.device, printer);
     state.DataFormat = request.format;
 
-    auto sample = readFromSource(request, dialogs, state);
+    auto sample = readAndShowSummary([&] { return readFromSource(request, dialogs, state); },
+                                     dialogs, state.variable);
     if (!sample) {
         return Error{sample.error()};
-    }
-    summarizeSample(*sample, state.variable);
-    if (!dialogs.showDataSummary()) {
-        return Error{""};
     }
 
     static const GroupSample empty;

@@ -51,6 +51,23 @@ Result<SampleData> readSample(datasources::SampleRecordSource& source, state::Da
 // difference sums of `previous` as they were.
 void summarizeSample(const SampleData& sample, state::VariableResultsState& summary);
 
+// The sample that `read` returns, summarised into `summary` and shown by the run's dialogs
+// (showDataSummary); an empty message, which ends the run silently, when the user leaves the
+// summary.
+template <class Read, class Dialogs>
+Result<SampleData> readAndShowSummary(Read&& read, Dialogs& dialogs,
+                                      state::VariableResultsState& summary) {
+    Result<SampleData> sample = read();
+    if (!sample) {
+        return Error{sample.error()};
+    }
+    summarizeSample(*sample, summary);
+    if (!dialogs.showDataSummary()) {
+        return Error{""};
+    }
+    return sample;
+}
+
 // The size checks after the data summary: an empty sample, more than 10,000 items, a universe
 // smaller than the sample.
 Status checkSampleSizes(long sampleSize, long universeSize);

@@ -143,13 +143,9 @@ reports::ReportRequest unrestrictedReportRequest(state::OutputDeviceLetter devic
                                                  platform::PrinterSink* printer,
                                                  const std::string& auditName,
                                                  const std::string& dataFileName) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = reportFileName;
-    request.printer = printer;
-    request.heading =
+    const reports::ReportHeader heading =
         reports::ReportHeader::appraisal(kUnrestrictedReportTitle, 9, 14, auditName, dataFileName);
-    return request;
+    return reports::reportTo(device, reportFileName, printer, heading);
 }
 
 } // namespace tolvane::appraisal::variable

@@ -83,13 +83,10 @@ Result<UnrestrictedResults> runUnrestrictedAppraisal(const UnrestrictedRequest& 
     takeRunOutput(state, state::InputCallerCode::Unrestricted, request.inputs.device, printer);
     state.DataFormat = request.format;
 
-    auto sample = readFromSource(request, dialogs, state);
+    auto sample = readAndShowSummary([&] { return readFromSource(request, dialogs, state); },
+                                     dialogs, state.variable);
     if (!sample) {
         return Error{sample.error()};
-    }
-    summarizeSample(*sample, state.variable);
-    if (!dialogs.showDataSummary()) {
-        return Error{""};
     }
 
     const long universeSize = *parseUniverseSize(request.inputs.universeSizeText);

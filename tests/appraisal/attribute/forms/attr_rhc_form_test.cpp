@@ -4,10 +4,10 @@
 // those of the appraisals' worked examples (rhc_attribute_appraisal_test.cpp).
 #include "support/forms/grid_form_test.h"
 
-#include "appraisal/attribute/forms/frmAttrRHC2Stage.h"
-#include "appraisal/attribute/forms/frmAttrRHC3Stage.h"
-#include "appraisal/attribute/forms/frmOutAttrRHC2Stage.h"
-#include "appraisal/attribute/forms/frmOutAttrRHC3Stage.h"
+#include "appraisal/attribute/rhc_three_stage/forms/frmAttrRHC3Stage.h"
+#include "appraisal/attribute/rhc_three_stage/forms/frmOutAttrRHC3Stage.h"
+#include "appraisal/attribute/rhc_two_stage/forms/frmAttrRHC2Stage.h"
+#include "appraisal/attribute/rhc_two_stage/forms/frmOutAttrRHC2Stage.h"
 #include "platform/ui/editable_grid.h"
 #include "platform/ui/form_registry.h"
 #include "state/program_state.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Three-stage attribute appraisal from the items themselves, in exact rational arithmetic.
 
-The reference for tests/appraisal/attribute/three_stage_appraisal_test.cpp.  Each sampled
+The reference for tests/appraisal/attribute/three_stage/three_stage_appraisal_test.cpp.  Each sampled
 third-stage item is a 0/1 value (a(j) ones among the k(j) items of secondary unit j); every
 stage's variance is the sample variance (divisor count - 1) of the estimated totals of the stage
 below, as in Cochran, Sampling Techniques, 3rd ed., chapters 10-11 (unbiased multistage

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Two-stage attribute appraisal by the textbook formulas, in exact rational arithmetic.
 
-The reference for tests/appraisal/attribute/two_stage_appraisal_test.cpp.  Cochran, Sampling
-Techniques, 3rd ed., chapter 11 (primary units of unequal size, unbiased estimate of the total
+The reference for tests/appraisal/attribute/two_stage/two_stage_appraisal_test.cpp.  Cochran,
+Sampling Techniques, 3rd ed., chapter 11 (primary units of unequal size, unbiased estimate of the total
 and, with M unknown, the ratio to size):
     total  Yhat = (N/n) sum M_i p_i
     V(Yhat) = N^2 (1 - n/N) s_1^2 / n + (N/n) sum M_i^2 (1 - m_i/M_i) s_2i^2 / m_i,

@@ -1,4 +1,0 @@
-// The results form that the stratified attribute appraisal shows.
-#pragma once
-
-#include "appraisal/attribute/forms/stratified_results_form.h"

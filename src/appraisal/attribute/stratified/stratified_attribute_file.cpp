@@ -1,0 +1,105 @@
+#include "appraisal/attribute/stratified/stratified_attribute_file.h"
+
+#include "appraisal/attribute/data_file_text.h"
+#include "appraisal/attribute/unit_counts_file.h"
+#include "datasources/number_stream.h"
+#include "stats/round_half_even.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tolvane::appraisal::attribute {
+
+namespace {
+
+constexpr double kLargestCount = std::numeric_limits<std::int32_t>::max();
+
+StratifiedFileError unreadable() {
+    return {StratifiedFileProblem::Unreadable,
+            "The program cannot read your data file.  Check the format of this file."};
+}
+
+StratifiedFileError invalid(const std::string& what, std::size_t stratum) {
+    return {StratifiedFileProblem::InvalidValue,
+            "The " + what + " in stratum " + std::to_string(stratum) + " is not a valid value."};
+}
+
+bool isWhole(double value) {
+    return std::floor(value) == value;
+}
+
+} // namespace
+
+StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expectedStrata) {
+    using Outcome = datasources::NumberStreamReader::Outcome;
+    datasources::NumberStreamReader reader(text);
+    std::vector<AttributeStratum> strata;
+    for (std::size_t i = 1;; ++i) {
+        Outcome outcome = reader.next();
+        if (outcome == Outcome::End) {
+            break;
+        }
+        double values[3] = {};
+        for (int field = 0; field < 3; ++field) {
+            if (field > 0) {
+                outcome = reader.next();
+            }
+            if (outcome != Outcome::Number) {
+                return unreadable(); // not a number, or the file ends inside a stratum
+            }
+            values[field] = reader.value();
+        }
+        const double u = values[0];
+        const double s = values[1];
+        const double c = values[2];
+        if (u < 0) {
+            return invalid("universe size", i);
+        }
+        if (s < 0 || !isWhole(s)) {
+            return invalid("sample size", i);
+        }
+        if (c < 0 || !isWhole(c)) {
+            return invalid("number of sample items with the characteristic of interest", i);
+        }
+        if (u > kLargestCount + 1 || s > kLargestCount || c > kLargestCount) {
+            return unreadable();
+        }
+        const double universe = static_cast<double>(stats::roundHalfEven(u));
+        // Storage holds one stratum beyond the form's count; more cannot be stored.
+        if (universe > kLargestCount ||
+            static_cast<long long>(i) > static_cast<long long>(expectedStrata) + 1) {
+            return unreadable();
+        }
+        strata.push_back({static_cast<std::int32_t>(universe), static_cast<std::int32_t>(s),
+                          static_cast<std::int32_t>(c)});
+    }
+    if (static_cast<long long>(strata.size()) != expectedStrata) {
+        return StratifiedFileError{StratifiedFileProblem::StrataCountMismatch,
+                                   "The number of strata in your file does not agree with value "
+                                   "specified on the input form."};
+    }
+    return strata;
+}
+
+StratifiedFileRead readStratifiedAttributeFile(const std::filesystem::path& path,
+                                               int expectedStrata) {
+    const Result<std::string> text = readDataFileText(path);
+    if (!text) {
+        const bool notFound = text.error() == kDataFileNotFound;
+        return StratifiedFileError{notFound ? StratifiedFileProblem::NotFound
+                                            : StratifiedFileProblem::Unreadable,
+                                   text.error()};
+    }
+    return parseStratifiedAttributeData(text.value(), expectedStrata);
+}
+
+std::string formatStratifiedAttributeData(const std::vector<AttributeStratum>& strata) {
+    return formatUnitCountsData(strata);
+}
+
+Status writeStratifiedAttributeFile(const std::filesystem::path& path,
+                                    const std::vector<AttributeStratum>& strata) {
+    return writeUnitCountsFile(path, strata);
+}
+
+} // namespace tolvane::appraisal::attribute

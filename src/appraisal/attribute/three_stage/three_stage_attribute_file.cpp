@@ -1,0 +1,201 @@
+#include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
+
+#include "appraisal/attribute/data_file_text.h"
+#include "datasources/right_to_left_field_parser.h"
+#include "platform/files/text_file.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace tolvane::appraisal::attribute {
+
+namespace {
+
+constexpr double kLargestLong = std::numeric_limits<std::int32_t>::max();
+const char* const kCannotRead =
+    "The program cannot read your data file.  Check the format of this file.";
+
+// The shared right-to-left parse with this file's rules: blanks and tabs separate the numbers,
+// a comma inside a number is a thousands separator, the identifier is the text left of the
+// numbers, kept whole here and fitted by the caller.
+datasources::RightToLeftFields parseLine(std::string_view line, std::size_t fields) {
+    datasources::RightToLeftFieldRules rules;
+    rules.fieldCount = fields;
+    rules.separators = " \t";
+    rules.foreign = datasources::RightToLeftFieldRules::Foreign::Skip;
+    rules.identifierStart = datasources::RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.identifierKeepsSeparator = false;
+    rules.identifierWidth = line.size();
+    rules.padIdentifier = false;
+    return datasources::parseRightToLeftFields(line, rules);
+}
+
+// The identifier without the blanks around it (the indent of a saved secondary-unit line, the
+// blanks that fill a column), cut to its width.
+std::string fitIdentifier(const std::string& text, std::size_t width) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    std::string id = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        if ((static_cast<unsigned char>(id[i]) & 0xC0U) != 0x80U && points++ == width) {
+            id.resize(i);
+            break;
+        }
+    }
+    return id.substr(0, id.find_last_not_of(" \t") + 1);
+}
+
+bool isWholeCount(double v) {
+    return v >= 0 && std::floor(v) == v && v <= kLargestLong;
+}
+
+bool holdsMarker(std::string_view line) {
+    for (std::size_t i = 0; i + 4 <= line.size(); ++i) {
+        if (line[i] == '3' && (line[i + 1] == 'E' || line[i + 1] == 'e') && line[i + 2] == '3' &&
+            line[i + 3] == '3') {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ThreeStageFileError> failedParse(const datasources::RightToLeftFields& parsed) {
+    using datasources::RightToLeftFailure;
+    if (parsed.failure == RightToLeftFailure::NotANumber ||
+        parsed.failure == RightToLeftFailure::FieldTooLong) {
+        return ThreeStageFileError{kCannotRead};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int64_t N,
+                                                std::int64_t T) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    ThreeStageAttributeSample sample;
+    std::int64_t secondaryCount = 0;
+    std::int64_t thirdUniverse = 0;
+    std::int64_t thirdSample = 0;
+    std::size_t expected = 0; // secondary-unit lines still announced by the current unit
+    bool firstLine = true;
+    for (const std::string_view line : platform::files::textLines(text)) {
+        if (line.empty()) {
+            return ThreeStageFileError{"Your data file contains one or more blank lines.", true};
+        }
+        if (!firstLine && holdsMarker(line)) {
+            continue;
+        }
+        firstLine = false;
+
+        if (expected == 0) {
+            // A primary-unit line: m(i), then M(i), from the right.
+            if (static_cast<int>(sample.size()) == kMaximumThreeStagePrimaryUnits) {
+                return ThreeStageFileError{kCannotRead};
+            }
+            const std::string unit = std::to_string(sample.size() + 1);
+            const datasources::RightToLeftFields parsed = parseLine(line, 2);
+            if (std::optional<ThreeStageFileError> failed = failedParse(parsed)) {
+                return *failed;
+            }
+            if (!parsed.complete()) {
+                return ThreeStageFileError{"The program cannot read your data file.  The line of "
+                                           "primary unit " +
+                                           unit + " does not hold two numbers."};
+            }
+            const double m = parsed.fieldsFromRight[0];
+            const double M = parsed.fieldsFromRight[1];
+            if (!isWholeCount(m) || m < 1) {
+                return ThreeStageFileError{
+                    "The number of secondary units in the sample for primary unit " + unit +
+                    " is not a valid value."};
+            }
+            if (M < m) {
+                return ThreeStageFileError{"The number of secondary units in the universe is less "
+                                           "than the number of secondary units in the sample for "
+                                           "primary unit " +
+                                           unit};
+            }
+            ThreeStagePrimaryUnit u;
+            u.id = fitIdentifier(parsed.identifier, kPrimaryUnitIdWidth);
+            u.universe = M;
+            u.sample = static_cast<std::int64_t>(m);
+            sample.push_back(std::move(u));
+            expected = static_cast<std::size_t>(m);
+            continue;
+        }
+
+        // A secondary-unit line: a(j), k(j), K(j), from the right, each checked as it is read.
+        if (++secondaryCount > kMaximumThreeStageSecondaryUnits) {
+            return ThreeStageFileError{kCannotRead};
+        }
+        --expected;
+        const datasources::RightToLeftFields parsed = parseLine(line, 3);
+        static const char* const kField[3] = {
+            "The number of items with the characteristic of interest in line ",
+            "The sample size in line ", "The universe size in line "};
+        ThreeStageSecondaryUnit s;
+        std::int64_t* values[3] = {&s.items, &s.sample, &s.universe};
+        for (std::size_t f = 0; f < parsed.fieldsFromRight.size() && f < 3; ++f) {
+            const double v = parsed.fieldsFromRight[f];
+            if (v < 0 || std::floor(v) != v) {
+                return ThreeStageFileError{kField[f] + std::string(line) +
+                                           " is not a valid value."};
+            }
+            if (v > kLargestLong) {
+                return ThreeStageFileError{kCannotRead};
+            }
+            *values[f] = static_cast<std::int64_t>(v);
+        }
+        if (std::optional<ThreeStageFileError> failed = failedParse(parsed)) {
+            return *failed;
+        }
+        if (parsed.complete()) {
+            thirdUniverse += s.universe;
+            thirdSample += s.sample;
+            if (T > 0 && T < thirdSample) {
+                return ThreeStageFileError{
+                    "The total number of 3rd stage units in the universe is less than the number "
+                    "of 3rd stage units in the sample for the selected primary units."};
+            }
+            if (T > 0 && T < thirdUniverse) {
+                return ThreeStageFileError{
+                    "The total number of 3rd stage units in the universe is less than the number "
+                    "of 3rd stage units in the universe for the selected primary units."};
+            }
+            s.id = fitIdentifier(parsed.identifier, kSecondaryUnitIdWidth);
+        }
+        // A short line keeps -1 for the numbers not read; the appraisal names its unit.
+        sample.back().secondary.push_back(std::move(s));
+    }
+    if (expected > 0) {
+        return ThreeStageFileError{"The data file ends before all the secondary units of primary "
+                                   "unit " +
+                                   std::to_string(sample.size()) + " were read."};
+    }
+    if (sample.empty()) {
+        return ThreeStageFileError{kCannotRead};
+    }
+    if (N < static_cast<std::int64_t>(sample.size())) {
+        return ThreeStageFileError{"The number of primary units in the sample must be less than "
+                                   "the number of primary units in the universe."};
+    }
+    return sample;
+}
+
+ThreeStageFileRead readThreeStageAttributeFile(const std::filesystem::path& path, std::int64_t N,
+                                               std::int64_t T) {
+    const Result<std::string> text = readDataFileText(path);
+    if (!text) {
+        return ThreeStageFileError{text.error()};
+    }
+    return parseThreeStageAttributeData(text.value(), N, T);
+}
+
+} // namespace tolvane::appraisal::attribute

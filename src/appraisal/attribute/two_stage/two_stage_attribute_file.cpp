@@ -1,0 +1,98 @@
+#include "appraisal/attribute/two_stage/two_stage_attribute_file.h"
+
+#include "appraisal/attribute/data_file_text.h"
+#include "appraisal/attribute/unit_counts_file.h"
+#include "datasources/number_stream.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace tolvane::appraisal::attribute {
+
+namespace {
+
+constexpr double kLargestCount = std::numeric_limits<std::int32_t>::max();
+
+const std::array<const char*, 3> kFieldWords = {
+    "The universe size in primary unit ", "The sample size in primary unit ",
+    "The number of sample items with the characteristic of interest in primary unit "};
+
+TwoStageFileError unreadable(std::size_t unit) {
+    return {TwoStageFileProblem::Unreadable,
+            "The program cannot read your data file.  There was an error for primary unit " +
+                std::to_string(unit)};
+}
+
+} // namespace
+
+TwoStageFileRead parseTwoStageAttributeData(std::string_view text, int expectedUnits) {
+    using Outcome = datasources::NumberStreamReader::Outcome;
+    datasources::NumberStreamReader reader(text);
+    std::vector<UnitCounts> units;
+    for (std::size_t k = 1;; ++k) {
+        Outcome outcome = reader.next();
+        if (outcome == Outcome::End) {
+            break;
+        }
+        std::array<std::optional<double>, 3> values;
+        for (std::size_t field = 0; field < 3; ++field) {
+            if (field > 0) {
+                outcome = reader.next();
+            }
+            if (outcome == Outcome::End) {
+                return unreadable(k); // the file ends inside the unit
+            }
+            if (outcome == Outcome::Number) {
+                values[field] = reader.value();
+            }
+        }
+        for (std::size_t field = 0; field < 3; ++field) {
+            if (!values[field]) {
+                return TwoStageFileError{TwoStageFileProblem::NotNumeric,
+                                         kFieldWords[field] + std::to_string(k) +
+                                             " is not a valid numeric value."};
+            }
+        }
+        for (std::size_t field = 0; field < 3; ++field) {
+            const double v = *values[field];
+            if (v < 0 || std::floor(v) != v) {
+                return TwoStageFileError{TwoStageFileProblem::InvalidValue,
+                                         kFieldWords[field] + std::to_string(k) +
+                                             " is not a valid value."};
+            }
+        }
+        for (std::size_t field = 0; field < 3; ++field) {
+            if (*values[field] > kLargestCount) {
+                return unreadable(k);
+            }
+        }
+        if (k > static_cast<std::size_t>(kMaximumTwoStageUnits)) {
+            return unreadable(k);
+        }
+        units.push_back({static_cast<std::int32_t>(*values[0]),
+                         static_cast<std::int32_t>(*values[1]),
+                         static_cast<std::int32_t>(*values[2])});
+    }
+    if (static_cast<long long>(units.size()) != expectedUnits) {
+        return TwoStageFileError{
+            TwoStageFileProblem::CountMismatch,
+            "The number of primary units in your data file does not agree with the number of "
+            "primary units in the sample, entered on the screen."};
+    }
+    return units;
+}
+
+TwoStageFileRead readTwoStageAttributeFile(const std::filesystem::path& path, int expectedUnits) {
+    const Result<std::string> text = readDataFileText(path);
+    if (!text) {
+        const bool notFound = text.error() == kDataFileNotFound;
+        return TwoStageFileError{notFound ? TwoStageFileProblem::NotFound
+                                          : TwoStageFileProblem::Unreadable,
+                                 notFound ? text.error() : unreadable(1).message};
+    }
+    return parseTwoStageAttributeData(text.value(), expectedUnits);
+}
+
+} // namespace tolvane::appraisal::attribute

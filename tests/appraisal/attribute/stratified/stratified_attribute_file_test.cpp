@@ -1,0 +1,106 @@
+#include "appraisal/attribute/stratified/stratified_attribute_file.h"
+
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using namespace tolvane::appraisal::attribute;
+
+namespace {
+
+const fs::path kFixtures = fs::path(TOLVANE_FIXTURES_DIR) / "attribute";
+
+std::vector<AttributeStratum> strataOf(const StratifiedFileRead& read) {
+    if (const auto* error = std::get_if<StratifiedFileError>(&read)) {
+        ADD_FAILURE() << error->message;
+        return {};
+    }
+    return std::get<std::vector<AttributeStratum>>(read);
+}
+
+std::string messageOf(const StratifiedFileRead& read) {
+    const auto* error = std::get_if<StratifiedFileError>(&read);
+    return error != nullptr ? error->message : "";
+}
+
+const std::vector<AttributeStratum> kThreeStrata = {{1000, 100, 5}, {2000, 150, 0}, {500, 50, 50}};
+
+} // namespace
+
+TEST(StratifiedAttributeFile, WritesThreeZonesOf14Columns) {
+    const std::string text = formatStratifiedAttributeData(kThreeStrata);
+    // A blank, 1000, ten blanks, 100, eleven blanks, 5 and a blank: 31 characters.
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              " 1000" + std::string(10, ' ') + "100" + std::string(11, ' ') + "5 ");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+TEST(StratifiedAttributeFile, WhatIsSavedReadsBackUnchanged) {
+    const tolvane::test_support::TemporaryFolder folder;
+    const fs::path path = folder.path() / "strata.dat";
+    ASSERT_TRUE(writeStratifiedAttributeFile(path, kThreeStrata).ok());
+    EXPECT_EQ(strataOf(readStratifiedAttributeFile(path, 3)), kThreeStrata);
+}
+
+TEST(StratifiedAttributeFile, ReadsAUsersFileWithWindowsLineEnds) {
+    EXPECT_EQ(strataOf(readStratifiedAttributeFile(kFixtures / "three-strata-crlf.txt", 3)),
+              kThreeStrata);
+}
+
+TEST(StratifiedAttributeFile, LineBreaksMatterOnlyAsSeparators) {
+    EXPECT_EQ(strataOf(readStratifiedAttributeFile(kFixtures / "two-strata-on-one-line.txt", 2)),
+              (std::vector<AttributeStratum>{{1000, 100, 5}, {2000, 150, 0}}));
+}
+
+TEST(StratifiedAttributeFile, UniverseFractionsRoundHalfToEven) {
+    EXPECT_EQ(strataOf(parseStratifiedAttributeData("10.5 5 1 11.5 5 1 1000.5 2 0", 3)),
+              (std::vector<AttributeStratum>{{10, 5, 1}, {12, 5, 1}, {1000, 2, 0}}));
+}
+
+TEST(StratifiedAttributeFile, MessagesOfBadValues) {
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "fractional-sample-size.txt", 2)),
+              "The sample size in stratum 1 is not a valid value.");
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 -5 10 1", 2)),
+              "The universe size in stratum 2 is not a valid value.");
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1.5 5 10 1", 2)),
+              "The number of sample items with the characteristic of interest in stratum 1 is "
+              "not a valid value.");
+    const std::string cannotRead =
+        "The program cannot read your data file.  Check the format of this file.";
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading-line.txt", 2)),
+              cannotRead);
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 200 10", 2)), cannotRead);
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483648 10 1 200 10 1", 2)), cannotRead);
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483647 10 1 200 10 1", 2)), "");
+}
+
+TEST(StratifiedAttributeFile, TheNumberOfStrataMustAgree) {
+    const std::string mismatch =
+        "The number of strata in your file does not agree with value specified on the input form.";
+    const std::string four = "1 1 1 2 2 2 3 3 3 4 4 4";
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData(four, 3)), mismatch);
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData(four + " 5 5 5", 3)),
+              "The program cannot read your data file.  Check the format of this file.");
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("", 2)), mismatch);
+    EXPECT_EQ(std::get<StratifiedFileError>(parseStratifiedAttributeData("", 2)).problem,
+              StratifiedFileProblem::StrataCountMismatch);
+}
+
+TEST(StratifiedAttributeFile, AMissingFileIsNotFound) {
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "no_such_file.txt", 2)),
+              "Data file not found.  Re-enter.");
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile("", 2)), "Data file not found.  Re-enter.");
+}
+
+TEST(StratifiedAttributeFile, AFailedSaveLeavesTheOldFile) {
+    const tolvane::test_support::TemporaryFolder folder;
+    EXPECT_FALSE(
+        writeStratifiedAttributeFile(folder.path() / "missing" / "data.dat", kThreeStrata).ok());
+    EXPECT_FALSE(writeStratifiedAttributeFile("", kThreeStrata).ok());
+    EXPECT_TRUE(folder.entries().empty());
+}

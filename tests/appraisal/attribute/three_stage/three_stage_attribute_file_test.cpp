@@ -1,0 +1,135 @@
+// The data file of the three-stage attribute appraisal: lines read from their right end, the
+// order of the checks and their messages, and a save that reads back unchanged.
+#include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
+
+#include "appraisal/attribute/three_stage/three_stage_data_listing.h"
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace tolvane::appraisal::attribute;
+
+namespace {
+
+const fs::path kFixtures = fs::path(TOLVANE_FIXTURES_DIR) / "attribute";
+
+std::string messageOf(const ThreeStageFileRead& read) {
+    const auto* error = std::get_if<ThreeStageFileError>(&read);
+    return error != nullptr ? error->message : "(read)";
+}
+
+ThreeStageAttributeSample sampleOf(const ThreeStageFileRead& read) {
+    if (const auto* error = std::get_if<ThreeStageFileError>(&read)) {
+        ADD_FAILURE() << error->message;
+        return {};
+    }
+    return std::get<ThreeStageAttributeSample>(read);
+}
+
+} // namespace
+
+TEST(ThreeStageAttributeFile, ReadsAUsersFile) {
+    // Identifiers with blanks and digits inside, a group marker in lower case, CR LF line ends,
+    // a tab, and a thousands comma.
+    const ThreeStageAttributeSample s =
+        sampleOf(readThreeStageAttributeFile(kFixtures / "three-stage-users-file.txt", 10, 0));
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].id, "PU-North 7");
+    EXPECT_EQ(s[0].universe, 120);
+    EXPECT_EQ(s[0].sample, 3);
+    ASSERT_EQ(s[0].secondary.size(), 3u);
+    EXPECT_EQ(s[0].secondary[0], (ThreeStageSecondaryUnit{"Store 12", 1500, 30, 2}));
+    EXPECT_EQ(s[0].secondary[2], (ThreeStageSecondaryUnit{"Store 14", 80, 8, 0}));
+    EXPECT_EQ(s[1].id, "PU-South");
+    EXPECT_EQ(s[1].secondary.size(), 2u);
+}
+
+TEST(ThreeStageAttributeFile, SavedDataReadBackUnchanged) {
+    const ThreeStageAttributeSample sample = {
+        {"A primary unit of 25 char",
+         120,
+         2,
+         {{"A secondary of 24 chars.", 1500, 30, 2}, {"7", 0, 0, 0}}},
+        {"B", 40.5, 2, {{"21", 10, 2, 1}, {"22 x", 12, 12, 12}}}};
+    const tolvane::test_support::TemporaryFolder folder;
+    const fs::path path = folder.path() / "three.dat";
+    ASSERT_TRUE(writeThreeStageAttributeFile(path, sample));
+    EXPECT_EQ(sampleOf(readThreeStageAttributeFile(path, 10, 0)), sample);
+}
+
+TEST(ThreeStageAttributeFile, AShortSecondaryLineKeepsItsUnreadNumbers) {
+    const ThreeStageAttributeSample s =
+        sampleOf(parseThreeStageAttributeData("PU 10 2\nS1 30 2\nS2 40 4 1\n", 5, 0));
+    ASSERT_EQ(s[0].secondary.size(), 2u);
+    EXPECT_EQ(s[0].secondary[0], (ThreeStageSecondaryUnit{"", -1, 30, 2}));
+    EXPECT_EQ(s[0].secondary[1].universe, 40);
+}
+
+TEST(ThreeStageAttributeFile, Messages) {
+    const std::string cannotRead =
+        "The program cannot read your data file.  Check the format of this file.";
+    const struct {
+        const char* text;
+        std::int64_t N, T;
+        std::string message;
+    } cases[] = {
+        {"PU 10 2\n\nS 30 3 1\n", 5, 0, "Your data file contains one or more blank lines."},
+        {"PU 2 3\n", 5, 0,
+         "The number of secondary units in the universe is less than the number of secondary "
+         "units in the sample for primary unit 1"},
+        {"PU 10 2\nS 30 3 1.5\n", 5, 0,
+         "The number of items with the characteristic of interest in line S 30 3 1.5 is not a "
+         "valid value."},
+        {"PU 10 2\nS 30 2.5 1\n", 5, 0, "The sample size in line S 30 2.5 1 is not a valid value."},
+        {"PU 10 2\nS -30 3 1\n", 5, 0, "The universe size in line S -30 3 1 is not a valid value."},
+        // The sample total is tested before the universe total, on the line that passes T.
+        {"PU 10 2\nS1 40 30 1\nS2 60 30 1\n", 5, 50,
+         "The total number of 3rd stage units in the universe is less than the number of 3rd "
+         "stage units in the sample for the selected primary units."},
+        {"PU 10 2\nS1 40 3 1\nS2 60 3 1\n", 5, 90,
+         "The total number of 3rd stage units in the universe is less than the number of 3rd "
+         "stage units in the universe for the selected primary units."},
+        {"A 10 1\nS 30 3 1\nB 10 1\nS 30 3 1\n", 1, 0,
+         "The number of primary units in the sample must be less than the number of primary "
+         "units in the universe."},
+        {"PU 10 2\nS 30 3 1\n", 5, 0,
+         "The data file ends before all the secondary units of primary unit 1 were read."},
+        {"PU 10 2\r\n\r\nS 30 3 1\n", 5, 0, "Your data file contains one or more blank lines."},
+        {"PU 10 2\r\nS 30 3 1.5\r", 5, 0,
+         "The number of items with the characteristic of interest in line S 30 3 1.5 is not a "
+         "valid value."},
+        {"PU 10\n", 5, 0,
+         "The program cannot read your data file.  The line of primary unit 1 does not hold two "
+         "numbers."},
+        {"PU 10 0\n", 5, 0,
+         "The number of secondary units in the sample for primary unit 1 is not a valid value."},
+        {"PU 10 2\nS 30 3 -\n", 5, 0, cannotRead},
+        {"PU 10 2\nS 30 123456789012 1\n", 5, 0, cannotRead},
+        {"", 5, 0, cannotRead},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf(parseThreeStageAttributeData(c.text, c.N, c.T)), c.message) << c.text;
+    }
+    EXPECT_EQ(messageOf(parseThreeStageAttributeData("A 10 1\nS 30 3 1\nB 10 1\nS 30 3 1\n", 2, 0)),
+              "(read)"); // as many primary units as in the universe
+    EXPECT_EQ(messageOf(readThreeStageAttributeFile(kFixtures / "no_such_file.txt", 5, 0)),
+              "Data file not found.  Re-enter.");
+    std::string many;
+    for (int i = 1; i <= 51; ++i) {
+        many += "P 2 1\nS 3 1 0\n";
+    }
+    EXPECT_EQ(messageOf(parseThreeStageAttributeData(many, 100, 0)), cannotRead);
+    const ThreeStageFileRead blank = parseThreeStageAttributeData("PU 10 2\n\n", 5, 0);
+    ASSERT_TRUE(std::holds_alternative<ThreeStageFileError>(blank));
+    EXPECT_TRUE(std::get<ThreeStageFileError>(blank).blankLine);
+}
+
+TEST(ThreeStageAttributeFile, TheFirstLineIsAlwaysAPrimaryUnit) {
+    const ThreeStageAttributeSample s =
+        sampleOf(parseThreeStageAttributeData("3E33 unit 10 1\nS 30 3 1\n3e33\n", 5, 0));
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].id, "3E33 unit");
+}

@@ -6,7 +6,7 @@
 #include "support/forms/form_test.h"
 #include "support/forms/list_results_forms.h"
 
-#include "appraisal/attribute/forms/frmOutAttrStratMulti.h"
+#include "appraisal/attribute/stratified_multistage/forms/frmOutAttrStratMulti.h"
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
 #include "platform/ui/list_column_heading.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"

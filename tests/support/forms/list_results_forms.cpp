@@ -2,7 +2,7 @@
 
 #include "support/forms/text_lines.h"
 
-#include "appraisal/attribute/forms/frmOutAttrStratMulti.h"
+#include "appraisal/attribute/stratified_multistage/forms/frmOutAttrStratMulti.h"
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"

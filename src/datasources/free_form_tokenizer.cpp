@@ -24,22 +24,35 @@ bool markerAt(std::string_view text, std::size_t i) {
            text[i + 2] == '3' && text[i + 3] == '3';
 }
 
+// Builds the numbers of one line.  A number's characters usually stand side by side in the
+// line, and then it is parsed where it stands; only a number with skipped characters inside
+// ("1,234", "$1$2") is copied, without them, into a small buffer.
 class Scanner {
 public:
-    // The token buffer is kept between lines so that a file's lines cost no allocation each.
-    Scanner(TokenizeResult& result, std::string& token, std::size_t maxNumbers)
-        : result_(result), token_(token), maxNumbers_(maxNumbers) {
-        token_.clear();
-    }
+    Scanner(std::string_view text, TokenizeResult& result, std::size_t maxNumbers)
+        : text_(text), result_(result), maxNumbers_(maxNumbers) {}
 
-    bool append(char c) {
+    // Adds the character at `at` to the number being built.
+    bool append(std::size_t at) {
+        const char c = text_[at];
         if (isDigit(c)) {
             if (letterPending_) {
                 return fail(TokenizeFault::LettersInNumber);
             }
             hasDigit_ = true;
         }
-        token_.push_back(c);
+        if (begin_ == end_ && !copied_) {
+            begin_ = at;
+            end_ = at + 1;
+        } else if (at == end_ && !copied_) {
+            end_ = at + 1;
+        } else {
+            if (!copied_) {
+                copy_.assign(text_.data() + begin_, end_ - begin_);
+                copied_ = true;
+            }
+            copy_.push_back(c);
+        }
         return true;
     }
 
@@ -65,13 +78,13 @@ public:
 
     // Ends the number being built, if any.
     bool end() {
-        if (token_.empty()) {
+        if (begin_ == end_ && !copied_) {
             reset();
             return true;
         }
+        const char* first = copied_ ? copy_.data() : text_.data() + begin_;
+        const char* last = copied_ ? first + copy_.size() : text_.data() + end_;
         double value = 0.0;
-        const char* first = token_.data();
-        const char* last = first + token_.size();
         const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
         if (ec != std::errc() || ptr != last || !std::isfinite(value)) {
             return fail(TokenizeFault::NotANumber);
@@ -80,7 +93,9 @@ public:
     }
 
     void reset() {
-        token_.clear();
+        begin_ = end_ = 0;
+        copied_ = false;
+        copy_.clear();
         hasDigit_ = false;
         letterPending_ = false;
     }
@@ -92,9 +107,13 @@ public:
     }
 
 private:
+    std::string_view text_;
     TokenizeResult& result_;
-    std::string& token_;
     std::size_t maxNumbers_;
+    std::size_t begin_ = 0; // the number's characters in the line, while they stand together
+    std::size_t end_ = 0;
+    bool copied_ = false; // the number is in copy_ instead
+    std::string copy_;
     bool hasDigit_ = false;
     bool letterPending_ = false;
 };
@@ -107,26 +126,38 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text) {
 
 TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules) {
     TokenizeResult result;
-    thread_local std::string token;
-    Scanner scanner(result, token, rules.maxNumbers);
+    tokenizeFreeFormLine(text, rules, result);
+    return result;
+}
+
+void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
+                          TokenizeResult& result) {
+    result.line.numbers.clear();
+    result.line.hasGroupMarker = false;
+    result.ok = true;
+    result.fault = TokenizeFault::NotANumber;
+    Scanner scanner(text, result, rules.maxNumbers);
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (c == ' ' || c == '\t' || (rules.commaSeparates && c == ',')) {
             if (!scanner.end()) {
-                return result;
+                return;
             }
             ++i;
-        } else if (!scanner.hasDigit() && markerAt(text, i)) {
-            // The group marker stands for itself; a sign or point typed before it is dropped.
-            scanner.reset();
-            if (!scanner.store(3e33)) {
-                return result;
-            }
-            i += 4;
         } else if (isDigit(c) || c == '.' || c == '-') {
-            if (!scanner.append(c)) {
-                return result;
+            if (c == '3' && !scanner.hasDigit() && markerAt(text, i)) {
+                // The group marker stands for itself; a sign or point typed before it is
+                // dropped.
+                scanner.reset();
+                if (!scanner.store(3e33)) {
+                    return;
+                }
+                i += 4;
+                continue;
+            }
+            if (!scanner.append(i)) {
+                return;
             }
             ++i;
         } else if (isExponentLetter(c) && scanner.hasDigit() &&
@@ -134,18 +165,21 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& 
                     (i + 2 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+') &&
                      isDigit(text[i + 2])))) {
             // An exponent: "E", its sign and its digits belong to the number.
-            scanner.append('E');
+            scanner.append(i);
             ++i;
             if (text[i] == '-' || text[i] == '+') {
-                scanner.append(text[i]);
+                scanner.append(i);
                 ++i;
             }
             while (i < text.size() && isDigit(text[i])) {
-                if (!scanner.append(text[i])) {
-                    return result;
+                if (!scanner.append(i)) {
+                    return;
                 }
                 ++i;
             }
+        } else if (c == '\0') {
+            scanner.fail(TokenizeFault::NulCharacter);
+            return;
         } else {
             if (isLetter(c)) {
                 scanner.noteLetter();
@@ -154,7 +188,6 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& 
         }
     }
     scanner.end();
-    return result;
 }
 
 } // namespace tolvane::datasources

@@ -40,7 +40,7 @@ Result<SampleData> readFromWorkbook(const UnrestrictedRequest& request,
         }
     }
     datasources::ExcelColumnReader reader(**sheet, *layout, twoColumns(request.format));
-    return readSample(reader, request.format);
+    return readSample(reader, request.format, 1, unrestrictedItemLimit());
 }
 
 Result<SampleData> readFromSource(const UnrestrictedRequest& request,
@@ -55,7 +55,7 @@ Result<SampleData> readFromSource(const UnrestrictedRequest& request,
         if (!reader) {
             return Error{reader.error()};
         }
-        return readSample(**reader, request.format);
+        return readSample(**reader, request.format, 1, unrestrictedItemLimit());
     }
     case SampleSourceKind::TextFile:
     case SampleSourceKind::None:
@@ -66,7 +66,7 @@ Result<SampleData> readFromSource(const UnrestrictedRequest& request,
     if (!reader) {
         return Error{reader.error()};
     }
-    return readSample(**reader, request.format);
+    return readSample(**reader, request.format, 1, unrestrictedItemLimit());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "datasources/number_stream.h"
 
-#include <charconv>
-#include <cmath>
+#include "datasources/decimal_number.h"
 
 namespace tolvane::datasources {
 
@@ -85,10 +84,7 @@ NumberStreamReader::Outcome NumberStreamReader::next() {
         field.remove_prefix(1);
     }
     double parsed = 0.0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), parsed,
-                                              std::chars_format::general);
-    if (field.empty() || error != std::errc{} || end != field.data() + field.size() ||
-        !std::isfinite(parsed)) {
+    if (field.empty() || !parseDecimalNumber(field.data(), field.data() + field.size(), parsed)) {
         return Outcome::Bad;
     }
     value_ = parsed;

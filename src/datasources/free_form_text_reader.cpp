@@ -1,44 +1,59 @@
 #include "datasources/free_form_text_reader.h"
 
-#include "datasources/free_form_tokenizer.h"
 #include "platform/files/text_file.h"
 
-#include <optional>
 #include <string_view>
 
 namespace tolvane::datasources {
 
+using platform::files::TextLineReader;
+
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
-    auto read =
-        platform::files::readWholeText(path, kCannotOpenInputFile, kTroubleReadingInputFile);
-    if (!read) {
-        return Error{read.error()};
+    auto stream = platform::files::openTextStream(path, kCannotOpenInputFile);
+    if (!stream) {
+        return Error{stream.error()};
     }
-    return std::make_unique<FreeFormTextReader>(std::move(*read), twoColumns);
+    return std::make_unique<FreeFormTextReader>(std::move(*stream), twoColumns);
 }
 
 FreeFormTextReader::FreeFormTextReader(std::string text, bool twoColumns)
-    : text_(std::move(text)), lines_(text_), twoColumns_(twoColumns) {}
+    : text_(platform::files::decodeText(text)), stream_(std::string_view(text_)), lines_(stream_),
+      twoColumns_(twoColumns) {}
+
+FreeFormTextReader::FreeFormTextReader(platform::files::TextStream stream, bool twoColumns)
+    : stream_(std::move(stream)), lines_(stream_), twoColumns_(twoColumns) {}
 
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
-    const std::optional<std::string_view> line = lines_.next();
-    if (!line) {
+    switch (lines_.next()) {
+    case TextLineReader::Outcome::Line:
+        break;
+    case TextLineReader::Outcome::End:
         return false;
+    case TextLineReader::Outcome::TooLong:
+        return Error{std::string(kTroubleReadingInputFile) + "  Line " +
+                     std::to_string(lines_.number()) + " is longer than 1,048,576 characters."};
+    case TextLineReader::Outcome::ReadFailed:
+        return Error{kTroubleReadingInputFile};
     }
     const auto lineNumber = static_cast<long>(lines_.number());
 
-    const TokenizeResult tokens = tokenizeFreeFormLine(*line);
-    if (!tokens.ok) {
-        if (tokens.fault == TokenizeFault::LettersInNumber) {
+    tokenizeFreeFormLine(lines_.line(), FreeFormRules{}, tokens_);
+    if (!tokens_.ok) {
+        if (tokens_.fault == TokenizeFault::LettersInNumber) {
             return Error{std::string(kTroubleReadingInputFile) +
                          "  Letters stand between the digits of a number in line " +
                          std::to_string(lineNumber) + "."};
         }
+        if (tokens_.fault == TokenizeFault::NulCharacter) {
+            return Error{std::string(kTroubleReadingInputFile) + "  Line " +
+                         std::to_string(lineNumber) +
+                         " holds a NUL character, which is not part of a number."};
+        }
         return Error{kTroubleReadingInputFile};
     }
-    const auto& numbers = tokens.line.numbers;
-    if (twoColumns_ && !tokens.line.hasGroupMarker && numbers.size() != 3) {
+    const auto& numbers = tokens_.line.numbers;
+    if (twoColumns_ && !tokens_.line.hasGroupMarker && numbers.size() != 3) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file."};
     }

@@ -1,8 +1,9 @@
 // Reads a free-form sample data text file: per line an item number, then the values.
 #pragma once
 
+#include "datasources/free_form_tokenizer.h"
 #include "datasources/sample_record_source.h"
-#include "platform/files/text_file.h"
+#include "platform/files/text_stream.h"
 
 #include <memory>
 #include <string>
@@ -11,23 +12,27 @@ namespace tolvane::datasources {
 
 class FreeFormTextReader : public SampleRecordSource {
 public:
-    // Reads the whole file; "The program cannot open your input file." when it cannot.
+    // Opens the file, which is then read a chunk at a time as records are asked for; "The
+    // program cannot open your input file." when it cannot be opened or is not a regular file.
     // With `twoColumns` every line without a group marker must hold exactly an item number
     // and two values.
     static Result<std::unique_ptr<FreeFormTextReader>> open(const std::string& path,
                                                             bool twoColumns);
-    // The same over text already in memory (lines end in "\n" or "\r\n").
+    // The same over text already in memory (any line ends).
     FreeFormTextReader(std::string text, bool twoColumns);
-    FreeFormTextReader(const FreeFormTextReader&) = delete; // the cursor looks into the text
+    FreeFormTextReader(platform::files::TextStream stream, bool twoColumns);
+    FreeFormTextReader(const FreeFormTextReader&) = delete; // the line reader looks into stream_
     FreeFormTextReader& operator=(const FreeFormTextReader&) = delete;
 
     Result<bool> next(SampleRecord& record) override;
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
-    std::string text_;
-    platform::files::TextLineCursor lines_; // only "\n" ends a line
+    std::string text_; // the decoded text, when it was given in memory
+    platform::files::TextStream stream_;
+    platform::files::TextLineReader lines_;
     bool twoColumns_ = false;
+    TokenizeResult tokens_; // kept between lines so that a line costs no allocation
 };
 
 inline constexpr const char* kCannotOpenInputFile = "The program cannot open your input file.";

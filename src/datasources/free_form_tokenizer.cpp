@@ -1,7 +1,8 @@
 #include "datasources/free_form_tokenizer.h"
 
-#include <charconv>
-#include <cmath>
+#include "datasources/decimal_number.h"
+
+#include <cstdint>
 #include <string>
 
 namespace tolvane::datasources {
@@ -24,22 +25,99 @@ bool markerAt(std::string_view text, std::size_t i) {
            text[i + 2] == '3' && text[i + 3] == '3';
 }
 
+// Builds the numbers of one line.  A number's characters usually stand side by side in the
+// line, and then it is parsed where it stands; only a number with skipped characters inside
+// ("1,234", "$1$2") is copied, without them, into a small buffer.
+bool isSeparator(char c, const FreeFormRules& rules) {
+    return c == ' ' || c == '\t' || (rules.commaSeparates && c == ',');
+}
+
+// The plain decimal ("-12.50", "3") that starts at `at` and ends at a separator or the end of
+// the line, converted as it is scanned: how most numbers of a data file are written.  Its end
+// goes to `next`; false for anything else, which the scanner then reads character by character.
+// The conversion is exact: a mantissa below 2^53 divided by an exact power of ten (at most
+// 10^22) is one correctly rounded IEEE division (Clinger's fast path, as in decimal_number.cpp).
+bool plainDecimalAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
+                    double& value, std::size_t& next) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = at;
+    const bool negative = text[i] == '-';
+    i += negative ? 1 : 0;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            fractionDigits += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || digits > 18 || mantissa > (std::uint64_t{1} << 53) || fractionDigits > 22 ||
+        (i < text.size() && !isSeparator(text[i], rules))) {
+        return false;
+    }
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    next = i;
+    return true;
+}
+
 class Scanner {
 public:
-    // The token buffer is kept between lines so that a file's lines cost no allocation each.
-    Scanner(TokenizeResult& result, std::string& token, std::size_t maxNumbers)
-        : result_(result), token_(token), maxNumbers_(maxNumbers) {
-        token_.clear();
-    }
+    Scanner(std::string_view text, TokenizeResult& result, std::size_t maxNumbers)
+        : text_(text), result_(result), maxNumbers_(maxNumbers) {}
 
-    bool append(char c) {
+    // Adds the character at `at` to the number being built.
+    bool append(std::size_t at) {
+        const char c = text_[at];
         if (isDigit(c)) {
             if (letterPending_) {
                 return fail(TokenizeFault::LettersInNumber);
             }
             hasDigit_ = true;
         }
-        token_.push_back(c);
+        if (begin_ == end_ && !copied_) {
+            begin_ = at;
+            end_ = at + 1;
+        } else if (at == end_ && !copied_) {
+            end_ = at + 1;
+        } else {
+            if (!copied_) {
+                copy_.assign(text_.data() + begin_, end_ - begin_);
+                copied_ = true;
+            }
+            copy_.push_back(c);
+        }
+        return true;
+    }
+
+    // Adds the run of digits, points and minus signs [from, to) that follows the character
+    // just added.
+    bool appendRun(std::size_t from, std::size_t to, bool runHasDigit) {
+        if (runHasDigit) {
+            if (letterPending_) {
+                return fail(TokenizeFault::LettersInNumber);
+            }
+            hasDigit_ = true;
+        }
+        if (!copied_ && from == end_) {
+            end_ = to;
+        } else {
+            if (!copied_) {
+                copy_.assign(text_.data() + begin_, end_ - begin_);
+                copied_ = true;
+            }
+            copy_.append(text_.data() + from, to - from);
+        }
         return true;
     }
 
@@ -50,6 +128,7 @@ public:
     }
 
     bool hasDigit() const { return hasDigit_; }
+    bool empty() const { return begin_ == end_ && !copied_; }
 
     bool store(double value) {
         if (result_.line.numbers.size() >= maxNumbers_) {
@@ -65,22 +144,23 @@ public:
 
     // Ends the number being built, if any.
     bool end() {
-        if (token_.empty()) {
+        if (begin_ == end_ && !copied_) {
             reset();
             return true;
         }
+        const char* first = copied_ ? copy_.data() : text_.data() + begin_;
+        const char* last = copied_ ? first + copy_.size() : text_.data() + end_;
         double value = 0.0;
-        const char* first = token_.data();
-        const char* last = first + token_.size();
-        const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-        if (ec != std::errc() || ptr != last || !std::isfinite(value)) {
+        if (!parseDecimalNumber(first, last, value)) {
             return fail(TokenizeFault::NotANumber);
         }
         return store(value);
     }
 
     void reset() {
-        token_.clear();
+        begin_ = end_ = 0;
+        copied_ = false;
+        copy_.clear();
         hasDigit_ = false;
         letterPending_ = false;
     }
@@ -92,9 +172,13 @@ public:
     }
 
 private:
+    std::string_view text_;
     TokenizeResult& result_;
-    std::string& token_;
     std::size_t maxNumbers_;
+    std::size_t begin_ = 0; // the number's characters in the line, while they stand together
+    std::size_t end_ = 0;
+    bool copied_ = false; // the number is in copy_ instead
+    std::string copy_;
     bool hasDigit_ = false;
     bool letterPending_ = false;
 };
@@ -107,45 +191,88 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text) {
 
 TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules) {
     TokenizeResult result;
-    thread_local std::string token;
-    Scanner scanner(result, token, rules.maxNumbers);
+    tokenizeFreeFormLine(text, rules, result);
+    return result;
+}
+
+void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
+                          TokenizeResult& result) {
+    result.line.numbers.clear();
+    result.line.hasGroupMarker = false;
+    result.ok = true;
+    result.fault = TokenizeFault::NotANumber;
+    Scanner scanner(text, result, rules.maxNumbers);
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c == ' ' || c == '\t' || (rules.commaSeparates && c == ',')) {
+        if (isSeparator(c, rules)) {
             if (!scanner.end()) {
-                return result;
+                return;
             }
             ++i;
-        } else if (!scanner.hasDigit() && markerAt(text, i)) {
-            // The group marker stands for itself; a sign or point typed before it is dropped.
-            scanner.reset();
-            if (!scanner.store(3e33)) {
-                return result;
-            }
-            i += 4;
         } else if (isDigit(c) || c == '.' || c == '-') {
-            if (!scanner.append(c)) {
-                return result;
+            double plain = 0.0;
+            std::size_t next = 0;
+            if (scanner.empty() && plainDecimalAt(text, i, rules, plain, next)) {
+                if (!scanner.store(plain)) {
+                    return;
+                }
+                i = next;
+                continue;
+            }
+            if (c == '3' && !scanner.hasDigit() && markerAt(text, i)) {
+                // The group marker stands for itself; a sign or point typed before it is
+                // dropped.
+                scanner.reset();
+                if (!scanner.store(3e33)) {
+                    return;
+                }
+                i += 4;
+                continue;
+            }
+            if (!scanner.append(i)) {
+                return;
             }
             ++i;
+            // The rest of the number's digits at once; a "3" that might open the group marker
+            // goes the long way while the number has no digit yet.
+            const std::size_t from = i;
+            bool runHasDigit = false;
+            while (i < text.size()) {
+                const char d = text[i];
+                if (isDigit(d)) {
+                    if (d == '3' && !scanner.hasDigit() && !runHasDigit && markerAt(text, i)) {
+                        break;
+                    }
+                    runHasDigit = true;
+                } else if (d != '.' && d != '-') {
+                    break;
+                }
+                ++i;
+            }
+            if (i > from && !scanner.appendRun(from, i, runHasDigit)) {
+                return;
+            }
         } else if (isExponentLetter(c) && scanner.hasDigit() &&
                    ((i + 1 < text.size() && isDigit(text[i + 1])) ||
                     (i + 2 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+') &&
                      isDigit(text[i + 2])))) {
             // An exponent: "E", its sign and its digits belong to the number.
-            scanner.append('E');
+            scanner.append(i);
             ++i;
             if (text[i] == '-' || text[i] == '+') {
-                scanner.append(text[i]);
+                scanner.append(i);
                 ++i;
             }
             while (i < text.size() && isDigit(text[i])) {
-                if (!scanner.append(text[i])) {
-                    return result;
+                if (!scanner.append(i)) {
+                    return;
                 }
                 ++i;
             }
+        } else if (c == '\0') {
+            scanner.fail(TokenizeFault::NulCharacter);
+            return;
         } else {
             if (isLetter(c)) {
                 scanner.noteLetter();
@@ -154,7 +281,6 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& 
         }
     }
     scanner.end();
-    return result;
 }
 
 } // namespace tolvane::datasources

@@ -25,13 +25,15 @@ enum class TokenizeFault {
     NotANumber,      // a token such as "1.2.3", "1-2", a lone "-" or "."
     TooManyNumbers,  // a 27th number
     LettersInNumber, // letters between the digits of a number ("12A5")
+    NulCharacter,    // a NUL byte, which no text file holds: the file is not what it seems
 };
 
 // Splits one line (either letter case) into its numbers.  Digits, "." and "-" build a number;
 // a blank or a Tab ends it; "3E33" at the start of a number is the group marker (a sign before
 // it is dropped); a number in exponent form ("1.5E3", "2E-2") reads as its value; any other
 // character is skipped, except that letters standing between digits of one number refuse the
-// line rather than silently joining the digits.  Returns the numbers, or the fault.
+// line rather than silently joining the digits, and a NUL character refuses the line.  Returns the
+// numbers, or the fault.
 struct TokenizeResult {
     TokenizedLine line;
     bool ok = true;
@@ -46,5 +48,8 @@ struct FreeFormRules {
     std::size_t maxNumbers = kMaxNumbersPerLine;
 };
 TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules);
+// The same into `result`, whose buffers a reader keeps from line to line.
+void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
+                          TokenizeResult& result);
 
 } // namespace tolvane::datasources

@@ -35,6 +35,10 @@ Status checkColumnDataLayout(const ColumnDataLayout& layout) {
 MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
     : stream_(text), layout_(layout) {}
 
+MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
+                                             ColumnDataLayout layout)
+    : stream_(std::move(stream)), layout_(layout) {}
+
 Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     std::vector<double>& fields = fields_;
     fields.clear();

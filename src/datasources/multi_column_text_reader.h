@@ -37,6 +37,8 @@ public:
     // Reads over `text` (decoded text, lines ending in "\n"), which must outlive the reader.
     // The layout must have passed checkColumnDataLayout.
     MultiColumnTextReader(std::string_view text, ColumnDataLayout layout);
+    // Reads a file as it goes.
+    MultiColumnTextReader(platform::files::TextStream stream, ColumnDataLayout layout);
 
     // One record: its first value, and its second for a two-value layout.  A field that is
     // not a number, or the end of the file inside a record, is "The program had trouble

@@ -1,11 +1,12 @@
 #include "datasources/number_stream.h"
 
-#include <charconv>
-#include <cmath>
+#include "datasources/decimal_number.h"
 
 namespace tolvane::datasources {
 
 namespace {
+
+constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
 
 bool isBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r';
@@ -15,45 +16,75 @@ bool endsField(char ch) {
     return isBlank(ch) || ch == ',' || ch == '\n';
 }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    return text;
+}
+
 } // namespace
 
-NumberStreamReader::NumberStreamReader(std::string_view text) : text_(text) {
-    if (text_.starts_with("\xEF\xBB\xBF")) {
-        pos_ = 3;
-    }
-}
+NumberStreamReader::NumberStreamReader(std::string_view text)
+    : stream_(withoutByteOrderMark(text)) {}
+
+NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
+    : stream_(std::move(stream)) {}
 
 NumberStreamReader::Outcome NumberStreamReader::next() {
     // Skip separators; two commas with only blanks between leave an empty field.
     bool comma = false;
-    while (pos_ < text_.size() && endsField(text_[pos_])) {
-        const char ch = text_[pos_++];
-        if (ch == '\n') {
-            ++line_;
-            comma = false; // a comma ending a line is that line's separator
-        } else if (ch == ',') {
-            if (comma) {
-                return Outcome::Bad;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        std::size_t at = 0;
+        while (at < window.size() && endsField(window[at])) {
+            const char ch = window[at++];
+            if (ch == '\n') {
+                ++line_;
+                comma = false; // a comma ending a line is that line's separator
+            } else if (ch == ',') {
+                if (comma) {
+                    stream_.consume(at);
+                    return Outcome::Bad;
+                }
+                comma = true;
             }
-            comma = true;
+        }
+        stream_.consume(at);
+        if (at < window.size()) {
+            break;
+        }
+        if (!stream_.more()) {
+            return stream_.failed() ? Outcome::Bad : Outcome::End;
         }
     }
-    if (pos_ >= text_.size()) {
-        return Outcome::End;
+    // The field runs to the next separator, which may lie in a part of the file not read yet.
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        while (length < window.size() && !endsField(window[length])) {
+            ++length;
+        }
+        if (length < window.size()) {
+            break;
+        }
+        if (length > kMaxFieldLength) {
+            return Outcome::Bad;
+        }
+        if (!stream_.more()) {
+            if (stream_.failed()) {
+                return Outcome::Bad;
+            }
+            break;
+        }
     }
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && !endsField(text_[pos_])) {
-        ++pos_;
-    }
-    std::string_view field = text_.substr(start, pos_ - start);
+    std::string_view field = stream_.window().substr(0, length);
+    stream_.consume(length);
     if (field.starts_with('+')) {
         field.remove_prefix(1);
     }
     double parsed = 0.0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), parsed,
-                                              std::chars_format::general);
-    if (field.empty() || error != std::errc{} || end != field.data() + field.size() ||
-        !std::isfinite(parsed)) {
+    if (field.empty() || !parseDecimalNumber(field.data(), field.data() + field.size(), parsed)) {
         return Outcome::Bad;
     }
     value_ = parsed;

@@ -3,6 +3,8 @@
 // one at a time so that a caller can check each group before it reads on.
 #pragma once
 
+#include "platform/files/text_stream.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,23 +16,26 @@ public:
     enum class Outcome {
         Number, // a number was read into value()
         End,    // nothing but separators is left
-        Bad,    // a field that is not a number, or an empty field between two commas
+        Bad,    // a field that is not a number, or an empty field between two commas; also a
+                // file that could not be read to its end
     };
 
     // Reads text (a UTF-8 byte-order mark at the start is skipped).  The text must outlive
     // the reader.
     explicit NumberStreamReader(std::string_view text);
+    // Reads a file as it goes.
+    explicit NumberStreamReader(platform::files::TextStream stream);
 
     // Reads the next number.  A number is a decimal with an optional sign, fraction and
-    // exponent ("-12.5", "1E3"); anything else, infinities and NaN included, is Bad.
+    // exponent ("-12.5", "1E3"); anything else, infinities and NaN included, is Bad, as is a
+    // field longer than any number is written (a megabyte).
     // Blank lines are skipped; a comma at the end of a line ends that line's last field.
     Outcome next();
     double value() const { return value_; }
     std::size_t line() const { return line_; } // line of the last field read, from 1
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    platform::files::TextStream stream_;
     std::size_t line_ = 1;
     double value_ = 0.0;
 };

@@ -1,5 +1,7 @@
 #include "datasources/universe_sizes.h"
 
+#include "platform/files/text_file.h"
+
 #include "datasources/access_field_reader.h"
 #include "datasources/number_stream.h"
 #include "datasources/numeric_text.h"
@@ -94,10 +96,11 @@ Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long gr
     return {};
 }
 
-Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long count,
-                                                 const UniverseRules& rules) {
+namespace {
+
+Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, long count,
+                                                    const UniverseRules& rules) {
     std::vector<GroupSizes> sizes;
-    NumberStreamReader stream(text);
     for (long group = 1; group <= count; ++group) {
         const std::string trouble = std::string(kTroubleReadingUniverseFile) + "  The record for " +
                                     groupText(rules, group) +
@@ -125,6 +128,25 @@ Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long cou
         sizes.push_back(group_sizes);
     }
     return sizes;
+}
+
+} // namespace
+
+Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long count,
+                                                 const UniverseRules& rules) {
+    NumberStreamReader stream(text);
+    return readUniverseRecords(stream, count, rules);
+}
+
+Result<std::vector<GroupSizes>> readUniverseFileAt(const std::string& path, long count,
+                                                   const UniverseRules& rules,
+                                                   const char* cannotOpen) {
+    auto opened = platform::files::openTextStream(path, cannotOpen);
+    if (!opened) {
+        return Error{opened.error()};
+    }
+    NumberStreamReader stream(std::move(*opened));
+    return readUniverseRecords(stream, count, rules);
 }
 
 Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& database,

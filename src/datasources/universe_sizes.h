@@ -56,6 +56,11 @@ Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long gr
 // whole number or one too large is the trouble-reading message naming the group.
 Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long count,
                                                  const UniverseRules& rules);
+// The same from the file at `path`, read only as far as the records needed; `cannotOpen` when it
+// cannot be opened (with the reason for a pipe, a socket or a device).
+Result<std::vector<GroupSizes>> readUniverseFileAt(const std::string& path, long count,
+                                                   const UniverseRules& rules,
+                                                   const char* cannotOpen);
 
 // Reads the first `count` records of a universe table, N and n from the two named fields,
 // rounded to whole numbers (halves to even).

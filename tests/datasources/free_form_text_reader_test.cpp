@@ -1,9 +1,12 @@
 #include "datasources/free_form_text_reader.h"
 
+#include "support/core/named_pipe.h"
 #include "support/core/sample_records.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,40 @@ TEST(FreeFormTextReader, ALoneCarriageReturnEndsALine) {
     EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{5}, {6}}));
     EXPECT_EQ(all.error, "The program had trouble reading your input file.  Letters stand "
                          "between the digits of a number in line 3.");
+}
+
+// A named pipe with no writer would hold the open for ever; it is refused at once instead.
+TEST(FreeFormTextReader, APipeIsRefusedWithoutWaiting) {
+    const tolvane::test_support::NamedPipe pipe;
+    auto reader = FreeFormTextReader::open(pipe.path(), false);
+    ASSERT_FALSE(reader.ok());
+    EXPECT_EQ(reader.error(), "The program cannot open your input file.  It is a pipe, a socket "
+                              "or a device, not a file the program can read.");
+}
+
+// A NUL byte is in no text a user types: the line holding it is named, as for any other
+// character that cannot stand in a number, instead of the line reading as if it were not there.
+TEST(FreeFormTextReader, ANulCharacterNamesItsLine) {
+    auto reader = FreeFormTextReader::open(
+        std::string(TOLVANE_FIXTURES_DIR) + "/hostile/text-nul-in-third-line.txt", false);
+    ASSERT_TRUE(reader.ok());
+    const ReadAll all = tolvane::test_support::readAllRecords(**reader);
+    EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{10}, {20}}));
+    EXPECT_EQ(all.error, "The program had trouble reading your input file.  Line 3 holds a NUL "
+                         "character, which is not part of a number.");
+}
+
+// Lines are read a chunk at a time; one longer than a megabyte is refused rather than kept.
+TEST(FreeFormTextReader, ALineLongerThanAMegabyteIsRefused) {
+    tolvane::test_support::TemporaryFolder folder;
+    const std::string path = (folder.path() / "long.txt").string();
+    std::ofstream(path) << "1 5\n2 " << std::string(2 << 20, '$') << " 6\n";
+    auto reader = FreeFormTextReader::open(path, false);
+    ASSERT_TRUE(reader.ok());
+    const ReadAll all = tolvane::test_support::readAllRecords(**reader);
+    EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{5}}));
+    EXPECT_EQ(all.error, "The program had trouble reading your input file.  Line 2 is longer "
+                         "than 1,048,576 characters.");
 }
 
 } // namespace

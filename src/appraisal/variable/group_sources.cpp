@@ -83,11 +83,11 @@ Result<GroupsRead> readText(const GroupSourceRequest& request, long count,
     for (const auto& s : stored) {
         sizes.push_back({s.universeSize, s.sampleSize});
     }
-    const auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
+    auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
     if (!data) {
         return Error{data.error()};
     }
-    datasources::MultiColumnTextReader reader(data->text, data->layout);
+    datasources::MultiColumnTextReader reader(std::move(data->stream), data->layout);
     if (rules.textBadValueMessage) {
         reader.setBadValueMessage(rules.textBadValueMessage);
     }

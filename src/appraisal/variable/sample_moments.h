@@ -50,6 +50,8 @@ public:
 
     // The closed groups, group 1 first.
     const std::vector<GroupSample>& groups() const { return groups_; }
+    // The items of the group still open.
+    long openGroupItems() const { return current_.itemCount; }
     // The group in which the last fault arose (1-based).
     long faultGroup() const { return static_cast<long>(groups_.size()) + 1; }
 

@@ -22,12 +22,11 @@ Result<SampleText> readSampleText(const std::optional<datasources::ColumnDataLay
     if (!checked) {
         return Error{checked.error()};
     }
-    auto text = platform::files::readWholeText(path, datasources::kCannotOpenInputFile,
-                                               datasources::kTroubleReadingInputFile);
-    if (!text) {
-        return Error{text.error()};
+    auto stream = platform::files::openTextStream(path, datasources::kCannotOpenInputFile);
+    if (!stream) {
+        return Error{stream.error()};
     }
-    return SampleText{std::move(*text), *checked};
+    return SampleText{std::move(*stream), *checked};
 }
 
 } // namespace tolvane::appraisal::variable

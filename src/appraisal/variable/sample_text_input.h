@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datasources/multi_column_text_reader.h"
+#include "platform/files/text_stream.h"
 #include "platform/result.h"
 
 #include <optional>
@@ -17,9 +18,9 @@ chosenTextLayout(const std::optional<datasources::ColumnDataLayout>& layout);
 
 // The data text file at `path` with the layout chosen, both checked: the layout first (a closed
 // dialog ends the run quietly), then the file ("The program cannot open your input file." or
-// the trouble-reading message).  A reader over it looks into `text`, which must outlive it.
+// the trouble-reading message).  The file is read as the reader over `stream` asks for records.
 struct SampleText {
-    std::string text;
+    platform::files::TextStream stream;
     datasources::ColumnDataLayout layout;
 };
 Result<SampleText> readSampleText(const std::optional<datasources::ColumnDataLayout>& layout,

@@ -2,7 +2,6 @@
 
 #include "datasources/forms/data_file_kind.h"
 #include "datasources/forms/data_source_caller.h"
-#include "platform/files/text_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
@@ -88,13 +87,8 @@ void frmInputFile2Stage::cmdunivread_Click() {
     CommonDialog2->ShowOpen();
     // A failed reading keeps nothing: the sizes of an earlier reading are dropped as well.
     state.twoStage.UniverseFileSizes.clear();
-    auto text = platform::files::readTextFile(CommonDialog2->FileName.toStdString());
-    if (std::holds_alternative<platform::files::TextFileProblem>(text)) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QString::fromLatin1(kCannotOpenUniverseFile));
-        return;
-    }
-    auto sizes = readUniverseFile(std::get<std::string>(text), units, universeRules());
+    auto sizes = readUniverseFileAt(CommonDialog2->FileName.toStdString(), units, universeRules(),
+                                    kCannotOpenUniverseFile);
     if (!sizes) {
         ui::setMousePointer(ui::MousePointer::Arrow);
         ui::msgBox(QString::fromStdString(sizes.error()));

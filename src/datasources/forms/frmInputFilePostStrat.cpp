@@ -1,6 +1,5 @@
 #include "datasources/forms/frmInputFilePostStrat.h"
 
-#include "platform/files/text_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
@@ -48,14 +47,9 @@ void frmInputFilePostStrat::cmdunivread_Click() {
     // and the file counts as read only once every stratum was read.
     state.stratified.UniverseFileSizes.clear();
     state.stratified.UniverseFileChosen = false;
-    auto text = platform::files::readTextFile(CommonDialog2->FileName.toStdString());
-    if (std::holds_alternative<platform::files::TextFileProblem>(text)) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QString::fromLatin1(kCannotOpenUniverseFile));
-        return;
-    }
-    auto sizes = readUniverseFile(std::get<std::string>(text), state.stratified.StrataCount,
-                                  universeRules());
+    auto sizes =
+        readUniverseFileAt(CommonDialog2->FileName.toStdString(), state.stratified.StrataCount,
+                           universeRules(), kCannotOpenUniverseFile);
     if (!sizes) {
         ui::setMousePointer(ui::MousePointer::Arrow);
         ui::msgBox(QString::fromStdString(sizes.error()));

@@ -5,7 +5,6 @@
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccessStrat.h"
 #include "datasources/forms/picker_steps.h"
-#include "platform/files/text_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -128,13 +127,8 @@ void frmInputFileStrat::cmdunivread_Click() {
     state.stratified.UniverseFileChosen = !CommonDialog2->FileName.isEmpty();
     // A failed reading keeps nothing: the sizes of an earlier reading are dropped as well.
     state.stratified.UniverseFileSizes.clear();
-    auto text = platform::files::readTextFile(CommonDialog2->FileName.toStdString());
-    if (std::holds_alternative<platform::files::TextFileProblem>(text)) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QString::fromLatin1(kCannotOpenUniverseFile));
-        return;
-    }
-    auto sizes = readUniverseFile(std::get<std::string>(text), groupCount(), rules_);
+    auto sizes = readUniverseFileAt(CommonDialog2->FileName.toStdString(), groupCount(), rules_,
+                                    kCannotOpenUniverseFile);
     if (!sizes) {
         ui::setMousePointer(ui::MousePointer::Arrow);
         ui::msgBox(QString::fromStdString(sizes.error()));

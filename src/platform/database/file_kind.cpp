@@ -1,11 +1,11 @@
 #include "platform/database/file_kind.h"
 
+#include "platform/files/regular_file.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tolvane::platform::database {
@@ -36,23 +36,24 @@ int accessPageSize(int accessVersion) {
 
 FileProbe probeFile(const std::string& path) {
     FileProbe probe;
-    struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+    // Judged on the opened file, which is opened without waiting: a pipe never blocks here.
+    files::RegularFile file = files::RegularFile::open(path);
+    switch (file.problem()) {
+    case files::OpenProblem::None:
+        break;
+    case files::OpenProblem::Folder:
+        probe.kind = FileKind::Folder;
+        return probe;
+    case files::OpenProblem::NotRegularFile:
+        probe.kind = FileKind::NotRegularFile;
+        return probe;
+    case files::OpenProblem::CannotOpen:
         probe.kind = (errno == EACCES || errno == EPERM) ? FileKind::Unreadable : FileKind::Missing;
         probe.detail = std::strerror(errno);
         return probe;
     }
-    if (!S_ISREG(status.st_mode)) {
-        probe.kind = FileKind::Folder;
-        return probe;
-    }
-    probe.size = static_cast<std::uint64_t>(status.st_size);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        probe.kind = FileKind::Unreadable;
-        probe.detail = std::strerror(errno);
-        return probe;
-    }
+    probe.size = static_cast<std::uint64_t>(file.size());
+    const int fd = file.descriptor();
     std::array<unsigned char, kHeaderBytes> header{};
     std::size_t got = 0;
     while (got < header.size()) {
@@ -65,7 +66,6 @@ FileProbe probeFile(const std::string& path) {
         }
         got += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     if (probe.size == 0) {
         probe.kind = FileKind::Empty;
     } else if (isAccessHeader(header.data(), got)) {

@@ -8,13 +8,14 @@
 namespace tolvane::platform::database {
 
 enum class FileKind {
-    Missing,    // nothing at the path
-    Folder,     // a directory or another non-regular file
-    Unreadable, // present, but the user may not read it
-    Empty,      // a regular file of zero length
-    Access,     // a Jet (.mdb) or ACE (.accdb) database header
-    Sqlite,     // "SQLite format 3\0"
-    Other       // anything else
+    Missing,        // nothing at the path
+    Folder,         // a directory
+    NotRegularFile, // a pipe, a socket or a device
+    Unreadable,     // present, but the user may not read it
+    Empty,          // a regular file of zero length
+    Access,         // a Jet (.mdb) or ACE (.accdb) database header
+    Sqlite,         // "SQLite format 3\0"
+    Other           // anything else
 };
 
 struct FileProbe {
@@ -24,7 +25,7 @@ struct FileProbe {
     std::string detail;    // the system's reason when the file cannot be read
 };
 
-// Looks at the path without changing anything.
+// Looks at the path without changing anything, and without waiting on a pipe.
 FileProbe probeFile(const std::string& path);
 
 // The page size of an Access file of the given version byte (2,048 for Jet 3, else 4,096).

@@ -16,6 +16,8 @@ Error notReadable(const std::string& path, const FileProbe& probe) {
         return {"The database " + quoted(path) + " cannot be found."};
     case FileKind::Folder:
         return {quoted(path) + " is a folder, not a database file."};
+    case FileKind::NotRegularFile:
+        return {quoted(path) + " is a pipe, a socket or a device, not a database file."};
     case FileKind::Unreadable:
         return cannotObtainAccess();
     case FileKind::Empty:

@@ -5,6 +5,7 @@
 // always valid UTF-8.
 #pragma once
 
+#include "platform/files/text_stream.h"
 #include "platform/result.h"
 
 #include <optional>
@@ -16,20 +17,26 @@
 namespace tolvane::platform::files {
 
 enum class TextFileProblem {
-    CannotOpen, // no such file, no permission, an empty name, or a folder
-    CannotRead, // opened, but reading failed part way
+    CannotOpen,     // no such file, no permission, an empty name, or a folder
+    NotRegularFile, // a pipe, a socket or a device, which the program never reads
+    CannotRead,     // opened, but reading failed part way
 };
 
 // The decoded text of the file, or why there is none.
 std::variant<std::string, TextFileProblem> readTextFile(const std::string& path);
 
 // The same with the caller's own messages: the decoded text of `path`, or `cannotOpen` when it
-// cannot be opened and `cannotRead` when reading fails part way.
+// cannot be opened (followed by kNotARegularFile for a pipe, a socket or a device) and
+// `cannotRead` when reading fails part way.
 Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
                                   const char* cannotRead);
 
 // The decoding alone, for text already in memory.
 std::string decodeText(std::string_view bytes);
+
+// The file at `path` opened to be read and decoded as it is read, or `cannotOpen` as
+// readWholeText gives it.
+Result<TextStream> openTextStream(const std::string& path, const char* cannotOpen);
 
 // The lines of a text one at a time, without their line ends ("\n", "\r\n" and a lone "\r"
 // each end a line); a line end at the very end of the text starts no further line.  The cursor

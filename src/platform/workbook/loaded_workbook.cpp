@@ -45,6 +45,10 @@ std::string notWorkbookMessage(const std::string& path) {
     return "The file \"" + path + "\" is not an Excel workbook (.xlsx or .xls).";
 }
 
+std::string notRegularFileMessage(const std::string& path) {
+    return "The file \"" + path + "\" is a pipe, a socket or a device, not a workbook.";
+}
+
 LoadedWorkbook::LoadedWorkbook(std::string path, std::vector<std::string> names,
                                std::size_t activeIndex, std::unique_ptr<SheetSource> source)
     : path_(std::move(path)), names_(std::move(names)), activeIndex_(activeIndex),

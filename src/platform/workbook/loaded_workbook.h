@@ -54,5 +54,7 @@ inline constexpr const char* kNotEnoughMemory = "there was not enough memory to 
 // 50000000 -> "50,000,000", for counts in messages.
 std::string groupedCount(std::uint64_t count);
 std::string notWorkbookMessage(const std::string& path);
+// "The file "<path>" is a pipe, a socket or a device, not a workbook."
+std::string notRegularFileMessage(const std::string& path);
 
 } // namespace tolvane::platform::workbook

@@ -3,24 +3,28 @@
 #include "platform/workbook/xls_reader.h"
 #include "platform/workbook/xlsx_reader.h"
 
+#include "platform/files/regular_file.h"
+
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 namespace tolvane::platform::workbook {
 
 Result<std::unique_ptr<Workbook>> openWorkbook(const std::string& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
+    if (!std::filesystem::exists(path, error))
         return Error{"The file \"" + path + "\" does not exist."};
-    if (!std::filesystem::is_regular_file(status))
+    // Judged on the opened file, which is opened without waiting: a pipe never blocks here.
+    const files::RegularFile file = files::RegularFile::open(path);
+    if (file.problem() == files::OpenProblem::NotRegularFile)
+        return Error{notRegularFileMessage(path)};
+    if (file.problem() == files::OpenProblem::Folder)
         return Error{notWorkbookMessage(path)};
-    std::ifstream file(path, std::ios::binary);
-    char head[8] = {};
-    if (!file)
+    if (!file.isOpen())
         return Error{"The file \"" + path + "\" cannot be opened."};
-    if (!file.read(head, sizeof head))
+    char head[8] = {};
+    if (::pread(file.descriptor(), head, sizeof head, 0) != static_cast<ssize_t>(sizeof head))
         return Error{notWorkbookMessage(path)}; // shorter than any workbook
     static constexpr char kZip[] = {'P', 'K', '\x03', '\x04'};
     static constexpr char kCompoundFile[] = {'\xD0', '\xCF', '\x11', '\xE0',

@@ -1,5 +1,6 @@
 #include "platform/workbook/zip_package.h"
 
+#include "platform/files/regular_file.h"
 #include "platform/workbook/loaded_workbook.h"
 
 #include <zip.h>
@@ -11,8 +12,17 @@ void ZipPackage::Closer::operator()(zip* archive) const {
 }
 
 Result<ZipPackage> ZipPackage::open(const std::string& path) {
+    // The archive is read through a descriptor judged a regular file, so that nothing swapped in
+    // after openWorkbook's look at it can make the open wait on a pipe.
+    files::RegularFile file = files::RegularFile::open(path);
+    if (file.problem() == files::OpenProblem::NotRegularFile)
+        return Error{notRegularFileMessage(path)};
+    if (!file.isOpen())
+        return Error{"The file \"" + path + "\" cannot be opened."};
     int code = 0;
-    zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    zip* archive = zip_fdopen(file.descriptor(), 0, &code);
+    if (archive != nullptr)
+        file.release(); // the archive owns it now
     if (archive == nullptr) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);

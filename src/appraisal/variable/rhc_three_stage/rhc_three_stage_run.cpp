@@ -44,11 +44,11 @@ Result<RHCThreeStageSample> readText(const RHCThreeStageRequest& request, long n
     if (!design) {
         return Error{design.error()};
     }
-    const auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
+    auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
     if (!data) {
         return Error{data.error()};
     }
-    datasources::MultiColumnTextReader reader(data->text, data->layout);
+    datasources::MultiColumnTextReader reader(std::move(data->stream), data->layout);
     const RHCThreeStageDesign& described = *design;
     reader.setBadValueMessage([&described](long record) {
         const std::size_t s = secondaryUnitOfItem(described, record);

@@ -96,11 +96,11 @@ Result<RhcSample> readText(const RhcTwoStageRequest& request, long n,
     if (!units) {
         return Error{units.error()};
     }
-    const auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
+    auto data = readSampleText(dialogs.askTextLayout(), request.dataPath);
     if (!data) {
         return Error{data.error()};
     }
-    datasources::MultiColumnTextReader reader(data->text, data->layout);
+    datasources::MultiColumnTextReader reader(std::move(data->stream), data->layout);
     return splitItems(reader, request.format, std::move(*units), "record");
 }
 

@@ -128,12 +128,12 @@ Result<ThreeStageSample> readText(const ThreeStageRequest& request, long n,
     if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
         return Error{checked.error()};
     }
-    const auto data = platform::files::readWholeText(
-        request.dataPath, datasources::kCannotOpenInputFile, datasources::kTroubleReadingInputFile);
+    auto data =
+        platform::files::openTextStream(request.dataPath, datasources::kCannotOpenInputFile);
     if (!data) {
         return Error{data.error()};
     }
-    datasources::MultiColumnTextReader reader(*data, *layout);
+    datasources::MultiColumnTextReader reader(std::move(*data), *layout);
     return splitItems(reader, request.format, std::move(*units));
 }
 

@@ -8,12 +8,9 @@
 
 namespace tolvane::appraisal::variable {
 
-namespace {
-
-// Item counts of the ratio form's groups are kept in 16 bits.
-constexpr long kMaxGroupItems = 32767;
-
-} // namespace
+FirstGroupLimit ratioItemLimit() {
+    return {kRatioMaxGroupItems, datasources::kTroubleReadingInputFile};
+}
 
 Result<double> parseExaminedTotal(const std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos) {
@@ -46,7 +43,7 @@ Status checkRatioInputs(const RatioInputs& inputs) {
 Result<RatioResults> estimateRatio(const GroupSample& group, long universeSize,
                                    double examinedTotal) {
     const long n = group.itemCount;
-    if (n > kMaxGroupItems) {
+    if (n > kRatioMaxGroupItems) {
         return Error{datasources::kTroubleReadingInputFile};
     }
     if (n == 0) {

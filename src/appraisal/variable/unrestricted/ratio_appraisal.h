@@ -4,6 +4,7 @@
 #pragma once
 
 #include "appraisal/variable/sample_moments.h"
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "platform/result.h"
 #include "stats/normal_limits.h"
 #include "stats/student_t.h"
@@ -47,6 +48,11 @@ struct RatioResults {
     stats::TValues t;                       // n - 1 degrees of freedom
     std::array<RatioKindEstimate, 3> kinds; // examined, audited, difference
 };
+
+// Item counts of the ratio form's groups are kept in 16 bits: group 1 holds at most 32,767
+// items, and one more is the trouble-reading message.
+inline constexpr long kRatioMaxGroupItems = 32767;
+FirstGroupLimit ratioItemLimit();
 
 // The ratio estimates of group 1 (two-column formats only).  Refused: an empty group, a group
 // of more than 32,767 items, a universe smaller than the sample, and examined values that sum

@@ -29,7 +29,7 @@ Result<SampleData> readFromWorkbook(const RatioRequest& request) {
     layout.lineNumbers = true;
     layout.sampleSize = datasources::excelFilledRows(**sheet, layout);
     datasources::ExcelColumnReader reader(**sheet, layout, true);
-    return readSample(reader, request.format, kRatioMaxGroups);
+    return readSample(reader, request.format, kRatioMaxGroups, ratioItemLimit());
 }
 
 Result<SampleData> readFromDatabase(const RatioRequest& request, RatioRunDialogs& dialogs,
@@ -57,7 +57,7 @@ Result<SampleData> readFromDatabase(const RatioRequest& request, RatioRunDialogs
     if (!reader) {
         return Error{reader.error()};
     }
-    return readSample(**reader, request.format, kRatioMaxGroups);
+    return readSample(**reader, request.format, kRatioMaxGroups, ratioItemLimit());
 }
 
 Result<SampleData> readFromSource(const RatioRequest& request, RatioRunDialogs& dialogs,
@@ -77,7 +77,7 @@ Result<SampleData> readFromSource(const RatioRequest& request, RatioRunDialogs& 
     if (!reader) {
         return Error{reader.error()};
     }
-    return readSample(**reader, request.format, kRatioMaxGroups);
+    return readSample(**reader, request.format, kRatioMaxGroups, ratioItemLimit());
 }
 
 } // namespace

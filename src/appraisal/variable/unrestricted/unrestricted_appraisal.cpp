@@ -53,8 +53,12 @@ Status checkUnrestrictedInputs(const UnrestrictedInputs& inputs) {
     return {};
 }
 
+FirstGroupLimit unrestrictedItemLimit() {
+    return {kMaxSampleItems, kSampleSizesInExcess};
+}
+
 Result<SampleData> readSample(datasources::SampleRecordSource& source, DataFormatCode format,
-                              std::size_t maxGroups) {
+                              std::size_t maxGroups, const std::optional<FirstGroupLimit>& limit) {
     SampleMoments moments(format, maxGroups);
     datasources::SampleRecord record;
     for (;;) {
@@ -71,6 +75,9 @@ Result<SampleData> readSample(datasources::SampleRecordSource& source, DataForma
         }
         if (fault == SampleFault::TooManyGroups) {
             return Error{source.valuesAfterMarkerMessage(record)};
+        }
+        if (limit && moments.groups().empty() && moments.openGroupItems() > limit->maxItems) {
+            return Error{limit->message};
         }
     }
     const SampleFault fault = moments.finish();
@@ -105,8 +112,7 @@ Status checkSampleSizes(long sampleSize, long universeSize) {
         return Error{"Your data file holds no sample items.  There is nothing to appraise."};
     }
     if (sampleSize > kMaxSampleItems) {
-        return Error{"Sample sizes in excess of 10,000 are not allowed.  See your Statistical "
-                     "Specialist for assistance."};
+        return Error{kSampleSizesInExcess};
     }
     if (universeSize < sampleSize) {
         return Error{"Your sample size exceeds the universe size."};

@@ -10,12 +10,16 @@
 #include "state/codes.h"
 #include "state/variable_results_state.h"
 
+#include <optional>
 #include <string>
 
 namespace tolvane::appraisal::variable {
 
 inline constexpr long kMaxSampleItems = 10000;
 inline constexpr long kMaxUniverseSize = 999999999;
+inline constexpr const char* kSampleSizesInExcess =
+    "Sample sizes in excess of 10,000 are not allowed.  See your Statistical Specialist for "
+    "assistance.";
 
 // What "CONTINUE" reads off the computing form before any work.
 struct UnrestrictedInputs {
@@ -41,11 +45,22 @@ struct SampleData {
     long itemCount() const { return groups.empty() ? 0 : groups.front().itemCount; }
 };
 
+// The most items the first group may hold, and the message that refuses one more.
+struct FirstGroupLimit {
+    long maxItems = 0;
+    std::string message;
+};
+
 // Reads every record of the source into at most `maxGroups` groups (one for an unrestricted
 // sample).  Fails with the source's message, the unequal-pairing message, or the source's
-// message for values after the marker that closes the last group.
+// message for values after the marker that closes the last group.  With a limit, reading stops
+// at the first item past it with the limit's message, so that a file far too large is refused
+// at once instead of after reading it all.
 Result<SampleData> readSample(datasources::SampleRecordSource& source, state::DataFormatCode format,
-                              std::size_t maxGroups = 1);
+                              std::size_t maxGroups = 1,
+                              const std::optional<FirstGroupLimit>& limit = std::nullopt);
+// The limit of an unrestricted sample: 10,000 items.
+FirstGroupLimit unrestrictedItemLimit();
 
 // The figures of the data summary, from group 1: one-column formats leave the audited and
 // difference sums of `previous` as they were.

@@ -41,7 +41,7 @@ Result<SampleData> readFromWorkbook(const UnrestrictedRequest& request,
         }
     }
     datasources::ExcelColumnReader reader(**sheet, *layout, twoColumns(request.format));
-    return readSample(reader, request.format);
+    return readSample(reader, request.format, 1, unrestrictedItemLimit());
 }
 
 Result<SampleData> readFromSource(const UnrestrictedRequest& request,
@@ -56,7 +56,7 @@ Result<SampleData> readFromSource(const UnrestrictedRequest& request,
         if (!reader) {
             return Error{reader.error()};
         }
-        return readSample(**reader, request.format);
+        return readSample(**reader, request.format, 1, unrestrictedItemLimit());
     }
     case SampleSourceKind::TextFile:
     case SampleSourceKind::None:
@@ -67,7 +67,7 @@ Result<SampleData> readFromSource(const UnrestrictedRequest& request,
     if (!reader) {
         return Error{reader.error()};
     }
-    return readSample(**reader, request.format);
+    return readSample(**reader, request.format, 1, unrestrictedItemLimit());
 }
 
 } // namespace

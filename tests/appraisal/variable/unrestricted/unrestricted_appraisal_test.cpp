@@ -1,3 +1,4 @@
+#include "appraisal/variable/unrestricted/ratio_appraisal.h"
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 
 #include "datasources/free_form_text_reader.h"
@@ -204,6 +205,43 @@ TEST(UnrestrictedAppraisal, StoresGroupOneInTheResultsArrays) {
     EXPECT_EQ(state.LowerLimit95.get(1, 3), run->estimate.kinds[2].lowerLimit[2]);
     EXPECT_EQ(state.GroupMean.get(0, 1), 0.0); // the overall row is never written
     EXPECT_EQ(state.TValue90, run->estimate.t.t90);
+}
+
+} // namespace
+
+namespace {
+
+// Lines "1 5" to "<items> 5", then a line that cannot be read: a reader that reads on past the
+// limit meets that line and answers with its message instead of the limit's.
+std::string itemsThenUnreadableLine(long items) {
+    std::string text;
+    for (long i = 1; i <= items; ++i) {
+        text += std::to_string(i) + " 5\n";
+    }
+    return text + "x 1A2\n";
+}
+
+// Reading stops at the first item past the form's limit and answers with the limit's message:
+// 10,000 items for an unrestricted sample, 32,767 for the first group of the ratio form.
+TEST(UnrestrictedAppraisal, ReadingStopsAsSoonAsTheItemLimitIsPassed) {
+    struct Case {
+        long items;
+        FirstGroupLimit limit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {10000, unrestrictedItemLimit(),
+         "The program had trouble reading your input file.  Letters stand between the digits "
+         "of a number in line 10001."},
+        {10001, unrestrictedItemLimit(), kSampleSizesInExcess},
+        {32768, ratioItemLimit(), "The program had trouble reading your input file."},
+    };
+    for (const Case& c : cases) {
+        FreeFormTextReader reader(itemsThenUnreadableLine(c.items), false);
+        const auto sample = readSample(reader, DataFormatCode::Examined, 1, c.limit);
+        ASSERT_FALSE(sample.ok()) << c.items;
+        EXPECT_EQ(sample.error(), c.message) << c.items;
+    }
 }
 
 } // namespace

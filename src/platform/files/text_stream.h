@@ -1,0 +1,87 @@
+// Text read the way every reader of the program takes it (UTF-8 with a Windows-1252 fallback,
+// a leading byte-order mark dropped, "\r\n" and a lone "\r" made "\n"), decoded a chunk at a
+// time as the file is read, so that reading costs memory for what a reader keeps, not for the
+// file.
+#pragma once
+
+#include "platform/files/regular_file.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvane::platform::files {
+
+// Decodes bytes as they arrive.  Bytes that could still be completed by the next chunk (part
+// of a UTF-8 sequence, a "\r" whose "\n" may follow, the first bytes of a byte-order mark) are
+// held back until then, or decoded as they stand when `last` says no more will come.
+class ChunkDecoder {
+public:
+    // Appends the decoding of `bytes` to `out`; returns how many bytes were decoded (the rest
+    // must be handed in again, before the next chunk).
+    std::size_t decode(std::string_view bytes, bool last, std::string& out);
+
+private:
+    bool started_ = false; // past the place of a byte-order mark
+};
+
+// A window onto the decoded text of a file that grows at its end as the file is read and
+// shrinks at its start as the reader consumes it.
+class TextStream {
+public:
+    // Reads the open file a chunk at a time.
+    explicit TextStream(RegularFile file);
+    // Looks into text already decoded ("\n" line ends), which must outlive the stream.
+    explicit TextStream(std::string_view decoded);
+
+    // The decoded text not yet consumed.  A call to more() moves it in memory.
+    std::string_view window() const {
+        return (fromFile_ ? std::string_view(decoded_) : fixed_).substr(start_);
+    }
+    // Drops the first `count` characters of the window.
+    void consume(std::size_t count) { start_ += count; }
+    // Reads and decodes more of the file onto the end of the window: false when nothing was
+    // added, at the end of the file or because reading failed (see failed()).
+    bool more();
+    bool failed() const { return failed_; }
+    // Reads the rest of the file and hands back the whole window.
+    std::string takeAll();
+
+private:
+    RegularFile file_;
+    std::string decoded_;
+    std::string_view fixed_;
+    bool fromFile_ = false;
+    std::size_t start_ = 0;
+    ChunkDecoder decoder_;
+    std::string raw_; // read but not yet decoded
+    bool atEnd_ = false;
+    bool failed_ = false;
+};
+
+// The lines of a text stream one at a time, without their line ends.  A line longer than
+// `maxLength` characters is not kept whole: next() reports it instead.
+class TextLineReader {
+public:
+    static constexpr std::size_t kDefaultMaxLength = std::size_t{1} << 20;
+
+    explicit TextLineReader(TextStream& stream, std::size_t maxLength = kDefaultMaxLength)
+        : stream_(stream), maxLength_(maxLength) {}
+
+    enum class Outcome { Line, End, TooLong, ReadFailed };
+    // The next line in line(), valid until the next call.
+    Outcome next();
+    std::string_view line() const { return line_; }
+    // The number (from 1) of the line given last, or of the line too long.
+    std::size_t number() const { return number_; }
+
+private:
+    TextStream& stream_;
+    std::size_t maxLength_;
+    std::size_t pendingConsume_ = 0;
+    std::string_view line_;
+    std::size_t number_ = 0;
+};
+
+} // namespace tolvane::platform::files

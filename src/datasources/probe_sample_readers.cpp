@@ -6,6 +6,7 @@
 #include "datasources/number_stream.h"
 #include "platform/files/text_file.h"
 
+#include <utility>
 #include <variant>
 
 namespace tolvane::datasources {
@@ -40,10 +41,9 @@ std::optional<ProbeFailure> drain(SampleRecordSource& reader, const ProbeValueSi
     }
 }
 
-} // namespace
-
-std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValueSink& sink) {
-    NumberStreamReader numbers(text);
+// Hands every number of the stream to the sink, up to the most a probe sample holds.
+std::optional<ProbeFailure> readProbeNumbers(NumberStreamReader& numbers,
+                                             const ProbeValueSink& sink) {
     std::int64_t count = 0;
     for (;;) {
         switch (numbers.next()) {
@@ -64,13 +64,22 @@ std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValu
     }
 }
 
+} // namespace
+
+std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValueSink& sink) {
+    NumberStreamReader numbers(text);
+    return readProbeNumbers(numbers, sink);
+}
+
+// Read as it is decoded, so that memory does not grow with the file, and only as far as the
+// most values a probe sample holds.
 std::optional<ProbeFailure> readProbeTextFile(const std::string& path, const ProbeValueSink& sink) {
-    const auto read =
-        platform::files::readWholeText(path, kCannotOpenInputFile, kTroubleReadingInputFile);
-    if (!read) {
-        return ProbeFailure{ProbeEnd::EndRun, read.error()};
+    auto stream = platform::files::openTextStream(path, kCannotOpenInputFile);
+    if (!stream) {
+        return ProbeFailure{ProbeEnd::EndRun, stream.error()};
     }
-    return readProbeText(*read, sink);
+    NumberStreamReader numbers(std::move(*stream));
+    return readProbeNumbers(numbers, sink);
 }
 
 std::variant<ProbeWorkbook, ProbeFailure> openProbeWorkbook(const std::string& path) {

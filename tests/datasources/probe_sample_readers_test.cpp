@@ -2,8 +2,13 @@
 // says: the estimates themselves are tested in tests/samplesize/probe_sample_input_test.cpp.
 #include "datasources/probe_sample_readers.h"
 
+#include "support/core/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 using namespace tolvane::datasources;
@@ -42,4 +47,27 @@ TEST(ProbeSampleReaders, ValuesBeforeAFailureAreHandedOverAndTheRestAreNot) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->end, ProbeEnd::EndRun);
     EXPECT_EQ(seen, (std::vector<double>{10}));
+}
+
+// A probe text file is read as a stream, not whole: a file of the most values a probe holds, with
+// values written long enough to take it past what a whole-file read keeps, is read to its end,
+// and one value more is refused with the probe's own message.
+TEST(ProbeSampleReaders, ATextFileLongerThanAWholeReadIsReadToTheProbesLimit) {
+    tolvane::test_support::TemporaryFolder folder;
+    const std::string value = "1234567.8900000000000\n"; // 22 bytes: 500,000 of them are 11 MB
+    const auto write = [&](const std::string& name, std::int64_t count) {
+        const std::string path = (folder.path() / name).string();
+        std::ofstream out(path);
+        for (std::int64_t i = 0; i < count; ++i) {
+            out << value;
+        }
+        return path;
+    };
+    std::int64_t read = 0;
+    EXPECT_FALSE(readProbeTextFile(write("full.txt", kMaxProbeValues), [&](double) { ++read; }));
+    EXPECT_EQ(read, kMaxProbeValues);
+
+    const auto refused = readProbeTextFile(write("over.txt", kMaxProbeValues + 1), [](double) {});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message, kTooManyProbeValues);
 }

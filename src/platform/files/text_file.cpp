@@ -33,12 +33,21 @@ std::variant<std::string, TextFileProblem> readTextFile(const std::string& path)
     if (!file.isOpen()) {
         return TextFileProblem::CannotOpen;
     }
+    // The size on the opened descriptor refuses a large file before any of it is read; the
+    // decoded length, checked as it grows, catches a file that grows while it is read.
+    if (file.size() > static_cast<long long>(kLargestWholeText)) {
+        return TextFileProblem::TooLarge;
+    }
     TextStream stream(std::move(file));
-    std::string text = stream.takeAll();
+    while (stream.more()) {
+        if (stream.window().size() > kLargestWholeText) {
+            return TextFileProblem::TooLarge;
+        }
+    }
     if (stream.failed()) {
         return TextFileProblem::CannotRead;
     }
-    return text;
+    return stream.takeAll();
 }
 
 Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
@@ -50,6 +59,8 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
             return Error{cannotOpen};
         case TextFileProblem::NotRegularFile:
             return Error{std::string(cannotOpen) + "  " + kNotARegularFile};
+        case TextFileProblem::TooLarge:
+            return Error{std::string(cannotRead) + "  " + kTextFileTooLarge};
         case TextFileProblem::CannotRead:
             break;
         }

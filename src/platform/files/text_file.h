@@ -20,14 +20,26 @@ enum class TextFileProblem {
     CannotOpen,     // no such file, no permission, an empty name, or a folder
     NotRegularFile, // a pipe, a socket or a device, which the program never reads
     CannotRead,     // opened, but reading failed part way
+    TooLarge,       // more text than kLargestWholeText
 };
+
+// The most decoded text a whole-file read keeps.  The files read whole (unit descriptions,
+// universe and per-stratum files, the attribute data files) hold at most some thousands of
+// short lines, a few hundred kilobytes; the bound keeps a hostile or mistaken choice (a disk
+// image, a log of gigabytes) from taking the memory of the machine.  The sample data files,
+// which can be long, are read as a stream instead.
+inline constexpr std::size_t kLargestWholeText = std::size_t{8} << 20;
+
+// The second sentence of a refusal of a file past kLargestWholeText.
+inline constexpr const char* kTextFileTooLarge =
+    "It is larger than 8 MB, far more than any file of this kind holds.";
 
 // The decoded text of the file, or why there is none.
 std::variant<std::string, TextFileProblem> readTextFile(const std::string& path);
 
 // The same with the caller's own messages: the decoded text of `path`, or `cannotOpen` when it
 // cannot be opened (followed by kNotARegularFile for a pipe, a socket or a device) and
-// `cannotRead` when reading fails part way.
+// `cannotRead` when reading fails part way (followed by kTextFileTooLarge past the bound).
 Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
                                   const char* cannotRead);
 

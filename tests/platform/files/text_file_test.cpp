@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -78,6 +81,28 @@ TEST(ReadWholeText, GivesTheTextOrTheCallersMessageForAFileThatCannotBeOpened) {
                       "cannot open", "cannot read");
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_TRUE(read->starts_with("Caf\xC3\xA9 cr\xC3\xA8me")) << *read;
+}
+
+// A file read whole is refused past the bound, by its size on the opened descriptor (a sparse
+// file of gigabytes costs nothing to make), and a file just under it is read.
+TEST(ReadWholeText, AFileLargerThanTheBoundIsRefusedBeforeItIsRead) {
+    TemporaryFolder folder;
+    const std::filesystem::path huge = folder.path() / "huge.txt";
+    std::ofstream(huge).put('1');
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+    const auto refused = readWholeText(huge.string(), "cannot open", "cannot read");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(),
+              "cannot read  It is larger than 8 MB, far more than any file of this kind holds.");
+    const auto problem = readTextFile(huge.string());
+    ASSERT_TRUE(std::holds_alternative<TextFileProblem>(problem));
+    EXPECT_EQ(std::get<TextFileProblem>(problem), TextFileProblem::TooLarge);
+
+    const std::filesystem::path under = folder.path() / "under.txt";
+    std::ofstream(under) << std::string(kLargestWholeText - 1, '7');
+    const auto read = readWholeText(under.string(), "cannot open", "cannot read");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->size(), kLargestWholeText - 1);
 }
 
 struct LinesCase {

@@ -28,9 +28,7 @@ struct BreakRules {
 constexpr BreakRules kPrinterRules{55, 55, 55, 10};
 constexpr BreakRules kTextRules{60, 57, 60, 12};
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 // Ends the line and counts it.
 void line(ReportWriter& w) {

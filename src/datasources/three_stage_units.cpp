@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace tolvane::datasources {
 
@@ -374,6 +375,29 @@ public:
         return *whole;
     }
 
+    // The next record as a unit: its id, its universe (a whole count, or any number where the
+    // unit keeps a fraction) and its sample count; a missing record is refused with `shortWhy`.
+    template <typename Unit> Result<Unit> nextUnit(const std::string& shortWhy) {
+        if (auto moved = next(shortWhy); !moved) {
+            return Error{moved.error()};
+        }
+        const auto universe = [this]() {
+            if constexpr (std::is_same_v<decltype(Unit::universe), double>) {
+                return number(1);
+            } else {
+                return count(1);
+            }
+        }();
+        if (!universe) {
+            return Error{universe.error()};
+        }
+        const auto sample = count(2);
+        if (!sample) {
+            return Error{sample.error()};
+        }
+        return Unit{id(), *universe, *sample};
+    }
+
 private:
     std::string table_;
     std::unique_ptr<platform::database::RecordCursor> cursor_;
@@ -394,24 +418,17 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
     std::int64_t secondaryTotal = 0;
     const std::string primaryShort = std::to_string(n) + " primary units are in the sample.";
     for (long i = 1; i <= n; ++i) {
-        if (auto moved = primary->next(primaryShort); !moved) {
-            return Error{moved.error()};
+        auto unit = primary->nextUnit<ThreeStagePrimaryUnit>(primaryShort);
+        if (!unit) {
+            return Error{unit.error()};
         }
-        const auto universe = primary->count(1);
-        if (!universe) {
-            return Error{universe.error()};
-        }
-        const auto sample = primary->count(2);
-        if (!sample) {
-            return Error{sample.error()};
-        }
-        if (*universe < *sample) {
+        if (unit->universe < unit->sample) {
             return Error{secondaryUniverseBelowSampleMessage(i)};
         }
-        if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
+        if (auto counted = countSecondaryUnits(secondaryTotal, unit->sample); !counted) {
             return Error{counted.error()};
         }
-        units.primary.push_back({primary->id(), *universe, *sample});
+        units.primary.push_back(*unit);
     }
 
     auto secondary =
@@ -424,18 +441,11 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
         "the primary units sample " + std::to_string(secondaryTotal) + " secondary units.";
     for (const auto& pu : units.primary) {
         for (std::int64_t k = 0; k < pu.sample; ++k) {
-            if (auto moved = secondary->next(secondaryShort); !moved) {
-                return Error{moved.error()};
+            auto unit = secondary->nextUnit<ThreeStageSecondaryUnit>(secondaryShort);
+            if (!unit) {
+                return Error{unit.error()};
             }
-            const auto universe = secondary->number(1);
-            if (!universe) {
-                return Error{universe.error()};
-            }
-            const auto sample = secondary->count(2);
-            if (!sample) {
-                return Error{sample.error()};
-            }
-            units.secondary.push_back({secondary->id(), *universe, *sample});
+            units.secondary.push_back(*unit);
         }
     }
     return units;

@@ -74,16 +74,9 @@ RandomRunOutcome runFrames(const FramesInputs& inputs, const RandomRunEnvironmen
 
     const int sequentialCount = static_cast<int>(sequential);
     const int spareCount = static_cast<int>(spares);
-    const RunDraw draw = [&](double seed) -> Result<RandomNumberRun> {
-        auto drawn = drawFrames(seed, universe, sequentialCount, spareCount, inputs.bucketCapacity,
-                                inputs.seedRule);
-        if (!drawn) {
-            return Error{drawn.error()};
-        }
-        RandomNumberRun run;
-        run.sequential = std::move(drawn->sequential);
-        run.spares = std::move(drawn->spares);
-        return run;
+    const RunDraw draw = [&](double seed) {
+        return runOfDrawnRows(drawFrames(seed, universe, sequentialCount, spareCount,
+                                         inputs.bucketCapacity, inputs.seedRule));
     };
     const RandomOutputLayout& layout = inputs.variant.layout != nullptr
                                            ? *inputs.variant.layout

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane::randomnumbers {
@@ -68,6 +69,17 @@ struct CheckedQuantities {
 // drawn (and, for the single stage, their sum); fails with a message when the draw cannot be
 // ordered.
 using RunDraw = std::function<Result<RandomNumberRun>(double seed)>;
+
+// A draw whose rows come ready (sets, frames) as the run's rows; its failure as it is.
+template <typename Drawn> Result<RandomNumberRun> runOfDrawnRows(Result<Drawn> drawn) {
+    if (!drawn) {
+        return Error{drawn.error()};
+    }
+    RandomNumberRun run;
+    run.sequential = std::move(drawn->sequential);
+    run.spares = std::move(drawn->spares);
+    return run;
+}
 
 // Runs from the opening of the output files to the messages of the outcome.  Sets the run's
 // variables of `state` (audit name, counts, frame size, text file name, table name, seed) as

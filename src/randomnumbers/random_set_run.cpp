@@ -12,17 +12,10 @@ RandomRunOutcome runRandomSets(const RandomSetInputs& inputs,
     if (check.refusal) {
         return refusedRun(*check.refusal, check.messageUnderBusyPointer, check.zeroEmptyQuantities);
     }
-    const RunDraw draw = [&](double seed) -> Result<RandomNumberRun> {
-        auto drawn =
-            drawRandomSets(seed, check.ranges, check.quantities.sequential, check.quantities.spares,
-                           inputs.seedRule, inputs.variant.bucketCapacity);
-        if (!drawn) {
-            return Error{drawn.error()};
-        }
-        RandomNumberRun run;
-        run.sequential = std::move(drawn->sequential);
-        run.spares = std::move(drawn->spares);
-        return run;
+    const RunDraw draw = [&](double seed) {
+        return runOfDrawnRows(drawRandomSets(seed, check.ranges, check.quantities.sequential,
+                                             check.quantities.spares, inputs.seedRule,
+                                             inputs.variant.bucketCapacity));
     };
     const RandomOutputLayout& layout = inputs.variant.layout != nullptr
                                            ? *inputs.variant.layout

@@ -8,6 +8,7 @@
 #include "platform/result.h"
 #include "reports/text_report_file.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ enum class ReportDestination { TextFile, Printer };
 // The font every printed report uses.
 inline constexpr const char* kReportFontFamily = "courier new";
 inline constexpr int kReportFontSize = 12;
+
+// A count as the figure that ReportWriter::number pictures.
+inline double count(std::int64_t n) {
+    return static_cast<double>(n);
+}
 
 // Sets the report font on the printer; a run does this at its start, whatever its destination.
 void setReportFont(platform::PrinterSink& printer);

@@ -526,20 +526,7 @@ Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& ta
         path_, std::move(*handle), std::move(*definition), std::move(fields)));
 }
 
-Status MdbSource::deleteTable(const std::string&) {
-    return messages::accessIsReadOnly(path_);
-}
-
-Status MdbSource::createTable(const std::string&, const std::vector<FieldInfo>&) {
-    return messages::accessIsReadOnly(path_);
-}
-
-Status MdbSource::appendRecords(const std::string&, const std::vector<std::vector<Value>>&) {
-    return messages::accessIsReadOnly(path_);
-}
-
-Status MdbSource::replaceTable(const std::string&, const std::vector<FieldInfo>&,
-                               const std::vector<std::vector<Value>>&) {
+Status MdbSource::writeRefused() const {
     return messages::accessIsReadOnly(path_);
 }
 

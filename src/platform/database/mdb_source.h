@@ -2,15 +2,15 @@
 // no library on this platform writes them, so every write answers with a message.
 #pragma once
 
-#include "platform/database/database.h"
 #include "platform/database/file_kind.h"
+#include "platform/database/read_only_database.h"
 #include "platform/isolation/child_check.h"
 
 #include <memory>
 
 namespace tolvane::platform::database {
 
-class MdbSource final : public Database {
+class MdbSource final : public ReadOnlyDatabase {
 public:
     // Opens the Access file that probeFile found at the path.  libmdb first reads the file's
     // catalog and table definitions in a child process under `limits`, and each table in one
@@ -22,20 +22,15 @@ public:
     ~MdbSource() override;
 
     const std::string& path() const override { return path_; }
-    bool writable() const override { return false; }
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
     Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override;
-    Status deleteTable(const std::string& table) override;
-    Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
-    Status appendRecords(const std::string& table,
-                         const std::vector<std::vector<Value>>& rows) override;
-    Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
-                        const std::vector<std::vector<Value>>& rows) override;
 
     struct Handle; // an open libmdb handle with its catalog
 
 private:
+    Status writeRefused() const override;
+
     MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle,
               isolation::ChildLimits limits);
 

@@ -53,19 +53,7 @@ void FrameGeneratorForm::build() {
     setWindowTitle(QString::fromLatin1(design_.caption));
     ui::resizeTwips(*this, 7320, 5685);
 
-    label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
-          495, 9.75);
-    Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
-    Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
-    optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
-                                           120, 220, 495, 255);
-    optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
-                                            840, 220, 615, 255);
-    lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
-                    2535, 255);
-    txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
-    lblseed->hide();
-    txtseed->hide();
+    placeSeedControls();
 
     txtauditname =
         box(*this, QStringLiteral("txtauditname"),
@@ -132,12 +120,7 @@ void FrameGeneratorForm::build() {
     ui::setBackColor(*checkBand, QColor(128, 255, 128));
     checkFileNames =
         button(*this, "Command3", QStringLiteral("Check File Names"), 4680, 4470, 1695, 255, false);
-    checkFileNames->raise();
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(lblFileNames), static_cast<QWidget*>(cmdFileNames),
-          static_cast<QWidget*>(checkBand), static_cast<QWidget*>(checkFileNames)}) {
-        hidden->hide();
-    }
+    hideFileNameControls();
     auto* help = button(*this, "cmdHELP", QStringLiteral("HELP"), 120, 3600, 1095, 375);
     help->setToolTip(QStringLiteral("Show the help screen"));
     ui::setBackColor(*help, ui::HelpButtonColor);
@@ -197,14 +180,7 @@ void FrameGeneratorForm::txtframes_LostFocus() {
 }
 
 void FrameGeneratorForm::txtseqorder_LostFocus() {
-    if (txtseqorder->text().isEmpty()) {
-        return;
-    }
-    if (const auto refusal = checkOnLeavingSetSequential(txtseqorder->text().toStdString())) {
-        applyRefusal(*refusal);
-        return;
-    }
-    txtseqorder->setText(separated(txtseqorder->text(), "###,###"));
+    leaveSetSequential();
 }
 
 void FrameGeneratorForm::txtspares_LostFocus() {

@@ -2,17 +2,20 @@
 
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmFileNames.h"
 #include "randomnumbers/forms/generator_controls.h"
 #include "randomnumbers/forms/random_run_controls.h"
+#include "randomnumbers/random_set_checks.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +156,44 @@ void RandomGeneratorForm::applyRefusal(const FormRefusal& refusal) {
     case FormEffect::None:
         break;
     }
+}
+
+void RandomGeneratorForm::placeSeedControls() {
+    using namespace generator_controls;
+    label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
+          495, 9.75);
+    Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
+    Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
+    optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
+                                           120, 220, 495, 255);
+    optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
+                                            840, 220, 615, 255);
+    lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
+                    2535, 255);
+    txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
+    lblseed->hide();
+    txtseed->hide();
+}
+
+void RandomGeneratorForm::hideFileNameControls() {
+    checkFileNames->raise();
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(lblFileNames), static_cast<QWidget*>(cmdFileNames),
+          static_cast<QWidget*>(checkBand), static_cast<QWidget*>(checkFileNames)}) {
+        hidden->hide();
+    }
+}
+
+void RandomGeneratorForm::leaveSetSequential() {
+    using generator_controls::separated;
+    if (txtseqorder->text().isEmpty()) {
+        return;
+    }
+    if (const auto refusal = checkOnLeavingSetSequential(txtseqorder->text().toStdString())) {
+        applyRefusal(*refusal);
+        return;
+    }
+    txtseqorder->setText(separated(txtseqorder->text(), "###,###"));
 }
 
 void RandomGeneratorForm::finishRun(const RandomRunOutcome& outcome) {

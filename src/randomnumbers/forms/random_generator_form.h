@@ -54,6 +54,15 @@ protected:
     void showFileNameControlsOnActivate(bool evenWithNamesChosen);
     bool anyFileBoxChecked() const;
     void showFileNameButton(bool shown);
+    // The sets and frames forms: the seed question, its options and the seed box at their
+    // designed places, the seed box hidden.
+    void placeSeedControls();
+    // The sets and frames forms: the file-name hint, "File Name(s)", the band and "Check File
+    // Names" start hidden, the button above its band.
+    void hideFileNameControls();
+    // The sets and frames forms' sequential box on leaving: the check of its quantity, then the
+    // number with separators.
+    void leaveSetSequential();
     // Writes "0" into the empty quantity boxes.
     void fillEmptyQuantities();
     // The audit name, seed and output choices as the run reads them.

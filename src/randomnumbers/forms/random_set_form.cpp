@@ -128,19 +128,7 @@ void RandomSetForm::build() {
     setWindowTitle(QString::fromLatin1(d.caption));
     ui::resizeTwips(*this, d.clientWidth, d.clientHeight);
 
-    label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
-          495, 9.75);
-    Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
-    Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
-    optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
-                                           120, 220, 495, 255);
-    optyes = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optyes"), QStringLiteral("yes"),
-                                            840, 220, 615, 255);
-    lblseed = label(*this, "lblseed", QStringLiteral("Enter the seed number below"), 4560, 240,
-                    2535, 255);
-    txtseed = box(*this, QStringLiteral("txtseed"), QString(), 4680, 480, 2175, 285);
-    lblseed->hide();
-    txtseed->hide();
+    placeSeedControls();
 
     label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255, 9.75);
     txtauditname =
@@ -213,12 +201,7 @@ void RandomSetForm::build() {
     ui::setBackColor(*checkBand, QColor(128, 255, 128));
     checkFileNames = button(*this, d.check, QStringLiteral("Check File Names"), two ? 4560 : 4800,
                             t + 1200, two ? 1600 : 1455, two ? 285 : 255, false);
-    checkFileNames->raise();
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(lblFileNames), static_cast<QWidget*>(cmdFileNames),
-          static_cast<QWidget*>(checkBand), static_cast<QWidget*>(checkFileNames)}) {
-        hidden->hide();
-    }
+    hideFileNameControls();
 
     auto* help = button(*this, "cmdHELP", QStringLiteral("HELP"), 120, t, 1095, 375);
     ui::setBackColor(*help, ui::HelpButtonColor);
@@ -319,14 +302,7 @@ void RandomSetForm::txthigh_LostFocus(int range) {
 }
 
 void RandomSetForm::txtseqorder_LostFocus() {
-    if (txtseqorder->text().isEmpty()) {
-        return;
-    }
-    if (const auto refusal = checkOnLeavingSetSequential(txtseqorder->text().toStdString())) {
-        applyRefusal(*refusal);
-        return;
-    }
-    txtseqorder->setText(separated(txtseqorder->text(), "###,###"));
+    leaveSetSequential();
 }
 
 void RandomSetForm::txtspares_Change() {

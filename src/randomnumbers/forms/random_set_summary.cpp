@@ -29,120 +29,109 @@ constexpr double frameHeight = 405;
 // The layout without a text file of the sets' summaries.
 constexpr ShortLayout setShort = {2640, 3300, 4700, 3500, 1900};
 
+// The sets of two and of three, each stated whole.
+SummaryDesign setsOfTwo() {
+    return {"Output Summary for Random Numbers -- Sets of Two",
+            "frmTwoStage",
+            9480,
+            5325,
+            "                  Windows TOLVANE                                     "
+            "   Statistical Software                      Random Number Generator -"
+            "- Sets of Two",
+            " The numbers are in the following format in your file:          Positi"
+            "ons 1 through 6 --Order of Selection               Positions 7 through"
+            " 17 -- First Number of Set          Positions 18 through 30 -- Second "
+            "Number of Set                 Each column is right justified.",
+            {2520, 240, 4455, 855},
+            {510, 240, 615, 255},
+            {2520, 1200, 1335, 255},
+            {3840, 1200, 3015, 285},
+            {2760, 2800, 2175, 255},
+            {5040, 2760, 4095, 375},
+            {1920, 3400, 3015, 255},
+            {5040, 3360, 1815, 375},
+            {2520, 4080, 4575, 1095},
+            {840, 4440, 1095, 375},
+            {7800, 4440, 1335, 375},
+            3400,
+            3360,
+            600,
+            7320,
+            4560,
+            5805,
+            1140,
+            5200,
+            setShort,
+            2,
+            1800};
+}
+
+SummaryDesign setsOfThree() {
+    return {"Output Summary for Random Numbers -- Sets of Three",
+            "frmThreeStage",
+            9480,
+            5910,
+            "                 Windows TOLVANE                                      "
+            "    Statistical Software                         Random Number Generat"
+            "or -- Sets of Three",
+            " The numbers are in the following format in your file:       Positions"
+            " 1 through 6 --Order of Selection              Positions 7 through 17 "
+            "-- First Number of Set          Positions 18 through 30 -- Second Numb"
+            "er of Set    Positions 31 through 43 -- Third Number of Set Each colum"
+            "n is right justified.",
+            {2520, 240, 4575, 855},
+            {550, 240, 615, 255},
+            {3000, 1200, 1335, 255},
+            {4320, 1200, 1815, 285},
+            {2760, 2760, 2175, 255},
+            {5040, 2760, 4095, 375},
+            {1920, 3600, 3015, 255},
+            {5040, 3600, 1815, 375},
+            {2400, 4320, 4575, 1300},
+            {600, 4680, 1095, 375},
+            {7560, 4680, 1335, 375},
+            3600,
+            3600,
+            600,
+            7320,
+            4760,
+            6315,
+            1140,
+            5200,
+            setShort,
+            3,
+            1800};
+}
+
+// The sets of four keep the sets of three's layout but for these places and words.
+SummaryDesign setsOfFour() {
+    SummaryDesign d = setsOfThree();
+    d.caption = "Output Summary for Random Numbers -- Sets of Four";
+    d.generator = "frmFourStage";
+    d.clientWidth = 9345;
+    d.clientHeight = 5985;
+    d.title = "                 Windows TOLVANE                                      "
+              "    Statistical Software                          Random Number Genera"
+              "tor -- Sets of Four";
+    d.legend = " The numbers are in the following format in your file:         Positio"
+               "ns 1 through 6 --Order of Selection               Positions 7 through "
+               "17 -- First Number of Set           Positions 18 through 30 -- Second "
+               "Number of Set        Positions 31 through 43 -- Third Number of Set   "
+               "      Positions 44 through 56 -- Fourth Number of Set                 "
+               "  Each column is right justified.";
+    d.Label1.left = 525;
+    d.txtFile.width = 3975;
+    d.lblLocation = {2280, 4320, 4575, 1455};
+    d.cmdBack.left = 7440;
+    d.fileHeight = 6390;
+    d.fileTop = 1305;
+    d.shortHeight = 4500;
+    d.setSize = 4;
+    return d;
+}
+
 const SummaryDesign& designOf(int setSize) {
-    static const SummaryDesign designs[] = {
-        {"Output Summary for Random Numbers -- Sets of Two",
-         "frmTwoStage",
-         9480,
-         5325,
-         "                  Windows TOLVANE                                     "
-         "   Statistical Software                      Random Number Generator -"
-         "- Sets of Two",
-         " The numbers are in the following format in your file:          Positi"
-         "ons 1 through 6 --Order of Selection               Positions 7 through"
-         " 17 -- First Number of Set          Positions 18 through 30 -- Second "
-         "Number of Set                 Each column is right justified.",
-         {2520, 240, 4455, 855},
-         {510, 240, 615, 255},
-         {2520, 1200, 1335, 255},
-         {3840, 1200, 3015, 285},
-         {2760, 2800, 2175, 255},
-         {5040, 2760, 4095, 375},
-         {1920, 3400, 3015, 255},
-         {5040, 3360, 1815, 375},
-         {2520, 4080, 4575, 1095},
-         {840, 4440, 1095, 375},
-         {7800, 4440, 1335, 375},
-         3400,
-         3360,
-         600,
-         7320,
-         4560,
-         5805,
-         1140,
-         5200,
-         setShort,
-         2,
-         1800,
-         nullptr,
-         false,
-         false},
-        {"Output Summary for Random Numbers -- Sets of Three",
-         "frmThreeStage",
-         9480,
-         5910,
-         "                 Windows TOLVANE                                      "
-         "    Statistical Software                         Random Number Generat"
-         "or -- Sets of Three",
-         " The numbers are in the following format in your file:       Positions"
-         " 1 through 6 --Order of Selection              Positions 7 through 17 "
-         "-- First Number of Set          Positions 18 through 30 -- Second Numb"
-         "er of Set    Positions 31 through 43 -- Third Number of Set Each colum"
-         "n is right justified.",
-         {2520, 240, 4575, 855},
-         {550, 240, 615, 255},
-         {3000, 1200, 1335, 255},
-         {4320, 1200, 1815, 285},
-         {2760, 2760, 2175, 255},
-         {5040, 2760, 4095, 375},
-         {1920, 3600, 3015, 255},
-         {5040, 3600, 1815, 375},
-         {2400, 4320, 4575, 1300},
-         {600, 4680, 1095, 375},
-         {7560, 4680, 1335, 375},
-         3600,
-         3600,
-         600,
-         7320,
-         4760,
-         6315,
-         1140,
-         5200,
-         setShort,
-         3,
-         1800,
-         nullptr,
-         false,
-         false},
-        {"Output Summary for Random Numbers -- Sets of Four",
-         "frmFourStage",
-         9345,
-         5985,
-         "                 Windows TOLVANE                                      "
-         "    Statistical Software                          Random Number Genera"
-         "tor -- Sets of Four",
-         " The numbers are in the following format in your file:         Positio"
-         "ns 1 through 6 --Order of Selection               Positions 7 through "
-         "17 -- First Number of Set           Positions 18 through 30 -- Second "
-         "Number of Set        Positions 31 through 43 -- Third Number of Set   "
-         "      Positions 44 through 56 -- Fourth Number of Set                 "
-         "  Each column is right justified.",
-         {2520, 240, 4575, 855},
-         {525, 240, 615, 255},
-         {3000, 1200, 1335, 255},
-         {4320, 1200, 1815, 285},
-         {2760, 2760, 2175, 255},
-         {5040, 2760, 3975, 375},
-         {1920, 3600, 3015, 255},
-         {5040, 3600, 1815, 375},
-         {2280, 4320, 4575, 1455},
-         {600, 4680, 1095, 375},
-         {7440, 4680, 1335, 375},
-         3600,
-         3600,
-         600,
-         7320,
-         4760,
-         6390,
-         1305,
-         4500,
-         setShort,
-         4,
-         1800,
-         nullptr,
-         false,
-         false},
-    };
+    static const SummaryDesign designs[] = {setsOfTwo(), setsOfThree(), setsOfFour()};
     return designs[setSize - 2];
 }
 

@@ -39,9 +39,10 @@ struct SummaryDesign {
     ShortLayout withoutFile;
     int setSize; // 2 to 4; 0 for the frames generators
     double universeTop;
-    const char* entryPages; // the frames' entry pages, emptied by "Main Menu"
-    bool groupedByRoutine;  // the universe and the total in ThousandsSeparatorFormat
-    bool zeroFramesOneToFive;
+    // The frames' summaries only; the sets' summaries leave them off.
+    const char* entryPages = nullptr; // the frames' entry pages, emptied by "Main Menu"
+    bool groupedByRoutine = false;    // the universe and the total in ThousandsSeparatorFormat
+    bool zeroFramesOneToFive = false;
 };
 
 class RandomSetSummary : public ui::TolvaneForm {

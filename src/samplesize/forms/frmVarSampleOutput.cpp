@@ -1,6 +1,5 @@
 #include "samplesize/forms/frmVarSampleOutput.h"
 
-#include "datasources/numeric_text.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
@@ -44,6 +43,23 @@ void emptyExcelSampleSize() {
     }
 }
 
+// Where the mean and standard deviation stand, and the captions, with the sample size's inputs
+// or with an estimated error rate.
+struct ModeLayout {
+    double meanLabelLeft, stdDevLabelLeft, boxLeft;
+    const char* mean;
+    const char* stdDev;
+    const char* caption;
+};
+constexpr ModeLayout sampleSizeLayout = {
+    1920, 1320, 2400, "Mean", "Std. Deviation", "Variable Sample Size Output"};
+constexpr ModeLayout errorRateLayout = {1800,
+                                        1200,
+                                        3000,
+                                        "Estimated Mean",
+                                        "Estimated Std. Deviation",
+                                        "Variable Sample Size Output Using Estimated Error Rate"};
+
 } // namespace
 
 frmVarSampleOutput::frmVarSampleOutput() {
@@ -52,9 +68,8 @@ frmVarSampleOutput::frmVarSampleOutput() {
 
     SizeGridDesign design;
     design.precisionLabelName = "label12";
-    const SizeGrid grid = placeSizeGrid(this, design);
-    Label11 = grid.Label11;
-    grid_ = grid.cells;
+    grid_ = placeSizeGrid(this, design);
+    Label11 = grid_.Label11;
 
     ui::placeControl<QLabel>(this, "Label15", QStringLiteral("Universe Size"), 840, 3120, 1215,
                              285);
@@ -87,7 +102,7 @@ frmVarSampleOutput::frmVarSampleOutput() {
     cmdBack = bottom.cmdBack;
     Command1 = bottom.Command1;
 
-    for (const auto& row : grid_) {
+    for (const auto& row : grid_.cells) {
         for (QLineEdit* box : row) {
             ui::guardReadOnlyBox(*box, *Command1);
         }
@@ -100,7 +115,7 @@ frmVarSampleOutput::frmVarSampleOutput() {
 }
 
 QLineEdit* frmVarSampleOutput::cell(int row, int column) const {
-    return grid_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    return grid_.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
 void frmVarSampleOutput::Form_Activate() {
@@ -115,23 +130,17 @@ void frmVarSampleOutput::Form_Activate() {
         auto& errorRate = ui::forms::get<frmVarErrorRate>();
         txtErrorRate->setText(errorRate.txtErrorRate->text() + QStringLiteral("%"));
         chkOther = errorRate.boxes().rows[5];
-        lblMean->move(ui::twipsToPixels(1800), lblMean->y());
-        lblStdDev->move(ui::twipsToPixels(1200), lblStdDev->y());
-        txtMean->move(ui::twipsToPixels(3000), txtMean->y());
-        txtStdDev->move(ui::twipsToPixels(3000), txtStdDev->y());
-        lblMean->setText(QStringLiteral("Estimated Mean"));
-        lblStdDev->setText(QStringLiteral("Estimated Std. Deviation"));
-        setWindowTitle(QStringLiteral("Variable Sample Size Output Using Estimated Error Rate"));
     } else {
         chkOther = ui::forms::get<frmVarSampleSize>().boxes().rows[5];
-        lblMean->move(ui::twipsToPixels(1920), lblMean->y());
-        lblStdDev->move(ui::twipsToPixels(1320), lblStdDev->y());
-        txtMean->move(ui::twipsToPixels(2400), txtMean->y());
-        txtStdDev->move(ui::twipsToPixels(2400), txtStdDev->y());
-        lblMean->setText(QStringLiteral("Mean"));
-        lblStdDev->setText(QStringLiteral("Std. Deviation"));
-        setWindowTitle(QStringLiteral("Variable Sample Size Output"));
     }
+    const ModeLayout& mode = errorRateMode ? errorRateLayout : sampleSizeLayout;
+    lblMean->move(ui::twipsToPixels(mode.meanLabelLeft), lblMean->y());
+    lblStdDev->move(ui::twipsToPixels(mode.stdDevLabelLeft), lblStdDev->y());
+    txtMean->move(ui::twipsToPixels(mode.boxLeft), txtMean->y());
+    txtStdDev->move(ui::twipsToPixels(mode.boxLeft), txtStdDev->y());
+    lblMean->setText(QString::fromLatin1(mode.mean));
+    lblStdDev->setText(QString::fromLatin1(mode.stdDev));
+    setWindowTitle(QString::fromLatin1(mode.caption));
 
     // 2. Width, position and note.
     const bool note = sizes.UnderThirtyFlag;
@@ -143,18 +152,9 @@ void frmVarSampleOutput::Form_Activate() {
     // 3. The Other row.
     const bool otherRow = chkOther->isChecked();
     if (!otherRow) {
-        Label11->setVisible(false);
-        for (QLineEdit* box : grid_[5]) {
-            box->setVisible(false);
-        }
+        setOtherRowVisible(grid_, false);
     } else {
-        const QString otherText = QString::fromStdString(sizes.OtherPrecisionText);
-        if (otherText.size() > 2) {
-            const double value =
-                datasources::parseNumericText(sizes.OtherPrecisionText).value_or(0.0);
-            Label11->move(ui::twipsToPixels(1080 - (value - 3) * 5), Label11->y());
-        }
-        Label11->setText(otherText + QStringLiteral("%"));
+        showOtherPrecision(grid_, sizes.OtherPrecisionText);
     }
 
     // 4. and 5. The summary.
@@ -176,25 +176,18 @@ void frmVarSampleOutput::Form_Activate() {
     const std::size_t rows = otherRow ? 6 : 5;
     for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
-            grid_[r][c]->setText(
+            grid_.cells[r][c]->setText(
                 QString::fromStdString(gridCellText(sizes.GridSampleSize[r + 1][c + 1])));
-            sizes.GridSampleSizeText[r + 1][c + 1] = grid_[r][c]->text().toStdString();
+            sizes.GridSampleSizeText[r + 1][c + 1] = grid_.cells[r][c]->text().toStdString();
         }
     }
     if (otherRow) {
-        Label11->setVisible(true);
-        for (QLineEdit* box : grid_[5]) {
-            box->setVisible(true);
-        }
+        setOtherRowVisible(grid_, true);
     }
 }
 
 void frmVarSampleOutput::emptyBoxes() {
-    for (const auto& row : grid_) {
-        for (QLineEdit* box : row) {
-            box->clear();
-        }
-    }
+    clearSizeGrid(grid_);
     txtMean->clear();
     txtStdDev->clear();
     txtUnivSize->clear();
@@ -210,9 +203,9 @@ void frmVarSampleOutput::cmdBack_Click() {
     ui::forms::show(probe);
 }
 
-void frmVarSampleOutput::Command1_Click() {
+void frmVarSampleOutput::backToMainMenu(bool errorRateForm) {
     emptyBoxes();
-    if (state::programState().sampleSize.VarOutputMode == state::VarOutputModeCode::ErrorRate) {
+    if (errorRateForm) {
         auto& errorRate = ui::forms::get<frmVarErrorRate>();
         errorRate.resetFromResults();
         ui::forms::hide(errorRate);
@@ -226,18 +219,17 @@ void frmVarSampleOutput::Command1_Click() {
     ui::forms::show<shell::forms::frmTOLVANE>();
 }
 
+void frmVarSampleOutput::Command1_Click() {
+    backToMainMenu(state::programState().sampleSize.VarOutputMode ==
+                   state::VarOutputModeCode::ErrorRate);
+}
+
 void frmVarSampleOutput::Form_QueryUnload(bool& cancel) {
     if (!shell::forms::ExitConfirmation(cancel)) {
         return;
     }
     // Whatever the mode, No resets the probe-sample form (the error-rate form keeps its inputs).
-    emptyBoxes();
-    emptyExcelSampleSize();
-    auto& probe = ui::forms::get<frmVarSampleSize>();
-    probe.resetFromResults();
-    ui::forms::hide(probe);
-    ui::forms::hide(*this);
-    ui::forms::show<shell::forms::frmTOLVANE>();
+    backToMainMenu(false);
 }
 
 void frmVarSampleOutput::cmdHELP_Click() {

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-#include <array>
+#include "samplesize/forms/sample_size_controls.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,7 +47,10 @@ public slots:
 
 private:
     void emptyBoxes();
-    std::array<std::array<QLineEdit*, 4>, 6> grid_{};
+    // Empties the results and resets the form that asked for them (the error-rate form or the
+    // probe-sample form), then shows the main menu.
+    void backToMainMenu(bool errorRateForm);
+    SizeGrid grid_;
 };
 
 } // namespace tolvane::samplesize::forms

@@ -1,6 +1,5 @@
 #include "samplesize/forms/frmVarSampleStratOutput.h"
 
-#include "datasources/numeric_text.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
@@ -54,10 +53,9 @@ frmVarSampleStratOutput::frmVarSampleStratOutput() : StratifiedResultsForm(unkno
     design.labelHeight = 255;
     design.rowLabelWidths = {375, 255, 255, 375, 375};
     design.otherCaption = QStringLiteral("30%");
-    const SizeGrid grid = placeSizeGrid(this, design);
-    Label11 = grid.Label11;
-    grid_ = grid.cells;
-    for (const auto& row : grid_) {
+    grid_ = placeSizeGrid(this, design);
+    Label11 = grid_.Label11;
+    for (const auto& row : grid_.cells) {
         for (QLineEdit* box : row) {
             ui::guardReadOnlyBox(*box, *Command1);
         }
@@ -73,7 +71,7 @@ frmVarSampleStratOutput::frmVarSampleStratOutput() : StratifiedResultsForm(unkno
         showOverallValues();
         for (std::size_t r = 0; r < 6; ++r) {
             for (std::size_t c = 0; c < 4; ++c) {
-                grid_[r][c]->setText(
+                grid_.cells[r][c]->setText(
                     QString::fromStdString(sizes().GridSampleSizeText[r + 1][c + 1]));
             }
         }
@@ -82,7 +80,7 @@ frmVarSampleStratOutput::frmVarSampleStratOutput() : StratifiedResultsForm(unkno
 }
 
 QLineEdit* frmVarSampleStratOutput::cell(int row, int column) const {
-    return grid_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    return grid_.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
 void frmVarSampleStratOutput::showStratum(long h) {
@@ -92,7 +90,7 @@ void frmVarSampleStratOutput::showStratum(long h) {
         QString::fromStdString(platform::formatNumber(sizes().StratumSampleShare[i], "##0.00%")));
     for (std::size_t r = 0; r < 6; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
-            grid_[r][c]->setText(
+            grid_.cells[r][c]->setText(
                 QString::fromStdString(sizes().AllocatedSampleSizeText[r + 1][c + 1][i]));
         }
     }
@@ -105,10 +103,7 @@ void frmVarSampleStratOutput::showOtherRowHeading() {
             QStringLiteral("%"));
         return;
     }
-    Label11->setVisible(false);
-    for (QLineEdit* box : grid_[5]) {
-        box->setVisible(false);
-    }
+    setOtherRowVisible(grid_, false);
 }
 
 void frmVarSampleStratOutput::Form_Load() {
@@ -120,17 +115,8 @@ void frmVarSampleStratOutput::Form_Activate() {
     state::programState().stratifiedSize.CurrentSizeStratum = 1;
     cmdNOTE->setVisible(s.note(state::StratNote::UnderThirty) || s.note(state::StratNote::Reduced));
     if (otherRowAsked()) {
-        Label11->setVisible(true);
-        for (QLineEdit* box : grid_[5]) {
-            box->setVisible(true);
-        }
-        const std::string& text = state::programState().sampleSize.OtherPrecisionText;
-        if (text.size() > 2) {
-            // Longer percentages start further left, so that the "%" stays in its place.
-            const double value = datasources::parseNumericText(text).value_or(0.0);
-            Label11->move(ui::twipsToPixels(1080 - (value - 3) * 5), Label11->y());
-        }
-        Label11->setText(QString::fromStdString(text) + QStringLiteral("%"));
+        setOtherRowVisible(grid_, true);
+        showOtherPrecision(grid_, state::programState().sampleSize.OtherPrecisionText);
     } else {
         showOtherRowHeading();
     }
@@ -139,11 +125,7 @@ void frmVarSampleStratOutput::Form_Activate() {
 }
 
 void frmVarSampleStratOutput::emptyResultBoxes() {
-    for (const auto& row : grid_) {
-        for (QLineEdit* box : row) {
-            box->clear();
-        }
-    }
+    clearSizeGrid(grid_);
     txtMean->clear();
     txtStdDev->clear();
     txtUnivSize->clear();

@@ -3,9 +3,8 @@
 // estimates and share) and a total page, read-only.
 #pragma once
 
+#include "samplesize/forms/sample_size_controls.h"
 #include "samplesize/forms/stratified_results_form.h"
-
-#include <array>
 
 namespace tolvane::samplesize::forms {
 
@@ -28,7 +27,7 @@ private:
     void showStratum(long h);
     void showOtherRowHeading();
 
-    std::array<std::array<QLineEdit*, 4>, 6> grid_{};
+    SizeGrid grid_;
 };
 
 } // namespace tolvane::samplesize::forms

@@ -1,8 +1,10 @@
 #include "samplesize/forms/sample_size_controls.h"
 
+#include "datasources/numeric_text.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/twips.h"
 #include "samplesize/other_precision.h"
 #include "state/program_state.h"
 
@@ -159,6 +161,29 @@ OutputFormButtons placeOutputFormButtons(QWidget* parent, double top,
         parent, "Command1", QStringLiteral("Main Menu"), lefts[3], top, 1215, 375);
     ui::setBackColor(*buttons.Command1, ui::MainMenuButtonColor);
     return buttons;
+}
+
+void setOtherRowVisible(const SizeGrid& grid, bool visible) {
+    grid.Label11->setVisible(visible);
+    for (QLineEdit* box : grid.cells[5]) {
+        box->setVisible(visible);
+    }
+}
+
+void showOtherPrecision(const SizeGrid& grid, const std::string& text) {
+    if (text.size() > 2) {
+        const double value = datasources::parseNumericText(text).value_or(0.0);
+        grid.Label11->move(ui::twipsToPixels(1080 - (value - 3) * 5), grid.Label11->y());
+    }
+    grid.Label11->setText(QString::fromStdString(text) + QStringLiteral("%"));
+}
+
+void clearSizeGrid(const SizeGrid& grid) {
+    for (const auto& row : grid.cells) {
+        for (QLineEdit* box : row) {
+            box->clear();
+        }
+    }
 }
 
 } // namespace tolvane::samplesize::forms

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,13 @@ struct SizeGrid {
     std::array<std::array<QLineEdit*, 4>, 6> cells{};
 };
 SizeGrid placeSizeGrid(QWidget* form, const SizeGridDesign& design);
+// Shows or hides the grid's "Other" row: its heading and its four boxes.
+void setOtherRowVisible(const SizeGrid& grid, bool visible);
+// The "Other" row's heading: the precision as typed, with "%"; a longer one starts further left
+// so that the "%" keeps its place.
+void showOtherPrecision(const SizeGrid& grid, const std::string& text);
+// Empties the grid's boxes.
+void clearSizeGrid(const SizeGrid& grid);
 
 // The bottom row of the sample-size output forms at `top` twips: "HELP" (cmdHELP), "EXIT"
 // (cmdExit), "Previous Screen" (cmdBack) and "Main Menu" (Command1), at the lefts given in

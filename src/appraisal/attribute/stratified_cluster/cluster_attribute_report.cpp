@@ -9,9 +9,7 @@ namespace {
 using reports::HeadingLine;
 using reports::ReportWriter;
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 reports::ReportHeader heading(const ClusterAttributeReportNames& names, bool outputFileLine) {
     reports::ReportHeader header;

@@ -23,9 +23,7 @@ constexpr std::array<const char*, 3> kBanners{
     "----------------------D I F F E R E N C E-----------------------",
 };
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 // A part of a block: on the printer, moved whole to a new page when it would reach the
 // threshold, and counted after it is written.

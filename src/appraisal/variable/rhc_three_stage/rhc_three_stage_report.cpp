@@ -28,9 +28,7 @@ struct BreakRules {
 constexpr BreakRules kPrinterRules{55, 55, 55, 10};
 constexpr BreakRules kTextRules{60, 57, 60, 12};
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 // Ends the line and counts it.
 void line(ReportWriter& w) {
@@ -118,40 +116,54 @@ private:
         line(w_);
     }
 
-    void sampleTable() {
+    // A block per primary unit: `start(i, secondaries)` may begin a page, then the unit's id on
+    // a line, a line per secondary unit (its id padded to `idWidth`, then `figures`), and
+    // `close(i)`.
+    template <typename Start, typename Figures, typename Close>
+    void primaryBlocks(int idWidth, Start start, Figures figures, Close close) {
         std::size_t s = 0;
         for (std::size_t i = 0; i < r_.design.size(); ++i) {
             const RHCThreeStagePrimary& pu = r_.design[i];
-            const auto n = static_cast<int>(pu.secondaries.size());
-            if (w_.lineCount() + n + 1 > rules_.unitBlock) {
-                dataTableHeading();
-            }
+            start(i, static_cast<int>(pu.secondaries.size()));
             w_.text(pu.unit.id);
             line(w_);
             for (const RHCUnitRecord& su : pu.secondaries) {
-                const RHCSecondaryFigures& f = r_.secondary[s++];
-                w_.spc(4)
-                    .text(su.id)
-                    .spc(padding(su.id, 34))
-                    .number(count(su.universe), "#,###,###", 9)
+                w_.spc(4).text(su.id).spc(padding(su.id, idWidth));
+                figures(su, r_.secondary[s++]);
+                line(w_);
+            }
+            close(i);
+        }
+    }
+
+    void sampleTable() {
+        primaryBlocks(
+            34,
+            [this](std::size_t, int n) {
+                if (w_.lineCount() + n + 1 > rules_.unitBlock) {
+                    dataTableHeading();
+                }
+            },
+            [this](const RHCUnitRecord& su, const RHCSecondaryFigures& f) {
+                w_.number(count(su.universe), "#,###,###", 9)
                     .spc(2)
                     .number(count(su.sample), "##,###", 6)
                     .spc(2)
                     .number(f.sum[k_], "#,###,###.00", 12)
                     .spc(3)
                     .number(static_cast<double>(f.nonzero[k_]), "###,##0", 7);
+            },
+            [this](std::size_t i) {
+                const RHCPrimaryFigures& p = r_.primary[i];
+                w_.text("  Total")
+                    .spc(27)
+                    .number(count(p.itemUniverseCount), "#,###,###", 13)
+                    .spc(2)
+                    .number(count(p.itemSampleCount), "#,###,###", 6)
+                    .spc(2)
+                    .number(static_cast<double>(p.nonzero[k_]), "#,###,###", 22);
                 line(w_);
-            }
-            const RHCPrimaryFigures& p = r_.primary[i];
-            w_.text("  Total")
-                .spc(27)
-                .number(count(p.itemUniverseCount), "#,###,###", 13)
-                .spc(2)
-                .number(count(p.itemSampleCount), "#,###,###", 6)
-                .spc(2)
-                .number(static_cast<double>(p.nonzero[k_]), "#,###,###", 22);
-            line(w_);
-        }
+            });
         if (w_.lineCount() > rules_.totals) {
             dataTableHeading();
         }
@@ -171,34 +183,28 @@ private:
     }
 
     void pointEstimates() {
-        std::size_t s = 0;
-        for (std::size_t i = 0; i < r_.design.size(); ++i) {
-            const RHCThreeStagePrimary& pu = r_.design[i];
-            const auto n = static_cast<int>(pu.secondaries.size());
-            if (i == 0 || w_.lineCount() + n + 3 > rules_.pointBlock) {
-                pointEstimateHeading();
-            }
-            w_.text(pu.unit.id);
-            line(w_);
-            for (const RHCUnitRecord& su : pu.secondaries) {
-                const RHCSecondaryFigures& f = r_.secondary[s++];
-                w_.spc(4)
-                    .text(su.id)
-                    .spc(padding(su.id, 29))
-                    .number(f.mean[k_], "##,###,###.00", 13)
+        primaryBlocks(
+            29,
+            [this](std::size_t i, int n) {
+                if (i == 0 || w_.lineCount() + n + 3 > rules_.pointBlock) {
+                    pointEstimateHeading();
+                }
+            },
+            [this](const RHCUnitRecord&, const RHCSecondaryFigures& f) {
+                w_.number(f.mean[k_], "##,###,###.00", 13)
                     .spc(3)
                     .number(f.ratio, "##,###.0000", 11)
                     .spc(5)
                     .number(f.estimate[k_], "#,###,###,###", 13);
+            },
+            [this](std::size_t i) {
                 line(w_);
-            }
-            line(w_);
-            w_.text("            TOTAL")
-                .spc(48)
-                .number(r_.primary[i].estimate[k_], "#,###,###,###", 13);
-            line(w_);
-            line(w_);
-        }
+                w_.text("            TOTAL")
+                    .spc(48)
+                    .number(r_.primary[i].estimate[k_], "#,###,###,###", 13);
+                line(w_);
+                line(w_);
+            });
     }
 
     void primaryVariances() {

@@ -17,9 +17,7 @@ constexpr const char* kAmount = kReportAmountPicture;
 constexpr const char* kWhole = kReportWholePicture;
 constexpr const char* kWholeZero = "###,###,###,##0";
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 // The sample table of a one-column format.
 void writeOneKindTable(ReportWriter& w, const StratifiedResults& r) {

@@ -10,9 +10,7 @@ using reports::ReportWriter;
 
 constexpr int kPageLines = 57;
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 // The section head of kind k (index 0-based) and the three column heads of the form in use.
 void writeHeads(ReportWriter& w, const ThreeStageResults& r, std::size_t k, ReportExtent extent) {

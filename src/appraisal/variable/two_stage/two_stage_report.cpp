@@ -13,9 +13,7 @@ using reports::ReportWriter;
 
 constexpr int kPageLines = 57;
 
-double count(std::int64_t n) {
-    return static_cast<double>(n);
-}
+using reports::count;
 
 // A left-justified field: the text, then blanks up to the width.
 void leftField(ReportWriter& w, double value, const char* picture, int width) {

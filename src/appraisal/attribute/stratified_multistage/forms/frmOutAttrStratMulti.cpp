@@ -10,8 +10,6 @@
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
-#include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QFontMetrics>
@@ -128,16 +126,11 @@ frmOutAttrStratMulti::frmOutAttrStratMulti() {
 
     appraisal::forms::ResultsButtonsDesign buttonsDesign;
     buttonsDesign.top = 8760;
-    const appraisal::forms::ResultsButtons buttons =
-        appraisal::forms::createResultsButtons(*this, buttonsDesign);
-    cmdHELP = buttons.cmdHELP;
+    const appraisal::forms::ResultsButtons buttons = placeResultsButtons(buttonsDesign);
     cmdExit = buttons.exit;
     Command1 = buttons.previous;
-    Command2 = buttons.Command2;
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutAttrStratMulti::cmdHELP_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmOutAttrStratMulti::cmdExit_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOutAttrStratMulti::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmOutAttrStratMulti::Command2_Click);
 
     ui::guardReadOnlyBoxes(
         {lstInput,        txtauditname,       txtdate,          txttime,          txtFileName,
@@ -193,28 +186,14 @@ void frmOutAttrStratMulti::Command1_Click() {
     ui::forms::show(input);
 }
 
-void frmOutAttrStratMulti::backToMainMenu(bool full) {
+void frmOutAttrStratMulti::backToMainMenu(bool fromCloseBox) {
     auto& input = ui::forms::get<frmAttrStratMulti>();
-    input.resetForMainMenu(full);
+    input.resetForMainMenu(!fromCloseBox);
     showMainMenuFrom(input, *this);
-}
-
-void frmOutAttrStratMulti::Command2_Click() {
-    backToMainMenu(true);
-}
-
-void frmOutAttrStratMulti::Form_QueryUnload(bool& cancel) {
-    if (shell::forms::ExitConfirmation(cancel)) {
-        backToMainMenu(false);
-    }
 }
 
 void frmOutAttrStratMulti::cmdExit_Click() {
     shell::forms::EndProgram();
-}
-
-void frmOutAttrStratMulti::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::attribute::forms

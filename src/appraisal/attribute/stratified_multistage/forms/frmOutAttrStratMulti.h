@@ -4,7 +4,7 @@
 // limits, and a list line per stratum.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/forms/results_button_row_form.h"
 #include "platform/ui/list_column_heading.h"
 
 #include <array>
@@ -16,14 +16,13 @@ class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 
-class frmOutAttrStratMulti : public ui::TolvaneForm {
+class frmOutAttrStratMulti : public appraisal::forms::ButtonRowResultsForm {
     Q_OBJECT
 
 public:
     frmOutAttrStratMulti();
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // the exit question; No returns to the menu
 
     QLineEdit* txtdate = nullptr;
     QLineEdit* txttime = nullptr;
@@ -40,19 +39,16 @@ public:
     std::array<QLineEdit*, 3> upperQuantity{}; // txtuprqty80 ...
     ui::ListColumnHeading* Label14 = nullptr;
     QListWidget* lstInput = nullptr;
-    QPushButton* cmdHELP = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* Command1 = nullptr; // "Previous Screen"
-    QPushButton* Command2 = nullptr; // "Main Menu"
 
 public slots:
-    void cmdHELP_Click();
     void cmdExit_Click();
     void Command1_Click();
-    void Command2_Click();
 
 private:
-    void backToMainMenu(bool full);
+    // "Main Menu" resets the input form fully; the confirmed close box keeps more of it.
+    void backToMainMenu(bool fromCloseBox) override;
 };
 
 } // namespace tolvane::appraisal::attribute::forms

@@ -14,8 +14,6 @@
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/end_program.h"
-#include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 #include "stats/round_half_even.h"
@@ -100,12 +98,7 @@ frmOutVarStrClus::frmOutVarStrClus() {
     table.rows = {4320, 4680, 5040, 5400, 5760};
     table.levelLabelNames = {"Label10", "Label11", "Label13"};
     table.rowLabelNames = {"Label14", "label12", "Label15", "Label17", "Label18"};
-    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
-    lower = boxes.lower;
-    upper = boxes.upper;
-    amount = boxes.amount;
-    percent = boxes.percent;
-    z = boxes.z;
+    static_cast<ConfidenceBoxes&>(*this) = createConfidenceTable(*this, table);
     label12 = findChild<QLabel*>(QStringLiteral("label12"));
     for (const char* name :
          {"Label10", "Label11", "Label13", "Label14", "Label15", "Label17", "Label18"}) {
@@ -115,18 +108,14 @@ frmOutVarStrClus::frmOutVarStrClus() {
         confidenceSection_.insert(confidenceSection_.end(), row->begin(), row->end());
     }
 
-    cmdHELP =
-        placeControl<QPushButton>(this, "cmdHELP", QStringLiteral("HELP"), 240, 6560, 1800, 375);
-    ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
-    Command1 =
-        placeControl<QPushButton>(this, "Command1", QStringLiteral("EXIT"), 2400, 6560, 1800, 375);
-    ui::setBackColor(*Command1, ui::ExitButtonColor);
-    Command4 = placeControl<QPushButton>(this, "Command4", QStringLiteral("Previous Screen"), 4560,
-                                         6560, 1800, 375);
-    ui::setBackColor(*Command4, ui::PreviousButtonColor);
-    Command2 = placeControl<QPushButton>(this, "Command2", QStringLiteral("Main Menu"), 6720, 6560,
-                                         1800, 375);
-    ui::setBackColor(*Command2, ui::MainMenuButtonColor);
+    appraisal::forms::ResultsButtonsDesign buttonsDesign;
+    buttonsDesign.exitName = "Command1";
+    buttonsDesign.previousName = "Command4";
+    buttonsDesign.top = 6560;
+    buttonsDesign.height = 375;
+    const appraisal::forms::ResultsButtons buttons = placeResultsButtons(buttonsDesign);
+    Command1 = buttons.exit;
+    Command4 = buttons.previous;
     lbloverall->setVisible(false);
     lblstderror->setVisible(false);
     txtstderror->setVisible(false);
@@ -154,9 +143,7 @@ frmOutVarStrClus::frmOutVarStrClus() {
             &frmOutVarStrClus::cmdpreviousstratum_Click);
     connect(cmdoverall, &QPushButton::clicked, this, &frmOutVarStrClus::cmdoverall_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOutVarStrClus::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmOutVarStrClus::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutVarStrClus::Command4_Click);
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarStrClus::cmdHELP_Click);
 }
 
 void frmOutVarStrClus::Form_Load() {
@@ -285,7 +272,7 @@ void frmOutVarStrClus::Command4_Click() {
     ui::forms::show(computing);
 }
 
-void frmOutVarStrClus::mainMenuReset() {
+void frmOutVarStrClus::backToMainMenu(bool /*fromCloseBox*/) {
     auto& computing = ui::forms::get<frmVarStrClus>();
     computing.resetFromResults();
     if (ui::forms::get<frmInputFileStrClus>().optAccess->isChecked()) {
@@ -294,22 +281,8 @@ void frmOutVarStrClus::mainMenuReset() {
     returnToMainMenu(computing, *this);
 }
 
-void frmOutVarStrClus::Command2_Click() {
-    mainMenuReset();
-}
-
-void frmOutVarStrClus::Form_QueryUnload(bool& cancel) {
-    if (shell::forms::ExitConfirmation(cancel)) {
-        mainMenuReset();
-    }
-}
-
 void frmOutVarStrClus::Command1_Click() {
     shell::forms::EndProgram();
-}
-
-void frmOutVarStrClus::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

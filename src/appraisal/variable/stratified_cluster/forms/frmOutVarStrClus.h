@@ -2,10 +2,10 @@
 // with the standard error and the limits, filled from the program-wide state.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/forms/results_button_row_form.h"
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/result_navigation.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,15 +15,16 @@ class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarStrClus : public ui::TolvaneForm {
+// The confidence table's boxes are the members lower, upper, amount, percent and z.
+class frmOutVarStrClus : public appraisal::forms::ButtonRowResultsForm, public ConfidenceBoxes {
     Q_OBJECT
 
 public:
     frmOutVarStrClus();
+    using ConfidenceBoxes::lower; // the boxes, not QWidget::lower
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override;
 
     QLineEdit* txtdate = nullptr;
     QLineEdit* txttime = nullptr;
@@ -44,24 +45,15 @@ public:
     QLabel* lblstderror = nullptr;
     QLineEdit* txtstderror = nullptr;
     QLabel* label12 = nullptr;
-    std::array<QLineEdit*, 3> lower{};   // txtlwr80, txtlwr90, txtlwr95
-    std::array<QLineEdit*, 3> upper{};   // txtupr80 ...
-    std::array<QLineEdit*, 3> amount{};  // txt80amount ...
-    std::array<QLineEdit*, 3> percent{}; // txt80percent ...
-    std::array<QLineEdit*, 3> z{};       // txtz80 ...
-    QPushButton* cmdHELP = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr; // "EXIT"
+    QPushButton* Command4 = nullptr; // "Previous Screen"
 
 public slots:
     void cmdnextstratum_Click();
     void cmdpreviousstratum_Click();
     void cmdoverall_Click();
     void Command1_Click();
-    void Command2_Click();
     void Command4_Click();
-    void cmdHELP_Click();
 
 private:
     enum class Fill { Activation, PageButton };
@@ -69,7 +61,7 @@ private:
     void stratumLayoutSecondPart();
     void fillStratum(long h, Fill fill);
     void fillOverall();
-    void mainMenuReset();
+    void backToMainMenu(bool fromCloseBox) override;
 
     std::unique_ptr<ui::ResultNavigation> navigation_;
     std::vector<QWidget*> confidenceSection_; // below the stratum page's window

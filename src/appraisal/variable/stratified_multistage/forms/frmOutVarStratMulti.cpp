@@ -10,8 +10,6 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
-#include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
@@ -63,12 +61,7 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
     table.rows = {3240, 3600, 3960, 4320, 4680};
     table.levelLabelNames = {"Label8", "Label9", "Label10"};
     table.rowLabelNames = {"Label11", "Label12", "Label13", "Label15", "Label17"};
-    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
-    lower = boxes.lower;
-    upper = boxes.upper;
-    amount = boxes.amount;
-    percent = boxes.percent;
-    z = boxes.z;
+    static_cast<ConfidenceBoxes&>(*this) = createConfidenceTable(*this, table);
 
     // "Input Data", then the list's heading line below it, then the list.
     place.label("Label18", QStringLiteral("Input Data"), kListLeft, 5100, 2400, 255);
@@ -80,18 +73,14 @@ frmOutVarStratMulti::frmOutVarStratMulti() {
 
     appraisal::forms::ResultsButtonsDesign buttonsDesign;
     buttonsDesign.top = 8040;
-    const appraisal::forms::ResultsButtons buttons =
-        appraisal::forms::createResultsButtons(*this, buttonsDesign);
-    cmdHELP = buttons.cmdHELP;
+    const appraisal::forms::ResultsButtons buttons = placeResultsButtons(buttonsDesign);
     cmdExit = buttons.exit;
     Command1 = buttons.previous;
-    Command2 = buttons.Command2;
+    closesOnConfirmedExit_ = true; // CONTINUE loads the form afresh
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
 
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutVarStratMulti::cmdHELP_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmOutVarStratMulti::cmdExit_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOutVarStratMulti::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmOutVarStratMulti::Command2_Click);
 
     ui::guardReadOnlyBoxes({lstInput, txtauditname, txtdate, txttime, txtptest, txtse, lower[0],
                             lower[1], lower[2], upper[0], upper[1], upper[2]},
@@ -139,15 +128,11 @@ void frmOutVarStratMulti::Form_Activate() {
     cmdExit->setFocus();
 }
 
-void frmOutVarStratMulti::mainMenuReset() {
+void frmOutVarStratMulti::backToMainMenu(bool /*fromCloseBox*/) {
     auto& computing = ui::forms::get<frmVarStratMulti>();
     computing.resetForMainMenu();
     lstInput->clear();
     returnToMainMenu(computing, *this);
-}
-
-void frmOutVarStratMulti::Command2_Click() {
-    mainMenuReset();
 }
 
 void frmOutVarStratMulti::Command1_Click() {
@@ -156,17 +141,6 @@ void frmOutVarStratMulti::Command1_Click() {
 
 void frmOutVarStratMulti::cmdExit_Click() {
     shell::forms::EndProgram();
-}
-
-void frmOutVarStratMulti::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
-}
-
-void frmOutVarStratMulti::Form_QueryUnload(bool& cancel) {
-    if (shell::forms::ExitConfirmation(cancel)) {
-        mainMenuReset();
-        cancel = false; // the form closes; CONTINUE loads it afresh
-    }
 }
 
 } // namespace tolvane::appraisal::variable::forms

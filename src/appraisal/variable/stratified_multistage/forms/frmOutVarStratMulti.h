@@ -2,10 +2,9 @@
 // stratified multistage variable appraisal, refilled whenever the form becomes active.
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/forms/results_button_row_form.h"
+#include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/list_column_heading.h"
-
-#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -18,14 +17,15 @@ class CommonDialog;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutVarStratMulti : public ui::TolvaneForm {
+// The confidence table's boxes are the members lower, upper, amount, percent and z.
+class frmOutVarStratMulti : public appraisal::forms::ButtonRowResultsForm, public ConfidenceBoxes {
     Q_OBJECT
 
 public:
     frmOutVarStratMulti();
+    using ConfidenceBoxes::lower; // the boxes, not QWidget::lower
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override;
 
     QLineEdit* txtdate = nullptr;
     QLineEdit* txttime = nullptr;
@@ -34,27 +34,18 @@ public:
     QLineEdit* txtFileName = nullptr;
     QLineEdit* txtptest = nullptr;
     QLineEdit* txtse = nullptr;
-    std::array<QLineEdit*, 3> lower{};   // txtlwr80, txtlwr90, txtlwr95
-    std::array<QLineEdit*, 3> upper{};   // txtupr80 ...
-    std::array<QLineEdit*, 3> amount{};  // txt80amount ...
-    std::array<QLineEdit*, 3> percent{}; // txt80percent ...
-    std::array<QLineEdit*, 3> z{};       // txtz80 ...
     ui::ListColumnHeading* Label14 = nullptr;
     QListWidget* lstInput = nullptr;
-    QPushButton* cmdHELP = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* Command1 = nullptr; // "Previous Screen"
-    QPushButton* Command2 = nullptr; // "Main Menu"
     ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
-    void cmdHELP_Click();
     void cmdExit_Click();
     void Command1_Click();
-    void Command2_Click();
 
 private:
-    void mainMenuReset();
+    void backToMainMenu(bool fromCloseBox) override;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -10,8 +10,6 @@
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "shell/forms/end_program.h"
-#include "shell/forms/exit_confirmation.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 
@@ -85,28 +83,18 @@ frmOutUnknownUniv::frmOutUnknownUniv() {
     table.rows = {5160, 5520, 5880, 6240, 6600};
     table.levelLabelNames = {"Label16", "Label17", "Label18"};
     table.rowLabelNames = {"Label19", "Label20", "Label21", "Label22", "Label23"};
-    const ConfidenceBoxes boxes = createConfidenceTable(*this, table);
-    lower = boxes.lower;
-    upper = boxes.upper;
-    amount = boxes.amount;
-    percent = boxes.percent;
-    z = boxes.z;
+    static_cast<ConfidenceBoxes&>(*this) = createConfidenceTable(*this, table);
 
     appraisal::forms::ResultsButtonsDesign buttonsDesign;
     buttonsDesign.exitName = "Command1";
     buttonsDesign.previousName = "Command4";
     buttonsDesign.top = 7080;
-    const appraisal::forms::ResultsButtons buttons =
-        appraisal::forms::createResultsButtons(*this, buttonsDesign);
-    cmdHELP = buttons.cmdHELP;
+    const appraisal::forms::ResultsButtons buttons = placeResultsButtons(buttonsDesign);
     Command1 = buttons.exit;
     Command4 = buttons.previous;
-    Command2 = buttons.Command2;
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
 
-    connect(cmdHELP, &QPushButton::clicked, this, &frmOutUnknownUniv::cmdHELP_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOutUnknownUniv::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmOutUnknownUniv::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOutUnknownUniv::Command4_Click);
 
     ui::guardReadOnlyBoxes({txtdate, txttime, txtauditname, txtpopuniv, txtpopsmpl, txtpopmean,
@@ -147,13 +135,9 @@ void frmOutUnknownUniv::Form_Activate() {
     }
 }
 
-void frmOutUnknownUniv::mainMenuReset() {
+void frmOutUnknownUniv::backToMainMenu(bool /*fromCloseBox*/) {
     ui::forms::get<frmUnknownUniv>().resetForMainMenu();
     returnToMainMenu(ui::forms::get<frmUnknownUniv>(), *this);
-}
-
-void frmOutUnknownUniv::Command2_Click() {
-    mainMenuReset();
 }
 
 void frmOutUnknownUniv::Command4_Click() {
@@ -162,16 +146,6 @@ void frmOutUnknownUniv::Command4_Click() {
 
 void frmOutUnknownUniv::Command1_Click() {
     shell::forms::EndProgram();
-}
-
-void frmOutUnknownUniv::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
-}
-
-void frmOutUnknownUniv::Form_QueryUnload(bool& cancel) {
-    if (shell::forms::ExitConfirmation(cancel)) {
-        mainMenuReset();
-    }
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -2,9 +2,8 @@
 // universe size, refilled from the results and the input screen whenever it becomes active.
 #pragma once
 
-#include "platform/ui/form.h"
-
-#include <array>
+#include "appraisal/forms/results_button_row_form.h"
+#include "appraisal/variable/forms/variable_results_controls.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,14 +14,15 @@ class CommonDialog;
 
 namespace tolvane::appraisal::variable::forms {
 
-class frmOutUnknownUniv : public ui::TolvaneForm {
+// The confidence table's boxes are the members lower, upper, amount, percent and z.
+class frmOutUnknownUniv : public appraisal::forms::ButtonRowResultsForm, public ConfidenceBoxes {
     Q_OBJECT
 
 public:
     frmOutUnknownUniv();
+    using ConfidenceBoxes::lower; // the boxes, not QWidget::lower
 
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override;
 
     QLineEdit* txtdate = nullptr;
     QLineEdit* txttime = nullptr;
@@ -36,25 +36,16 @@ public:
     QLineEdit* txtvarstddev = nullptr;
     QLineEdit* txtestimate = nullptr;
     QLineEdit* txtstderror = nullptr;
-    std::array<QLineEdit*, 3> lower{};   // txtlwr80, txtlwr90, txtlwr95
-    std::array<QLineEdit*, 3> upper{};   // txtupr80 ...
-    std::array<QLineEdit*, 3> amount{};  // txt80amount ...
-    std::array<QLineEdit*, 3> percent{}; // txt80percent ...
-    std::array<QLineEdit*, 3> z{};       // txtz80 ...
-    QPushButton* cmdHELP = nullptr;
     QPushButton* Command1 = nullptr; // "EXIT"
     QPushButton* Command4 = nullptr; // "Previous Screen"
-    QPushButton* Command2 = nullptr; // "Main Menu"
     ui::CommonDialog* CommonDialog1 = nullptr;
 
 public slots:
-    void cmdHELP_Click();
     void Command1_Click();
-    void Command2_Click();
     void Command4_Click();
 
 private:
-    void mainMenuReset();
+    void backToMainMenu(bool fromCloseBox) override;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -3,8 +3,10 @@
 // the layout the user chose, and writing the report before the results are kept.
 #pragma once
 
+#include "appraisal/variable/sample_source_kind.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/multi_column_text_reader.h"
 #include "datasources/workbook_refusal.h"
 #include "platform/printer_sink.h"
 #include "platform/result.h"
@@ -35,6 +37,34 @@ Result<long> parseCountBox(const std::string& text, long minimum, long maximum,
 // one) and the output device.
 void takeRunOutput(state::ProgramState& state, std::optional<state::InputCallerCode> caller,
                    state::OutputDeviceLetter device, platform::PrinterSink* printer);
+
+// What a run whose sample lies in a text file, a workbook or a database asks of its windows on
+// the way: the text file's layout, or the workbook's sheets and cells (an `ExcelLayout`).
+template <typename ExcelLayout> class SampleLayoutDialogs {
+public:
+    virtual ~SampleLayoutDialogs() = default;
+    // The data text file's layout; nothing ends the run quietly.
+    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
+    // The workbook's sheets and cells; nothing ends the run quietly.
+    virtual std::optional<ExcelLayout> askExcelLayout() = 0;
+};
+
+// Reads the sample from where `source` says it lies: `workbook()`, `database()`, or else (a text
+// file, or no source named) `text()`; each returns the same Result type.
+template <typename Text, typename Workbook, typename Database>
+auto readFromSource(SampleSourceKind source, Text&& text, Workbook&& workbook, Database&& database)
+    -> std::invoke_result_t<Text> {
+    switch (source) {
+    case SampleSourceKind::Workbook:
+        return workbook();
+    case SampleSourceKind::Database:
+        return database();
+    case SampleSourceKind::TextFile:
+    case SampleSourceKind::None:
+        break;
+    }
+    return text();
+}
 
 // Checks that `report` can be written (reports::checkReportRequest), then takes the run's output
 // for its device and printer (takeRunOutput).

@@ -90,6 +90,23 @@ auto readWorkbookWithLayout(const std::string& path, AskLayout&& askLayout, Read
     return read(**book, *layout);
 }
 
+// Opens the workbook at `path` and reads its active sheet with `read(sheet)`, which returns a
+// Result; a workbook or a sheet that cannot be opened gets "The program cannot open your input
+// file." and the reader's reason.
+template <typename Read>
+auto readActiveSheet(const std::string& path, Read&& read)
+    -> std::invoke_result_t<Read, const platform::workbook::Sheet&> {
+    auto book = platform::workbook::openWorkbook(path);
+    if (!book) {
+        return Error{datasources::cannotOpenInputWorkbook(book.error())};
+    }
+    auto sheet = (*book)->activeSheet();
+    if (!sheet) {
+        return Error{datasources::cannotOpenInputWorkbook(sheet.error())};
+    }
+    return read(**sheet);
+}
+
 // The reader of the data sheet that a workbook layout names (its dataSheet, firstValueCell and
 // secondValueCell), the second value's cell taken only for a two-column format.
 template <typename Layout>

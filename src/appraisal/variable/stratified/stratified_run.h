@@ -39,25 +39,17 @@ inline constexpr const char* kStrataDisagree = "The number of strata in your dat
 // The number of strata typed in the box ("7", "07"), checked to lie from 2 to 50.
 Result<long> parseStrataCount(const std::string& text);
 
-// What "CONTINUE" reads off its form and its File Information form.
-struct StratifiedRequest {
+// What "CONTINUE" reads off its form and its File Information form (where the sample lies, the
+// shared part).
+struct StratifiedRequest : GroupSourceRequest {
     std::string strataText; // the Number of Strata box
     std::string auditName;
-    state::DataFormatCode format = state::DataFormatCode::Examined;
     ReportExtent extent = ReportExtent::Complete;
     state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
     std::string reportFileName; // the Save dialog's answer
 
     bool dataFileChosen = false;
     bool universeFileChosen = false;
-    SampleSourceKind source = SampleSourceKind::None;
-    std::string dataPath; // text file, workbook or database
-    // Database source: the two tables and the five field boxes of the stratified picker.
-    std::string dataTable;
-    std::string universeTable;
-    datasources::FieldRoles roles;
-    std::string universeField;
-    std::string sampleField;
 };
 
 // Runs the appraisal against the program-wide state.  The results arrays are cleared and sized

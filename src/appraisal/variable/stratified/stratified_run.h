@@ -7,6 +7,7 @@
 
 #include "appraisal/variable/group_sources.h"
 #include "appraisal/variable/sample_source_kind.h"
+#include "appraisal/variable/strata_run_request.h"
 #include "appraisal/variable/stratified/stratified_estimate.h"
 #include "appraisal/variable/stratified/stratified_report.h"
 #include "datasources/access_field_roles.h"
@@ -41,14 +42,7 @@ Result<long> parseStrataCount(const std::string& text);
 
 // What "CONTINUE" reads off its form and its File Information form (where the sample lies, the
 // shared part).
-struct StratifiedRequest : GroupSourceRequest {
-    std::string strataText; // the Number of Strata box
-    std::string auditName;
-    ReportExtent extent = ReportExtent::Complete;
-    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string reportFileName; // the Save dialog's answer
-
-    bool dataFileChosen = false;
+struct StratifiedRequest : GroupSourceRequest, StrataRunRequest {
     bool universeFileChosen = false;
 };
 

@@ -1,13 +1,62 @@
 // The number a field of a data file spells, parsed where it stands.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace tolvane::datasources {
 
 // Reads [first, last) whole as a number as std::from_chars (general format) reads one: an
 // optional "-", digits with an optional decimal point, an optional exponent.  False when the
 // characters are not one number, or it is not finite.  Plain decimals of up to 15 digits, as
-// data files hold, are converted directly (exact, see the definition); others go through
+// data files hold, are converted directly (exact, see scanPlainDecimal); others go through
 // std::from_chars.  Uses "." whatever the locale.
 bool parseDecimalNumber(const char* first, const char* last, double& value);
+
+// Scans the plain decimal ("-12.50", "3": an optional "-", digits, at most one point) at the
+// start of [first, last) and sets `end` where its characters stop.  True, with `value`, when it
+// converts directly: at least one and at most 18 digits forming an integer m below 2^53, and at
+// most 22 of them after the point.  Then m and 10^k are both exact doubles and the one division
+// m / 10^k is rounded correctly by IEEE arithmetic (Clinger's fast path, "How to read floating
+// point numbers accurately", PLDI 1990), the value std::from_chars gives.  Inline: the data
+// file readers call it for every number.
+inline bool scanPlainDecimal(const char* first, const char* last, double& value, const char*& end) {
+    // Powers of ten that a double holds exactly (10^22 is the largest: 5^22 < 2^53).
+    static constexpr std::array<double, 23> kExactPowersOfTen = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+    const char* at = first;
+    const bool negative = at != last && *at == '-';
+    if (negative) {
+        ++at;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; at != last; ++at) {
+        const char c = *at;
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            fractionDigits += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    end = at;
+    if (digits == 0 || digits > 18 || mantissa > kLargestExactInteger ||
+        fractionDigits >= static_cast<int>(kExactPowersOfTen.size())) {
+        return false;
+    }
+    const double magnitude =
+        static_cast<double>(mantissa) / kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 } // namespace tolvane::datasources

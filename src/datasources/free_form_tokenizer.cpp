@@ -33,40 +33,22 @@ bool isSeparator(char c, const FreeFormRules& rules) {
 }
 
 // The plain decimal ("-12.50", "3") that starts at `at` and ends at a separator or the end of
-// the line, converted as it is scanned: how most numbers of a data file are written.  Its end
-// goes to `next`; false for anything else, which the scanner then reads character by character.
-// The conversion is exact: a mantissa below 2^53 divided by an exact power of ten (at most
-// 10^22) is one correctly rounded IEEE division (Clinger's fast path, as in decimal_number.cpp).
+// the line, converted exactly as it is scanned (scanPlainDecimal): how most numbers of a data
+// file are written.  Its end goes to `next`; false for anything else, which the scanner then
+// reads character by character.
 bool plainDecimalAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
                     double& value, std::size_t& next) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = at;
-    const bool negative = text[i] == '-';
-    i += negative ? 1 : 0;
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            fractionDigits += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0 || digits > 18 || mantissa > (std::uint64_t{1} << 53) || fractionDigits > 22 ||
-        (i < text.size() && !isSeparator(text[i], rules))) {
+    const char* const line = text.data();
+    const char* end = line + at;
+    double scanned = 0.0;
+    if (!scanPlainDecimal(line + at, line + text.size(), scanned, end)) {
         return false;
     }
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    value = negative ? -magnitude : magnitude;
+    const auto i = static_cast<std::size_t>(end - line);
+    if (i < text.size() && !isSeparator(text[i], rules)) {
+        return false;
+    }
+    value = scanned;
     next = i;
     return true;
 }

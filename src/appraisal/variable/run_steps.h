@@ -3,8 +3,10 @@
 // the layout the user chose, and writing the report before the results are kept.
 #pragma once
 
+#include "appraisal/variable/sample_source_kind.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/multi_column_text_reader.h"
 #include "datasources/workbook_refusal.h"
 #include "platform/printer_sink.h"
 #include "platform/result.h"
@@ -36,6 +38,34 @@ Result<long> parseCountBox(const std::string& text, long minimum, long maximum,
 void takeRunOutput(state::ProgramState& state, std::optional<state::InputCallerCode> caller,
                    state::OutputDeviceLetter device, platform::PrinterSink* printer);
 
+// What a run whose sample lies in a text file, a workbook or a database asks of its windows on
+// the way: the text file's layout, or the workbook's sheets and cells (an `ExcelLayout`).
+template <typename ExcelLayout> class SampleLayoutDialogs {
+public:
+    virtual ~SampleLayoutDialogs() = default;
+    // The data text file's layout; nothing ends the run quietly.
+    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
+    // The workbook's sheets and cells; nothing ends the run quietly.
+    virtual std::optional<ExcelLayout> askExcelLayout() = 0;
+};
+
+// Reads the sample from where `source` says it lies: `workbook()`, `database()`, or else (a text
+// file, or no source named) `text()`; each returns the same Result type.
+template <typename Text, typename Workbook, typename Database>
+auto readFromSource(SampleSourceKind source, Text&& text, Workbook&& workbook, Database&& database)
+    -> std::invoke_result_t<Text> {
+    switch (source) {
+    case SampleSourceKind::Workbook:
+        return workbook();
+    case SampleSourceKind::Database:
+        return database();
+    case SampleSourceKind::TextFile:
+    case SampleSourceKind::None:
+        break;
+    }
+    return text();
+}
+
 // Checks that `report` can be written (reports::checkReportRequest), then takes the run's output
 // for its device and printer (takeRunOutput).
 Status takeReportOutput(const reports::ReportRequest& report, state::ProgramState& state,
@@ -58,6 +88,23 @@ auto readWorkbookWithLayout(const std::string& path, AskLayout&& askLayout, Read
         return Error{""};
     }
     return read(**book, *layout);
+}
+
+// Opens the workbook at `path` and reads its active sheet with `read(sheet)`, which returns a
+// Result; a workbook or a sheet that cannot be opened gets "The program cannot open your input
+// file." and the reader's reason.
+template <typename Read>
+auto readActiveSheet(const std::string& path, Read&& read)
+    -> std::invoke_result_t<Read, const platform::workbook::Sheet&> {
+    auto book = platform::workbook::openWorkbook(path);
+    if (!book) {
+        return Error{datasources::cannotOpenInputWorkbook(book.error())};
+    }
+    auto sheet = (*book)->activeSheet();
+    if (!sheet) {
+        return Error{datasources::cannotOpenInputWorkbook(sheet.error())};
+    }
+    return read(**sheet);
 }
 
 // The reader of the data sheet that a workbook layout names (its dataSheet, firstValueCell and

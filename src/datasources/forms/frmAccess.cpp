@@ -66,12 +66,7 @@ void frmAccess::setRolesVisible(bool visible) {
 }
 
 void frmAccess::clearChoices() {
-    txtDBName->clear();
-    clearTableLists({cboTblNames});
-    List1->clear();
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
+    OneTablePickerControls::clearChoices();
     lblInstruct->setVisible(false);
 }
 

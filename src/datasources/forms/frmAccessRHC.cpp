@@ -56,12 +56,7 @@ void frmAccessRHC::Form_Load() {
 }
 
 void frmAccessRHC::Form_Activate() {
-    txtDBName->clear();
-    clearTableLists({cboTblNames});
-    List1->clear();
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
+    clearChoices();
     ui::setMousePointer(ui::MousePointer::Arrow);
     database_.reset();
     database_ = openAndListTables(ui::forms::get<frmRHCinput>().CommonDialog1->FileName, *txtDBName,

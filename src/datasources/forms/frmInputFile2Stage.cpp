@@ -52,11 +52,7 @@ void frmInputFile2Stage::Form_Activate() {
 }
 
 void frmInputFile2Stage::Command1_Click() {
-    auto& state = state::programState();
-    setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
-    CommonDialog1->FileName.clear();
-    CommonDialog1->ShowOpen();
-    state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
+    openDataFile();
     const bool text = optDisk->isChecked();
     setUniverseStepVisible(text);
     setOkStepVisible(!text);
@@ -86,16 +82,8 @@ void frmInputFile2Stage::cmdunivread_Click() {
     CommonDialog2->FileName.clear();
     CommonDialog2->ShowOpen();
     // A failed reading keeps nothing: the sizes of an earlier reading are dropped as well.
-    state.twoStage.UniverseFileSizes.clear();
-    auto sizes = readUniverseFileAt(CommonDialog2->FileName.toStdString(), units, universeRules(),
-                                    kCannotOpenUniverseFile);
-    if (!sizes) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QString::fromStdString(sizes.error()));
+    if (!readUniverseSizes(units, state.twoStage.UniverseFileSizes)) {
         return;
-    }
-    for (const auto& s : *sizes) {
-        state.twoStage.UniverseFileSizes.push_back({s.universeSize, s.sampleSize});
     }
     setOkStepVisible(true);
     state.twoStage.ShownPrimaryUnit = 1;

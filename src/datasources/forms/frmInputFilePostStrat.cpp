@@ -45,18 +45,9 @@ void frmInputFilePostStrat::cmdunivread_Click() {
     CommonDialog2->ShowOpen();
     // Sizes of an earlier reading are never mixed with a new one: they go before it starts,
     // and the file counts as read only once every stratum was read.
-    state.stratified.UniverseFileSizes.clear();
     state.stratified.UniverseFileChosen = false;
-    auto sizes =
-        readUniverseFileAt(CommonDialog2->FileName.toStdString(), state.stratified.StrataCount,
-                           universeRules(), kCannotOpenUniverseFile);
-    if (!sizes) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QString::fromStdString(sizes.error()));
+    if (!readUniverseSizes(state.stratified.StrataCount, state.stratified.UniverseFileSizes)) {
         return;
-    }
-    for (const auto& s : *sizes) {
-        state.stratified.UniverseFileSizes.push_back({s.universeSize, s.sampleSize});
     }
     state.stratified.UniverseFileChosen = true;
     setOkStepVisible(true);

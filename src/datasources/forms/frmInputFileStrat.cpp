@@ -102,12 +102,30 @@ void frmInputFileStrat::Form_Activate() {
     state::programState().stratified.ShownStratum = 1;
 }
 
-void frmInputFileStrat::Command1_Click() {
-    auto& state = state::programState();
+void frmInputFileStrat::openDataFile() {
     setDataFileFilter(*CommonDialog1, *optDisk, *optAccess, *optExcel);
     CommonDialog1->FileName.clear();
     CommonDialog1->ShowOpen();
-    state.variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
+    state::programState().variable.DataFileChosen = !CommonDialog1->FileName.isEmpty();
+}
+
+bool frmInputFileStrat::readUniverseSizes(long count, std::vector<state::StratumSizes>& sizes) {
+    sizes.clear();
+    auto read = readUniverseFileAt(CommonDialog2->FileName.toStdString(), count, rules_,
+                                   kCannotOpenUniverseFile);
+    if (!read) {
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        ui::msgBox(QString::fromStdString(read.error()));
+        return false;
+    }
+    for (const auto& s : *read) {
+        sizes.push_back({s.universeSize, s.sampleSize});
+    }
+    return true;
+}
+
+void frmInputFileStrat::Command1_Click() {
+    openDataFile();
     setUniverseStepVisible(optDisk->isChecked());
     setOkStepVisible(false);
     if (optAccess->isChecked() && !accessStep()) {
@@ -126,16 +144,8 @@ void frmInputFileStrat::cmdunivread_Click() {
     CommonDialog2->ShowOpen();
     state.stratified.UniverseFileChosen = !CommonDialog2->FileName.isEmpty();
     // A failed reading keeps nothing: the sizes of an earlier reading are dropped as well.
-    state.stratified.UniverseFileSizes.clear();
-    auto sizes = readUniverseFileAt(CommonDialog2->FileName.toStdString(), groupCount(), rules_,
-                                    kCannotOpenUniverseFile);
-    if (!sizes) {
-        ui::setMousePointer(ui::MousePointer::Arrow);
-        ui::msgBox(QString::fromStdString(sizes.error()));
+    if (!readUniverseSizes(groupCount(), state.stratified.UniverseFileSizes)) {
         return;
-    }
-    for (const auto& s : *sizes) {
-        state.stratified.UniverseFileSizes.push_back({s.universeSize, s.sampleSize});
     }
     setOkStepVisible(true);
     state.stratified.ShownStratum = 1;

@@ -8,6 +8,9 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "state/codes.h"
+#include "state/stratified_state.h"
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -54,6 +57,12 @@ protected:
     void setUniverseStepVisible(bool visible);
     void setOkStepVisible(bool visible);
     const UniverseRules& universeRules() const { return rules_; }
+    // The data file dialog with the chosen kind's filter and no name; whether a file was named
+    // is kept as the variable appraisal's DataFileChosen.
+    void openDataFile();
+    // Reads the universe file named in CommonDialog2 for `count` groups into `sizes`, emptied
+    // first so that a failed reading keeps nothing; a failure shows its message and gives false.
+    bool readUniverseSizes(long count, std::vector<state::StratumSizes>& sizes);
 
 private:
     state::InputCallerCode caller_;

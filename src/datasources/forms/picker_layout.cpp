@@ -1,5 +1,6 @@
 #include "datasources/forms/picker_layout.h"
 
+#include "datasources/forms/database_table_list.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/designed_caption.h"
@@ -110,6 +111,15 @@ void placeTableBand(QWidget* form, const TableBandDesign& design) {
         placeDesigned(form, role.box);
     }
     placeLabel(form, design.instruction, kPaleYellow);
+}
+
+void OneTablePickerControls::clearChoices() {
+    txtDBName->clear();
+    clearTableLists({cboTblNames});
+    List1->clear();
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
 }
 
 void placeOneTablePicker(QWidget* form, OneTablePickerControls& c, const QString& tablePrompt,

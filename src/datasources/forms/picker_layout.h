@@ -131,6 +131,9 @@ struct OneTablePickerControls {
     QLabel* lblInstruct = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdExit = nullptr;
+
+    // Empties the database name, the table list, the field list and the role boxes.
+    void clearChoices();
 };
 
 // Makes the controls on `form` in the order of the struct.  `tablePrompt` is the caption of

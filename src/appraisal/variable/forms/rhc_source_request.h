@@ -1,8 +1,9 @@
 // Where the sample of an RHC appraisal (two or three stages) lies, read off the RHC File
 // Information form and, for a database, off the RHC field picker, into the run's request: the
-// two-stage and the three-stage request name these fields alike.
+// two-stage and the three-stage request share these fields.
 #pragma once
 
+#include "appraisal/variable/rhc_sample_source.h"
 #include "appraisal/variable/sample_source_kind.h"
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
@@ -17,9 +18,9 @@ namespace tolvane::appraisal::variable::forms {
 // Sets the request's file flags and paths from the state and `info`, its source from the
 // option chosen on `info` (a text file unless a workbook or a database is), and for a database
 // the two tables the state recorded, the picker's six unit fields and its three value fields.
-template <class Request>
-void fillRhcSourceRequest(Request& request, const datasources::forms::frmInputFileRHC23Stage& info,
-                          const state::ProgramState& state) {
+inline void fillRhcSourceRequest(RhcSourceRequest& request,
+                                 const datasources::forms::frmInputFileRHC23Stage& info,
+                                 const state::ProgramState& state) {
     request.dataFileChosen = state.rhc.DataFileChosen;
     request.unitFileChosen = state.rhc.UniverseFileChosen;
     request.dataPath = info.CommonDialog1->FileName.toStdString();

@@ -5,7 +5,6 @@
 #include "platform/ui/control_placement.h"
 #include "platform/ui/key_filter.h"
 #include "shell/forms/end_program.h"
-#include "shell/forms/user_guide_help.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,10 +55,6 @@ VariableComputingForm::VariableComputingForm(const QString& name, const QString&
     ui::resizeTwips(*this, width, height);
 }
 
-void VariableComputingForm::Form_QueryUnload(bool& cancel) {
-    cancel = true;
-}
-
 void VariableComputingForm::createAuditNameRow(double boxWidth, AuditNameKeys keys,
                                                double labelHeight) {
     Label1 =
@@ -103,12 +98,8 @@ void VariableComputingForm::createLeaveButtons(const LeaveButtonsPlace& place) {
 void VariableComputingForm::createOutputTo(const reports::forms::OutputToFrameDesign& design,
                                            const QRectF& place) {
     const reports::forms::OutputToFrame made = reports::forms::createOutputToFrame(*this, design);
-    Frame1 = made.frame;
+    Frame1 = takeOutputOptions(made);
     ui::setGeometryTwips(*Frame1, place.x(), place.y(), place.width(), place.height());
-    optScreen = made.optScreen;
-    optPrinter = made.optPrinter;
-    optDisk = made.optDisk;
-    optAll = made.optAll;
 }
 
 void VariableComputingForm::createContinueStep(const QRectF& label, const QPointF& button,
@@ -132,10 +123,6 @@ void VariableComputingForm::createOutputChoice() {
 
 void VariableComputingForm::Command5_Click() {
     shell::forms::EndProgram();
-}
-
-void VariableComputingForm::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

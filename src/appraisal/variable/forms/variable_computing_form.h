@@ -15,24 +15,13 @@
 //   void frmVarX::Command7_Click() { ... auto run = runX(...); showRunOutcome<frmOutVarX>(run); }
 #pragma once
 
-#include "platform/ui/form.h"
+#include "appraisal/variable/forms/computing_form_base.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
-#include "reports/forms/output_device_choice.h"
 
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -74,23 +63,14 @@ ReportExtentFrame createReportExtentFrame(QWidget& parent, const ReportExtentDes
 // the screen beside the other devices.
 reports::forms::OutputToFrameDesign screenFirstOutputDesign();
 
-class VariableComputingForm : public ui::TolvaneForm {
+class VariableComputingForm : public ComputingFormBase {
     Q_OBJECT
 
 public:
-    // The close box does nothing; the form is left through its buttons.
-    void Form_QueryUnload(bool& cancel) override;
-
-    QLabel* Label1 = nullptr; // "Name of Audit/Review"
-    QLineEdit* txtauditname = nullptr;
+    QLabel* Label1 = nullptr;    // "Name of Audit/Review"
     QGroupBox* Frame1 = nullptr; // "OUTPUT TO"
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optDisk = nullptr;
-    QRadioButton* optAll = nullptr;
     QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr; // "CONTINUE"
-    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command7 = nullptr;           // "CONTINUE"
     QPushButton* Command6 = nullptr;           // "Main Menu"
     QPushButton* Command5 = nullptr;           // "EXIT"
     ui::CommonDialog* CommonDialog1 = nullptr; // the report's Save dialog
@@ -100,7 +80,6 @@ public slots:
     virtual void Command7_Click() = 0;
     virtual void Command6_Click() = 0;
     void Command5_Click(); // "EXIT": ends the program
-    void cmdHELP_Click();  // opens the user guide
 
 protected:
     // The form's object name, window title and size in twips.
@@ -135,8 +114,6 @@ protected:
         ui::forms::show(ui::forms::get<Results>());
         return true;
     }
-
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
 } // namespace tolvane::appraisal::variable::forms

@@ -8,6 +8,7 @@
 #include "appraisal/variable/group_sources.h"
 #include "appraisal/variable/poststratified/poststratified_estimate.h"
 #include "appraisal/variable/report_extent.h"
+#include "appraisal/variable/strata_run_request.h"
 #include "platform/printer_sink.h"
 #include "state/program_state.h"
 
@@ -33,14 +34,9 @@ inline constexpr const char* kPoststrataDisagree = "The number of strata in your
 // "Specify Input File".
 Result<long> parsePoststrataCount(const std::string& text);
 
-// What "CONTINUE" reads off its form and its File Information form.
-struct PoststratifiedRequest {
-    std::string strataText; // the Number of Strata box, separators removed
-    std::string auditName;
-    ReportExtent extent = ReportExtent::Complete;
-    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string reportFileName; // the Save dialog's answer
-    bool dataFileChosen = false;
+// What "CONTINUE" reads off its form (the strata box with its separators removed) and its File
+// Information form.
+struct PoststratifiedRequest : StrataRunRequest {
     bool universeFileChosen = false;
     GroupSourceRequest source; // the source, the data format, the tables and fields
 };

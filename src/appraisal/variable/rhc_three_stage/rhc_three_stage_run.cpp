@@ -100,16 +100,10 @@ Result<RHCThreeStageSample> readDatabase(const RHCThreeStageRequest& request, lo
 
 Result<RHCThreeStageSample> readSample(const RHCThreeStageRequest& request, long n,
                                        RHCThreeStageRunDialogs& dialogs) {
-    switch (request.source) {
-    case SampleSourceKind::Workbook:
-        return readWorkbook(request, n, dialogs);
-    case SampleSourceKind::Database:
-        return readDatabase(request, n);
-    case SampleSourceKind::TextFile:
-    case SampleSourceKind::None:
-        break;
-    }
-    return readText(request, n, dialogs);
+    return readFromSource(
+        request.source, [&] { return readText(request, n, dialogs); },
+        [&] { return readWorkbook(request, n, dialogs); },
+        [&] { return readDatabase(request, n); });
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 // interface, so the run is the same with windows and in tests.
 #pragma once
 
+#include "appraisal/variable/rhc_sample_source.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_estimate.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_source_kind.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/multi_column_text_reader.h"
@@ -30,40 +32,15 @@ inline constexpr const char* kRHCPrimaryCountAtMost50 =
 
 // The check of the count box ("Number of Primary Units in the Sample") before the input is
 // named and again at CONTINUE: the message, and whether the box is emptied.
-struct RHCPrimaryCountFailure {
-    std::string message;
-    bool emptyBox = false;
-};
+using RHCPrimaryCountFailure = CountBoxFailure;
 std::optional<RHCPrimaryCountFailure> checkRHCPrimaryCount(const std::string& text);
 
 // What "CONTINUE" reads off its form and the RHC File Information form.
-struct RHCThreeStageRequest {
-    std::string auditName;
+struct RHCThreeStageRequest : RhcSourceRequest {
     std::string primaryCountText; // "Number of Primary Units in the Sample", as typed
-    state::DataFormatCode format = state::DataFormatCode::Examined;
-    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string reportFileName;
-
-    SampleSourceKind source = SampleSourceKind::TextFile;
-    bool dataFileChosen = false;
-    bool unitFileChosen = false;
-    std::string dataPath; // the data text file, or the workbook or database
-    std::string unitPath; // the P.U./S.U. text file
-    // Database source: the two tables and the fields of the picker.
-    std::string dataTable;
-    std::string unitTable;
-    std::array<std::string, 6> unitFields;
-    datasources::FieldRoles roles;
 };
 
-class RHCThreeStageRunDialogs {
-public:
-    virtual ~RHCThreeStageRunDialogs() = default;
-    // The data text file's layout; nothing ends the run quietly.
-    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
-    // The workbook's sheets and cells; nothing ends the run quietly.
-    virtual std::optional<RHCThreeStageExcelLayout> askExcelLayout() = 0;
-};
+using RHCThreeStageRunDialogs = SampleLayoutDialogs<RHCThreeStageExcelLayout>;
 
 // Runs the appraisal against the program-wide state.  A refused run leaves the results of the
 // previous run in place; a failure carries the message to show (empty when the user ended the

@@ -1,5 +1,6 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
 
+#include "appraisal/variable/primary_unit_value_table.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
@@ -114,19 +115,15 @@ Result<std::unique_ptr<datasources::SampleRecordSource>>
 openRHCSampleTable(std::unique_ptr<platform::database::Database> database, const std::string& table,
                    const datasources::FieldRoles& roles, state::DataFormatCode format,
                    const RHCThreeStageDesign& design) {
-    const auto fields = datasources::valueFieldsFor(format, roles);
-    auto reader = datasources::AccessFieldReader::open(std::move(database), table, fields.first,
-                                                       fields.second);
+    auto reader =
+        openPrimaryUnitValueTable(std::move(database), table, roles, format, [design](long record) {
+            const std::size_t s = secondaryUnitOfItem(design, record);
+            return static_cast<long>(s == 0 ? design.size()
+                                            : placeOfSecondaryUnit(design, s).primary);
+        });
     if (!reader) {
         return Error{reader.error()};
     }
-    (*reader)->setNotNumericMessage([design](long record) {
-        const std::size_t s = secondaryUnitOfItem(design, record);
-        const std::size_t primary =
-            s == 0 ? design.size() : placeOfSecondaryUnit(design, s).primary;
-        return "A data value for primary unit " + std::to_string(primary) +
-               " is not a valid numeric value.";
-    });
     return std::unique_ptr<datasources::SampleRecordSource>(std::move(*reader));
 }
 

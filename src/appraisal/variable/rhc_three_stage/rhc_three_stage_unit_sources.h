@@ -3,6 +3,7 @@
 // record readers and sample readers.
 #pragma once
 
+#include "appraisal/variable/rhc_sample_source.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_design.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/sample_record_source.h"
@@ -18,14 +19,7 @@
 namespace tolvane::appraisal::variable {
 
 // Where the description and the sample lie in a workbook.
-struct RHCThreeStageExcelLayout {
-    std::string unitSheet;
-    std::array<std::string, 6> unitCells; // first cells: identifier, universe, sample, size,
-                                          // group size, units in the group
-    std::string dataSheet;
-    std::string firstValueCell;  // first value of the first item
-    std::string secondValueCell; // first cell of the second value's column (two columns)
-};
+using RHCThreeStageExcelLayout = RhcExcelLayout;
 
 // The primary units with their secondary units from the P.U./S.U. sheet: one row each, the
 // rows of a primary unit's secondary units right below it.

@@ -1,6 +1,7 @@
 #include "appraisal/variable/rhc_two_stage/rhc_two_stage_run.h"
 
 #include "appraisal/variable/group_splitter.h"
+#include "appraisal/variable/primary_unit_value_table.h"
 #include "appraisal/variable/results_arrays.h"
 #include "appraisal/variable/rhc_two_stage/rhc_two_stage_report.h"
 #include "appraisal/variable/run_steps.h"
@@ -138,17 +139,13 @@ Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {
     if (!units) {
         return Error{units.error()};
     }
-    const auto fields = datasources::valueFieldsFor(request.format, request.roles);
-    auto reader = datasources::AccessFieldReader::open(std::move(*database), request.dataTable,
-                                                       fields.first, fields.second);
+    const auto owner = std::make_shared<const std::vector<RhcUnitRecord>>(*units);
+    auto reader = openPrimaryUnitValueTable(
+        std::move(*database), request.dataTable, request.roles, request.format,
+        [owner](long record) { return unitOfItem(*owner, record); });
     if (!reader) {
         return Error{reader.error()};
     }
-    const auto owner = std::make_shared<const std::vector<RhcUnitRecord>>(*units);
-    (*reader)->setNotNumericMessage([owner](long record) {
-        return "A data value for primary unit " + std::to_string(unitOfItem(*owner, record)) +
-               " is not a valid numeric value.";
-    });
     (*reader)->setFieldTroubleMessages(
         [table = request.dataTable](const std::string& field) {
             return std::string(datasources::kTroubleReadingInputFile) + "  The table \"" + table +
@@ -165,16 +162,10 @@ Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {
 
 Result<RhcSample> readSample(const RhcTwoStageRequest& request, long n,
                              RhcTwoStageRunDialogs& dialogs) {
-    switch (request.source) {
-    case SampleSourceKind::Workbook:
-        return readWorkbook(request, n, dialogs);
-    case SampleSourceKind::Database:
-        return readDatabase(request, n);
-    case SampleSourceKind::TextFile:
-    case SampleSourceKind::None:
-        break;
-    }
-    return readText(request, n, dialogs);
+    return readFromSource(
+        request.source, [&] { return readText(request, n, dialogs); },
+        [&] { return readWorkbook(request, n, dialogs); },
+        [&] { return readDatabase(request, n); });
 }
 
 // The count box's number: its digits as a whole number (the box takes digits only).

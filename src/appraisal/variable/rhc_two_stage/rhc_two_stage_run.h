@@ -4,7 +4,9 @@
 // interface, so that the run is the same with windows and in tests.
 #pragma once
 
+#include "appraisal/variable/rhc_sample_source.h"
 #include "appraisal/variable/rhc_two_stage/rhc_two_stage_estimate.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_source_kind.h"
 #include "datasources/access_field_roles.h"
 #include "datasources/multi_column_text_reader.h"
@@ -33,49 +35,16 @@ inline constexpr long kRhcMaxPrimaryUnits = 3000;
 // The check of the count box ("Number of Primary Units in the Sample"): empty or 0, above 3,000,
 // and, since the between-unit variance needs two groups, 1.  `emptyBox` tells whether the box
 // is emptied with the message.
-struct RhcCountFailure {
-    std::string message;
-    bool emptyBox = false;
-};
+using RhcCountFailure = CountBoxFailure;
 std::optional<RhcCountFailure> checkRhcSampleCount(const std::string& text);
 
-// Where the sample lies in a workbook: the unit sheet and its six first cells, and the data
-// sheet with the first cells of its values.
-struct RhcExcelLayout {
-    std::string unitSheet;
-    std::array<std::string, 6> unitCells;
-    std::string dataSheet;
-    std::string firstValueCell;  // first value of the first item
-    std::string secondValueCell; // a cell in the second value's column (two-column formats)
-};
-
 // What "CONTINUE" reads off its form and the RHC File Information form.
-struct RhcTwoStageRequest {
-    std::string auditName;
+struct RhcTwoStageRequest : RhcSourceRequest {
     std::string sampleCountText; // primary units in the sample, as typed
-    state::DataFormatCode format = state::DataFormatCode::Examined;
-    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string reportFileName;
-
-    SampleSourceKind source = SampleSourceKind::TextFile;
-    bool dataFileChosen = false;
-    bool unitFileChosen = false;
-    std::string dataPath; // the data text file, or the workbook or database of both
-    std::string unitPath; // the primary-unit text file
-    // Database source: the unit table and its six fields, the data table and its value fields.
-    std::string unitTable;
-    std::array<std::string, 6> unitFields;
-    std::string dataTable;
-    datasources::FieldRoles roles;
 };
 
-class RhcTwoStageRunDialogs {
+class RhcTwoStageRunDialogs : public SampleLayoutDialogs<RhcExcelLayout> {
 public:
-    virtual ~RhcTwoStageRunDialogs() = default;
-    // The data text file's layout; nothing ends the run quietly.
-    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
-    // The workbook's sheets and cells; nothing ends the run quietly.
-    virtual std::optional<RhcExcelLayout> askExcelLayout() = 0;
     // The data summary and the primary-unit summary, from the state; they only show.
     virtual void showDataSummary() = 0;
     virtual void showUnitSummary() = 0;

@@ -27,19 +27,6 @@ GroupSourceRules strataSourceRules() {
     return rules;
 }
 
-GroupSourceRequest sourceOf(const StratifiedRequest& request) {
-    GroupSourceRequest source;
-    source.source = request.source;
-    source.format = request.format;
-    source.dataPath = request.dataPath;
-    source.dataTable = request.dataTable;
-    source.universeTable = request.universeTable;
-    source.roles = request.roles;
-    source.universeField = request.universeField;
-    source.sampleField = request.sampleField;
-    return source;
-}
-
 void resetResults(state::ProgramState& state, long strata) {
     const std::size_t groups = static_cast<std::size_t>(strata > 0 ? strata : 0) + 1;
     resetGroupKindResults(state.variable, groups);
@@ -76,8 +63,8 @@ Result<StratifiedResults> runStratifiedAppraisal(const StratifiedRequest& reques
     }
     state.DataFormat = request.format;
 
-    auto read = readSummarizedGroups(sourceOf(request), *strata, state.stratified.UniverseFileSizes,
-                                     dialogs, strataSourceRules(), kStrataDisagree, state.variable);
+    auto read = readSummarizedGroups(request, *strata, state.stratified.UniverseFileSizes, dialogs,
+                                     strataSourceRules(), kStrataDisagree, state.variable);
     if (!read) {
         return Error{read.error()};
     }

@@ -7,6 +7,7 @@
 
 #include "appraisal/variable/group_sources.h"
 #include "appraisal/variable/sample_source_kind.h"
+#include "appraisal/variable/strata_run_request.h"
 #include "appraisal/variable/stratified/stratified_estimate.h"
 #include "appraisal/variable/stratified/stratified_report.h"
 #include "datasources/access_field_roles.h"
@@ -39,25 +40,10 @@ inline constexpr const char* kStrataDisagree = "The number of strata in your dat
 // The number of strata typed in the box ("7", "07"), checked to lie from 2 to 50.
 Result<long> parseStrataCount(const std::string& text);
 
-// What "CONTINUE" reads off its form and its File Information form.
-struct StratifiedRequest {
-    std::string strataText; // the Number of Strata box
-    std::string auditName;
-    state::DataFormatCode format = state::DataFormatCode::Examined;
-    ReportExtent extent = ReportExtent::Complete;
-    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string reportFileName; // the Save dialog's answer
-
-    bool dataFileChosen = false;
+// What "CONTINUE" reads off its form and its File Information form (where the sample lies, the
+// shared part).
+struct StratifiedRequest : GroupSourceRequest, StrataRunRequest {
     bool universeFileChosen = false;
-    SampleSourceKind source = SampleSourceKind::None;
-    std::string dataPath; // text file, workbook or database
-    // Database source: the two tables and the five field boxes of the stratified picker.
-    std::string dataTable;
-    std::string universeTable;
-    datasources::FieldRoles roles;
-    std::string universeField;
-    std::string sampleField;
 };
 
 // Runs the appraisal against the program-wide state.  The results arrays are cleared and sized

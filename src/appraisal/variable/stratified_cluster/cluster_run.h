@@ -6,6 +6,7 @@
 #pragma once
 
 #include "appraisal/variable/sample_source_kind.h"
+#include "appraisal/variable/strata_run_request.h"
 #include "appraisal/variable/stratified/stratified_report.h"
 #include "appraisal/variable/stratified_cluster/cluster_expansion.h"
 #include "platform/printer_sink.h"
@@ -33,13 +34,7 @@ inline constexpr const char* kClusterTooLarge =
 Result<long> checkClusterStrataCount(const std::string& text);
 
 // What "CONTINUE" reads off its form and its File Information form.
-struct StratifiedClusterRequest {
-    std::string strataText; // the Number of Strata box
-    std::string auditName;
-    ReportExtent extent = ReportExtent::Complete;
-    state::OutputDeviceLetter device = state::OutputDeviceLetter::Screen;
-    std::string reportFileName; // the Save dialog's answer
-    bool dataFileChosen = false;
+struct StratifiedClusterRequest : StrataRunRequest {
     SampleSourceKind source = SampleSourceKind::None;
     std::string dataPath; // text file, workbook or database
 };

@@ -1,6 +1,7 @@
 #include "appraisal/variable/three_stage/three_stage_run.h"
 
 #include "appraisal/variable/group_splitter.h"
+#include "appraisal/variable/primary_unit_value_table.h"
 #include "appraisal/variable/results_arrays.h"
 #include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_text_input.h"
@@ -174,18 +175,14 @@ Result<ThreeStageSample> readDatabase(const ThreeStageRequest& request, long n) 
     if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
         return Error{checked.error()};
     }
-    const auto fields = datasources::valueFieldsFor(request.format, request.roles);
-    auto reader = datasources::AccessFieldReader::open(std::move(*database), request.dataTable,
-                                                       fields.first, fields.second);
+    // The messages find the primary unit of a record; the units themselves go on to the split.
+    const auto owner = std::make_shared<const ThreeStageUnits>(*units);
+    auto reader = openPrimaryUnitValueTable(
+        std::move(*database), request.dataTable, request.roles, request.format,
+        [owner](long record) { return primaryOfItem(*owner, record); });
     if (!reader) {
         return Error{reader.error()};
     }
-    // The messages find the primary unit of a record; the units themselves go on to the split.
-    const auto owner = std::make_shared<const ThreeStageUnits>(*units);
-    (*reader)->setNotNumericMessage([owner](long record) {
-        return "A data value for primary unit " + std::to_string(primaryOfItem(*owner, record)) +
-               " is not a valid numeric value.";
-    });
     (*reader)->setFieldTroubleMessages(
         [table = request.dataTable](const std::string& field) {
             return std::string(datasources::kPrimaryUnitTableError) + "  The table \"" + table +
@@ -199,17 +196,13 @@ Result<ThreeStageSample> readDatabase(const ThreeStageRequest& request, long n) 
 
 Result<ThreeStageSample> readSample(const ThreeStageRequest& request, long n,
                                     ThreeStageRunDialogs& dialogs) {
-    switch (request.source) {
-    case SampleSourceKind::Workbook:
-        return readWorkbook(request, n, dialogs);
-    case SampleSourceKind::Database:
-        return readDatabase(request, n);
-    case SampleSourceKind::TextFile:
-        return readText(request, n, dialogs);
-    case SampleSourceKind::None:
-        break;
+    if (request.source == SampleSourceKind::None) {
+        return Error{kDataFileNotOpened};
     }
-    return Error{kDataFileNotOpened};
+    return readFromSource(
+        request.source, [&] { return readText(request, n, dialogs); },
+        [&] { return readWorkbook(request, n, dialogs); },
+        [&] { return readDatabase(request, n); });
 }
 
 } // namespace

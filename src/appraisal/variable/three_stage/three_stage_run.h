@@ -6,6 +6,7 @@
 
 #include "appraisal/variable/report_extent.h"
 #include "appraisal/variable/report_texts.h"
+#include "appraisal/variable/run_steps.h"
 #include "appraisal/variable/sample_source_kind.h"
 #include "appraisal/variable/three_stage/three_stage_estimate.h"
 #include "datasources/access_field_roles.h"
@@ -71,14 +72,7 @@ struct ThreeStageRequest {
     datasources::FieldRoles roles;
 };
 
-class ThreeStageRunDialogs {
-public:
-    virtual ~ThreeStageRunDialogs() = default;
-    // The data text file's layout; nothing ends the run quietly.
-    virtual std::optional<datasources::ColumnDataLayout> askTextLayout() = 0;
-    // The workbook's sheets and cells; nothing ends the run quietly.
-    virtual std::optional<ThreeStageExcelLayout> askExcelLayout() = 0;
-};
+using ThreeStageRunDialogs = SampleLayoutDialogs<ThreeStageExcelLayout>;
 
 // Runs the appraisal against the program-wide state.  A refused run leaves the results of the
 // previous run in place; a failure carries the message to show (empty when the user ended the

@@ -14,22 +14,16 @@ namespace tolvane::appraisal::variable {
 namespace {
 
 Result<SampleData> readFromWorkbook(const RatioRequest& request) {
-    auto workbook = platform::workbook::openWorkbook(request.dataPath);
-    if (!workbook) {
-        return Error{datasources::cannotOpenInputWorkbook(workbook.error())};
-    }
-    auto sheet = (*workbook)->activeSheet();
-    if (!sheet) {
-        return Error{datasources::cannotOpenInputWorkbook(sheet.error())};
-    }
-    // Item numbers in column A, the values in columns B and C from row 1 down to the first
-    // empty cell of column B.
-    datasources::ExcelListLayout layout;
-    layout.labelsRow = false;
-    layout.lineNumbers = true;
-    layout.sampleSize = datasources::excelFilledRows(**sheet, layout);
-    datasources::ExcelColumnReader reader(**sheet, layout, true);
-    return readSample(reader, request.format, kRatioMaxGroups, ratioItemLimit());
+    return readActiveSheet(request.dataPath, [&](const platform::workbook::Sheet& sheet) {
+        // Item numbers in column A, the values in columns B and C from row 1 down to the first
+        // empty cell of column B.
+        datasources::ExcelListLayout layout;
+        layout.labelsRow = false;
+        layout.lineNumbers = true;
+        layout.sampleSize = datasources::excelFilledRows(sheet, layout);
+        datasources::ExcelColumnReader reader(sheet, layout, true);
+        return readSample(reader, request.format, kRatioMaxGroups, ratioItemLimit());
+    });
 }
 
 Result<SampleData> readFromDatabase(const RatioRequest& request, RatioRunDialogs& dialogs,

@@ -22,26 +22,21 @@ bool twoColumns(DataFormatCode format) {
 
 Result<SampleData> readFromWorkbook(const UnrestrictedRequest& request,
                                     UnrestrictedRunDialogs& dialogs, state::ProgramState& state) {
-    auto workbook = platform::workbook::openWorkbook(request.dataPath);
-    if (!workbook) {
-        return Error{datasources::cannotOpenInputWorkbook(workbook.error())};
-    }
-    auto sheet = (*workbook)->activeSheet();
-    if (!sheet) {
-        return Error{datasources::cannotOpenInputWorkbook(sheet.error())};
-    }
-    state.variable.ExcelPreviewRow = datasources::excelPreviewRows(**sheet);
-    const auto layout = dialogs.askExcelLayout();
-    if (!layout) {
-        return Error{""};
-    }
-    if (!twoColumns(request.format)) {
-        if (auto check = datasources::checkExcelOneColumnLayout(**sheet, *layout); !check) {
-            return Error{check.error()};
-        }
-    }
-    datasources::ExcelColumnReader reader(**sheet, *layout, twoColumns(request.format));
-    return readSample(reader, request.format, 1, unrestrictedItemLimit());
+    return readActiveSheet(
+        request.dataPath, [&](const platform::workbook::Sheet& sheet) -> Result<SampleData> {
+            state.variable.ExcelPreviewRow = datasources::excelPreviewRows(sheet);
+            const auto layout = dialogs.askExcelLayout();
+            if (!layout) {
+                return Error{""};
+            }
+            if (!twoColumns(request.format)) {
+                if (auto check = datasources::checkExcelOneColumnLayout(sheet, *layout); !check) {
+                    return Error{check.error()};
+                }
+            }
+            datasources::ExcelColumnReader reader(sheet, *layout, twoColumns(request.format));
+            return readSample(reader, request.format, 1, unrestrictedItemLimit());
+        });
 }
 
 Result<SampleData> readFromSource(const UnrestrictedRequest& request,

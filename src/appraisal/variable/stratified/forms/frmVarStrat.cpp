@@ -1,9 +1,9 @@
 #include "appraisal/variable/stratified/forms/frmVarStrat.h"
 
+#include "appraisal/variable/forms/group_source_request.h"
 #include "appraisal/variable/stratified/forms/frmOutVarStrat.h"
 #include "appraisal/variable/stratified/forms/stratified_run_dialogs.h"
 #include "appraisal/variable/stratified/stratified_run.h"
-#include "datasources/forms/frmAccessStrat.h"
 #include "datasources/forms/frmInputFileStrat.h"
 #include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
@@ -21,7 +21,6 @@
 
 namespace tolvane::appraisal::variable::forms {
 
-using datasources::forms::frmAccessStrat;
 using datasources::forms::frmInputFileStrat;
 
 TOLVANE_REGISTER_FORM(frmVarStrat)
@@ -115,21 +114,7 @@ void frmVarStrat::Command7_Click() {
     request.reportFileName = outputChoice_->reportFileName().toStdString();
     request.dataFileChosen = state.variable.DataFileChosen;
     request.universeFileChosen = state.stratified.UniverseFileChosen;
-    request.dataPath = info.CommonDialog1->FileName.toStdString();
-    if (info.optAccess->isChecked()) {
-        request.source = SampleSourceKind::Database;
-        const auto& picker = ui::forms::get<frmAccessStrat>();
-        request.dataTable = state.stratified.DataTableName;
-        request.universeTable = state.stratified.UniverseTableName;
-        request.roles = {picker.Text1->text().toStdString(), picker.Text2->text().toStdString(),
-                         picker.Text3->text().toStdString()};
-        request.universeField = picker.Text4->text().toStdString();
-        request.sampleField = picker.Text5->text().toStdString();
-    } else if (info.optExcel->isChecked()) {
-        request.source = SampleSourceKind::Workbook;
-    } else {
-        request.source = SampleSourceKind::TextFile;
-    }
+    static_cast<GroupSourceRequest&>(request) = groupSourceRequest(info, request.format);
 
     ui::setMousePointer(ui::MousePointer::Hourglass);
     StratifiedRunFormDialogs dialogs;

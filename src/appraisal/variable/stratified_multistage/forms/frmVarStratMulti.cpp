@@ -19,7 +19,6 @@
 #include "reports/report_writer.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -91,12 +90,8 @@ frmVarStratMulti::frmVarStratMulti() {
 
     const reports::forms::OutputToFrame outputTo = reports::forms::createOutputToFrame(
         *this, screenLastOutputDesign(QStringLiteral("fraOutput")));
-    fraOutput = outputTo.frame;
+    fraOutput = takeOutputOptions(outputTo);
     ui::setGeometryTwips(*fraOutput, 240, 1680, 3360, 1920);
-    optDisk = outputTo.optDisk;
-    optPrinter = outputTo.optPrinter;
-    optAll = outputTo.optAll;
-    optScreen = outputTo.optScreen;
 
     lblStratum = placeControl<QLabel>(this, "lblStratum", QStringLiteral(" Stratum 1"), 3960, 1680,
                                       2880, 315);
@@ -214,10 +209,6 @@ void frmVarStratMulti::Form_Activate() {
         stdErrorShown_ = txtstanerror->text();
     }
     txtauditname->setFocus();
-}
-
-void frmVarStratMulti::Form_QueryUnload(bool& cancel) {
-    cancel = true;
 }
 
 std::optional<int> frmVarStratMulti::strataCount() const {
@@ -484,10 +475,6 @@ void frmVarStratMulti::Command6_Click() {
 
 void frmVarStratMulti::Command5_Click() {
     shell::forms::EndProgram();
-}
-
-void frmVarStratMulti::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 } // namespace tolvane::appraisal::variable::forms

@@ -3,29 +3,16 @@
 // CONTINUE into the appraisal of the universe total.
 #pragma once
 
+#include "appraisal/variable/forms/computing_form_base.h"
 #include "appraisal/variable/stratified_multistage/multistage_entries.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
-namespace tolvane::reports::forms {
-class OutputDeviceChoice;
-}
-
 namespace tolvane::appraisal::variable::forms {
 
-class frmVarStratMulti : public ui::TolvaneForm {
+class frmVarStratMulti : public ComputingFormBase {
     Q_OBJECT
 
 public:
@@ -33,7 +20,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel) override; // refused, without a message
 
     // The reset of "Main Menu" (this form's and its results form's), without leaving.
     void resetForMainMenu();
@@ -41,7 +27,6 @@ public:
     const MultistageEntries& entries() const { return entries_; }
     int currentStratum() const { return currentStratum_; }
 
-    QLineEdit* txtauditname = nullptr;
     QLineEdit* txtstrata = nullptr;
     QLabel* lblcreate = nullptr;
     QGroupBox* fradatafile = nullptr;
@@ -56,13 +41,8 @@ public:
     QPushButton* Command2 = nullptr; // "Previous Stratum"
     QPushButton* Command4 = nullptr; // "Click here to save the data set"
     QGroupBox* fraOutput = nullptr;
-    QRadioButton* optDisk = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optAll = nullptr;
-    QRadioButton* optScreen = nullptr;
     QLabel* Label4 = nullptr;
-    QPushButton* Command7 = nullptr; // "CONTINUE"
-    QPushButton* cmdHELP = nullptr;
+    QPushButton* Command7 = nullptr;           // "CONTINUE"
     QPushButton* Command5 = nullptr;           // "EXIT"
     QPushButton* Command6 = nullptr;           // "Main Menu"
     ui::CommonDialog* CommonDialog1 = nullptr; // opens the value file
@@ -82,7 +62,6 @@ public slots:
     void Command7_Click();
     void Command5_Click();
     void Command6_Click();
-    void cmdHELP_Click();
 
 private:
     // The count in the strata box (its leading digits), or nothing when it is empty.
@@ -103,7 +82,6 @@ private:
     // text stores nothing, so a shown value keeps every digit it had.
     QString estimateShown_;
     QString stdErrorShown_;
-    reports::forms::OutputDeviceChoice* outputChoice_ = nullptr;
 };
 
 } // namespace tolvane::appraisal::variable::forms

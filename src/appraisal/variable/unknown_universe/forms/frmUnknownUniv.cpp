@@ -14,7 +14,6 @@
 #include "reports/report_writer.h"
 #include "shell/forms/end_program.h"
 #include "shell/forms/show_main_menu.h"
-#include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 
 #include <QGroupBox>
@@ -82,12 +81,8 @@ frmUnknownUniv::frmUnknownUniv() {
 
     const reports::forms::OutputToFrame outputTo = reports::forms::createOutputToFrame(
         *this, screenLastOutputDesign(QStringLiteral("Frame1")));
-    Frame1 = outputTo.frame;
+    Frame1 = takeOutputOptions(outputTo);
     ui::setGeometryTwips(*Frame1, 2520, 3720, 3600, 1920);
-    optDisk = outputTo.optDisk;
-    optPrinter = outputTo.optPrinter;
-    optAll = outputTo.optAll;
-    optScreen = outputTo.optScreen;
 
     Label6 = placeControl<QLabel>(this, "Label6", 6480, 4200, 2160, 960);
     ui::setBackColor(*Label6, QColor(255, 255, 0));
@@ -115,10 +110,6 @@ void frmUnknownUniv::Form_Activate() {
     txtauditname->setFocus();
 }
 
-void frmUnknownUniv::Form_QueryUnload(bool& cancel) {
-    cancel = true;
-}
-
 void frmUnknownUniv::Command1_Click() {
     ui::forms::hide(*this);
     auto& input = ui::forms::get<frmInputUnknownUniv>();
@@ -143,10 +134,6 @@ void frmUnknownUniv::Command3_Click() {
     ui::forms::get<frmInputUnknownUniv>().clearFigures();
     ui::forms::hide(*this);
     shell::forms::ShowMainMenu();
-}
-
-void frmUnknownUniv::cmdHELP_Click() {
-    shell::forms::UserGuideHelp();
 }
 
 void frmUnknownUniv::Command4_Click() {

@@ -4,18 +4,20 @@
 // definition with an independent reference.
 #include "stats/hypergeometric_limits.h"
 #include "support/core/file_contents.h"
+#include "support/core/stored_table.h"
+#include "tools/limit_status_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace tolvane::stats;
+using tolvane::test_support::splitFields;
+using tolvane::test_support::storedNumber;
 
 namespace {
 
@@ -108,27 +110,6 @@ struct StoredCase {
     }
 };
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator)) {
-        parts.push_back(part);
-    }
-    if (!text.empty() && text.back() == separator) {
-        parts.emplace_back();
-    }
-    return parts;
-}
-
-template <class T> T number(const std::string& text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_EQ(error, std::errc()) << text;
-    EXPECT_EQ(end, text.data() + text.size()) << text;
-    return value;
-}
-
 std::vector<StoredCase> storedCases() {
     std::vector<StoredCase> cases;
     for (const std::string& line : tolvane::test_support::readLines(
@@ -136,46 +117,28 @@ std::vector<StoredCase> storedCases() {
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        const std::vector<std::string> fields = split(line, ';');
+        const std::vector<std::string> fields = splitFields(line, ';');
         EXPECT_EQ(fields.size(), 9u) << line;
         if (fields.size() != 9) {
             continue;
         }
         StoredCase c;
-        c.N = number<std::int32_t>(fields[0]);
-        c.n = number<std::int32_t>(fields[1]);
-        c.k = number<std::int32_t>(fields[2]);
-        c.percent = number<int>(fields[3]);
-        c.sides = number<int>(fields[4]);
+        c.N = storedNumber<std::int32_t>(fields[0]);
+        c.n = storedNumber<std::int32_t>(fields[1]);
+        c.k = storedNumber<std::int32_t>(fields[2]);
+        c.percent = storedNumber<int>(fields[3]);
+        c.sides = storedNumber<int>(fields[4]);
         c.rules =
             fields[5] == "S" ? LimitSearchRules::SampleSizeSearch : LimitSearchRules::Appraisal;
         c.status = fields[6];
         if (c.status == "complete") {
-            c.lower = number<std::int32_t>(fields[7]);
-            c.upper = number<std::int32_t>(fields[8]);
+            c.lower = storedNumber<std::int32_t>(fields[7]);
+            c.upper = storedNumber<std::int32_t>(fields[8]);
         }
         c.line = line;
         cases.push_back(c);
     }
     return cases;
-}
-
-const char* statusText(LimitSearchStatus status) {
-    switch (status) {
-    case LimitSearchStatus::Complete:
-        return "complete";
-    case LimitSearchStatus::IterationLimit:
-        return "iteration-limit";
-    case LimitSearchStatus::UpperTopNotFound:
-        return "upper-top";
-    case LimitSearchStatus::UpperBottomNotFound:
-        return "upper-bottom";
-    case LimitSearchStatus::LowerTopNotFound:
-        return "lower-top";
-    case LimitSearchStatus::LowerBottomNotFound:
-        return "lower-bottom";
-    }
-    return "?";
 }
 
 } // namespace
@@ -188,7 +151,7 @@ TEST(HypergeometricLimitsTable, EveryStoredCaseGivesTheStoredLimits) {
         const HypergeometricLevel* level = hypergeometricLevel(c.percent);
         const HypergeometricLimitsResult result =
             HypergeometricLimits(c.N, c.n, c.k, level->z, c.alpha(), c.rules);
-        ASSERT_EQ(statusText(result.status), c.status);
+        ASSERT_EQ(limitStatusText(result.status), c.status);
         if (result.complete()) {
             EXPECT_EQ(result.lower, c.lower);
             EXPECT_EQ(result.upper, c.upper);

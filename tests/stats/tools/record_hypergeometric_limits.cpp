@@ -7,6 +7,7 @@
 //   record_hypergeometric_limits FIRST COUNT    (FIRST is 0-based; COUNT 0 lists every case)
 // It made tests/fixtures/exact_limits/limits-table.txt; the table test reads that file and
 // checks that the search still gives every line.
+#include "limit_status_text.h"
 #include "stats/hypergeometric_limits.h"
 
 #include <algorithm>
@@ -128,24 +129,6 @@ std::vector<Row> allRows() {
     return rows;
 }
 
-const char* statusText(LimitSearchStatus status) {
-    switch (status) {
-    case LimitSearchStatus::Complete:
-        return "complete";
-    case LimitSearchStatus::IterationLimit:
-        return "iteration-limit";
-    case LimitSearchStatus::UpperTopNotFound:
-        return "upper-top";
-    case LimitSearchStatus::UpperBottomNotFound:
-        return "upper-bottom";
-    case LimitSearchStatus::LowerTopNotFound:
-        return "lower-top";
-    case LimitSearchStatus::LowerBottomNotFound:
-        return "lower-bottom";
-    }
-    return "?";
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +147,7 @@ int main(int argc, char** argv) {
             HypergeometricLimits(row.t.N, row.t.n, row.t.k, level->z, alpha, row.rules);
         std::printf("%d;%d;%d;%d;%d;%c;%s;", row.t.N, row.t.n, row.t.k, row.percent, row.sides,
                     row.rules == LimitSearchRules::Appraisal ? 'A' : 'S',
-                    statusText(result.status));
+                    limitStatusText(result.status));
         if (result.complete()) {
             std::printf("%d;%d\n", result.lower, result.upper);
         } else {

@@ -71,6 +71,18 @@ protected:
 
     state::StratifiedSizeState& sizes() { return state_->stratifiedSize; }
 
+    // Three strata, total unknown, one cell asked (5 percent at 95 percent), reported to a text
+    // file.
+    StratifiedRunRequest unknownTotalToTextFile() const {
+        StratifiedRunRequest request;
+        request.strataText = "3";
+        request.columns = {false, false, true, false};
+        request.rows = {false, false, true, false, false, false};
+        request.device = OutputDeviceLetter::TextFile;
+        request.textFilePath = (folder_.path() / "unknown.txt").string();
+        return request;
+    }
+
     std::unique_ptr<state::ProgramState> state_;
     test_support::TemporaryFolder folder_;
 };
@@ -292,12 +304,7 @@ TEST_F(StratifiedRunTest, KnownTotalOverEveryUniverseShowsTheUniverseTotal) {
 // the precision asked: the (#) note says that, not that units were handed on.
 TEST_F(StratifiedRunTest, UnknownTotalReducedNoteSaysTheOtherStrataWereSizedAgain) {
     enterStrata({{"North", 100, 50, 1000}, {"South", 500, 400, 20}, {"East", 40, 10, 50}});
-    StratifiedRunRequest request;
-    request.strataText = "3";
-    request.columns = {false, false, true, false};
-    request.rows = {false, false, true, false, false, false};
-    request.device = OutputDeviceLetter::TextFile;
-    request.textFilePath = (folder_.path() / "unknown.txt").string();
+    const StratifiedRunRequest request = unknownTotalToTextFile();
     ASSERT_EQ(startStratifiedRun(request, *state_), std::nullopt);
     ASSERT_TRUE(completeStratifiedRun(request, nullptr, *state_).computed);
     ASSERT_TRUE(sizes().note(StratNote::Reduced));
@@ -321,12 +328,7 @@ TEST_F(StratifiedRunTest, UnknownTotalReportWithOneRequestedCell) {
     // and the ratios are those of the printed total 280 (38.21, 61.07 and .71 percent by hand),
     // not the Neyman shares (38.31, 61.30, .38) from which the sizes were rounded up.
     enterStrata({{"North", 100, 50, 1000}, {"South", 500, 400, 200}, {"East", 40, 10, 50}});
-    StratifiedRunRequest request;
-    request.strataText = "3";
-    request.columns = {false, false, true, false};
-    request.rows = {false, false, true, false, false, false};
-    request.device = OutputDeviceLetter::TextFile;
-    request.textFilePath = (folder_.path() / "unknown.txt").string();
+    const StratifiedRunRequest request = unknownTotalToTextFile();
     ASSERT_EQ(startStratifiedRun(request, *state_), std::nullopt);
     const StratifiedRunOutcome outcome = completeStratifiedRun(request, nullptr, *state_);
     ASSERT_TRUE(outcome.computed) << outcome.message;

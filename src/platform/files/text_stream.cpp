@@ -174,6 +174,13 @@ bool TextStream::more() {
         }
         raw_.resize(kept + static_cast<std::size_t>(got));
         atEnd_ = got == 0;
+        readBytes_ += static_cast<std::uint64_t>(got);
+        if (readBytes_ >= kLongReadBytes) {
+            if (!longWork_) {
+                longWork_ = std::make_unique<progress::LongWork>();
+            }
+            progress::LongWork::stillGoing();
+        }
         const std::size_t used = decoder_.decode(raw_, atEnd_, decoded_);
         raw_.erase(0, used);
     }

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "platform/files/regular_file.h"
+#include "platform/progress/long_work.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +61,11 @@ private:
     std::string raw_; // read but not yet decoded
     bool atEnd_ = false;
     bool failed_ = false;
+    // A file read past kLongReadBytes is long work (a file of gigabytes takes seconds), so that
+    // the windows keep painting while it is read.
+    static constexpr std::uint64_t kLongReadBytes = std::uint64_t{8} << 20;
+    std::uint64_t readBytes_ = 0;
+    std::unique_ptr<progress::LongWork> longWork_;
 };
 
 // The lines of a text stream one at a time, without their line ends.  A line longer than

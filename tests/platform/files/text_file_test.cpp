@@ -1,6 +1,7 @@
 // Whole text files as every reader takes them: UTF-8 kept, other bytes taken as Windows-1252,
 // the byte-order mark dropped, "\r\n" and a lone "\r" made "\n".
 #include "platform/files/text_file.h"
+#include "platform/progress/long_work.h"
 
 #include "support/core/temporary_folder.h"
 
@@ -103,6 +104,40 @@ TEST(ReadWholeText, AFileLargerThanTheBoundIsRefusedBeforeItIsRead) {
     const auto read = readWholeText(under.string(), "cannot open", "cannot read");
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(read->size(), kLargestWholeText - 1);
+}
+
+// Counts what the window layer would be told.
+struct CountingObserver final : progress::LongWorkObserver {
+    int startedCalls = 0;
+    int stillGoingCalls = 0;
+    int finishedCalls = 0;
+    void started() override { ++startedCalls; }
+    void stillGoing() override { ++stillGoingCalls; }
+    void finished() override { ++finishedCalls; }
+};
+
+// A text file of many megabytes is long work while it is read, so that the windows keep painting
+// (a file of gigabytes takes seconds even at the decoder's speed); a small one is not.
+TEST(TextStream, ALongFileIsReadAsLongWork) {
+    TemporaryFolder folder;
+    const std::filesystem::path big = folder.path() / "big.txt";
+    std::ofstream(big) << std::string(std::size_t{20} << 20, ' ');
+    const std::filesystem::path small = folder.path() / "small.txt";
+    std::ofstream(small) << "1 2 3\n";
+
+    CountingObserver observer;
+    progress::setLongWorkObserver(&observer);
+    for (const auto& path : {small, big}) {
+        auto stream = openTextStream(path.string(), "cannot open");
+        ASSERT_TRUE(stream.ok()) << stream.error();
+        while (stream->more()) {
+            stream->consume(stream->window().size());
+        }
+    }
+    progress::setLongWorkObserver(nullptr);
+    EXPECT_EQ(observer.startedCalls, 1);
+    EXPECT_GE(observer.stillGoingCalls, 100); // every 64 KiB chunk past the first 8 MiB
+    EXPECT_EQ(observer.finishedCalls, 1);
 }
 
 struct LinesCase {

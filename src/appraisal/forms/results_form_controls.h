@@ -3,13 +3,9 @@
 // and the audit name) and the row of buttons along the bottom.
 #pragma once
 
-#include <QString>
+#include "platform/ui/form_controls.h"
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QWidget;
+#include <QString>
 
 namespace tolvane::appraisal::forms {
 

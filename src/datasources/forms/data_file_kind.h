@@ -2,17 +2,11 @@
 // the open-dialog filter of the kind chosen in it.
 #pragma once
 
+#include "platform/ui/form_controls.h"
+
 #include <QString>
 
 #include <optional>
-
-class QGroupBox;
-class QRadioButton;
-class QWidget;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::datasources::forms {
 

@@ -3,16 +3,13 @@
 
 #include "datasources/access_field_roles.h"
 #include "platform/database/database.h"
+#include "platform/ui/form_controls.h"
 
 #include <QString>
 
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-class QComboBox;
-class QLineEdit;
-class QListWidget;
 
 namespace tolvane::datasources::forms {
 

@@ -2,12 +2,10 @@
 // and the second value cell hold, and whether a second value is asked for at all.
 #pragma once
 
+#include "platform/ui/form_controls.h"
 #include "state/codes.h"
 
 #include <QString>
-
-class QLabel;
-class QLineEdit;
 
 namespace tolvane::datasources::forms {
 

@@ -9,15 +9,10 @@
 #include "datasources/forms/picker_dialog.h"
 #include "datasources/forms/picker_layout.h"
 #include "platform/database/database.h"
+#include "platform/ui/form_controls.h"
 
 #include <array>
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace tolvane::datasources::forms {
 

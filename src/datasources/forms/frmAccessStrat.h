@@ -6,14 +6,9 @@
 
 #include "platform/database/database.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace tolvane::datasources::forms {
 

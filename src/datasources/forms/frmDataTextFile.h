@@ -4,10 +4,7 @@
 
 #include "datasources/multi_column_text_reader.h"
 #include "platform/ui/form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

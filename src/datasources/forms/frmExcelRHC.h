@@ -3,11 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

@@ -6,9 +6,7 @@
 #include "datasources/forms/data_file_kind.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
-
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

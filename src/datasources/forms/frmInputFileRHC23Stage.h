@@ -7,11 +7,7 @@
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

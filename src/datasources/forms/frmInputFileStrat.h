@@ -7,14 +7,11 @@
 #include "datasources/universe_sizes.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "state/codes.h"
 #include "state/stratified_state.h"
 
 #include <vector>
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::datasources::forms {
 

@@ -3,10 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

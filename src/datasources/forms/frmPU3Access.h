@@ -4,12 +4,7 @@
 #pragma once
 
 #include "datasources/forms/picker_dialog.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

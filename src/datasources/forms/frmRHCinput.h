@@ -3,15 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::datasources::forms {
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/control_placement.h"
+#include "platform/ui/form_controls.h"
 
 #include <QColor>
 #include <QLabel>
@@ -16,9 +17,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-class QComboBox;
-class QListWidget;
 
 namespace tolvane::datasources::forms {
 

@@ -7,6 +7,7 @@
 
 #include "datasources/forms/picker_dialog.h"
 #include "platform/database/database.h"
+#include "platform/ui/form_controls.h"
 
 #include <QString>
 
@@ -14,14 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::datasources::forms {
 

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "datasources/access_field_roles.h"
+#include "platform/ui/form_controls.h"
 #include "state/codes.h"
 
 #include <QString>
 
 #include <initializer_list>
-
-class QLabel;
-class QLineEdit;
 
 namespace tolvane::datasources::forms {
 

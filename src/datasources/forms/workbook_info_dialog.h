@@ -6,15 +6,11 @@
 
 #include "datasources/forms/picker_layout.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <initializer_list>
 #include <optional>
 #include <vector>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::datasources::forms {
 

@@ -3,12 +3,9 @@
 // line numbers.
 #pragma once
 
-#include <QString>
+#include "platform/ui/form_controls.h"
 
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class QWidget;
+#include <QString>
 
 namespace tolvane::datasources::forms {
 

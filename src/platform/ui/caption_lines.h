@@ -3,10 +3,9 @@
 // as its intended lines: each run of three or more blanks between words becomes a line break.
 #pragma once
 
-#include <QString>
+#include "platform/ui/form_controls.h"
 
-class QLabel;
-class QWidget;
+#include <QString>
 
 namespace tolvane::ui {
 

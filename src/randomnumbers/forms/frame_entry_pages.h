@@ -6,16 +6,11 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "randomnumbers/frame_map.h"
 #include "randomnumbers/frame_pages.h"
 
 #include <array>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::randomnumbers::forms {
 

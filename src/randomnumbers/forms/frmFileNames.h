@@ -3,12 +3,9 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::randomnumbers::forms {
 

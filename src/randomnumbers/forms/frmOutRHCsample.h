@@ -3,12 +3,8 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/list_column_heading.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace tolvane::randomnumbers::forms {
 

@@ -6,13 +6,8 @@
 #include <string>
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "randomnumbers/rhc_run.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::randomnumbers::forms {
 

@@ -3,13 +3,10 @@
 // large questions), plain boxes with tool tips.
 #pragma once
 
+#include "platform/ui/form_controls.h"
+
 #include <QFont>
 #include <QString>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace tolvane::randomnumbers::forms::generator_controls {
 

@@ -5,19 +5,9 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "randomnumbers/random_run.h"
 #include "state/codes.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::randomnumbers::forms {
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/result.h"
+#include "platform/ui/form_controls.h"
 #include "reports/report_run.h"
 #include "state/codes.h"
 
@@ -23,10 +24,6 @@
 
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QRadioButton;
-class QWidget;
 
 namespace tolvane::ui {
 class CommonDialog;

@@ -5,14 +5,9 @@
 
 #include "datasources/forms/picker_dialog.h"
 #include "platform/database/database.h"
+#include "platform/ui/form_controls.h"
 
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace tolvane::samplesize::forms {
 

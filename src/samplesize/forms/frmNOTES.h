@@ -5,11 +5,9 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <QString>
-
-class QLabel;
-class QPushButton;
 
 namespace tolvane::samplesize::forms {
 

@@ -6,11 +6,7 @@
 #include <memory>
 
 #include "platform/ui/form.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::samplesize::forms {
 

@@ -4,16 +4,9 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "reports/forms/output_device_choice.h"
 #include "samplesize/forms/variable_grid_controls.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::samplesize::forms {
 

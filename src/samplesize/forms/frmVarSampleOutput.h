@@ -4,11 +4,8 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "samplesize/forms/sample_size_controls.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::samplesize::forms {
 

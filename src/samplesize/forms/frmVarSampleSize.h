@@ -5,21 +5,12 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "reports/forms/output_device_choice.h"
 #include "samplesize/forms/variable_grid_controls.h"
 #include "samplesize/probe_sample_input.h"
 
 #include <optional>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::samplesize::forms {
 

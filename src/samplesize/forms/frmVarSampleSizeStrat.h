@@ -5,21 +5,11 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "reports/forms/output_device_choice.h"
 #include "samplesize/stratified_run.h"
 
 #include <array>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::samplesize::forms {
 

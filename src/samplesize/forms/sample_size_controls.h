@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/control_placement.h"
+#include "platform/ui/form_controls.h"
 #include "reports/forms/output_device_choice.h"
 
 #include <QLabel>
@@ -13,10 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::samplesize::forms {
 

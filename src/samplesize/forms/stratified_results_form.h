@@ -6,16 +6,12 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/result_navigation.h"
 
 #include <QString>
 
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::samplesize::forms {
 

@@ -3,12 +3,10 @@
 // took, and the report's message.
 #pragma once
 
+#include "platform/ui/form_controls.h"
 #include "samplesize/variable_run.h"
 
 #include <array>
-
-class QCheckBox;
-class QWidget;
 
 namespace tolvane::samplesize::forms {
 

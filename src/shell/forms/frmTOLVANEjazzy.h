@@ -3,9 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-class QLabel;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::shell::forms {
 

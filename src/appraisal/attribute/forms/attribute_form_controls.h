@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/editable_grid.h"
+#include "platform/ui/form_controls.h"
 #include "reports/forms/output_device_choice.h"
 
 #include <QPushButton>
@@ -13,11 +14,6 @@
 
 #include <array>
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace tolvane::ui {
 class TolvaneForm;

@@ -5,16 +5,11 @@
 #pragma once
 
 #include "appraisal/attribute/forms/attribute_input_form.h"
+#include "platform/ui/form_controls.h"
 
 #include <QPointF>
 
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::ui {
 class GridCellEditor;

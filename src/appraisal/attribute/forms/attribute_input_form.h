@@ -6,6 +6,7 @@
 
 #include "platform/result.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/printer.h"
@@ -13,9 +14,6 @@
 #include "state/codes.h"
 
 #include <QLineEdit>
-
-class QLabel;
-class QPushButton;
 
 namespace tolvane::ui {
 class CommonDialog;

@@ -6,11 +6,9 @@
 
 #include "appraisal/attribute/forms/attribute_form_controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <initializer_list>
-
-class QLabel;
-class QLineEdit;
 
 namespace tolvane::appraisal::attribute::forms {
 

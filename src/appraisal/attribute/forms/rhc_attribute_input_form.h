@@ -8,6 +8,7 @@
 #include "appraisal/attribute/rhc_attribute_handover.h"
 #include "appraisal/attribute/rhc_report_parts.h"
 #include "platform/result.h"
+#include "platform/ui/form_controls.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +16,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-class QLabel;
-class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

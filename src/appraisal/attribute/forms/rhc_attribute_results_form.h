@@ -4,11 +4,9 @@
 #pragma once
 
 #include "appraisal/attribute/forms/attribute_results_form.h"
+#include "platform/ui/form_controls.h"
 
 #include <array>
-
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

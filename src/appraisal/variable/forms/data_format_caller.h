@@ -11,12 +11,10 @@
 
 #include "appraisal/variable/forms/data_format_options.h"
 #include "datasources/forms/data_source_caller.h"
+#include "platform/ui/form_controls.h"
 
 #include <functional>
 #include <memory>
-
-class QGroupBox;
-class QRadioButton;
 
 namespace tolvane::ui {
 class TolvaneForm;

@@ -3,15 +3,12 @@
 // format codes 1 to 6), and the lock that keeps the format an Access picker chose.
 #pragma once
 
+#include "platform/ui/form_controls.h"
 #include "state/codes.h"
 
 #include <array>
 #include <functional>
 #include <optional>
-
-class QGroupBox;
-class QRadioButton;
-class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
 

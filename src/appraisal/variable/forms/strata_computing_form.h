@@ -7,14 +7,10 @@
 
 #include "appraisal/variable/forms/data_format_caller.h"
 #include "appraisal/variable/forms/variable_computing_form.h"
+#include "platform/ui/form_controls.h"
 #include "state/codes.h"
 
 #include <functional>
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -6,6 +6,7 @@
 
 #include "appraisal/forms/results_form_controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/result_navigation.h"
 #include "reports/forms/output_device_choice.h"
 #include "state/variable_results_state.h"
@@ -17,10 +18,6 @@
 #include <memory>
 
 class QColor;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -5,12 +5,10 @@
 
 #include "appraisal/attribute/attribute_stratum.h"
 #include "appraisal/attribute/forms/attribute_grid_form.h"
+#include "platform/ui/form_controls.h"
 
 #include <optional>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

@@ -6,14 +6,9 @@
 
 #include "appraisal/attribute/forms/attribute_grid_form.h"
 #include "appraisal/attribute/stratified_cluster/cluster_attribute_file.h"
+#include "platform/ui/form_controls.h"
 
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

@@ -6,15 +6,10 @@
 
 #include "appraisal/attribute/forms/attribute_grid_form.h"
 #include "appraisal/attribute/stratified_multistage/multistage_attribute_appraisal.h"
+#include "platform/ui/form_controls.h"
 
 #include <optional>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

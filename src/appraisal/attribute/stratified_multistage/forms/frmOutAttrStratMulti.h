@@ -5,14 +5,10 @@
 #pragma once
 
 #include "appraisal/forms/results_button_row_form.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/list_column_heading.h"
 
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

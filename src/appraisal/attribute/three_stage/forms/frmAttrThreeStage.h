@@ -6,13 +6,9 @@
 
 #include "appraisal/attribute/forms/staged_attribute_form.h"
 #include "appraisal/attribute/three_stage/three_stage_sample.h"
+#include "platform/ui/form_controls.h"
 
 #include <optional>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

@@ -6,12 +6,10 @@
 
 #include "appraisal/attribute/forms/staged_attribute_form.h"
 #include "appraisal/attribute/unit_counts.h"
+#include "platform/ui/form_controls.h"
 
 #include <optional>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::attribute::forms {
 

@@ -3,14 +3,8 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 namespace tolvane::reports::forms {
 class OutputDeviceChoice;
 }

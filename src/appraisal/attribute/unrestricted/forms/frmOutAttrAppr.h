@@ -3,11 +3,9 @@
 #pragma once
 
 #include "appraisal/attribute/forms/attribute_results_form.h"
+#include "platform/ui/form_controls.h"
 
 #include <array>
-
-class QLabel;
-class QLineEdit;
 
 namespace tolvane::appraisal::attribute::forms {
 

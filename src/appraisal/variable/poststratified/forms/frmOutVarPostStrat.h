@@ -5,13 +5,10 @@
 
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/result_navigation.h"
 
 #include <memory>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 

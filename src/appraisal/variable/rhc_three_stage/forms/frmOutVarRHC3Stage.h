@@ -8,10 +8,7 @@
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_pages.h"
 #include "platform/ui/form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -5,12 +5,9 @@
 
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <memory>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::ui {
 class ResultNavigation;

@@ -4,14 +4,11 @@
 
 #include "appraisal/forms/results_button_row_form.h"
 #include "appraisal/variable/forms/variable_results_controls.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/result_navigation.h"
 
 #include <memory>
 #include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 

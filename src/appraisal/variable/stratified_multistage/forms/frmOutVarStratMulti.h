@@ -4,16 +4,8 @@
 
 #include "appraisal/forms/results_button_row_form.h"
 #include "appraisal/variable/forms/variable_results_controls.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/list_column_heading.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::appraisal::variable::forms {
 

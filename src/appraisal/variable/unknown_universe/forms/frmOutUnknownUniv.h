@@ -4,13 +4,7 @@
 
 #include "appraisal/forms/results_button_row_form.h"
 #include "appraisal/variable/forms/variable_results_controls.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace tolvane::ui {
-class CommonDialog;
-}
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::appraisal::variable::forms {
 

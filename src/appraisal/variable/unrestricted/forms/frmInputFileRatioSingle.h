@@ -5,10 +5,7 @@
 #include "datasources/forms/data_file_kind.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -5,12 +5,9 @@
 
 #include "appraisal/variable/unrestricted/ratio_run.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <optional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -5,10 +5,7 @@
 #include "appraisal/variable/forms/variable_results_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -4,12 +4,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/form_controls.h"
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -3,12 +3,10 @@
 // universe size, the value-kind title and the sample size).
 #pragma once
 
+#include "platform/ui/form_controls.h"
+
 #include <QColor>
 #include <QString>
-
-class QLabel;
-class QLineEdit;
-class QWidget;
 
 namespace tolvane::appraisal::variable::forms {
 

@@ -2,6 +2,8 @@
 
 #include "platform/progress/long_work.h"
 
+#include "support/core/counting_long_work.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,22 +52,8 @@ TEST(HypergeometricCdf, ImpossibleAndCertainCounts) {
     EXPECT_DOUBLE_EQ(HypergeometricCdf(1000, 100, 1000, 100), 1.0);
 }
 
-namespace {
-
-// Counts what the window layer would be told.
-struct CountingObserver final : tolvane::platform::progress::LongWorkObserver {
-    int startedCalls = 0;
-    int stillGoingCalls = 0;
-    int finishedCalls = 0;
-    void started() override { ++startedCalls; }
-    void stillGoing() override { ++stillGoingCalls; }
-    void finished() override { ++finishedCalls; }
-};
-
-} // namespace
-
 TEST(HypergeometricCdf, ALongSumLetsTheWindowsPaint) {
-    CountingObserver observer;
+    tolvane::test_support::CountingLongWork observer;
     tolvane::platform::progress::setLongWorkObserver(&observer);
     // Eight million factors and terms (tens of milliseconds): told as long work, more than once.
     const double P = HypergeometricCdf(2147483647, 4000000, 1072859304, 1999999);

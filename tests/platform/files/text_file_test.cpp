@@ -3,6 +3,7 @@
 #include "platform/files/text_file.h"
 #include "platform/progress/long_work.h"
 
+#include "support/core/counting_long_work.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -106,16 +107,6 @@ TEST(ReadWholeText, AFileLargerThanTheBoundIsRefusedBeforeItIsRead) {
     EXPECT_EQ(read->size(), kLargestWholeText - 1);
 }
 
-// Counts what the window layer would be told.
-struct CountingObserver final : progress::LongWorkObserver {
-    int startedCalls = 0;
-    int stillGoingCalls = 0;
-    int finishedCalls = 0;
-    void started() override { ++startedCalls; }
-    void stillGoing() override { ++stillGoingCalls; }
-    void finished() override { ++finishedCalls; }
-};
-
 // A text file of many megabytes is long work while it is read, so that the windows keep painting
 // (a file of gigabytes takes seconds even at the decoder's speed); a small one is not.
 TEST(TextStream, ALongFileIsReadAsLongWork) {
@@ -125,7 +116,7 @@ TEST(TextStream, ALongFileIsReadAsLongWork) {
     const std::filesystem::path small = folder.path() / "small.txt";
     std::ofstream(small) << "1 2 3\n";
 
-    CountingObserver observer;
+    test_support::CountingLongWork observer;
     progress::setLongWorkObserver(&observer);
     for (const auto& path : {small, big}) {
         auto stream = openTextStream(path.string(), "cannot open");

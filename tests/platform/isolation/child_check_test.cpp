@@ -3,6 +3,8 @@
 #include "platform/isolation/child_check.h"
 #include "platform/progress/long_work.h"
 
+#include "support/core/counting_long_work.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,12 +83,7 @@ TEST(ChildCheck, MemoryBeyondTheLimitEndsTheChild) {
 
 // The window layer hears of the wait from start to end, and often in between.
 TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
-    struct Counting final : progress::LongWorkObserver {
-        int begun = 0, going = 0, ended = 0;
-        void started() override { ++begun; }
-        void stillGoing() override { ++going; }
-        void finished() override { ++ended; }
-    } observer;
+    test_support::CountingLongWork observer;
     progress::setLongWorkObserver(&observer);
     const ChildOutcome outcome = runInChild(
         [] {
@@ -96,9 +93,9 @@ TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
         shortLimits());
     progress::setLongWorkObserver(nullptr);
     EXPECT_EQ(outcome.kind, Kind::Passed);
-    EXPECT_EQ(observer.begun, 1);
-    EXPECT_GE(observer.going, 3);
-    EXPECT_EQ(observer.ended, 1);
+    EXPECT_EQ(observer.startedCalls, 1);
+    EXPECT_GE(observer.stillGoingCalls, 3);
+    EXPECT_EQ(observer.finishedCalls, 1);
 }
 
 // A child that tells nothing for the quiet limit is stopped then, long before its time limit

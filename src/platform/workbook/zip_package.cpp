@@ -5,11 +5,43 @@
 
 #include <zip.h>
 
+#include <cstdio>
+
 namespace tolvane::platform::workbook {
 
 void ZipPackage::Closer::operator()(zip* archive) const {
     zip_discard(archive);
 }
+
+namespace {
+
+// The archive read through the opened file itself, which then belongs to it; null with libzip's
+// error code when it cannot be read.  zip_fdopen would read a dup() of the descriptor, which is
+// not closed on exec, so that every program started later would inherit the workbook.
+zip* openArchive(files::RegularFile& file, int& code) {
+    std::FILE* stream = ::fdopen(file.descriptor(), "rb");
+    if (stream == nullptr) {
+        code = ZIP_ER_OPEN;
+        return nullptr;
+    }
+    file.release(); // the stream owns it now
+    zip_error_t error;
+    zip_error_init(&error);
+    zip* archive = nullptr;
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, &error);
+    if (source == nullptr) {
+        std::fclose(stream);
+    } else {
+        archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (archive == nullptr)
+            zip_source_free(source); // closes the stream
+    }
+    code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    return archive;
+}
+
+} // namespace
 
 Result<ZipPackage> ZipPackage::open(const std::string& path) {
     // The archive is read through a descriptor judged a regular file, so that nothing swapped in
@@ -20,9 +52,7 @@ Result<ZipPackage> ZipPackage::open(const std::string& path) {
     if (!file.isOpen())
         return Error{"The file \"" + path + "\" cannot be opened."};
     int code = 0;
-    zip* archive = zip_fdopen(file.descriptor(), 0, &code);
-    if (archive != nullptr)
-        file.release(); // the archive owns it now
+    zip* archive = openArchive(file, code);
     if (archive == nullptr) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);

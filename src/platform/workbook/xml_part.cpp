@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace tolvane::platform::workbook {
@@ -270,6 +272,9 @@ Status parseXmlPart(const ZipPackage& package, const std::string& part, std::uin
     XML_Parser parser = XML_ParserCreate_MM("UTF-8", &kBudgetedMemory, nullptr);
     if (parser == nullptr)
         return Error{"Out of memory while reading the workbook \"" + package.path() + "\"."};
+    // Freed however the reading ends, an allocation failure thrown out of the scan included.
+    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> owned(
+        parser, XML_ParserFree);
     ParseContext context{parser, &handler};
     XML_SetUserData(parser, &context);
     XML_SetElementHandler(parser, onStart, onEnd);
@@ -339,7 +344,6 @@ Status parseXmlPart(const ZipPackage& package, const std::string& part, std::uin
             std::vector<char>().swap(pending);
             return handed;
         });
-    XML_ParserFree(parser);
     if (handler.failed())
         return Error{unreadableMessage(package.path(), part + ": " + handler.failure())};
     if (budget.exceeded)

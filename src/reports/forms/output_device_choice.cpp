@@ -128,11 +128,7 @@ QString OutputDeviceChoice::reportFileName() const {
 }
 
 ReportRequest OutputDeviceChoice::reportRequest() const {
-    ReportRequest request;
-    request.device = device();
-    request.textFilePath = reportFileName().toStdString();
-    request.printer = &ui::currentPrinter();
-    return request;
+    return reportTo(device(), reportFileName().toStdString(), &ui::currentPrinter());
 }
 
 Status OutputDeviceChoice::checkReport() const {

@@ -129,8 +129,9 @@ Result<RhcSample> readWorkbook(const RhcTwoStageRequest& request, long n,
 Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {
     auto database = platform::database::openDatabase(request.dataPath);
     if (!database) {
+        // The primary-unit table is the first thing read from the database.
         if (platform::database::isCannotObtainAccess(database.error())) {
-            return Error{platform::database::cannotObtainAccessMessage("data file ")};
+            return Error{platform::database::cannotObtainAccessMessage("primary unit file ")};
         }
         return Error{datasources::kTroubleReadingPrimaryUnitFile};
     }

@@ -76,12 +76,9 @@ Result<ClusterRunResult> runStratifiedClusterAppraisal(const StratifiedClusterRe
     if (!strata) {
         return Error{strata.error()};
     }
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = printer;
-    report.heading =
-        stratifiedClusterReportHeader(request.auditName, request.dataPath, request.extent);
+    const reports::ReportRequest report = reports::reportTo(
+        request.device, request.reportFileName, printer,
+        stratifiedClusterReportHeader(request.auditName, request.dataPath, request.extent));
     if (auto taken = takeReportOutput(report, state, state::InputCallerCode::StratifiedCluster);
         !taken) {
         return Error{taken.error()};

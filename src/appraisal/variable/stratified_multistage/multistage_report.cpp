@@ -16,10 +16,7 @@ constexpr const char* kLimit = "###,###,###,##0";
 
 reports::ReportRequest multistageReportRequest(const MultistageReportRequest& request) {
     using reports::HeadingLine;
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.fillToLine = 54;
     report.layout.numberedPages = true;
     report.layout.pageWord = "PAGE: ";

@@ -19,10 +19,7 @@ constexpr const char* kEstimate = "###,###,###,###";
 
 reports::ReportRequest unknownUniverseReportRequest(const UnknownUniverseReportRequest& request) {
     using reports::HeadingLine;
-    reports::ReportRequest report;
-    report.device = request.device;
-    report.textFilePath = request.reportFileName;
-    report.printer = request.printer;
+    reports::ReportRequest report = reports::destinationsOf(request);
     report.layout.numberedPages = false;
     report.layout.textFileRepeatsHeading = false;
     report.heading.title = " VARIABLE APPRAISAL WITH UNKNOWN UNIVERSE SIZE";

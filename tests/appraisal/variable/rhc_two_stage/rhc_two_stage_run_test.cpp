@@ -4,12 +4,17 @@
 // (its case "the fixture sample").  Bad sources are refused with a message naming the unit.
 #include "appraisal/variable/rhc_two_stage/rhc_two_stage_run.h"
 
+#include "support/core/file_contents.h"
 #include "support/core/fixtures.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -208,6 +213,29 @@ TEST(RhcTwoStageRun, RefusalsNameWhatIsWrong) {
         }
         EXPECT_EQ(dialogs.dataSummaries, 0) << c.message; // nothing computed from partial data
     }
+}
+
+// A database that may not be opened: the primary-unit table is the first thing read from it, so
+// the message names the primary unit file database.
+TEST(RhcTwoStageRun, ADatabaseThatCannotBeOpenedIsNamedAsThePrimaryUnitFileDatabase) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may read any file";
+    }
+    test_support::TemporaryFolder folder;
+    RhcTwoStageRequest r = databaseRequest();
+    r.dataPath = folder.file("sample.sqlite");
+    test_support::writeWholeFile(
+        r.dataPath, test_support::readWholeFile(fixturePath("rhc_two_stage/sample.sqlite")));
+    ASSERT_EQ(::chmod(r.dataPath.c_str(), 0), 0);
+    state::ProgramState state;
+    ScriptedDialogs dialogs;
+    auto run = runRhcTwoStageAppraisal(r, dialogs, nullptr, state);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error(),
+              "The program cannot obtain access to your primary unit file database.  Return to "
+              "Access, locate this database, right click on the database, and select "
+              "Properties.  Remove the check alongside Read Only.");
+    EXPECT_EQ(dialogs.dataSummaries, 0);
 }
 
 TEST(RhcTwoStageRun, OneColumnFromADatabase) {

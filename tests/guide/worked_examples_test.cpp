@@ -87,7 +87,8 @@ std::string amount(double value) {
     return formatNumber(value, "###,###,###,##0.00");
 }
 
-// Exact hypergeometric limits: 6 of 200 sampled items from a universe of 5,000.
+// Exact hypergeometric limits: 6 of 200 sampled items from a universe of 5,000.  By hand in
+// exact fractions: tests/guide/reference/worked_examples.py.
 void unrestrictedAttribute(Figures& figures) {
     const attribute::UnrestrictedAppraisal appraisal =
         attribute::appraiseUnrestricted({5000, 200, 6}, false);
@@ -105,7 +106,8 @@ void unrestrictedAttribute(Figures& figures) {
     }
 }
 
-// Normal limits of a stratified rate, from the example data file of three strata.
+// Normal limits of a stratified rate, from the example data file of three strata.  By hand in
+// exact fractions: tests/guide/reference/worked_examples.py.
 void stratifiedAttribute(Figures& figures) {
     const attribute::StratifiedFileRead read =
         attribute::readStratifiedAttributeFile(fixtures / "guide/attribute-three-strata.txt", 3);
@@ -537,7 +539,8 @@ void attributeSampleSize(Figures& figures) {
 }
 
 // Variable sample sizes from an estimated mean of 200 and standard deviation of 150 in a
-// universe of 5,000 items, for a precision of 5 percent of the total.
+// universe of 5,000 items, for a precision of 5 percent of the total.  By hand:
+// tests/guide/reference/worked_examples.py.
 void variableSampleSize(Figures& figures) {
     using Z = tolvane::stats::NormalZConstants;
     const std::pair<const char*, double> levels[] = {
@@ -568,7 +571,8 @@ void errorRateSampleSize(Figures& figures) {
     }
 }
 
-// Neyman allocation of 120 items over three strata.
+// Neyman allocation of 120 items over three strata.  By hand in exact fractions:
+// tests/guide/reference/worked_examples.py.
 void neymanAllocation(Figures& figures) {
     using Z = tolvane::stats::NormalZConstants;
     const std::vector<tolvane::samplesize::SizeStratum> strata{

@@ -60,7 +60,10 @@ TEST(HypergeometricCdf, ALongSumLetsTheWindowsPaint) {
     // A small sum is not long work.
     const double small = HypergeometricCdf(1000, 100, 50, 5);
     tolvane::platform::progress::setLongWorkObserver(nullptr);
-    EXPECT_NEAR(P, 0.95, 1e-6); // the 90 % lower limit's neighbour of the largest universe
+    // The 90 % lower limit's neighbour of the largest universe; by the ratios of neighbouring
+    // terms summed outward from the mode in Python floats: 0.9500000024.
+    EXPECT_NEAR(P, 0.95, 1e-6);
+    // Sum of C(50, x) C(950, 100 - x) / C(1000, 100) for x = 0..5, in exact fractions.
     EXPECT_NEAR(small, 0.616635656392696, 1e-12);
     EXPECT_EQ(observer.startedCalls, 1);
     EXPECT_GE(observer.stillGoingCalls, 4);

@@ -1,5 +1,5 @@
-// What the two- and three-stage attribute appraisals hand on alike: the projected quantity and
-// its limits as the results form holds them, and the limits it reads from the state record.
+// What the two- and three-stage attribute appraisals (plain and RHC) hand on alike: the projected
+// quantity and its limits as the results form holds them, and the limits stored for that form.
 #pragma once
 
 #include "platform/result.h"

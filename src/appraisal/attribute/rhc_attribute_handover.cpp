@@ -1,39 +1,31 @@
 #include "appraisal/attribute/rhc_attribute_handover.h"
 
-#include "stats/round_half_even.h"
+#include "appraisal/attribute/projected_quantities.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace tolvane::appraisal::attribute {
-
-namespace {
-
-bool fitsLong(double v) {
-    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<std::int32_t>::max();
-}
-
-} // namespace
 
 Result<RhcAttributeHandOver>
 rhcAttributeHandOver(double estimate, double stdError,
                      const std::array<stats::ConfidenceLimits, 3>& limits,
                      const RhcUnitCounts& counts) {
-    bool fits = fitsLong(estimate);
-    for (const stats::ConfidenceLimits& level : limits) {
-        fits = fits && fitsLong(level.lower) && fitsLong(level.upper);
+    std::array<double, 3> lower{};
+    std::array<double, 3> upper{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        lower[i] = limits[i].lower;
+        upper[i] = limits[i].upper;
     }
-    if (!fits) {
+    RhcAttributeHandOver out;
+    // The range is checked on the limits as computed, before the lower ones are raised to 0.
+    if (!setProjectedQuantities(out, estimate, lower, upper)) {
         return Error{"The projected quantity or its confidence limits are too large to be "
                      "shown.  Check the sizes in your files."};
     }
-    RhcAttributeHandOver out;
-    out.projectedQuantity = stats::roundHalfEven(estimate);
-    out.stdError = stdError;
-    for (std::size_t i = 0; i < 3; ++i) {
-        out.lowerQuantity[i] = stats::roundHalfEven(limits[i].lower < 0.0 ? 0.0 : limits[i].lower);
-        out.upperQuantity[i] = stats::roundHalfEven(limits[i].upper);
+    for (std::int64_t& quantity : out.lowerQuantity) {
+        quantity = std::max<std::int64_t>(quantity, 0);
     }
+    out.stdError = stdError;
     out.primaryUniverse = counts.primaryUniverse;
     out.primarySample = counts.primarySample;
     out.secondaryUniverse = counts.secondaryUniverse;

@@ -5,7 +5,7 @@ worked-example test checks (tests/guide/worked_examples_test.cpp).  Every sum is
 are the textbook ones: Cochran, Sampling Techniques, 3rd ed. (1977), chapters 5, 9, 9A, 10 and
 11; Rao, Hartley and Cochran (1962).  Run: /usr/bin/python3 worked_examples.py"""
 from fractions import Fraction as F
-from math import sqrt, floor
+from math import comb, sqrt, floor
 
 FIXTURES = __file__.rsplit("/tests/", 1)[0] + "/tests/fixtures/"
 Z = {"80": 1.281551565545, "90": 1.644853626951, "95": 1.95996398454, "99": 2.575829303549}
@@ -230,7 +230,68 @@ def error_rate_sample_size():
         show(f"es.{level}", floor(n + 0.5))
 
 
-for example in (two_stage_attribute, three_stage_attribute, rhc_two_stage_attribute,
+def unrestricted_attribute():
+    """Exact hypergeometric limits by their definition (Cochran 3.13), every probability an exact
+    fraction of binomial coefficients: 6 of 200 items from a universe of 5,000."""
+    N, n, k = 5000, 200, 6
+
+    def at_most(M, K):
+        return F(sum(comb(M, x) * comb(N - M, n - x) for x in range(K + 1)), comb(N, n))
+
+    p = F(k, n)
+    show("ua.rate", float(p))
+    show("ua.quantity", float(N * p))
+    show("ua.se", N * sqrt(p * (1 - p) * (1 - F(n, N)) / (n - 1)))
+    for level, alpha in (("80", F(1, 10)), ("90", F(1, 20)), ("95", F(1, 40))):
+        upper = k  # the largest M with P(X <= k) > alpha; P(X <= k) falls as M grows
+        while upper < N and at_most(upper + 1, k) > alpha:
+            upper += 1
+        lower = 0  # the smallest M with P(X >= k) > alpha; P(X >= k) grows with M
+        while not 1 - at_most(lower, k - 1) > alpha:
+            lower += 1
+        show(f"ua.{level}.lower", lower)
+        show(f"ua.{level}.upper", upper)
+
+
+def stratified_attribute():
+    """Cochran 5.52: universe weights, each stratum's variance with its finite correction."""
+    strata = numbers("guide/attribute-three-strata.txt")
+    N = sum(Nh for Nh, nh, kh in strata)
+    rate = sum(Nh / N * kh / nh for Nh, nh, kh in strata)
+    var = 0
+    for h, (Nh, nh, kh) in enumerate(strata, 1):
+        ph = kh / nh
+        se2 = ph * (1 - ph) / (nh - 1) * (1 - nh / Nh)
+        show(f"sa.{h}.rate", float(ph))
+        show(f"sa.{h}.se", sqrt(se2))
+        var += (Nh / N) ** 2 * se2
+    show("sa.rate", float(rate))
+    show("sa.se", sqrt(var))
+    show("sa.quantity", float(rate * N))
+    limits("sa", float(rate), sqrt(var))
+
+
+def variable_sample_size():
+    """Cochran 4.4 with the finite correction: mean 200, S = 150, N = 5,000, e = 5 percent."""
+    N, mean, S, e = 5000, 200, 150, F(5, 100)
+    E = float(mean * e * N)
+    for level, z in Z.items():
+        t = (E / (S * z)) ** 2
+        show(f"vs.{level}", floor(N / (t / N + 1) + 0.5))
+
+
+def neyman_allocation():
+    """Cochran 5.25: shares N_h S_h / sum N_j S_j of 120 items, each rounded up."""
+    strata = [(1000, 40), (400, 200), (100, 900)]
+    total = sum(Nh * Sh for Nh, Sh in strata)
+    shares = [-(-120 * Nh * Sh // total) for Nh, Sh in strata]  # rounded up, exactly
+    for h, share in enumerate(shares, 1):
+        show(f"na.{h}", share)
+    show("na.total", sum(shares))
+
+
+for example in (unrestricted_attribute, stratified_attribute, variable_sample_size,
+                neyman_allocation, two_stage_attribute, three_stage_attribute, rhc_two_stage_attribute,
                 rhc_three_stage_attribute, rhc_three_stage_variable,
                 stratified_cluster_attribute, multistage_attribute, error_rate_sample_size):
     print(f"-- {example.__name__}")

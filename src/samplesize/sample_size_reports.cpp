@@ -64,10 +64,7 @@ reports::ReportRequest sampleSizeReportRequest(state::OutputDeviceLetter device,
                                                std::string textFilePath,
                                                platform::PrinterSink* printer,
                                                int blanksBeforeTime) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = std::move(textFilePath);
-    request.printer = printer;
+    reports::ReportRequest request = reports::reportTo(device, std::move(textFilePath), printer);
     request.heading.title = "Sample Size Determination";
     request.heading.blanksBeforeTitle = 12;
     request.heading.blanksAfterTitle = blanksBeforeTime;

@@ -37,10 +37,7 @@ reports::ReportHeader heading(const ClusterAttributeReportNames& names, bool out
 reports::ReportRequest clusterAttributeReportRequest(state::OutputDeviceLetter device,
                                                      platform::PrinterSink* printer,
                                                      const ClusterAttributeReportNames& names) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = names.outputFileName;
-    request.printer = printer;
+    reports::ReportRequest request = reports::reportTo(device, names.outputFileName, printer);
     request.layout.fillToLine = 57;
     request.layout.textFileRepeatsHeading = false;
     request.heading = heading(names, true);

@@ -30,10 +30,7 @@ reports::ReportHeader heading(const MultistageAttributeReportNames& names, bool 
 reports::ReportRequest
 multistageAttributeReportRequest(state::OutputDeviceLetter device, platform::PrinterSink* printer,
                                  const MultistageAttributeReportNames& names) {
-    reports::ReportRequest request;
-    request.device = device;
-    request.textFilePath = names.outputFileName;
-    request.printer = printer;
+    reports::ReportRequest request = reports::reportTo(device, names.outputFileName, printer);
     request.layout.numberedPages = false;
     request.layout.textFileRepeatsHeading = false;
     request.heading = heading(names, true);

@@ -2,6 +2,9 @@
 // marks each figure as \*[fig KEY VALUE]; this test computes each KEY with the program's core
 // from the same inputs and example files and compares it with VALUE as printed.  A figure the
 // guide prints but the test does not compute, or the other way round, fails too.
+// Every example's figures are also computed independently of the program, from the same
+// example files by the textbook formulas in exact fractions, and compared with the guide by
+// tests/guide/reference/worked_examples.py.
 #include "appraisal/attribute/rhc_attribute_files.h"
 #include "appraisal/attribute/rhc_three_stage/rhc_three_stage_attribute.h"
 #include "appraisal/attribute/rhc_two_stage/rhc_two_stage_attribute.h"
@@ -87,8 +90,7 @@ std::string amount(double value) {
     return formatNumber(value, "###,###,###,##0.00");
 }
 
-// Exact hypergeometric limits: 6 of 200 sampled items from a universe of 5,000.  By hand in
-// exact fractions: tests/guide/reference/worked_examples.py.
+// Exact hypergeometric limits: 6 of 200 sampled items from a universe of 5,000.
 void unrestrictedAttribute(Figures& figures) {
     const attribute::UnrestrictedAppraisal appraisal =
         attribute::appraiseUnrestricted({5000, 200, 6}, false);
@@ -106,8 +108,7 @@ void unrestrictedAttribute(Figures& figures) {
     }
 }
 
-// Normal limits of a stratified rate, from the example data file of three strata.  By hand in
-// exact fractions: tests/guide/reference/worked_examples.py.
+// Normal limits of a stratified rate, from the example data file of three strata.
 void stratifiedAttribute(Figures& figures) {
     const attribute::StratifiedFileRead read =
         attribute::readStratifiedAttributeFile(fixtures / "guide/attribute-three-strata.txt", 3);
@@ -350,9 +351,6 @@ void multistageVariable(Figures& figures) {
     figures["mv.95.upper"] = amount(appraisal->limits[2].upper);
 }
 
-// The figures of the worked examples below were also computed by hand, independently of the
-// program, in exact fractions: tests/guide/reference/worked_examples.py.
-
 // A two-stage attribute sample: 3 of 10 primary units, 400 secondary units in the universe.
 void twoStageAttribute(Figures& figures) {
     const attribute::TwoStageFileRead read = attribute::readTwoStageAttributeFile(
@@ -524,7 +522,8 @@ void unknownUniverse(Figures& figures) {
     figures["uu.95.upper"] = amount(appraisal->limits[2].upper);
 }
 
-// Attribute sample sizes: 10 percent anticipated, a range 6 points wide, 10,000 items.
+// Attribute sample sizes: 10 percent anticipated, a range 6 points wide, 10,000 items.  The
+// reference takes them from the search of tests/samplesize/reference/attribute_sizes.py.
 void attributeSampleSize(Figures& figures) {
     tolvane::samplesize::AttributeSearchInputs inputs;
     inputs.ratePercent = 10;
@@ -539,8 +538,7 @@ void attributeSampleSize(Figures& figures) {
 }
 
 // Variable sample sizes from an estimated mean of 200 and standard deviation of 150 in a
-// universe of 5,000 items, for a precision of 5 percent of the total.  By hand:
-// tests/guide/reference/worked_examples.py.
+// universe of 5,000 items, for a precision of 5 percent of the total.
 void variableSampleSize(Figures& figures) {
     using Z = tolvane::stats::NormalZConstants;
     const std::pair<const char*, double> levels[] = {
@@ -571,8 +569,7 @@ void errorRateSampleSize(Figures& figures) {
     }
 }
 
-// Neyman allocation of 120 items over three strata.  By hand in exact fractions:
-// tests/guide/reference/worked_examples.py.
+// Neyman allocation of 120 items over three strata.
 void neymanAllocation(Figures& figures) {
     using Z = tolvane::stats::NormalZConstants;
     const std::vector<tolvane::samplesize::SizeStratum> strata{

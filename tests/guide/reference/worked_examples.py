@@ -519,6 +519,7 @@ def attribute_sample_size():
     (exact limits in integer arithmetic, written independently of the program): the size is the
     one of the two neighbours around the precision whose width is closer to it, so at 80 and 90
     percent it is not the smallest size whose interval is at most 6 points wide."""
+    sys.dont_write_bytecode = True  # leave no cache folder in the source tree
     sys.path.insert(0, ROOT + "/tests/samplesize/reference")
     from attribute_sizes import search
 

@@ -9,14 +9,14 @@ namespace tolvane::datasources {
 
 // Reads [first, last) whole as a number as std::from_chars (general format) reads one: an
 // optional "-", digits with an optional decimal point, an optional exponent.  False when the
-// characters are not one number, or it is not finite.  Plain decimals of up to 15 digits, as
-// data files hold, are converted directly (exact, see scanPlainDecimal); others go through
-// std::from_chars.  Uses "." whatever the locale.
+// characters are not one number, or it is not finite.  Plain decimals as data files hold them
+// (digits forming an integer up to 2^53, see scanPlainDecimal) are converted directly and
+// correctly rounded; others go through std::from_chars.  Uses "." whatever the locale.
 bool parseDecimalNumber(const char* first, const char* last, double& value);
 
 // Scans the plain decimal ("-12.50", "3": an optional "-", digits, at most one point) at the
 // start of [first, last) and sets `end` where its characters stop.  True, with `value`, when it
-// converts directly: at least one and at most 18 digits forming an integer m below 2^53, and at
+// converts directly: at least one and at most 18 digits forming an integer m up to 2^53, and at
 // most 22 of them after the point.  Then m and 10^k are both exact doubles and the one division
 // m / 10^k is rounded correctly by IEEE arithmetic (Clinger's fast path, "How to read floating
 // point numbers accurately", PLDI 1990), the value std::from_chars gives.  Inline: the data

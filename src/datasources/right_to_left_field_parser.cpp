@@ -12,6 +12,34 @@ bool isIn(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the grouping character at `at` separates thousands: a group of exactly three digits
+// follows it (up to the next grouping character, the point or the end of the number), and the
+// group before it is three digits after another grouping character, or the number's first group
+// of one to three digits, not led by a zero, with no point before it.  "12,5" or "1.234,5" is
+// written with a decimal comma: dropping its comma would read another number.
+bool separatesThousands(std::string_view line, std::size_t at, std::string_view grouping) {
+    if (at + 3 >= line.size() || !isDigit(line[at + 1]) || !isDigit(line[at + 2]) ||
+        !isDigit(line[at + 3]) || (at + 4 < line.size() && isDigit(line[at + 4]))) {
+        return false;
+    }
+    std::size_t first = at;
+    while (first > 0 && isDigit(line[first - 1])) {
+        --first;
+    }
+    const std::size_t digits = at - first;
+    if (digits == 0 || digits > 3) {
+        return false;
+    }
+    if (first > 0 && isIn(line[first - 1], grouping)) {
+        return digits == 3;
+    }
+    return (first == 0 || line[first - 1] != '.') && line[first] != '0';
+}
+
 bool isLeadingNumbering(char c) {
     return (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == ',';
 }
@@ -108,8 +136,8 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                 return out;
             }
             reversed.push_back(c);
-        } else if (isIn(c, rules.groupingChars) && !reversed.empty() && k > 0 &&
-                   isIn(line[k - 1], rules.numericChars)) {
+        } else if (isIn(c, rules.groupingChars) && !reversed.empty() &&
+                   separatesThousands(line, k, rules.groupingChars)) {
             continue; // a thousands separator inside a number
         } else if (rules.foreign == RightToLeftFieldRules::Foreign::Refuse) {
             out.failure = RightToLeftFailure::ForeignCharacter;

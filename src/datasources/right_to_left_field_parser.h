@@ -26,8 +26,10 @@ struct RightToLeftFieldRules {
     // refused (the line fails with `ForeignCharacter`).
     enum class Foreign { Skip, Refuse };
     Foreign foreign = Foreign::Skip;
-    // Characters dropped where they stand between two numeric characters of a number, whatever
-    // `foreign` says: "," lets "5,000" read as 5000 where foreign characters are refused.
+    // Characters dropped where they separate the thousands of a number (a group of three digits
+    // follows, the group before is one to three digits, or three after another such character,
+    // and no point stands before), whatever `foreign` says: "," lets "5,000" read as 5000 where
+    // foreign characters are refused, while the comma of "12,5" is refused as foreign.
     std::string_view groupingChars = "";
     // At most this many numeric characters in one number.
     std::size_t maxFieldChars = 11;

@@ -84,6 +84,32 @@ TEST(RhcPrimaryUnits, BadNumbersAreRefusedNotDropped) {
     EXPECT_EQ(wide->sample, 40000);
 }
 
+// A comma separates thousands only where a group of three digits follows it, up to the next
+// comma, the decimal point or the end of the number, and no decimal point stands before it:
+// "12,5" and "1.234,5" are written with a decimal comma, and reading them as 125 and 1.2345
+// would give a wrong size without a word.  Such a comma is refused as any other character is.
+TEST(RhcPrimaryUnits, ACommaThatGroupsNoThreeDigitsIsRefused) {
+    for (const char* line : {"PU1 40 2 12,5 100 3", "PU1 40 2 30 1,23 3", "PU1 40 2 30 1,2345 3",
+                             "PU1 40 2 30 1,234,56 3", "PU1 40 2 30 1.234,567 3",
+                             "PU1 40 2 30 0,500 3", "PU1 40 2 30 1,,234 3"}) {
+        const auto record = parseRhcUnitLine(line);
+        ASSERT_FALSE(record.ok()) << line;
+        EXPECT_EQ(record.error(),
+                  "holds a character that is not part of a number among its numbers.")
+            << line;
+    }
+    // Groups of three, before a point or not, and a minus sign before the first group.
+    const std::vector<LineCase> cases = {
+        {"PU1 12,345 2 1,234.5 9,876,543.25 3", {"PU1 ", 12345, 2, 1234.5, 9876543.25, 3}},
+        {"PU1 40 2 30 -1,000 3", {"PU1 ", 40, 2, 30, -1000, 3}},
+    };
+    for (const auto& c : cases) {
+        const auto record = parseRhcUnitLine(c.line);
+        ASSERT_TRUE(record.ok()) << c.line << ": " << record.error();
+        EXPECT_EQ(*record, c.expected) << '"' << c.line << '"';
+    }
+}
+
 TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
     const std::string good = "North 40 2 30 100 3\r\nSouth 25 5 20 50 2\nextra line not read\n";
     auto read = readRhcPrimaryUnitText(good, 2);

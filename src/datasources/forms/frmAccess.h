@@ -5,10 +5,9 @@
 #include "datasources/forms/picker_dialog.h"
 #include "datasources/forms/picker_layout.h"
 #include "platform/database/database.h"
+#include "platform/ui/form_controls.h"
 
 #include <memory>
-
-class QPushButton;
 
 namespace tolvane::datasources::forms {
 

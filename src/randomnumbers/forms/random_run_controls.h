@@ -3,6 +3,7 @@
 // "OUTPUT TO" frame.
 #pragma once
 
+#include "platform/ui/form_controls.h"
 #include "randomnumbers/random_run.h"
 #include "state/random_state.h"
 
@@ -10,10 +11,7 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace tolvane::ui {
-class CommonDialog;
 class TolvaneForm;
 } // namespace tolvane::ui
 

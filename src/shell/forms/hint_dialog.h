@@ -4,13 +4,12 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/form_controls.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
-
-class QCheckBox;
 
 namespace tolvane::shell::forms {
 

@@ -3,9 +3,9 @@
 // one-line head of the current forms ends.
 #pragma once
 
-#include <QString>
+#include "platform/ui/form_controls.h"
 
-class QWidget;
+#include <QString>
 
 namespace tolvane::randomnumbers::forms {
 

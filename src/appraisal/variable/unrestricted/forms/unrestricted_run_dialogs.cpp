@@ -4,6 +4,7 @@
 #include "datasources/forms/frmInputOK.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
+#include "platform/workbook/workbook.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,7 +29,7 @@ std::optional<datasources::ExcelListLayout> UnrestrictedRunFormDialogs::askExcel
     bool ok = false;
     const qlonglong size = dialog.txtSampleSize->text().toLongLong(&ok);
     // More rows than a sheet has cannot hold values; the reading stops at the first empty one.
-    constexpr qlonglong kSheetRows = 1048576;
+    constexpr qlonglong kSheetRows = platform::workbook::kMaxRows;
     layout.sampleSize = static_cast<long>(ok && size < kSheetRows ? size : kSheetRows);
     return layout;
 }

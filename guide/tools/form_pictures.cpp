@@ -2,11 +2,13 @@
 // opens, the title form and the main menu, each shown headless and painted into a one-page PDF
 // (vector, so it stays sharp at any zoom), plus the desktop icon made from the title picture.
 //
-//   tolvane_form_pictures OUTPUT_FOLDER
+//   tolvane_form_pictures OUTPUT_FOLDER FIXTURES_FOLDER
 //
 // writes OUTPUT_FOLDER/<form>.pdf and OUTPUT_FOLDER/<form>.ms (the line that places the picture
 // in the guide, at most the text width wide, named from the folder the guide is built in) for
-// every form, and OUTPUT_FOLDER/tolvane.png.
+// every form, the same for every scene of picture_scenes.h (a form driven from the fixtures to a
+// later state, under the scene's picture name), and OUTPUT_FOLDER/tolvane.png.
+#include "picture_scenes.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/forms_font.h"
@@ -70,9 +72,9 @@ bool writeText(const QString& path, const QString& text) {
     return file.commit();
 }
 
-// Paints the form into a PDF page of its own size and writes the line that places it.
-bool drawForm(QWidget& form, const QDir& folder) {
-    const QString name = form.objectName();
+// Paints the form into a PDF page of its own size and writes the line that places it, both
+// under the picture's name.
+bool drawForm(QWidget& form, const QDir& folder, const QString& name) {
     const QSize size = form.size();
     const QString pdfPath = folder.filePath(name + QStringLiteral(".pdf"));
     const QString partPath = pdfPath + QStringLiteral(".part");
@@ -129,8 +131,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tolvane_form_pictures OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tolvane_form_pictures OUTPUT_FOLDER FIXTURES_FOLDER\n");
         return 2;
     }
     ui::applyFormsFont();
@@ -151,8 +153,32 @@ int main(int argc, char* argv[]) {
         }
         ui::forms::show(*form);
         QApplication::processEvents();
-        good = drawForm(*form, folder) && good;
+        good = drawForm(*form, folder, name) && good;
         ui::forms::hide(*form);
+    }
+    const QDir fixtures(QString::fromLocal8Bit(argv[2]));
+    std::vector<guide::PictureScene> scenes = guide::randomNumberScenes();
+    for (auto family : {guide::variableScenes, guide::attributeScenes, guide::sampleSizeScenes}) {
+        std::vector<guide::PictureScene> more = family();
+        scenes.insert(scenes.end(), more.begin(), more.end());
+    }
+    for (const guide::PictureScene& scene : scenes) {
+        answerEveryDialog();
+        if (!scene.prepare(fixtures)) {
+            std::fprintf(stderr, "form_pictures: scene %s not reached\n",
+                         qPrintable(scene.picture));
+            good = false;
+            continue;
+        }
+        QApplication::processEvents();
+        ui::TolvaneForm* form = ui::forms::find(scene.form);
+        if (form == nullptr || !form->isVisible()) {
+            std::fprintf(stderr, "form_pictures: scene %s shows no form %s\n",
+                         qPrintable(scene.picture), qPrintable(scene.form));
+            good = false;
+            continue;
+        }
+        good = drawForm(*form, folder, scene.picture) && good;
     }
     return good ? 0 : 1;
 }

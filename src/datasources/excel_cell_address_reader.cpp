@@ -2,6 +2,7 @@
 
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/numeric_text.h"
+#include "datasources/workbook_refusal.h"
 
 namespace tolvane::datasources {
 
@@ -77,7 +78,7 @@ openDataSheetReader(platform::workbook::Workbook& workbook, const std::string& s
                     const std::optional<std::string>& secondValueCell) {
     auto dataSheet = workbook.sheet(sheet);
     if (!dataSheet) {
-        return Error{dataSheet.error()};
+        return Error{cannotOpenInputWorkbook(dataSheet.error())};
     }
     const auto firstValue = resolveCellAddress(firstValueCell);
     if (!firstValue) {

@@ -83,15 +83,17 @@ std::optional<ProbeFailure> readProbeTextFile(const std::string& path, const Pro
 }
 
 std::variant<ProbeWorkbook, ProbeFailure> openProbeWorkbook(const std::string& path) {
+    // A workbook that cannot be opened gets the form's sentence and the reader's reason.
     auto book = platform::workbook::openWorkbook(path);
     if (!book) {
-        return ProbeFailure{ProbeEnd::WorkbookEnd, kCellA1Empty};
+        return ProbeFailure{ProbeEnd::WorkbookEnd, std::string(kCellA1Empty) + "  " + book.error()};
     }
     ProbeWorkbook opened;
     opened.book = std::move(*book);
     auto sheet = opened.book->activeSheet();
     if (!sheet) {
-        return ProbeFailure{ProbeEnd::WorkbookEnd, kCellA1Empty};
+        return ProbeFailure{ProbeEnd::WorkbookEnd,
+                            std::string(kCellA1Empty) + "  " + sheet.error()};
     }
     opened.sheet = *sheet;
     if (opened.sheet->cell(1, 1).displayText().empty()) {

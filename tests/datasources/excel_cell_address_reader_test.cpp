@@ -1,5 +1,7 @@
 #include "datasources/excel_cell_address_reader.h"
 
+#include "platform/workbook/workbook.h"
+#include "support/core/fixtures.h"
 #include "support/core/memory_sheet.h"
 #include "support/core/sample_records.h"
 
@@ -106,6 +108,19 @@ TEST(ExcelCellAddressReader, RefusesAnAddressThatIsNoCell) {
         EXPECT_EQ(resolved.error(), "\"" + std::string(address) +
                                         "\" is not a cell location of a spreadsheet (such as A1).");
     }
+}
+
+// A data sheet the layout names that the workbook does not hold: the sentence every workbook
+// refusal begins with, then the reader's reason.
+TEST(ExcelCellAddressReader, ASheetNotInTheWorkbookIsRefusedAsTheInputFile) {
+    const std::string path = tolvane::test_support::fixturePath("ratio/examined-audited.xlsx");
+    auto workbook = tolvane::platform::workbook::openWorkbook(path);
+    ASSERT_TRUE(workbook) << workbook.error();
+    const auto reader =
+        tolvane::datasources::openDataSheetReader(**workbook, "Appraisal", "A1", std::nullopt);
+    ASSERT_FALSE(reader);
+    EXPECT_EQ(reader.error(), "The program cannot open your input file.  The workbook \"" + path +
+                                  "\" has no sheet named \"Appraisal\".");
 }
 
 } // namespace

@@ -15,6 +15,10 @@ std::string fixture(const std::string& name) {
     return std::string(TOLVANE_FIXTURES_DIR) + "/samplesize/" + name;
 }
 
+std::string hostileFixture(const std::string& name) {
+    return std::string(TOLVANE_FIXTURES_DIR) + "/hostile/" + name;
+}
+
 ProbeEstimates estimates(const ProbeOutcome& outcome) {
     if (const auto* failure = std::get_if<ProbeFailure>(&outcome)) {
         ADD_FAILURE() << failure->message;
@@ -108,12 +112,22 @@ TEST(ProbeWorkbook, MessagesOfTheWorkbookSource) {
                              "data.  Specify a correct Excel file.";
     for (const auto& [name, message] :
          {std::pair<std::string, std::string>{"probe-a1-empty.xlsx", a1},
-          {"no-such-workbook.xlsx", a1},
           {"probe-row-2-empty.xlsx", rows}}) {
         auto opened = openProbeWorkbook(fixture(name));
         ASSERT_TRUE(std::holds_alternative<ProbeFailure>(opened)) << name;
         EXPECT_EQ(std::get<ProbeFailure>(opened).end, ProbeEnd::WorkbookEnd);
         EXPECT_EQ(std::get<ProbeFailure>(opened).message, message);
+    }
+    // A workbook the reader cannot open: the form's sentence first, then the reader's reason.
+    for (const auto& [path, reason] :
+         {std::pair<std::string, std::string>{fixture("no-such-workbook.xlsx"), "no-such-workbook"},
+          {hostileFixture("xls-fuzz-wild-read-segv.xls"), "xls-fuzz-wild-read-segv.xls"}}) {
+        auto opened = openProbeWorkbook(path);
+        ASSERT_TRUE(std::holds_alternative<ProbeFailure>(opened)) << path;
+        const std::string& message = std::get<ProbeFailure>(opened).message;
+        EXPECT_EQ(std::get<ProbeFailure>(opened).end, ProbeEnd::WorkbookEnd);
+        EXPECT_EQ(message.rfind(a1 + "  ", 0), 0U) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
     }
 }
 

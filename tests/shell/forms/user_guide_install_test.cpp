@@ -56,9 +56,9 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     QProcess install;
-    install.start(
-        QStringLiteral(TOLVANE_CMAKE_COMMAND),
-        {QStringLiteral("--install"), buildFolder, QStringLiteral("--prefix"), prefix.path()});
+    install.start(QStringLiteral(TOLVANE_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), buildFolder, QStringLiteral("--strip"),
+                   QStringLiteral("--prefix"), prefix.path()});
     ASSERT_TRUE(install.waitForFinished(60000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
@@ -72,6 +72,8 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
     const QByteArray desktop = entry.readAll();
     EXPECT_TRUE(desktop.contains("\nExec=tolvane\n"));
     EXPECT_TRUE(desktop.contains("\nIcon=tolvane\n"));
+    // One main category, so that the program shows once in the desktop's menu.
+    EXPECT_TRUE(desktop.contains("\nCategories=Office;Finance;\n"));
     EXPECT_TRUE(QFileInfo::exists(
         root.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/tolvane.png"))));
 

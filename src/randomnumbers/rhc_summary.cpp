@@ -336,7 +336,8 @@ Result<std::vector<RhcSummaryEntry>> readRhcSummaryWorkbookFile(const std::strin
     }
     auto sheet = (*workbook)->activeSheet({1, 5});
     if (!sheet) {
-        return Error{sheet.error()};
+        return Error{"The program cannot open the summary workbook " + path + ".  " +
+                     sheet.error()};
     }
     return readRhcSummarySheet(**sheet, count);
 }

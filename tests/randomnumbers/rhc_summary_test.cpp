@@ -1,5 +1,6 @@
 #include "randomnumbers/rhc_summary.h"
 
+#include "platform/workbook/workbook_test_support.h"
 #include "support/core/file_contents.h"
 #include "support/core/temporary_folder.h"
 
@@ -91,6 +92,19 @@ TEST(RhcSummary, WorkbookReadsBackWhatItWrote) {
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(*read, sampleEntries());
     EXPECT_FALSE(readRhcSummarySheet(**sheet, 4).ok());
+}
+
+// A summary workbook whose sheet cannot be read is named, and the reader says why.
+TEST(RhcSummary, WorkbookWithoutASheetIsNamedWithTheReason) {
+    namespace wt = tolvane::platform::workbook::testing;
+    tolvane::test_support::TemporaryFolder folder;
+    const auto path = folder.file("summary.xlsx");
+    wt::writeZip(path, wt::withPart(wt::singleSheetParts(""), "xl/workbook.xml",
+                                    "<workbook><sheets/></workbook>"));
+    const auto read = readRhcSummaryWorkbookFile(path, 3);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "The program cannot open the summary workbook " + path +
+                                ".  The workbook \"" + path + "\" has no worksheet.");
 }
 
 TEST(RhcSummary, TableReadsBackWhatItWroteAndIsReplacedWhole) {

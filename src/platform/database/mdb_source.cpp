@@ -4,6 +4,7 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/isolation/child_check.h"
+#include "platform/isolation/file_snapshot.h"
 #include "platform/progress/long_work.h"
 
 // glib first: mdbtools.h uses its types without including it in C++.
@@ -151,16 +152,17 @@ struct MdbSource::Handle {
 
 namespace {
 
-// Checks what libmdb cannot check without reading beyond the file, then opens it.
-Result<std::unique_ptr<MdbSource::Handle>> openHandle(const std::string& path,
-                                                      const FileProbe& probe) {
+// Checks what libmdb cannot check without reading beyond the file, then opens `copy`, naming
+// it `path` in every message.
+Result<std::unique_ptr<MdbSource::Handle>>
+openHandle(const std::string& copy, const std::string& path, const FileProbe& probe) {
     const auto pageSize = static_cast<std::uint64_t>(accessPageSize(probe.accessVersion));
     if (probe.accessVersion > kHighestKnownVersion || probe.size < 3 * pageSize ||
         probe.size % pageSize != 0) {
         return messages::damagedAccess(path);
     }
     auto handle = std::make_unique<MdbSource::Handle>();
-    handle->mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
+    handle->mdb = mdb_open(copy.c_str(), MDB_NOFLAGS);
     if (!handle->mdb) {
         return ::access(path.c_str(), R_OK) != 0 ? messages::cannotObtainAccess()
                                                  : messages::damagedAccess(path);
@@ -393,8 +395,9 @@ private:
 // What opening the file and listing its tables and fields will do, done in a child: the
 // catalog, then every table's definition and columns.  Only a file that cannot be opened is
 // refused here; a table that cannot be read is the program's to report when it is asked for.
-std::string walkDefinitions(const std::string& path, const FileProbe& probe) {
-    auto handle = openHandle(path, probe);
+std::string walkDefinitions(const std::string& copy, const std::string& path,
+                            const FileProbe& probe) {
+    auto handle = openHandle(copy, path, probe);
     if (!handle)
         return handle.error();
     MdbHandle* mdb = (*handle)->mdb;
@@ -408,8 +411,9 @@ std::string walkDefinitions(const std::string& path, const FileProbe& probe) {
 }
 
 // What reading one table will do, done in a child: every record, every value.
-std::string walkTable(const std::string& path, const FileProbe& probe, const std::string& name) {
-    auto handle = openHandle(path, probe);
+std::string walkTable(const std::string& copy, const std::string& path, const FileProbe& probe,
+                      const std::string& name) {
+    auto handle = openHandle(copy, path, probe);
     if (!handle)
         return handle.error();
     MdbCatalogEntry* entry = (*handle)->table(name);
@@ -431,12 +435,17 @@ std::string walkTable(const std::string& path, const FileProbe& probe, const std
     }
 }
 
-// Runs a walk in a child; nothing when the file may be read here, else the message.
-std::optional<Error> checkInChild(const std::string& path, const std::function<std::string()>& walk,
+// Runs a walk of the snapshot in a child; nothing when the snapshot may be read here, the file
+// still being the one copied, else the message.
+std::optional<Error> checkInChild(const isolation::FileSnapshot& snapshot,
+                                  const std::function<std::string()>& walk,
                                   const isolation::ChildLimits& limits) {
+    const std::string& path = snapshot.original();
     const auto checked = isolation::runInChild(walk, limits);
     switch (checked.kind) {
     case isolation::ChildOutcome::Kind::Passed:
+        if (const Status unchanged = snapshot.checkUnchanged(); !unchanged)
+            return Error{unchanged.error()};
         return std::nullopt;
     case isolation::ChildOutcome::Kind::Refused:
         return Error{checked.message};
@@ -447,28 +456,40 @@ std::optional<Error> checkInChild(const std::string& path, const std::function<s
 
 } // namespace
 
-MdbSource::MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle,
-                     isolation::ChildLimits limits)
-    : path_(std::move(path)), probe_(std::move(probe)), handle_(std::move(handle)),
-      limits_(limits) {}
+MdbSource::MdbSource(isolation::FileSnapshot snapshot, FileProbe probe,
+                     std::unique_ptr<Handle> handle, isolation::ChildLimits limits)
+    : snapshot_(std::move(snapshot)), path_(snapshot_.original()), probe_(std::move(probe)),
+      handle_(std::move(handle)), limits_(limits) {}
 
 MdbSource::~MdbSource() {
     LibraryGuard guard;
     handle_.reset();
 }
 
-Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& probe,
+Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& found,
                                                   const isolation::ChildLimits& limits) {
     LibraryGuard guard;
+    // Every child and every handle here reads one private copy: the program parses only what a
+    // child checked, whatever happens to the file meanwhile.
+    auto snapshot = isolation::FileSnapshot::take(path);
+    if (!snapshot) {
+        return Error{snapshot.error()};
+    }
+    const std::string& copy = snapshot->path();
+    FileProbe probe = probeFile(copy);
+    if (probe.kind != FileKind::Access || probe.accessVersion != found.accessVersion) {
+        return Error{isolation::changedWhileReadMessage(path)};
+    }
     if (auto refused = checkInChild(
-            path, [&] { return walkDefinitions(path, probe); }, limits)) {
+            *snapshot, [&] { return walkDefinitions(copy, path, probe); }, limits)) {
         return *refused;
     }
-    auto handle = openHandle(path, probe);
+    auto handle = openHandle(copy, path, probe);
     if (!handle) {
         return Error{handle.error()};
     }
-    return std::unique_ptr<Database>(new MdbSource(path, probe, std::move(*handle), limits));
+    return std::unique_ptr<Database>(
+        new MdbSource(std::move(*snapshot), std::move(probe), std::move(*handle), limits));
 }
 
 Result<std::vector<std::string>> MdbSource::tableNames() {
@@ -503,13 +524,14 @@ Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& ta
     if (!handle_->table(table)) {
         return messages::missingTable(path_, table);
     }
+    const std::string& copy = snapshot_.path();
     if (auto refused = checkInChild(
-            path_, [&] { return walkTable(path_, probe_, table); }, limits_)) {
+            snapshot_, [&] { return walkTable(copy, path_, probe_, table); }, limits_)) {
         return *refused;
     }
     // A cursor reads through a handle of its own: libmdb keeps the current page in the
     // handle, so two cursors on one handle would read each other's pages.
-    auto handle = openHandle(path_, probe_);
+    auto handle = openHandle(copy, path_, probe_);
     if (!handle) {
         return Error{handle.error()};
     }

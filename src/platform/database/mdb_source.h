@@ -5,6 +5,7 @@
 #include "platform/database/file_kind.h"
 #include "platform/database/read_only_database.h"
 #include "platform/isolation/child_check.h"
+#include "platform/isolation/file_snapshot.h"
 
 #include <memory>
 
@@ -15,7 +16,9 @@ public:
     // Opens the Access file that probeFile found at the path.  libmdb first reads the file's
     // catalog and table definitions in a child process under `limits`, and each table in one
     // before it is read here: a file on which it crashes, hangs or runs out of memory gives the
-    // message for a damaged database, naming the file.
+    // message for a damaged database, naming the file.  The children and the program read one
+    // private copy of the file (isolation::FileSnapshot), taken as it opens; a file that changes
+    // while it is read is refused.
     static Result<std::unique_ptr<Database>>
     open(const std::string& path, const FileProbe& probe,
          const isolation::ChildLimits& limits = isolation::progressLimits());
@@ -31,9 +34,10 @@ public:
 private:
     Status writeRefused() const override;
 
-    MdbSource(std::string path, FileProbe probe, std::unique_ptr<Handle> handle,
+    MdbSource(isolation::FileSnapshot snapshot, FileProbe probe, std::unique_ptr<Handle> handle,
               isolation::ChildLimits limits);
 
+    isolation::FileSnapshot snapshot_;
     std::string path_;
     FileProbe probe_;
     std::unique_ptr<Handle> handle_;

@@ -36,6 +36,11 @@ constexpr int kOutOfMemoryCode = 71; // the check ran out of memory in our own c
 
 bool childFlag = false;
 
+std::function<void()>& afterCheckHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // A child's progress comes to the parent as NUL bytes on the pipe that then carries the
 // message, which never holds one.
 constexpr char kProgressByte = '\0';
@@ -165,7 +170,14 @@ bool inChild() {
     return childFlag;
 }
 
-ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits) {
+void setAfterCheckHook(std::function<void()> hook) {
+    afterCheckHook() = std::move(hook);
+}
+
+namespace {
+
+// Runs the check as runInChild says, without the test's hook.
+ChildOutcome checkAndWait(const std::function<std::string()>& check, const ChildLimits& limits) {
     if (!limits.separateProcess) {
         // The caller may hold locks the check's code takes; in a child they are not taken, and
         // here they must not be either.
@@ -237,6 +249,15 @@ ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLi
     if (silent)
         return {ChildOutcome::Kind::Silent, {}};
     return outcomeOf(status, std::move(message));
+}
+
+} // namespace
+
+ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits) {
+    ChildOutcome outcome = checkAndWait(check, limits);
+    if (afterCheckHook())
+        afterCheckHook()();
+    return outcome;
 }
 
 std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {

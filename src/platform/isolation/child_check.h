@@ -58,6 +58,11 @@ struct ChildOutcome {
 // started, the answer is Crashed (the file is then not read in the program either).
 ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits);
 
+// Sets a test's hook (empty: none, the default), run in the program each time a check of
+// runInChild has ended, before the caller goes on to read what was checked: there a test
+// changes the file, as a program saving or synchronising it at that moment would.
+void setAfterCheckHook(std::function<void()> hook);
+
 // Whether the memory limit is applied in this build.
 bool memoryLimitApplied();
 

@@ -1,6 +1,7 @@
 #include "platform/workbook/xls_reader.h"
 
 #include "platform/isolation/child_check.h"
+#include "platform/isolation/file_snapshot.h"
 #include "platform/progress/long_work.h"
 #include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xls_globals.h"
@@ -130,19 +131,19 @@ private:
     const void* handle_;
 };
 
-// Opens the workbook in this process.  freexl reads the whole file as it opens it; the cells
-// are read from its memory.
-Result<std::unique_ptr<Workbook>> openXlsHere(const std::string& path) {
+// Opens the workbook in this process from `copy`, naming it `path` in every message.  freexl
+// reads the whole file as it opens it; the cells are read from its memory.
+Result<std::unique_ptr<Workbook>> openXlsHere(const std::string& copy, const std::string& path) {
     // freexl makes room for every cell the sheets declare, used or not, as it opens the file:
     // a small file declaring full sheets would take gigabytes.  Count them first.
-    const auto globals = readXlsGlobals(path);
+    const auto globals = readXlsGlobals(copy);
     if (globals && globals->declaredCells > kMaxDeclaredXlsCells)
         return Error{
             unreadableMessage(path, "its sheets declare " + groupedCount(globals->declaredCells) +
                                         " cells; at most " + groupedCount(kMaxDeclaredXlsCells) +
                                         " can be read from an .xls workbook")};
     const void* handle = nullptr;
-    const int opened = freexl_open(path.c_str(), &handle);
+    const int opened = freexl_open(copy.c_str(), &handle);
     if (opened != FREEXL_OK) {
         freexl_close(handle);
         if (opened == FREEXL_FILE_NOT_FOUND)
@@ -185,8 +186,8 @@ Result<std::unique_ptr<Workbook>> openXlsHere(const std::string& path) {
 // What the program will do with the file, done in a child: open it, read every cell of every
 // sheet, close it.  A sheet that cannot be read is the program's to report when it reads it;
 // only a workbook that cannot be opened is refused here.
-std::string walkXls(const std::string& path) {
-    auto workbook = openXlsHere(path);
+std::string walkXls(const std::string& copy, const std::string& path) {
+    auto workbook = openXlsHere(copy, path);
     if (!workbook)
         return workbook.error();
     for (const std::string& name : (*workbook)->sheetNames())
@@ -198,10 +199,18 @@ std::string walkXls(const std::string& path) {
 
 Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
                                           const isolation::ChildLimits& limits) {
-    const auto checked = isolation::runInChild([&] { return walkXls(path); }, limits);
+    // The child and the program read one private copy: the program parses only what the child
+    // checked, whatever happens to the file meanwhile.
+    auto snapshot = isolation::FileSnapshot::take(path);
+    if (!snapshot)
+        return Error{snapshot.error()};
+    const std::string& copy = snapshot->path();
+    const auto checked = isolation::runInChild([&] { return walkXls(copy, path); }, limits);
     switch (checked.kind) {
     case isolation::ChildOutcome::Kind::Passed:
-        return openXlsHere(path);
+        if (const Status unchanged = snapshot->checkUnchanged(); !unchanged)
+            return Error{unchanged.error()};
+        return openXlsHere(copy, path);
     case isolation::ChildOutcome::Kind::Refused:
         return Error{checked.message};
     default:

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,36 +111,48 @@ private:
     bool ok_ = false;
 };
 
-// The open dialogs of a scene answered with these example files in turn, and any message the
-// forms show counted: a scene that meets a message did not reach the state it pictures.
-std::shared_ptr<int> answerWithFiles(const QDir& fixtures, const QStringList& files) {
-    auto messages = std::make_shared<int>(0);
-    ui::setMessageBoxResponder([messages](const ui::MessageBoxRequest& request) {
-        std::fprintf(stderr, "attribute scenes: unexpected message: %s\n",
-                     qPrintable(request.text));
-        ++*messages;
-        return request.buttons == ui::MsgButtons::OK ? ui::MsgResult::OK : ui::MsgResult::No;
-    });
-    auto next = std::make_shared<qsizetype>(0);
-    ui::setFileDialogResponder([fixtures, files, next](const ui::FileDialogRequest&) {
-        if (*next >= files.size()) {
-            return std::optional<QString>();
-        }
-        return std::optional<QString>(fixtures.filePath(files.at((*next)++)));
-    });
-    return messages;
-}
+// The answers of one scene: its open dialogs answered with these example files in turn, and any
+// message the forms show counted (a scene that meets a message did not reach the state it
+// pictures).  Each file is chosen from its own folder, made the current one, so that the forms
+// and reports name it as a user's file is named, not by the folder the guide is built in; the
+// folder the scene began in is current again at its end.
+class SceneAnswers {
+public:
+    SceneAnswers(const QDir& fixtures, const QStringList& files)
+        : startFolder_(QDir::currentPath()), messages_(std::make_shared<int>(0)) {
+        ui::setMessageBoxResponder([messages = messages_](const ui::MessageBoxRequest& request) {
+            std::fprintf(stderr, "attribute scenes: unexpected message: %s\n",
+                         qPrintable(request.text));
+            ++*messages;
+            return request.buttons == ui::MsgButtons::OK ? ui::MsgResult::OK : ui::MsgResult::No;
+        });
+        auto next = std::make_shared<qsizetype>(0);
+        ui::setFileDialogResponder([fixtures, files, next](const ui::FileDialogRequest&) {
+            if (*next >= files.size()) {
+                return std::optional<QString>();
+            }
+            const QFileInfo file(fixtures.filePath(files.at((*next)++)));
+            QDir::setCurrent(file.absolutePath());
+            return std::optional<QString>(file.fileName());
+        });
+    }
+    ~SceneAnswers() { QDir::setCurrent(startFolder_); }
+    SceneAnswers(const SceneAnswers&) = delete;
+    SceneAnswers& operator=(const SceneAnswers&) = delete;
 
-// A scene reached by a drive that met no message.
-bool reached(bool shown, const std::shared_ptr<int>& messages) {
-    return shown && *messages == 0;
-}
+    // A scene reached by a drive that met no message.
+    bool reached(bool shown) const { return shown && *messages_ == 0; }
 
-const QString kAuditName = QStringLiteral("Purchase approvals 2007");
+private:
+    QString startFolder_;
+    std::shared_ptr<int> messages_;
+};
+
+const QString kAuditName = QStringLiteral("Approvals 2007");
 
 // The unrestricted appraisal of the chapter on exact limits: 6 of 200 items from 5,000.
 bool unrestrictedResults(const QDir& fixtures) {
-    const auto messages = answerWithFiles(fixtures, {});
+    const SceneAnswers answers(fixtures, {});
     Drive drive(QStringLiteral("frmAttrSRS"));
     drive.openFresh("Command2")
         .type("txtNameofAudit", kAuditName)
@@ -147,7 +160,7 @@ bool unrestrictedResults(const QDir& fixtures) {
         .type("Text3", QStringLiteral("200"))
         .type("Text4", QStringLiteral("6"))
         .press("Command3");
-    return reached(drive.shows(QStringLiteral("frmOutAttrAppr"), "txtNumberProjected"), messages);
+    return answers.reached(drive.shows(QStringLiteral("frmOutAttrAppr"), "txtNumberProjected"));
 }
 
 // The drives of the other chapters' input forms to their example data read, from the main menu
@@ -220,14 +233,14 @@ struct Chapter {
 void addChapterScenes(std::vector<PictureScene>& scenes, const Chapter& chapter) {
     scenes.push_back(
         {chapter.input, chapter.input + QStringLiteral("-data"), [chapter](const QDir& fixtures) {
-             const auto messages = answerWithFiles(fixtures, chapter.files);
-             return reached(chapter.drive().shows(chapter.input, "Command7"), messages);
+             const SceneAnswers answers(fixtures, chapter.files);
+             return answers.reached(chapter.drive().shows(chapter.input, "Command7"));
          }});
     scenes.push_back({chapter.results, chapter.results, [chapter](const QDir& fixtures) {
-                          const auto messages = answerWithFiles(fixtures, chapter.files);
+                          const SceneAnswers answers(fixtures, chapter.files);
                           Drive drive = chapter.drive();
                           drive.press("Command7");
-                          return reached(drive.shows(chapter.results, "Command2"), messages);
+                          return answers.reached(drive.shows(chapter.results, "Command2"));
                       }});
 }
 

@@ -1,6 +1,7 @@
 // Writing .xlsx workbooks with libxlsxwriter.  The cells are kept until save(), which builds the
 // file beside the target under a temporary name and renames it into place when it is complete.
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/xlsx_reader.h"
 
 #include "platform/files/whole_file.h"
 
@@ -10,8 +11,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -289,7 +292,19 @@ Status XlsxWorkbookWriter::build(const std::string& file) {
 // calls complete.  Reading the file back finds that before it replaces the user's file.
 Status XlsxWorkbookWriter::readsBackWhole(const std::string& file) const {
     const std::string hint = "; a disk or the temporary folder may be full";
-    auto workbook = openWorkbook(file);
+    // The reader's bounds on files from others, widened to all that was written here.
+    std::uint64_t cells = 0;
+    std::uint64_t textBytes = 0;
+    for (const auto& written : sheets_) {
+        cells += written->writes_.size();
+        for (const auto& write : written->writes_)
+            textBytes += write.text.size();
+    }
+    ReadLimits limits;
+    limits.maxPartBytes = std::numeric_limits<std::uint64_t>::max();
+    limits.maxCells = std::max(limits.maxCells, cells);
+    limits.maxTextBytes = std::max(limits.maxTextBytes, textBytes);
+    auto workbook = openXlsx(file, limits);
     if (!workbook)
         return Error{"the workbook written does not read back" + hint};
     for (const auto& written : sheets_) {

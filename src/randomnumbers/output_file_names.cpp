@@ -98,6 +98,21 @@ std::optional<std::string> sharedOutputFileRefusal(const std::vector<ChosenOutpu
     return std::nullopt;
 }
 
+std::optional<std::string> unwritableOutputsRefusal(const std::vector<std::string>& unwritable,
+                                                    int chosenOutputs) {
+    if (unwritable.empty()) {
+        return std::nullopt;
+    }
+    std::string refusal;
+    for (const std::string& message : unwritable) {
+        refusal += (refusal.empty() ? "" : "\n") + message;
+    }
+    if (chosenOutputs > 1) {
+        refusal += "\nNo output was written.";
+    }
+    return refusal;
+}
+
 std::string outputFileKindCaption(OutputFileKindCode kind) {
     switch (kind) {
     case OutputFileKindCode::TextFile:

@@ -47,6 +47,13 @@ struct ChosenOutputFile {
 // the files compared as the file system reaches them; nothing when every chosen name differs.
 std::optional<std::string> sharedOutputFileRefusal(const std::vector<ChosenOutputFile>& outputs);
 
+// The refusal of a run that cannot write some of its chosen outputs, found before anything is
+// written: each such output's message on a line of its own, so that a first one never hides
+// the others, then, when the run had more than one output, "No output was written." (the run
+// writes none of them).  Nothing when `unwritable` is empty.
+std::optional<std::string> unwritableOutputsRefusal(const std::vector<std::string>& unwritable,
+                                                    int chosenOutputs);
+
 // The caption of a kind in the file-name review dialog.
 std::string outputFileKindCaption(state::OutputFileKindCode kind);
 

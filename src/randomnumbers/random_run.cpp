@@ -59,36 +59,46 @@ RandomRunOutcome runRandomNumbers(const RandomRunChoices& choices,
         })) {
         return stop(*refusal);
     }
+    // Every chosen output is tried before the run stops, so that the refusal names each one that
+    // cannot be written; the files opened so far are removed with the stop.
+    std::vector<std::string> unwritable;
     std::optional<reports::ReportWriter> textReport;
     if (choices.textFile) {
         auto opened = reports::openTextReport(choices.textFileName, {}, fileMessages("text file"));
-        if (!opened) {
-            return stop(opened.error());
+        if (opened) {
+            textReport.emplace(std::move(opened.value()));
+            state.TextFileName = choices.textFileName;
+        } else {
+            unwritable.push_back(opened.error());
         }
-        textReport.emplace(std::move(opened.value()));
-        state.TextFileName = choices.textFileName;
     }
     std::optional<reports::ReportWriter> flatFile;
     if (choices.flatFile) {
         auto opened = reports::openTextReport(choices.flatFileName, {}, fileMessages("flat file"));
-        if (!opened) {
-            return stop(opened.error());
+        if (opened) {
+            flatFile.emplace(std::move(opened.value()));
+        } else {
+            unwritable.push_back(opened.error());
         }
-        flatFile.emplace(std::move(opened.value()));
     }
     if (choices.excelFile) {
-        const Status usable =
-            reports::checkTextReportFile(choices.workbookFileName, fileMessages("Excel workbook"));
-        if (!usable) {
-            return stop(usable.error());
+        if (const Status usable = reports::checkTextReportFile(choices.workbookFileName,
+                                                               fileMessages("Excel workbook"));
+            !usable) {
+            unwritable.push_back(usable.error());
         }
     }
     if (choices.accessFile) {
-        const Status usable =
-            reports::checkTextReportFile(choices.databaseFileName, fileMessages("Access database"));
-        if (!usable) {
-            return stop(usable.error());
+        if (const Status usable = reports::checkTextReportFile(choices.databaseFileName,
+                                                               fileMessages("Access database"));
+            !usable) {
+            unwritable.push_back(usable.error());
         }
+    }
+    const int chosenOutputs = choices.textFile + choices.printer + choices.accessFile +
+                              choices.excelFile + choices.flatFile;
+    if (auto refusal = unwritableOutputsRefusal(unwritable, chosenOutputs)) {
+        return stop(*refusal);
     }
 
     double seedValue = 0.0;

@@ -169,15 +169,21 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
         {inputs.complete == RhcCompleteOutput::TextFile, inputs.completeTextName,
          "complete output text file", "\"Text File\" under \"Complete Output To\""},
     };
+    std::vector<std::string> unwritable;
+    int chosenOutputs = inputs.complete == RhcCompleteOutput::Printer ? 1 : 0;
     for (const auto& output : outputs) {
         if (!output.chosen) {
             continue;
         }
+        ++chosenOutputs;
         const Status usable =
             reports::checkTextReportFile(output.path, fileMessages(output.what, output.where));
         if (!usable) {
-            return stop(usable.error());
+            unwritable.push_back(usable.error());
         }
+    }
+    if (auto refusal = unwritableOutputsRefusal(unwritable, chosenOutputs)) {
+        return stop(*refusal);
     }
     if (inputs.complete == RhcCompleteOutput::Printer && environment.printer == nullptr) {
         return stop("No printer is available for the complete output.");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -68,6 +69,41 @@ TEST(RhcSelectionOutputs, OneFileForTwoOutputsIsRefusedBeforeAnythingIsAsked) {
         EXPECT_EQ(readWholeFile(folder.file("summary.txt")), "an earlier summary\n");
         EXPECT_FALSE(std::filesystem::exists(folder.file("out.sqlite")));
     }
+}
+
+// Outputs that cannot be written are all named, one a line, before the units are read; the run
+// writes none of its outputs, and the old summary stays as it was.
+TEST(RhcSelectionOutputs, EveryOutputThatCannotBeWrittenIsNamed) {
+    TemporaryFolder folder;
+    writeWholeFile(folder.file("units.txt"), "North 12 4500\nSouth 8 3200\nEast 3 950\n");
+    writeWholeFile(folder.file("summary.txt"), "an earlier summary\n");
+    RhcRunInputs inputs;
+    inputs.primaryCountText = "2";
+    inputs.seeds = RhcSeedChoice::Both;
+    inputs.seed1Text = "1234.5";
+    inputs.seed2Text = "678.25";
+    inputs.input = RhcInputFormat::TextFile;
+    inputs.inputFileName = folder.file("units.txt");
+    inputs.summaryText = true;
+    inputs.summaryTextName = folder.file("summary.txt");
+    inputs.summaryWorkbook = true;
+    inputs.workbookName = folder.file("missing/summary.xlsx");
+    inputs.complete = RhcCompleteOutput::TextFile;
+    inputs.completeTextName = folder.file("gone/complete.txt");
+    RhcRunEnvironment environment;
+    state::RandomNumberState state;
+    const RhcRunOutcome outcome = runRhcSelection(inputs, environment, state);
+    ASSERT_FALSE(outcome.completed());
+    EXPECT_EQ(*outcome.refusal, "The program cannot write the Excel workbook.  The folder \"" +
+                                    folder.file("missing") +
+                                    "\" does not exist.\nThe program cannot write the complete "
+                                    "output text file.  The folder \"" +
+                                    folder.file("gone") +
+                                    "\" does not exist.\nNo output was written.");
+    EXPECT_EQ(readWholeFile(folder.file("summary.txt")), "an earlier summary\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("")),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 } // namespace

@@ -99,27 +99,27 @@ TEST_F(SingleStageRunTest, FilesThatCannotBeOpenedStopTheRunFirst) {
     inputs.textFileName = path("missing-folder/run7.txt");
     EXPECT_EQ(runSingleStage(inputs, environment_, state_).refusal->message,
               "The program cannot open your output text file.  The folder \"" +
-                  path("missing-folder") + "\" does not exist.");
+                  path("missing-folder") + "\" does not exist.\nNo output was written.");
     inputs.textFileName = "";
     EXPECT_EQ(runSingleStage(inputs, environment_, state_).refusal->message,
               "The program cannot open your output text file.  Choose its name with \"File "
-              "Name(s)\".");
+              "Name(s)\".\nNo output was written.");
     inputs = referenceInputs();
     inputs.flatFileName = "";
     EXPECT_EQ(runSingleStage(inputs, environment_, state_).refusal->message,
               "The program cannot open your output flat file.  Choose its name with \"File "
-              "Name(s)\".");
+              "Name(s)\".\nNo output was written.");
     inputs = referenceInputs();
     inputs.excelFile = true;
     EXPECT_EQ(runSingleStage(inputs, environment_, state_).refusal->message,
               "The program cannot open your output Excel workbook.  Choose its name with \"File "
-              "Name(s)\".");
+              "Name(s)\".\nNo output was written.");
     inputs = referenceInputs();
     inputs.accessFile = true;
     inputs.databaseFileName = path("no-such-folder/audit.sqlite");
     EXPECT_EQ(runSingleStage(inputs, environment_, state_).refusal->message,
               "The program cannot open your output Access database.  The folder \"" +
-                  path("no-such-folder") + "\" does not exist.");
+                  path("no-such-folder") + "\" does not exist.\nNo output was written.");
     EXPECT_TRUE(filesInFolder().empty());
 }
 

@@ -1,6 +1,7 @@
 // Writing .xlsx workbooks with libxlsxwriter.  The cells are kept until save(), which builds the
 // file beside the target under a temporary name and renames it into place when it is complete.
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/xlsx_reader.h"
 
 #include "platform/files/whole_file.h"
 
@@ -8,10 +9,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace tolvane::platform::workbook {
 
@@ -61,6 +68,29 @@ std::optional<std::string> sheetNameProblem(const std::string& name) {
     if (characters > 31)
         return "the sheet name \"" + name + "\" is longer than 31 characters";
     return std::nullopt;
+}
+
+// Why libxlsxwriter failed, in the words every other output uses: a failure of the file system
+// while the file was assembled (a full disk, a quota, an input or output error) is the system's
+// own reason, as the text files give it, not the zip library's code.
+std::string failureText(lxw_error failure, int reason) {
+    switch (failure) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return "out of memory";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (reason != 0)
+            return std::strerror(reason);
+        break;
+    default:
+        break;
+    }
+    return lxw_strerror(failure);
 }
 
 std::string cellName(int row, int column) {
@@ -134,6 +164,7 @@ public:
 
 private:
     Status build(const std::string& file);
+    Status readsBackWhole(const std::string& file) const;
 
     std::vector<std::unique_ptr<BufferedSheet>> sheets_;
     std::vector<CellFormat> formats_{CellFormat{}};
@@ -246,11 +277,55 @@ Status XlsxWorkbookWriter::build(const std::string& file) {
         if (sheet.get() == active_)
             worksheet_activate(worksheet);
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook); // frees the workbook in every case
+    const int reason = errno;
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR)
-        return Error{lxw_strerror(failure)};
+        return Error{failureText(failure, reason)};
+    return Status::success();
+}
+
+// libxlsxwriter assembles each sheet in a temporary file of its own and does not check those
+// writes: a full temporary folder or a file-size limit leaves a sheet cut short in a workbook it
+// calls complete.  Reading the file back finds that before it replaces the user's file.
+Status XlsxWorkbookWriter::readsBackWhole(const std::string& file) const {
+    const std::string hint = "; a disk or the temporary folder may be full";
+    // The reader's bounds on files from others, widened to all that was written here.
+    std::uint64_t cells = 0;
+    std::uint64_t textBytes = 0;
+    for (const auto& written : sheets_) {
+        cells += written->writes_.size();
+        for (const auto& write : written->writes_)
+            textBytes += write.text.size();
+    }
+    ReadLimits limits;
+    limits.maxPartBytes = std::numeric_limits<std::uint64_t>::max();
+    limits.maxCells = std::max(limits.maxCells, cells);
+    limits.maxTextBytes = std::max(limits.maxTextBytes, textBytes);
+    auto workbook = openXlsx(file, limits);
+    if (!workbook)
+        return Error{"the workbook written does not read back" + hint};
+    for (const auto& written : sheets_) {
+        auto sheet = (*workbook)->sheet(written->name_);
+        const auto cutShort =
+            Error{"the sheet \"" + written->name_ + "\" does not read back as written" + hint};
+        if (!sheet)
+            return cutShort;
+        // The last write to a cell is the one it holds.
+        std::set<std::pair<int, int>> checked;
+        for (auto write = written->writes_.rbegin(); write != written->writes_.rend(); ++write) {
+            if (!checked.emplace(write->row, write->column).second)
+                continue;
+            // libxlsxwriter writes no cell for an empty text.
+            if (write->isText && write->text.empty())
+                continue;
+            const CellValue::Kind kind = (*sheet)->cell(write->row, write->column).kind;
+            if (kind != (write->isText ? CellValue::Kind::Text : CellValue::Kind::Number))
+                return cutShort;
+        }
+    }
     return Status::success();
 }
 
@@ -282,6 +357,8 @@ Status XlsxWorkbookWriter::save(const std::string& path) {
     // libxlsxwriter writes the temporary file by its name.
     if (Status built = build(file->temporaryPath()); !built)
         return refuse(built.error());
+    if (Status whole = readsBackWhole(file->temporaryPath()); !whole)
+        return refuse(whole.error());
     if (Status committed = file->commit(); !committed)
         return refuse("the file cannot be replaced");
     return Status::success();

@@ -1,11 +1,14 @@
 // Writing .xlsx workbooks, read back by our reader and by openpyxl, an independent one.
 #include "platform/workbook/workbook.h"
+#include "support/core/file_size_limit.h"
 #include "workbook_test_support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -195,6 +198,58 @@ TEST(WorkbookWriter, KeepsAReadOnlyFile) {
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error(),
               "The workbook \"" + path + "\" could not be saved (the file is read-only).");
+    EXPECT_EQ(readWholeFile(path), "the user's old file");
+    EXPECT_EQ(filesIn(folder), 1u);
+}
+
+// A write the file system refuses (a full disk; here a file-size limit, which fails the same
+// writes with its own reason) is told in the system's words, as the text outputs tell it, never
+// as the zip library's code; the old file stays and nothing is left beside it.
+TEST(WorkbookWriter, AFailedWriteGivesTheSystemsReason) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("kept.xlsx");
+    std::ofstream(path) << "the user's old file";
+    auto writer = createWorkbookWriter();
+    writer->addSheet("S").writeNumber(1, 1, 5);
+    Status saved = Status::success();
+    {
+        test_support::FileSizeLimit limit(0);
+        ASSERT_TRUE(limit.active());
+        saved = writer->save(path);
+    }
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(),
+              "The workbook \"" + path + "\" could not be saved (" + std::strerror(EFBIG) + ").");
+    EXPECT_EQ(readWholeFile(path), "the user's old file");
+    EXPECT_EQ(filesIn(folder), 1u);
+}
+
+// libxlsxwriter assembles a sheet in a temporary file whose writes it does not check: a limit
+// that cuts that file short while the smaller, compressed workbook still fits made a workbook
+// with the last rows missing, saved as if complete.  Such a workbook never replaces a file.
+TEST(WorkbookWriter, ASheetCutShortWhileWrittenIsNotSaved) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("kept.xlsx");
+    std::ofstream(path) << "the user's old file";
+    auto writer = createWorkbookWriter();
+    SheetWriter& sheet = writer->addSheet("VALUES");
+    for (int row = 1; row <= 5000; ++row) {
+        sheet.writeNumber(row, 1, row);
+        sheet.writeNumber(row, 2, row * 0.125);
+    }
+    Status saved = Status::success();
+    {
+        // The sheet's own text runs to about 440 KB and is cut at 64 KB; the workbook holding
+        // what is left compresses to some 14 KB, well within the limit.
+        test_support::FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.active());
+        saved = writer->save(path);
+    }
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(),
+              "The workbook \"" + path +
+                  "\" could not be saved (the sheet \"VALUES\" does not read back as "
+                  "written; a disk or the temporary folder may be full).");
     EXPECT_EQ(readWholeFile(path), "the user's old file");
     EXPECT_EQ(filesIn(folder), 1u);
 }

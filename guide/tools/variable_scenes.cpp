@@ -143,6 +143,25 @@ void answerTextLayout(const QString& columns, const QString& first, const QStrin
     });
 }
 
+// The unknown universe size's input form, opened from its method's form and filled with the
+// worked example's figures.
+bool typeUnknownUniverseFigures() {
+    TolvaneForm* f = openFromMenu("mnuunknownuniv", "frmUnknownUniv");
+    if (f == nullptr) {
+        return false;
+    }
+    typeInto(*f, "txtauditname", QStringLiteral("Example"));
+    press(*f, "Command1");
+    TolvaneForm* input = form("frmInputUnknownUniv");
+    const std::pair<const char*, const char*> figures[] = {
+        {"txtpopuniv", "100"}, {"txtpopsmpl", "10"}, {"txtpopmean", "5"},  {"txtpopstddev", "2"},
+        {"txtvarsmpl", "50"},  {"txtvarmean", "20"}, {"txtvarstddev", "8"}};
+    for (const auto& [box, figure] : figures) {
+        typeInto(*input, box, QString::fromLatin1(figure));
+    }
+    return visible("frmInputUnknownUniv");
+}
+
 // Each method: its form driven until the data files are read, then the run to the results.
 struct Method {
     const char* form;
@@ -333,21 +352,10 @@ std::vector<Method> methods() {
          }},
         {"frmUnknownUniv", "frmOutUnknownUniv",
          [] {
-             TolvaneForm* f = openFromMenu("mnuunknownuniv", "frmUnknownUniv");
-             if (f == nullptr) {
+             if (!typeUnknownUniverseFigures()) {
                  return false;
              }
-             typeInto(*f, "txtauditname", QStringLiteral("Example"));
-             press(*f, "Command1");
-             TolvaneForm* input = form("frmInputUnknownUniv");
-             const std::pair<const char*, const char*> figures[] = {
-                 {"txtpopuniv", "100"}, {"txtpopsmpl", "10"}, {"txtpopmean", "5"},
-                 {"txtpopstddev", "2"}, {"txtvarsmpl", "50"}, {"txtvarmean", "20"},
-                 {"txtvarstddev", "8"}};
-             for (const auto& [box, figure] : figures) {
-                 typeInto(*input, box, QString::fromLatin1(figure));
-             }
-             press(*input, "Command1");
+             press(*form("frmInputUnknownUniv"), "Command1");
              return visible("frmUnknownUniv", "Command4");
          },
          [] {}, "Command4"},
@@ -376,6 +384,11 @@ std::vector<PictureScene> variableScenes() {
                               return visible(method.results) && answers().modals.empty();
                           }});
     }
+    scenes.push_back({QStringLiteral("frmInputUnknownUniv"), QStringLiteral("frmInputUnknownUniv"),
+                      [](const QDir& fixtures) {
+                          startAfresh(fixtures);
+                          return typeUnknownUniverseFigures();
+                      }});
     return scenes;
 }
 

@@ -174,20 +174,33 @@ public:
     bool showDataSummary() override { return true; }
 };
 
+// The same file read with the format of one kind of value, as the guide warns: every number
+// after a line's item number is then an item of its own.
 void unrestrictedVariable(Figures& figures) {
-    tolvane::state::resetProgramState();
-    variable::UnrestrictedRequest request;
-    request.inputs.dataFileChosen = true;
-    request.inputs.universeSizeText = "250";
-    request.format = tolvane::state::DataFormatCode::ExaminedAudited;
-    request.source = variable::SampleSourceKind::TextFile;
-    request.dataPath =
-        (fixtures / "datasources/free_form/examined-audited-with-marker.txt").string();
-    AcceptingUnrestrictedDialogs dialogs;
-    const auto run = variable::runUnrestrictedAppraisal(request, dialogs, nullptr,
-                                                        tolvane::state::programState());
-    ASSERT_TRUE(run.ok()) << run.error();
-    variableTotals("vu.", 3, figures, 1);
+    for (const auto format : {tolvane::state::DataFormatCode::ExaminedAudited,
+                              tolvane::state::DataFormatCode::Examined}) {
+        tolvane::state::resetProgramState();
+        variable::UnrestrictedRequest request;
+        request.inputs.dataFileChosen = true;
+        request.inputs.universeSizeText = "250";
+        request.format = format;
+        request.source = variable::SampleSourceKind::TextFile;
+        request.dataPath =
+            (fixtures / "datasources/free_form/examined-audited-with-marker.txt").string();
+        AcceptingUnrestrictedDialogs dialogs;
+        const auto run = variable::runUnrestrictedAppraisal(request, dialogs, nullptr,
+                                                            tolvane::state::programState());
+        ASSERT_TRUE(run.ok()) << run.error();
+        const auto& v = tolvane::state::programState().variable;
+        const std::string prefix =
+            format == tolvane::state::DataFormatCode::Examined ? "vu.one-kind." : "vu.two-kinds.";
+        figures[prefix + "n"] = whole(double(v.GroupSampleSize.get(1)));
+        if (format == tolvane::state::DataFormatCode::Examined) {
+            figures[prefix + "total"] = amount(v.PointEstimate.get(1, 1));
+        } else {
+            variableTotals("vu.", 3, figures, 1);
+        }
+    }
 }
 
 // A stratified sample of one value kind: two strata, from the example universe and data files.

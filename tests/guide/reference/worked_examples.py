@@ -383,6 +383,11 @@ def unrestricted_variable():
     rows = free_form("datasources/free_form/examined-audited-with-marker.txt")
     pairs = [row[-2:] for row in rows]
     n = len(pairs)
+    show("vu.two-kinds.n", n)
+    # Read as one kind of value, every number after a line's item number is an item.
+    singles = [value for row in rows for value in row[1:]]
+    show("vu.one-kind.n", len(singles))
+    show("vu.one-kind.total", float(N * F(sum(singles), len(singles))))
     t = student_t(95, n - 1)
     for kind, values in kinds(pairs).items():
         mean = F(sum(values), n)

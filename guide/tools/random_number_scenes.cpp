@@ -36,6 +36,12 @@ bool nameFilesAndContinue(const char* formName, const QStringList& files) {
     return form != nullptr && click(*form, "cmdFileNames") && click(*form, "cmdcontinue");
 }
 
+// The single-stage request named and run (typed afresh unless the scene before left it).
+bool singleStageRun(const QDir&) {
+    return (shownForm("frmSingleStage") != nullptr || singleStageRequest()) &&
+           nameFilesAndContinue("frmSingleStage", {"travel.txt", "travel.xlsx"});
+}
+
 // Sets of three numbers: 20 sets and 2 spares of district (1-12), office (1-30) and voucher
 // (1-500), to a text file and a flat file.
 bool threeStageRequest() {
@@ -55,6 +61,11 @@ bool threeStageRequest() {
            enter(*form, "txtlow3", QStringLiteral("1")) &&
            enter(*form, "txthigh3", QStringLiteral("500")) && tick(*form, "chkDisk") &&
            tick(*form, "chkFlat") && rest(*form);
+}
+
+bool threeStageRun(const QDir&) {
+    return (shownForm("frmThreeStage") != nullptr || threeStageRequest()) &&
+           nameFilesAndContinue("frmThreeStage", {"vouchers.txt", "vouchers.dat"});
 }
 
 // The frames' form with its request typed, the frame count given and the entry pages opened.
@@ -86,7 +97,7 @@ bool singleStageFrames() {
 }
 
 // The frames typed, OK pressed, a text file named and the run started.
-bool singleStageFramesRun() {
+bool singleStageFramesRun(const QDir&) {
     ui::TolvaneForm* pages = shownForm("frmLowHighOne");
     if (pages == nullptr && !singleStageFrames()) {
         return false;
@@ -136,7 +147,6 @@ bool rhcOutputs(const QDir& fixtures) {
     if (form == nullptr && (!rhcInput(fixtures) || (form = shownForm("frmRHCsample")) == nullptr)) {
         return false;
     }
-    const InOutputFolder folder;
     answerDialogs({"clinics.txt"});
     if (!click(*form, "Command3")) {
         return false;
@@ -163,53 +173,20 @@ bool rhcRun(const QDir& fixtures) {
 std::vector<PictureScene> randomNumberScenes() {
     return {
         {QStringLiteral("frmSingleStage"), QStringLiteral("frmSingleStage-outputs"),
-         [](const QDir&) {
-             answerDialogs({});
-             return singleStageRequest();
-         }},
-        {QStringLiteral("frmOutOne"), QStringLiteral("frmOutOne"),
-         [](const QDir&) {
-             const GuideClock clock;
-             const InOutputFolder folder;
-             return (shownForm("frmSingleStage") != nullptr || singleStageRequest()) &&
-                    nameFilesAndContinue("frmSingleStage", {"travel.txt", "travel.xlsx"});
-         }},
+         typing(singleStageRequest)},
+        {QStringLiteral("frmOutOne"), QStringLiteral("frmOutOne"), running(singleStageRun)},
         {QStringLiteral("frmThreeStage"), QStringLiteral("frmThreeStage-outputs"),
-         [](const QDir&) {
-             answerDialogs({});
-             return threeStageRequest();
-         }},
-        {QStringLiteral("frmOutThree"), QStringLiteral("frmOutThree"),
-         [](const QDir&) {
-             const GuideClock clock;
-             const InOutputFolder folder;
-             return (shownForm("frmThreeStage") != nullptr || threeStageRequest()) &&
-                    nameFilesAndContinue("frmThreeStage", {"vouchers.txt", "vouchers.dat"});
-         }},
+         typing(threeStageRequest)},
+        {QStringLiteral("frmOutThree"), QStringLiteral("frmOutThree"), running(threeStageRun)},
         {QStringLiteral("frmLowHighOne"), QStringLiteral("frmLowHighOne-frames"),
-         [](const QDir&) {
-             answerDialogs({});
-             return singleStageFrames();
-         }},
+         typing(singleStageFrames)},
         {QStringLiteral("frmOutFrameOne"), QStringLiteral("frmOutFrameOne"),
-         [](const QDir&) {
-             const GuideClock clock;
-             const InOutputFolder folder;
-             return singleStageFramesRun();
-         }},
+         running(singleStageFramesRun)},
         {QStringLiteral("frmLowHighTwo"), QStringLiteral("frmLowHighTwo-frames"),
-         [](const QDir&) {
-             answerDialogs({});
-             return subFrames();
-         }},
+         typing(subFrames)},
         {QStringLiteral("frmRHCsample"), QStringLiteral("frmRHCsample-files"), rhcInput},
         {QStringLiteral("frmRHCoutput"), QStringLiteral("frmRHCoutput-files"), rhcOutputs},
-        {QStringLiteral("frmOutRHCsample"), QStringLiteral("frmOutRHCsample"),
-         [](const QDir& fixtures) {
-             const GuideClock clock;
-             const InOutputFolder folder;
-             return rhcRun(fixtures);
-         }},
+        {QStringLiteral("frmOutRHCsample"), QStringLiteral("frmOutRHCsample"), running(rhcRun)},
     };
 }
 

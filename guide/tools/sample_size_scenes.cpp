@@ -36,7 +36,7 @@ bool probeSampleRun(const QDir& fixtures) {
 
 // Two strata (ledgers of 1,200 and 800 items), the total sample size unknown, 5 and 10 percent at
 // 95 percent.  The strata's form is answered inside its modal showing.
-bool stratifiedRun() {
+bool stratifiedRun(const QDir&) {
     if (!chooseMenu("mnuVarSampleStratified")) {
         return false;
     }
@@ -68,7 +68,7 @@ bool stratifiedRun() {
 }
 
 // An anticipated rate of 5 percent, a precision range of 4 percent, 10,000 items, at 95 percent.
-bool attributeRun() {
+bool attributeRun(const QDir&) {
     if (!chooseMenu("mnuattrsamplesize")) {
         return false;
     }
@@ -89,15 +89,9 @@ std::vector<PictureScene> sampleSizeScenes() {
         {QStringLiteral("frmVarSampleOutput"), QStringLiteral("frmVarSampleOutput"),
          probeSampleRun},
         {QStringLiteral("frmVarSampleStratOutput"), QStringLiteral("frmVarSampleStratOutput"),
-         [](const QDir&) {
-             answerDialogs({});
-             return stratifiedRun();
-         }},
+         running(stratifiedRun)},
         {QStringLiteral("frmAttrSampleOutput"), QStringLiteral("frmAttrSampleOutput"),
-         [](const QDir&) {
-             answerDialogs({});
-             return attributeRun();
-         }},
+         running(attributeRun)},
     };
 }
 

@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace tolvane::guide::scene {
@@ -183,5 +184,24 @@ public:
     GuideClock(const GuideClock&) = delete;
     GuideClock& operator=(const GuideClock&) = delete;
 };
+
+using Prepare = std::function<bool(const QDir& fixtures)>;
+
+// A scene that types and ticks only: any dialog it meets is cancelled.
+inline Prepare typing(std::function<bool()> steps) {
+    return [steps](const QDir&) {
+        answerDialogs({});
+        return steps();
+    };
+}
+
+// A scene that runs: on the guide's clock, its files written to the output folder.
+inline Prepare running(Prepare steps) {
+    return [steps](const QDir& fixtures) {
+        const GuideClock clock;
+        const InOutputFolder folder;
+        return steps(fixtures);
+    };
+}
 
 } // namespace tolvane::guide::scene

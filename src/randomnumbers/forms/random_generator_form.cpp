@@ -215,7 +215,7 @@ void RandomGeneratorForm::finishRun(const RandomRunOutcome& outcome) {
 
 void RandomGeneratorForm::cmdFileNames_Click() {
     askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
-                       chkFlat->isChecked(), asksTextExtension_);
+                       chkFlat->isChecked(), fileNameAsking_);
     state::programState().FileNamesCallerRandom = caller_;
     checkBand->show();
     checkFileNames->show();

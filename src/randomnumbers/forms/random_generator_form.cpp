@@ -98,7 +98,9 @@ void RandomGeneratorForm::chkFile_Click() {
 
 void RandomGeneratorForm::chkPrinter_Click() {
     if (chkPrinter->isChecked()) {
-        CommonDialog5->ShowPrinter();
+        // A report printed to a file is proposed the name of the text report, once one is
+        // named, else the audit name.
+        CommonDialog5->ShowPrinter(chkDisk->isChecked() ? CommonDialog1->FileName : QString());
     }
 }
 

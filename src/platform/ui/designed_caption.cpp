@@ -38,12 +38,11 @@ QString intendedCaptionLines(const QString& caption, const QFont& font, int widt
         }
         QStringList pieces = paragraph.split(designedBreak);
         bool piecesFit = true;
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            // The first piece keeps the blanks that indent it; the others start their lines.
-            if (i > 0) {
-                pieces[i] = pieces[i].trimmed();
-            }
-            piecesFit = piecesFit && wrappedLineCount(pieces[i], font, width) <= 1;
+        for (QString& piece : pieces) {
+            // Every line starts at the same place: the blanks before the first line only
+            // padded it in the design's font.
+            piece = piece.trimmed();
+            piecesFit = piecesFit && wrappedLineCount(piece, font, width) <= 1;
         }
         // Where a designed line is wider than the label in this font, the designed breaks
         // cannot hold: the words flow from line to line instead.

@@ -163,7 +163,7 @@ void RandomGeneratorForm::applyRefusal(const FormRefusal& refusal) {
 void RandomGeneratorForm::placeSeedControls() {
     using namespace generator_controls;
     label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
-          495, 9.75);
+          495);
     Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
     Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
     optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),

@@ -81,7 +81,7 @@ frmOutVarStrat::frmOutVarStrat() {
         this, QStringLiteral("Label1"),
         QStringLiteral("Windows TOLVANE                Statistical Software          "
                        "Stratified Variable Appraisal"),
-        2160, 0, 4815, 735, true);
+        2160, 120, 4815, 720, true);
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 975, 255);
     txtdate = box(this, "txtdate", 120, 360, 1095, 375);
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);

@@ -38,11 +38,12 @@ QString intendedCaptionLines(const QString& caption, const QFont& font, int widt
         }
         QStringList pieces = paragraph.split(designedBreak);
         bool piecesFit = true;
-        for (QString& piece : pieces) {
-            // Every line starts at the same place: the blanks before the first line only
-            // padded it in the design's font.
-            piece = piece.trimmed();
-            piecesFit = piecesFit && wrappedLineCount(piece, font, width) <= 1;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            // The first line is measured with the blanks that pad it, as designed; then every
+            // line starts at the same place.
+            piecesFit = piecesFit && wrappedLineCount(i == 0 ? pieces[i] : pieces[i].trimmed(),
+                                                      font, width) <= 1;
+            pieces[i] = pieces[i].trimmed();
         }
         // Where a designed line is wider than the label in this font, the designed breaks
         // cannot hold: the words flow from line to line instead.

@@ -1,11 +1,16 @@
 // On forms of each family, a cancelled printer dialog behind an output option leaves the
 // output chosen before, so that the run that follows never starts on a printer the user
-// turned down.
+// turned down; and the printer dialog proposes a PDF named after the report.
 #include "support/forms/form_test.h"
 
 #include "platform/ui/form_registry.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace tolvane::testsupport {
 namespace {
@@ -46,6 +51,47 @@ TEST_F(OutputChoiceFormsTest, ACancelledPrinterDialogKeepsTheOutputChosenBefore)
         EXPECT_TRUE(printer.isChecked()) << c.form.toStdString();
         ui::forms::hide(*form);
     }
+}
+
+// Printing to a PDF proposes the report's text file with ".pdf" when the same choice named one,
+// else the audit name typed on the form, in the folder of the files the user chose; never a
+// file that is there.
+TEST_F(OutputChoiceFormsTest, ThePrinterDialogProposesAPdfNamedAfterTheReport) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ui::TolvaneForm* form = ui::forms::find(QStringLiteral("frmVarSRS"));
+    ASSERT_NE(form, nullptr);
+    ui::forms::show(*form);
+    control<QLineEdit>(*form, QStringLiteral("txtauditname"))
+        .setText(QStringLiteral("North: cash/receipts 2025"));
+
+    // "Text File, Printer, and Screen": the text file's name.
+    answerNextFileDialog(dir.filePath(QStringLiteral("run.txt")));
+    answerNextPrinterDialog(true);
+    control<QRadioButton>(*form, QStringLiteral("optAll")).setChecked(true);
+    ASSERT_FALSE(printerDialogs().empty());
+    EXPECT_EQ(printerDialogs().back().proposedFile, dir.filePath(QStringLiteral("run.pdf")));
+
+    // "Printer and Screen": the audit name, in the folder chosen last, never an existing file.
+    QFile existing(dir.filePath(QStringLiteral("North_ cash_receipts 2025.pdf")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    answerNextPrinterDialog(true);
+    control<QRadioButton>(*form, QStringLiteral("optPrinter")).setChecked(true);
+    EXPECT_EQ(printerDialogs().back().proposedFile,
+              dir.filePath(QStringLiteral("North_ cash_receipts 2025 (2).pdf")));
+    ui::forms::hide(*form);
+
+    // A random-number form: the audit name, or the text report once one is named.
+    ui::TolvaneForm* sets = ui::forms::find(QStringLiteral("frmTwoStage"));
+    ASSERT_NE(sets, nullptr);
+    ui::forms::show(*sets);
+    control<QLineEdit>(*sets, QStringLiteral("txtauditname")).setText(QStringLiteral("Stores"));
+    answerNextPrinterDialog(true);
+    click(control<QCheckBox>(*sets, QStringLiteral("chkPrinter")));
+    EXPECT_EQ(printerDialogs().back().proposedFile, dir.filePath(QStringLiteral("Stores.pdf")));
+    ui::forms::hide(*sets);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -55,15 +56,22 @@ TEST_F(Screenshots, ListResults) {
 }
 
 TEST_F(Screenshots, ResultsHeadings) {
-    for (const char* name : {"frmOutVarStrat", "frmOutVarSRS", "frmOutTwo"}) {
+    for (const char* name : {"frmOutVarStrat", "frmOutVarSRS", "frmOutTwo", "frmOutVar3Stage"}) {
         saveShown(QString::fromLatin1(name));
     }
 }
 
 TEST_F(Screenshots, SetsAndFramesForms) {
-    for (const char* name : {"frmTwoStage", "frmThreeStage", "frmFrameOne", "frmSingleStage"}) {
+    for (const char* name :
+         {"frmTwoStage", "frmThreeStage", "frmFourStage", "frmFrameOne", "frmFrameTwo",
+          "frmSingleStage", "frmTwoStageOld", "frmFourStageOld", "frmFrameOneOld"}) {
         saveShown(QString::fromLatin1(name));
     }
+    // The single-stage form with an output file ticked: "File Name(s)" and its hint shown.
+    ui::TolvaneForm* single = ui::forms::find(QStringLiteral("frmSingleStage"));
+    ASSERT_NE(single, nullptr);
+    single->findChild<QCheckBox*>(QStringLiteral("chkDisk"))->click();
+    save(*single, QStringLiteral("frmSingleStage-ticked"));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "platform/ui/common_dialog.h"
 
 #include "platform/ui/form_registry.h"
+#include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -102,6 +104,29 @@ std::optional<QString> askForFile(const FileDialogRequest& request, QObject* own
     return answer;
 }
 
+// The name a printed report of the owner's form goes by when no text file names it: the
+// audit name typed on the form, else the form's caption.
+QString reportNameOf(QObject* owner) {
+    QWidget* window = ownerWindow(owner);
+    if (window == nullptr) {
+        return {};
+    }
+    const auto* auditName = window->findChild<QLineEdit*>(QStringLiteral("txtauditname"));
+    if (auditName != nullptr && !auditName->text().trimmed().isEmpty()) {
+        return auditName->text();
+    }
+    return window->windowTitle();
+}
+
+// Puts the proposed PDF into the file name box of Qt's print dialog.  The dialog offers no
+// setting for the proposal alone (a printer's output file name would also turn it to printing
+// to a file), and proposes "print.pdf" in the home folder without it.
+void proposeInPrintDialog(QPrintDialog& dialog, const QString& file) {
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        box->setText(file);
+    }
+}
+
 } // namespace
 
 QStringList nameFiltersOf(const QString& filter, bool widenForOpen) {
@@ -137,6 +162,7 @@ bool CommonDialog::ShowOpen() {
     cancelled_ = !answer.has_value() || answer->isEmpty();
     if (!cancelled_) {
         FileName = *answer;
+        rememberChosenFile(FileName);
     }
     return !cancelled_;
 }
@@ -158,21 +184,32 @@ bool CommonDialog::ShowSave() {
     cancelled_ = !answer.has_value() || answer->isEmpty();
     if (!cancelled_) {
         FileName = withDefaultExtension(*answer, DefaultExt);
+        rememberChosenFile(FileName);
     }
     return !cancelled_;
 }
 
-bool CommonDialog::ShowPrinter() {
-    const PrinterDialogRequest request{objectName(), ownerNameOf(parent()), Flags};
+bool CommonDialog::ShowPrinter(const QString& reportFile) {
+    const QString proposed = proposedPdfFile(reportFile, reportNameOf(parent()), runFilesFolder());
+    const PrinterDialogRequest request{objectName(), ownerNameOf(parent()), Flags, proposed};
     bool accepted = false;
     if (printerResponder()) {
         accepted = printerResponder()(request);
     } else {
-        QPrintDialog dialog(&systemPrinter(), ownerWindow(parent()));
+        QPrinter& printer = systemPrinter();
+        printer.setDocName(QFileInfo(proposed).completeBaseName());
+        QPrintDialog dialog(&printer, ownerWindow(parent()));
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        proposeInPrintDialog(dialog, proposed);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         accepted = dialog.exec() == QDialog::Accepted;
         QApplication::restoreOverrideCursor();
+        // The dialog itself asks before an existing file is chosen for printing to a file; that
+        // answer lets the next document replace it.
+        if (accepted && !printer.outputFileName().isEmpty() &&
+            QFileInfo::exists(printer.outputFileName())) {
+            agreeToReplace(printer.outputFileName());
+        }
     }
     cancelled_ = !accepted;
     return accepted;

@@ -48,7 +48,10 @@ public:
     // Each returns true when the user chose, false on Cancel (cancelled() is then true).
     bool ShowOpen();
     bool ShowSave();
-    bool ShowPrinter();
+    // The printer dialog.  Printing to a PDF file proposes a name from the report: the report's
+    // text file with ".pdf" when `reportFile` names one; otherwise the owning form's audit name
+    // (its txtauditname box), or its caption, in the folder of the run's files (proposedPdfFile).
+    bool ShowPrinter(const QString& reportFile = {});
 
     bool cancelled() const { return cancelled_; }
 
@@ -78,6 +81,7 @@ struct PrinterDialogRequest {
     QString dialogName;
     QString ownerName;
     int flags = 0;
+    QString proposedFile; // the PDF file proposed for printing to a file
 };
 
 // A path to answer with, or std::nullopt for Cancel.

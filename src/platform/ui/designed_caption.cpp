@@ -39,11 +39,11 @@ QString intendedCaptionLines(const QString& caption, const QFont& font, int widt
         QStringList pieces = paragraph.split(designedBreak);
         bool piecesFit = true;
         for (qsizetype i = 0; i < pieces.size(); ++i) {
-            // The first piece keeps the blanks that indent it; the others start their lines.
-            if (i > 0) {
-                pieces[i] = pieces[i].trimmed();
-            }
-            piecesFit = piecesFit && wrappedLineCount(pieces[i], font, width) <= 1;
+            // The first line is measured with the blanks that pad it, as designed; then every
+            // line starts at the same place.
+            piecesFit = piecesFit && wrappedLineCount(i == 0 ? pieces[i] : pieces[i].trimmed(),
+                                                      font, width) <= 1;
+            pieces[i] = pieces[i].trimmed();
         }
         // Where a designed line is wider than the label in this font, the designed breaks
         // cannot hold: the words flow from line to line instead.

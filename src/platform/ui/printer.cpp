@@ -1,6 +1,7 @@
 #include "platform/ui/printer.h"
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/printed_file_name.h"
 
 #include <QFile>
 #include <QFont>
@@ -133,6 +134,12 @@ bool SystemPrinterSink::begin(bool report) {
                 msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
                        QStringLiteral("."));
             }
+            targetFile_.clear();
+            return false;
+        }
+        if (!mayReplace(targetFile_)) {
+            // The user keeps the file: nothing of this document is printed.
+            failed_ = true;
             targetFile_.clear();
             return false;
         }

@@ -74,12 +74,10 @@ void FrameGeneratorForm::build() {
     Command4 = ui::placeControl<ui::WrappingButton>(
         this, QStringLiteral("Command4"),
         QStringLiteral("     Enter or View          low/high values"), 4800, 2640, 1935, 495);
-    Command4->setFont(sized(8.25, true));
 
     Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
                                          QStringLiteral("OUTPUT TO"), 1560, 3600, 1815, 1575);
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
-    Frame2->setFont(sized(8.25, true));
     // One line apart and one line high each, in the designed order: the designed heights of
     // 195 twips cut off the boxes and their captions.
     const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
@@ -87,7 +85,6 @@ void FrameGeneratorForm::build() {
         auto* c = ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
                                               QString::fromLatin1(caption), 240, top, width, 240);
         c->setToolTip(QString::fromLatin1(toolTip));
-        c->setFont(sized(8.25, false));
         return c;
     };
     chkDisk = check("chkDisk", "Text File", "Output to text file", 480, 1095);
@@ -98,14 +95,14 @@ void FrameGeneratorForm::build() {
 
     cmdcontinue = button(*this, "cmdcontinue", QStringLiteral("CONTINUE"), 4560, 5040, 1935, 375);
     ui::setBackColor(*cmdcontinue, QColor(255, 255, 0));
-    label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255, 9.75);
+    label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255);
     label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"), 0,
-          1800, 3015, 735, 9.75);
+          1800, 3015, 735);
     label(*this, "Label5", QStringLiteral("Sequential Order"), 3240, 1680, 1455, 255);
     label(*this, "Label6", QStringLiteral("Spares in Random Order"), 4920, 1680, 2175, 255);
     auto* exitButton = button(*this, "Command1", QStringLiteral("EXIT"), 120, 4800, 1095, 375);
     ui::setBackColor(*exitButton, ui::ExitButtonColor);
-    label(*this, "Label8", QString::fromLatin1(design_.countCaption), 240, 2520, 2415, 735, 9.75);
+    label(*this, "Label8", QString::fromLatin1(design_.countCaption), 240, 2520, 2415, 735);
     auto* mainMenu = button(*this, "Command2", QStringLiteral("Main Menu"), 120, 4200, 1095, 375);
     ui::setBackColor(*mainMenu, ui::MainMenuButtonColor);
 
@@ -119,7 +116,7 @@ void FrameGeneratorForm::build() {
     checkBand = label(*this, "Label2", QString(), 4560, 4350, 1935, 495);
     ui::setBackColor(*checkBand, QColor(128, 255, 128));
     checkFileNames =
-        button(*this, "Command3", QStringLiteral("Check File Names"), 4680, 4470, 1695, 255, false);
+        button(*this, "Command3", QStringLiteral("Check File Names"), 4680, 4470, 1695, 255);
     hideFileNameControls();
     auto* help = button(*this, "cmdHELP", QStringLiteral("HELP"), 120, 3600, 1095, 375);
     help->setToolTip(QStringLiteral("Show the help screen"));

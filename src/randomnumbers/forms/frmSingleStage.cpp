@@ -167,6 +167,16 @@ frmSingleStage::frmSingleStage() : RandomGeneratorForm(state::FileNamesRandomCal
         buttons->addWidget(b);
     }
     grid->addLayout(buttons, 8, 0, 1, 4);
+    // The controls that come and go keep their room while hidden, so that ticking an output or
+    // choosing a seed shows them without moving the other rows or resizing the form.
+    for (QWidget* shownLater :
+         {static_cast<QWidget*>(lblseed), static_cast<QWidget*>(txtseed),
+          static_cast<QWidget*>(lblFileNames), static_cast<QWidget*>(cmdFileNames),
+          static_cast<QWidget*>(checkBand), static_cast<QWidget*>(checkFileNames)}) {
+        QSizePolicy policy = shownLater->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shownLater->setSizePolicy(policy);
+    }
 
     ui::installKeyFilter(*txtauditname, ui::KeyFilterMode::AuditName);
     for (QLineEdit* number : {txtlow, txthigh, txtseqorder, txtspares}) {

@@ -2,7 +2,6 @@
 
 #include "platform/format/number_picture.h"
 #include "platform/ui/control_placement.h"
-#include "platform/ui/forms_font.h"
 #include "randomnumbers/box_number.h"
 
 #include <QLabel>
@@ -11,16 +10,9 @@
 
 namespace tolvane::randomnumbers::forms::generator_controls {
 
-QFont sized(double points, bool bold) {
-    return ui::designFont(points, bold);
-}
-
 QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
-              double width, double height, double points) {
-    QLabel* l =
-        ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
-    l->setFont(sized(points, true));
-    return l;
+              double width, double height) {
+    return ui::placeCaption(&parent, QString::fromLatin1(name), caption, left, top, width, height);
 }
 
 QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, double left,
@@ -31,11 +23,9 @@ QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, dou
 }
 
 QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
-                    double top, double width, double height, bool bold) {
-    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
-                                            width, height);
-    b->setFont(sized(8.25, bold));
-    return b;
+                    double top, double width, double height) {
+    return ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name), caption, left, top,
+                                         width, height);
 }
 
 QString separated(const QString& text, const char* picture) {

@@ -1,27 +1,23 @@
-// The controls of the random-number generator forms, made at their designed places in twips
-// with the designs' fonts: bold "MS Sans Serif" labels and buttons of 8.25 points (9.75 for the
-// large questions), plain boxes with tool tips.
+// The controls of the random-number generator forms, made at their designed places in twips.
+// Every generator form draws its captions in the one face of the forms (the application's
+// font), so that the forms look alike and each caption keeps the lines it was designed for.
 #pragma once
 
 #include "platform/ui/form_controls.h"
 
-#include <QFont>
 #include <QString>
 
 namespace tolvane::randomnumbers::forms::generator_controls {
 
-// The forms' font at a design's size, bold or not (ui::designFont).
-QFont sized(double points, bool bold);
-
-// A bold label whose caption wraps at its width and keeps its runs of blanks.
+// A label whose caption wraps at its width and keeps its runs of blanks.
 QLabel* label(QWidget& parent, const char* name, const QString& caption, double left, double top,
-              double width, double height, double points = 8.25);
+              double width, double height);
 
 QLineEdit* box(QWidget& parent, const QString& name, const QString& toolTip, double left,
                double top, double width, double height);
 
 QPushButton* button(QWidget& parent, const char* name, const QString& caption, double left,
-                    double top, double width, double height, bool bold = true);
+                    double top, double width, double height);
 
 // A quantity box's number rewritten with the picture ("###,##0" and the like).
 QString separated(const QString& text, const char* picture);

@@ -98,7 +98,9 @@ void RandomGeneratorForm::chkFile_Click() {
 
 void RandomGeneratorForm::chkPrinter_Click() {
     if (chkPrinter->isChecked()) {
-        CommonDialog5->ShowPrinter();
+        // A report printed to a file is proposed the name of the text report, once one is
+        // named, else the audit name.
+        CommonDialog5->ShowPrinter(chkDisk->isChecked() ? CommonDialog1->FileName : QString());
     }
 }
 
@@ -161,7 +163,7 @@ void RandomGeneratorForm::applyRefusal(const FormRefusal& refusal) {
 void RandomGeneratorForm::placeSeedControls() {
     using namespace generator_controls;
     label(*this, "Label1", QStringLiteral("Do you want to enter a seed number?"), 120, 360, 2415,
-          495, 9.75);
+          495);
     Frame1 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame1"), 2640, 240, 1575, 615);
     Frame1->setToolTip(QStringLiteral("You may enter a seed number or use a random seed"));
     optno = ui::placeControl<QRadioButton>(Frame1, QStringLiteral("optno"), QStringLiteral("no"),
@@ -215,7 +217,7 @@ void RandomGeneratorForm::finishRun(const RandomRunOutcome& outcome) {
 
 void RandomGeneratorForm::cmdFileNames_Click() {
     askOutputFileNames(*this, chkDisk->isChecked(), chkAccess->isChecked(), chkExcel->isChecked(),
-                       chkFlat->isChecked(), asksTextExtension_);
+                       chkFlat->isChecked(), fileNameAsking_);
     state::programState().FileNamesCallerRandom = caller_;
     checkBand->show();
     checkFileNames->show();

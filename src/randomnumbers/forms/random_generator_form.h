@@ -6,6 +6,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/form_controls.h"
+#include "randomnumbers/forms/random_run_controls.h"
 #include "randomnumbers/random_run.h"
 #include "state/codes.h"
 
@@ -64,7 +65,9 @@ protected:
     void finishRun(const RandomRunOutcome& outcome);
 
     // The earlier forms ask whether the text report is saved with a .txt extension.
-    void askTextExtension() { asksTextExtension_ = true; }
+    void askTextExtension() { fileNameAsking_.askTextExtension = true; }
+    // An earlier form whose "File Name(s)" proposes no names.
+    void proposeNoFileNames() { fileNameAsking_.proposeNames = false; }
 
     virtual void clearRange(int range) = 0; // empty a range's boxes, focus its low box
     virtual void clearRanges() = 0;         // Main Menu: empty every range box
@@ -97,7 +100,7 @@ protected:
 
 private:
     const state::FileNamesRandomCaller caller_;
-    bool asksTextExtension_ = false;
+    OutputFileNameAsking fileNameAsking_;
 };
 
 } // namespace tolvane::randomnumbers::forms

@@ -25,7 +25,7 @@ ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind
 }
 
 void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool excelFile,
-                        bool flatFile, bool askTextExtension) {
+                        bool flatFile, const OutputFileNameAsking& asking) {
     const std::vector<state::OutputFileKindCode> kinds =
         kindsToAsk(textFile, accessFile, excelFile, flatFile);
     recordOutputFileKinds(state::programState().randomNumbers, kinds);
@@ -36,7 +36,7 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
             QStringLiteral("CommonDialog%1").arg(static_cast<int>(kind)));
         dialog->Filter = QString::fromStdString(settings.filter);
         dialog->Flags = settings.askBeforeReplacing ? ui::CommonDialog::OverwritePrompt : 0;
-        if (askTextExtension && kind == state::OutputFileKindCode::TextFile) {
+        if (asking.askTextExtension && kind == state::OutputFileKindCode::TextFile) {
             const bool txt =
                 ui::msgBox(
                     QStringLiteral("Would you like to save the output file with a .txt extension?"),
@@ -44,7 +44,7 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
             dialog->Filter = txt ? QStringLiteral("Text Files (*.txt)|*.txt")
                                  : QStringLiteral("All files (*.*)|*.*");
         }
-        if (settings.proposesName && !baseName.isEmpty()) {
+        if (asking.proposeNames && settings.proposesName && !baseName.isEmpty()) {
             dialog->FileName =
                 QString::fromStdString(proposedFileName(kind, baseName.toStdString()));
         }

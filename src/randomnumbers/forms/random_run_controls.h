@@ -20,13 +20,22 @@ namespace tolvane::randomnumbers::forms {
 // A Save dialog of the form, named CommonDialog1 to CommonDialog4 after its kind of file.
 ui::CommonDialog* outputFileDialog(QObject* form, state::OutputFileKindCode kind);
 
+// How a form's "File Name(s)" asks, where the earlier forms differ.
+struct OutputFileNameAsking {
+    // The text report's dialog is preceded by the question whether to save with a .txt
+    // extension, whose answer sets its filter.
+    bool askTextExtension = false;
+    // Each later dialog proposes the file title of the first name chosen; without, every
+    // dialog opens on the name it holds.
+    bool proposeNames = true;
+};
+
 // The "File Name(s)" button: one Save dialog per ticked file output, in the order text report,
 // database, workbook, flat file, each later one proposing the file title of the first name
-// chosen; the kinds are recorded for the review dialog.  A cancelled dialog keeps its kind and
-// the name it had.  With `askTextExtension` (the earlier forms) the text report's dialog is
-// preceded by the question whether to save with a .txt extension, whose answer sets its filter.
+// chosen (as `asking` says); the kinds are recorded for the review dialog.  A cancelled dialog
+// keeps its kind and the name it had.
 void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool excelFile,
-                        bool flatFile, bool askTextExtension = false);
+                        bool flatFile, const OutputFileNameAsking& asking = {});
 
 // The run's environment on the screen: the table-name input box (under the arrow pointer,
 // the hourglass again after it) and the current printer.

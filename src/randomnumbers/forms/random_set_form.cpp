@@ -130,12 +130,12 @@ void RandomSetForm::build() {
 
     placeSeedControls();
 
-    label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255, 9.75);
+    label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255);
     txtauditname =
         box(*this, QStringLiteral("txtauditname"),
             QStringLiteral("Enter the title of this audit/review"), 2880, 1080, 3855, 315);
     label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"), 0,
-          1800, 3015, 735, 9.75);
+          1800, 3015, 735);
     label(*this, "Label5", QStringLiteral("Sequential Order"), 3240, 1680, 1455, 255);
     label(*this, "Label6", QStringLiteral("Spares in Random Order"), 4920, 1680, d.sparesLabelWidth,
           255);
@@ -147,7 +147,7 @@ void RandomSetForm::build() {
             QStringLiteral("The number of spare values in random order"), 5160, 1920, 1455, 285);
 
     label(*this, "Label8", QStringLiteral("The sampling frame:"), 120, d.frameLabelTop,
-          d.frameLabelWidth, 375, 12);
+          d.frameLabelWidth, 375);
     label(*this, "Label9", QStringLiteral("Low Number"), 2880, d.headTop, 1215, 255);
     label(*this, "Label10", QStringLiteral("High Number"), 4800, d.headTop, 1215, 255);
     for (int k = 0; k < setSize_; ++k) {
@@ -157,7 +157,7 @@ void RandomSetForm::build() {
         const QString which = QString::fromLatin1(ordinals[k]);
         // "First Set" is pushed right by its leading blanks; the later captions by their place.
         label(*this, d.rowLabels[k], rowCaptions[k], k == 2 ? 1560 : 1320, top, k == 2 ? 975 : 1215,
-              255, 9.75);
+              255);
         txtlow[i] = box(*this, QStringLiteral("txtlow") + suffix,
                         QStringLiteral("The smallest universe value for the %1 set").arg(which),
                         2640, top, 1575, 285);
@@ -170,7 +170,6 @@ void RandomSetForm::build() {
     Frame2 = ui::placeControl<QGroupBox>(this, QStringLiteral("Frame2"),
                                          QStringLiteral("OUTPUT TO"), 1440, t, 1755, d.frameHeight);
     Frame2->setToolTip(QStringLiteral("Enter one or more output devices"));
-    Frame2->setFont(sized(8.25, true));
     const auto check = [&](const char* name, const char* caption, const char* toolTip, double top,
                            double width) {
         // A line apart and a line high: the designed 195 twips cut off the box and its caption.
@@ -178,7 +177,6 @@ void RandomSetForm::build() {
             ui::placeControl<QCheckBox>(Frame2, QString::fromLatin1(name),
                                         QString::fromLatin1(caption), d.checkLeft, top, width, 240);
         c->setToolTip(QString::fromLatin1(toolTip));
-        c->setFont(sized(8.25, false));
         return c;
     };
     const bool two = setSize_ == 2;
@@ -200,7 +198,7 @@ void RandomSetForm::build() {
         label(*this, d.band, QString(), two ? 4440 : 4560, t + 1080, two ? 1815 : 1935, 495);
     ui::setBackColor(*checkBand, QColor(128, 255, 128));
     checkFileNames = button(*this, d.check, QStringLiteral("Check File Names"), two ? 4560 : 4800,
-                            t + 1200, two ? 1600 : 1455, two ? 285 : 255, false);
+                            t + 1200, two ? 1600 : 1455, two ? 285 : 255);
     hideFileNameControls();
 
     auto* help = button(*this, "cmdHELP", QStringLiteral("HELP"), 120, t, 1095, 375);

@@ -105,7 +105,8 @@ bool OutputDeviceChoice::optDisk_Click() {
 bool OutputDeviceChoice::optAll_Click() {
     const QString before = saveDialog_.FileName;
     const bool saved = showSaveDialog();
-    const bool printing = printerDialog_.ShowPrinter();
+    // A report printed to a file is proposed the name of its text file.
+    const bool printing = printerDialog_.ShowPrinter(saved ? saveDialog_.FileName : QString());
     return finishChoice(frame_.optAll, saved && printing, before);
 }
 

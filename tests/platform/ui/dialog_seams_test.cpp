@@ -10,8 +10,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -158,6 +161,25 @@ TEST_F(RealDialogTest, FileTypesShowTheirDescriptionsOnce) {
         // The dialog still lists the files of both letter cases and the newer kinds.
         EXPECT_EQ(filters, nameFiltersOf(c.filter, c.open)) << c.filter.toStdString();
     }
+}
+
+// The system's printer dialog proposes, for printing to a file, the PDF named after the report
+// (not "print.pdf" in the home folder).
+TEST_F(RealDialogTest, PrinterDialogProposesThePdfOfTheReport) {
+    setPrinterDialogResponder({});
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString proposed;
+    whenDialogOpens<QPrintDialog>([&](QPrintDialog& dialog) {
+        if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            proposed = box->text();
+        }
+        dialog.reject();
+    });
+    QWidget owner;
+    CommonDialog dialog(&owner, QStringLiteral("CommonDialog2"));
+    EXPECT_FALSE(dialog.ShowPrinter(folder.filePath(QStringLiteral("stores.txt"))));
+    EXPECT_EQ(proposed, folder.filePath(QStringLiteral("stores.pdf")));
 }
 
 class DialogResponderTest : public FormTest {};

@@ -2,6 +2,7 @@
 // PDF whole under the chosen name, in the fixed-pitch font.
 #include "platform/ui/capturing_printer.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
 
 #include <QDir>
@@ -250,6 +251,61 @@ TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the user's old file"));
     EXPECT_EQ(printer.outputFileName(), target);
+}
+
+// An existing PDF is replaced only when the user says so: asked once per document, unless the
+// printer dialog already had the user's word for that file.
+TEST(SystemPrinter, PrintToAnExistingFileAsksBeforeReplacingIt) {
+    struct Case {
+        const char* what;
+        bool agreedInDialog;
+        MsgResult answer;
+        bool asked;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"answered No", false, MsgResult::No, true, false},
+        {"answered Yes", false, MsgResult::Yes, true, true},
+        {"agreed in the printer dialog", true, MsgResult::No, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString target = folder.filePath(QStringLiteral("audit.pdf"));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the user's old file");
+        }
+        QStringList questions;
+        setMessageBoxResponder([&](const MessageBoxRequest& request) {
+            questions << request.text;
+            EXPECT_EQ(request.buttons, MsgButtons::YesNo);
+            return c.answer;
+        });
+        if (c.agreedInDialog) {
+            agreeToReplace(target);
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        {
+            SystemPrinterSink sink(printer);
+            sink.printLine("PAGE:  1");
+            sink.newPage();
+            sink.printLine("PAGE:  2");
+            sink.endDocument();
+        }
+        setMessageBoxResponder({});
+        EXPECT_EQ(questions, c.asked ? QStringList{replaceQuestion(target)} : QStringList{});
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("audit.pdf")});
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(5).startsWith("%PDF"), c.replaced);
+        EXPECT_EQ(printer.outputFileName(), target);
+    }
 }
 
 } // namespace

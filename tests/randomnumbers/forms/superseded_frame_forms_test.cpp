@@ -145,3 +145,20 @@ TEST_F(SupersededFrameFormsTest, HeadsAndTheTxtQuestion) {
 }
 
 } // namespace
+
+// The earlier frames forms take an audit name of any length; the current ones stop at 40
+// characters.
+TEST_F(SupersededFrameFormsTest, AuditNameOfAnyLength) {
+    const QString typed = QString(30, QLatin1Char('A')) + QString(30, QLatin1Char('b'));
+    const std::vector<std::pair<const char*, qsizetype>> forms = {
+        {"frmFrameOneOld", 60}, {"frmFrameTwoOld", 60}, {"frmFrameOne", 40}, {"frmFrameTwo", 40}};
+    for (const auto& [name, kept] : forms) {
+        SCOPED_TRACE(name);
+        ui::TolvaneForm& form = openFromRegistry(name);
+        QLineEdit& auditName = box(form, QStringLiteral("txtauditname"));
+        type(auditName, typed);
+        EXPECT_EQ(auditName.text(), typed.left(kept));
+        auditName.clear();
+        click(control<QPushButton>(form, QStringLiteral("Command2")));
+    }
+}

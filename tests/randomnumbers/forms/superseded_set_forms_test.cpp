@@ -229,3 +229,37 @@ TEST_F(SupersededSetFormsTest, SetsOfFourHeadsAndKeyFilters) {
 }
 
 } // namespace
+
+// "File Name(s)" of the earlier sets-of-four form proposes no names: each later dialog opens on
+// the name it holds; the earlier sets-of-two and -three forms propose the title of the first
+// name chosen.
+TEST_F(SupersededSetFormsTest, OnlyTheSetsOfFourFormProposesNoFileNames) {
+    const std::vector<std::pair<const char*, QString>> forms = {
+        {"frmTwoStageOld", QStringLiteral("run.sqlite")},
+        {"frmThreeStageOld", QStringLiteral("run.sqlite")},
+        {"frmFourStageOld", QString()},
+    };
+    for (const auto& [name, proposed] : forms) {
+        SCOPED_TRACE(name);
+        ui::TolvaneForm& form = openFromRegistry(name);
+        tick(form, {"chkDisk", "chkAccess", "chkExcel"});
+        answerNextMessageBox(ui::MsgResult::Yes);
+        nameFiles(form, {"run.txt", "run.sqlite", "run.xlsx"});
+        const std::size_t count = fileDialogs().size();
+        ASSERT_GE(count, 3u);
+        EXPECT_EQ(fileDialogs()[count - 3].fileName, QString());
+        EXPECT_EQ(fileDialogs()[count - 2].fileName, proposed);
+        EXPECT_EQ(fileDialogs()[count - 1].fileName,
+                  proposed.isEmpty() ? QString() : QStringLiteral("run.xlsx"));
+        // A second File Name(s) opens each dialog on the name it holds.
+        click(control<QCheckBox>(form, QStringLiteral("chkFlat")));
+        answerNextMessageBox(ui::MsgResult::Yes);
+        nameFiles(form, {"again.txt", "again.sqlite", "again.xlsx", "again"});
+        const std::size_t again = fileDialogs().size();
+        if (proposed.isEmpty()) {
+            EXPECT_EQ(fileDialogs()[again - 3].fileName, file("run.sqlite"));
+            EXPECT_EQ(fileDialogs()[again - 2].fileName, file("run.xlsx"));
+        }
+        click(control<QPushButton>(form, QStringLiteral("Command2")));
+    }
+}

@@ -1,6 +1,7 @@
 #include "randomnumbers/superseded/forms/superseded_frame_forms.h"
 
 #include "platform/ui/form_registry.h"
+#include "platform/ui/key_filter.h"
 #include "randomnumbers/forms/frmFrameOne.h"
 #include "randomnumbers/forms/frmFrameTwo.h"
 #include "randomnumbers/forms/frmOutFrameOne.h"
@@ -9,6 +10,7 @@
 #include "randomnumbers/superseded/superseded_runs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tolvane::randomnumbers::forms {
 
@@ -27,17 +29,19 @@ const FrameGeneratorDesign& earlierFrameOneDesign() {
 }
 } // namespace
 
-// The column heads of the earlier frames forms, and their question before the text report's
-// Save dialog.
-static void useEarlierFramesWords(FrameGeneratorForm& form) {
+// The column heads of the earlier frames forms, and their audit name box that takes a name of
+// any length (no key filter).
+static void useEarlierFramesDesign(FrameGeneratorForm& form) {
     form.findChild<QLabel*>(QStringLiteral("Label5"))->setText(QStringLiteral("Sequential order"));
     setTwoLineSparesHead(form, QStringLiteral("Spares in random        order"));
+    ui::installKeyFilter(*form.findChild<QLineEdit*>(QStringLiteral("txtauditname")),
+                         ui::KeyFilterMode::None);
 }
 
 frmFrameOneOld::frmFrameOneOld()
     : FrameGeneratorForm(earlierFrameOneDesign(), supersededFramesVariant(false),
                          SeedRule::FullPrecision) {
-    useEarlierFramesWords(*this);
+    useEarlierFramesDesign(*this);
     askTextExtension();
 }
 
@@ -48,7 +52,7 @@ void frmFrameOneOld::showSummary() {
 frmFrameTwoOld::frmFrameTwoOld()
     : FrameGeneratorForm(frameTwoDesign(), supersededFramesVariant(true),
                          SeedRule::RoundedToTwoDecimals) {
-    useEarlierFramesWords(*this);
+    useEarlierFramesDesign(*this);
     askTextExtension();
 }
 

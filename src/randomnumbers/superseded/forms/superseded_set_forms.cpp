@@ -36,6 +36,7 @@ SupersededSetForm::SupersededSetForm(int setSize)
             ui::installKeyFilter(*findChild<QLineEdit*>(QString::fromLatin1(name)),
                                  ui::KeyFilterMode::None);
         }
+        proposeNoFileNames();
     }
     askTextExtension();
 }

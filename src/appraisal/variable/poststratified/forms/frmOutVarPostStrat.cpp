@@ -74,7 +74,7 @@ frmOutVarPostStrat::frmOutVarPostStrat() {
         ui::placeTitle(this, QStringLiteral("Label1"),
                        QStringLiteral("Windows TOLVANE                Statistical Software      "
                                       "    Poststratified Variable Appraisal"),
-                       2160, 0, 4815, 735, true);
+                       2160, 120, 4815, 720, true);
     const QFont bold = heading->font();
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 975);
     txtdate = box(this, "txtdate", 120, 360, 1095);

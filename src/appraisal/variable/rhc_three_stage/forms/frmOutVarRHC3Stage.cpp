@@ -62,7 +62,7 @@ frmOutVarRHC3Stage::frmOutVarRHC3Stage() {
         QString(20, QLatin1Char(' ')) + QStringLiteral("Windows TOLVANE") +
             QString(42, QLatin1Char(' ')) + QStringLiteral("Statistical Software") +
             QString(25, QLatin1Char(' ')) + QStringLiteral("RHC - Three-Stage Variable Appraisal "),
-        2280, 0, 5175, 735, true);
+        2280, 120, 5175, 720, true);
     Label4 =
         resultLabel(*this, "Label4", QStringLiteral("Name of data file:"), 1200, 840, 1575, 255);
     txtFileName = resultBox(*this, "txtFileName", 2760, 840, 5415);

@@ -102,7 +102,7 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
         this, QStringLiteral("Label1"),
         QStringLiteral("Windows TOLVANE                    Statistical Software         "
                        "   RHC Two-Stage Variable Appraisal"),
-        1560, 0, 6135, 735, true);
+        1560, 120, 6135, 720, true);
     const QFont bold = Label1->font();
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 1095)->setAlignment(Qt::AlignHCenter);
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855)->setAlignment(Qt::AlignHCenter);

@@ -81,7 +81,7 @@ frmOutVarStrat::frmOutVarStrat() {
         this, QStringLiteral("Label1"),
         QStringLiteral("Windows TOLVANE                Statistical Software          "
                        "Stratified Variable Appraisal"),
-        2160, 0, 4815, 735, true);
+        2160, 120, 4815, 720, true);
     label(this, "Label2", QStringLiteral("Date"), 120, 120, 975, 255);
     txtdate = box(this, "txtdate", 120, 360, 1095, 375);
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);
@@ -91,7 +91,8 @@ frmOutVarStrat::frmOutVarStrat() {
     placeControl<QLabel>(this, "Label6", QStringLiteral("Name of input file:"), 1200, 1200, 1635,
                          255);
     txtFileName = placeControl<QLineEdit>(this, "txtFileName", 2880, 1200, 5175, 285);
-    lbltitle = label(this, "lbltitle", {}, 3840, 1680, 1575, 615);
+    // Its caption's lines, broken where designed, all start at the same place.
+    lbltitle = ui::placeCaption(this, QStringLiteral("lbltitle"), {}, 3840, 1680, 1575, 615);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
     label(this, "Label8", QStringLiteral("Universe Size"), 480, 1800, 1215, 375);
     txtuniv = box(this, "txtuniv", 1560, 1800, 1335, 315);

@@ -87,7 +87,7 @@ frmOutVar3Stage::frmOutVar3Stage() {
         this, QStringLiteral("Label1"),
         QStringLiteral("         Windows TOLVANE                Statistical Software   "
                        "         Three-Stage Variable Appraisal"),
-        2400, 0, 4695, 735, true);
+        2400, 120, 4695, 720, true);
     resultLabel(*this, "Label4", QStringLiteral("Name of data file:"), 1320, 840, 1455, 255);
     txtFileName = resultBox(*this, "txtFileName", 2640, 840, 5055);
 

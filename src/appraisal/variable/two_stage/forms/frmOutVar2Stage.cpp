@@ -94,7 +94,7 @@ frmOutVar2Stage::frmOutVar2Stage() {
         ui::placeTitle(this, QStringLiteral("Label1"),
                        QStringLiteral("Windows TOLVANE\nStatistical Software\nTwo-Stage Variable "
                                       "Appraisal"),
-                       2760, 0, 3600, 735);
+                       2760, 120, 3600, 720);
     resultLabel(*this, "Label2", QStringLiteral("Date"), 120, 120, 975);
     txtdate = resultBox(*this, "txtdate", 120, 360, 1215);
     resultLabel(*this, "Label3", QStringLiteral("  Time"), 7800, 120, 975);

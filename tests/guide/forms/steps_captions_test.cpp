@@ -31,9 +31,6 @@ using tolvane::testsupport::FormTest;
 
 const std::filesystem::path guideSources = std::filesystem::path(TOLVANE_SOURCE_DIR) / "guide/src";
 
-// Whether every menu chapter must have its Steps: off until all the chapters have them.
-constexpr bool everyChapterHasSteps = false;
-
 // One numbered step of a chapter's Steps, with the bold texts of its lines.
 struct GuideStep {
     std::string chapter; // "Variable Appraisals > Unrestricted"
@@ -332,9 +329,6 @@ TEST_F(GuideStepsTest, EveryBoldCaptionOfAStepStandsOnTheFormItNames) {
 }
 
 TEST(GuideSteps, EveryMenuChapterHasItsSteps) {
-    if (!everyChapterHasSteps) {
-        GTEST_SKIP() << "enabled once every chapter of the guide has its Steps";
-    }
     const GuideText guide = readGuide();
     ASSERT_FALSE(guide.chapters.empty());
     for (const ChapterSteps& chapter : guide.chapters) {

@@ -28,11 +28,30 @@ std::string keyOf(const std::string& reading) {
 // their value reads as it did then (tests/fixtures/datasources/fixture-readings.txt, recorded by
 // record_fixture_readings from the scanners of that time and checked by eye against the
 // fixtures), except the readings below.  Each of them is a scanner given a file of another kind,
-// which that file's own reader never sees: the comma of "100,5" and "12,50" separates two numbers
-// in a number-stream file, or it is a decimal comma in the text-decoding fixture, which no reader
-// of amounts reads.
+// which that file's own reader never gives it: the free-form scanner (F) on the comma-separated
+// files that the number stream reads ("100,5" is two numbers there, which the free-form scanner
+// read as 1005), and the decimal comma of "12,50" in the text-decoding fixture, which no reader
+// of amounts reads (read as 1250 before).
 TEST(FixtureReadings, EveryFixtureReadsAsBefore) {
-    const std::map<std::string, std::string> changedByDesign = {};
+    const std::map<std::string, std::string> changedByDesign = {
+        {"multistage/pair-cut-short.txt F1", " refused"},
+        {"multistage_attribute/five-strata-hand-made.txt F1", " refused"},
+        {"poststratified/empty_value_in_record_2.txt F1", " refused"},
+        {"poststratified/empty_value_in_record_2.txt F2", " refused"},
+        {"poststratified/empty_value_in_record_2.txt F3", " refused"},
+        {"poststratified/empty_value_in_record_2.txt F4", " refused"},
+        {"poststratified/empty_value_in_record_2.txt F5", " refused"},
+        {"samplesize/probe-commas-and-blank-line.txt F1", " refused"},
+        {"stratified_cluster_attribute/invalid_universe_in_second_stratum.dat F1", " refused"},
+        {"stratified_cluster_attribute/invalid_universe_in_second_stratum.dat F2", " refused"},
+        {"stratified_cluster_attribute/invalid_universe_in_second_stratum.dat F3", " refused"},
+        {"stratified_cluster_attribute/invalid_universe_in_second_stratum.dat F4", " refused"},
+        {"stratified_cluster_attribute/invalid_universe_in_second_stratum.dat F5", " refused"},
+        {"stratified_cluster_attribute/invalid_universe_in_second_stratum.dat F6", " refused"},
+        {"text_file/windows-1252-accents-and-crlf.txt F1", " refused"},
+        {"text_file/windows-1252-accents-and-crlf.txt R1", " refused"},
+        {"text_file/windows-1252-accents-and-crlf.txt U1", " refused"},
+    };
     std::ifstream recorded(TOLVANE_FIXTURES_DIR "/datasources/fixture-readings.txt");
     ASSERT_TRUE(recorded.is_open());
     std::map<std::string, std::string> expected;

@@ -89,7 +89,7 @@ TEST(ReadWholeText, GivesTheTextOrTheCallersMessageForAFileThatCannotBeOpened) {
 
 // A UTF-16 file (its byte-order mark first) and a file the user may not read are named for what
 // they are, by every reader that reads a whole file or a stream.
-TEST(ReadWholeText, AUtf16FileAndAFileWithoutPermissionAreNamed) {
+TEST(ReadWholeText, AUtf16FileIsNamed) {
     TemporaryFolder folder;
     const std::filesystem::path utf16 = folder.path() / "unicode.txt";
     std::ofstream(utf16, std::ios::binary) << std::string("\xFF\xFE"
@@ -101,7 +101,10 @@ TEST(ReadWholeText, AUtf16FileAndAFileWithoutPermissionAreNamed) {
     const auto stream = openTextStream(utf16.string(), "cannot open");
     ASSERT_FALSE(stream.ok());
     EXPECT_EQ(stream.error(), std::string("cannot open  ") + kUtf16Text);
+}
 
+TEST(ReadWholeText, AFileWithoutPermissionIsNamed) {
+    TemporaryFolder folder;
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser reads every file, whatever its permissions";
     }

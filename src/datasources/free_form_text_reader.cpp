@@ -10,7 +10,8 @@ using platform::files::TextLineReader;
 
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
-    auto stream = platform::files::openTextStream(path, kCannotOpenInputFile);
+    auto stream =
+        platform::files::openTextStream(path, kCannotOpenInputFile, kTroubleReadingInputFile);
     if (!stream) {
         return Error{stream.error()};
     }
@@ -40,30 +41,34 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
 
     tokenizeFreeFormLine(lines_.line(), FreeFormRules{}, tokens_);
     if (!tokens_.ok) {
-        if (tokens_.fault == TokenizeFault::LettersInNumber) {
-            return Error{std::string(kTroubleReadingInputFile) +
-                         "  Letters stand between the digits of a number in line " +
-                         std::to_string(lineNumber) + "."};
-        }
-        if (tokens_.fault == TokenizeFault::NulCharacter) {
-            return Error{std::string(kTroubleReadingInputFile) + "  Line " +
-                         std::to_string(lineNumber) +
-                         " holds a NUL character, which is not part of a number."};
-        }
-        return Error{kTroubleReadingInputFile};
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     tokenizeFaultSentence(tokens_, FreeFormRules{}, lines_.number())};
     }
     const auto& numbers = tokens_.line.numbers;
     if (twoColumns_ && !tokens_.line.hasGroupMarker && numbers.size() != 3) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file."};
     }
+    if (tokens_.line.hasGroupMarker) {
+        markerLine_ = lines_.number();
+    }
     record.position = lineNumber;
     record.values.assign(numbers.size() > 1 ? numbers.begin() + 1 : numbers.end(), numbers.end());
     return true;
 }
 
-std::string FreeFormTextReader::valuesAfterMarkerMessage(const SampleRecord&) const {
-    return kTroubleReadingInputFile;
+std::string FreeFormTextReader::valuesAfterMarkerMessage(const SampleRecord& record) const {
+    if (markerLine_ == 0) {
+        return kTroubleReadingInputFile;
+    }
+    return std::string(kTroubleReadingInputFile) + "  " +
+           valuesAfterMarkerSentence(record.position, markerLine_);
+}
+
+std::string valuesAfterMarkerSentence(long line, std::size_t markerLine) {
+    return "Line " + std::to_string(line) + " holds values after the group marker of line " +
+           std::to_string(markerLine) +
+           ": a number above 3E32 (such as 3E33) is a group marker, which ends the sample.";
 }
 
 } // namespace tolvane::datasources

@@ -32,8 +32,12 @@ private:
     platform::files::TextStream stream_;
     platform::files::TextLineReader lines_;
     bool twoColumns_ = false;
-    TokenizeResult tokens_; // kept between lines so that a line costs no allocation
+    TokenizeResult tokens_;      // kept between lines so that a line costs no allocation
+    std::size_t markerLine_ = 0; // the last line that held a group marker
 };
+
+// "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."
+std::string valuesAfterMarkerSentence(long line, std::size_t markerLine);
 
 inline constexpr const char* kCannotOpenInputFile = "The program cannot open your input file.";
 inline constexpr const char* kTroubleReadingInputFile =

@@ -124,8 +124,9 @@ public:
         return true;
     }
 
-    // Ends the number being built, if any.
-    bool end() {
+    // Ends the number being built, if any; `token` is the text it was built from, which a
+    // refusal quotes.
+    bool end(std::string_view token) {
         if (begin_ == end_ && !copied_) {
             reset();
             return true;
@@ -134,9 +135,17 @@ public:
         const char* last = copied_ ? first + copy_.size() : text_.data() + end_;
         double value = 0.0;
         if (!parseDecimalNumber(first, last, value)) {
-            return fail(TokenizeFault::NotANumber);
+            return refuse(
+                conversionFault(std::string_view(first, static_cast<std::size_t>(last - first))),
+                token);
         }
         return store(value);
+    }
+
+    bool refuse(NumberFault fault, std::string_view token) {
+        result_.number.fault = fault;
+        result_.number.written.assign(token.substr(0, 64));
+        return fail(TokenizeFault::NotANumber);
     }
 
     void reset() {
@@ -183,16 +192,48 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     result.line.hasGroupMarker = false;
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;
+    result.number = {};
     Scanner scanner(text, result, rules.maxNumbers);
+    const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
+    std::size_t tokenStart = 0;   // the first character of the token being scanned ...
+    std::size_t checkedUntil = 0; // ... and the end of the last token checked
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (isSeparator(c, rules)) {
-            if (!scanner.end()) {
+            if (!scanner.end(text.substr(tokenStart, i - tokenStart))) {
                 return;
             }
             ++i;
-        } else if (isDigit(c) || c == '.' || c == '-') {
+            continue;
+        }
+        if (i >= checkedUntil) {
+            // A token starts.  A plain decimal, as most are, needs no check; any other token is
+            // refused when skipping its other characters would change its value.
+            tokenStart = i;
+            double plain = 0.0;
+            std::size_t next = 0;
+            if ((isDigit(c) || c == '.' || c == '-') &&
+                plainDecimalAt(text, i, rules, plain, next)) {
+                if (!scanner.store(plain)) {
+                    return;
+                }
+                i = next;
+                checkedUntil = next;
+                continue;
+            }
+            checkedUntil = i;
+            while (checkedUntil < text.size() && !isSeparator(text[checkedUntil], rules)) {
+                ++checkedUntil;
+            }
+            const std::string_view token = text.substr(i, checkedUntil - i);
+            if (const NumberFault fault = checkWrittenNumber(token, commas);
+                fault != NumberFault::None) {
+                scanner.refuse(fault, token);
+                return;
+            }
+        }
+        if (isDigit(c) || c == '.' || c == '-') {
             double plain = 0.0;
             std::size_t next = 0;
             if (scanner.empty() && plainDecimalAt(text, i, rules, plain, next)) {
@@ -262,7 +303,24 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             ++i;
         }
     }
-    scanner.end();
+    scanner.end(text.substr(tokenStart));
+}
+
+std::string tokenizeFaultSentence(const TokenizeResult& result, const FreeFormRules& rules,
+                                  std::size_t line) {
+    const std::string n = std::to_string(line);
+    switch (result.fault) {
+    case TokenizeFault::LettersInNumber:
+        return "Letters stand between the digits of a number in line " + n + ".";
+    case TokenizeFault::NulCharacter:
+        return "Line " + n + " holds a NUL character, which is not part of a number.";
+    case TokenizeFault::TooManyNumbers:
+        return "Line " + n + " holds more than " + std::to_string(rules.maxNumbers) +
+               " numbers, the most a line may hold.";
+    case TokenizeFault::NotANumber:
+        break;
+    }
+    return numberRefusalSentence(result.number, line);
 }
 
 } // namespace tolvane::datasources

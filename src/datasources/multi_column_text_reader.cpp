@@ -53,8 +53,10 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             }
             return Error{kTroubleReadingInputFile};
         case NumberStreamReader::Outcome::Bad:
-            return Error{badValueMessage_ ? badValueMessage_(record_ + 1)
-                                          : std::string(kTroubleReadingInputFile)};
+            if (badValueMessage_) {
+                return Error{badValueMessage_(record_ + 1)};
+            }
+            return Error{std::string(kTroubleReadingInputFile) + stream_.refusalSentence()};
         }
     }
     ++record_;

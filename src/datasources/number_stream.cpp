@@ -1,7 +1,5 @@
 #include "datasources/number_stream.h"
 
-#include "datasources/decimal_number.h"
-
 namespace tolvane::datasources {
 
 namespace {
@@ -32,6 +30,7 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
 NumberStreamReader::Outcome NumberStreamReader::next() {
+    refusal_.fault = NumberFault::None;
     // Skip separators; two commas with only blanks between leave an empty field.
     bool comma = false;
     for (;;) {
@@ -78,17 +77,26 @@ NumberStreamReader::Outcome NumberStreamReader::next() {
             break;
         }
     }
-    std::string_view field = stream_.window().substr(0, length);
-    stream_.consume(length);
-    if (field.starts_with('+')) {
-        field.remove_prefix(1);
-    }
+    const std::string_view field = stream_.window().substr(0, length);
     double parsed = 0.0;
-    if (field.empty() || !parseDecimalNumber(field.data(), field.data() + field.size(), parsed)) {
+    const NumberFault fault = readWrittenNumber(field, parsed);
+    if (fault != NumberFault::None) {
+        refusal_.fault = fault;
+        refusal_.written.assign(field.substr(0, 64));
+        stream_.consume(length);
         return Outcome::Bad;
     }
+    stream_.consume(length);
     value_ = parsed;
     return Outcome::Number;
+}
+
+std::string NumberStreamReader::refusalSentence() const {
+    // A field that is simply no number ("x", a heading) is named by the readers' own words.
+    if (refusal_.fault == NumberFault::None || refusal_.fault == NumberFault::NotANumber) {
+        return {};
+    }
+    return "  " + numberRefusalSentence(refusal_, line_);
 }
 
 } // namespace tolvane::datasources

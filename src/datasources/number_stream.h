@@ -3,6 +3,7 @@
 // one at a time so that a caller can check each group before it reads on.
 #pragma once
 
+#include "datasources/written_number.h"
 #include "platform/files/text_stream.h"
 
 #include <cstddef>
@@ -27,17 +28,24 @@ public:
     explicit NumberStreamReader(platform::files::TextStream stream);
 
     // Reads the next number.  A number is a decimal with an optional sign, fraction and
-    // exponent ("-12.5", "1E3"); anything else, infinities and NaN included, is Bad, as is a
-    // field longer than any number is written (a megabyte).
+    // exponent ("-12.5", "1E3"), read by readWrittenNumber; anything else, infinities and NaN
+    // included, is Bad, as is a field longer than any number is written (a megabyte).
     // Blank lines are skipped; a comma at the end of a line ends that line's last field.
     Outcome next();
     double value() const { return value_; }
     std::size_t line() const { return line_; } // line of the last field read, from 1
+    // After Bad: why the field is not a number, and the field as written; the fault is None
+    // for an empty field, a field past a megabyte and a file that could not be read.
+    const NumberRefusal& refusal() const { return refusal_; }
+    // The sentence that such a refusal adds to a reader's message ("  Line 4 holds \"1e400\",
+    // ..."), or nothing for a field that is simply no number ("x") and when there is no reason.
+    std::string refusalSentence() const;
 
 private:
     platform::files::TextStream stream_;
     std::size_t line_ = 1;
     double value_ = 0.0;
+    NumberRefusal refusal_;
 };
 
 } // namespace tolvane::datasources

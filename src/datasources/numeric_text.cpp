@@ -1,5 +1,7 @@
 #include "datasources/numeric_text.h"
 
+#include "datasources/written_number.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -28,9 +30,13 @@ std::optional<double> parseNumericText(std::string_view text) {
     bool previousDigit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        // A comma counts only as a thousands separator between digits.
+        // A comma counts only as a thousands separator between digits; one between digits that
+        // does not separate thousands ("12,5", a decimal comma) makes the text no number.
         if (c == ',' && previousDigit && i + 1 < text.size() && text[i + 1] >= '0' &&
             text[i + 1] <= '9') {
+            if (!separatesThousands(text, i, ",")) {
+                return std::nullopt;
+            }
             continue;
         }
         previousDigit = c >= '0' && c <= '9';

@@ -8,9 +8,10 @@
 
 namespace tolvane::datasources {
 
-// The number a text stands for: blanks around it, a leading "+" or "-", thousands commas, a
-// leading "$", a decimal point and an exponent ("1.5E3") are accepted; anything else, an empty
-// text included, is not a number.  Uses "." as the decimal point whatever the locale.
+// The number a text stands for: blanks around it, a leading "+" or "-", thousands commas (in
+// groups of three, see separatesThousands), a leading "$", a decimal point and an exponent
+// ("1.5E3") are accepted; anything else, an empty text and a decimal comma ("12,5") included, is
+// not a number.  Uses "." as the decimal point whatever the locale.
 std::optional<double> parseNumericText(std::string_view text);
 
 // The number of a workbook cell: a number as it is, a text cell by the rules above (a number

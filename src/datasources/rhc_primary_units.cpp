@@ -82,14 +82,16 @@ bool setItem(RhcUnitRecord& r, int item, double value, const RhcUnitRules& rules
     }
 }
 
-std::string whyOf(RightToLeftFailure failure) {
-    switch (failure) {
+std::string whyOf(const RightToLeftFields& parsed) {
+    switch (*parsed.failure) {
     case RightToLeftFailure::ForeignCharacter:
         return "holds a character that is not part of a number among its numbers.";
     case RightToLeftFailure::FieldTooLong:
         return "holds a number of more than 24 characters.";
     case RightToLeftFailure::NotANumber:
         return "holds a value that is not a number.";
+    case RightToLeftFailure::RefusedNumber:
+        return numberRefusalReason(parsed.number);
     case RightToLeftFailure::MissingField:
     case RightToLeftFailure::MissingIdentifier:
         break;
@@ -110,12 +112,12 @@ Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules
     auto skipping = lineRules(rules);
     skipping.foreign = RightToLeftFieldRules::Foreign::Skip;
     RightToLeftFields parsed = parseRightToLeftFields(line, skipping);
-    if (parsed.complete()) {
+    if (parsed.complete() || parsed.failure == RightToLeftFailure::RefusedNumber) {
         parsed = parseRightToLeftFields(line, lineRules(rules));
     }
     if (parsed.failure && *parsed.failure != RightToLeftFailure::MissingField &&
         *parsed.failure != RightToLeftFailure::MissingIdentifier) {
-        return Error{whyOf(*parsed.failure)};
+        return Error{whyOf(parsed)};
     }
     RhcUnitRecord record;
     // fieldsFromRight: N_g, Z_g, z, m, M.

@@ -54,6 +54,7 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
     if (parsed.failure) {
         switch (*parsed.failure) {
         case RightToLeftFailure::ForeignCharacter:
+        case RightToLeftFailure::RefusedNumber:
             return Error{rhcInvalidValueMessage(k)};
         case RightToLeftFailure::MissingField:
             // A blank line lacks its size; "3 10" lacks the blank that would end its 3.

@@ -1,5 +1,7 @@
 #include "datasources/right_to_left_field_parser.h"
 
+#include "datasources/written_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,34 +12,6 @@ namespace {
 
 bool isIn(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Whether the grouping character at `at` separates thousands: a group of exactly three digits
-// follows it (up to the next grouping character, the point or the end of the number), and the
-// group before it is three digits after another grouping character, or the number's first group
-// of one to three digits, not led by a zero, with no point before it.  "12,5" or "1.234,5" is
-// written with a decimal comma: dropping its comma would read another number.
-bool separatesThousands(std::string_view line, std::size_t at, std::string_view grouping) {
-    if (at + 3 >= line.size() || !isDigit(line[at + 1]) || !isDigit(line[at + 2]) ||
-        !isDigit(line[at + 3]) || (at + 4 < line.size() && isDigit(line[at + 4]))) {
-        return false;
-    }
-    std::size_t first = at;
-    while (first > 0 && isDigit(line[first - 1])) {
-        --first;
-    }
-    const std::size_t digits = at - first;
-    if (digits == 0 || digits > 3) {
-        return false;
-    }
-    if (first > 0 && isIn(line[first - 1], grouping)) {
-        return digits == 3;
-    }
-    return (first == 0 || line[first - 1] != '.') && line[first] != '0';
 }
 
 bool isLeadingNumbering(char c) {
@@ -107,10 +81,25 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     // The number being read, its characters in reverse (they are met from right to left).
     std::string reversed;
     reversed.reserve(rules.maxFieldChars);
+    // A comma that separates nothing stands inside a number, where it must separate thousands.
+    const CommaUse commas = isIn(',', rules.separators) ? CommaUse::Separator : CommaUse::Thousands;
+    std::size_t tokenEnd = line.size(); // one past the last character of the token being read
 
     for (std::size_t k = line.size(); k-- > 0;) {
         const char c = line[k];
         if (isIn(c, rules.separators)) {
+            if (k + 1 < tokenEnd) {
+                // A token ends here; one whose reading would change its value is refused
+                // rather than read or skipped.
+                const std::string_view token = line.substr(k + 1, tokenEnd - k - 1);
+                if (const NumberFault fault = checkWrittenNumber(token, commas);
+                    fault != NumberFault::None) {
+                    out.failure = RightToLeftFailure::RefusedNumber;
+                    out.number = {fault, std::string(token.substr(0, 64))};
+                    return out;
+                }
+            }
+            tokenEnd = k;
             if (reversed.empty()) {
                 continue;
             }
@@ -119,6 +108,7 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             const auto value = toNumber(text);
             if (!value) {
                 out.failure = RightToLeftFailure::NotANumber;
+                out.number = {conversionFault(text), text};
                 return out;
             }
             out.fieldsFromRight.push_back(*value);

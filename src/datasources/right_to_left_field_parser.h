@@ -5,6 +5,8 @@
 // its own rules; the messages stay with the readers, which know the line number and the wording.
 #pragma once
 
+#include "datasources/written_number.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -52,6 +54,8 @@ enum class RightToLeftFailure {
     ForeignCharacter, // a character that the rules refuse stands right of the identifier
     FieldTooLong,     // a number of more than `maxFieldChars` characters
     NotANumber,       // the characters of a number do not make one ("-", ".", "1.2.3")
+    RefusedNumber,    // a number whose reading would change its value ("(45)", "12,5", "NaN":
+                      // checkWrittenNumber), whatever `foreign` says
     MissingField,     // the line ends before `fieldCount` numbers were ended by a separator
     MissingIdentifier // the numbers were found but nothing of the identifier stands left of them
 };
@@ -64,6 +68,7 @@ struct RightToLeftFields {
     std::vector<double> fieldsFromRight;
     std::string identifier; // set only when the line is complete
     std::optional<RightToLeftFailure> failure;
+    NumberRefusal number; // with NotANumber and RefusedNumber: why, and the number as written
 
     bool complete() const { return !failure.has_value(); }
     // The i-th number counted from the left of the numbers taken (0 = leftmost); complete lines.

@@ -29,8 +29,8 @@ std::string lineMessage(const std::string& file, long line, const std::string& w
            " " + why;
 }
 
-std::string whyOf(RightToLeftFailure failure) {
-    switch (failure) {
+std::string whyOf(const RightToLeftFields& parsed) {
+    switch (*parsed.failure) {
     case RightToLeftFailure::MissingField:
     case RightToLeftFailure::ForeignCharacter:
         return "does not hold an identifier followed by two counts.";
@@ -41,6 +41,8 @@ std::string whyOf(RightToLeftFailure failure) {
     case RightToLeftFailure::MissingIdentifier:
         return "holds no identifier (an identifier needs a character other than digits, blanks, "
                "tabs and commas).";
+    case RightToLeftFailure::RefusedNumber:
+        return numberRefusalReason(parsed.number);
     }
     return "cannot be read.";
 }
@@ -137,7 +139,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             units.primary.push_back({parsed.identifier, *universe, *sample});
         }
         if (parsed.failure) {
-            return Error{lineMessage(primaryFile, k, whyOf(*parsed.failure))};
+            return Error{lineMessage(primaryFile, k, whyOf(parsed))};
         }
         if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
             return Error{counted.error()};
@@ -157,7 +159,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             const auto k = static_cast<long>(secondaryLines.number());
             const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
             if (parsed.failure) {
-                return Error{lineMessage(secondaryFile, k, whyOf(*parsed.failure))};
+                return Error{lineMessage(secondaryFile, k, whyOf(parsed))};
             }
             const auto sample = wholeCount(parsed.fieldsFromRight[0]);
             if (!sample) {

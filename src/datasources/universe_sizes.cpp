@@ -109,8 +109,11 @@ Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, 
         const double limits[3] = {2147483647.0, static_cast<double>(rules.maxUniverseSize),
                                   static_cast<double>(rules.maxSampleSize)};
         for (int f = 0; f < 3; ++f) {
-            if (stream.next() != NumberStreamReader::Outcome::Number) {
-                return Error{trouble};
+            if (const auto outcome = stream.next();
+                outcome != NumberStreamReader::Outcome::Number) {
+                return Error{outcome == NumberStreamReader::Outcome::Bad
+                                 ? trouble + stream.refusalSentence()
+                                 : trouble};
             }
             const double value = stream.value();
             fields[f] = wholeNumber(value, -limits[f] - 1.0, limits[f]);

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +71,8 @@ TEST(FreeFormTextReader, TokenThatIsNoNumber) {
     ASSERT_TRUE(reader.next(record).ok());
     auto second = reader.next(record);
     ASSERT_FALSE(second.ok());
-    EXPECT_EQ(second.error(), "The program had trouble reading your input file.");
+    EXPECT_EQ(second.error(), "The program had trouble reading your input file.  Line 2 holds "
+                              "\"1.2.3\", which is not a number.");
 }
 
 // A lone CR ends a line (older Macintosh files), so the digits on either side of it are never
@@ -113,6 +117,48 @@ TEST(FreeFormTextReader, ALineLongerThanAMegabyteIsRefused) {
     EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{5}}));
     EXPECT_EQ(all.error, "The program had trouble reading your input file.  Line 2 is longer "
                          "than 1,048,576 characters.");
+}
+
+// Spreadsheet programs save "Unicode text" as UTF-16, every other byte of it a NUL: the file is
+// named for what it is, with the way to save it that the program reads, not as a line holding a
+// NUL character.
+TEST(FreeFormTextReader, AUtf16FileSaysHowToSaveIt) {
+    tolvane::test_support::TemporaryFolder folder;
+    const std::string expected =
+        "The program had trouble reading your input file.  It is saved as UTF-16 text (\"Unicode "
+        "text\"), which the program does not read.  Save it again as \"Text (tab delimited)\" "
+        "or as UTF-8 text.";
+    const std::pair<const char*, std::string> files[] = {
+        {"little-endian.txt", std::string("\xFF\xFE"
+                                          "1\0 \0"
+                                          "5\0\n\0",
+                                          10)},
+        {"big-endian.txt", std::string("\xFE\xFF\0"
+                                       "1\0 \0"
+                                       "5\0\n",
+                                       10)},
+    };
+    for (const auto& [name, bytes] : files) {
+        const std::string path = (folder.path() / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        auto reader = FreeFormTextReader::open(path, false);
+        ASSERT_FALSE(reader.ok()) << name;
+        EXPECT_EQ(reader.error(), expected) << name;
+    }
+}
+
+TEST(FreeFormTextReader, AFileWithoutReadPermissionSaysSo) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads every file, whatever its permissions";
+    }
+    tolvane::test_support::TemporaryFolder folder;
+    const std::string path = (folder.path() / "locked.txt").string();
+    std::ofstream(path) << "1 5\n";
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    auto reader = FreeFormTextReader::open(path, false);
+    ASSERT_FALSE(reader.ok());
+    EXPECT_EQ(reader.error(), "The program cannot open your input file.  You do not have "
+                              "permission to read this file.");
 }
 
 } // namespace

@@ -23,7 +23,6 @@ TEST(FreeFormNumberTokenizer, ReadsWhatUsersType) {
         {"", {}, false},
         {"   \t ", {}, false},
         {"1,234.50", {1234.5}, false},
-        {"10,20", {1020}, false},
         {"$12.00", {12}, false},
         {"A12B", {12}, false},
         {"7\t-45.5", {7, -45.5}, false},
@@ -53,6 +52,7 @@ TEST(FreeFormNumberTokenizer, RefusesWhatWouldChangeANumber) {
         {"1.2.3", TokenizeFault::NotANumber},     {"1-2", TokenizeFault::NotANumber},
         {"--5", TokenizeFault::NotANumber},       {"5 -", TokenizeFault::NotANumber},
         {"5 .", TokenizeFault::NotANumber},       {"1E999", TokenizeFault::NotANumber},
+        {"10,20", TokenizeFault::NotANumber},
     };
     for (const auto& [line, fault] : cases) {
         const auto result = tokenizeFreeFormLine(line);

@@ -24,7 +24,18 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
         {"1 100.00 95.50\n2, 200\r\n190\n", {3, 2, 3}, {{100, 95.5}, {200, 190}}, ""},
         {"1,2\n3\n4,5\n", {2, 1, std::nullopt}, {{1}, {3}}, kTrouble}, // ends inside a record
         {"1 2\n3 x\n", {2, 2, std::nullopt}, {{2}}, kTrouble},         // not a number
-        {"7\n\n8\n", {1, 1, std::nullopt}, {{7}, {8}}, ""},            // blank line skipped
+        {"1 2\n3 (45.00)\n",
+         {2, 2, std::nullopt},
+         {{2}},
+         "The program had trouble reading your input file.  Line 2 holds \"(45.00)\", a number "
+         "in parentheses, which the program does not read as negative; write a negative number "
+         "with a minus sign in front (-45.00)."},
+        {"1, 2\n3, 45.00-\n",
+         {2, 2, std::nullopt},
+         {{2}},
+         "The program had trouble reading your input file.  Line 2 holds \"45.00-\", a number "
+         "with its minus sign after it; write the minus sign in front (-45.00)."},
+        {"7\n\n8\n", {1, 1, std::nullopt}, {{7}, {8}}, ""}, // blank line skipped
         {"", {1, 1, std::nullopt}, {}, ""},
         {"1 -2.5E2 3\n", {3, 2, 1}, {{-250, 1}}, ""},
     };

@@ -68,6 +68,11 @@ TEST(ThreeStageUnitFiles, RefusesDamagedFilesNamingTheFileAndLine) {
         {"PU1 30\n", "", 1,
          cannot + "1 of your primary unit file \"pu.txt\" does not hold an identifier followed "
                   "by two counts."},
+        // "12,5" would read as 125 if its comma were skipped as a thousands separator.
+        {"PU1 12,5 2\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" holds \"12,5\", whose comma does not "
+                  "separate thousands (groups of three digits, as in 1,234.50); write the "
+                  "decimal point as \".\" and separate numbers with blanks."},
         {"PU1 9999999999 5\n", "", 1,
          cannot + "1 of your primary unit file \"pu.txt\" holds a count that is too large."},
         {"PU1 30 2\n", "S1 10 3\n", 1,

@@ -78,6 +78,11 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
                    "the largest the program can take."},
         {"1 100 10.5\n2 50 5\n3 1 1\n",
          trouble + "  The record for stratum 1 is missing or does not hold three whole numbers."},
+        // A number refused as written adds its line and reason.
+        {"1 100 10\n2 50 5\n3 1e400 1\n",
+         trouble + "  The record for stratum 3 is missing or does not hold three whole "
+                   "numbers.  Line 3 holds \"1e400\", a number too large for the program (the "
+                   "largest is about 1.8E308)."},
     };
     for (const auto& c : cases) {
         const auto read = readUniverseFile(c.text, 3, UniverseRules::strata());

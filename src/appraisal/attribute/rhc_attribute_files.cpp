@@ -102,6 +102,10 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
             return Error{std::string(cannotRead) + "  Line " + std::to_string(line) +
                          " does not hold " + missingWords + "."};
         }
+        if (parsed.failure == datasources::RightToLeftFailure::RefusedNumber) {
+            return Error{std::string(cannotRead) + "  " +
+                         datasources::numberRefusalSentence(parsed.number, line)};
+        }
         return Error{inLine(cannotRead, line)};
     }
     return values;
@@ -123,6 +127,12 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
         const datasources::TokenizeResult tokens =
             datasources::tokenizeFreeFormLine(lines[n], rules);
         if (!tokens.ok) {
+            // A number refused for how it is written says why; other faults name the line.
+            if (tokens.fault == datasources::TokenizeFault::NotANumber &&
+                tokens.number.fault != datasources::NumberFault::NotANumber) {
+                return Error{std::string(kRhcCannotReadData) + "  " +
+                             datasources::tokenizeFaultSentence(tokens, rules, lineNumber)};
+            }
             return Error{inLine(kRhcCannotReadData, lineNumber)};
         }
         const std::vector<double>& numbers = tokens.line.numbers;

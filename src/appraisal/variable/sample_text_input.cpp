@@ -22,7 +22,8 @@ Result<SampleText> readSampleText(const std::optional<datasources::ColumnDataLay
     if (!checked) {
         return Error{checked.error()};
     }
-    auto stream = platform::files::openTextStream(path, datasources::kCannotOpenInputFile);
+    auto stream = platform::files::openTextStream(path, datasources::kCannotOpenInputFile,
+                                                  datasources::kTroubleReadingInputFile);
     if (!stream) {
         return Error{stream.error()};
     }

@@ -9,7 +9,8 @@
 namespace tolvane::platform::files {
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), problem_(other.problem_) {}
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), problem_(other.problem_),
+      permissionDenied_(other.permissionDenied_) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     if (this != &other) {
@@ -19,6 +20,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         problem_ = other.problem_;
+        permissionDenied_ = other.permissionDenied_;
     }
     return *this;
 }
@@ -45,6 +47,7 @@ RegularFile RegularFile::open(const std::string& path) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         file.problem_ = errno == EISDIR ? OpenProblem::Folder : OpenProblem::CannotOpen;
+        file.permissionDenied_ = errno == EACCES;
         return file;
     }
     struct stat status {};

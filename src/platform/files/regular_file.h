@@ -35,6 +35,8 @@ public:
     static RegularFile open(const std::string& path);
 
     OpenProblem problem() const { return problem_; }
+    // Whether the file could not be opened because the user may not read it.
+    bool permissionDenied() const { return permissionDenied_; }
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     long long size() const { return size_; } // the size when opened, in bytes
@@ -45,6 +47,7 @@ private:
     int fd_ = -1;
     long long size_ = 0;
     OpenProblem problem_ = OpenProblem::CannotOpen;
+    bool permissionDenied_ = false;
 };
 
 } // namespace tolvane::platform::files

@@ -1,8 +1,26 @@
 #include "platform/files/text_file.h"
 
+#include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace tolvane::platform::files {
+
+namespace {
+
+// Whether the open file starts with a UTF-16 byte-order mark (FF FE little-endian, FE FF
+// big-endian); read at its start without moving the descriptor.
+bool startsWithUtf16Mark(const RegularFile& file) {
+    unsigned char mark[2] = {};
+    ssize_t got = -1;
+    do {
+        got = ::pread(file.descriptor(), mark, sizeof mark, 0);
+    } while (got < 0 && errno == EINTR);
+    return got == 2 &&
+           ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF));
+}
+
+} // namespace
 
 std::string decodeText(std::string_view bytes) {
     std::string text;
@@ -11,14 +29,23 @@ std::string decodeText(std::string_view bytes) {
     return text;
 }
 
-Result<TextStream> openTextStream(const std::string& path, const char* cannotOpen) {
+Result<TextStream> openTextStream(const std::string& path, const char* cannotOpen,
+                                  const char* cannotRead) {
     RegularFile file = RegularFile::open(path);
     switch (file.problem()) {
     case OpenProblem::None:
+        if (startsWithUtf16Mark(file)) {
+            return Error{std::string(cannotRead != nullptr ? cannotRead : cannotOpen) + "  " +
+                         kUtf16Text};
+        }
         return TextStream(std::move(file));
     case OpenProblem::NotRegularFile:
         return Error{std::string(cannotOpen) + "  " + kNotARegularFile};
     case OpenProblem::CannotOpen:
+        if (file.permissionDenied()) {
+            return Error{std::string(cannotOpen) + "  " + kNoReadPermission};
+        }
+        break;
     case OpenProblem::Folder:
         break;
     }
@@ -31,7 +58,11 @@ std::variant<std::string, TextFileProblem> readTextFile(const std::string& path)
         return TextFileProblem::NotRegularFile;
     }
     if (!file.isOpen()) {
-        return TextFileProblem::CannotOpen;
+        return file.permissionDenied() ? TextFileProblem::NoPermission
+                                       : TextFileProblem::CannotOpen;
+    }
+    if (startsWithUtf16Mark(file)) {
+        return TextFileProblem::Utf16Text;
     }
     // The size on the opened descriptor refuses a large file before any of it is read; the
     // decoded length, checked as it grows, catches a file that grows while it is read.
@@ -57,6 +88,10 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
         switch (*problem) {
         case TextFileProblem::CannotOpen:
             return Error{cannotOpen};
+        case TextFileProblem::NoPermission:
+            return Error{std::string(cannotOpen) + "  " + kNoReadPermission};
+        case TextFileProblem::Utf16Text:
+            return Error{std::string(cannotRead) + "  " + kUtf16Text};
         case TextFileProblem::NotRegularFile:
             return Error{std::string(cannotOpen) + "  " + kNotARegularFile};
         case TextFileProblem::TooLarge:

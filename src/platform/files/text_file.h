@@ -17,11 +17,22 @@
 namespace tolvane::platform::files {
 
 enum class TextFileProblem {
-    CannotOpen,     // no such file, no permission, an empty name, or a folder
+    CannotOpen,     // no such file, an empty name, or a folder
+    NoPermission,   // the user may not read the file
     NotRegularFile, // a pipe, a socket or a device, which the program never reads
+    Utf16Text,      // UTF-16 text (it starts with a UTF-16 byte-order mark)
     CannotRead,     // opened, but reading failed part way
     TooLarge,       // more text than kLargestWholeText
 };
+
+// The second sentence of a refusal of a file the user may not read.
+inline constexpr const char* kNoReadPermission = "You do not have permission to read this file.";
+
+// The second sentence of a refusal of UTF-16 text, which spreadsheet programs save as "Unicode
+// text": every other byte of it is a NUL, so no line of it reads as numbers.
+inline constexpr const char* kUtf16Text =
+    "It is saved as UTF-16 text (\"Unicode text\"), which the program does not read.  Save it "
+    "again as \"Text (tab delimited)\" or as UTF-8 text.";
 
 // The most decoded text a whole-file read keeps.  The files read whole (unit descriptions,
 // universe and per-stratum files, the attribute data files) hold at most some thousands of
@@ -38,8 +49,10 @@ inline constexpr const char* kTextFileTooLarge =
 std::variant<std::string, TextFileProblem> readTextFile(const std::string& path);
 
 // The same with the caller's own messages: the decoded text of `path`, or `cannotOpen` when it
-// cannot be opened (followed by kNotARegularFile for a pipe, a socket or a device) and
-// `cannotRead` when reading fails part way (followed by kTextFileTooLarge past the bound).
+// cannot be opened (followed by kNotARegularFile for a pipe, a socket or a device, and by
+// kNoReadPermission for a file the user may not read) and `cannotRead` when reading fails part
+// way (followed by kTextFileTooLarge past the bound) or the file is UTF-16 text (followed by
+// kUtf16Text).
 Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,
                                   const char* cannotRead);
 
@@ -47,8 +60,10 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
 std::string decodeText(std::string_view bytes);
 
 // The file at `path` opened to be read and decoded as it is read, or `cannotOpen` as
-// readWholeText gives it.
-Result<TextStream> openTextStream(const std::string& path, const char* cannotOpen);
+// readWholeText gives it; a UTF-16 file is `cannotRead` (or `cannotOpen` when the caller names
+// no such message) followed by kUtf16Text.
+Result<TextStream> openTextStream(const std::string& path, const char* cannotOpen,
+                                  const char* cannotRead = nullptr);
 
 // The lines of a text one at a time, without their line ends ("\n", "\r\n" and a lone "\r"
 // each end a line); a line end at the very end of the text starts no further line.  The cursor

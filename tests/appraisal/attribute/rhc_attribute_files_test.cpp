@@ -45,6 +45,17 @@ TEST(RhcCountData, RecordsFromLabelledLines) {
     }
 }
 
+// A count written so that skipping its other characters would change it is refused with the
+// line and the reason, as every reader of amounts refuses it.
+TEST(RhcCountData, ACountThatWouldReadToAnotherValueIsRefusedWithItsReason) {
+    const auto read = parseRhcCountData("1 25 3\n2 40 (2)\n", kRhcTwoStageDataLimits);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), std::string(kRhcCannotReadData) +
+                                "  Line 2 holds \"(2)\", a number in parentheses, which the "
+                                "program does not read as negative; write a negative number "
+                                "with a minus sign in front (-45.00).");
+}
+
 TEST(RhcCountData, RefusedNamingTheLine) {
     struct Case {
         std::string text;

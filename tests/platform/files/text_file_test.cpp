@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tolvane::platform::files {
 namespace {
 
@@ -83,6 +85,38 @@ TEST(ReadWholeText, GivesTheTextOrTheCallersMessageForAFileThatCannotBeOpened) {
                       "cannot open", "cannot read");
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_TRUE(read->starts_with("Caf\xC3\xA9 cr\xC3\xA8me")) << *read;
+}
+
+// A UTF-16 file (its byte-order mark first) and a file the user may not read are named for what
+// they are, by every reader that reads a whole file or a stream.
+TEST(ReadWholeText, AUtf16FileIsNamed) {
+    TemporaryFolder folder;
+    const std::filesystem::path utf16 = folder.path() / "unicode.txt";
+    std::ofstream(utf16, std::ios::binary) << std::string("\xFF\xFE"
+                                                          "7\0\n\0",
+                                                          6);
+    const auto refused = readWholeText(utf16.string(), "cannot open", "cannot read");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), std::string("cannot read  ") + kUtf16Text);
+    const auto stream = openTextStream(utf16.string(), "cannot open");
+    ASSERT_FALSE(stream.ok());
+    EXPECT_EQ(stream.error(), std::string("cannot open  ") + kUtf16Text);
+}
+
+TEST(ReadWholeText, AFileWithoutPermissionIsNamed) {
+    TemporaryFolder folder;
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads every file, whatever its permissions";
+    }
+    const std::filesystem::path locked = folder.path() / "locked.txt";
+    std::ofstream(locked) << "7\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const auto denied = readWholeText(locked.string(), "cannot open", "cannot read");
+    ASSERT_FALSE(denied.ok());
+    EXPECT_EQ(denied.error(), std::string("cannot open  ") + kNoReadPermission);
+    const auto deniedStream = openTextStream(locked.string(), "cannot open");
+    ASSERT_FALSE(deniedStream.ok());
+    EXPECT_EQ(deniedStream.error(), std::string("cannot open  ") + kNoReadPermission);
 }
 
 // A file read whole is refused past the bound, by its size on the opened descriptor (a sparse

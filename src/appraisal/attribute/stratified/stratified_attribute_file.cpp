@@ -14,9 +14,10 @@ namespace {
 
 constexpr double kLargestCount = std::numeric_limits<std::int32_t>::max();
 
-StratifiedFileError unreadable() {
+// `why`: the sentence that names a refused number and its line, if there is one.
+StratifiedFileError unreadable(const std::string& why = {}) {
     return {StratifiedFileProblem::Unreadable,
-            "The program cannot read your data file.  Check the format of this file."};
+            "The program cannot read your data file.  Check the format of this file." + why};
 }
 
 StratifiedFileError invalid(const std::string& what, std::size_t stratum) {
@@ -45,7 +46,8 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
                 outcome = reader.next();
             }
             if (outcome != Outcome::Number) {
-                return unreadable(); // not a number, or the file ends inside a stratum
+                // Not a number, or the file ends inside a stratum.
+                return unreadable(outcome == Outcome::Bad ? reader.refusalSentence() : "");
             }
             values[field] = reader.value();
         }

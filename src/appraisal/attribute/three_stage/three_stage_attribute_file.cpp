@@ -65,6 +65,10 @@ bool holdsMarker(std::string_view line) {
 
 std::optional<ThreeStageFileError> failedParse(const datasources::RightToLeftFields& parsed) {
     using datasources::RightToLeftFailure;
+    if (parsed.failure == RightToLeftFailure::RefusedNumber) {
+        return ThreeStageFileError{std::string(kCannotRead) + "  " +
+                                   datasources::numberRefusalSentence(parsed.number, 0)};
+    }
     if (parsed.failure == RightToLeftFailure::NotANumber ||
         parsed.failure == RightToLeftFailure::FieldTooLong) {
         return ThreeStageFileError{kCannotRead};

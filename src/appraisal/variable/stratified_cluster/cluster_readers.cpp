@@ -176,6 +176,10 @@ public:
                 continue;
             }
             auto fields = datasources::parseRightToLeftFields(line, rules_);
+            if (fields.failure == datasources::RightToLeftFailure::RefusedNumber) {
+                return Error{std::string(kClusterTroubleReading) + "  " +
+                             datasources::numberRefusalSentence(fields.number, next_)};
+            }
             if (fields.failure == datasources::RightToLeftFailure::FieldTooLong ||
                 fields.failure == datasources::RightToLeftFailure::NotANumber) {
                 return Error{kClusterTroubleReading};

@@ -129,8 +129,8 @@ Result<ThreeStageSample> readText(const ThreeStageRequest& request, long n,
     if (auto checked = datasources::checkThreeStageUnits(*units); !checked) {
         return Error{checked.error()};
     }
-    auto data =
-        platform::files::openTextStream(request.dataPath, datasources::kCannotOpenInputFile);
+    auto data = platform::files::openTextStream(request.dataPath, datasources::kCannotOpenInputFile,
+                                                datasources::kTroubleReadingInputFile);
     if (!data) {
         return Error{data.error()};
     }

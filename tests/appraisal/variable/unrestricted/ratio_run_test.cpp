@@ -236,7 +236,8 @@ TEST(RatioRun, RefusedRunsSayWhy) {
          "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP 1"},
         {"27 numbers on a line",
          request(SampleSourceKind::TextFile, writeText(folder, tooMany + "\n")),
-         "The program had trouble reading your input file."},
+         "The program had trouble reading your input file.  Line 1 holds more than 26 numbers, "
+         "the most a line may hold."},
         {"missing file", request(SampleSourceKind::TextFile, (folder.path() / "none.txt").string()),
          "The program cannot open your input file."},
         {"examined values sum to 0",

@@ -98,11 +98,55 @@ TEST(UnrestrictedAppraisal, DataSummaryOfTwoAndOneColumnFormats) {
 
 TEST(UnrestrictedAppraisal, ReadingMessages) {
     EXPECT_EQ(readFile("value-after-marker.txt", DataFormatCode::Examined).error(),
-              "The program had trouble reading your input file.");
+              "The program had trouble reading your input file.  Line 3 holds values after the "
+              "group marker of line 2: a number above 3E32 (such as 3E33) is a group marker, "
+              "which ends the sample.");
     EXPECT_EQ(readFile("marker-in-second-place.txt", DataFormatCode::ExaminedAudited).error(),
               "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP 1");
     EXPECT_EQ(readFile("no_such_file.txt", DataFormatCode::Examined).error(),
               "The program cannot open your input file.");
+}
+
+// A file of ten good lines and one more, as a user's sample may hold it: the line is read as
+// written or refused naming the line and the reason, never read to another value or dropped.
+TEST(UnrestrictedAppraisal, ALineWhoseNumberWouldReadToAnotherValueIsRefusedByName) {
+    std::string good;
+    for (int i = 1; i <= 10; ++i) {
+        good += std::to_string(i) + " " + std::to_string(i * 10) + ".00\n";
+    }
+    const std::string trouble = "The program had trouble reading your input file.  ";
+    std::string crowded = "11";
+    for (int i = 0; i < 5000; ++i) {
+        crowded += " 1";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"11 (45.00)\n", "Line 11 holds \"(45.00)\", a number in parentheses"},
+        {"11 \xE2\x88\x92"
+         "4.5\n",
+         "Line 11 holds \"\xE2\x88\x92"
+         "4.5\", whose sign"},
+        {"11 12,5\n", "Line 11 holds \"12,5\", whose comma does not separate thousands"},
+        {"11 1\xC2\xA0"
+         "234,5\n",
+         "Line 11 holds \"1\xC2\xA0"
+         "234,5\", a number with a space"},
+        {"11 NaN\n", "Line 11 holds \"NaN\", which is not a number."},
+        {"11 inf\n", "Line 11 holds \"inf\", which is not a number."},
+        {"11 1e400\n", "Line 11 holds \"1e400\", a number too large"},
+        {"11 1e-400\n", "Line 11 holds \"1e-400\", a number nearer zero"},
+        {"11 45.00-\n", "Line 11 holds \"45.00-\", a number with its minus sign after it"},
+        {crowded + "\n", "Line 11 holds more than 26 numbers, the most a line may hold."},
+        {"11 1e308\n12 5\n", "Line 12 holds values after the group marker of line 11"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const auto sample = readText(good + line, DataFormatCode::Examined);
+        ASSERT_FALSE(sample.ok()) << line.substr(0, 40);
+        EXPECT_EQ(sample.error().rfind(trouble + reason, 0), 0u) << sample.error();
+    }
+    // Thousands separators in groups of three and a dollar sign read as they always have.
+    const auto kept = readText(good + "11 $1,234.50\n", DataFormatCode::Examined);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept->itemCount(), 11);
 }
 
 TEST(UnrestrictedAppraisal, EmptySampleIsRefusedAndLeavesNoEarlierFigures) {

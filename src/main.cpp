@@ -2,13 +2,12 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/forms_font.h"
 #include "platform/ui/long_work_pointer.h"
+#include "platform/ui/program_application.h"
 #include "platform/ui/program_title.h"
 #include "shell/forms/frmTOLVANEjazzy.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tolvane::ui::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(tolvane::ui::programTitle());
     tolvane::ui::applyFormsFont();
     tolvane::ui::showLongWork();

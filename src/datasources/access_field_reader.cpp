@@ -47,7 +47,11 @@ Result<std::unique_ptr<AccessFieldReader>>
 AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
                         const std::string& table, const std::string& firstField,
                         std::optional<std::string> secondField) {
-    auto cursor = database->openTable(table);
+    std::vector<std::string> fieldNames{firstField};
+    if (secondField) {
+        fieldNames.push_back(*secondField);
+    }
+    auto cursor = database->openFields(table, fieldNames);
     if (!cursor) {
         return Error{"The program cannot open the table \"" + table +
                      "\" of your database.  Choose the table again with \"Specify Input "
@@ -61,7 +65,7 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
     reader->secondField_ = std::move(secondField);
     auto first = reader->cursor_->next();
     if (!first) {
-        return Error{accessTroubleMessage(0)};
+        return Error{accessTroubleMessage(0) + "  " + first.error()};
     }
     if (!*first) {
         return Error{"The table \"" + table + "\" of your database holds no records."};
@@ -76,7 +80,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     } else {
         auto more = cursor_->next();
         if (!more) {
-            return Error{accessTroubleMessage(record_ + 1)};
+            return Error{accessTroubleMessage(record_ + 1) + "  " + more.error()};
         }
         if (!*more) {
             return false;

@@ -35,6 +35,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         return Error{std::string(kTroubleReadingInputFile) + "  Line " +
                      std::to_string(lines_.number()) + " is longer than 1,048,576 characters."};
     case TextLineReader::Outcome::ReadFailed:
+        if (stream_.outOfMemory()) {
+            return Error{std::string(kTroubleReadingInputFile) +
+                         "  There was not enough memory to read it."};
+        }
         return Error{kTroubleReadingInputFile};
     }
     const auto lineNumber = static_cast<long>(lines_.number());

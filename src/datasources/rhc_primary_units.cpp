@@ -172,7 +172,7 @@ RhcUnitRecord readRhcUnitRow(const platform::workbook::Sheet& sheet, const RhcUn
 Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database& database,
                                                     const std::string& table,
                                                     const std::array<std::string, 6>& fields) {
-    auto cursor = database.openTable(table);
+    auto cursor = database.openFields(table, {fields.begin(), fields.end()});
     if (!cursor) {
         return Error{tableWords(table) + " cannot be opened."};
     }
@@ -195,7 +195,7 @@ Result<bool> RhcUnitTableReader::next() {
     auto more = cursor_->next();
     if (!more) {
         return Error{"record " + std::to_string(record_) + " of " + tableWords(table_) +
-                     " cannot be read."};
+                     " cannot be read.  " + more.error()};
     }
     return *more;
 }

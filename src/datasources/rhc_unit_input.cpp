@@ -157,7 +157,8 @@ Result<std::vector<RhcUnit>> readRhcUnitSheet(const platform::workbook::Sheet& s
 
 Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& database,
                                               const RhcUnitFields& fields) {
-    auto cursor = database.openTable(fields.table);
+    auto cursor =
+        database.openFields(fields.table, {fields.idField, fields.subUnitField, fields.sizeField});
     if (!cursor) {
         return Error{"The program cannot open the table \"" + fields.table +
                      "\" of your database.  Choose the table again with \"Specify and Open "

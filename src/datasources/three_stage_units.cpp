@@ -315,7 +315,7 @@ public:
                                         const std::string& table, const std::string& idField,
                                         const std::string& universeField,
                                         const std::string& sampleField) {
-        auto cursor = database.openTable(table);
+        auto cursor = database.openFields(table, {idField, universeField, sampleField});
         if (!cursor) {
             return Error{tableMessage("The table \"" + table + "\" cannot be opened.")};
         }
@@ -339,7 +339,7 @@ public:
         ++record_;
         if (!more) {
             return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
-                                      table_ + "\" cannot be read.")};
+                                      table_ + "\" cannot be read.  " + more.error())};
         }
         if (!*more) {
             return Error{tableMessage("The table \"" + table_ + "\" holds " +

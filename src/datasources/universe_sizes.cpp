@@ -157,7 +157,7 @@ Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& 
                                                   const std::string& universeField,
                                                   const std::string& sampleField, long count,
                                                   const UniverseRules& rules) {
-    auto cursor = database.openTable(table);
+    auto cursor = database.openFields(table, {universeField, sampleField});
     if (!cursor) {
         return Error{"The program cannot open the universe table \"" + table +
                      "\" of your database."};
@@ -172,7 +172,7 @@ Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& 
     for (long group = 1; group <= count; ++group) {
         auto more = (*cursor)->next();
         if (!more) {
-            return Error{accessTroubleMessage(0)};
+            return Error{accessTroubleMessage(0) + "  " + more.error()};
         }
         if (!*more) {
             return Error{"The universe table \"" + table + "\" holds " + std::to_string(group - 1) +

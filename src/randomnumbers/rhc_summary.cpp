@@ -280,11 +280,11 @@ Status writeRhcSummaryTable(const std::string& path, const std::string& table,
 
 Result<std::vector<RhcSummaryEntry>>
 readRhcSummaryTable(db::Database& database, const std::string& table, RhcUnitKind kind, int count) {
-    auto cursor = database.openTable(table);
+    const auto& names = rhcSummaryFieldNames(kind);
+    auto cursor = database.openFields(table, {names.begin(), names.end()});
     if (!cursor) {
         return Error{"The program cannot open the summary table \"" + table + "\"."};
     }
-    const auto& names = rhcSummaryFieldNames(kind);
     std::size_t index[5] = {};
     for (int f = 0; f < 5; ++f) {
         auto found = (*cursor)->fieldIndex(names[static_cast<std::size_t>(f)]);
@@ -297,7 +297,10 @@ readRhcSummaryTable(db::Database& database, const std::string& table, RhcUnitKin
     std::vector<RhcSummaryEntry> entries;
     for (int m = 1; m <= count; ++m) {
         auto more = (*cursor)->next();
-        if (!more || !*more) {
+        if (!more) {
+            return Error{rowMessage("summary table", m) + "  " + more.error()};
+        }
+        if (!*more) {
             return Error{rowMessage("summary table", m)};
         }
         double values[4] = {};

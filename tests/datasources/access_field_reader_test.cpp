@@ -27,7 +27,9 @@ public:
         ++current_;
         return current_ < rows_.size();
     }
-    Value value(std::size_t fieldIndex) const override { return rows_[current_][fieldIndex]; }
+    const Value& value(std::size_t fieldIndex) const override {
+        return rows_[current_][fieldIndex];
+    }
 
 private:
     std::string name_ = "Sample";

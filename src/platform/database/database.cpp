@@ -6,6 +6,7 @@
 #include "platform/database/names.h"
 #include "platform/database/open_database.h"
 #include "platform/database/sqlite_source.h"
+#include "platform/out_of_memory.h"
 
 #include <charconv>
 
@@ -70,21 +71,31 @@ Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
     return messages::missingField(tableName(), name);
 }
 
+Result<std::unique_ptr<RecordCursor>> Database::openFields(const std::string& table,
+                                                           const std::vector<std::string>&) {
+    return openTable(table);
+}
+
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {
     return openDatabase(path, isolation::progressLimits());
 }
 
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path,
-                                               const isolation::ChildLimits& limits) {
-    const FileProbe probe = probeFile(path);
-    switch (probe.kind) {
-    case FileKind::Access:
-        return MdbSource::open(path, probe, limits);
-    case FileKind::Sqlite:
-        return SqliteSource::open(path);
-    default:
-        return messages::notReadable(path, probe);
-    }
+                                               const isolation::ChildLimits& limits,
+                                               std::size_t longestValue) {
+    return refuseWhenMemoryRunsOut(
+        [&]() -> Result<std::unique_ptr<Database>> {
+            const FileProbe probe = probeFile(path);
+            switch (probe.kind) {
+            case FileKind::Access:
+                return MdbSource::open(path, probe, limits, longestValue);
+            case FileKind::Sqlite:
+                return SqliteSource::open(path, longestValue);
+            default:
+                return messages::notReadable(path, probe);
+            }
+        },
+        [&]() -> Result<std::unique_ptr<Database>> { return messages::needsMemory(path); });
 }
 
 Result<std::unique_ptr<Database>> createDatabase(const std::string& path) {

@@ -47,6 +47,11 @@ using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
 // reads back as the same double for numbers, the text itself for text.
 std::string valueText(const Value& value);
 
+// The longest text or binary value read from a field, in bytes: far longer than any number,
+// date or name the program reads from a database.  A longer value refuses its record, and is not
+// read past this length.
+inline constexpr std::size_t kLongestFieldValue = 32 * 1024;
+
 // The message for a database that exists but may not be opened or written (a file marked
 // read-only, or one the user has no permission to read).  Callers that word this case in
 // their own way compare a result's message with it.
@@ -66,9 +71,11 @@ public:
     // The table's name as the database spells it (empty for cursors that do not say).
     virtual const std::string& tableName() const;
     virtual const std::vector<FieldInfo>& fields() const = 0;
-    virtual Result<bool> next() = 0; // false after the last record
-    // The current record's value; valid after next() returned true.
-    virtual Value value(std::size_t fieldIndex) const = 0;
+    // False after the last record.  A record that cannot be read (damaged, a value longer than
+    // kLongestFieldValue, no memory left to hold it) is an error naming the record.
+    virtual Result<bool> next() = 0;
+    // The current record's value; valid after next() returned true, until the next call.
+    virtual const Value& value(std::size_t fieldIndex) const = 0;
     // Index of a field by name (case-insensitive), or an error naming the missing field.
     Result<std::size_t> fieldIndex(const std::string& name) const;
 };
@@ -84,6 +91,11 @@ public:
     // A table's fields in their order; table names are matched without regard to case.
     virtual Result<std::vector<FieldInfo>> fields(const std::string& table) = 0;
     virtual Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) = 0;
+    // The same, reading only the named fields (matched without regard to case; a name the
+    // table lacks is left out, so that fieldIndex() reports it): what the other fields hold,
+    // however long, is not read.  Sources that cannot leave fields out open the whole table.
+    virtual Result<std::unique_ptr<RecordCursor>>
+    openFields(const std::string& table, const std::vector<std::string>& fieldNames);
 
     // Writing (SQLite only; an Access file, or a read-only file, answers with a clear message).
     virtual Status deleteTable(const std::string& table) = 0; // no error when it is absent

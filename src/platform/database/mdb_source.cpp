@@ -5,6 +5,7 @@
 #include "platform/database/names.h"
 #include "platform/isolation/child_check.h"
 #include "platform/isolation/file_snapshot.h"
+#include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
 
 // glib first: mdbtools.h uses its types without including it in C++.
@@ -49,8 +50,15 @@ private:
 
 // Text and Memo values are converted into buffers of this size; longer memos are cut.  The
 // library allocates one such buffer for every value it converts, so it is kept small enough
-// for an ordinary heap block (Text fields hold at most 255 characters).
+// for an ordinary heap block (Text fields hold at most 255 characters).  A value that fills the
+// buffer refuses its record as one longer than the bound does, so no cut value is read.
 constexpr std::size_t kTextBufferBytes = 64 * 1024;
+// Every two stored bytes of a Memo value hold at least one byte of its text (a character stored
+// in two bytes of Unicode is one to three bytes as text, one stored compressed or in a code page
+// at least one), so a memo whose stored length is more than this many times the bound is longer
+// than the bound: it is refused before the library reads it.
+constexpr std::size_t kStoredBytesPastTheBound = 4;
+constexpr int kMemoHeaderBytes = 12; // the stored length with its flags, and where the text lies
 constexpr int kHighestKnownVersion = MDB_VER_ACCDB_2019;
 
 FieldType fieldTypeOf(int columnType) {
@@ -107,10 +115,11 @@ struct TableDeleter {
 };
 using TablePointer = std::unique_ptr<MdbTableDef, TableDeleter>;
 
+// The library's text as a string; the library's copy is freed even when the string cannot be
+// made.
 std::string takeText(char* text) {
-    std::string result = text ? text : "";
-    g_free(text);
-    return result;
+    const std::unique_ptr<char, void (*)(gpointer)> owned(text, g_free);
+    return text ? std::string(text) : std::string();
 }
 
 // The shortest decimal that reads back as the same single, as the number a user typed.
@@ -196,12 +205,38 @@ Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) 
     return table;
 }
 
+// The positions of the named fields among a table's, or of all of them when `names` is null.
+std::vector<std::size_t> chosenColumns(const std::vector<FieldInfo>& fields,
+                                       const std::vector<std::string>* names) {
+    std::vector<std::string> all;
+    for (const FieldInfo& field : fields) {
+        all.push_back(field.name);
+    }
+    if (names) {
+        return chosenFieldPositions(all, *names);
+    }
+    std::vector<std::size_t> every(all.size());
+    for (std::size_t i = 0; i < every.size(); ++i) {
+        every[i] = i;
+    }
+    return every;
+}
+
+// How one value of a record decoded.
+enum class Decoded { Read, Damaged, TooLong };
+
 class MdbCursor final : public RecordCursor {
 public:
+    // Reads the fields at `columns` among the table's `tableFields`.
+    // A value longer than `longestValue` bytes refuses its record.
     MdbCursor(std::string path, std::unique_ptr<MdbSource::Handle> handle, TablePointer table,
-              std::vector<FieldInfo> fields)
+              const std::vector<FieldInfo>& tableFields, std::vector<std::size_t> columns,
+              std::size_t longestValue)
         : path_(std::move(path)), handle_(std::move(handle)), table_(std::move(table)),
-          fields_(std::move(fields)), values_(fields_.size()) {
+          columns_(std::move(columns)), values_(columns_.size()), longestValue_(longestValue) {
+        for (const std::size_t column : columns_) {
+            fields_.push_back(tableFields[column]);
+        }
         name_ = table_->name;
         expectedRecords_ = table_->num_rows;
         mdb_rewind_table(table_.get());
@@ -232,24 +267,41 @@ public:
         }
         ++recordsRead_;
         nullsKnown_ = false;
-        for (unsigned int i = 0; i < fields_.size(); ++i) {
-            if (!decode(i)) {
-                done_ = true;
-                return messages::damagedAccess(path_);
-            }
+        const auto decoded = refuseWhenMemoryRunsOut(
+            [&]() -> std::optional<Decoded> {
+                for (std::size_t i = 0; i < fields_.size(); ++i) {
+                    if (const Decoded one = decode(i); one != Decoded::Read) {
+                        return one;
+                    }
+                }
+                return Decoded::Read;
+            },
+            [] { return std::optional<Decoded>(); });
+        if (decoded == Decoded::Read) {
+            return true;
         }
-        return true;
+        done_ = true;
+        values_.assign(fields_.size(), Value());
+        if (!decoded) {
+            return messages::recordNeedsMemory(name_, recordsRead_);
+        }
+        if (*decoded == Decoded::TooLong) {
+            return messages::valueTooLong(name_, recordsRead_, longestValue_);
+        }
+        return messages::damagedAccess(path_);
     }
 
-    Value value(std::size_t fieldIndex) const override {
-        return fieldIndex < values_.size() ? values_[fieldIndex] : Value();
+    const Value& value(std::size_t fieldIndex) const override {
+        static const Value none;
+        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
     }
 
 private:
-    // Fills values_[index] from the current record; false when the record is malformed.
-    bool decode(unsigned int index) {
+    // Fills values_[index] from the current record.
+    Decoded decode(std::size_t index) {
         MdbHandle* mdb = handle_->mdb;
-        MdbColumn* column = columnAt(table_.get(), index);
+        const unsigned int tableColumn = static_cast<unsigned int>(columns_[index]);
+        MdbColumn* column = columnAt(table_.get(), tableColumn);
         const int start = column->cur_value_start;
         const int length = column->cur_value_len;
         const long pageSize = mdb->fmt->pg_size;
@@ -258,14 +310,14 @@ private:
         value = Value();
         if (column->col_type == MDB_BOOL) {
             value = std::int64_t{length == 0 ? 1 : 0}; // libmdb passes the bit's inverse here
-            return true;
+            return Decoded::Read;
         }
         if (length == 0) {
             const bool text = column->col_type == MDB_TEXT || column->col_type == MDB_MEMO;
-            if (text && !isNull(index)) {
+            if (text && !isNull(tableColumn)) {
                 value = std::string();
             }
-            return true;
+            return Decoded::Read;
         }
         auto fits = [&](int bytes) {
             return start >= 0 && length >= bytes && start + bytes <= pageSize;
@@ -273,50 +325,50 @@ private:
         switch (column->col_type) {
         case MDB_BYTE:
             if (!fits(1)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = std::int64_t{page[start]};
-            return true;
+            return Decoded::Read;
         case MDB_INT:
             if (!fits(2)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = std::int64_t{littleEndian<std::int16_t>(page + start)};
-            return true;
+            return Decoded::Read;
         case MDB_LONGINT:
             if (!fits(4)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = std::int64_t{littleEndian<std::int32_t>(page + start)};
-            return true;
+            return Decoded::Read;
         case MDB_MONEY:
             if (!fits(8)) {
-                return false;
+                return Decoded::Damaged;
             }
             // Currency is a count of ten-thousandths; the division rounds correctly.
             value = static_cast<double>(littleEndian<std::int64_t>(page + start)) / 10000.0;
-            return true;
+            return Decoded::Read;
         case MDB_FLOAT:
             if (!fits(4)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = singleAsDouble(littleEndian<float>(page + start));
-            return true;
+            return Decoded::Read;
         case MDB_DOUBLE:
             if (!fits(8)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = littleEndian<double>(page + start);
-            return true;
+            return Decoded::Read;
         case MDB_DATETIME:
             if (!fits(8)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = formatDateSerial(littleEndian<double>(page + start));
-            return true;
+            return Decoded::Read;
         case MDB_NUMERIC: {
             if (!fits(17)) {
-                return false;
+                return Decoded::Damaged;
             }
             const std::string text =
                 takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec));
@@ -328,34 +380,45 @@ private:
             } else {
                 value = text;
             }
-            return true;
+            return Decoded::Read;
         }
         case MDB_BINARY:
             if (!fits(length)) {
-                return false;
+                return Decoded::Damaged;
             }
             value = std::string(reinterpret_cast<const char*>(page + start),
                                 static_cast<std::size_t>(length));
-            return true;
+            return Decoded::Read;
         case MDB_TEXT:
         case MDB_MEMO:
-        case MDB_REPID:
+        case MDB_REPID: {
             if (!fits(column->col_type == MDB_REPID ? 16 : 1)) {
-                return false;
+                return Decoded::Damaged;
             }
-            value = takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
-            return true;
+            if (column->col_type == MDB_MEMO && fits(kMemoHeaderBytes) &&
+                (littleEndian<std::uint32_t>(page + start) & 0x3fffffffU) >
+                    kStoredBytesPastTheBound * longestValue_) {
+                return Decoded::TooLong;
+            }
+            std::string text =
+                takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
+            if (text.size() > longestValue_ || text.size() + 1 >= kTextBufferBytes) {
+                return Decoded::TooLong;
+            }
+            value = std::move(text);
+            return Decoded::Read;
+        }
         default: // OLE objects and attachments are not read
-            return true;
+            return Decoded::Read;
         }
     }
 
-    // Whether a text field of the current record is null rather than empty: libmdb gives
-    // both a length of 0, so the record's null mask is read again.
+    // Whether a text field (the table's column `index`) of the current record is null rather
+    // than empty: libmdb gives both a length of 0, so the record's null mask is read again.
     bool isNull(unsigned int index) {
         if (!nullsKnown_) {
             nullsKnown_ = true;
-            nulls_.assign(fields_.size(), true);
+            nulls_.assign(table_->num_cols, true);
             MdbTableDef* table = table_.get();
             int rowStart = 0;
             size_t rowSize = 0;
@@ -382,8 +445,10 @@ private:
     std::string path_;
     std::unique_ptr<MdbSource::Handle> handle_;
     TablePointer table_;
-    std::vector<FieldInfo> fields_;
+    std::vector<std::size_t> columns_; // the table's columns read, in order
+    std::vector<FieldInfo> fields_;    // theirs
     std::vector<Value> values_;
+    std::size_t longestValue_;
     std::string name_;
     long long expectedRecords_ = 0;
     long long recordsRead_ = 0;
@@ -410,9 +475,11 @@ std::string walkDefinitions(const std::string& copy, const std::string& path,
     return {};
 }
 
-// What reading one table will do, done in a child: every record, every value.
+// What reading one table will do, done in a child: every record, every value of the fields
+// read (all of them when `names` is null).
 std::string walkTable(const std::string& copy, const std::string& path, const FileProbe& probe,
-                      const std::string& name) {
+                      const std::string& name, const std::vector<std::string>* names,
+                      std::size_t longestValue) {
     auto handle = openHandle(copy, path, probe);
     if (!handle)
         return handle.error();
@@ -422,8 +489,9 @@ std::string walkTable(const std::string& copy, const std::string& path, const Fi
     auto definition = readTable(path, entry);
     if (!definition)
         return {};
-    auto fields = fieldsOf(definition->get(), probe.accessVersion);
-    MdbCursor cursor(path, std::move(*handle), std::move(*definition), std::move(fields));
+    const auto fields = fieldsOf(definition->get(), probe.accessVersion);
+    MdbCursor cursor(path, std::move(*handle), std::move(*definition), fields,
+                     chosenColumns(fields, names), longestValue);
     // A table of millions of records takes seconds; the child's quiet limit hears of every
     // few records, and stops only a library that goes round without returning one.
     for (std::uint64_t records = 1;; ++records) {
@@ -449,6 +517,8 @@ std::optional<Error> checkInChild(const isolation::FileSnapshot& snapshot,
         return std::nullopt;
     case isolation::ChildOutcome::Kind::Refused:
         return Error{checked.message};
+    case isolation::ChildOutcome::Kind::OutOfMemory:
+        return messages::needsMemory(path);
     default:
         return messages::damagedAccess(path);
     }
@@ -457,9 +527,10 @@ std::optional<Error> checkInChild(const isolation::FileSnapshot& snapshot,
 } // namespace
 
 MdbSource::MdbSource(isolation::FileSnapshot snapshot, FileProbe probe,
-                     std::unique_ptr<Handle> handle, isolation::ChildLimits limits)
+                     std::unique_ptr<Handle> handle, isolation::ChildLimits limits,
+                     std::size_t longestValue)
     : snapshot_(std::move(snapshot)), path_(snapshot_.original()), probe_(std::move(probe)),
-      handle_(std::move(handle)), limits_(limits) {}
+      handle_(std::move(handle)), limits_(limits), longestValue_(longestValue) {}
 
 MdbSource::~MdbSource() {
     LibraryGuard guard;
@@ -467,7 +538,8 @@ MdbSource::~MdbSource() {
 }
 
 Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& found,
-                                                  const isolation::ChildLimits& limits) {
+                                                  const isolation::ChildLimits& limits,
+                                                  std::size_t longestValue) {
     LibraryGuard guard;
     // Every child and every handle here reads one private copy: the program parses only what a
     // child checked, whatever happens to the file meanwhile.
@@ -488,8 +560,8 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     if (!handle) {
         return Error{handle.error()};
     }
-    return std::unique_ptr<Database>(
-        new MdbSource(std::move(*snapshot), std::move(probe), std::move(*handle), limits));
+    return std::unique_ptr<Database>(new MdbSource(std::move(*snapshot), std::move(probe),
+                                                   std::move(*handle), limits, longestValue));
 }
 
 Result<std::vector<std::string>> MdbSource::tableNames() {
@@ -520,13 +592,29 @@ Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& table) {
 }
 
 Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& table) {
+    return refuseWhenMemoryRunsOut(
+        [&] { return openCursor(table, nullptr); },
+        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
+}
+
+Result<std::unique_ptr<RecordCursor>>
+MdbSource::openFields(const std::string& table, const std::vector<std::string>& fieldNames) {
+    return refuseWhenMemoryRunsOut(
+        [&] { return openCursor(table, &fieldNames); },
+        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
+}
+
+Result<std::unique_ptr<RecordCursor>>
+MdbSource::openCursor(const std::string& table, const std::vector<std::string>* fieldNames) {
     LibraryGuard guard;
     if (!handle_->table(table)) {
         return messages::missingTable(path_, table);
     }
     const std::string& copy = snapshot_.path();
     if (auto refused = checkInChild(
-            snapshot_, [&] { return walkTable(copy, path_, probe_, table); }, limits_)) {
+            snapshot_,
+            [&] { return walkTable(copy, path_, probe_, table, fieldNames, longestValue_); },
+            limits_)) {
         return *refused;
     }
     // A cursor reads through a handle of its own: libmdb keeps the current page in the
@@ -543,9 +631,10 @@ Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& ta
     if (!definition) {
         return Error{definition.error()};
     }
-    auto fields = fieldsOf(definition->get(), probe_.accessVersion);
-    return std::unique_ptr<RecordCursor>(std::make_unique<MdbCursor>(
-        path_, std::move(*handle), std::move(*definition), std::move(fields)));
+    const auto fields = fieldsOf(definition->get(), probe_.accessVersion);
+    return std::unique_ptr<RecordCursor>(
+        std::make_unique<MdbCursor>(path_, std::move(*handle), std::move(*definition), fields,
+                                    chosenColumns(fields, fieldNames), longestValue_));
 }
 
 Status MdbSource::writeRefused() const {

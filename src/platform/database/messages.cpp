@@ -1,12 +1,22 @@
 #include "platform/database/messages.h"
 
 #include "platform/database/database.h"
+#include "platform/out_of_memory.h"
 
 namespace tolvane::platform::database::messages {
 
 namespace {
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// 32768 -> "32,768".
+std::string grouped(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, ",");
+    }
+    return digits;
 }
 } // namespace
 
@@ -69,6 +79,21 @@ Error writeFailed(const std::string& path, const std::string& reason) {
 Error damagedTable(const std::string& table, long long read, long long expected) {
     return {"The table " + quoted(table) + " is damaged: only " + std::to_string(read) +
             " of its " + std::to_string(expected) + " records could be read."};
+}
+
+Error valueTooLong(const std::string& table, long long record, std::size_t longest) {
+    return {"Record " + std::to_string(record) + " of the table " + quoted(table) +
+            " holds a value longer than " + grouped(longest) +
+            " bytes, longer than any number or name can be; it was not read."};
+}
+
+Error needsMemory(const std::string& path) {
+    return {"The database " + quoted(path) + " cannot be read: " + kNotEnoughMemory + "."};
+}
+
+Error recordNeedsMemory(const std::string& table, long long record) {
+    return {"Record " + std::to_string(record) + " of the table " + quoted(table) +
+            " cannot be read: " + kNotEnoughMemory + "."};
 }
 
 } // namespace tolvane::platform::database::messages

@@ -22,5 +22,11 @@ Error invalidName(const std::string& what, const std::string& name);
 Error tableExists(const std::string& path, const std::string& table);
 Error writeFailed(const std::string& path, const std::string& reason);
 Error damagedTable(const std::string& table, long long read, long long expected);
+// A record holding a value longer than `longest` bytes, and one that the memory left could not
+// hold; `record` counts from 1.
+Error valueTooLong(const std::string& table, long long record, std::size_t longest);
+Error recordNeedsMemory(const std::string& table, long long record);
+// A database whose catalog or table list the memory left could not hold.
+Error needsMemory(const std::string& path);
 
 } // namespace tolvane::platform::database::messages

@@ -25,4 +25,16 @@ bool isUsableName(std::string_view name) {
            name.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
+std::vector<std::size_t> chosenFieldPositions(const std::vector<std::string>& fieldNames,
+                                              const std::vector<std::string>& wanted) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
+        if (std::any_of(wanted.begin(), wanted.end(),
+                        [&](const std::string& name) { return namesEqual(fieldNames[i], name); })) {
+            positions.push_back(i);
+        }
+    }
+    return positions;
+}
+
 } // namespace tolvane::platform::database

@@ -1,5 +1,5 @@
-// Opening a database with chosen limits on the child process that reads an Access file first
-// (openDatabase of database.h uses the defaults).
+// Opening a database with chosen limits on the child process that reads an Access file first,
+// and on the longest value read from a field (openDatabase of database.h uses the defaults).
 #pragma once
 
 #include "platform/database/database.h"
@@ -8,6 +8,7 @@
 namespace tolvane::platform::database {
 
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path,
-                                               const isolation::ChildLimits& limits);
+                                               const isolation::ChildLimits& limits,
+                                               std::size_t longestValue = kLongestFieldValue);
 
 } // namespace tolvane::platform::database

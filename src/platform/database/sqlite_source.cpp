@@ -4,6 +4,7 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/sqlite_types.h"
+#include "platform/out_of_memory.h"
 
 #include <cerrno>
 #include <sqlite3.h>
@@ -36,12 +37,31 @@ bool keepsFractions(FieldType type) {
     return type == FieldType::Currency || type == FieldType::Single || type == FieldType::Double;
 }
 
+// Holds the connection's longest string or blob at `longest` bytes for its lifetime: the engine
+// then refuses a longer value of a field read (SQLITE_TOOBIG) from its stored length, before
+// reading any of it, where it would otherwise read it whole into memory.  Only reading is
+// bounded; the tables the program writes are not.
+class LongestValueBound {
+public:
+    LongestValueBound(sqlite3* connection, std::size_t longest)
+        : connection_(connection),
+          before_(sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, static_cast<int>(longest))) {}
+    ~LongestValueBound() { sqlite3_limit(connection_, SQLITE_LIMIT_LENGTH, before_); }
+    LongestValueBound(const LongestValueBound&) = delete;
+    LongestValueBound& operator=(const LongestValueBound&) = delete;
+
+private:
+    sqlite3* connection_;
+    int before_;
+};
+
 class SqliteCursor final : public RecordCursor {
 public:
     SqliteCursor(std::string path, std::string table, std::vector<FieldInfo> fields,
-                 std::shared_ptr<sqlite3> connection, Statement statement)
+                 std::shared_ptr<sqlite3> connection, Statement statement, std::size_t longestValue)
         : path_(std::move(path)), table_(std::move(table)), fields_(std::move(fields)),
-          connection_(std::move(connection)), statement_(std::move(statement)) {}
+          connection_(std::move(connection)), statement_(std::move(statement)),
+          values_(fields_.size()), longestValue_(longestValue) {}
 
     const std::string& tableName() const override { return table_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
@@ -50,21 +70,46 @@ public:
         if (done_) {
             return false;
         }
-        const int code = sqlite3_step(statement_.get());
+        int code = SQLITE_OK;
+        {
+            const LongestValueBound bound(connection_.get(), longestValue_);
+            code = sqlite3_step(statement_.get());
+        }
+        ++record_;
         if (code == SQLITE_ROW) {
-            return true;
+            // The values are copied here, where running out of memory can still be told.
+            return refuseWhenMemoryRunsOut(
+                [&]() -> Result<bool> {
+                    for (std::size_t i = 0; i < fields_.size(); ++i) {
+                        values_[i] = columnValue(i);
+                    }
+                    return true;
+                },
+                [&]() -> Result<bool> {
+                    finish();
+                    return messages::recordNeedsMemory(table_, record_);
+                });
         }
-        done_ = true;
-        if (code == SQLITE_DONE) {
+        finish();
+        switch (code) {
+        case SQLITE_DONE:
             return false;
+        case SQLITE_TOOBIG:
+            return messages::valueTooLong(table_, record_, longestValue_);
+        case SQLITE_NOMEM:
+            return messages::recordNeedsMemory(table_, record_);
+        default:
+            return messages::damagedSqlite(path_, sqlite3_errmsg(connection_.get()));
         }
-        return messages::damagedSqlite(path_, sqlite3_errmsg(connection_.get()));
     }
 
-    Value value(std::size_t fieldIndex) const override {
-        if (done_ || fieldIndex >= fields_.size()) {
-            return {};
-        }
+    const Value& value(std::size_t fieldIndex) const override {
+        static const Value none;
+        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
+    }
+
+private:
+    Value columnValue(std::size_t fieldIndex) const {
         sqlite3_stmt* statement = statement_.get();
         const int column = static_cast<int>(fieldIndex);
         switch (sqlite3_column_type(statement, column)) {
@@ -85,12 +130,19 @@ public:
         }
     }
 
-private:
+    void finish() {
+        done_ = true;
+        values_.assign(fields_.size(), Value());
+    }
+
     std::string path_;
     std::string table_;
     std::vector<FieldInfo> fields_;
     std::shared_ptr<sqlite3> connection_;
     Statement statement_;
+    std::vector<Value> values_; // the current record's
+    std::size_t longestValue_;
+    long long record_ = 0; // the number of the record last stepped to, from 1
     bool done_ = false;
 };
 
@@ -104,10 +156,13 @@ std::string joinedNames(const std::vector<FieldInfo>& fields) {
 
 } // namespace
 
-SqliteSource::SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable)
-    : path_(std::move(path)), connection_(std::move(connection)), writable_(writable) {}
+SqliteSource::SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,
+                           std::size_t longestValue)
+    : path_(std::move(path)), connection_(std::move(connection)), writable_(writable),
+      longestValue_(longestValue) {}
 
-Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path) {
+Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path,
+                                                     std::size_t longestValue) {
     const bool mayWrite = ::access(path.c_str(), W_OK) == 0;
     sqlite3* raw = nullptr;
     const int flags = mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
@@ -122,7 +177,8 @@ Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path) {
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     const bool writable = mayWrite && sqlite3_db_readonly(raw, "main") == 0;
-    std::unique_ptr<SqliteSource> source(new SqliteSource(path, std::move(connection), writable));
+    std::unique_ptr<SqliteSource> source(
+        new SqliteSource(path, std::move(connection), writable, longestValue));
     // Reading the schema proves the file is a database and not damaged at its start.
     auto names = source->tableNames();
     if (!names) {
@@ -283,12 +339,39 @@ Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
 }
 
 Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
+    return refuseWhenMemoryRunsOut(
+        [&] { return openCursor(table, nullptr); },
+        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
+}
+
+Result<std::unique_ptr<RecordCursor>>
+SqliteSource::openFields(const std::string& table, const std::vector<std::string>& fieldNames) {
+    return refuseWhenMemoryRunsOut(
+        [&] { return openCursor(table, &fieldNames); },
+        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
+}
+
+Result<std::unique_ptr<RecordCursor>>
+SqliteSource::openCursor(const std::string& table, const std::vector<std::string>* fieldNames) {
     auto found = existingTable(table);
     if (!found) {
         return Error{found.error()};
     }
-    const std::string sql =
-        "SELECT " + joinedNames(found->fields) + " FROM " + quoteIdentifier(found->name);
+    std::vector<FieldInfo> fields;
+    if (fieldNames) {
+        std::vector<std::string> stored;
+        for (const FieldInfo& field : found->fields) {
+            stored.push_back(field.name);
+        }
+        for (const std::size_t position : chosenFieldPositions(stored, *fieldNames)) {
+            fields.push_back(found->fields[position]);
+        }
+    } else {
+        fields = std::move(found->fields);
+    }
+    // With none of the fields named, the records are still counted (a SELECT needs a column).
+    const std::string sql = "SELECT " + (fields.empty() ? "NULL" : joinedNames(fields)) + " FROM " +
+                            quoteIdentifier(found->name);
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
     Statement statement(raw);
@@ -296,8 +379,8 @@ Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string&
         return engineError(code, false);
     }
     return std::unique_ptr<RecordCursor>(
-        std::make_unique<SqliteCursor>(path_, std::move(found->name), std::move(found->fields),
-                                       connection_, std::move(statement)));
+        std::make_unique<SqliteCursor>(path_, std::move(found->name), std::move(fields),
+                                       connection_, std::move(statement), longestValue_));
 }
 
 Status SqliteSource::deleteTable(const std::string& table) {

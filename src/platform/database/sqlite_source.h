@@ -12,8 +12,10 @@ namespace tolvane::platform::database {
 
 class SqliteSource final : public Database {
 public:
-    // Opens an existing SQLite file; read-only when the file may not be written.
-    static Result<std::unique_ptr<Database>> open(const std::string& path);
+    // Opens an existing SQLite file; read-only when the file may not be written.  A record
+    // holding a value longer than `longestValue` bytes in a field read is refused.
+    static Result<std::unique_ptr<Database>> open(const std::string& path,
+                                                  std::size_t longestValue = kLongestFieldValue);
     // Opens the SQLite file at the path for writing, creating it when there is none.
     static Result<std::unique_ptr<Database>> create(const std::string& path);
 
@@ -22,6 +24,8 @@ public:
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
     Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override;
+    Result<std::unique_ptr<RecordCursor>>
+    openFields(const std::string& table, const std::vector<std::string>& fieldNames) override;
     Status deleteTable(const std::string& table) override;
     Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
     Status appendRecords(const std::string& table,
@@ -30,7 +34,8 @@ public:
                         const std::vector<std::vector<Value>>& rows) override;
 
 private:
-    SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable);
+    SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,
+                 std::size_t longestValue = kLongestFieldValue);
     // The table's name as the database spells it, or nothing when there is no such table.
     Result<std::optional<std::string>> storedTableName(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
@@ -40,6 +45,9 @@ private:
     };
     // The table with its fields, or the missing-table message when there is none.
     Result<StoredTable> existingTable(const std::string& table);
+    // A cursor over the named fields of the table, or over all of them when `fieldNames` is null.
+    Result<std::unique_ptr<RecordCursor>> openCursor(const std::string& table,
+                                                     const std::vector<std::string>* fieldNames);
     Error engineError(int code, bool writing) const;
     Status execute(const std::string& sql);
     // The CREATE TABLE statement for `table`, or why its name or fields cannot be used.
@@ -55,6 +63,7 @@ private:
     std::string path_;
     std::shared_ptr<sqlite3> connection_;
     bool writable_ = false;
+    std::size_t longestValue_;
 };
 
 } // namespace tolvane::platform::database

@@ -1,5 +1,7 @@
 #include "platform/files/text_file.h"
 
+#include "platform/out_of_memory.h"
+
 #include <cerrno>
 #include <unistd.h>
 #include <utility>
@@ -18,6 +20,35 @@ bool startsWithUtf16Mark(const RegularFile& file) {
     } while (got < 0 && errno == EINTR);
     return got == 2 &&
            ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF));
+}
+
+std::variant<std::string, TextFileProblem> readBoundedText(const std::string& path) {
+    RegularFile file = RegularFile::open(path);
+    if (file.problem() == OpenProblem::NotRegularFile) {
+        return TextFileProblem::NotRegularFile;
+    }
+    if (!file.isOpen()) {
+        return file.permissionDenied() ? TextFileProblem::NoPermission
+                                       : TextFileProblem::CannotOpen;
+    }
+    if (startsWithUtf16Mark(file)) {
+        return TextFileProblem::Utf16Text;
+    }
+    // The size on the opened descriptor refuses a large file before any of it is read; the
+    // decoded length, checked as it grows, catches a file that grows while it is read.
+    if (file.size() > static_cast<long long>(kLargestWholeText)) {
+        return TextFileProblem::TooLarge;
+    }
+    TextStream stream(std::move(file));
+    while (stream.more()) {
+        if (stream.window().size() > kLargestWholeText) {
+            return TextFileProblem::TooLarge;
+        }
+    }
+    if (stream.failed()) {
+        return TextFileProblem::CannotRead;
+    }
+    return stream.takeAll();
 }
 
 } // namespace
@@ -53,32 +84,10 @@ Result<TextStream> openTextStream(const std::string& path, const char* cannotOpe
 }
 
 std::variant<std::string, TextFileProblem> readTextFile(const std::string& path) {
-    RegularFile file = RegularFile::open(path);
-    if (file.problem() == OpenProblem::NotRegularFile) {
-        return TextFileProblem::NotRegularFile;
-    }
-    if (!file.isOpen()) {
-        return file.permissionDenied() ? TextFileProblem::NoPermission
-                                       : TextFileProblem::CannotOpen;
-    }
-    if (startsWithUtf16Mark(file)) {
-        return TextFileProblem::Utf16Text;
-    }
-    // The size on the opened descriptor refuses a large file before any of it is read; the
-    // decoded length, checked as it grows, catches a file that grows while it is read.
-    if (file.size() > static_cast<long long>(kLargestWholeText)) {
-        return TextFileProblem::TooLarge;
-    }
-    TextStream stream(std::move(file));
-    while (stream.more()) {
-        if (stream.window().size() > kLargestWholeText) {
-            return TextFileProblem::TooLarge;
-        }
-    }
-    if (stream.failed()) {
-        return TextFileProblem::CannotRead;
-    }
-    return stream.takeAll();
+    // Running out of memory refuses the file as a failed read does.
+    return refuseWhenMemoryRunsOut(
+        [&] { return readBoundedText(path); },
+        [] { return std::variant<std::string, TextFileProblem>(TextFileProblem::CannotRead); });
 }
 
 Result<std::string> readWholeText(const std::string& path, const char* cannotOpen,

@@ -1,5 +1,7 @@
 #include "platform/files/text_stream.h"
 
+#include "platform/out_of_memory.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -154,6 +156,17 @@ bool TextStream::more() {
     if (atEnd_) {
         return false;
     }
+    // Running out of memory ends the reading as a failed read does.
+    return refuseWhenMemoryRunsOut([&] { return readMore(); },
+                                   [&] {
+                                       outOfMemory_ = true;
+                                       failed_ = true;
+                                       atEnd_ = true;
+                                       return false;
+                                   });
+}
+
+bool TextStream::readMore() {
     // What was consumed is dropped before the window grows, so the buffer stays the size of
     // what the reader holds on to plus one chunk.
     decoded_.erase(0, start_);

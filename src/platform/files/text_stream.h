@@ -47,11 +47,16 @@ public:
     // Reads and decodes more of the file onto the end of the window: false when nothing was
     // added, at the end of the file or because reading failed (see failed()).
     bool more();
+    // Reading failed: the system refused a read, or there was not enough memory for the text
+    // (outOfMemory(), also counted as failed).
     bool failed() const { return failed_; }
+    bool outOfMemory() const { return outOfMemory_; }
     // Reads the rest of the file and hands back the whole window.
     std::string takeAll();
 
 private:
+    bool readMore();
+
     RegularFile file_;
     std::string decoded_;
     std::string_view fixed_;
@@ -61,6 +66,7 @@ private:
     std::string raw_; // read but not yet decoded
     bool atEnd_ = false;
     bool failed_ = false;
+    bool outOfMemory_ = false;
     // A file read past kLongReadBytes is long work (a file of gigabytes takes seconds), so that
     // the windows keep painting while it is read.
     static constexpr std::uint64_t kLongReadBytes = std::uint64_t{8} << 20;

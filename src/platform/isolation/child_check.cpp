@@ -1,5 +1,6 @@
 #include "platform/isolation/child_check.h"
 
+#include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <new>
 #include <poll.h>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,6 +123,8 @@ void writeAll(int descriptor, const std::string& text) {
         code = message.empty() ? kPassedCode : kRefusedCode;
     } catch (const std::bad_alloc&) {
         code = kOutOfMemoryCode;
+    } catch (const std::length_error&) { // a size beyond what a container holds
+        code = kOutOfMemoryCode;
     } catch (...) {
         code = kRefusedCode + 10;
     }
@@ -210,6 +214,7 @@ ChildOutcome checkAndWait(const std::function<std::string()>& check, const Child
     std::string message;
     bool timedOut = false;
     bool silent = false;
+    bool exhausted = false; // no memory was left for the child's answer
     // The child's end of the pipe closes when it ends, whichever way.
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
@@ -229,9 +234,20 @@ ChildOutcome checkAndWait(const std::function<std::string()>& check, const Child
             char buffer[4096];
             const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
             if (got > 0) {
-                for (ssize_t i = 0; i < got; ++i)
-                    if (buffer[i] != kProgressByte)
-                        message += buffer[i];
+                // Memory running out for the answer ends the child, not the program.
+                const bool kept = refuseWhenMemoryRunsOut(
+                    [&] {
+                        for (ssize_t i = 0; i < got; ++i)
+                            if (buffer[i] != kProgressByte)
+                                message += buffer[i];
+                        return true;
+                    },
+                    [] { return false; });
+                if (!kept) {
+                    exhausted = true;
+                    ::kill(child, SIGKILL);
+                    break;
+                }
                 lastHeard = std::chrono::steady_clock::now();
                 continue;
             }
@@ -244,6 +260,8 @@ ChildOutcome checkAndWait(const std::function<std::string()>& check, const Child
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (exhausted)
+        return {ChildOutcome::Kind::OutOfMemory, {}};
     if (timedOut)
         return {ChildOutcome::Kind::TimedOut, {}};
     if (silent)

@@ -81,15 +81,17 @@ Result<const Sheet*> LoadedWorkbook::load(std::size_t index, ColumnRange columns
         if (covers(done.columns, columns))
             return static_cast<const Sheet*>(done.sheet.get());
     // Whatever a sheet makes the reader allocate, running out ends the reading, not the program.
-    try {
-        auto sheet = source_->readSheet(index, names_[index], columns);
-        if (!sheet)
-            return Error{sheet.error()};
-        read_[index].push_back(Read{columns, std::move(sheet.value())});
-        return static_cast<const Sheet*>(read_[index].back().sheet.get());
-    } catch (const std::bad_alloc&) {
-        return Error{unreadableMessage(path_, kNotEnoughMemory)};
-    }
+    return refuseWhenMemoryRunsOut(
+        [&]() -> Result<const Sheet*> {
+            auto sheet = source_->readSheet(index, names_[index], columns);
+            if (!sheet)
+                return Error{sheet.error()};
+            read_[index].push_back(Read{columns, std::move(sheet.value())});
+            return static_cast<const Sheet*>(read_[index].back().sheet.get());
+        },
+        [&]() -> Result<const Sheet*> {
+            return Error{unreadableMessage(path_, kNotEnoughMemory)};
+        });
 }
 
 } // namespace tolvane::platform::workbook

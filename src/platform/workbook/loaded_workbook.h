@@ -2,6 +2,7 @@
 // sheets read so far.  A reader supplies only the reading of one sheet (SheetSource).
 #pragma once
 
+#include "platform/out_of_memory.h"
 #include "platform/workbook/stored_sheet.h"
 #include "platform/workbook/workbook.h"
 
@@ -49,8 +50,8 @@ private:
 std::string damagedMessage(const std::string& path, const std::string& detail);
 // For content that is well formed but beyond what can be read (too large, out of range).
 std::string unreadableMessage(const std::string& path, const std::string& detail);
-// The detail of unreadableMessage() for a file whose reading ran out of memory.
-inline constexpr const char* kNotEnoughMemory = "there was not enough memory to read it";
+// The detail of unreadableMessage() for a file whose reading ran out of memory is
+// platform::kNotEnoughMemory.
 // 50000000 -> "50,000,000", for counts in messages.
 std::string groupedCount(std::uint64_t count);
 std::string notWorkbookMessage(const std::string& path);

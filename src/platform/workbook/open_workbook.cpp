@@ -11,7 +11,9 @@
 
 namespace tolvane::platform::workbook {
 
-Result<std::unique_ptr<Workbook>> openWorkbook(const std::string& path) {
+namespace {
+
+Result<std::unique_ptr<Workbook>> openByContent(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return Error{"The file \"" + path + "\" does not exist."};
@@ -34,6 +36,16 @@ Result<std::unique_ptr<Workbook>> openWorkbook(const std::string& path) {
     if (std::memcmp(head, kCompoundFile, sizeof kCompoundFile) == 0)
         return openXls(path);
     return Error{notWorkbookMessage(path)};
+}
+
+} // namespace
+
+Result<std::unique_ptr<Workbook>> openWorkbook(const std::string& path) {
+    // Whatever a workbook makes its reader allocate, running out refuses the file.
+    return refuseWhenMemoryRunsOut([&] { return openByContent(path); },
+                                   [&]() -> Result<std::unique_ptr<Workbook>> {
+                                       return Error{unreadableMessage(path, kNotEnoughMemory)};
+                                   });
 }
 
 } // namespace tolvane::platform::workbook

@@ -182,11 +182,11 @@ Result<XlsxStructure> readStructure(const ZipPackage& package, std::uint64_t max
 Result<XlsxStructure> readXlsxStructure(const ZipPackage& package, std::uint64_t maxPartBytes) {
     // The list of sheets a crafted file gives may be long: running out of memory ends the
     // reading, not the program.
-    try {
-        return readStructure(package, maxPartBytes);
-    } catch (const std::bad_alloc&) {
-        return Error{unreadableMessage(package.path(), kNotEnoughMemory)};
-    }
+    return refuseWhenMemoryRunsOut([&] { return readStructure(package, maxPartBytes); },
+                                   [&]() -> Result<XlsxStructure> {
+                                       return Error{
+                                           unreadableMessage(package.path(), kNotEnoughMemory)};
+                                   });
 }
 
 } // namespace tolvane::platform::workbook

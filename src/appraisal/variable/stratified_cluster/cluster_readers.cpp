@@ -357,7 +357,7 @@ Result<ClusterSample> readClusterWorkbook(const std::string& path, long strataTy
 Result<ClusterSample> readClusterTable(platform::database::Database& database,
                                        const std::string& table,
                                        const std::array<std::string, 3>& fields, long strataTyped) {
-    auto cursor = database.openTable(table);
+    auto cursor = database.openFields(table, {fields.begin(), fields.end()});
     if (!cursor) {
         return Error{kClusterTroubleReading};
     }

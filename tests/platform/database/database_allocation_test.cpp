@@ -1,0 +1,85 @@
+// Memory running out while a database table is read refuses the record with a message naming
+// it: SQLite and Access, through the cursor and through the sample reader a form uses.
+#include "datasources/access_field_reader.h"
+#include "platform/database/database.h"
+
+#include "platform/database/database_test_support.h"
+#include "support/allocation/failing_allocation.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace tolvane::platform::database {
+namespace {
+
+using test_support::FailingAllocations;
+using testing::TemporaryFolder;
+
+// t(id integer, amount real): 12.5 and 7.25, then a text of 20,000 letters (within the bound of
+// a value, and more than the failing allocations allow).
+std::string ledger(const TemporaryFolder& folder) {
+    const std::string path = folder.file("ledger.sqlite");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE t(id integer, amount real);"
+                           "INSERT INTO t VALUES (1, 12.5), (2, 7.25),"
+                           " (3, printf('%.*c', 20000, 'x'));",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    return path;
+}
+
+constexpr std::size_t kFailFrom = 16 * 1024;
+
+TEST(DatabaseAllocation, SqliteRecordIsRefusedNamingIt) {
+    TemporaryFolder folder;
+    auto database = openDatabase(ledger(folder));
+    ASSERT_TRUE(database) << database.error();
+    auto cursor = (*database)->openFields("t", {"amount"});
+    ASSERT_TRUE(cursor) << cursor.error();
+    const FailingAllocations failing(kFailFrom);
+    for (const double expected : {12.5, 7.25}) {
+        auto more = (*cursor)->next();
+        ASSERT_TRUE(more && *more);
+        EXPECT_EQ(std::get<double>((*cursor)->value(0)), expected);
+    }
+    auto third = (*cursor)->next();
+    EXPECT_GT(failing.failures(), 0u);
+    ASSERT_FALSE(third);
+    EXPECT_EQ(third.error(), "Record 3 of the table \"t\" cannot be read: there was not enough "
+                             "memory to read it.");
+}
+
+TEST(DatabaseAllocation, SampleReaderRefusesTheTable) {
+    TemporaryFolder folder;
+    auto reader = datasources::AccessFieldReader::open(ledger(folder), "t", "amount", std::nullopt);
+    ASSERT_TRUE(reader) << reader.error();
+    datasources::SampleRecord record;
+    const FailingAllocations failing(kFailFrom);
+    ASSERT_TRUE((*reader)->next(record));
+    ASSERT_TRUE((*reader)->next(record));
+    auto third = (*reader)->next(record);
+    ASSERT_FALSE(third);
+    EXPECT_EQ(third.error(), "The program had trouble reading your Access data file in line 3.  "
+                             "Record 3 of the table \"t\" cannot be read: there was not enough "
+                             "memory to read it.");
+}
+
+// The first Notes memo of the Employees table (longer than 64 bytes) cannot be held.
+TEST(DatabaseAllocation, AccessRecordIsRefusedNamingIt) {
+    auto database = openDatabase(test_support::fixturePath("access/nwind.mdb"));
+    ASSERT_TRUE(database) << database.error();
+    auto cursor = (*database)->openFields("Employees", {"Notes"});
+    ASSERT_TRUE(cursor) << cursor.error();
+    const FailingAllocations failing(64, 1);
+    auto first = (*cursor)->next();
+    EXPECT_EQ(failing.failures(), 1u);
+    ASSERT_FALSE(first);
+    EXPECT_EQ(first.error(), "Record 1 of the table \"Employees\" cannot be read: there was not "
+                             "enough memory to read it.");
+}
+
+} // namespace
+} // namespace tolvane::platform::database

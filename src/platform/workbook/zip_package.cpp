@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace tolvane::platform::workbook {
 
@@ -84,7 +85,10 @@ Status ZipPackage::read(const std::string& part, std::uint64_t maxBytes, const B
     if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
         (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > maxBytes)
         return Error{unreadableMessage(path_, tooLarge)};
-    zip_file_t* file = zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0);
+    // Closed however the reading ends, an allocation failure thrown out of `consume` too.
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> opened(
+        zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0), &zip_fclose);
+    zip_file_t* file = opened.get();
     if (file == nullptr)
         return Error{damagedMessage(
             path_, "the part " + part + " cannot be unpacked: " + zip_strerror(archive_.get()))};
@@ -113,7 +117,6 @@ Status ZipPackage::read(const std::string& part, std::uint64_t maxBytes, const B
         if (!status || got == 0)
             break;
     }
-    zip_fclose(file);
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "scene_actions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,13 +51,7 @@ public:
         if (edit == nullptr) {
             return *this;
         }
-        for (const QChar c : text) {
-            const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &release);
-        }
+        scene::type(*form_, box, text);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &out);
         return *this;

@@ -3,6 +3,7 @@
 // results form after a run on the chapter's example files.  Every scene starts the program
 // afresh and drives the real forms as a user does, from the main menu.
 #include "picture_scenes.h"
+#include "scene_actions.h"
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
@@ -78,13 +79,7 @@ void typeInto(QWidget& form, const char* name, const QString& text) {
     }
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(box, &in);
-    for (const QChar c : text) {
-        const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &release);
-    }
+    scene::type(form, name, text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &out);
 }

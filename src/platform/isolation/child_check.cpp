@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace tolvane::platform::isolation {
@@ -69,6 +71,24 @@ public:
 private:
     int pipeOut_;
     std::chrono::steady_clock::time_point last_{};
+};
+
+// The processor time a child has used, read through its CPU clock; nothing when the clock
+// cannot be read (the child has ended).
+class ChildProcessorTime {
+public:
+    explicit ChildProcessorTime(pid_t child)
+        : readable_(::clock_getcpuclockid(child, &clock_) == 0) {}
+    std::optional<std::chrono::nanoseconds> now() const {
+        timespec spent{};
+        if (!readable_ || ::clock_gettime(clock_, &spent) != 0)
+            return std::nullopt;
+        return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+    }
+
+private:
+    clockid_t clock_{};
+    bool readable_;
 };
 
 // The address space the process holds now, in bytes (0 when it cannot be read).
@@ -158,11 +178,11 @@ ChildLimits defaultLimits() {
 
 ChildLimits progressLimits() {
     ChildLimits limits;
-    // Measured: the Access reader tells its progress at least every few milliseconds on a real
-    // database (a catalog, a table's definition, a few hundred records between calls); a
-    // second and a half without a word is a library going round, and with the child's start
-    // the user is answered within two seconds.
-    limits.quiet = std::chrono::milliseconds(1500);
+    // Measured: the Access reader tells its progress at least every tenth of a second of the
+    // processor's time on a real database (opening it and reading its catalog is the longest
+    // step); a second and a half without a word is a library going round.  The sanitizers'
+    // checks make every step several times slower, and the limit with them.
+    limits.quiet = std::chrono::milliseconds(kSanitized ? 4500 : 1500);
     return limits;
 }
 
@@ -210,7 +230,11 @@ ChildOutcome checkAndWait(const std::function<std::string()>& check, const Child
     ::close(ends[1]);
     const progress::LongWork work;
     const auto deadline = std::chrono::steady_clock::now() + limits.time;
-    auto lastHeard = std::chrono::steady_clock::now();
+    // The quiet limit counts the processor time the child spent since it last told: a library
+    // going round spends it all, while a child that waits for the processor on a busy machine
+    // (or for the disk) spends little and is not taken for one.
+    const ChildProcessorTime childTime(child);
+    auto spentWhenLastHeard = childTime.now();
     std::string message;
     bool timedOut = false;
     bool silent = false;
@@ -219,7 +243,10 @@ ChildOutcome checkAndWait(const std::function<std::string()>& check, const Child
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-        silent = limits.quiet.count() > 0 && now - lastHeard > limits.quiet;
+        if (limits.quiet.count() > 0 && spentWhenLastHeard) {
+            const auto spent = childTime.now();
+            silent = spent && *spent - *spentWhenLastHeard > limits.quiet;
+        }
         if (left.count() <= 0 || silent) {
             timedOut = !silent;
             ::kill(child, SIGKILL);
@@ -248,7 +275,8 @@ ChildOutcome checkAndWait(const std::function<std::string()>& check, const Child
                     ::kill(child, SIGKILL);
                     break;
                 }
-                lastHeard = std::chrono::steady_clock::now();
+                if (const auto spent = childTime.now())
+                    spentWhenLastHeard = spent;
                 continue;
             }
             if (got == 0 || errno != EINTR)

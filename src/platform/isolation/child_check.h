@@ -15,9 +15,11 @@ namespace tolvane::platform::isolation {
 struct ChildLimits {
     // Wall-clock time the child may take.
     std::chrono::milliseconds time{60'000};
-    // Longest the child may go without telling that it goes on (progress::LongWork::stillGoing)
-    // when above zero: a library caught in an endless loop tells nothing, while a reader that
-    // walks a large file tells it every few records, however long the whole takes.
+    // Most processor time the child may spend without telling that it goes on
+    // (progress::LongWork::stillGoing) when above zero: a library caught in an endless loop
+    // tells nothing, while a reader that walks a large file tells it every few records, however
+    // long the whole takes.  Processor time, not time on the clock, so that a child kept waiting
+    // on a busy machine is not taken for a loop.
     std::chrono::milliseconds quiet{0};
     // Address space the child may take beyond what it starts with.  Not applied in builds with
     // AddressSanitizer, which reserves terabytes of address space up front.
@@ -36,7 +38,8 @@ struct ChildLimits {
 // The limits the readers use unless told otherwise.
 ChildLimits defaultLimits();
 // The limits of a reader that tells its progress as it walks a file (the Access reader): as
-// defaultLimits(), and a file on which the library stops telling is given up within two seconds.
+// defaultLimits(), and a file on which the library stops telling is given up after a second and
+// a half of the processor's time.
 ChildLimits progressLimits();
 
 struct ChildOutcome {

@@ -128,10 +128,40 @@ TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
     EXPECT_EQ(telling.message, "done"); // the progress never mixes into the message
 }
 
-// The readers that tell their progress answer a library's endless loop within two seconds.
+// The quiet limit counts the child's processor time: a child that waits without telling (as
+// one kept off the processor on a busy machine does) goes on past it, and one that goes round
+// is stopped however slowly it goes round.
+TEST(ChildCheck, TheQuietLimitCountsProcessorTimeNotWaiting) {
+    ChildLimits limits;
+    limits.quiet = 300ms;
+    const ChildOutcome waiting = runInChild(
+        [] {
+            std::this_thread::sleep_for(1200ms);
+            return std::string("done");
+        },
+        limits);
+    EXPECT_EQ(waiting.kind, Kind::Refused);
+    EXPECT_EQ(waiting.message, "done");
+
+    const ChildOutcome slowLoop = runInChild(
+        []() -> std::string {
+            volatile unsigned long spin = 0;
+            for (;;) { // half of the time on the processor, half waiting
+                const auto end = std::chrono::steady_clock::now() + 5ms;
+                while (std::chrono::steady_clock::now() < end)
+                    spin = spin + 1;
+                std::this_thread::sleep_for(5ms);
+            }
+        },
+        limits);
+    EXPECT_EQ(slowLoop.kind, Kind::Silent);
+}
+
+// The readers that tell their progress answer a library's endless loop within two seconds
+// (the sanitizers' slower builds allow it three times as long).
 TEST(ChildCheck, ProgressLimitsGiveUpOnASilentChildWithinTwoSeconds) {
     EXPECT_GT(progressLimits().quiet.count(), 0);
-    EXPECT_LE(progressLimits().quiet, 1500ms);
+    EXPECT_LE(progressLimits().quiet, memoryLimitApplied() ? 1500ms : 4500ms);
     EXPECT_EQ(progressLimits().time, defaultLimits().time);
     EXPECT_EQ(defaultLimits().quiet.count(), 0);
 }

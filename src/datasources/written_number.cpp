@@ -56,6 +56,40 @@ bool isOtherSpace(char32_t cp) {
 
 constexpr char32_t kInfinitySign = 0x221E;
 
+// Whether the ASCII character at `at`, standing between two digits of a token, joins them into
+// one number the writer did not mean: a date's "/", a time's ":", a list's ";", a sum's "+" (the
+// "+" of an exponent, "1E+5", belongs to the number).  The characters a number holds (".",
+// "-", ",", which its own rules judge), the "$" and the apostrophe of thousands ("1'234"), and
+// letters (which the readers judge themselves) are not joiners.
+bool joinsDigits(std::string_view token, std::size_t at) {
+    const char c = token[at];
+    if (c == '+') {
+        return at == 0 || (token[at - 1] != 'e' && token[at - 1] != 'E');
+    }
+    return c > ' ' && c < 0x7F && !isDigit(c) &&
+           !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && !isIn(c, ".-,$'");
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lower);
+
+// The error values a spreadsheet writes into a cell whose formula failed, as a text export
+// carries them.
+bool isSpreadsheetError(std::string_view token) {
+    constexpr std::string_view kErrors[] = {
+        "#n/a",   "#n/a!",     "#value!",   "#ref!",     "#div/0!", "#num!",
+        "#name?", "#null!",    "#spill!",   "#calc!",    "#field!", "#getting_data",
+        "#busy!", "#blocked!", "#connect!", "#unknown!", "#python!"};
+    if (!token.starts_with('#')) {
+        return false;
+    }
+    for (const std::string_view error : kErrors) {
+        if (equalsIgnoringCase(token, error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
     if (text.size() != lower.size()) {
         return false;
@@ -153,6 +187,9 @@ bool separatesThousands(std::string_view text, std::size_t at, std::string_view 
 }
 
 NumberFault checkWrittenNumber(std::string_view token, CommaUse commas) {
+    if (isSpreadsheetError(token)) {
+        return NumberFault::SpreadsheetError;
+    }
     const std::size_t firstDigit = token.find_first_of("0123456789");
     if (firstDigit == std::string_view::npos) {
         return checkWordToken(token);
@@ -168,6 +205,9 @@ NumberFault checkWrittenNumber(std::string_view token, CommaUse commas) {
         if (c == ',' && commas == CommaUse::Thousands && i > firstDigit && i < lastDigit &&
             !separatesThousands(token, i, ",")) {
             return NumberFault::CommaNotGrouping;
+        }
+        if (i > firstDigit && i < lastDigit && joinsDigits(token, i)) {
+            return NumberFault::JoinedDigits;
         }
         if (static_cast<std::uint8_t>(c) >= 0x80) {
             const char32_t cp = codePointAt(token, i, length);
@@ -259,6 +299,13 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
     case NumberFault::TrailingMinus:
         return holds + ", a number with its minus sign after it; write the minus sign in front "
                        "(-45.00).";
+    case NumberFault::JoinedDigits:
+        return holds + ", digits joined by a character that is not part of a number (as in a "
+                       "date, a time or a fraction), which would read as one other number; "
+                       "leave dates and times out and separate numbers with blanks.";
+    case NumberFault::SpreadsheetError:
+        return holds + ", a spreadsheet's error value where a number should stand; correct the "
+                       "cell in the spreadsheet and save the file again.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -22,6 +22,9 @@ enum class NumberFault {
     TooSmall,         // "1e-400": nearer zero than the smallest number the program holds
     TrailingMinus,    // "45.00-": a minus sign after the number
     NotANumber,       // "1.2.3", "1-2", a lone "-" or ".": no number at all
+    JoinedDigits,     // "12/31/2024", "10:30", "11;450", "1+2": digits joined by a character
+                      // that is skipped, which would read as one other number
+    SpreadsheetError, // "#N/A", "#DIV/0!": a spreadsheet's error value where a number stood
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).
@@ -38,7 +41,9 @@ enum class CommaUse { Thousands, Separator };
 // characters it does not need ("$", letters, thousands commas) would take it: refuses it when
 // that reading would change its value (parentheses before its digits, a sign character other
 // than "-" and "+", a comma inside it that does not separate thousands, a non-ASCII space
-// between its digits, NaN or infinity).  None for anything else, which the reader then scans.
+// between its digits, other punctuation between its digits as in a date or a time, NaN,
+// infinity or a spreadsheet's error value).  None for anything else, which the reader then
+// scans.
 NumberFault checkWrittenNumber(std::string_view token, CommaUse commas);
 
 // The number a whole field spells: an optional sign, digits with an optional point and an

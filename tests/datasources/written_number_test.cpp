@@ -42,6 +42,9 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
         {"11 3E33", {11, 3e33}, nullptr},
         {"11 1e308", {11, 1e308}, nullptr}, // a number above 3E32: a group marker
         {"11 Information 45", {11, 45}, nullptr},
+        {"11 1.5e+3", {11, 1500}, nullptr}, // the "+" of an exponent
+        {"11 1'234.50", {11, 1234.5}, nullptr},
+        {"#12 45.00%", {12, 45}, nullptr},
         // Refused.
         {"11 (45.00)",
          {}, // +45 instead of -45
@@ -101,6 +104,21 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
          "Line 11 holds \"45.00-\", a number with its minus sign after it; write the minus sign "
          "in front (-45.00)."},
         {"11 1.2.3", {}, "Line 11 holds \"1.2.3\", which is not a number."},
+        {"11 12/31/2024 45.00", // 12312024, and the amount taken for another item
+         {},
+         "Line 11 holds \"12/31/2024\", digits joined by a character that is not part of a "
+         "number (as in a date, a time or a fraction), which would read as one other number; "
+         "leave dates and times out and separate numbers with blanks."},
+        {"11 10:30 45.00", {}, nullptr},   // 1030
+        {"11;450.00", {}, nullptr},        // 11450, a semicolon-separated export
+        {"11 1+2", {}, nullptr},           // 12
+        {"INV-2024/0012 45", {}, nullptr}, // -20240012
+        {"11 #N/A",
+         {}, // a value lost, the next line's item taken for this one's amount
+         "Line 11 holds \"#N/A\", a spreadsheet's error value where a number should stand; "
+         "correct the cell in the spreadsheet and save the file again."},
+        {"11 #DIV/0!", {}, nullptr}, // 0
+        {"11 #value!", {}, nullptr},
     };
     for (const LineCase& c : cases) {
         const auto result = tokenizeFreeFormLine(c.line);
@@ -155,6 +173,8 @@ TEST(WrittenNumbers, AWholeFieldIsANumberOrTheReasonItIsNot) {
         {"$12", NumberFault::NotANumber},
         {"x7", NumberFault::NotANumber},
         {"-", NumberFault::NotANumber},
+        {"12/31/2024", NumberFault::JoinedDigits},
+        {"#N/A", NumberFault::SpreadsheetError},
     };
     for (const auto& [field, fault] : refused) {
         double value = 0.0;

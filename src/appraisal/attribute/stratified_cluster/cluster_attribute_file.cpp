@@ -74,7 +74,18 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
     }
     const RightToLeftFieldRules stratumRules = lineRules(3);
     const RightToLeftFieldRules clusterRules = lineRules(2);
+    std::size_t lineNumber = 0;
+    // A number refused as written is named with its line and the reason.
+    const auto refusedNumber = [&](const datasources::RightToLeftFields& fields) {
+        if (fields.failure != datasources::RightToLeftFailure::RefusedNumber) {
+            return false;
+        }
+        out.message = std::string(kCannotReadDataFile) + "  " +
+                      datasources::numberRefusalSentence(fields.number, lineNumber);
+        return true;
+    };
     for (std::string_view line : lines) {
+        ++lineNumber;
         const bool stratumExpected =
             out.strata.empty() || static_cast<std::int64_t>(out.strata.back().clusters.size()) ==
                                       out.strata.back().puSample;
@@ -87,6 +98,9 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                 return out;
             }
             const auto fields = datasources::parseRightToLeftFields(line, stratumRules);
+            if (refusedNumber(fields)) {
+                return out;
+            }
             out.strata.emplace_back();
             AttributeClusterStratum& s = out.strata.back();
             s.id = fitAttributeIdentifier("");
@@ -121,6 +135,9 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
         }
         AttributeClusterStratum& s = out.strata.back();
         const auto fields = datasources::parseRightToLeftFields(line, clusterRules);
+        if (refusedNumber(fields)) {
+            return out;
+        }
         AttributeCluster cluster;
         cluster.id = fitAttributeIdentifier("");
         const std::string whole(line);

@@ -68,11 +68,24 @@ TEST(ClusterAttributeFile, ZerosAreSavedAsDigitsAndReadBackInTheirFields) {
 
 TEST(ClusterAttributeFile, IdentifiersAndSkippedCharacters) {
     const auto read = parseClusterAttributeData(
-        "AREA 51,40,2,1200\nC-01 3;0 3\nA very long cluster identifier text 5 1\n");
+        "AREA 51,40,2,1200\nC-01 $30 3\nA very long cluster identifier text 5 1\n");
     ASSERT_TRUE(read.complete()) << read.message;
     EXPECT_EQ(read.strata[0].id, held("AREA 51"));
-    EXPECT_EQ(read.strata[0].clusters[0].sampleSize, 30); // ";" is skipped inside the field
+    EXPECT_EQ(read.strata[0].clusters[0].sampleSize, 30); // "$" is skipped inside the field
     EXPECT_EQ(read.strata[0].clusters[1].id, "A very long cluster ident");
+}
+
+// Skipping a character that joins digits would read another number ("3;0" as 30, a date as
+// one long number): the line is refused, with its number and the reason.
+TEST(ClusterAttributeFile, DigitsJoinedByOtherCharactersAreRefusedWithTheirLine) {
+    const auto read =
+        parseClusterAttributeData("AREA 51,40,2,1200\nC-01 3;0 3\nC-02 12/31/2024 1\n");
+    EXPECT_FALSE(read.complete());
+    EXPECT_EQ(read.message, std::string(kCannotReadDataFile) +
+                                "  Line 2 holds \"3;0\", digits joined by a character that is "
+                                "not part of a number (as in a date, a time or a fraction), "
+                                "which would read as one other number; leave dates and times "
+                                "out and separate numbers with blanks.");
 }
 
 TEST(ClusterAttributeFile, StopsAtTheFirstFaultWithItsMessage) {

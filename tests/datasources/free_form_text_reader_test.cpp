@@ -137,6 +137,14 @@ TEST(FreeFormTextReader, AUtf16FileSaysHowToSaveIt) {
                                        "1\0 \0"
                                        "5\0\n",
                                        10)},
+        // Saved without the mark.
+        {"little-endian-unmarked.txt", std::string("1\0 \0"
+                                                   "5\0\r\0\n\0",
+                                                   10)},
+        {"big-endian-unmarked.txt", std::string("\0"
+                                                "1\0\t\0"
+                                                "5\0\n",
+                                                8)},
     };
     for (const auto& [name, bytes] : files) {
         const std::string path = (folder.path() / name).string();

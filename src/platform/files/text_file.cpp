@@ -10,16 +10,39 @@ namespace tolvane::platform::files {
 
 namespace {
 
-// Whether the open file starts with a UTF-16 byte-order mark (FF FE little-endian, FE FF
-// big-endian); read at its start without moving the descriptor.
-bool startsWithUtf16Mark(const RegularFile& file) {
-    unsigned char mark[2] = {};
+// A character of the first 256 that text holds: the printable ones, Tab and the line ends.
+bool isTextCharacter(unsigned char c) {
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F) || c >= 0xA0;
+}
+
+// Whether the open file is UTF-16 text: it starts with a UTF-16 byte-order mark (FF FE
+// little-endian, FE FF big-endian), or, saved without one, its first characters are among the
+// first 256 (digits, letters, blanks, line ends), each followed (little-endian) or led
+// (big-endian) by a NUL byte, which no text file the program reads holds.  Read at its start
+// without moving the descriptor.
+bool isUtf16Text(const RegularFile& file) {
+    unsigned char start[64] = {};
     ssize_t got = -1;
     do {
-        got = ::pread(file.descriptor(), mark, sizeof mark, 0);
+        got = ::pread(file.descriptor(), start, sizeof start, 0);
     } while (got < 0 && errno == EINTR);
-    return got == 2 &&
-           ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF));
+    if (got >= 2 &&
+        ((start[0] == 0xFF && start[1] == 0xFE) || (start[0] == 0xFE && start[1] == 0xFF))) {
+        return true;
+    }
+    const auto units = static_cast<std::size_t>(got < 0 ? 0 : got) / 2;
+    if (units < 2) {
+        return false;
+    }
+    bool little = true;
+    bool big = true;
+    for (std::size_t i = 0; i < units; ++i) {
+        const unsigned char first = start[2 * i];
+        const unsigned char second = start[2 * i + 1];
+        little = little && isTextCharacter(first) && second == 0;
+        big = big && first == 0 && isTextCharacter(second);
+    }
+    return little || big;
 }
 
 std::variant<std::string, TextFileProblem> readBoundedText(const std::string& path) {
@@ -31,7 +54,7 @@ std::variant<std::string, TextFileProblem> readBoundedText(const std::string& pa
         return file.permissionDenied() ? TextFileProblem::NoPermission
                                        : TextFileProblem::CannotOpen;
     }
-    if (startsWithUtf16Mark(file)) {
+    if (isUtf16Text(file)) {
         return TextFileProblem::Utf16Text;
     }
     // The size on the opened descriptor refuses a large file before any of it is read; the
@@ -65,7 +88,7 @@ Result<TextStream> openTextStream(const std::string& path, const char* cannotOpe
     RegularFile file = RegularFile::open(path);
     switch (file.problem()) {
     case OpenProblem::None:
-        if (startsWithUtf16Mark(file)) {
+        if (isUtf16Text(file)) {
             return Error{std::string(cannotRead != nullptr ? cannotRead : cannotOpen) + "  " +
                          kUtf16Text};
         }

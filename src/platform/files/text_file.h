@@ -20,7 +20,7 @@ enum class TextFileProblem {
     CannotOpen,     // no such file, an empty name, or a folder
     NoPermission,   // the user may not read the file
     NotRegularFile, // a pipe, a socket or a device, which the program never reads
-    Utf16Text,      // UTF-16 text (it starts with a UTF-16 byte-order mark)
+    Utf16Text,      // UTF-16 text (a UTF-16 byte-order mark, or NULs between its characters)
     CannotRead,     // opened, but reading failed part way
     TooLarge,       // more text than kLargestWholeText
 };

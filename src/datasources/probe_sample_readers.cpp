@@ -50,9 +50,10 @@ std::optional<ProbeFailure> readProbeNumbers(NumberStreamReader& numbers,
         case NumberStreamReader::Outcome::End:
             return std::nullopt;
         case NumberStreamReader::Outcome::Bad:
+            // A number refused as written ("(45.00)", "12,5") adds its line and the reason.
             return ProbeFailure{ProbeEnd::MainMenu,
                                 "There is an invalid numeric value in your probe sample in row " +
-                                    std::to_string(count + 1) + "."};
+                                    std::to_string(count + 1) + "." + numbers.refusalSentence()};
         case NumberStreamReader::Outcome::Number:
             if (count == kMaxProbeValues) {
                 return tooMany();

@@ -72,6 +72,16 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
     EXPECT_EQ(estimates(readProbeText("1,2,\n")).count, 2);
     expectFailure(readProbeText("1,,2\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 2.");
+    // A number that would read as another value names its line and the reason.
+    expectFailure(readProbeText("10\n12\n(14.00)\n"), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 3.  Line 3 "
+                  "holds \"(14.00)\", a number in parentheses, which the program does not read "
+                  "as negative; write a negative number with a minus sign in front (-45.00).");
+    expectFailure(readProbeText("10 12/31/2024\n"), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 2.  Line 1 "
+                  "holds \"12/31/2024\", digits joined by a character that is not part of a "
+                  "number (as in a date, a time or a fraction), which would read as one other "
+                  "number; leave dates and times out and separate numbers with blanks.");
     expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun,
                   "All values of your probe sample are equal, so their standard deviation is "
                   "zero.  Specify another probe sample.");

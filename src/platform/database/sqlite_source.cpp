@@ -7,6 +7,7 @@
 #include "platform/out_of_memory.h"
 
 #include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,18 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
     const int bytes = sqlite3_column_bytes(statement, column);
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// Why the engine failed, for a message: the system's own reason when a write or read of the
+// file failed ("No space left on device", as the text and workbook outputs say it), else the
+// engine's ("database or disk is full" would name neither the disk nor the cause).
+std::string failureReason(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection) & 0xff;
+    const int systemError = sqlite3_system_errno(connection);
+    if ((code == SQLITE_FULL || code == SQLITE_IOERR) && systemError != 0) {
+        return std::strerror(systemError);
+    }
+    return sqlite3_errmsg(connection);
 }
 
 bool keepsFractions(FieldType type) {
@@ -197,7 +210,7 @@ Result<std::unique_ptr<Database>> SqliteSource::create(const std::string& path) 
         if (systemError == EACCES || systemError == EPERM || systemError == EROFS) {
             return messages::cannotObtainAccess();
         }
-        return messages::writeFailed(path, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+        return messages::writeFailed(path, raw ? failureReason(raw) : sqlite3_errstr(code));
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     if (sqlite3_db_readonly(raw, "main") != 0) {
@@ -219,7 +232,7 @@ Result<std::unique_ptr<Database>> SqliteSource::create(const std::string& path) 
 }
 
 Error SqliteSource::engineError(int code, bool writing) const {
-    const std::string reason = sqlite3_errmsg(connection_.get());
+    const std::string reason = failureReason(connection_.get());
     switch (code & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
@@ -504,7 +517,7 @@ Status SqliteSource::insertRows(const std::string& storedName, const std::vector
         }
         const int step = sqlite3_step(raw);
         if (step != SQLITE_DONE) {
-            return fail(r + 1, sqlite3_errmsg(connection_.get()));
+            return fail(r + 1, failureReason(connection_.get()));
         }
     }
     return Status::success();

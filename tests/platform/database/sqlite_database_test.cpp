@@ -3,7 +3,9 @@
 #include "platform/database/database.h"
 
 #include "platform/database/database_test_support.h"
+#include "support/core/file_size_limit.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -192,6 +194,31 @@ TEST(SqliteDatabase, ReplaceTableSwapsTheWholeTableOrNothing) {
     EXPECT_EQ((*fields)[0].name, "Note");
     EXPECT_TRUE(readAll(*database, "OUT-Values").empty());
     EXPECT_FALSE(database->replaceTable("Bad", {}, {}).ok());
+}
+
+// A disk that fills while a table is written (a file-size limit stands in for it): the message
+// gives the system's reason, in the words of the other outputs, and the table stays as it was.
+TEST(SqliteDatabase, AFullDiskIsToldInTheSystemsWords) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("full.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    const std::vector<FieldInfo> notes{{"Note", FieldType::Text, 255}};
+    ASSERT_TRUE(database->replaceTable("Notes", notes, {{Value("kept")}}).ok());
+    std::vector<std::vector<Value>> rows(2000, std::vector<Value>{Value(std::string(200, 'x'))});
+    Status written = Status::success();
+    {
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        tolvane::test_support::FileSizeLimit limit(static_cast<rlim_t>(status.st_size));
+        ASSERT_TRUE(limit.active());
+        written = database->replaceTable("Notes", notes, rows);
+    }
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find(std::strerror(EFBIG)), std::string::npos) << written.error();
+    EXPECT_EQ(written.error().find("disk I/O error"), std::string::npos) << written.error();
+    EXPECT_EQ(query(path, "SELECT Note FROM Notes"),
+              (std::vector<std::vector<std::string>>{{"kept"}}));
 }
 
 TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {

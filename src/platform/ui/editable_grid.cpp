@@ -2,6 +2,8 @@
 
 #include "platform/ui/twips.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -88,6 +90,50 @@ void EditableGrid::setRowHeightTwips(double twips) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(pixels);
     horizontalHeader()->setFixedHeight(pixels);
+}
+
+int EditableGrid::widthForColumns(int shownRows) const {
+    // Rows below those shown bring a vertical scroll bar, which narrows the room.
+    const bool scrollsDown = rows() > shownRows;
+    return width() - 2 * frameWidth() - (scrollsDown ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+void EditableGrid::fitColumnsToWidth(int shownRows) {
+    int excess = horizontalHeader()->length() - widthForColumns(shownRows);
+    // The room a column has beyond its widest text, heading and cells alike.
+    const auto spare = [this](int c) {
+        const int needed = std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
+        return std::max(0, columnWidth(c) - needed);
+    };
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        total += spare(c);
+    }
+    if (excess <= 0 || excess > total) {
+        return; // fits already, or cannot without cutting a text
+    }
+    // Taken from the columns with the most room first.
+    while (excess > 0) {
+        int roomiest = 0;
+        for (int c = 1; c < columnCount(); ++c) {
+            if (spare(c) > spare(roomiest)) {
+                roomiest = c;
+            }
+        }
+        const int taken = std::min(excess, spare(roomiest));
+        setColumnWidth(roomiest, columnWidth(roomiest) - taken);
+        excess -= taken;
+    }
+}
+
+double EditableGrid::twipsToShowRows(int rows) const {
+    const int heading = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    const int tableRows = std::max(0, rows - 1);
+    // Columns wider than the room bring a horizontal scroll bar, which takes a row's room.
+    const bool scrollsAcross = horizontalHeader()->length() > widthForColumns(rows);
+    const int scrollBar = scrollsAcross ? horizontalScrollBar()->sizeHint().height() : 0;
+    return pixelsToTwips(heading + tableRows * verticalHeader()->defaultSectionSize() + scrollBar +
+                         2 * frameWidth());
 }
 
 void EditableGrid::setFormatString(const QString& format) {

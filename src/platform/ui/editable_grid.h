@@ -30,6 +30,15 @@ public:
     // The height of every row, the heading row included, in twips (253 unless a design says
     // otherwise: one line of the forms' font with the grid lines).
     void setRowHeightTwips(double twips);
+    // The height, in twips, at which the first `rows` rows (the heading row included) show
+    // whole inside the grid's frame at its present width, the scroll bars that rows below them
+    // or columns beyond its width bring included.
+    double twipsToShowRows(int rows) const;
+    // Narrows the columns that are wider than their texts (headings and cells), so that the
+    // columns fit the grid's present width while its first `shownRows` rows show: headings
+    // padded a little wider in this font than in the form's design bring no horizontal scroll
+    // bar.  Nothing changes when the columns could only fit by cutting a text.
+    void fitColumnsToWidth(int shownRows);
 
     // Text of any cell; row 0 is the heading row.  Out-of-range cells read as empty and are
     // not written.
@@ -60,6 +69,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The room for the columns at the present width while the first `shownRows` rows show.
+    int widthForColumns(int shownRows) const;
+
     void ensureItem(int tableRow, int col);
 };
 

@@ -169,10 +169,14 @@ void RhcAttributeInputForm::cmdOpenPU_Click() {
             MSFlexGrid1->setTextMatrix(r + 2, c, rows[static_cast<std::size_t>(r)][c]);
         }
     }
-    const double height = 240.0 * count + 580;
+    // Every unit shows, up to the most the form has room for; beyond that the grid scrolls.
+    ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, kGridWidth, 580);
+    MSFlexGrid1->fitColumnsToWidth(count + 2);
+    const double height = MSFlexGrid1->twipsToShowRows(count + 2);
     if (height > kGridMaxHeight) {
         ui::setGeometryTwips(*MSFlexGrid1, design_.wideGridLeft, kGridTop, design_.wideGridWidth,
                              kGridMaxHeight);
+        MSFlexGrid1->fitColumnsToWidth(1);
     } else {
         ui::setGeometryTwips(*MSFlexGrid1, kGridLeft, kGridTop, kGridWidth, height);
     }

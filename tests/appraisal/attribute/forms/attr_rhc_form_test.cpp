@@ -12,9 +12,11 @@
 #include "platform/ui/form_registry.h"
 #include "state/program_state.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -28,6 +30,26 @@ protected:
         click(control<QPushButton>(form, "cmdOpenData"));
         answerNextFileDialog(fixture("rhc_attribute/" + units));
         click(control<QPushButton>(form, "cmdOpenPU"));
+    }
+    // Every unit's row shows whole in the grid, below the heading rows, without scrolling, and
+    // no column is narrower than its texts.
+    static void expectEveryUnitShows(ui::EditableGrid& g, int units) {
+        QCoreApplication::processEvents();
+        const QRect room = g.viewport()->rect();
+        for (int row = 0; row <= units; ++row) { // the second heading row, then the units
+            for (int c = 0; c < g.columnCount(); ++c) {
+                EXPECT_TRUE(room.contains(g.visualRect(g.model()->index(row, c))))
+                    << "row " << row << ", column " << c;
+            }
+        }
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
+        for (int row = 0; row <= units; ++row) {
+            for (int c = 0; c < g.columnCount(); ++c) {
+                const QString cell = g.item(row, c)->text();
+                EXPECT_LT(g.fontMetrics().horizontalAdvance(cell), g.columnWidth(c))
+                    << cell.toStdString();
+            }
+        }
     }
     // "Text File, Printer, and Screen", then CONTINUE; the report file's lines.
     QStringList runToAll(QObject& form) {
@@ -59,6 +81,7 @@ TEST_F(AttrRhcFormTest, TwoStageFromTheMenuThroughBothFilesToTheResults) {
     EXPECT_EQ(grid(form).textMatrix(2, 2), " 100");
     EXPECT_EQ(grid(form).textMatrix(3, 3), "8");
     EXPECT_EQ(grid(form).textMatrix(3, 4), "0");
+    expectEveryUnitShows(grid(form), 2);
 
     const QStringList lines = runToAll(form);
     ASSERT_EQ(lines.size(), 62);
@@ -109,6 +132,7 @@ TEST_F(AttrRhcFormTest, ThreeStageFromTheMenuThroughBothFilesToTheResults) {
     EXPECT_EQ(grid(form).textMatrix(2, 2), " 10");
     EXPECT_EQ(grid(form).textMatrix(5, 0), "PU two");
     EXPECT_EQ(grid(form).textMatrix(5, 3), "0");
+    expectEveryUnitShows(grid(form), 4);
 
     const QStringList lines = runToAll(form);
     ASSERT_GT(lines.size(), 70);

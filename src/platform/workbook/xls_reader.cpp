@@ -213,6 +213,10 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
         return openXlsHere(copy, path);
     case isolation::ChildOutcome::Kind::Refused:
         return Error{checked.message};
+    case isolation::ChildOutcome::Kind::TimedOut:
+    case isolation::ChildOutcome::Kind::OutOfMemory:
+        // A workbook larger than the limits is not a damaged one.
+        return Error{unreadableMessage(path, isolation::describe(checked, limits))};
     default:
         return Error{damagedMessage(path, isolation::describe(checked, limits))};
     }

@@ -3,6 +3,7 @@
 #include "amplified_zip.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/xls_globals.h"
+#include "platform/workbook/xls_reader.h"
 #include "workbook_test_support.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,19 @@ TEST(HostileWorkbook, XlsFilesThatBreakTheirLibraryEndInAMessage) {
     ASSERT_FALSE(workbook);
     EXPECT_EQ(workbook.error(), "The workbook \"" + teardown +
                                     "\" is damaged and cannot be read (its reader failed on it).");
+}
+
+// A workbook whose check meets the time limit (here none at all) is named as too large for the
+// limit, not as damaged.
+TEST(HostileWorkbook, AnXlsBeyondTheLimitsIsNotCalledDamaged) {
+    const std::string path =
+        std::string(TOLVANE_FIXTURES_DIR) + "/workbook/long-list-active-second-sheet.xls";
+    isolation::ChildLimits noTime;
+    noTime.time = std::chrono::milliseconds(0);
+    auto workbook = openXls(path, noTime);
+    ASSERT_FALSE(workbook);
+    EXPECT_EQ(workbook.error(), "The workbook \"" + path +
+                                    "\" cannot be read (reading it took more than 0 seconds).");
 }
 
 // A small .xlsx whose parts unpack to about a gigabyte: 7,900 shared texts of 130,000

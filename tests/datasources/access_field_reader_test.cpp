@@ -48,7 +48,8 @@ public:
         return std::vector<std::string>{"Sample"};
     }
     Result<std::vector<FieldInfo>> fields(const std::string&) override { return fieldInfo(); }
-    Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override {
+    Result<std::unique_ptr<RecordCursor>> openCursor(const std::string& table,
+                                                     const std::vector<std::string>*) override {
         if (table != "Sample") {
             return Error{"no such table"};
         }

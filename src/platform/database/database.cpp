@@ -71,9 +71,17 @@ Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
     return messages::missingField(tableName(), name);
 }
 
-Result<std::unique_ptr<RecordCursor>> Database::openFields(const std::string& table,
-                                                           const std::vector<std::string>&) {
-    return openTable(table);
+Result<std::unique_ptr<RecordCursor>> Database::openTable(const std::string& table) {
+    return refuseWhenMemoryRunsOut(
+        [&] { return openCursor(table, nullptr); },
+        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path()); });
+}
+
+Result<std::unique_ptr<RecordCursor>>
+Database::openFields(const std::string& table, const std::vector<std::string>& fieldNames) {
+    return refuseWhenMemoryRunsOut(
+        [&] { return openCursor(table, &fieldNames); },
+        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path()); });
 }
 
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {

@@ -90,12 +90,14 @@ public:
     virtual Result<std::vector<std::string>> tableNames() = 0;
     // A table's fields in their order; table names are matched without regard to case.
     virtual Result<std::vector<FieldInfo>> fields(const std::string& table) = 0;
-    virtual Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) = 0;
+    // A cursor over every field of the table.  Running out of memory while it is opened
+    // refuses the database with a message, whatever the source.
+    Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table);
     // The same, reading only the named fields (matched without regard to case; a name the
     // table lacks is left out, so that fieldIndex() reports it): what the other fields hold,
-    // however long, is not read.  Sources that cannot leave fields out open the whole table.
-    virtual Result<std::unique_ptr<RecordCursor>>
-    openFields(const std::string& table, const std::vector<std::string>& fieldNames);
+    // however long, is not read.
+    Result<std::unique_ptr<RecordCursor>> openFields(const std::string& table,
+                                                     const std::vector<std::string>& fieldNames);
 
     // Writing (SQLite only; an Access file, or a read-only file, answers with a clear message).
     virtual Status deleteTable(const std::string& table) = 0; // no error when it is absent
@@ -111,6 +113,12 @@ public:
     // was, with its old records, and no new table is left behind.
     virtual Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
                                 const std::vector<std::vector<Value>>& rows) = 0;
+
+protected:
+    // The source's cursor over the named fields of the table, or over all of them when
+    // `fieldNames` is null; a source that cannot leave fields out opens the whole table.
+    virtual Result<std::unique_ptr<RecordCursor>>
+    openCursor(const std::string& table, const std::vector<std::string>* fieldNames) = 0;
 };
 
 // Opens an existing database, Access or SQLite, chosen by content.

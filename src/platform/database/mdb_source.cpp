@@ -591,19 +591,6 @@ Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& table) {
     return fieldsOf(definition->get(), probe_.accessVersion);
 }
 
-Result<std::unique_ptr<RecordCursor>> MdbSource::openTable(const std::string& table) {
-    return refuseWhenMemoryRunsOut(
-        [&] { return openCursor(table, nullptr); },
-        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
-}
-
-Result<std::unique_ptr<RecordCursor>>
-MdbSource::openFields(const std::string& table, const std::vector<std::string>& fieldNames) {
-    return refuseWhenMemoryRunsOut(
-        [&] { return openCursor(table, &fieldNames); },
-        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
-}
-
 Result<std::unique_ptr<RecordCursor>>
 MdbSource::openCursor(const std::string& table, const std::vector<std::string>* fieldNames) {
     LibraryGuard guard;

@@ -29,17 +29,13 @@ public:
     const std::string& path() const override { return path_; }
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
-    Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override;
-    Result<std::unique_ptr<RecordCursor>>
-    openFields(const std::string& table, const std::vector<std::string>& fieldNames) override;
 
     struct Handle; // an open libmdb handle with its catalog
 
 private:
     Status writeRefused() const override;
-    // A cursor over the named fields of the table, or over all of them when `fieldNames` is null.
-    Result<std::unique_ptr<RecordCursor>> openCursor(const std::string& table,
-                                                     const std::vector<std::string>* fieldNames);
+    Result<std::unique_ptr<RecordCursor>>
+    openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
 
     MdbSource(isolation::FileSnapshot snapshot, FileProbe probe, std::unique_ptr<Handle> handle,
               isolation::ChildLimits limits, std::size_t longestValue);

@@ -351,19 +351,6 @@ Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
     return std::move(found->fields);
 }
 
-Result<std::unique_ptr<RecordCursor>> SqliteSource::openTable(const std::string& table) {
-    return refuseWhenMemoryRunsOut(
-        [&] { return openCursor(table, nullptr); },
-        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
-}
-
-Result<std::unique_ptr<RecordCursor>>
-SqliteSource::openFields(const std::string& table, const std::vector<std::string>& fieldNames) {
-    return refuseWhenMemoryRunsOut(
-        [&] { return openCursor(table, &fieldNames); },
-        [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path_); });
-}
-
 Result<std::unique_ptr<RecordCursor>>
 SqliteSource::openCursor(const std::string& table, const std::vector<std::string>* fieldNames) {
     auto found = existingTable(table);

@@ -23,9 +23,6 @@ public:
     bool writable() const override { return writable_; }
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
-    Result<std::unique_ptr<RecordCursor>> openTable(const std::string& table) override;
-    Result<std::unique_ptr<RecordCursor>>
-    openFields(const std::string& table, const std::vector<std::string>& fieldNames) override;
     Status deleteTable(const std::string& table) override;
     Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
     Status appendRecords(const std::string& table,
@@ -45,9 +42,8 @@ private:
     };
     // The table with its fields, or the missing-table message when there is none.
     Result<StoredTable> existingTable(const std::string& table);
-    // A cursor over the named fields of the table, or over all of them when `fieldNames` is null.
-    Result<std::unique_ptr<RecordCursor>> openCursor(const std::string& table,
-                                                     const std::vector<std::string>* fieldNames);
+    Result<std::unique_ptr<RecordCursor>>
+    openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
     Error engineError(int code, bool writing) const;
     Status execute(const std::string& sql);
     // The CREATE TABLE statement for `table`, or why its name or fields cannot be used.

@@ -8,6 +8,7 @@
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ using tolvane::test_support::fixturePath;
 using tolvane::test_support::readWholeFile;
 using tolvane::test_support::TemporaryFolder;
 using tolvane::test_support::writeWholeFile;
+
+// Runs SQL on a SQLite file through SQLite's own interface, as another program would.
+inline void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
 
 // Every record of a table, each as its values in field order.
 inline std::vector<std::vector<Value>> readAll(Database& database, const std::string& table) {

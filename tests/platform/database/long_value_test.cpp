@@ -16,17 +16,8 @@
 namespace tolvane::platform::database {
 namespace {
 
+using testing::runSql;
 using testing::TemporaryFolder;
-
-void runSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
 
 // t(id integer, amount real, note text): records 1 to 29 hold id * 1.5 in amount, record 30
 // holds `longAmount` (an SQL expression) there, and every record a note of `noteBytes` bytes.

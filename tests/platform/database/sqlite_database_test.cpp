@@ -21,6 +21,7 @@ const std::string kCannotObtainAccess =
     "alongside Read Only.";
 
 using testing::readAll;
+using testing::runSql;
 using testing::TemporaryFolder;
 
 // Runs one query with SQLite's C interface and returns each row as text ("NULL" for null).
@@ -41,16 +42,6 @@ std::vector<std::vector<std::string>> query(const std::string& path, const std::
         &rows, nullptr);
     sqlite3_close(db);
     return rows;
-}
-
-void runSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 std::unique_ptr<Database> create(const std::string& path) {

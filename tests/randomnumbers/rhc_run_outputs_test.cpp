@@ -18,6 +18,21 @@ using test_support::readWholeFile;
 using test_support::TemporaryFolder;
 using test_support::writeWholeFile;
 
+// Two units drawn from the folder's units.txt with both seeds typed, the summary written to
+// its summary.txt; each test chooses the other outputs.
+RhcRunInputs summaryRun(const TemporaryFolder& folder) {
+    RhcRunInputs inputs;
+    inputs.primaryCountText = "2";
+    inputs.seeds = RhcSeedChoice::Both;
+    inputs.seed1Text = "1234.5";
+    inputs.seed2Text = "678.25";
+    inputs.input = RhcInputFormat::TextFile;
+    inputs.inputFileName = folder.file("units.txt");
+    inputs.summaryText = true;
+    inputs.summaryTextName = folder.file("summary.txt");
+    return inputs;
+}
+
 TEST(RhcSelectionOutputs, OneFileForTwoOutputsIsRefusedBeforeAnythingIsAsked) {
     TemporaryFolder folder;
     writeWholeFile(folder.file("units.txt"), "North 12 4500\nSouth 8 3200\nEast 3 950\n");
@@ -45,15 +60,7 @@ TEST(RhcSelectionOutputs, OneFileForTwoOutputsIsRefusedBeforeAnythingIsAsked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RhcRunInputs inputs;
-        inputs.primaryCountText = "2";
-        inputs.seeds = RhcSeedChoice::Both;
-        inputs.seed1Text = "1234.5";
-        inputs.seed2Text = "678.25";
-        inputs.input = RhcInputFormat::TextFile;
-        inputs.inputFileName = folder.file("units.txt");
-        inputs.summaryText = true;
-        inputs.summaryTextName = folder.file("summary.txt");
+        RhcRunInputs inputs = summaryRun(folder);
         c.choose(inputs, folder);
         int asked = 0;
         RhcRunEnvironment environment;
@@ -77,15 +84,7 @@ TEST(RhcSelectionOutputs, EveryOutputThatCannotBeWrittenIsNamed) {
     TemporaryFolder folder;
     writeWholeFile(folder.file("units.txt"), "North 12 4500\nSouth 8 3200\nEast 3 950\n");
     writeWholeFile(folder.file("summary.txt"), "an earlier summary\n");
-    RhcRunInputs inputs;
-    inputs.primaryCountText = "2";
-    inputs.seeds = RhcSeedChoice::Both;
-    inputs.seed1Text = "1234.5";
-    inputs.seed2Text = "678.25";
-    inputs.input = RhcInputFormat::TextFile;
-    inputs.inputFileName = folder.file("units.txt");
-    inputs.summaryText = true;
-    inputs.summaryTextName = folder.file("summary.txt");
+    RhcRunInputs inputs = summaryRun(folder);
     inputs.summaryWorkbook = true;
     inputs.workbookName = folder.file("missing/summary.xlsx");
     inputs.complete = RhcCompleteOutput::TextFile;

@@ -139,4 +139,12 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     return out;
 }
 
+std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
+                                                std::string_view lead, std::size_t line) {
+    if (parsed.failure != RightToLeftFailure::RefusedNumber) {
+        return std::nullopt;
+    }
+    return std::string(lead) + "  " + numberRefusalSentence(parsed.number, line);
+}
+
 } // namespace tolvane::datasources

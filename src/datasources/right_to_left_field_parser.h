@@ -79,4 +79,10 @@ struct RightToLeftFields {
 // the line's length.
 RightToLeftFields parseRightToLeftFields(std::string_view line, const RightToLeftFieldRules& rules);
 
+// For a line refused for a number written so that it would read as another (RefusedNumber): the
+// reader's `lead` sentence, then the sentence naming line `line` (0: "The file") and the reason.
+// Nothing for any other line.
+std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
+                                                std::string_view lead, std::size_t line);
+
 } // namespace tolvane::datasources

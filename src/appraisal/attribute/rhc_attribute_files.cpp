@@ -102,9 +102,8 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
             return Error{std::string(cannotRead) + "  Line " + std::to_string(line) +
                          " does not hold " + missingWords + "."};
         }
-        if (parsed.failure == datasources::RightToLeftFailure::RefusedNumber) {
-            return Error{std::string(cannotRead) + "  " +
-                         datasources::numberRefusalSentence(parsed.number, line)};
+        if (auto refused = datasources::refusedNumberMessage(parsed, cannotRead, line)) {
+            return Error{std::move(*refused)};
         }
         return Error{inLine(cannotRead, line)};
     }

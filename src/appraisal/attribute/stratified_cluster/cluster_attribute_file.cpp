@@ -77,12 +77,11 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
     std::size_t lineNumber = 0;
     // A number refused as written is named with its line and the reason.
     const auto refusedNumber = [&](const datasources::RightToLeftFields& fields) {
-        if (fields.failure != datasources::RightToLeftFailure::RefusedNumber) {
-            return false;
+        auto refused = datasources::refusedNumberMessage(fields, kCannotReadDataFile, lineNumber);
+        if (refused) {
+            out.message = std::move(*refused);
         }
-        out.message = std::string(kCannotReadDataFile) + "  " +
-                      datasources::numberRefusalSentence(fields.number, lineNumber);
-        return true;
+        return refused.has_value();
     };
     for (std::string_view line : lines) {
         ++lineNumber;

@@ -65,9 +65,8 @@ bool holdsMarker(std::string_view line) {
 
 std::optional<ThreeStageFileError> failedParse(const datasources::RightToLeftFields& parsed) {
     using datasources::RightToLeftFailure;
-    if (parsed.failure == RightToLeftFailure::RefusedNumber) {
-        return ThreeStageFileError{std::string(kCannotRead) + "  " +
-                                   datasources::numberRefusalSentence(parsed.number, 0)};
+    if (auto refused = datasources::refusedNumberMessage(parsed, kCannotRead, 0)) {
+        return ThreeStageFileError{std::move(*refused)};
     }
     if (parsed.failure == RightToLeftFailure::NotANumber ||
         parsed.failure == RightToLeftFailure::FieldTooLong) {

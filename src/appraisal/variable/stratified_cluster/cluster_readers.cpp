@@ -176,9 +176,9 @@ public:
                 continue;
             }
             auto fields = datasources::parseRightToLeftFields(line, rules_);
-            if (fields.failure == datasources::RightToLeftFailure::RefusedNumber) {
-                return Error{std::string(kClusterTroubleReading) + "  " +
-                             datasources::numberRefusalSentence(fields.number, next_)};
+            if (auto refused =
+                    datasources::refusedNumberMessage(fields, kClusterTroubleReading, next_)) {
+                return Error{std::move(*refused)};
             }
             if (fields.failure == datasources::RightToLeftFailure::FieldTooLong ||
                 fields.failure == datasources::RightToLeftFailure::NotANumber) {

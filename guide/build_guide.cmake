@@ -5,7 +5,7 @@
 # WORK, where the pictures of the forms lie.  The first pass only collects the headings and
 # their pages; the second sets the contents at the front.  The PDF is written beside the
 # target and renamed into place, so that a failed run never leaves half a guide.
-set(options -U -ms -t -e -Tpdf -dpaper=letter -P-pletter -I${SOURCE} -I${FIXTURES} -M${SOURCE}
+set(options -ms -t -e -Tpdf -dpaper=letter -P-pletter -I${SOURCE} -I${FIXTURES} -M${SOURCE}
             -mtolvane)
 
 # soelim reads every .so line before troff runs, so the contents must exist, empty, at first.

@@ -4,27 +4,34 @@
 //
 //   tolvane_form_pictures OUTPUT_FOLDER FIXTURES_FOLDER
 //
-// writes OUTPUT_FOLDER/<form>.pdf and OUTPUT_FOLDER/<form>.ms (the line that places the picture
-// in the guide, at most the text width wide, named from the folder the guide is built in) for
-// every form, the same for every scene of picture_scenes.h (a form driven from the fixtures to a
-// later state, under the scene's picture name), and OUTPUT_FOLDER/tolvane.png.
+// writes OUTPUT_FOLDER/<form>.pdf and OUTPUT_FOLDER/<form>.ms (the picture's file, named from the
+// folder the guide is built in, and its size, at most the text width wide, for the guide's .FORM
+// macro) for every form, the same for every scene of picture_scenes.h (the program driven from
+// its start to a later state, under the scene's picture name), and OUTPUT_FOLDER/tolvane.png.
+// A scene that cannot reach its picture names itself and what it missed, and the program ends
+// with a failure, which fails the build.
 #include "picture_scenes.h"
+#include "platform/basic/clock.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/forms_font.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/message_box.h"
+#include "scene_actions.h"
 #include "shell/forms/title_picture.h"
 #include "shell/main_menu_table.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QHashFunctions>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -72,33 +79,67 @@ bool writeText(const QString& path, const QString& text) {
     return file.commit();
 }
 
-// Paints the form into a PDF page of its own size and writes the line that places it, both
-// under the picture's name.
+// Qt stamps each PDF with the moment it was written; the pictures carry the guide's moment
+// instead (the same number of bytes, so the offsets of the file stay right), so that two
+// builds of one commit give the same pictures.
+QByteArray withGuideMoment(QByteArray pdf) {
+    const QByteArray key = QByteArrayLiteral("/CreationDate (D:");
+    const qsizetype start = pdf.indexOf(key);
+    const qsizetype stop = start < 0 ? -1 : pdf.indexOf(')', start);
+    if (stop > 0) {
+        const QByteArray moment = QByteArrayLiteral("20070704213000");
+        pdf.replace(start + key.size(), stop - start - key.size(),
+                    moment.leftJustified(stop - start - key.size(), ' ', true));
+    }
+    return pdf;
+}
+
+// The document description of every picture, with no moment and no random identifier.
+QByteArray pictureXmp() {
+    return QByteArrayLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+        "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+        "<rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
+        "<xmp:CreatorTool>TOLVANE</xmp:CreatorTool></rdf:Description>"
+        "</rdf:RDF></x:xmpmeta>\n<?xpacket end='w'?>");
+}
+
+// Paints the form into a PDF page of the form's whole size and writes the lines that place it,
+// both under the picture's name.
 bool drawForm(QWidget& form, const QDir& folder, const QString& name) {
     const QSize size = form.size();
-    const QString pdfPath = folder.filePath(name + QStringLiteral(".pdf"));
-    const QString partPath = pdfPath + QStringLiteral(".part");
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(partPath);
+        QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("TOLVANE"));
+        writer.setDocumentXmpMetadata(pictureXmp());
         writer.setResolution(ScreenDpi);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / ScreenDpi, QPageSize::Point));
+        // Exactly the form's size: the nearest standard size would cut its edges.
+        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / ScreenDpi, QPageSize::Point, QString(),
+                                     QPageSize::ExactMatch));
         QPainter painter(&writer);
         form.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         // A thin edge, as the window's frame would show it on the screen.
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
     }
-    QFile::remove(pdfPath);
-    if (!QFile::rename(partPath, pdfPath)) {
+    QSaveFile file(folder.filePath(name + QStringLiteral(".pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(withGuideMoment(pdf.data())) < 0 ||
+        !file.commit()) {
         return false;
     }
+    // The picture's file and its natural size (at most the text width wide), for the guide's
+    // .FORM macro, which places it.
     const double width = qMin(TextWidthInches, double(size.width()) / ScreenDpi);
+    const double height = width * size.height() / size.width();
     return writeText(folder.filePath(name + QStringLiteral(".ms")),
-                     QStringLiteral(".PDFPIC -C %1 %2i\n")
+                     QStringLiteral(".ds form-file %1\n.nr form-width %2i\n.nr form-height %3i\n")
                          .arg(folder.dirName() + QLatin1Char('/') + name + QStringLiteral(".pdf"))
-                         .arg(width, 0, 'f', 2));
+                         .arg(width, 0, 'f', 3)
+                         .arg(height, 0, 'f', 3));
 }
 
 // The icon: the title picture scaled into a square, centred on white.
@@ -126,6 +167,9 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's PDF writer lists the fonts in the order of a hash; a fixed seed keeps that order,
+    // and so the pictures' bytes, the same at every build.
+    QHashSeed::setDeterministicGlobalSeed();
     qInstallMessageHandler(quietOffscreenNotes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -137,12 +181,18 @@ int main(int argc, char* argv[]) {
     }
     ui::applyFormsFont();
     QApplication::setQuitOnLastWindowClosed(false);
-    answerEveryDialog();
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "form_pictures: cannot make %s\n", argv[1]);
+    // Every picture at the moment of the guide's examples (7/4/2007, 9:30 pm).
+    platform::setFixedClock(platform::LocalDateTime{2007, 7, 4, 21, 30, 0});
+    const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    const QDir fixtures(QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
+    // The scenes work in a folder of their own, the current one: the example files are copied
+    // there under a user's names, and the runs write their files there.
+    const QTemporaryDir work(QDir::temp().filePath(QStringLiteral("tolvane-guide-XXXXXX")));
+    if (!folder.mkpath(QStringLiteral(".")) || !work.isValid() || !QDir::setCurrent(work.path())) {
+        std::fprintf(stderr, "form_pictures: cannot make %s or a working folder\n", argv[1]);
         return 1;
     }
+    answerEveryDialog();
     bool good = drawIcon(folder);
     for (const QString& name : formsToDraw()) {
         ui::TolvaneForm* form = ui::forms::find(name);
@@ -156,29 +206,18 @@ int main(int argc, char* argv[]) {
         good = drawForm(*form, folder, name) && good;
         ui::forms::hide(*form);
     }
-    const QDir fixtures(QString::fromLocal8Bit(argv[2]));
-    std::vector<guide::PictureScene> scenes = guide::randomNumberScenes();
-    for (auto family : {guide::variableScenes, guide::attributeScenes, guide::sampleSizeScenes}) {
+    guide::scene::setPictureTaker([&folder](QWidget& form, const QString& picture) {
+        return drawForm(form, folder, picture);
+    });
+    std::vector<guide::PictureScene> scenes;
+    for (auto family : {guide::randomNumberScenes, guide::variableScenes, guide::attributeScenes,
+                        guide::sampleSizeScenes}) {
         std::vector<guide::PictureScene> more = family();
         scenes.insert(scenes.end(), more.begin(), more.end());
     }
     for (const guide::PictureScene& scene : scenes) {
-        answerEveryDialog();
-        if (!scene.prepare(fixtures)) {
-            std::fprintf(stderr, "form_pictures: scene %s not reached\n",
-                         qPrintable(scene.picture));
-            good = false;
-            continue;
-        }
-        QApplication::processEvents();
-        ui::TolvaneForm* form = ui::forms::find(scene.form);
-        if (form == nullptr || !form->isVisible()) {
-            std::fprintf(stderr, "form_pictures: scene %s shows no form %s\n",
-                         qPrintable(scene.picture), qPrintable(scene.form));
-            good = false;
-            continue;
-        }
-        good = drawForm(*form, folder, scene.picture) && good;
+        guide::scene::begin(scene.picture, fixtures);
+        good = guide::scene::end(scene.run()) && good;
     }
     return good ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 // The scenes of the guide's pictures beyond each form as it opens: a form driven to the state
-// where its later controls show (a data file chosen), or a results form from a fixture run.
-// Each family of menu items keeps its scenes in a file of its own.
+// the chapter's steps reach (a request typed, a data file chosen, a dialog on the way), or a
+// results form after a run on the chapter's example.  Each family of menu items keeps its
+// scenes in a file of its own; every scene drives the forms through scene_actions.h.
 #pragma once
 
-#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -12,11 +12,10 @@
 namespace tolvane::guide {
 
 struct PictureScene {
-    QString form;    // the object name of the form drawn
     QString picture; // the picture's name in the guide (.FORM picture)
-    // Drives the program to the scene (seams answered from the fixtures folder); false when it
-    // could not, which fails the build.
-    std::function<bool(const QDir& fixtures)> prepare;
+    // Drives the program from its start to the scene and takes the picture there; false when
+    // it could not, which fails the build.
+    std::function<bool()> run;
 };
 
 std::vector<PictureScene> randomNumberScenes();

@@ -1,11 +1,8 @@
 // The random-number forms in their later states and their results forms: a request typed with
-// its outputs ticked, the frame entry pages filled in, the RHC selection with its input and
-// output files chosen, and the summary each run shows.  A results scene goes on from the scene
-// before it when that one left its form ready, and types the request itself otherwise.
+// its outputs ticked, the names of its files reviewed, the frame entry pages filled in, the RHC
+// selection with its input and output files chosen, and the summary each run shows.
 #include "picture_scenes.h"
 #include "scene_actions.h"
-
-#include <QLineEdit>
 
 namespace tolvane::guide {
 
@@ -13,180 +10,279 @@ namespace {
 
 using namespace scene;
 
-// The single-stage request of the pictures: 50 numbers and 5 spares from 1 to 4,000, seed
-// 12345, to a text file and a workbook.
-bool singleStageRequest() {
-    if (!chooseMenu("mnusingle")) {
+// A request of the generator forms: the seed 12345 chosen and typed, then the boxes.
+ui::TolvaneForm* request(const char* menuItem, const char* formName,
+                         std::initializer_list<Typed> boxes) {
+    ui::TolvaneForm* form = open(menuItem, formName);
+    const bool typed = form != nullptr && click(*form, "optyes") &&
+                       type(*form, "txtseed", QStringLiteral("12345")) && enterAll(*form, boxes);
+    return typed ? form : nullptr;
+}
+
+// The form's files named through File Name(s).
+bool nameFiles(ui::TolvaneForm& form, const QStringList& files) {
+    answerFiles(files);
+    return click(form, "cmdFileNames");
+}
+
+// The run started and its results form pictured.
+bool runAndPicture(ui::TolvaneForm& form, const char* resultsName) {
+    if (!click(form, "cmdcontinue")) {
         return false;
     }
-    ui::TolvaneForm* form = shownForm("frmSingleStage");
-    return form != nullptr && enter(*form, "txtauditname", QStringLiteral("Travel claims 2007")) &&
-           enter(*form, "txtseqorder", QStringLiteral("50")) &&
-           enter(*form, "txtspares", QStringLiteral("5")) &&
-           enter(*form, "txtlow", QStringLiteral("1")) &&
-           enter(*form, "txthigh", QStringLiteral("4000")) && click(*form, "optyes") &&
-           type(*form, "txtseed", QStringLiteral("12345")) && tick(*form, "chkDisk") &&
-           tick(*form, "chkExcel") && rest(*form);
+    ui::TolvaneForm* results = shown(resultsName);
+    return results != nullptr && picture(*results);
 }
 
-// The form's files named through File Name(s) and the run started.
-bool nameFilesAndContinue(const char* formName, const QStringList& files) {
-    answerDialogs(files);
-    ui::TolvaneForm* form = shownForm(formName);
-    return form != nullptr && click(*form, "cmdFileNames") && click(*form, "cmdcontinue");
+// The single-stage request of the pictures: 50 numbers and 5 spares from 1 to 4,000, seed
+// 12345, to a text file and a workbook.
+ui::TolvaneForm* singleStageRequest() {
+    ui::TolvaneForm* form = open("mnusingle", "frmSingleStage");
+    const bool typed = form != nullptr &&
+                       enterAll(*form, {{"txtauditname", "Travel claims 2007"},
+                                        {"txtseqorder", "50"},
+                                        {"txtspares", "5"},
+                                        {"txtlow", "1"},
+                                        {"txthigh", "4000"}}) &&
+                       click(*form, "optyes") && type(*form, "txtseed", QStringLiteral("12345")) &&
+                       tick(*form, "chkDisk") && tick(*form, "chkExcel");
+    return typed ? form : nullptr;
 }
 
-// The single-stage request named and run (typed afresh unless the scene before left it).
-bool singleStageRun(const QDir&) {
-    return (shownForm("frmSingleStage") != nullptr || singleStageRequest()) &&
-           nameFilesAndContinue("frmSingleStage", {"travel.txt", "travel.xlsx"});
+const QStringList kTravelFiles{QStringLiteral("travel.txt"), QStringLiteral("travel.xlsx")};
+const QString kWorkbookWritten = QStringLiteral("Array has been transferred to Excel workbook");
+
+bool singleStageOutputs() {
+    ui::TolvaneForm* form = singleStageRequest();
+    return form != nullptr && picture(*form);
+}
+
+// The names reviewed by Check File Names, before the run.
+bool singleStageFileNames() {
+    ui::TolvaneForm* form = singleStageRequest();
+    onModal("frmFileNames",
+            [](ui::TolvaneForm& names) { return picture(names) && click(names, "Command2"); });
+    return form != nullptr && nameFiles(*form, kTravelFiles) && click(*form, "Command3");
+}
+
+bool singleStageRun() {
+    ui::TolvaneForm* form = singleStageRequest();
+    expectMessage(kWorkbookWritten);
+    return form != nullptr && nameFiles(*form, kTravelFiles) && runAndPicture(*form, "frmOutOne");
+}
+
+// Sets of two numbers: 30 sets and 3 spares of box (1-40) and invoice (1-250), to a text file.
+bool twoStageRun() {
+    ui::TolvaneForm* form = request("mnutwo", "frmTwoStage",
+                                    {{"txtauditname", "Invoices in boxes"},
+                                     {"txtseqorder", "30"},
+                                     {"txtspares", "3"},
+                                     {"txtlow", "1"},
+                                     {"txthigh", "40"},
+                                     {"txtlow2", "1"},
+                                     {"txthigh2", "250"}});
+    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {"invoices.txt"}) &&
+           runAndPicture(*form, "frmOutTwo");
 }
 
 // Sets of three numbers: 20 sets and 2 spares of district (1-12), office (1-30) and voucher
 // (1-500), to a text file and a flat file.
-bool threeStageRequest() {
-    if (!chooseMenu("mnuthree")) {
-        return false;
-    }
-    ui::TolvaneForm* form = shownForm("frmThreeStage");
-    return form != nullptr && click(*form, "optyes") &&
-           type(*form, "txtseed", QStringLiteral("12345")) &&
-           enter(*form, "txtauditname", QStringLiteral("Vouchers by district")) &&
-           enter(*form, "txtseqorder", QStringLiteral("20")) &&
-           enter(*form, "txtspares", QStringLiteral("2")) &&
-           enter(*form, "txtlow", QStringLiteral("1")) &&
-           enter(*form, "txthigh", QStringLiteral("12")) &&
-           enter(*form, "txtlow2", QStringLiteral("1")) &&
-           enter(*form, "txthigh2", QStringLiteral("30")) &&
-           enter(*form, "txtlow3", QStringLiteral("1")) &&
-           enter(*form, "txthigh3", QStringLiteral("500")) && tick(*form, "chkDisk") &&
-           tick(*form, "chkFlat") && rest(*form);
+ui::TolvaneForm* threeStageRequest() {
+    ui::TolvaneForm* form = request("mnuthree", "frmThreeStage",
+                                    {{"txtauditname", "Vouchers by district"},
+                                     {"txtseqorder", "20"},
+                                     {"txtspares", "2"},
+                                     {"txtlow", "1"},
+                                     {"txthigh", "12"},
+                                     {"txtlow2", "1"},
+                                     {"txthigh2", "30"},
+                                     {"txtlow3", "1"},
+                                     {"txthigh3", "500"}});
+    return form != nullptr && tick(*form, "chkDisk") && tick(*form, "chkFlat") ? form : nullptr;
 }
 
-bool threeStageRun(const QDir&) {
-    return (shownForm("frmThreeStage") != nullptr || threeStageRequest()) &&
-           nameFilesAndContinue("frmThreeStage", {"vouchers.txt", "vouchers.dat"});
+bool threeStageOutputs() {
+    ui::TolvaneForm* form = threeStageRequest();
+    return form != nullptr && picture(*form);
+}
+
+bool threeStageRun() {
+    ui::TolvaneForm* form = threeStageRequest();
+    return form != nullptr && nameFiles(*form, {"vouchers.txt", "vouchers.dat"}) &&
+           runAndPicture(*form, "frmOutThree");
+}
+
+// Sets of four numbers: 25 sets of region (1-4), district (1-12), office (1-30) and voucher
+// (1-500), to a text file.
+bool fourStageRun() {
+    ui::TolvaneForm* form = request("mnufour", "frmFourStage",
+                                    {{"txtauditname", "Vouchers by region"},
+                                     {"txtseqorder", "25"},
+                                     {"txtspares", "0"},
+                                     {"txtlow", "1"},
+                                     {"txthigh", "4"},
+                                     {"txtlow2", "1"},
+                                     {"txthigh2", "12"},
+                                     {"txtlow3", "1"},
+                                     {"txthigh3", "30"},
+                                     {"txtlow4", "1"},
+                                     {"txthigh4", "500"}});
+    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {"regions.txt"}) &&
+           runAndPicture(*form, "frmOutFour");
 }
 
 // The frames' form with its request typed, the frame count given and the entry pages opened.
 ui::TolvaneForm* framePages(const char* menuItem, const char* formName, const char* pagesName,
-                            const char* frames) {
-    if (!chooseMenu(menuItem)) {
-        return nullptr;
-    }
-    ui::TolvaneForm* form = shownForm(formName);
-    const bool typed = form != nullptr && click(*form, "optyes") &&
-                       type(*form, "txtseed", QStringLiteral("12345")) &&
-                       enter(*form, "txtauditname", QStringLiteral("Checks of three books")) &&
-                       enter(*form, "txtseqorder", QStringLiteral("20")) &&
-                       enter(*form, "txtspares", QStringLiteral("0")) &&
-                       enter(*form, "txtframes", QString::fromLatin1(frames)) &&
-                       click(*form, "Command4");
-    return typed ? shownForm(pagesName) : nullptr;
+                            const char* auditName, const char* frames) {
+    ui::TolvaneForm* form = request(menuItem, formName,
+                                    {{"txtauditname", auditName},
+                                     {"txtseqorder", "20"},
+                                     {"txtspares", "0"},
+                                     {"txtframes", frames}});
+    return form != nullptr && click(*form, "Command4") ? shown(pagesName) : nullptr;
 }
 
 // Three check books: numbers 1001-1250, 5001-5100 and 7001-7300.
-bool singleStageFrames() {
-    ui::TolvaneForm* pages = framePages("mnuframesone", "frmFrameOne", "frmLowHighOne", "3");
-    return pages != nullptr && enter(*pages, "txtlow1", QStringLiteral("1001")) &&
-           enter(*pages, "txthigh1", QStringLiteral("1250")) &&
-           enter(*pages, "txtlow2", QStringLiteral("5001")) &&
-           enter(*pages, "txthigh2", QStringLiteral("5100")) &&
-           enter(*pages, "txtlow3", QStringLiteral("7001")) &&
-           enter(*pages, "txthigh3", QStringLiteral("7300")) && rest(*pages);
+ui::TolvaneForm* singleStageFrames() {
+    ui::TolvaneForm* pages =
+        framePages("mnuframesone", "frmFrameOne", "frmLowHighOne", "Checks of three books", "3");
+    return pages != nullptr && enterAll(*pages, {{"txtlow1", "1001"},
+                                                 {"txthigh1", "1250"},
+                                                 {"txtlow2", "5001"},
+                                                 {"txthigh2", "5100"},
+                                                 {"txtlow3", "7001"},
+                                                 {"txthigh3", "7300"}})
+               ? pages
+               : nullptr;
+}
+
+bool singleStageFramesTyped() {
+    ui::TolvaneForm* pages = singleStageFrames();
+    return pages != nullptr && picture(*pages);
 }
 
 // The frames typed, OK pressed, a text file named and the run started.
-bool singleStageFramesRun(const QDir&) {
-    ui::TolvaneForm* pages = shownForm("frmLowHighOne");
-    if (pages == nullptr && !singleStageFrames()) {
+bool singleStageFramesRun() {
+    ui::TolvaneForm* pages = singleStageFrames();
+    if (pages == nullptr || !click(*pages, "Command3")) {
         return false;
     }
-    pages = shownForm("frmLowHighOne");
-    ui::TolvaneForm* form = ui::forms::find(QStringLiteral("frmFrameOne"));
-    return pages != nullptr && form != nullptr && click(*pages, "Command3") &&
-           tick(*form, "chkDisk") && nameFilesAndContinue("frmFrameOne", {"checks.txt"});
+    ui::TolvaneForm* form = shown("frmFrameOne");
+    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {"checks.txt"}) &&
+           runAndPicture(*form, "frmOutFrameOne");
 }
 
 // Two stores, boxes 1-40 and 1-60, 25 invoices in every box.
-bool subFrames() {
-    ui::TolvaneForm* pages = framePages("mnuframestwo", "frmFrameTwo", "frmLowHighTwo", "2");
-    return pages != nullptr && enter(*pages, "txtlow1", QStringLiteral("1")) &&
-           enter(*pages, "txthigh1", QStringLiteral("40")) &&
-           enter(*pages, "txtlow11", QStringLiteral("1")) &&
-           enter(*pages, "txthigh11", QStringLiteral("25")) &&
-           enter(*pages, "txtlow2", QStringLiteral("1")) &&
-           enter(*pages, "txthigh2", QStringLiteral("60")) && rest(*pages);
+ui::TolvaneForm* subFrames() {
+    ui::TolvaneForm* pages =
+        framePages("mnuframestwo", "frmFrameTwo", "frmLowHighTwo", "Invoices of two stores", "2");
+    return pages != nullptr && enterAll(*pages, {{"txtlow1", "1"},
+                                                 {"txthigh1", "40"},
+                                                 {"txtlow11", "1"},
+                                                 {"txthigh11", "25"},
+                                                 {"txtlow2", "1"},
+                                                 {"txthigh2", "60"}})
+               ? pages
+               : nullptr;
 }
 
-// The RHC selection of four of the twelve clinics of the tests' fixture, both seeds typed, the
-// clinics' text file opened.
-bool rhcInput(const QDir& fixtures) {
-    if (!chooseMenu("mnuRHCsample")) {
+bool subFramesTyped() {
+    ui::TolvaneForm* pages = subFrames();
+    return pages != nullptr && picture(*pages);
+}
+
+bool subFramesRun() {
+    ui::TolvaneForm* pages = subFrames();
+    if (pages == nullptr || !click(*pages, "Command3")) {
         return false;
     }
-    ui::TolvaneForm* form = shownForm("frmRHCsample");
-    answerDialogs({fixtures.filePath(QStringLiteral("rhcsample/twelve-units.txt"))});
-    if (form == nullptr || !click(*form, "optPrimary") ||
-        !type(*form, "txtPrimary", QStringLiteral("4")) || !click(*form, "optBothSeeds") ||
-        !type(*form, "txtseed1", QStringLiteral("1234.5")) ||
-        !type(*form, "txtseed2", QStringLiteral("678.25")) || !click(*form, "Command2")) {
-        return false;
-    }
-    ui::TolvaneForm* input = shownForm("frmRHCinput");
-    ui::TolvaneForm* shown =
-        input != nullptr && click(*input, "optDisk") && click(*input, "Command1")
-            ? shownForm("frmRHCsample")
-            : nullptr;
-    return shown != nullptr && rest(*shown);
+    ui::TolvaneForm* form = shown("frmFrameTwo");
+    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {"stores.txt"}) &&
+           runAndPicture(*form, "frmOutFrameTwo");
+}
+
+// The RHC selection of four of twelve clinics, both seeds typed, up to its input form.
+ui::TolvaneForm* rhcInputForm() {
+    ui::TolvaneForm* form = open("mnuRHCsample", "frmRHCsample");
+    const bool typed =
+        form != nullptr && click(*form, "optPrimary") &&
+        type(*form, "txtPrimary", QStringLiteral("4")) && click(*form, "optBothSeeds") &&
+        type(*form, "txtseed1", QStringLiteral("1234.5")) &&
+        type(*form, "txtseed2", QStringLiteral("678.25")) && click(*form, "Command2");
+    ui::TolvaneForm* input = typed ? shown("frmRHCinput") : nullptr;
+    return input != nullptr && click(*input, "optDisk") ? input : nullptr;
+}
+
+bool rhcInputChosen() {
+    ui::TolvaneForm* input = rhcInputForm();
+    return input != nullptr && picture(*input);
+}
+
+// The clinics' text file opened.
+ui::TolvaneForm* rhcInput() {
+    ui::TolvaneForm* input = rhcInputForm();
+    const QString clinics = userFile("rhcsample/twelve-units.txt", "clinics.txt");
+    answerFiles({clinics});
+    return input != nullptr && !clinics.isEmpty() && click(*input, "Command1")
+               ? shown("frmRHCsample")
+               : nullptr;
+}
+
+bool rhcInputRead() {
+    ui::TolvaneForm* form = rhcInput();
+    return form != nullptr && picture(*form);
 }
 
 // The summary to a text file, named; the complete output to the screen.
-bool rhcOutputs(const QDir& fixtures) {
-    ui::TolvaneForm* form = shownForm("frmRHCsample");
-    if (form == nullptr && (!rhcInput(fixtures) || (form = shownForm("frmRHCsample")) == nullptr)) {
-        return false;
+ui::TolvaneForm* rhcOutputs() {
+    ui::TolvaneForm* form = rhcInput();
+    if (form == nullptr || !click(*form, "Command3")) {
+        return nullptr;
     }
-    answerDialogs({"clinics.txt"});
-    if (!click(*form, "Command3")) {
-        return false;
-    }
-    ui::TolvaneForm* output = shownForm("frmRHCoutput");
-    return output != nullptr && tick(*output, "chkDisk") && click(*output, "cmdFileNames");
+    answerFiles({"clinics-sample.txt"});
+    ui::TolvaneForm* output = shown("frmRHCoutput");
+    return output != nullptr && tick(*output, "chkDisk") && click(*output, "cmdFileNames")
+               ? output
+               : nullptr;
 }
 
-bool rhcRun(const QDir& fixtures) {
-    ui::TolvaneForm* output = shownForm("frmRHCoutput");
-    if (output == nullptr &&
-        (!rhcOutputs(fixtures) || (output = shownForm("frmRHCoutput")) == nullptr)) {
+bool rhcOutputsNamed() {
+    ui::TolvaneForm* output = rhcOutputs();
+    return output != nullptr && picture(*output);
+}
+
+bool rhcRun() {
+    ui::TolvaneForm* output = rhcOutputs();
+    if (output == nullptr || !click(*output, "cmdOK")) {
         return false;
     }
-    if (!click(*output, "cmdOK")) {
+    ui::TolvaneForm* form = shown("frmRHCsample");
+    if (form == nullptr || !click(*form, "Command5")) {
         return false;
     }
-    ui::TolvaneForm* form = shownForm("frmRHCsample");
-    return form != nullptr && click(*form, "Command5");
+    ui::TolvaneForm* results = shown("frmOutRHCsample");
+    return results != nullptr && picture(*results);
 }
 
 } // namespace
 
 std::vector<PictureScene> randomNumberScenes() {
     return {
-        {QStringLiteral("frmSingleStage"), QStringLiteral("frmSingleStage-outputs"),
-         typing(singleStageRequest)},
-        {QStringLiteral("frmOutOne"), QStringLiteral("frmOutOne"), running(singleStageRun)},
-        {QStringLiteral("frmThreeStage"), QStringLiteral("frmThreeStage-outputs"),
-         typing(threeStageRequest)},
-        {QStringLiteral("frmOutThree"), QStringLiteral("frmOutThree"), running(threeStageRun)},
-        {QStringLiteral("frmLowHighOne"), QStringLiteral("frmLowHighOne-frames"),
-         typing(singleStageFrames)},
-        {QStringLiteral("frmOutFrameOne"), QStringLiteral("frmOutFrameOne"),
-         running(singleStageFramesRun)},
-        {QStringLiteral("frmLowHighTwo"), QStringLiteral("frmLowHighTwo-frames"),
-         typing(subFrames)},
-        {QStringLiteral("frmRHCsample"), QStringLiteral("frmRHCsample-files"), rhcInput},
-        {QStringLiteral("frmRHCoutput"), QStringLiteral("frmRHCoutput-files"), rhcOutputs},
-        {QStringLiteral("frmOutRHCsample"), QStringLiteral("frmOutRHCsample"), running(rhcRun)},
+        {QStringLiteral("frmSingleStage-outputs"), singleStageOutputs},
+        {QStringLiteral("frmFileNames"), singleStageFileNames},
+        {QStringLiteral("frmOutOne"), singleStageRun},
+        {QStringLiteral("frmOutTwo"), twoStageRun},
+        {QStringLiteral("frmThreeStage-outputs"), threeStageOutputs},
+        {QStringLiteral("frmOutThree"), threeStageRun},
+        {QStringLiteral("frmOutFour"), fourStageRun},
+        {QStringLiteral("frmLowHighOne-frames"), singleStageFramesTyped},
+        {QStringLiteral("frmOutFrameOne"), singleStageFramesRun},
+        {QStringLiteral("frmLowHighTwo-frames"), subFramesTyped},
+        {QStringLiteral("frmOutFrameTwo"), subFramesRun},
+        {QStringLiteral("frmRHCinput"), rhcInputChosen},
+        {QStringLiteral("frmRHCsample-files"), rhcInputRead},
+        {QStringLiteral("frmRHCoutput-files"), rhcOutputsNamed},
+        {QStringLiteral("frmOutRHCsample"), rhcRun},
     };
 }
 

@@ -1,207 +1,105 @@
-// What a picture scene does to the forms, as the user does it: a main-menu item chosen, keys
-// typed into a box and the box left, buttons pressed, and the dialogs answered from lists of
-// answers.  Each action returns false (and says why on stderr) when the control it needs is
-// missing, hidden or disabled, so that a scene that drifted from its forms fails the build.
+// The one way the picture scenes drive the forms, as the user does it: a main-menu item chosen,
+// keys typed into a box and the box left, buttons pressed, the dialogs answered from the
+// scene's lists, and the picture taken where the scene wants it.  Each action returns false and
+// says, naming the scene, which control or form it missed, so that a scene that drifted from its
+// forms fails the build of the guide.
 #pragma once
 
-#include "platform/basic/clock.h"
-#include "platform/ui/common_dialog.h"
-#include "platform/ui/document_viewer.h"
 #include "platform/ui/form_registry.h"
-#include "platform/ui/input_box.h"
-#include "platform/ui/message_box.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QDir>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QTemporaryDir>
+#include <QString>
+#include <QStringList>
 
-#include <cstdio>
-#include <deque>
 #include <functional>
-#include <memory>
+#include <initializer_list>
+#include <vector>
+
+class QWidget;
 
 namespace tolvane::guide::scene {
 
-inline bool missing(const QWidget& form, const QString& name, const char* why) {
-    std::fprintf(stderr, "form_pictures: %s %s on %s\n", qPrintable(name), why,
-                 qPrintable(form.objectName()));
-    return false;
-}
+// What takes a picture: the form painted under the picture's name (set once by the program).
+using PictureTaker = std::function<bool(QWidget& form, const QString& picture)>;
+void setPictureTaker(PictureTaker taker);
+
+// Starts a scene: the program as it starts (no form loaded, no run kept), every dialog
+// answered as nothing was asked for, and the scene's name on every failure said from now on.
+void begin(const QString& picture, const QDir& fixtures);
+
+// Ends a scene: true when it took its one picture and met no message or dialog it did not
+// expect.
+bool end(bool reached);
+
+// The scene cannot go on: says why, naming the scene, and returns false.
+bool fail(const QString& why);
+
+// The fixtures folder of the scene (the example files' originals).
+const QDir& fixtures();
+
+// An example file as a user has it: the fixture copied under a user's name into the folder the
+// scenes work in (the current folder), so that forms and reports show that name alone.
+// Returns the name, or an empty string (and the scene fails) when it cannot be copied.
+QString userFile(const char* fixture, const char* userName);
+
+// The open dialogs to come answered with example files as the user has them (userFile), in
+// turn; false (and the scene fails) when one cannot be copied.
+struct UserFile {
+    const char* fixture;
+    const char* name;
+};
+bool answerUserFiles(const std::vector<UserFile>& files);
 
 // The main-menu item (its object name) chosen: the form it opens is shown.
-inline bool chooseMenu(const char* item) {
-    ui::TolvaneForm* menu = ui::forms::find(QStringLiteral("frmTOLVANE"));
-    if (menu == nullptr) {
-        return false;
-    }
-    ui::forms::show(*menu);
-    auto* action = menu->findChild<QAction*>(QString::fromLatin1(item));
-    if (action == nullptr || !action->isEnabled()) {
-        return missing(*menu, QString::fromLatin1(item), "is no enabled menu item");
-    }
-    action->trigger();
-    QApplication::processEvents();
-    return true;
-}
+bool chooseMenu(const char* item);
 
-// A form of the registry that is showing.
-inline ui::TolvaneForm* shownForm(const char* name) {
-    ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(name));
-    return form != nullptr && form->isVisible() ? form : nullptr;
-}
+// The main-menu item chosen and the form it opens, which must be `formName`.
+ui::TolvaneForm* open(const char* item, const char* formName);
+
+// The named form, which must be showing.
+ui::TolvaneForm* shown(const char* formName);
 
 // The keys of `text` typed into a box, each through the box's key filter.
-inline bool type(QWidget& form, const char* boxName, const QString& text) {
-    auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(boxName));
-    if (box == nullptr || !box->isVisible() || !box->isEnabled()) {
-        return missing(form, QString::fromLatin1(boxName), "is no box to type into");
-    }
-    box->setFocus(Qt::TabFocusReason);
-    for (const QChar c : text) {
-        const int key = c.toUpper().unicode(); // Qt's keys of printable ASCII are their codes
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &release);
-    }
-    return true;
-}
+bool type(QWidget& form, const char* boxName, const QString& text);
 
 // A box filled as the user does it: entered, emptied, typed into and left (its LostFocus runs).
-inline bool enter(QWidget& form, const char* boxName, const QString& text) {
-    auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(boxName));
-    if (box == nullptr || !box->isVisible()) {
-        return missing(form, QString::fromLatin1(boxName), "is no box to enter");
-    }
-    box->setFocus(Qt::TabFocusReason);
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-    box->clear();
-    if (!type(form, boxName, text)) {
-        return false;
-    }
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-    return true;
-}
+bool enter(QWidget& form, const char* boxName, const QString& text);
+
+// Boxes filled in order (enter).
+struct Typed {
+    const char* box;
+    const char* text;
+};
+bool enterAll(QWidget& form, std::initializer_list<Typed> boxes);
 
 // A button, option button or check box pressed.
-inline bool click(QWidget& form, const char* name) {
-    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (button == nullptr || !button->isVisible() || !button->isEnabled()) {
-        return missing(form, QString::fromLatin1(name), "is no button to press");
-    }
-    button->click();
-    QApplication::processEvents();
-    return true;
-}
+bool click(QWidget& form, const char* name);
 
-// The form as the user leaves it to look at it: no box holds the focus (and shows its cursor).
-inline bool rest(QWidget& form) {
-    if (QWidget* focused = QApplication::focusWidget();
-        focused != nullptr && form.isAncestorOf(focused)) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(focused, &out);
-        focused->clearFocus();
-    }
-    return true;
-}
+// Buttons pressed in order.
+bool clickAll(QWidget& form, std::initializer_list<const char*> names);
 
 // A check box ticked unless it is ticked already.
-inline bool tick(QWidget& form, const char* name) {
-    auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(name));
-    if (box == nullptr) {
-        return missing(form, QString::fromLatin1(name), "is no check box");
-    }
-    return box->isChecked() || click(form, name);
-}
+bool tick(QWidget& form, const char* name);
 
-// The folder the scenes' runs write their files to, for the whole drawing.
-inline QDir outputFolder() {
-    static QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tolvane-guide-XXXXXX")));
-    return QDir(folder.path());
-}
+// The form as the user leaves it to look at it: no box holds the focus (and shows its cursor).
+bool rest(QWidget& form);
 
-// While a run writes its files: the output folder is the current folder, so that the files are
-// named by their names alone and the pictures show the same names at every build.
-class InOutputFolder {
-public:
-    InOutputFolder() : before_(QDir::currentPath()) { QDir::setCurrent(outputFolder().path()); }
-    ~InOutputFolder() { QDir::setCurrent(before_); }
-    InOutputFolder(const InOutputFolder&) = delete;
-    InOutputFolder& operator=(const InOutputFolder&) = delete;
+// The scene's picture: the form as it now shows.
+bool picture(QWidget& form);
 
-private:
-    QString before_;
-};
+// The answers of the dialogs to come, in turn: the file each Open or Save dialog is given (a
+// name in the scenes' folder), the text of each input box.  Beyond its list a dialog is
+// cancelled.
+void answerFiles(const QStringList& files);
+void answerInputs(const QStringList& inputs);
 
-// Every dialog of a scene answered: the file dialogs with `files` in turn (a fixture's path, or
-// a name alone for a file of the output folder), the input boxes with `inputs` in turn, message
-// boxes with OK or Yes, the printer dialog cancelled, no document opened.  Beyond its list a dialog
-// is cancelled.
-inline void answerDialogs(const QStringList& files, const QStringList& inputs = {}) {
-    auto fileAnswers = std::make_shared<std::deque<QString>>(files.begin(), files.end());
-    ui::setFileDialogResponder([fileAnswers](const ui::FileDialogRequest&) {
-        if (fileAnswers->empty()) {
-            return std::optional<QString>();
-        }
-        const QString file = fileAnswers->front();
-        fileAnswers->pop_front();
-        return std::optional<QString>(file);
-    });
-    auto inputAnswers = std::make_shared<std::deque<QString>>(inputs.begin(), inputs.end());
-    ui::setInputBoxResponder([inputAnswers](const ui::InputBoxRequest&) {
-        if (inputAnswers->empty()) {
-            return std::optional<QString>();
-        }
-        const QString answer = inputAnswers->front();
-        inputAnswers->pop_front();
-        return std::optional<QString>(answer);
-    });
-    ui::setMessageBoxResponder([](const ui::MessageBoxRequest& request) {
-        std::fprintf(stderr, "form_pictures: message answered: %s\n", qPrintable(request.text));
-        return request.buttons == ui::MsgButtons::YesNo ||
-                       request.buttons == ui::MsgButtons::YesNoCancel
-                   ? ui::MsgResult::Yes
-                   : ui::MsgResult::OK;
-    });
-    ui::setPrinterDialogResponder([](const ui::PrinterDialogRequest&) { return false; });
-    ui::setDocumentViewerResponder([](const QString&) { return false; });
-}
+// A message box the scene expects: answered OK (or Yes) when its text starts with `start`.
+// Any other message fails the scene.
+void expectMessage(const QString& start);
 
-// The clock of the guide's examples (7/4/2007, 9:30 pm) while a run shows its date and time, so
-// that the pictures are the same at every build.
-class GuideClock {
-public:
-    GuideClock() { platform::setFixedClock(platform::LocalDateTime{2007, 7, 4, 21, 30, 0}); }
-    ~GuideClock() { platform::setFixedClock(std::nullopt); }
-    GuideClock(const GuideClock&) = delete;
-    GuideClock& operator=(const GuideClock&) = delete;
-};
-
-using Prepare = std::function<bool(const QDir& fixtures)>;
-
-// A scene that types and ticks only: any dialog it meets is cancelled.
-inline Prepare typing(std::function<bool()> steps) {
-    return [steps](const QDir&) {
-        answerDialogs({});
-        return steps();
-    };
-}
-
-// A scene that runs: on the guide's clock, its files written to the output folder.
-inline Prepare running(Prepare steps) {
-    return [steps](const QDir& fixtures) {
-        const GuideClock clock;
-        const InOutputFolder folder;
-        return steps(fixtures);
-    };
-}
+// The next modal form, which must be `formName`: `answer` runs while it shows (filling it,
+// taking its picture, pressing its buttons); a form still showing after it is closed.  A modal
+// form the scene did not expect fails the scene.
+void onModal(const char* formName, std::function<bool(ui::TolvaneForm&)> answer);
 
 } // namespace tolvane::guide::scene

@@ -33,7 +33,7 @@ bool unrestrictedResults() {
                                        click(*form, "Command3")
                                    ? shown("frmOutAttrAppr")
                                    : nullptr;
-    return results != nullptr && picture(*results);
+    return pictured(results);
 }
 
 // One chapter's two scenes: its input form with the data read (pictured as "<input>-data"), and
@@ -51,16 +51,14 @@ ui::TolvaneForm* dataRead(const Chapter& chapter) {
 }
 
 void addChapterScenes(std::vector<PictureScene>& scenes, const Chapter& chapter) {
-    scenes.push_back({QString::fromLatin1(chapter.input) + QStringLiteral("-data"), [chapter] {
-                          ui::TolvaneForm* form = dataRead(chapter);
-                          return form != nullptr && picture(*form);
-                      }});
+    scenes.push_back({QString::fromLatin1(chapter.input) + QStringLiteral("-data"),
+                      [chapter] { return pictured(dataRead(chapter)); }});
     scenes.push_back({QString::fromLatin1(chapter.results), [chapter] {
                           ui::TolvaneForm* form = dataRead(chapter);
                           ui::TolvaneForm* results = form != nullptr && click(*form, "Command7")
                                                          ? shown(chapter.results)
                                                          : nullptr;
-                          return results != nullptr && picture(*results);
+                          return pictured(results);
                       }});
 }
 

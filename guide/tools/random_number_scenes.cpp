@@ -31,7 +31,7 @@ bool runAndPicture(ui::TolvaneForm& form, const char* resultsName) {
         return false;
     }
     ui::TolvaneForm* results = shown(resultsName);
-    return results != nullptr && picture(*results);
+    return pictured(results);
 }
 
 // The single-stage request of the pictures: 50 numbers and 5 spares from 1 to 4,000, seed
@@ -51,11 +51,6 @@ ui::TolvaneForm* singleStageRequest() {
 
 const QStringList kTravelFiles{QStringLiteral("travel.txt"), QStringLiteral("travel.xlsx")};
 const QString kWorkbookWritten = QStringLiteral("Array has been transferred to Excel workbook");
-
-bool singleStageOutputs() {
-    ui::TolvaneForm* form = singleStageRequest();
-    return form != nullptr && picture(*form);
-}
 
 // The names reviewed by Check File Names, before the run.
 bool singleStageFileNames() {
@@ -99,11 +94,6 @@ ui::TolvaneForm* threeStageRequest() {
                                      {"txtlow3", "1"},
                                      {"txthigh3", "500"}});
     return form != nullptr && tick(*form, "chkDisk") && tick(*form, "chkFlat") ? form : nullptr;
-}
-
-bool threeStageOutputs() {
-    ui::TolvaneForm* form = threeStageRequest();
-    return form != nullptr && picture(*form);
 }
 
 bool threeStageRun() {
@@ -156,22 +146,6 @@ ui::TolvaneForm* singleStageFrames() {
                : nullptr;
 }
 
-bool singleStageFramesTyped() {
-    ui::TolvaneForm* pages = singleStageFrames();
-    return pages != nullptr && picture(*pages);
-}
-
-// The frames typed, OK pressed, a text file named and the run started.
-bool singleStageFramesRun() {
-    ui::TolvaneForm* pages = singleStageFrames();
-    if (pages == nullptr || !click(*pages, "Command3")) {
-        return false;
-    }
-    ui::TolvaneForm* form = shown("frmFrameOne");
-    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {"checks.txt"}) &&
-           runAndPicture(*form, "frmOutFrameOne");
-}
-
 // Two stores, boxes 1-40 and 1-60, 25 invoices in every box.
 ui::TolvaneForm* subFrames() {
     ui::TolvaneForm* pages =
@@ -186,19 +160,13 @@ ui::TolvaneForm* subFrames() {
                : nullptr;
 }
 
-bool subFramesTyped() {
-    ui::TolvaneForm* pages = subFrames();
-    return pages != nullptr && picture(*pages);
-}
-
-bool subFramesRun() {
-    ui::TolvaneForm* pages = subFrames();
-    if (pages == nullptr || !click(*pages, "Command3")) {
-        return false;
-    }
-    ui::TolvaneForm* form = shown("frmFrameTwo");
-    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {"stores.txt"}) &&
-           runAndPicture(*form, "frmOutFrameTwo");
+// The frames typed, OK pressed, a text file named and the run started.
+bool framesRun(ui::TolvaneForm* pages, const char* formName, const char* file,
+               const char* resultsName) {
+    ui::TolvaneForm* form =
+        pages != nullptr && click(*pages, "Command3") ? shown(formName) : nullptr;
+    return form != nullptr && tick(*form, "chkDisk") && nameFiles(*form, {file}) &&
+           runAndPicture(*form, resultsName);
 }
 
 // The RHC selection of four of twelve clinics, both seeds typed, up to its input form.
@@ -213,11 +181,6 @@ ui::TolvaneForm* rhcInputForm() {
     return input != nullptr && click(*input, "optDisk") ? input : nullptr;
 }
 
-bool rhcInputChosen() {
-    ui::TolvaneForm* input = rhcInputForm();
-    return input != nullptr && picture(*input);
-}
-
 // The clinics' text file opened.
 ui::TolvaneForm* rhcInput() {
     ui::TolvaneForm* input = rhcInputForm();
@@ -226,11 +189,6 @@ ui::TolvaneForm* rhcInput() {
     return input != nullptr && !clinics.isEmpty() && click(*input, "Command1")
                ? shown("frmRHCsample")
                : nullptr;
-}
-
-bool rhcInputRead() {
-    ui::TolvaneForm* form = rhcInput();
-    return form != nullptr && picture(*form);
 }
 
 // The summary to a text file, named; the complete output to the screen.
@@ -246,11 +204,6 @@ ui::TolvaneForm* rhcOutputs() {
                : nullptr;
 }
 
-bool rhcOutputsNamed() {
-    ui::TolvaneForm* output = rhcOutputs();
-    return output != nullptr && picture(*output);
-}
-
 bool rhcRun() {
     ui::TolvaneForm* output = rhcOutputs();
     if (output == nullptr || !click(*output, "cmdOK")) {
@@ -261,27 +214,31 @@ bool rhcRun() {
         return false;
     }
     ui::TolvaneForm* results = shown("frmOutRHCsample");
-    return results != nullptr && picture(*results);
+    return pictured(results);
 }
 
 } // namespace
 
 std::vector<PictureScene> randomNumberScenes() {
     return {
-        {QStringLiteral("frmSingleStage-outputs"), singleStageOutputs},
+        {QStringLiteral("frmSingleStage-outputs"), [] { return pictured(singleStageRequest()); }},
         {QStringLiteral("frmFileNames"), singleStageFileNames},
         {QStringLiteral("frmOutOne"), singleStageRun},
         {QStringLiteral("frmOutTwo"), twoStageRun},
-        {QStringLiteral("frmThreeStage-outputs"), threeStageOutputs},
+        {QStringLiteral("frmThreeStage-outputs"), [] { return pictured(threeStageRequest()); }},
         {QStringLiteral("frmOutThree"), threeStageRun},
         {QStringLiteral("frmOutFour"), fourStageRun},
-        {QStringLiteral("frmLowHighOne-frames"), singleStageFramesTyped},
-        {QStringLiteral("frmOutFrameOne"), singleStageFramesRun},
-        {QStringLiteral("frmLowHighTwo-frames"), subFramesTyped},
-        {QStringLiteral("frmOutFrameTwo"), subFramesRun},
-        {QStringLiteral("frmRHCinput"), rhcInputChosen},
-        {QStringLiteral("frmRHCsample-files"), rhcInputRead},
-        {QStringLiteral("frmRHCoutput-files"), rhcOutputsNamed},
+        {QStringLiteral("frmLowHighOne-frames"), [] { return pictured(singleStageFrames()); }},
+        {QStringLiteral("frmOutFrameOne"),
+         [] {
+             return framesRun(singleStageFrames(), "frmFrameOne", "checks.txt", "frmOutFrameOne");
+         }},
+        {QStringLiteral("frmLowHighTwo-frames"), [] { return pictured(subFrames()); }},
+        {QStringLiteral("frmOutFrameTwo"),
+         [] { return framesRun(subFrames(), "frmFrameTwo", "stores.txt", "frmOutFrameTwo"); }},
+        {QStringLiteral("frmRHCinput"), [] { return pictured(rhcInputForm()); }},
+        {QStringLiteral("frmRHCsample-files"), [] { return pictured(rhcInput()); }},
+        {QStringLiteral("frmRHCoutput-files"), [] { return pictured(rhcOutputs()); }},
         {QStringLiteral("frmOutRHCsample"), rhcRun},
     };
 }

@@ -24,16 +24,11 @@ ui::TolvaneForm* probeSampleChosen() {
                : nullptr;
 }
 
-bool probeSampleShown() {
-    ui::TolvaneForm* form = probeSampleChosen();
-    return form != nullptr && picture(*form);
-}
-
 bool probeSampleRun() {
     ui::TolvaneForm* form = probeSampleChosen();
     ui::TolvaneForm* results =
         form != nullptr && click(*form, "cmdOK") ? shown("frmVarSampleOutput") : nullptr;
-    return results != nullptr && picture(*results);
+    return pictured(results);
 }
 
 // Two strata (ledgers of 1,200 and 800 items), the total sample size unknown, 5 and 10 percent
@@ -74,14 +69,14 @@ bool attributeRun() {
                                        click(*form, "cmdOK")
                                    ? shown("frmAttrSampleOutput")
                                    : nullptr;
-    return results != nullptr && picture(*results);
+    return pictured(results);
 }
 
 } // namespace
 
 std::vector<PictureScene> sampleSizeScenes() {
     return {
-        {QStringLiteral("frmVarSampleSize-file"), probeSampleShown},
+        {QStringLiteral("frmVarSampleSize-file"), [] { return pictured(probeSampleChosen()); }},
         {QStringLiteral("frmVarSampleOutput"), probeSampleRun},
         {QStringLiteral("frmStrataInfo"), [] { return stratifiedRun(true); }},
         {QStringLiteral("frmVarSampleStratOutput"), [] { return stratifiedRun(false); }},

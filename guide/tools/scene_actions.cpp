@@ -289,6 +289,10 @@ bool picture(QWidget& form) {
            fail(QStringLiteral("cannot write the picture of %1").arg(form.objectName()));
 }
 
+bool pictured(ui::TolvaneForm* form) {
+    return form != nullptr && picture(*form);
+}
+
 void answerFiles(const QStringList& files) {
     current().files.assign(files.begin(), files.end());
 }

@@ -87,6 +87,9 @@ bool rest(QWidget& form);
 // The scene's picture: the form as it now shows.
 bool picture(QWidget& form);
 
+// The picture of the form a scene reached (nullptr: it did not, and has said why).
+bool pictured(ui::TolvaneForm* form);
+
 // The answers of the dialogs to come, in turn: the file each Open or Save dialog is given (a
 // name in the scenes' folder), the text of each input box.  Beyond its list a dialog is
 // cancelled.

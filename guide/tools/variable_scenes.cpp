@@ -58,11 +58,6 @@ ui::TolvaneForm* unrestrictedDataFileForm() {
     return info != nullptr && click(*info, "optDisk") ? info : nullptr;
 }
 
-bool unrestrictedDataFileChosen() {
-    ui::TolvaneForm* info = unrestrictedDataFileForm();
-    return info != nullptr && picture(*info);
-}
-
 // The payables' workbook (labels in row 1, line numbers in column A, then 7 examined and audited
 // values) read: its layout dialog pictured, then the run goes on.
 bool unrestrictedWorkbookLayout() {
@@ -227,19 +222,19 @@ ui::TolvaneForm* unknownUniverseData() {
     return input != nullptr && click(*input, "Command1") ? shown("frmUnknownUniv") : nullptr;
 }
 
-std::function<bool(ui::TolvaneForm&)> orPicture(bool pictured,
+std::function<bool(ui::TolvaneForm&)> orPicture(bool dialogPictured,
                                                 std::function<bool(ui::TolvaneForm&)> fill) {
-    return pictured ? thenPicture(std::move(fill)) : std::move(fill);
+    return dialogPictured ? thenPicture(std::move(fill)) : std::move(fill);
 }
 
 std::vector<Method> methods() {
     const auto nothing = [](ui::TolvaneForm&) { return true; };
     return {
         {"frmVarSRS", "frmOutVarSRS", unrestrictedData,
-         [=](bool pictured) { answerOk("frmInputOK", orPicture(pictured, nothing)); }},
+         [=](bool dialogPictured) { answerOk("frmInputOK", orPicture(dialogPictured, nothing)); }},
         {"frmVarStrat", "frmOutVarStrat", stratifiedData,
-         [=](bool pictured) {
-             answerOk("frmDataTextFile", orPicture(pictured, textLayout("2", "2")));
+         [=](bool dialogPictured) {
+             answerOk("frmDataTextFile", orPicture(dialogPictured, textLayout("2", "2")));
              answerOk("frmInputStratOK");
          }},
         {"frmVar2Stage", "frmOutVar2Stage", twoStageData,
@@ -288,15 +283,13 @@ bool run(const Method& method, bool pictureDialog) {
 std::vector<PictureScene> variableScenes() {
     // methods() lists the unrestricted appraisal first and the stratified one second.
     std::vector<PictureScene> scenes{
-        {QStringLiteral("frmInputFile"), unrestrictedDataFileChosen},
+        {QStringLiteral("frmInputFile"), [] { return pictured(unrestrictedDataFileForm()); }},
         {QStringLiteral("frmExcel"), unrestrictedWorkbookLayout},
     };
     for (const Method& method : methods()) {
         const QString computing = QString::fromLatin1(method.form);
-        scenes.push_back({computing + QStringLiteral("-data"), [method] {
-                              ui::TolvaneForm* form = method.chooseData();
-                              return form != nullptr && picture(*form);
-                          }});
+        scenes.push_back({computing + QStringLiteral("-data"),
+                          [method] { return pictured(method.chooseData()); }});
         scenes.push_back(
             {QString::fromLatin1(method.results), [method] { return run(method, false); }});
     }
@@ -304,10 +297,8 @@ std::vector<PictureScene> variableScenes() {
     // and the columns of a stratified sample's text file.
     scenes.push_back({QStringLiteral("frmInputOK"), [] { return run(methods()[0], true); }});
     scenes.push_back({QStringLiteral("frmDataTextFile"), [] { return run(methods()[1], true); }});
-    scenes.push_back({QStringLiteral("frmInputUnknownUniv"), [] {
-                          ui::TolvaneForm* input = unknownUniverseFigures();
-                          return input != nullptr && picture(*input);
-                      }});
+    scenes.push_back(
+        {QStringLiteral("frmInputUnknownUniv"), [] { return pictured(unknownUniverseFigures()); }});
     return scenes;
 }
 

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -215,7 +216,13 @@ int main(int argc, char* argv[]) {
         std::vector<guide::PictureScene> more = family();
         scenes.insert(scenes.end(), more.begin(), more.end());
     }
+    QSet<QString> pictured;
     for (const guide::PictureScene& scene : scenes) {
+        if (pictured.contains(scene.picture)) {
+            std::fprintf(stderr, "form_pictures: two scenes draw %s\n", qPrintable(scene.picture));
+            good = false;
+        }
+        pictured.insert(scene.picture);
         guide::scene::begin(scene.picture, fixtures);
         good = guide::scene::end(scene.run()) && good;
     }

@@ -130,6 +130,9 @@ bool end(bool reached) {
     if (reached && scene.picturesTaken != 1) {
         fail(QStringLiteral("took %1 pictures, not one").arg(scene.picturesTaken));
     }
+    if (!reached && !scene.failed) {
+        fail(QStringLiteral("did not reach its picture"));
+    }
     ui::forms::setModalHook({});
     return reached && !scene.failed;
 }

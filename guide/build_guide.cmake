@@ -8,6 +8,10 @@
 set(options -ms -t -e -Tpdf -dpaper=letter -P-pletter -I${SOURCE} -I${FIXTURES} -M${SOURCE}
             -mtolvane)
 
+# The guide's moment (7/4/2007, 9:30 pm UTC) as its creation date, as in its pictures, so that two
+# builds of one commit give the same guide.
+set(ENV{SOURCE_DATE_EPOCH} 1183584600)
+
 # soelim reads every .so line before troff runs, so the contents must exist, empty, at first.
 file(WRITE ${WORK}/toc.ms "")
 execute_process(

@@ -18,17 +18,35 @@ using namespace tolvane::platform::database;
 
 constexpr std::int64_t kRecords = 1'000'000;
 
-class BenchmarkTable {
+// A file of the benchmark's own, in a folder of its own removed with it.
+class BenchmarkFile {
 public:
-    BenchmarkTable() {
+    explicit BenchmarkFile(const std::string& name) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tolvane-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
         folder_ = pattern;
-        path_ = (folder_ / "bench.sqlite").string();
-        auto database = createDatabase(path_);
+        path_ = (folder_ / name).string();
+    }
+    ~BenchmarkFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    BenchmarkFile(const BenchmarkFile&) = delete;
+    BenchmarkFile& operator=(const BenchmarkFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+class BenchmarkTable : public BenchmarkFile {
+public:
+    BenchmarkTable() : BenchmarkFile("bench.sqlite") {
+        auto database = createDatabase(path());
         if (!database.ok()) {
             throw std::runtime_error(database.error());
         }
@@ -54,15 +72,6 @@ public:
             }
         }
     }
-    ~BenchmarkTable() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::filesystem::path folder_;
-    std::string path_;
 };
 
 const BenchmarkTable& table() {
@@ -94,23 +103,16 @@ BENCHMARK(BM_ReadSqliteTableOfAMillionRecords)->Unit(benchmark::kMillisecond);
 
 // The Northwind sample database followed by unused (zero) pages up to 1 GiB, as a database
 // that once held much more is left.
-class GigabyteAccessDatabase {
+class GigabyteAccessDatabase : public BenchmarkFile {
 public:
     static constexpr std::uintmax_t kBytes = std::uintmax_t{1} << 30;
 
-    GigabyteAccessDatabase() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tolvane-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        folder_ = pattern;
-        path_ = (folder_ / "nwind-1gb.mdb").string();
+    GigabyteAccessDatabase() : BenchmarkFile("nwind-1gb.mdb") {
         std::filesystem::copy_file(
-            std::string(TOLVANE_SOURCE_DIR) + "/tests/fixtures/access/nwind.mdb", path_);
-        std::ofstream out(path_, std::ios::binary | std::ios::app);
+            std::string(TOLVANE_SOURCE_DIR) + "/tests/fixtures/access/nwind.mdb", path());
+        std::ofstream out(path(), std::ios::binary | std::ios::app);
         const std::vector<char> zeros(std::size_t{1} << 20, '\0');
-        for (auto size = std::filesystem::file_size(path_); size < kBytes;) {
+        for (auto size = std::filesystem::file_size(path()); size < kBytes;) {
             const auto chunk = std::min<std::uintmax_t>(zeros.size(), kBytes - size);
             out.write(zeros.data(), static_cast<std::streamsize>(chunk));
             size += chunk;
@@ -119,15 +121,6 @@ public:
             throw std::runtime_error("the 1 GB database could not be written");
         }
     }
-    ~GigabyteAccessDatabase() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::filesystem::path folder_;
-    std::string path_;
 };
 
 const GigabyteAccessDatabase& gigabyteDatabase() {

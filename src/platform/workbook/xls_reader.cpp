@@ -195,6 +195,19 @@ std::string sendSheet(isolation::RecordSink& sink, const void* handle, const std
     return {};
 }
 
+// A child's work on the workbook held at `held`: freexl opens it, then `then(sink, handle,
+// opened)` reads from it what is asked.
+template <typename Then>
+isolation::ChildWork inOpenedXls(const std::string& held, const std::string& path, Then then) {
+    return [&held, &path, then](isolation::RecordSink& sink) -> std::string {
+        XlsHandle handle;
+        auto opened = openXlsInChild(handle, held, path);
+        if (!opened)
+            return opened.error();
+        return then(sink, handle.get(), *opened);
+    };
+}
+
 // How a child's read of the workbook that did not end well is told.
 std::string refusalOf(const std::string& path, const isolation::ChildOutcome& outcome,
                       const isolation::ChildLimits& limits) {
@@ -221,13 +234,10 @@ public:
         const std::string& path = file_.path();
         const std::string& held = file_.heldPath();
         isolation::ChildStream stream(
-            [&](isolation::RecordSink& sink) {
-                XlsHandle handle;
-                auto opened = openXlsInChild(handle, held, path);
-                if (!opened)
-                    return opened.error();
-                return sendSheet(sink, handle.get(), path, index, name, columns);
-            },
+            inOpenedXls(held, path,
+                        [&](isolation::RecordSink& sink, const void* handle, const OpenedXls&) {
+                            return sendSheet(sink, handle, path, index, name, columns);
+                        }),
             limits_);
         const progress::LongWork work; // a full sheet takes seconds
         auto sheet = std::make_unique<StoredSheet>(name, nullptr);
@@ -297,18 +307,16 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
         return Error{file.error()};
     const std::string& held = file->heldPath();
     isolation::ChildStream stream(
-        [&](isolation::RecordSink& sink) {
-            XlsHandle handle;
-            auto opened = openXlsInChild(handle, held, path);
-            if (!opened)
-                return opened.error();
-            isolation::PlainRecord names{static_cast<std::int64_t>(opened->active)};
-            for (std::string& name : opened->names)
-                names.emplace_back(std::move(name));
-            if (!sink.send(names))
-                return damagedMessage(path, "its sheets' names are longer than any can be");
-            return std::string();
-        },
+        inOpenedXls(held, path,
+                    [&](isolation::RecordSink& sink, const void*, const OpenedXls& opened) {
+                        isolation::PlainRecord names{static_cast<std::int64_t>(opened.active)};
+                        for (const std::string& name : opened.names)
+                            names.emplace_back(name);
+                        if (!sink.send(names))
+                            return damagedMessage(path,
+                                                  "its sheets' names are longer than any can be");
+                        return std::string();
+                    }),
         limits);
     std::vector<std::string> names;
     std::size_t active = 0;

@@ -415,6 +415,30 @@ TEST_F(UnrestrictedRoad, ADatabaseRewrittenInPlaceWhileItIsReadIsRefusedAtTheCho
     EXPECT_EQ(messageTexts(), QStringList{changed});
 }
 
+// One rewritten the same way after the choice read it, before the table picker reads it, is
+// refused in the picker, which offers no table.
+TEST_F(UnrestrictedRoad, ADatabaseRewrittenBeforeThePickerReadsItIsRefusedInThePicker) {
+    const std::string chosen = folder.filePath("assets.accdb").toStdString();
+    const QString changed =
+        QString::fromStdString(platform::isolation::changedWhileReadMessage(chosen));
+    std::filesystem::copy_file(fixture("access/a-sample-database.accdb").toStdString(), chosen);
+    startWith("ASSETS", "1,000");
+    int reads = 0;
+    platform::isolation::setAfterCheckHook([&] {
+        if (++reads == 2) {
+            test_support::overwriteKeepingSizeAndTime(chosen);
+        }
+    });
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        EXPECT_EQ(messageTexts(), QStringList{changed});
+        EXPECT_EQ(static_cast<frmAccess&>(f).cboTblNames->count(), 0);
+        f.close();
+    });
+    chooseSource(&frmInputFile::optAccess, QString::fromStdString(chosen));
+    platform::isolation::setAfterCheckHook({});
+    EXPECT_EQ(reads, 2);
+}
+
 TEST_F(UnrestrictedRoad, CancelledOpenDialogStillOffersContinue) {
     openFromMenu<frmVarSRS>("mnuvarsrs");
     auto& form = computing();

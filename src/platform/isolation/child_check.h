@@ -25,8 +25,8 @@ struct ChildLimits {
     // Address space the child may take beyond what it starts with.  Not applied in builds with
     // AddressSanitizer, which reserves terabytes of address space up front.
     std::uint64_t memoryBytes = std::uint64_t{1} << 30;
-    // False only for the fuzzing harnesses, which must see the check's code run: the check then
-    // runs in this process, without limits.
+    // False only for the fuzzing harnesses, which must see the child's code run: it then runs
+    // in this process, all at once and without limits.
     bool separateProcess = true;
 
     static ChildLimits inThisProcess() {
@@ -46,8 +46,8 @@ ChildLimits progressLimits();
 
 struct ChildOutcome {
     enum class Kind {
-        Passed,     // the check ran to its end and found the file readable
-        Refused,    // the check ended with a message of its own (`message`)
+        Passed,     // the child read all it was asked for
+        Refused,    // the child ended with a message of its own (`message`)
         Crashed,    // the child died of a signal or an unexpected exit
         TimedOut,   // the child was stopped at the time limit
         Silent,     // the child was stopped when it told no progress for the quiet limit

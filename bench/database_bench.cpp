@@ -1,12 +1,16 @@
 // Reading a 1,000,000-record SQLite table of three numeric fields through the database
-// interface.  The table is written once, in a temporary folder, before the first run.
+// interface, and opening a 1 GB Access database to read one field.  The files are written
+// once, in a temporary folder, before the first run.
 #include "platform/database/database.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,17 +18,35 @@ using namespace tolvane::platform::database;
 
 constexpr std::int64_t kRecords = 1'000'000;
 
-class BenchmarkTable {
+// A file of the benchmark's own, in a folder of its own removed with it.
+class BenchmarkFile {
 public:
-    BenchmarkTable() {
+    explicit BenchmarkFile(const std::string& name) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tolvane-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
         folder_ = pattern;
-        path_ = (folder_ / "bench.sqlite").string();
-        auto database = createDatabase(path_);
+        path_ = (folder_ / name).string();
+    }
+    ~BenchmarkFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    BenchmarkFile(const BenchmarkFile&) = delete;
+    BenchmarkFile& operator=(const BenchmarkFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+class BenchmarkTable : public BenchmarkFile {
+public:
+    BenchmarkTable() : BenchmarkFile("bench.sqlite") {
+        auto database = createDatabase(path());
         if (!database.ok()) {
             throw std::runtime_error(database.error());
         }
@@ -50,15 +72,6 @@ public:
             }
         }
     }
-    ~BenchmarkTable() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::filesystem::path folder_;
-    std::string path_;
 };
 
 const BenchmarkTable& table() {
@@ -87,5 +100,61 @@ void BM_ReadSqliteTableOfAMillionRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_ReadSqliteTableOfAMillionRecords)->Unit(benchmark::kMillisecond);
+
+// The Northwind sample database followed by unused (zero) pages up to 1 GiB, as a database
+// that once held much more is left.
+class GigabyteAccessDatabase : public BenchmarkFile {
+public:
+    static constexpr std::uintmax_t kBytes = std::uintmax_t{1} << 30;
+
+    GigabyteAccessDatabase() : BenchmarkFile("nwind-1gb.mdb") {
+        std::filesystem::copy_file(
+            std::string(TOLVANE_SOURCE_DIR) + "/tests/fixtures/access/nwind.mdb", path());
+        std::ofstream out(path(), std::ios::binary | std::ios::app);
+        const std::vector<char> zeros(std::size_t{1} << 20, '\0');
+        for (auto size = std::filesystem::file_size(path()); size < kBytes;) {
+            const auto chunk = std::min<std::uintmax_t>(zeros.size(), kBytes - size);
+            out.write(zeros.data(), static_cast<std::streamsize>(chunk));
+            size += chunk;
+        }
+        if (!out.flush()) {
+            throw std::runtime_error("the 1 GB database could not be written");
+        }
+    }
+};
+
+const GigabyteAccessDatabase& gigabyteDatabase() {
+    static const GigabyteAccessDatabase instance;
+    return instance;
+}
+
+// What the Access picker and an appraisal do: open the database, then read one field of a table
+// (mdb-export of "Order Details": 2,155 records whose Quantity sums to 51,317).
+void BM_OpenGigabyteAccessDatabaseReadOneField(benchmark::State& state) {
+    const std::string& path = gigabyteDatabase().path();
+    for (auto _ : state) {
+        auto database = openDatabase(path);
+        if (!database.ok()) {
+            state.SkipWithError(database.error().c_str());
+            return;
+        }
+        auto cursor = (*database)->openFields("Order Details", {"Quantity"});
+        if (!cursor.ok()) {
+            state.SkipWithError(cursor.error().c_str());
+            return;
+        }
+        RecordCursor& reader = **cursor;
+        std::int64_t records = 0;
+        std::int64_t total = 0;
+        for (auto more = reader.next(); more.ok() && *more; more = reader.next()) {
+            total += std::get<std::int64_t>(reader.value(0));
+            ++records;
+        }
+        if (records != 2155 || total != 51317) {
+            state.SkipWithError("wrong records read");
+        }
+    }
+}
+BENCHMARK(BM_OpenGigabyteAccessDatabaseReadOneField)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 // builds and is tested without the database engines.
 #include "datasources/access_field_reader.h"
 
+#include "platform/isolation/watched_file.h"
+
 namespace tolvane::datasources {
 
 Result<std::unique_ptr<AccessFieldReader>>
@@ -9,7 +11,8 @@ AccessFieldReader::open(const std::string& databasePath, const std::string& tabl
                         const std::string& firstField, std::optional<std::string> secondField) {
     auto database = platform::database::openDatabase(databasePath);
     if (!database) {
-        if (platform::database::isCannotObtainAccess(database.error())) {
+        if (platform::database::isCannotObtainAccess(database.error()) ||
+            platform::isolation::isChangedWhileRead(database.error())) {
             return Error{database.error()};
         }
         return Error{accessTroubleMessage(0)};

@@ -2,6 +2,7 @@
 
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/numeric_text.h"
+#include "platform/isolation/watched_file.h"
 
 #include <variant>
 
@@ -36,6 +37,15 @@ FieldReading readField(const Value& value) {
     return reading;
 }
 
+// The trouble-reading message of a record, then the database's reason; a file that changed
+// while it was read is told as that alone, as everywhere else.
+std::string troubleMessage(long record, const std::string& reason) {
+    if (platform::isolation::isChangedWhileRead(reason)) {
+        return reason;
+    }
+    return accessTroubleMessage(record) + "  " + reason;
+}
+
 } // namespace
 
 std::string accessTroubleMessage(long record) {
@@ -52,6 +62,9 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
         fieldNames.push_back(*secondField);
     }
     auto cursor = database->openFields(table, fieldNames);
+    if (!cursor && platform::isolation::isChangedWhileRead(cursor.error())) {
+        return Error{cursor.error()};
+    }
     if (!cursor) {
         return Error{"The program cannot open the table \"" + table +
                      "\" of your database.  Choose the table again with \"Specify Input "
@@ -65,7 +78,7 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
     reader->secondField_ = std::move(secondField);
     auto first = reader->cursor_->next();
     if (!first) {
-        return Error{accessTroubleMessage(0) + "  " + first.error()};
+        return Error{troubleMessage(0, first.error())};
     }
     if (!*first) {
         return Error{"The table \"" + table + "\" of your database holds no records."};
@@ -80,7 +93,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     } else {
         auto more = cursor_->next();
         if (!more) {
-            return Error{accessTroubleMessage(record_ + 1) + "  " + more.error()};
+            return Error{troubleMessage(record_ + 1, more.error())};
         }
         if (!*more) {
             return false;

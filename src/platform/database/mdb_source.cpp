@@ -1,206 +1,62 @@
 #include "platform/database/mdb_source.h"
 
-#include "platform/database/date_serial.h"
+#include "platform/database/mdb_library.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
-#include "platform/isolation/child_check.h"
-#include "platform/isolation/file_snapshot.h"
+#include "platform/isolation/child_stream.h"
 #include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
 
-// glib first: mdbtools.h uses its types without including it in C++.
-#include <glib.h>
-#include <mdbtools.h>
-
 #include <algorithm>
-#include <charconv>
-#include <cstring>
-#include <functional>
-#include <mutex>
 #include <optional>
+#include <utility>
 
 namespace tolvane::platform::database {
 
 namespace {
 
-// libmdb keeps a little process-wide state and reads files through shared buffers; one lock
-// keeps every call into it in turn.  A child of runInChild is forked while its parent holds
-// the lock, and has no other thread: it does not take it.
-std::mutex& libraryLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-class LibraryGuard {
-public:
-    LibraryGuard() : held_(!isolation::inChild()) {
-        if (held_)
-            libraryLock().lock();
-    }
-    ~LibraryGuard() {
-        if (held_)
-            libraryLock().unlock();
-    }
-    LibraryGuard(const LibraryGuard&) = delete;
-    LibraryGuard& operator=(const LibraryGuard&) = delete;
-
-private:
-    bool held_;
-};
-
-// Text and Memo values are converted into buffers of this size; longer memos are cut.  The
-// library allocates one such buffer for every value it converts, so it is kept small enough
-// for an ordinary heap block (Text fields hold at most 255 characters).  A value that fills the
-// buffer refuses its record as one longer than the bound does, so no cut value is read.
-constexpr std::size_t kTextBufferBytes = 64 * 1024;
-// Every two stored bytes of a Memo value hold at least one byte of its text (a character stored
-// in two bytes of Unicode is one to three bytes as text, one stored compressed or in a code page
-// at least one), so a memo whose stored length is more than this many times the bound is longer
-// than the bound: it is refused before the library reads it.
-constexpr std::size_t kStoredBytesPastTheBound = 4;
-constexpr int kMemoHeaderBytes = 12; // the stored length with its flags, and where the text lies
-constexpr int kHighestKnownVersion = MDB_VER_ACCDB_2019;
-
-FieldType fieldTypeOf(int columnType) {
-    switch (columnType) {
-    case MDB_BOOL:
-        return FieldType::Boolean;
-    case MDB_BYTE:
-        return FieldType::Byte;
-    case MDB_INT:
-        return FieldType::Integer;
-    case MDB_LONGINT:
-        return FieldType::Long;
-    case MDB_MONEY:
-        return FieldType::Currency;
-    case MDB_FLOAT:
-        return FieldType::Single;
-    case MDB_DOUBLE:
-        return FieldType::Double;
-    case MDB_DATETIME:
-        return FieldType::Date;
-    case MDB_BINARY:
-        return FieldType::Binary;
-    case MDB_TEXT:
-        return FieldType::Text;
-    case MDB_MEMO:
-        return FieldType::Memo;
+FieldType fieldTypeOfCode(std::int64_t code) {
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+        return static_cast<FieldType>(code);
     default:
         return FieldType::Other;
     }
 }
 
-MdbColumn* columnAt(MdbTableDef* table, unsigned int index) {
-    return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index));
+const std::string* textAt(const isolation::PlainRecord& record, std::size_t index) {
+    return index < record.size() ? std::get_if<std::string>(&record[index]) : nullptr;
 }
 
-std::vector<FieldInfo> fieldsOf(MdbTableDef* table, int accessVersion) {
-    std::vector<FieldInfo> fields;
-    for (unsigned int i = 0; i < table->num_cols; ++i) {
-        const MdbColumn* column = columnAt(table, i);
-        FieldInfo field;
-        field.name = column->name;
-        field.type = fieldTypeOf(column->col_type);
-        if (field.type == FieldType::Text) {
-            // Jet 3 stores one byte a character, later versions two.
-            field.size = accessVersion == 0 ? column->col_size : column->col_size / 2;
-        }
-        fields.push_back(std::move(field));
-    }
-    return fields;
+const std::int64_t* wholeAt(const isolation::PlainRecord& record, std::size_t index) {
+    return index < record.size() ? std::get_if<std::int64_t>(&record[index]) : nullptr;
 }
 
-struct TableDeleter {
-    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
-};
-using TablePointer = std::unique_ptr<MdbTableDef, TableDeleter>;
-
-// The library's text as a string; the library's copy is freed even when the string cannot be
-// made.
-std::string takeText(char* text) {
-    const std::unique_ptr<char, void (*)(gpointer)> owned(text, g_free);
-    return text ? std::string(text) : std::string();
-}
-
-// The shortest decimal that reads back as the same single, as the number a user typed.
-double singleAsDouble(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double result = 0.0;
-    std::from_chars(buffer, written.ptr, result);
-    return result;
-}
-
-template <typename T> T littleEndian(const unsigned char* bytes) {
-    T value{};
-    std::memcpy(&value, bytes, sizeof value); // the file's order is the machine's (x86, ARM)
-    return value;
-}
-
-} // namespace
-
-struct MdbSource::Handle {
-    MdbHandle* mdb = nullptr;
-    ~Handle() {
-        if (mdb) {
-            mdb_close(mdb);
-        }
-    }
-
-    // The table's catalog entry, matched without regard to letter case.
-    MdbCatalogEntry* table(const std::string& name) const {
-        for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-            if (entry->object_type == MDB_TABLE && namesEqual(entry->object_name, name)) {
-                return entry;
-            }
-        }
-        return nullptr;
-    }
-};
-
-namespace {
-
-// Checks what libmdb cannot check without reading beyond the file, then opens `copy`, naming
-// it `path` in every message.
-Result<std::unique_ptr<MdbSource::Handle>>
-openHandle(const std::string& copy, const std::string& path, const FileProbe& probe) {
-    const auto pageSize = static_cast<std::uint64_t>(accessPageSize(probe.accessVersion));
-    if (probe.accessVersion > kHighestKnownVersion || probe.size < 3 * pageSize ||
-        probe.size % pageSize != 0) {
-        return messages::damagedAccess(path);
-    }
-    auto handle = std::make_unique<MdbSource::Handle>();
-    handle->mdb = mdb_open(copy.c_str(), MDB_NOFLAGS);
-    if (!handle->mdb) {
-        return ::access(path.c_str(), R_OK) != 0 ? messages::cannotObtainAccess()
-                                                 : messages::damagedAccess(path);
-    }
-    mdb_set_bind_size(handle->mdb, kTextBufferBytes);
-    if (!mdb_read_catalog(handle->mdb, MDB_ANY)) {
-        return messages::damagedAccess(path);
-    }
-    // The catalog holds one entry per record of MSysObjects; fewer entries than the table
-    // counts means pages are missing, and the list of tables would come out short.
-    MdbCatalogEntry* objects = handle->table("MSysObjects");
-    if (!objects) {
-        return messages::damagedAccess(path);
-    }
-    MdbTableDef* catalog = mdb_read_table(objects);
-    const bool complete = catalog && handle->mdb->num_catalog >= catalog->num_rows;
-    if (catalog) {
-        mdb_free_tabledef(catalog);
-    }
-    if (!complete) {
-        return messages::damagedAccess(path);
-    }
-    return handle;
-}
-
-Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) {
-    TablePointer table(mdb_read_table(entry));
-    if (!table || !mdb_read_columns(table.get())) {
-        return messages::damagedAccess(path);
+// A table of the catalog as the child sent it; nothing when the record is not one.
+std::optional<MdbSource::Table> tableOf(const isolation::PlainRecord& record) {
+    const std::string* name = textAt(record, 0);
+    const std::int64_t* listed = wholeAt(record, 1);
+    const std::int64_t* readable = wholeAt(record, 2);
+    if (name == nullptr || listed == nullptr || readable == nullptr || (record.size() - 3) % 3 != 0)
+        return std::nullopt;
+    MdbSource::Table table{*name, *listed != 0, *readable != 0, {}};
+    for (std::size_t i = 3; i < record.size(); i += 3) {
+        const std::string* field = textAt(record, i);
+        const std::int64_t* type = wholeAt(record, i + 1);
+        const std::int64_t* size = wholeAt(record, i + 2);
+        if (field == nullptr || type == nullptr || size == nullptr || *size < 0 || *size > 65535)
+            return std::nullopt;
+        table.fields.push_back({*field, fieldTypeOfCode(*type), static_cast<int>(*size)});
     }
     return table;
 }
@@ -209,87 +65,45 @@ Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) 
 std::vector<std::size_t> chosenColumns(const std::vector<FieldInfo>& fields,
                                        const std::vector<std::string>* names) {
     std::vector<std::string> all;
-    for (const FieldInfo& field : fields) {
+    for (const FieldInfo& field : fields)
         all.push_back(field.name);
-    }
-    if (names) {
+    if (names)
         return chosenFieldPositions(all, *names);
-    }
     std::vector<std::size_t> every(all.size());
-    for (std::size_t i = 0; i < every.size(); ++i) {
+    for (std::size_t i = 0; i < every.size(); ++i)
         every[i] = i;
-    }
     return every;
 }
 
-// How one value of a record decoded.
-enum class Decoded { Read, Damaged, TooLong };
+// The longest binary value the library hands over: one page's worth at most.
+constexpr std::size_t kLongestBinaryValue = 64 * 1024;
 
-class MdbCursor final : public RecordCursor {
+// Whether a record of values can be what the child read for `fields`: one value for each, and
+// none longer than the values read may be.
+bool plausibleRecord(const isolation::PlainRecord& record, std::size_t fields,
+                     std::size_t longestValue) {
+    if (record.size() != fields)
+        return false;
+    const std::size_t longest = std::max(longestValue, kLongestBinaryValue);
+    for (const isolation::PlainValue& value : record)
+        if (const auto* text = std::get_if<std::string>(&value); text && text->size() > longest)
+            return false;
+    return true;
+}
+
+// A cursor over the values a child reads and sends, record by record.
+class StreamedCursor final : public RecordCursor {
 public:
-    // Reads the fields at `columns` among the table's `tableFields`.
-    // A value longer than `longestValue` bytes refuses its record.
-    MdbCursor(std::string path, std::unique_ptr<MdbSource::Handle> handle, TablePointer table,
-              const std::vector<FieldInfo>& tableFields, std::vector<std::size_t> columns,
-              std::size_t longestValue)
-        : path_(std::move(path)), handle_(std::move(handle)), table_(std::move(table)),
-          columns_(std::move(columns)), values_(columns_.size()), longestValue_(longestValue) {
-        for (const std::size_t column : columns_) {
-            fields_.push_back(tableFields[column]);
-        }
-        name_ = table_->name;
-        expectedRecords_ = table_->num_rows;
-        mdb_rewind_table(table_.get());
-    }
-
-    ~MdbCursor() override {
-        LibraryGuard guard;
-        table_.reset();
-        handle_.reset();
-    }
+    StreamedCursor(std::shared_ptr<const isolation::WatchedFile> file, std::string table,
+                   std::vector<FieldInfo> fields, std::unique_ptr<isolation::ChildStream> stream,
+                   isolation::ChildLimits limits, std::size_t longestValue)
+        : file_(std::move(file)), name_(std::move(table)), fields_(std::move(fields)),
+          stream_(std::move(stream)), limits_(limits), longestValue_(longestValue) {}
 
     const std::string& tableName() const override { return name_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
 
-    Result<bool> next() override {
-        LibraryGuard guard;
-        if (done_) {
-            return false;
-        }
-        if (!mdb_fetch_row(table_.get())) {
-            done_ = true;
-            values_.assign(fields_.size(), Value());
-            // libmdb skips what it cannot read; a short count is the only sign of damage.
-            if (recordsRead_ < expectedRecords_) {
-                return messages::damagedTable(name_, recordsRead_, expectedRecords_);
-            }
-            return false;
-        }
-        ++recordsRead_;
-        nullsKnown_ = false;
-        const auto decoded = refuseWhenMemoryRunsOut(
-            [&]() -> std::optional<Decoded> {
-                for (std::size_t i = 0; i < fields_.size(); ++i) {
-                    if (const Decoded one = decode(i); one != Decoded::Read) {
-                        return one;
-                    }
-                }
-                return Decoded::Read;
-            },
-            [] { return std::optional<Decoded>(); });
-        if (decoded == Decoded::Read) {
-            return true;
-        }
-        done_ = true;
-        values_.assign(fields_.size(), Value());
-        if (!decoded) {
-            return messages::recordNeedsMemory(name_, recordsRead_);
-        }
-        if (*decoded == Decoded::TooLong) {
-            return messages::valueTooLong(name_, recordsRead_, longestValue_);
-        }
-        return messages::damagedAccess(path_);
-    }
+    Result<bool> next() override { return take(); }
 
     const Value& value(std::size_t fieldIndex) const override {
         static const Value none;
@@ -297,335 +111,183 @@ public:
     }
 
 private:
-    // Fills values_[index] from the current record.
-    Decoded decode(std::size_t index) {
-        MdbHandle* mdb = handle_->mdb;
-        const unsigned int tableColumn = static_cast<unsigned int>(columns_[index]);
-        MdbColumn* column = columnAt(table_.get(), tableColumn);
-        const int start = column->cur_value_start;
-        const int length = column->cur_value_len;
-        const long pageSize = mdb->fmt->pg_size;
-        const unsigned char* page = mdb->pg_buf;
-        Value& value = values_[index];
-        value = Value();
-        if (column->col_type == MDB_BOOL) {
-            value = std::int64_t{length == 0 ? 1 : 0}; // libmdb passes the bit's inverse here
-            return Decoded::Read;
-        }
-        if (length == 0) {
-            const bool text = column->col_type == MDB_TEXT || column->col_type == MDB_MEMO;
-            if (text && !isNull(tableColumn)) {
-                value = std::string();
-            }
-            return Decoded::Read;
-        }
-        auto fits = [&](int bytes) {
-            return start >= 0 && length >= bytes && start + bytes <= pageSize;
-        };
-        switch (column->col_type) {
-        case MDB_BYTE:
-            if (!fits(1)) {
-                return Decoded::Damaged;
-            }
-            value = std::int64_t{page[start]};
-            return Decoded::Read;
-        case MDB_INT:
-            if (!fits(2)) {
-                return Decoded::Damaged;
-            }
-            value = std::int64_t{littleEndian<std::int16_t>(page + start)};
-            return Decoded::Read;
-        case MDB_LONGINT:
-            if (!fits(4)) {
-                return Decoded::Damaged;
-            }
-            value = std::int64_t{littleEndian<std::int32_t>(page + start)};
-            return Decoded::Read;
-        case MDB_MONEY:
-            if (!fits(8)) {
-                return Decoded::Damaged;
-            }
-            // Currency is a count of ten-thousandths; the division rounds correctly.
-            value = static_cast<double>(littleEndian<std::int64_t>(page + start)) / 10000.0;
-            return Decoded::Read;
-        case MDB_FLOAT:
-            if (!fits(4)) {
-                return Decoded::Damaged;
-            }
-            value = singleAsDouble(littleEndian<float>(page + start));
-            return Decoded::Read;
-        case MDB_DOUBLE:
-            if (!fits(8)) {
-                return Decoded::Damaged;
-            }
-            value = littleEndian<double>(page + start);
-            return Decoded::Read;
-        case MDB_DATETIME:
-            if (!fits(8)) {
-                return Decoded::Damaged;
-            }
-            value = formatDateSerial(littleEndian<double>(page + start));
-            return Decoded::Read;
-        case MDB_NUMERIC: {
-            if (!fits(17)) {
-                return Decoded::Damaged;
-            }
-            const std::string text =
-                takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec));
-            double number = 0.0;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error == std::errc() && end == text.data() + text.size()) {
-                value = number;
-            } else {
-                value = text;
-            }
-            return Decoded::Read;
-        }
-        case MDB_BINARY:
-            if (!fits(length)) {
-                return Decoded::Damaged;
-            }
-            value = std::string(reinterpret_cast<const char*>(page + start),
-                                static_cast<std::size_t>(length));
-            return Decoded::Read;
-        case MDB_TEXT:
-        case MDB_MEMO:
-        case MDB_REPID: {
-            if (!fits(column->col_type == MDB_REPID ? 16 : 1)) {
-                return Decoded::Damaged;
-            }
-            if (column->col_type == MDB_MEMO && fits(kMemoHeaderBytes) &&
-                (littleEndian<std::uint32_t>(page + start) & 0x3fffffffU) >
-                    kStoredBytesPastTheBound * longestValue_) {
-                return Decoded::TooLong;
-            }
-            std::string text =
-                takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
-            if (text.size() > longestValue_ || text.size() + 1 >= kTextBufferBytes) {
-                return Decoded::TooLong;
-            }
-            value = std::move(text);
-            return Decoded::Read;
-        }
-        default: // OLE objects and attachments are not read
-            return Decoded::Read;
-        }
+    Result<bool> take() {
+        values_.assign(fields_.size(), Value());
+        if (done_)
+            return false;
+        const progress::LongWork work;
+        // A record the memory left cannot hold ends the reading, naming the record.
+        auto taken =
+            refuseWhenMemoryRunsOut([&]() -> std::optional<Result<bool>> { return takeRecord(); },
+                                    [] { return std::optional<Result<bool>>(); });
+        if (taken)
+            return *taken;
+        done_ = true;
+        stream_.reset();
+        values_.clear();
+        return messages::recordNeedsMemory(name_, recordsRead_ + 1);
     }
 
-    // Whether a text field (the table's column `index`) of the current record is null rather
-    // than empty: libmdb gives both a length of 0, so the record's null mask is read again.
-    bool isNull(unsigned int index) {
-        if (!nullsKnown_) {
-            nullsKnown_ = true;
-            nulls_.assign(table_->num_cols, true);
-            MdbTableDef* table = table_.get();
-            int rowStart = 0;
-            size_t rowSize = 0;
-            if (table->cur_row > 0 &&
-                mdb_find_row(handle_->mdb, static_cast<int>(table->cur_row - 1), &rowStart,
-                             &rowSize) == 0) {
-                std::vector<MdbField> cracked(table->num_cols);
-                // The count is the record's own column count, which a damaged record may put
-                // above the table's; only the table's columns were filled in.
-                const int count = mdb_crack_row(table, rowStart & 0x1fff, rowSize, cracked.data());
-                const std::size_t filled =
-                    std::min(static_cast<std::size_t>(std::max(count, 0)), cracked.size());
-                for (std::size_t k = 0; k < filled; ++k) {
-                    const auto column = static_cast<std::size_t>(cracked[k].colnum);
-                    if (column < nulls_.size()) {
-                        nulls_[column] = cracked[k].is_null != 0;
-                    }
-                }
+    Result<bool> takeRecord() {
+        if (const isolation::PlainRecord* record = stream_->next()) {
+            if (plausibleRecord(*record, fields_.size(), longestValue_)) {
+                values_ = *record;
+                ++recordsRead_;
+                return true;
             }
+            done_ = true;
+            stream_.reset(); // a child that sends what it cannot have read is stopped
+            if (const Status unchanged = file_->checkUnchanged(); !unchanged)
+                return Error{unchanged.error()};
+            return messages::damagedAccess(file_->path());
         }
-        return nulls_[index];
+        done_ = true;
+        const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
+            return accessChildRefusal(file_->path(), o, limits_).message;
+        });
+        if (!read)
+            return Error{read.error()};
+        return false;
     }
 
-    std::string path_;
-    std::unique_ptr<MdbSource::Handle> handle_;
-    TablePointer table_;
-    std::vector<std::size_t> columns_; // the table's columns read, in order
-    std::vector<FieldInfo> fields_;    // theirs
-    std::vector<Value> values_;
-    std::size_t longestValue_;
+    std::shared_ptr<const isolation::WatchedFile> file_;
     std::string name_;
-    long long expectedRecords_ = 0;
+    std::vector<FieldInfo> fields_;
+    std::unique_ptr<isolation::ChildStream> stream_;
+    isolation::ChildLimits limits_;
+    std::size_t longestValue_;
+    std::vector<Value> values_;
     long long recordsRead_ = 0;
     bool done_ = false;
-    bool nullsKnown_ = false;
-    std::vector<bool> nulls_;
 };
 
-// What opening the file and listing its tables and fields will do, done in a child: the
-// catalog, then every table's definition and columns.  Only a file that cannot be opened is
-// refused here; a table that cannot be read is the program's to report when it is asked for.
-std::string walkDefinitions(const std::string& copy, const std::string& path,
-                            const FileProbe& probe) {
-    auto handle = openHandle(copy, path, probe);
-    if (!handle)
-        return handle.error();
-    MdbHandle* mdb = (*handle)->mdb;
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type == MDB_TABLE)
-            (void)readTable(path, entry);
-        progress::LongWork::stillGoing(); // the child's quiet limit hears of each table
-    }
-    return {};
-}
+} // namespace
 
-// What reading one table will do, done in a child: every record, every value of the fields
-// read (all of them when `names` is null).
-std::string walkTable(const std::string& copy, const std::string& path, const FileProbe& probe,
-                      const std::string& name, const std::vector<std::string>* names,
-                      std::size_t longestValue) {
-    auto handle = openHandle(copy, path, probe);
-    if (!handle)
-        return handle.error();
-    MdbCatalogEntry* entry = (*handle)->table(name);
-    if (!entry)
-        return {};
-    auto definition = readTable(path, entry);
-    if (!definition)
-        return {};
-    const auto fields = fieldsOf(definition->get(), probe.accessVersion);
-    MdbCursor cursor(path, std::move(*handle), std::move(*definition), fields,
-                     chosenColumns(fields, names), longestValue);
-    // A table of millions of records takes seconds; the child's quiet limit hears of every
-    // few records, and stops only a library that goes round without returning one.
-    for (std::uint64_t records = 1;; ++records) {
-        const auto more = cursor.next();
-        if (!more || !*more)
-            return {};
-        if (records % 64 == 0)
-            progress::LongWork::stillGoing();
-    }
-}
-
-// Runs a walk of the snapshot in a child; nothing when the snapshot may be read here, the file
-// still being the one copied, else the message.
-std::optional<Error> checkInChild(const isolation::FileSnapshot& snapshot,
-                                  const std::function<std::string()>& walk,
-                                  const isolation::ChildLimits& limits) {
-    const std::string& path = snapshot.original();
-    const auto checked = isolation::runInChild(walk, limits);
-    switch (checked.kind) {
-    case isolation::ChildOutcome::Kind::Passed:
-        if (const Status unchanged = snapshot.checkUnchanged(); !unchanged)
-            return Error{unchanged.error()};
-        return std::nullopt;
+Error accessChildRefusal(const std::string& path, const isolation::ChildOutcome& outcome,
+                         const isolation::ChildLimits& limits) {
+    switch (outcome.kind) {
     case isolation::ChildOutcome::Kind::Refused:
-        return Error{checked.message};
+        return Error{outcome.message};
     case isolation::ChildOutcome::Kind::OutOfMemory:
         return messages::needsMemory(path);
+    case isolation::ChildOutcome::Kind::TimedOut:
+        // A large database read slowly is not a damaged one.
+        return messages::beyondLimit(path, isolation::describe(outcome, limits));
     default:
         return messages::damagedAccess(path);
     }
 }
 
-} // namespace
-
-MdbSource::MdbSource(isolation::FileSnapshot snapshot, FileProbe probe,
-                     std::unique_ptr<Handle> handle, isolation::ChildLimits limits,
+MdbSource::MdbSource(std::shared_ptr<const isolation::WatchedFile> file, FileProbe probe,
+                     std::vector<Table> tables, isolation::ChildLimits limits,
                      std::size_t longestValue)
-    : snapshot_(std::move(snapshot)), path_(snapshot_.original()), probe_(std::move(probe)),
-      handle_(std::move(handle)), limits_(limits), longestValue_(longestValue) {}
+    : file_(std::move(file)), probe_(std::move(probe)), tables_(std::move(tables)), limits_(limits),
+      longestValue_(longestValue) {}
 
-MdbSource::~MdbSource() {
-    LibraryGuard guard;
-    handle_.reset();
-}
+MdbSource::~MdbSource() = default;
 
 Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const FileProbe& found,
                                                   const isolation::ChildLimits& limits,
                                                   std::size_t longestValue) {
-    LibraryGuard guard;
-    // Every child and every handle here reads one private copy: the program parses only what a
-    // child checked, whatever happens to the file meanwhile.
-    auto snapshot = isolation::FileSnapshot::take(path);
-    if (!snapshot) {
-        return Error{snapshot.error()};
-    }
-    const std::string& copy = snapshot->path();
-    FileProbe probe = probeFile(copy);
-    if (probe.kind != FileKind::Access || probe.accessVersion != found.accessVersion) {
+    auto opened = isolation::WatchedFile::open(path);
+    if (!opened)
+        return Error{opened.error()};
+    auto file = std::make_shared<const isolation::WatchedFile>(std::move(*opened));
+    const std::string& held = file->heldPath();
+    // The file held is the one probed by name a moment ago, or it changed meanwhile.
+    FileProbe probe = probeFile(held);
+    if (probe.kind != FileKind::Access || probe.accessVersion != found.accessVersion)
         return Error{isolation::changedWhileReadMessage(path)};
+    isolation::ChildStream stream(
+        [&](isolation::RecordSink& sink) {
+            return mdb_library::sendCatalog(sink, held, path, probe);
+        },
+        limits);
+    // The catalog is held whole; what the program takes in is bounded by what the child itself
+    // may hold.
+    std::vector<Table> tables;
+    std::uint64_t taken = 0;
+    bool understood = true;
+    while (const isolation::PlainRecord* record = stream.next()) {
+        auto table = tableOf(*record);
+        if (!table) {
+            understood = false;
+            break;
+        }
+        taken += table->name.size() + 64;
+        for (const FieldInfo& field : table->fields)
+            taken += field.name.size() + 64;
+        if (taken > limits.memoryBytes) {
+            if (const Status unchanged = file->checkUnchanged(); !unchanged)
+                return Error{unchanged.error()};
+            return messages::needsMemory(path);
+        }
+        tables.push_back(std::move(*table));
     }
-    if (auto refused = checkInChild(
-            *snapshot, [&] { return walkDefinitions(copy, path, probe); }, limits)) {
-        return *refused;
+    if (!understood) {
+        if (const Status unchanged = file->checkUnchanged(); !unchanged)
+            return Error{unchanged.error()};
+        return messages::damagedAccess(path);
     }
-    auto handle = openHandle(copy, path, probe);
-    if (!handle) {
-        return Error{handle.error()};
-    }
-    return std::unique_ptr<Database>(new MdbSource(std::move(*snapshot), std::move(probe),
-                                                   std::move(*handle), limits, longestValue));
+    const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
+        return accessChildRefusal(path, outcome, limits).message;
+    });
+    if (!read)
+        return Error{read.error()};
+    return std::unique_ptr<Database>(
+        new MdbSource(std::move(file), std::move(probe), std::move(tables), limits, longestValue));
+}
+
+const MdbSource::Table* MdbSource::table(const std::string& name) const {
+    for (const Table& table : tables_)
+        if (namesEqual(table.name, name))
+            return &table;
+    return nullptr;
 }
 
 Result<std::vector<std::string>> MdbSource::tableNames() {
-    LibraryGuard guard;
     std::vector<std::string> names;
-    MdbHandle* mdb = handle_->mdb;
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry) &&
-            !isSystemTableName(entry->object_name)) {
-            names.emplace_back(entry->object_name);
-        }
-    }
+    for (const Table& table : tables_)
+        if (table.listed)
+            names.push_back(table.name);
     return names;
 }
 
-Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& table) {
-    LibraryGuard guard;
-    MdbCatalogEntry* entry = handle_->table(table);
-    if (!entry) {
-        return messages::missingTable(path_, table);
-    }
-    auto definition = readTable(path_, entry);
-    if (!definition) {
-        return Error{definition.error()};
-    }
-    return fieldsOf(definition->get(), probe_.accessVersion);
+Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& name) {
+    const Table* found = table(name);
+    if (!found)
+        return messages::missingTable(path(), name);
+    if (!found->readable)
+        return messages::damagedAccess(path());
+    return found->fields;
 }
 
 Result<std::unique_ptr<RecordCursor>>
-MdbSource::openCursor(const std::string& table, const std::vector<std::string>* fieldNames) {
-    LibraryGuard guard;
-    if (!handle_->table(table)) {
-        return messages::missingTable(path_, table);
-    }
-    const std::string& copy = snapshot_.path();
-    if (auto refused = checkInChild(
-            snapshot_,
-            [&] { return walkTable(copy, path_, probe_, table, fieldNames, longestValue_); },
-            limits_)) {
-        return *refused;
-    }
-    // A cursor reads through a handle of its own: libmdb keeps the current page in the
-    // handle, so two cursors on one handle would read each other's pages.
-    auto handle = openHandle(copy, path_, probe_);
-    if (!handle) {
-        return Error{handle.error()};
-    }
-    MdbCatalogEntry* entry = (*handle)->table(table);
-    if (!entry) {
-        return messages::missingTable(path_, table);
-    }
-    auto definition = readTable(path_, entry);
-    if (!definition) {
-        return Error{definition.error()};
-    }
-    const auto fields = fieldsOf(definition->get(), probe_.accessVersion);
-    return std::unique_ptr<RecordCursor>(
-        std::make_unique<MdbCursor>(path_, std::move(*handle), std::move(*definition), fields,
-                                    chosenColumns(fields, fieldNames), longestValue_));
+MdbSource::openCursor(const std::string& name, const std::vector<std::string>* fieldNames) {
+    const Table* found = table(name);
+    if (!found)
+        return messages::missingTable(path(), name);
+    if (!found->readable)
+        return messages::damagedAccess(path());
+    const std::vector<std::size_t> columns = chosenColumns(found->fields, fieldNames);
+    std::vector<FieldInfo> fields;
+    for (const std::size_t column : columns)
+        fields.push_back(found->fields[column]);
+    const std::string& held = file_->heldPath();
+    const std::string& shown = path();
+    const std::string& table = found->name;
+    auto stream = std::make_unique<isolation::ChildStream>(
+        [&](isolation::RecordSink& sink) {
+            return mdb_library::sendRecords(sink, held, shown, probe_, table, columns,
+                                            longestValue_);
+        },
+        limits_);
+    return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
+        file_, found->name, std::move(fields), std::move(stream), limits_, longestValue_));
 }
 
 Status MdbSource::writeRefused() const {
-    return messages::accessIsReadOnly(path_);
+    return messages::accessIsReadOnly(path());
 }
 
 } // namespace tolvane::platform::database

@@ -1,11 +1,13 @@
-// Access databases (.mdb, .accdb), read through mdbtools' libmdb.  The files are only read:
-// no library on this platform writes them, so every write answers with a message.
+// Access databases (.mdb, .accdb), read through mdbtools' libmdb in child processes alone
+// (mdb_library.h): the program receives the catalog and the chosen fields' values as plain
+// values.  The files are only read: no library on this platform writes them, so every write
+// answers with a message.
 #pragma once
 
 #include "platform/database/file_kind.h"
 #include "platform/database/read_only_database.h"
 #include "platform/isolation/child_check.h"
-#include "platform/isolation/file_snapshot.h"
+#include "platform/isolation/watched_file.h"
 
 #include <memory>
 
@@ -13,12 +15,13 @@ namespace tolvane::platform::database {
 
 class MdbSource final : public ReadOnlyDatabase {
 public:
-    // Opens the Access file that probeFile found at the path.  libmdb first reads the file's
-    // catalog and table definitions in a child process under `limits`, and each table in one
-    // before it is read here: a file on which it crashes, hangs or runs out of memory gives the
-    // message for a damaged database, naming the file.  The children and the program read one
-    // private copy of the file (isolation::FileSnapshot), taken as it opens; a file that changes
-    // while it is read is refused.  A record holding a value longer than `longestValue` bytes in
+    // Opens the Access file that probeFile found at the path: a child reads its catalog, every
+    // table's name and fields, under `limits`; each cursor is a child that reads the table's
+    // chosen fields and sends their values as they are read.  A file on which libmdb crashes
+    // or stops making progress gives the message for a damaged database; one that meets the
+    // time or memory limit is named as beyond it.  The file is held open from here on, and a
+    // file that is no longer the one chosen (isolation::WatchedFile) at any read is refused as
+    // changed while it was read.  A record holding a value longer than `longestValue` bytes in
     // a field read is refused.
     static Result<std::unique_ptr<Database>>
     open(const std::string& path, const FileProbe& probe,
@@ -26,26 +29,38 @@ public:
          std::size_t longestValue = kLongestFieldValue);
     ~MdbSource() override;
 
-    const std::string& path() const override { return path_; }
+    const std::string& path() const override { return file_->path(); }
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
 
-    struct Handle; // an open libmdb handle with its catalog
+    // What the catalog says of one table.
+    struct Table {
+        std::string name;
+        bool listed = false;   // a user's table, not a system table
+        bool readable = false; // its definition could be read
+        std::vector<FieldInfo> fields;
+    };
 
 private:
     Status writeRefused() const override;
     Result<std::unique_ptr<RecordCursor>>
     openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
+    // The table of that name (letter case aside), or nothing.
+    const Table* table(const std::string& name) const;
 
-    MdbSource(isolation::FileSnapshot snapshot, FileProbe probe, std::unique_ptr<Handle> handle,
-              isolation::ChildLimits limits, std::size_t longestValue);
+    MdbSource(std::shared_ptr<const isolation::WatchedFile> file, FileProbe probe,
+              std::vector<Table> tables, isolation::ChildLimits limits, std::size_t longestValue);
 
-    isolation::FileSnapshot snapshot_;
-    std::string path_;
+    std::shared_ptr<const isolation::WatchedFile> file_;
     FileProbe probe_;
-    std::unique_ptr<Handle> handle_;
+    std::vector<Table> tables_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
 };
+
+// How a child's read of an Access database that did not end well is told: its own message, the
+// limit it met (time, memory), or the database named as damaged.
+Error accessChildRefusal(const std::string& path, const isolation::ChildOutcome& outcome,
+                         const isolation::ChildLimits& limits);
 
 } // namespace tolvane::platform::database

@@ -46,6 +46,10 @@ Error damagedAccess(const std::string& path) {
             " is damaged or incomplete and cannot be read."};
 }
 
+Error beyondLimit(const std::string& path, const std::string& reason) {
+    return {"The Access database " + quoted(path) + " cannot be read: " + reason + "."};
+}
+
 Error damagedSqlite(const std::string& path, const std::string& reason) {
     return {"The SQLite database " + quoted(path) + " cannot be read: " + reason + "."};
 }

@@ -14,6 +14,9 @@ namespace tolvane::platform::database::messages {
 Error notReadable(const std::string& path, const FileProbe& probe);
 Error cannotObtainAccess();
 Error damagedAccess(const std::string& path);
+// An Access database whose reading met a limit (`reason`: "reading it took more than 60
+// seconds").
+Error beyondLimit(const std::string& path, const std::string& reason);
 Error damagedSqlite(const std::string& path, const std::string& reason);
 Error accessIsReadOnly(const std::string& path);
 Error missingTable(const std::string& path, const std::string& table);

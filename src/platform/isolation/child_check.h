@@ -1,8 +1,8 @@
-// Parsing that may not be trusted, done first in a child process: the C libraries that read
+// Parsing that may not be trusted, done in a child process alone: the C libraries that read
 // binary files (freexl for .xls, libmdb for Access) have crashes and endless loops on crafted
-// files.  The child opens and walks the file the way the program will; the libraries parse
-// deterministically, so a file that passes in the child is then read in the program, and one
-// that crashes, hangs or eats memory ends only the child.
+// files.  The child reads what the program asks for and hands back plain values
+// (child_stream.h); a file on which a library crashes, hangs or eats memory ends only the
+// child.  The limits of a child and the ways it can end are told here.
 #pragma once
 
 #include <chrono>
@@ -13,7 +13,8 @@
 namespace tolvane::platform::isolation {
 
 struct ChildLimits {
-    // Wall-clock time the child may take.
+    // Time the program may spend waiting for the child's words, in all: the time the child
+    // takes to read, not the time the program spends on what it was sent.
     std::chrono::milliseconds time{60'000};
     // Most processor time the child may spend without telling that it goes on
     // (progress::LongWork::stillGoing) when above zero: a library caught in an endless loop
@@ -24,8 +25,8 @@ struct ChildLimits {
     // Address space the child may take beyond what it starts with.  Not applied in builds with
     // AddressSanitizer, which reserves terabytes of address space up front.
     std::uint64_t memoryBytes = std::uint64_t{1} << 30;
-    // False only for the fuzzing harnesses, which must see the check's code run: the check then
-    // runs in this process, without limits.
+    // False only for the fuzzing harnesses, which must see the child's code run: it then runs
+    // in this process, all at once and without limits.
     bool separateProcess = true;
 
     static ChildLimits inThisProcess() {
@@ -38,14 +39,15 @@ struct ChildLimits {
 // The limits the readers use unless told otherwise.
 ChildLimits defaultLimits();
 // The limits of a reader that tells its progress as it walks a file (the Access reader): as
-// defaultLimits(), and a file on which the library stops telling is given up after a second and
-// a half of the processor's time.
+// defaultLimits(), and a file on which the library stops telling is given up once the child has
+// spent a second and a half of processor time without a word (later on the clock when the
+// child shares a busy processor).
 ChildLimits progressLimits();
 
 struct ChildOutcome {
     enum class Kind {
-        Passed,     // the check ran to its end and found the file readable
-        Refused,    // the check ended with a message of its own (`message`)
+        Passed,     // the child read all it was asked for
+        Refused,    // the child ended with a message of its own (`message`)
         Crashed,    // the child died of a signal or an unexpected exit
         TimedOut,   // the child was stopped at the time limit
         Silent,     // the child was stopped when it told no progress for the quiet limit
@@ -57,20 +59,20 @@ struct ChildOutcome {
 
 // Runs `check` in a forked child under `limits` and waits for it, as long work (LongWork) that
 // tells its observer every few tens of milliseconds that it goes on.  `check` returns "" when
-// the file is readable, else the message the program would give for it.  If no child can be
-// started, the answer is Crashed (the file is then not read in the program either).
+// it passes, else its message.  If no child can be started, the answer is Crashed.
 ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits);
 
-// Sets a test's hook (empty: none, the default), run in the program each time a check of
-// runInChild has ended, before the caller goes on to read what was checked: there a test
-// changes the file, as a program saving or synchronising it at that moment would.
+// Sets a test's hook (empty: none, the default), run in the program each time a child has
+// ended (a check of runInChild, or the last record of a ChildStream), before the caller
+// compares the file with the one chosen: there a test changes the file, as a program saving or
+// synchronising it while it is read would.
 void setAfterCheckHook(std::function<void()> hook);
 
 // Whether the memory limit is applied in this build.
 bool memoryLimitApplied();
 
-// True while a check of runInChild runs (in a child, or in this process for the fuzzing
-// harnesses): locks that the caller held when it started the check are not taken again.
+// True in a child of runInChild or ChildStream (and while the fuzzing harnesses run a child's
+// work in this process).
 bool inChild();
 
 // The reason for the user, when the outcome is not Passed or Refused ("it stopped the reader

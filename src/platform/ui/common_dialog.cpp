@@ -1,5 +1,7 @@
 #include "platform/ui/common_dialog.h"
 
+#include "platform/isolation/watched_file.h"
+
 #include "platform/ui/form_registry.h"
 #include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
@@ -163,6 +165,8 @@ bool CommonDialog::ShowOpen() {
     if (!cancelled_) {
         FileName = *answer;
         rememberChosenFile(FileName);
+        // Every later read of this file is compared with the file as it is now.
+        platform::isolation::recordFileChoice(FileName.toStdString());
     }
     return !cancelled_;
 }

@@ -1,10 +1,12 @@
 #include "platform/workbook/xls_reader.h"
 
-#include "platform/isolation/child_check.h"
-#include "platform/isolation/file_snapshot.h"
+#include "platform/isolation/child_stream.h"
+#include "platform/isolation/library_entries.h"
+#include "platform/isolation/watched_file.h"
 #include "platform/progress/long_work.h"
 #include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xls_globals.h"
+#include "platform/workbook/xml_part.h"
 
 #include <freexl.h>
 
@@ -61,91 +63,46 @@ std::optional<double> serialFromText(std::string_view text, unsigned char type) 
     return serial;
 }
 
-class XlsSheetSource final : public SheetSource {
+// An .xls file opened by freexl, in a child: the handle is closed when the object ends.
+class XlsHandle {
 public:
-    XlsSheetSource(std::string path, const void* handle)
-        : path_(std::move(path)), handle_(handle) {}
-    ~XlsSheetSource() override { freexl_close(handle_); }
-    XlsSheetSource(const XlsSheetSource&) = delete;
-    XlsSheetSource& operator=(const XlsSheetSource&) = delete;
-
-    Result<std::unique_ptr<StoredSheet>> readSheet(std::size_t index, const std::string& name,
-                                                   ColumnRange columns) override {
-        unsigned int rows = 0;
-        unsigned short lastColumn = 0;
-        if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) !=
-                FREEXL_OK ||
-            freexl_worksheet_dimensions(handle_, &rows, &lastColumn) != FREEXL_OK)
-            return Error{damagedMessage(path_, "the sheet \"" + name + "\" cannot be read")};
-        const progress::LongWork work; // a full sheet takes seconds
-        auto sheet = std::make_unique<StoredSheet>(name, nullptr);
-        const unsigned firstWanted = static_cast<unsigned>(columns.first - 1);
-        const unsigned lastWanted =
-            std::min<unsigned>(lastColumn, static_cast<unsigned>(columns.last));
-        for (unsigned row = 0; row < rows && row < static_cast<unsigned>(kMaxRows); ++row) {
-            if (row % 1024 == 0)
-                progress::LongWork::stillGoing();
-            for (unsigned column = firstWanted; column < lastWanted; ++column) {
-                FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle_, row, static_cast<unsigned short>(column),
-                                          &value) != FREEXL_OK)
-                    return Error{damagedMessage(path_, "a cell of the sheet \"" + name +
-                                                           "\" cannot be read")};
-                store(*sheet, static_cast<int>(row + 1), static_cast<int>(column + 1), value);
-            }
+    XlsHandle() = default;
+    ~XlsHandle() {
+        if (handle_ != nullptr) {
+            isolation::noteLibraryEntry();
+            freexl_close(handle_);
         }
-        sheet->finish();
-        return sheet;
     }
+    XlsHandle(const XlsHandle&) = delete;
+    XlsHandle& operator=(const XlsHandle&) = delete;
+    const void* get() const { return handle_; }
+    const void** place() { return &handle_; }
 
 private:
-    static void store(StoredSheet& sheet, int row, int column, const FreeXL_CellValue& value) {
-        switch (value.type) {
-        case FREEXL_CELL_INT:
-            sheet.addNumber(row, column, value.value.int_value);
-            break;
-        case FREEXL_CELL_DOUBLE:
-            sheet.addNumber(row, column, value.value.double_value);
-            break;
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-            if (value.value.text_value != nullptr)
-                sheet.addText(row, column, value.value.text_value);
-            break;
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME:
-            if (value.value.text_value == nullptr)
-                break;
-            if (auto serial = serialFromText(value.value.text_value, value.type))
-                sheet.addNumber(row, column, *serial);
-            else
-                sheet.addText(row, column, value.value.text_value);
-            break;
-        default: // FREEXL_CELL_NULL: empty, or a formula
-            break;
-        }
-    }
-
-    std::string path_;
-    const void* handle_;
+    const void* handle_ = nullptr;
 };
 
-// Opens the workbook in this process from `copy`, naming it `path` in every message.  freexl
-// reads the whole file as it opens it; the cells are read from its memory.
-Result<std::unique_ptr<Workbook>> openXlsHere(const std::string& copy, const std::string& path) {
+// What the child learns on opening: the worksheets' names and the active one.
+struct OpenedXls {
+    std::vector<std::string> names;
+    std::size_t active = 0;
+};
+
+// Opens the workbook in a child from `held`, naming it `path` in every message.  freexl reads
+// the whole file as it opens it; the cells are read from its memory.
+Result<OpenedXls> openXlsInChild(XlsHandle& handle, const std::string& held,
+                                 const std::string& path) {
     // freexl makes room for every cell the sheets declare, used or not, as it opens the file:
     // a small file declaring full sheets would take gigabytes.  Count them first.
-    const auto globals = readXlsGlobals(copy);
+    const auto globals = readXlsGlobals(held);
     if (globals && globals->declaredCells > kMaxDeclaredXlsCells)
         return Error{
             unreadableMessage(path, "its sheets declare " + groupedCount(globals->declaredCells) +
                                         " cells; at most " + groupedCount(kMaxDeclaredXlsCells) +
                                         " can be read from an .xls workbook")};
-    const void* handle = nullptr;
-    const int opened = freexl_open(copy.c_str(), &handle);
+    isolation::noteLibraryEntry();
+    const int opened = freexl_open(held.c_str(), handle.place());
     if (opened != FREEXL_OK) {
-        freexl_close(handle);
         if (opened == FREEXL_FILE_NOT_FOUND)
             return Error{"The file \"" + path + "\" does not exist."};
         if (opened == FREEXL_INSUFFICIENT_MEMORY)
@@ -157,69 +114,241 @@ Result<std::unique_ptr<Workbook>> openXlsHere(const std::string& copy, const std
                                               std::to_string(opened))};
     }
     unsigned int password = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
-        password == FREEXL_BIFF_OBFUSCATED) {
-        freexl_close(handle);
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
+        password == FREEXL_BIFF_OBFUSCATED)
         return Error{"The workbook \"" + path +
                      "\" is protected by a password and cannot be read."};
-    }
     unsigned int count = 0;
-    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
-    std::vector<std::string> names;
+    freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &count);
+    OpenedXls workbook;
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK ||
-            name == nullptr) {
-            freexl_close(handle);
+        if (freexl_get_worksheet_name(handle.get(), static_cast<unsigned short>(i), &name) !=
+                FREEXL_OK ||
+            name == nullptr)
             return Error{
                 damagedMessage(path, "sheet number " + std::to_string(i + 1) + " has no name")};
-        }
-        names.emplace_back(name);
+        workbook.names.emplace_back(name);
     }
-    const std::size_t active =
-        globals ? activeSheetIndex(*globals, names.size()).value_or(0) : std::size_t{0};
-    auto source = std::make_unique<XlsSheetSource>(path, handle);
-    return std::unique_ptr<Workbook>(
-        std::make_unique<LoadedWorkbook>(path, std::move(names), active, std::move(source)));
+    workbook.active =
+        globals ? activeSheetIndex(*globals, workbook.names.size()).value_or(0) : std::size_t{0};
+    return workbook;
 }
 
-// What the program will do with the file, done in a child: open it, read every cell of every
-// sheet, close it.  A sheet that cannot be read is the program's to report when it reads it;
-// only a workbook that cannot be opened is refused here.
-std::string walkXls(const std::string& copy, const std::string& path) {
-    auto workbook = openXlsHere(copy, path);
-    if (!workbook)
-        return workbook.error();
-    for (const std::string& name : (*workbook)->sheetNames())
-        (void)(*workbook)->sheet(name);
+// A cell as the child hands it over: a number, a text, or null for an empty cell (or a formula,
+// of which freexl keeps no result).
+isolation::PlainValue plainCell(const FreeXL_CellValue& value) {
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return static_cast<double>(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return value.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        if (value.value.text_value != nullptr)
+            return std::string(value.value.text_value);
+        return {};
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        if (value.value.text_value == nullptr)
+            return {};
+        if (auto serial = serialFromText(value.value.text_value, value.type))
+            return *serial;
+        return std::string(value.value.text_value);
+    default:
+        return {};
+    }
+}
+
+// The child's reading of one sheet: a record per row that holds something, its number and then
+// its cells from the first column asked for (trailing empty cells left out).
+std::string sendSheet(isolation::RecordSink& sink, const void* handle, const std::string& path,
+                      std::size_t index, const std::string& name, ColumnRange columns) {
+    unsigned int rows = 0;
+    unsigned short lastColumn = 0;
+    isolation::noteLibraryEntry();
+    if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &lastColumn) != FREEXL_OK)
+        return damagedMessage(path, "the sheet \"" + name + "\" cannot be read");
+    const unsigned firstWanted = static_cast<unsigned>(columns.first - 1);
+    const unsigned lastWanted = std::min<unsigned>(lastColumn, static_cast<unsigned>(columns.last));
+    isolation::PlainRecord row;
+    for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kMaxRows); ++r) {
+        if (r % 1024 == 0)
+            progress::LongWork::stillGoing();
+        row.assign(1, std::int64_t{r + 1});
+        std::size_t filled = 1;
+        for (unsigned column = firstWanted; column < lastWanted; ++column) {
+            FreeXL_CellValue value;
+            if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
+                FREEXL_OK)
+                return damagedMessage(path, "a cell of the sheet \"" + name + "\" cannot be read");
+            row.push_back(plainCell(value));
+            if (!std::holds_alternative<std::monostate>(row.back()))
+                filled = row.size();
+        }
+        row.resize(filled);
+        if (filled > 1 && !sink.send(row))
+            return unreadableMessage(path, kCellTextTooLong);
+    }
     return {};
 }
+
+// A child's work on the workbook held at `held`: freexl opens it, then `then(sink, handle,
+// opened)` reads from it what is asked.
+template <typename Then>
+isolation::ChildWork inOpenedXls(const std::string& held, const std::string& path, Then then) {
+    return [&held, &path, then](isolation::RecordSink& sink) -> std::string {
+        XlsHandle handle;
+        auto opened = openXlsInChild(handle, held, path);
+        if (!opened)
+            return opened.error();
+        return then(sink, handle.get(), *opened);
+    };
+}
+
+// How a child's read of the workbook that did not end well is told.
+std::string refusalOf(const std::string& path, const isolation::ChildOutcome& outcome,
+                      const isolation::ChildLimits& limits) {
+    switch (outcome.kind) {
+    case isolation::ChildOutcome::Kind::Refused:
+        return outcome.message;
+    case isolation::ChildOutcome::Kind::TimedOut:
+    case isolation::ChildOutcome::Kind::OutOfMemory:
+        // A workbook larger than the limits is not a damaged one.
+        return unreadableMessage(path, isolation::describe(outcome, limits));
+    default:
+        return damagedMessage(path, isolation::describe(outcome, limits));
+    }
+}
+
+// The sheets, each read by a child of its own from the file held open.
+class XlsSheetSource final : public SheetSource {
+public:
+    XlsSheetSource(isolation::WatchedFile file, isolation::ChildLimits limits)
+        : file_(std::move(file)), limits_(limits) {}
+
+    Result<std::unique_ptr<StoredSheet>> readSheet(std::size_t index, const std::string& name,
+                                                   ColumnRange columns) override {
+        const std::string& path = file_.path();
+        const std::string& held = file_.heldPath();
+        isolation::ChildStream stream(
+            inOpenedXls(held, path,
+                        [&](isolation::RecordSink& sink, const void* handle, const OpenedXls&) {
+                            return sendSheet(sink, handle, path, index, name, columns);
+                        }),
+            limits_);
+        const progress::LongWork work; // a full sheet takes seconds
+        auto sheet = std::make_unique<StoredSheet>(name, nullptr);
+        // What the program takes in is bounded whatever the child sends: cells within the
+        // columns asked for, texts no longer than a cell holds, the texts together no more than
+        // the child itself may hold.
+        const std::size_t widest = static_cast<std::size_t>(columns.last - columns.first + 1);
+        std::uint64_t textBytes = 0;
+        std::optional<std::string> refused;
+        while (const isolation::PlainRecord* row = stream.next()) {
+            const auto* number = row->empty() ? nullptr : std::get_if<std::int64_t>(&row->front());
+            if (number == nullptr || *number < 1 || *number > kMaxRows ||
+                row->size() - 1 > widest) {
+                refused = damagedMessage(
+                    path,
+                    isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}}, limits_));
+                break;
+            }
+            for (std::size_t i = 1; i < row->size(); ++i) {
+                const int column = columns.first + static_cast<int>(i) - 1;
+                const isolation::PlainValue& cell = (*row)[i];
+                if (const auto* value = std::get_if<double>(&cell)) {
+                    sheet->addNumber(static_cast<int>(*number), column, *value);
+                } else if (const auto* text = std::get_if<std::string>(&cell)) {
+                    textBytes += text->size();
+                    if (text->size() > kMaxCellTextBytes) {
+                        refused = unreadableMessage(path, kCellTextTooLong);
+                        break;
+                    }
+                    if (textBytes > limits_.memoryBytes) {
+                        refused = unreadableMessage(
+                            path, isolation::describe(
+                                      {isolation::ChildOutcome::Kind::OutOfMemory, {}}, limits_));
+                        break;
+                    }
+                    sheet->addText(static_cast<int>(*number), column, *text);
+                }
+            }
+            if (refused)
+                break; // the child is stopped as the stream ends
+        }
+        if (refused) {
+            if (const Status unchanged = file_.checkUnchanged(); !unchanged)
+                return Error{unchanged.error()};
+            return Error{*refused};
+        }
+        const Status read = isolation::judgeRead(file_, stream.outcome(), [&](const auto& outcome) {
+            return refusalOf(path, outcome, limits_);
+        });
+        if (!read)
+            return Error{read.error()};
+        sheet->finish();
+        return sheet;
+    }
+
+private:
+    isolation::WatchedFile file_;
+    isolation::ChildLimits limits_;
+};
 
 } // namespace
 
 Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
                                           const isolation::ChildLimits& limits) {
-    // The child and the program read one private copy: the program parses only what the child
-    // checked, whatever happens to the file meanwhile.
-    auto snapshot = isolation::FileSnapshot::take(path);
-    if (!snapshot)
-        return Error{snapshot.error()};
-    const std::string& copy = snapshot->path();
-    const auto checked = isolation::runInChild([&] { return walkXls(copy, path); }, limits);
-    switch (checked.kind) {
-    case isolation::ChildOutcome::Kind::Passed:
-        if (const Status unchanged = snapshot->checkUnchanged(); !unchanged)
-            return Error{unchanged.error()};
-        return openXlsHere(copy, path);
-    case isolation::ChildOutcome::Kind::Refused:
-        return Error{checked.message};
-    case isolation::ChildOutcome::Kind::TimedOut:
-    case isolation::ChildOutcome::Kind::OutOfMemory:
-        // A workbook larger than the limits is not a damaged one.
-        return Error{unreadableMessage(path, isolation::describe(checked, limits))};
-    default:
-        return Error{damagedMessage(path, isolation::describe(checked, limits))};
+    auto file = isolation::WatchedFile::open(path);
+    if (!file)
+        return Error{file.error()};
+    const std::string& held = file->heldPath();
+    isolation::ChildStream stream(
+        inOpenedXls(held, path,
+                    [&](isolation::RecordSink& sink, const void*, const OpenedXls& opened) {
+                        isolation::PlainRecord names{static_cast<std::int64_t>(opened.active)};
+                        for (const std::string& name : opened.names)
+                            names.emplace_back(name);
+                        if (!sink.send(names))
+                            return damagedMessage(path,
+                                                  "its sheets' names are longer than any can be");
+                        return std::string();
+                    }),
+        limits);
+    std::vector<std::string> names;
+    std::size_t active = 0;
+    bool understood = false;
+    while (const isolation::PlainRecord* record = stream.next()) {
+        understood = !understood && !record->empty() &&
+                     std::holds_alternative<std::int64_t>(record->front());
+        names.clear();
+        for (std::size_t i = 1; understood && i < record->size(); ++i) {
+            const auto* name = std::get_if<std::string>(&(*record)[i]);
+            understood = name != nullptr;
+            if (name != nullptr)
+                names.push_back(*name);
+        }
+        if (understood) {
+            const auto index = std::get<std::int64_t>(record->front());
+            active = index >= 0 && static_cast<std::size_t>(index) < names.size()
+                         ? static_cast<std::size_t>(index)
+                         : 0;
+        }
     }
+    const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
+        return refusalOf(path, outcome, limits);
+    });
+    if (!read)
+        return Error{read.error()};
+    if (!understood)
+        return Error{damagedMessage(
+            path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}}, limits))};
+    auto source = std::make_unique<XlsSheetSource>(std::move(*file), limits);
+    return std::unique_ptr<Workbook>(
+        std::make_unique<LoadedWorkbook>(path, std::move(names), active, std::move(source)));
 }
 
 } // namespace tolvane::platform::workbook

@@ -10,10 +10,11 @@
 
 namespace tolvane::platform::workbook {
 
-// freexl first opens the file and reads every sheet in a child process under `limits`: a file
-// on which it crashes, hangs or runs out of memory is refused with a message naming the file.
-// The child and the program read one private copy of the file (isolation::FileSnapshot); a file
-// that changes while it is read is refused.
+// freexl runs only in child processes under `limits`: one opens the file and sends the sheets'
+// names, and one for each sheet read sends its cells.  A file on which freexl crashes, hangs or
+// runs out of memory is refused with a message naming the file; a file that is no longer the
+// one chosen, at any of these reads, is refused as changed while it was read
+// (isolation::WatchedFile).
 Result<std::unique_ptr<Workbook>>
 openXls(const std::string& path, const isolation::ChildLimits& limits = isolation::defaultLimits());
 

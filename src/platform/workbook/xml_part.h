@@ -46,7 +46,8 @@ private:
 // A cell holds at most 32,767 characters, four bytes each at most in UTF-8: a longer text in a
 // cell or a shared text is not a spreadsheet's, and is refused before it can fill memory.
 inline constexpr std::size_t kMaxCellTextBytes = 32767 * 4;
-inline const char* kCellTextTooLong = "a text is longer than the 32,767 characters a cell holds";
+inline const char* kCellTextTooLong =
+    "a text is longer than 131,068 bytes, the most that 32,767 characters of a cell take";
 
 // Far above anything a spreadsheet writes (a sheet nests some ten elements deep, an element
 // carries a few tens of attributes with names of a few tens of characters).

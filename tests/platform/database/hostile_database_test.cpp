@@ -58,8 +58,9 @@ TEST(HostileDatabase, RecordsClaimingMoreColumnsThanTheTable) {
 }
 
 // A table property record of length 0 sends libmdb round the same record for ever, its memory
-// and its warnings growing: the child that reads the definitions first is stopped at its
-// limit, and the program answers with the message for a damaged database.
+// and its warnings growing: without a quiet limit, the child that reads the definitions is
+// stopped at its time limit, and the program says which limit the reading met (it cannot tell
+// a loop from a database that takes that long to read).
 TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsStoppedAtTheLimit) {
     isolation::ChildLimits limits;
     limits.time = std::chrono::milliseconds(2000);
@@ -67,8 +68,8 @@ TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsStoppedAtTheLimit) {
     const std::string path = fixturePath("hostile/accdb-property-record-length-zero.accdb");
     auto database = openDatabase(path, limits);
     ASSERT_FALSE(database.ok());
-    EXPECT_EQ(database.error(),
-              "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
+    EXPECT_EQ(database.error(), "The Access database \"" + path +
+                                    "\" cannot be read: reading it took more than 2 seconds.");
 }
 
 // The same file with the limits the program uses: the library goes round without returning a

@@ -157,11 +157,11 @@ TEST(ChildCheck, TheQuietLimitCountsProcessorTimeNotWaiting) {
     EXPECT_EQ(slowLoop.kind, Kind::Silent);
 }
 
-// The readers that tell their progress answer a library's endless loop within two seconds
-// (the sanitizers' slower builds allow it three times as long).
-TEST(ChildCheck, ProgressLimitsGiveUpOnASilentChildWithinTwoSeconds) {
-    EXPECT_GT(progressLimits().quiet.count(), 0);
-    EXPECT_LE(progressLimits().quiet, memoryLimitApplied() ? 1500ms : 4500ms);
+// The readers that tell their progress give a library's endless loop a second and a half of
+// the child's processor time (the sanitizers' slower builds three times as long); on the clock
+// that is later when the child shares a busy processor.
+TEST(ChildCheck, ProgressLimitsGiveUpAfterASecondAndAHalfOfProcessorTimeOrFourAndAHalfSanitized) {
+    EXPECT_EQ(progressLimits().quiet, memoryLimitApplied() ? 1500ms : 4500ms);
     EXPECT_EQ(progressLimits().time, defaultLimits().time);
     EXPECT_EQ(defaultLimits().quiet.count(), 0);
 }

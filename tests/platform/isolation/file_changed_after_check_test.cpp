@@ -1,13 +1,15 @@
-// A workbook or database that changes between the child's check and the program's reading: a
-// file being saved or synchronised into a shared folder.  The program parses only the bytes the
-// child checked, so a hostile file put in the place of a good one after the check ends in a
-// message naming the file, never in a crash or in the other file's values.
+// A workbook or database that changes while it is read: a file being saved or synchronised into
+// a shared folder.  Every read of a child is followed by a comparison with the file chosen, so
+// a file changed in any way (a hostile one put in the place of a good one, or the same length
+// written over with its time put back) ends in a message naming the file, never in a crash or
+// in values from two versions.
 #include "platform/database/database.h"
 #include "platform/isolation/child_check.h"
 #include "platform/workbook/workbook.h"
 
 #include "support/core/file_contents.h"
 #include "support/core/fixtures.h"
+#include "support/core/same_size_rewrite.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@ namespace tolvane::platform::isolation {
 namespace {
 
 using test_support::fixturePath;
+using test_support::overwriteKeepingSizeAndTime;
 using test_support::readWholeFile;
 using test_support::TemporaryFolder;
 using test_support::writeWholeFile;
@@ -61,13 +64,20 @@ std::string readWholeDatabase(const std::string& path) {
 
 // How the file is changed.
 enum class Change {
-    RenamedOver,     // a new file written beside it and renamed over it, as programs save
-    RewrittenInPlace // the same file truncated and written again, as a copy over it does
+    RenamedOver,      // a new file written beside it and renamed over it, as programs save
+    RewrittenInPlace, // the same file truncated and written again, as a copy over it does
+    // bytes of the same file overwritten, its length kept and its time of last modification
+    // put back, as `cp -p`, `rsync --inplace -t` and `touch -r` leave it
+    SameSizeTimePutBack
 };
 
 void change(const std::string& path, const std::string& content, Change how) {
     if (how == Change::RewrittenInPlace) {
         writeWholeFile(path, content);
+        return;
+    }
+    if (how == Change::SameSizeTimePutBack) {
+        overwriteKeepingSizeAndTime(path);
         return;
     }
     writeWholeFile(path + ".new", content);
@@ -108,6 +118,12 @@ TEST(FileChangedAfterCheck, AHostileFilePutInPlaceAfterTheCheckIsNeverParsed) {
          readWholeDatabase, ".accdb"},
         {"Access rewritten after the table's check", mdb, accdbLoop, 2, Change::RewrittenInPlace,
          readWholeDatabase, ".mdb"},
+        {".xls rewritten keeping its size and time", xls, xls, 1, Change::SameSizeTimePutBack,
+         readWholeWorkbook, ".xls"},
+        {"Access rewritten keeping its size and time while its catalog is read", mdb, mdb, 1,
+         Change::SameSizeTimePutBack, readWholeDatabase, ".mdb"},
+        {"Access rewritten keeping its size and time while a table is read", accdb, accdb, 2,
+         Change::SameSizeTimePutBack, readWholeDatabase, ".accdb"},
     };
     for (const Case& c : cases) {
         TemporaryFolder folder;

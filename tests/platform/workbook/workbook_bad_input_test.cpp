@@ -269,10 +269,11 @@ TEST(WorkbookBadInput, TextsLongerThanACellHolds) {
     const std::string longText(32767 * 4 + 1, 'x');
     EXPECT_THAT(errorOfParts(folder, singleSheetParts("<row><c t=\"inlineStr\"><is><t>" + longText +
                                                       "</t></is></c></row>")),
-                HasSubstr("a text is longer than the 32,767 characters a cell holds"));
+                HasSubstr("a text is longer than 131,068 bytes, the most that 32,767 "
+                          "characters of a cell take"));
     EXPECT_THAT(errorOfParts(folder, withPart(singleSheetParts(""), "xl/sharedStrings.xml",
                                               "<sst><si><t>" + longText + "</t></si></sst>")),
-                HasSubstr("xl/sharedStrings.xml: a text is longer than the 32,767 characters"));
+                HasSubstr("xl/sharedStrings.xml: a text is longer than 131,068 bytes"));
     // The longest text a cell may hold is read.
     const std::string path = folder.file("longest.xlsx");
     writeZip(path, singleSheetParts("<row><c t=\"inlineStr\"><is><t>" + std::string(32767, 'y') +

@@ -1,6 +1,7 @@
 #include "appraisal/variable/unrestricted/unrestricted_run.h"
 
 #include "platform/basic/clock.h"
+#include "platform/isolation/library_entries.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/fixtures.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -171,6 +173,51 @@ TEST(UnrestrictedRun, AccessDatabaseTable) {
     EXPECT_EQ(state.variable.SampleSize, 65);
     EXPECT_EQ(state.variable.NonzeroCount, 65);
     EXPECT_NEAR(state.variable.SumExamined, 98164.5, 1e-8);
+}
+
+// The libraries that parse .xls and Access files run in child processes alone: whole
+// appraisals from both kinds never call into them in the program, and read right with no
+// temporary folder to use (nothing is copied).
+TEST(UnrestrictedRun, XlsAndAccessFilesAreParsedOnlyInChildrenAndNeverCopied) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string keptTemporaryFolder = before != nullptr ? before : "";
+    TemporaryFolder folder;
+    ASSERT_EQ(::setenv("TMPDIR", folder.file("no-such-folder").c_str(), 1), 0);
+    const std::uint64_t entriesBefore = tolvane::platform::isolation::libraryEntriesInProgram();
+
+    ScriptedDialogs dialogs;
+    dialogs.layout = ExcelListLayout{false, true, 300};
+    ProgramState bookState;
+    auto book =
+        request(SampleSourceKind::Workbook,
+                tolvane::test_support::fixturePath("workbook/long-list-active-second-sheet.xls"),
+                DataFormatCode::Examined);
+    book.inputs.universeSizeText = "1,000";
+    auto bookRun = runUnrestrictedAppraisal(book, dialogs, nullptr, bookState);
+
+    ProgramState tableState;
+    auto table = request(SampleSourceKind::Database,
+                         tolvane::test_support::fixturePath("access/a-sample-database.accdb"),
+                         DataFormatCode::Examined);
+    table.inputs.universeSizeText = "1,000";
+    table.databaseTable = "Asset Items";
+    table.roles = {"Cost", "", ""};
+    auto tableRun = runUnrestrictedAppraisal(table, dialogs, nullptr, tableState);
+
+    if (before != nullptr)
+        ::setenv("TMPDIR", keptTemporaryFolder.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_TRUE(bookRun.ok()) << bookRun.error();
+    ASSERT_TRUE(tableRun.ok()) << tableRun.error();
+    // The sheet "Data" holds rows n, n/4 for n = 1 ... 300: the values sum to 300 * 301 / 8.
+    EXPECT_EQ(bookState.variable.SampleSize, 300);
+    EXPECT_EQ(bookState.variable.SumExamined, 11287.5);
+    // Reference: mdb-export of the table and python3 fractions, as above.
+    EXPECT_EQ(tableState.variable.SampleSize, 65);
+    EXPECT_NEAR(tableState.variable.SumExamined, 98164.5, 1e-8);
+    EXPECT_EQ(tolvane::platform::isolation::libraryEntriesInProgram(), entriesBefore);
+    EXPECT_EQ(entriesBefore, 0u);
 }
 
 TEST(UnrestrictedRun, RefusedRunsLeaveNoFiguresAndNoReportFile) {

@@ -6,8 +6,11 @@
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
 #include "datasources/forms/frmInputOK.h"
+#include "platform/isolation/child_check.h"
+#include "platform/isolation/watched_file.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
+#include "support/core/same_size_rewrite.h"
 #include "support/forms/form_test.h"
 
 #include <QComboBox>
@@ -20,6 +23,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <filesystem>
 
 namespace {
 
@@ -361,6 +366,77 @@ TEST_F(UnrestrictedRoad, AccessDatabaseTableLikeAnyOther) {
     // Reference: mdb-export of the table and python3 fractions: 65 costs summing to 98,164.50.
     continueThroughSummary("65", "98,164.50");
     EXPECT_TRUE(ui::forms::get<frmOutVarSRS>().isVisible());
+}
+
+// A database is compared with the file the user chose after every read of it: one swapped for
+// another after its table was picked is refused at CONTINUE with the message that it changed
+// while it was being read.
+TEST_F(UnrestrictedRoad, ADatabaseChangedAfterItWasChosenIsRefusedAsChanged) {
+    const std::string fixturePath = fixture("access/a-sample-database.accdb").toStdString();
+    const std::string chosen = folder.filePath("assets.accdb").toStdString();
+    const QString changed =
+        QString::fromStdString(platform::isolation::changedWhileReadMessage(chosen));
+    std::filesystem::copy_file(fixturePath, chosen);
+    startWith("ASSETS", "1,000");
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        auto& picker = static_cast<frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Asset Items"));
+        picker.cboTblNames_Click();
+        picker.List1->setCurrentRow(0);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    chooseSource(&frmInputFile::optAccess, QString::fromStdString(chosen));
+    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    // Saved over after the pick: the same content, another file.
+    std::filesystem::copy_file(fixturePath, chosen + ".new");
+    std::filesystem::rename(chosen + ".new", chosen);
+    click(*computing().Command7);
+    EXPECT_EQ(messageTexts(), QStringList{changed});
+}
+
+// One whose bytes are rewritten in place (its length kept, its time of last modification put
+// back) while it is read at the choice is refused there, with the same message.
+TEST_F(UnrestrictedRoad, ADatabaseRewrittenInPlaceWhileItIsReadIsRefusedAtTheChoice) {
+    const std::string chosen = folder.filePath("assets.accdb").toStdString();
+    const QString changed =
+        QString::fromStdString(platform::isolation::changedWhileReadMessage(chosen));
+    std::filesystem::copy_file(fixture("access/a-sample-database.accdb").toStdString(), chosen);
+    startWith("ASSETS", "1,000");
+    int reads = 0;
+    platform::isolation::setAfterCheckHook([&] {
+        if (++reads == 1) {
+            test_support::overwriteKeepingSizeAndTime(chosen);
+        }
+    });
+    chooseSource(&frmInputFile::optAccess, QString::fromStdString(chosen));
+    platform::isolation::setAfterCheckHook({});
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(messageTexts(), QStringList{changed});
+}
+
+// One rewritten the same way after the choice read it, before the table picker reads it, is
+// refused in the picker, which offers no table.
+TEST_F(UnrestrictedRoad, ADatabaseRewrittenBeforeThePickerReadsItIsRefusedInThePicker) {
+    const std::string chosen = folder.filePath("assets.accdb").toStdString();
+    const QString changed =
+        QString::fromStdString(platform::isolation::changedWhileReadMessage(chosen));
+    std::filesystem::copy_file(fixture("access/a-sample-database.accdb").toStdString(), chosen);
+    startWith("ASSETS", "1,000");
+    int reads = 0;
+    platform::isolation::setAfterCheckHook([&] {
+        if (++reads == 2) {
+            test_support::overwriteKeepingSizeAndTime(chosen);
+        }
+    });
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        EXPECT_EQ(messageTexts(), QStringList{changed});
+        EXPECT_EQ(static_cast<frmAccess&>(f).cboTblNames->count(), 0);
+        f.close();
+    });
+    chooseSource(&frmInputFile::optAccess, QString::fromStdString(chosen));
+    platform::isolation::setAfterCheckHook({});
+    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(UnrestrictedRoad, CancelledOpenDialogStillOffersContinue) {

@@ -1,0 +1,482 @@
+#include "platform/database/mdb_library.h"
+
+#include "platform/database/date_serial.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
+#include "platform/isolation/library_entries.h"
+#include "platform/out_of_memory.h"
+#include "platform/progress/long_work.h"
+
+// glib first: mdbtools.h uses its types without including it in C++.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+namespace tolvane::platform::database::mdb_library {
+
+namespace {
+
+// Text and Memo values are converted into buffers of this size; longer memos are cut.  The
+// library allocates one such buffer for every value it converts, so it is kept small enough
+// for an ordinary heap block (Text fields hold at most 255 characters).  A value that fills the
+// buffer refuses its record as one longer than the bound does, so no cut value is read.
+constexpr std::size_t kTextBufferBytes = 64 * 1024;
+// Every two stored bytes of a Memo value hold at least one byte of its text (a character stored
+// in two bytes of Unicode is one to three bytes as text, one stored compressed or in a code page
+// at least one), so a memo whose stored length is more than this many times the bound is longer
+// than the bound: it is refused before the library reads it.
+constexpr std::size_t kStoredBytesPastTheBound = 4;
+constexpr int kMemoHeaderBytes = 12; // the stored length with its flags, and where the text lies
+constexpr int kHighestKnownVersion = MDB_VER_ACCDB_2019;
+
+FieldType fieldTypeOf(int columnType) {
+    switch (columnType) {
+    case MDB_BOOL:
+        return FieldType::Boolean;
+    case MDB_BYTE:
+        return FieldType::Byte;
+    case MDB_INT:
+        return FieldType::Integer;
+    case MDB_LONGINT:
+        return FieldType::Long;
+    case MDB_MONEY:
+        return FieldType::Currency;
+    case MDB_FLOAT:
+        return FieldType::Single;
+    case MDB_DOUBLE:
+        return FieldType::Double;
+    case MDB_DATETIME:
+        return FieldType::Date;
+    case MDB_BINARY:
+        return FieldType::Binary;
+    case MDB_TEXT:
+        return FieldType::Text;
+    case MDB_MEMO:
+        return FieldType::Memo;
+    default:
+        return FieldType::Other;
+    }
+}
+
+MdbColumn* columnAt(MdbTableDef* table, unsigned int index) {
+    return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index));
+}
+
+std::vector<FieldInfo> fieldsOf(MdbTableDef* table, int accessVersion) {
+    std::vector<FieldInfo> fields;
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        const MdbColumn* column = columnAt(table, i);
+        FieldInfo field;
+        field.name = column->name;
+        field.type = fieldTypeOf(column->col_type);
+        if (field.type == FieldType::Text) {
+            // Jet 3 stores one byte a character, later versions two.
+            field.size = accessVersion == 0 ? column->col_size : column->col_size / 2;
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+struct TableDeleter {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using TablePointer = std::unique_ptr<MdbTableDef, TableDeleter>;
+
+// The library's text as a string; the library's copy is freed even when the string cannot be
+// made.
+std::string takeText(char* text) {
+    const std::unique_ptr<char, void (*)(gpointer)> owned(text, g_free);
+    return text ? std::string(text) : std::string();
+}
+
+// The shortest decimal that reads back as the same single, as the number a user typed.
+double singleAsDouble(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double result = 0.0;
+    std::from_chars(buffer, written.ptr, result);
+    return result;
+}
+
+template <typename T> T littleEndian(const unsigned char* bytes) {
+    T value{};
+    std::memcpy(&value, bytes, sizeof value); // the file's order is the machine's (x86, ARM)
+    return value;
+}
+
+// An open libmdb handle with its catalog.
+struct LibraryHandle {
+    MdbHandle* mdb = nullptr;
+    LibraryHandle() = default;
+    LibraryHandle(const LibraryHandle&) = delete;
+    LibraryHandle& operator=(const LibraryHandle&) = delete;
+    ~LibraryHandle() {
+        if (mdb) {
+            isolation::noteLibraryEntry();
+            mdb_close(mdb);
+        }
+    }
+
+    // The table's catalog entry, matched without regard to letter case.
+    MdbCatalogEntry* table(const std::string& name) const {
+        for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+            if (entry->object_type == MDB_TABLE && namesEqual(entry->object_name, name)) {
+                return entry;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// Checks what libmdb cannot check without reading beyond the file, then opens `held`, naming
+// it `path` in every message.
+Result<std::unique_ptr<LibraryHandle>> openHandle(const std::string& held, const std::string& path,
+                                                  const FileProbe& probe) {
+    const auto pageSize = static_cast<std::uint64_t>(accessPageSize(probe.accessVersion));
+    if (probe.accessVersion > kHighestKnownVersion || probe.size < 3 * pageSize ||
+        probe.size % pageSize != 0) {
+        return messages::damagedAccess(path);
+    }
+    isolation::noteLibraryEntry();
+    auto handle = std::make_unique<LibraryHandle>();
+    handle->mdb = mdb_open(held.c_str(), MDB_NOFLAGS);
+    if (!handle->mdb) {
+        return ::access(path.c_str(), R_OK) != 0 ? messages::cannotObtainAccess()
+                                                 : messages::damagedAccess(path);
+    }
+    mdb_set_bind_size(handle->mdb, kTextBufferBytes);
+    if (!mdb_read_catalog(handle->mdb, MDB_ANY)) {
+        return messages::damagedAccess(path);
+    }
+    // The catalog holds one entry per record of MSysObjects; fewer entries than the table
+    // counts means pages are missing, and the list of tables would come out short.
+    MdbCatalogEntry* objects = handle->table("MSysObjects");
+    if (!objects) {
+        return messages::damagedAccess(path);
+    }
+    MdbTableDef* catalog = mdb_read_table(objects);
+    const bool complete = catalog && handle->mdb->num_catalog >= catalog->num_rows;
+    if (catalog) {
+        mdb_free_tabledef(catalog);
+    }
+    if (!complete) {
+        return messages::damagedAccess(path);
+    }
+    return handle;
+}
+
+Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) {
+    isolation::noteLibraryEntry();
+    TablePointer table(mdb_read_table(entry));
+    if (!table || !mdb_read_columns(table.get())) {
+        return messages::damagedAccess(path);
+    }
+    return table;
+}
+
+// How one value of a record decoded.
+enum class Decoded { Read, Damaged, TooLong };
+
+class MdbCursor final : public RecordCursor {
+public:
+    // Reads the fields at `columns` among the table's `tableFields`.
+    // A value longer than `longestValue` bytes refuses its record.
+    MdbCursor(std::string path, std::unique_ptr<LibraryHandle> handle, TablePointer table,
+              const std::vector<FieldInfo>& tableFields, std::vector<std::size_t> columns,
+              std::size_t longestValue)
+        : path_(std::move(path)), handle_(std::move(handle)), table_(std::move(table)),
+          columns_(std::move(columns)), values_(columns_.size()), longestValue_(longestValue) {
+        for (const std::size_t column : columns_) {
+            fields_.push_back(tableFields[column]);
+        }
+        name_ = table_->name;
+        expectedRecords_ = table_->num_rows;
+        mdb_rewind_table(table_.get());
+    }
+
+    ~MdbCursor() override {
+        table_.reset();
+        handle_.reset();
+    }
+
+    const std::string& tableName() const override { return name_; }
+    const std::vector<FieldInfo>& fields() const override { return fields_; }
+
+    Result<bool> next() override {
+        isolation::noteLibraryEntry();
+        if (done_) {
+            return false;
+        }
+        if (!mdb_fetch_row(table_.get())) {
+            done_ = true;
+            values_.assign(fields_.size(), Value());
+            // libmdb skips what it cannot read; a short count is the only sign of damage.
+            if (recordsRead_ < expectedRecords_) {
+                return messages::damagedTable(name_, recordsRead_, expectedRecords_);
+            }
+            return false;
+        }
+        ++recordsRead_;
+        nullsKnown_ = false;
+        const auto decoded = refuseWhenMemoryRunsOut(
+            [&]() -> std::optional<Decoded> {
+                for (std::size_t i = 0; i < fields_.size(); ++i) {
+                    if (const Decoded one = decode(i); one != Decoded::Read) {
+                        return one;
+                    }
+                }
+                return Decoded::Read;
+            },
+            [] { return std::optional<Decoded>(); });
+        if (decoded == Decoded::Read) {
+            return true;
+        }
+        done_ = true;
+        values_.assign(fields_.size(), Value());
+        if (!decoded) {
+            return messages::recordNeedsMemory(name_, recordsRead_);
+        }
+        if (*decoded == Decoded::TooLong) {
+            return messages::valueTooLong(name_, recordsRead_, longestValue_);
+        }
+        return messages::damagedAccess(path_);
+    }
+
+    const Value& value(std::size_t fieldIndex) const override {
+        static const Value none;
+        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
+    }
+
+private:
+    // Fills values_[index] from the current record.
+    Decoded decode(std::size_t index) {
+        MdbHandle* mdb = handle_->mdb;
+        const unsigned int tableColumn = static_cast<unsigned int>(columns_[index]);
+        MdbColumn* column = columnAt(table_.get(), tableColumn);
+        const int start = column->cur_value_start;
+        const int length = column->cur_value_len;
+        const long pageSize = mdb->fmt->pg_size;
+        const unsigned char* page = mdb->pg_buf;
+        Value& value = values_[index];
+        value = Value();
+        if (column->col_type == MDB_BOOL) {
+            value = std::int64_t{length == 0 ? 1 : 0}; // libmdb passes the bit's inverse here
+            return Decoded::Read;
+        }
+        if (length == 0) {
+            const bool text = column->col_type == MDB_TEXT || column->col_type == MDB_MEMO;
+            if (text && !isNull(tableColumn)) {
+                value = std::string();
+            }
+            return Decoded::Read;
+        }
+        auto fits = [&](int bytes) {
+            return start >= 0 && length >= bytes && start + bytes <= pageSize;
+        };
+        switch (column->col_type) {
+        case MDB_BYTE:
+            if (!fits(1)) {
+                return Decoded::Damaged;
+            }
+            value = std::int64_t{page[start]};
+            return Decoded::Read;
+        case MDB_INT:
+            if (!fits(2)) {
+                return Decoded::Damaged;
+            }
+            value = std::int64_t{littleEndian<std::int16_t>(page + start)};
+            return Decoded::Read;
+        case MDB_LONGINT:
+            if (!fits(4)) {
+                return Decoded::Damaged;
+            }
+            value = std::int64_t{littleEndian<std::int32_t>(page + start)};
+            return Decoded::Read;
+        case MDB_MONEY:
+            if (!fits(8)) {
+                return Decoded::Damaged;
+            }
+            // Currency is a count of ten-thousandths; the division rounds correctly.
+            value = static_cast<double>(littleEndian<std::int64_t>(page + start)) / 10000.0;
+            return Decoded::Read;
+        case MDB_FLOAT:
+            if (!fits(4)) {
+                return Decoded::Damaged;
+            }
+            value = singleAsDouble(littleEndian<float>(page + start));
+            return Decoded::Read;
+        case MDB_DOUBLE:
+            if (!fits(8)) {
+                return Decoded::Damaged;
+            }
+            value = littleEndian<double>(page + start);
+            return Decoded::Read;
+        case MDB_DATETIME:
+            if (!fits(8)) {
+                return Decoded::Damaged;
+            }
+            value = formatDateSerial(littleEndian<double>(page + start));
+            return Decoded::Read;
+        case MDB_NUMERIC: {
+            if (!fits(17)) {
+                return Decoded::Damaged;
+            }
+            const std::string text =
+                takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec));
+            double number = 0.0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error == std::errc() && end == text.data() + text.size()) {
+                value = number;
+            } else {
+                value = text;
+            }
+            return Decoded::Read;
+        }
+        case MDB_BINARY:
+            if (!fits(length)) {
+                return Decoded::Damaged;
+            }
+            value = std::string(reinterpret_cast<const char*>(page + start),
+                                static_cast<std::size_t>(length));
+            return Decoded::Read;
+        case MDB_TEXT:
+        case MDB_MEMO:
+        case MDB_REPID: {
+            if (!fits(column->col_type == MDB_REPID ? 16 : 1)) {
+                return Decoded::Damaged;
+            }
+            if (column->col_type == MDB_MEMO && fits(kMemoHeaderBytes) &&
+                (littleEndian<std::uint32_t>(page + start) & 0x3fffffffU) >
+                    kStoredBytesPastTheBound * longestValue_) {
+                return Decoded::TooLong;
+            }
+            std::string text =
+                takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
+            if (text.size() > longestValue_ || text.size() + 1 >= kTextBufferBytes) {
+                return Decoded::TooLong;
+            }
+            value = std::move(text);
+            return Decoded::Read;
+        }
+        default: // OLE objects and attachments are not read
+            return Decoded::Read;
+        }
+    }
+
+    // Whether a text field (the table's column `index`) of the current record is null rather
+    // than empty: libmdb gives both a length of 0, so the record's null mask is read again.
+    bool isNull(unsigned int index) {
+        if (!nullsKnown_) {
+            nullsKnown_ = true;
+            nulls_.assign(table_->num_cols, true);
+            MdbTableDef* table = table_.get();
+            int rowStart = 0;
+            size_t rowSize = 0;
+            if (table->cur_row > 0 &&
+                mdb_find_row(handle_->mdb, static_cast<int>(table->cur_row - 1), &rowStart,
+                             &rowSize) == 0) {
+                std::vector<MdbField> cracked(table->num_cols);
+                // The count is the record's own column count, which a damaged record may put
+                // above the table's; only the table's columns were filled in.
+                const int count = mdb_crack_row(table, rowStart & 0x1fff, rowSize, cracked.data());
+                const std::size_t filled =
+                    std::min(static_cast<std::size_t>(std::max(count, 0)), cracked.size());
+                for (std::size_t k = 0; k < filled; ++k) {
+                    const auto column = static_cast<std::size_t>(cracked[k].colnum);
+                    if (column < nulls_.size()) {
+                        nulls_[column] = cracked[k].is_null != 0;
+                    }
+                }
+            }
+        }
+        return nulls_[index];
+    }
+
+    std::string path_;
+    std::unique_ptr<LibraryHandle> handle_;
+    TablePointer table_;
+    std::vector<std::size_t> columns_; // the table's columns read, in order
+    std::vector<FieldInfo> fields_;    // theirs
+    std::vector<Value> values_;
+    std::size_t longestValue_;
+    std::string name_;
+    long long expectedRecords_ = 0;
+    long long recordsRead_ = 0;
+    bool done_ = false;
+    bool nullsKnown_ = false;
+    std::vector<bool> nulls_;
+};
+
+} // namespace
+
+std::string sendCatalog(isolation::RecordSink& sink, const std::string& held,
+                        const std::string& path, const FileProbe& probe) {
+    auto handle = openHandle(held, path, probe);
+    if (!handle)
+        return handle.error();
+    MdbHandle* mdb = (*handle)->mdb;
+    isolation::PlainRecord record;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type != MDB_TABLE)
+            continue;
+        const bool listed = !mdb_is_system_table(entry) && !isSystemTableName(entry->object_name);
+        auto definition = readTable(path, entry);
+        record.assign({std::string(entry->object_name), std::int64_t{listed ? 1 : 0},
+                       std::int64_t{definition ? 1 : 0}});
+        if (definition) {
+            for (const FieldInfo& field : fieldsOf(definition->get(), probe.accessVersion)) {
+                record.emplace_back(field.name);
+                record.emplace_back(std::int64_t{typeCode(field.type)});
+                record.emplace_back(std::int64_t{field.size});
+            }
+        }
+        if (!sink.send(record))
+            return messages::damagedAccess(path).message;
+        progress::LongWork::stillGoing(); // the child's quiet limit hears of each table
+    }
+    return {};
+}
+
+std::string sendRecords(isolation::RecordSink& sink, const std::string& held,
+                        const std::string& path, const FileProbe& probe, const std::string& table,
+                        const std::vector<std::size_t>& columns, std::size_t longestValue) {
+    auto handle = openHandle(held, path, probe);
+    if (!handle)
+        return handle.error();
+    MdbCatalogEntry* entry = (*handle)->table(table);
+    if (!entry)
+        return messages::missingTable(path, table).message;
+    auto definition = readTable(path, entry);
+    if (!definition)
+        return definition.error();
+    const auto fields = fieldsOf(definition->get(), probe.accessVersion);
+    for (const std::size_t column : columns)
+        if (column >= fields.size())
+            return messages::damagedAccess(path).message;
+    MdbCursor cursor(path, std::move(*handle), std::move(*definition), fields, columns,
+                     longestValue);
+    isolation::PlainRecord record(columns.size());
+    // A table of millions of records takes seconds; every record sent tells the child's quiet
+    // limit that it goes on, which stops only a library that goes round without returning one.
+    for (;;) {
+        const auto more = cursor.next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            return {};
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            record[i] = cursor.value(i);
+        if (!sink.send(record))
+            return messages::valueTooLong(cursor.tableName(), 0, longestValue).message;
+    }
+}
+
+} // namespace tolvane::platform::database::mdb_library

@@ -1,0 +1,115 @@
+#include "platform/isolation/plain_frames.h"
+
+#include <cstring>
+
+namespace tolvane::platform::isolation {
+
+namespace {
+
+enum class Tag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's' };
+
+void appendWord(std::string& out, std::uint64_t value, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t wordAt(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+std::size_t encodedSize(const PlainValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return 1 + 4 + text->size();
+    return std::holds_alternative<std::monostate>(value) ? 1 : 9;
+}
+
+} // namespace
+
+void appendFrame(std::string& out, FrameKind kind, std::string_view payload) {
+    appendWord(out, payload.size() + 1, kFrameLengthBytes);
+    out.push_back(static_cast<char>(kind));
+    out.append(payload);
+}
+
+bool appendRecordFrame(std::string& out, const PlainRecord& record) {
+    std::size_t length = 1;
+    for (const PlainValue& value : record)
+        length += encodedSize(value);
+    if (length > kLargestFrame)
+        return false;
+    appendWord(out, length, kFrameLengthBytes);
+    out.push_back(static_cast<char>(FrameKind::Record));
+    for (const PlainValue& value : record) {
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            out.push_back(static_cast<char>(Tag::Whole));
+            appendWord(out, static_cast<std::uint64_t>(*whole), 8);
+        } else if (const auto* number = std::get_if<double>(&value)) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, number, sizeof bits);
+            out.push_back(static_cast<char>(Tag::Number));
+            appendWord(out, bits, 8);
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            out.push_back(static_cast<char>(Tag::Text));
+            appendWord(out, text->size(), 4);
+            out.append(*text);
+        } else {
+            out.push_back(static_cast<char>(Tag::Null));
+        }
+    }
+    return true;
+}
+
+std::optional<std::size_t> frameLength(std::string_view header) {
+    const auto length = static_cast<std::size_t>(wordAt(header, 0, kFrameLengthBytes));
+    if (length == 0 || length > kLargestFrame)
+        return std::nullopt;
+    return length;
+}
+
+std::optional<PlainRecord> decodeRecord(std::string_view payload) {
+    PlainRecord record;
+    std::size_t at = 0;
+    while (at < payload.size()) {
+        const auto tag = static_cast<Tag>(payload[at++]);
+        const std::size_t left = payload.size() - at;
+        switch (tag) {
+        case Tag::Null:
+            record.emplace_back();
+            break;
+        case Tag::Whole:
+        case Tag::Number: {
+            if (left < 8)
+                return std::nullopt;
+            const std::uint64_t bits = wordAt(payload, at, 8);
+            at += 8;
+            if (tag == Tag::Whole) {
+                record.emplace_back(static_cast<std::int64_t>(bits));
+            } else {
+                double number = 0.0;
+                std::memcpy(&number, &bits, sizeof number);
+                record.emplace_back(number);
+            }
+            break;
+        }
+        case Tag::Text: {
+            if (left < 4)
+                return std::nullopt;
+            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+            at += 4;
+            if (length > payload.size() - at)
+                return std::nullopt;
+            record.emplace_back(std::string(payload.substr(at, length)));
+            at += length;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return record;
+}
+
+} // namespace tolvane::platform::isolation

@@ -1,0 +1,155 @@
+// A child's records reach the program whole and in order, however many; what a child taken over
+// by a crafted file writes to its pipe never makes the program allocate what it announces, and
+// every child is waited for, however its stream ends.
+#include "platform/isolation/child_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tolvane::platform::isolation {
+namespace {
+
+using Kind = ChildOutcome::Kind;
+
+// No child of this process is left, running or ended and not waited for.
+bool noChildLeft() {
+    int status = 0;
+    return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
+}
+
+// In the child: the write end of the pipe to the parent, found as a crafted file's code would.
+int pipeToParent() {
+    for (int descriptor = 3; descriptor < 1024; ++descriptor) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode) &&
+            (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_WRONLY)
+            return descriptor;
+    }
+    return -1;
+}
+
+void writeRaw(const std::string& bytes) {
+    const int pipe = pipeToParent();
+    if (pipe >= 0)
+        (void)!::write(pipe, bytes.data(), bytes.size());
+}
+
+TEST(ChildStream, RecordsArriveWholeAndInOrder) {
+    constexpr std::int64_t kRecords = 200'000; // far more than a pipe holds at once
+    ChildStream stream(
+        [](RecordSink& sink) {
+            for (std::int64_t i = 0; i < kRecords; ++i)
+                sink.send(
+                    {i, 0.25 * static_cast<double>(i), std::string(i % 7, 'x'), PlainValue()});
+            return std::string("the last word");
+        },
+        defaultLimits());
+    std::int64_t count = 0;
+    bool inOrder = true;
+    while (const PlainRecord* record = stream.next()) {
+        inOrder = inOrder && *record == PlainRecord{count, 0.25 * static_cast<double>(count),
+                                                    std::string(count % 7, 'x'), PlainValue()};
+        ++count;
+    }
+    EXPECT_EQ(count, kRecords);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(stream.outcome().kind, Kind::Refused);
+    EXPECT_EQ(stream.outcome().message, "the last word");
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(ChildStream, AStreamLeftBeforeItsEndStopsTheChild) {
+    {
+        ChildStream stream(
+            [](RecordSink& sink) {
+                for (std::int64_t i = 0;; ++i)
+                    sink.send({i});
+                return std::string();
+            },
+            defaultLimits());
+        ASSERT_NE(stream.next(), nullptr);
+    }
+    EXPECT_TRUE(noChildLeft());
+}
+
+// What a child writes that no child of ours sends: each ends the stream as the reader failing
+// on the file, without the program holding more than a frame's bound.
+TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a frame announcing four gigabytes", std::string("\xff\xff\xff\xff\x02", 5)},
+        {"a frame of no length", std::string("\x00\x00\x00\x00", 4)},
+        {"a text running past its frame", std::string("\x06\x00\x00\x00\x02s\xff\xff\xff\x7f", 10)},
+        {"a value of no kind known", std::string("\x02\x00\x00\x00\x02q", 6)},
+        {"a frame of no kind known", std::string("\x01\x00\x00\x00\x09", 5)},
+        {"a record after the last word",
+         std::string("\x01\x00\x00\x00\x03\x02\x00\x00\x00\x02n", 11)},
+    };
+    for (const Case& c : cases) {
+        ChildStream stream(
+            [&](RecordSink&) {
+                writeRaw(c.bytes);
+                ::_exit(0);
+                return std::string();
+            },
+            defaultLimits());
+        while (stream.next() != nullptr) {
+        }
+        EXPECT_EQ(stream.outcome().kind, Kind::Crashed) << c.what;
+    }
+    EXPECT_TRUE(noChildLeft());
+}
+
+// The time limit counts the time the program waits for the child: a child that keeps the
+// program waiting past it is stopped and named as too long, however little processor time it
+// spends.
+TEST(ChildStream, AChildThatKeepsTheProgramWaitingIsStoppedAtTheTimeLimit) {
+    ChildLimits limits;
+    limits.time = std::chrono::milliseconds(300);
+    limits.quiet = std::chrono::milliseconds(100);
+    ChildStream stream(
+        [](RecordSink& sink) {
+            sink.send({std::int64_t{1}});
+            ::pause();
+            return std::string();
+        },
+        limits);
+    while (stream.next() != nullptr) {
+    }
+    EXPECT_EQ(stream.outcome().kind, Kind::TimedOut);
+    EXPECT_EQ(describe(stream.outcome(), ChildLimits{}), "reading it took more than 60 seconds");
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(PlainFrames, EveryValueComesBackAsItWasSent) {
+    const PlainRecord record{PlainValue(), std::int64_t{-9'007'199'254'740'993}, -0.0,
+                             1e-310,       std::string("\0text\xff", 6),         std::string()};
+    std::string frame;
+    ASSERT_TRUE(appendRecordFrame(frame, record));
+    const auto length = frameLength(std::string_view(frame).substr(0, kFrameLengthBytes));
+    ASSERT_TRUE(length);
+    ASSERT_EQ(*length + kFrameLengthBytes, frame.size());
+    const auto decoded = decodeRecord(std::string_view(frame).substr(kFrameLengthBytes + 1));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, record);
+    EXPECT_TRUE(std::signbit(std::get<double>((*decoded)[2])));
+}
+
+TEST(PlainFrames, ARecordLongerThanAFrameIsNotSent) {
+    std::string frame;
+    EXPECT_FALSE(appendRecordFrame(frame, {std::string(kLargestFrame, 'x')}));
+    EXPECT_TRUE(frame.empty());
+}
+
+} // namespace
+} // namespace tolvane::platform::isolation

@@ -8,6 +8,8 @@ namespace tolvane::ui {
 
 class ProgramApplication final : public QApplication {
 public:
+    // Also makes a write past the file-size limit fail with its reason instead of ending the
+    // program.
     ProgramApplication(int& argc, char** argv);
 };
 

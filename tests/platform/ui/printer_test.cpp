@@ -5,6 +5,8 @@
 #include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
 
+#include "support/core/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -251,6 +255,48 @@ TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the user's old file"));
     EXPECT_EQ(printer.outputFileName(), target);
+}
+
+// A PDF that cannot be written whole (a file-size limit here; a full disk alike) is refused
+// with the system's reason: the user's old file stays and nothing is left beside it, though
+// Qt's PDF engine ends the document as if it were written.
+TEST(SystemPrinter, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's old report");
+    }
+    QStringList messages;
+    setMessageBoxResponder([&](const MessageBoxRequest& request) {
+        messages << request.text;
+        return MsgResult::OK;
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    agreeToReplace(target);
+    {
+        tolvane::test_support::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        SystemPrinterSink sink(printer);
+        for (int line = 1; line <= 200; ++line) {
+            sink.printLine("Line " + std::to_string(line) + " of a report longer than the limit");
+        }
+        sink.endDocument();
+    }
+    setMessageBoxResponder({});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("The report could not be printed to ") + target +
+                          QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                          QStringLiteral(").")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's old report"));
 }
 
 // An existing PDF is replaced only when the user says so: asked once per document, unless the

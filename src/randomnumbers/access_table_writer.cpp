@@ -99,18 +99,18 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
         }
         valueRows.push_back(std::move(values));
     }
-    if (Status written = database.replaceTable(baseName + "-Values", valueFields, valueRows);
-        !written) {
-        return written;
+    std::vector<db::TableContents> tables{
+        {baseName + "-Values", std::move(valueFields), std::move(valueRows)}};
+    // Without spares an earlier run's "-Spares" table stays as it was.
+    if (!run.spares.empty()) {
+        std::vector<std::vector<db::Value>> spareRows;
+        for (const DrawnRow& row : run.spares) {
+            spareRows.push_back(rowValues(row, layout));
+        }
+        tables.push_back({baseName + "-Spares", rowFields(layout), std::move(spareRows)});
     }
-    if (run.spares.empty()) {
-        return Status::success(); // an earlier run's "-Spares" table stays as it was
-    }
-    std::vector<std::vector<db::Value>> spareRows;
-    for (const DrawnRow& row : run.spares) {
-        spareRows.push_back(rowValues(row, layout));
-    }
-    return database.replaceTable(baseName + "-Spares", rowFields(layout), spareRows);
+    // One transaction: the database never holds one run's values beside another's spares.
+    return database.replaceTables(tables);
 }
 
 } // namespace tolvane::randomnumbers

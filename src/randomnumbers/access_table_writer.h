@@ -22,8 +22,8 @@ std::string tableNamePrompt(const std::string& databaseFileName,
 // Why a typed base name cannot name the tables, or nothing when it can.
 std::optional<std::string> tableBaseNameRefusal(const std::string& baseName);
 
-// Writes both tables.  Fails with the database layer's reason; the "-Values" table is then
-// the old one or the new one, whole.
+// Writes both tables in one transaction.  Fails with the database layer's reason; both tables
+// are then the old ones or the new ones, whole, even when the program is killed part way.
 Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& databaseFileName,
                                const std::string& baseName, const platform::LocalDateTime& when,
                                const RandomOutputLayout& layout = singleStageLayout());

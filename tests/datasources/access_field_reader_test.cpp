@@ -62,10 +62,7 @@ public:
     Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) override {
         return Error{"read only"};
     }
-    Status replaceTable(const std::string&, const std::vector<FieldInfo>&,
-                        const std::vector<std::vector<Value>>&) override {
-        return Error{"read only"};
-    }
+    Status replaceTables(const std::vector<TableContents>&) override { return Error{"read only"}; }
 
 private:
     static std::vector<FieldInfo> fieldInfo() {

@@ -3,13 +3,17 @@
 #include "randomnumbers/single_stage_run.h"
 
 #include "platform/database/database.h"
+#include "support/core/full_disk.h"
 #include "support/core/random_requests.h"
 #include "support/core/random_run_fixture.h"
 #include "support/core/written_outputs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +41,15 @@ protected:
         inputs.workbookFileName = path("run7.xlsx");
         inputs.databaseFileName = path("audit.sqlite");
         return inputs;
+    }
+
+    // Runs `inputs` once, as an earlier run, and gives the "-Values" table it wrote.
+    std::vector<std::vector<std::string>> valuesOfAnEarlierRun(const SingleStageInputs& inputs) {
+        EXPECT_TRUE(runSingleStage(inputs, environment_, state_).completed());
+        auto database = db::openDatabase(path("audit.sqlite"));
+        EXPECT_TRUE(database.ok());
+        return database.ok() ? tableRows(*database.value(), "TEST-Values")
+                             : std::vector<std::vector<std::string>>();
     }
 };
 } // namespace
@@ -209,4 +222,74 @@ TEST_F(SingleStageOutputsTest, FailedDatabaseIsReportedNotAnnounced) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "this is not a database");
+}
+
+namespace {
+// Runs SQL on the database through SQLite's own interface, as another program would.
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+} // namespace
+
+// A run whose spares cannot be written (here a view holds the spares' name, which no table may
+// take) keeps the earlier run's values too: the database never holds the values of one run
+// beside the spares of another.
+TEST_F(SingleStageOutputsTest, ValuesAndSparesAreWrittenTogetherOrNotAtAll) {
+    SingleStageInputs inputs = referenceInputs();
+    inputs.excelFile = false;
+    const auto earlierValues = valuesOfAnEarlierRun(inputs);
+    ASSERT_EQ(earlierValues.size(), 10u);
+    const std::string file = path("audit.sqlite");
+    runSql(file, "ALTER TABLE \"TEST-Spares\" RENAME TO \"Earlier spares\"; "
+                 "CREATE VIEW \"TEST-Spares\" AS SELECT * FROM \"Earlier spares\"");
+
+    withTypedSeed(inputs, "54321");
+    const SingleStageOutcome outcome = runSingleStage(inputs, environment_, state_);
+    ASSERT_TRUE(outcome.completed());
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(
+        outcome.messages[0].rfind(
+            "The program could not write the output tables to the Access database " + file + ".  ",
+            0),
+        0u)
+        << outcome.messages[0];
+    auto database = db::openDatabase(file);
+    ASSERT_TRUE(database.ok());
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Values"), earlierValues);
+}
+
+// A disk that fills while the tables are written is named in the system's words, as the text,
+// flat and workbook outputs name it, and the earlier tables stay.
+TEST_F(SingleStageOutputsTest, AFullDiskIsNamedInTheSystemsWords) {
+    SingleStageInputs inputs = referenceInputs();
+    inputs.excelFile = false;
+    const auto earlierValues = valuesOfAnEarlierRun(inputs);
+    ASSERT_EQ(earlierValues.size(), 10u);
+    const std::string file = path("audit.sqlite");
+    withTypedSeed(inputs, "54321");
+    inputs.boxes = {"1", "100,000", "1,500", "500"};
+    SingleStageOutcome outcome;
+    {
+        const tolvane::test_support::FullDisk full(static_cast<sqlite3_int64>(fs::file_size(file)));
+        outcome = runSingleStage(inputs, environment_, state_);
+    }
+    ASSERT_TRUE(outcome.completed()) << outcome.refusal->message;
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    const std::string& message = outcome.messages[0];
+    EXPECT_EQ(message.rfind("The program could not write the output tables to the Access "
+                            "database " +
+                                file + ".  ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find(std::string(std::strerror(ENOSPC)) + "."), std::string::npos) << message;
+    EXPECT_EQ(message.find("database or disk is full"), std::string::npos) << message;
+    auto database = db::openDatabase(file);
+    ASSERT_TRUE(database.ok());
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Values"), earlierValues);
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Spares").size(), 5u);
 }

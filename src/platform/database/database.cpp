@@ -84,6 +84,11 @@ Database::openFields(const std::string& table, const std::vector<std::string>& f
         [&]() -> Result<std::unique_ptr<RecordCursor>> { return messages::needsMemory(path()); });
 }
 
+Status Database::replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
+                              const std::vector<std::vector<Value>>& rows) {
+    return replaceTables({TableContents{table, fields, rows}});
+}
+
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {
     return openDatabase(path, isolation::progressLimits());
 }

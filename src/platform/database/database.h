@@ -80,6 +80,13 @@ public:
     Result<std::size_t> fieldIndex(const std::string& name) const;
 };
 
+// The whole new contents of one table that is written: its name, fields and records.
+struct TableContents {
+    std::string name;
+    std::vector<FieldInfo> fields;
+    std::vector<std::vector<Value>> rows;
+};
+
 class Database {
 public:
     virtual ~Database() = default;
@@ -111,8 +118,12 @@ public:
     // Drops the table when it is there, creates it with `fields` and appends `rows` (as
     // appendRecords does), all in one transaction: on any failure the old table is left as it
     // was, with its old records, and no new table is left behind.
-    virtual Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
-                                const std::vector<std::vector<Value>>& rows) = 0;
+    Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
+                        const std::vector<std::vector<Value>>& rows);
+    // Replaces each of the tables as replaceTable does, all in one transaction: the file then
+    // holds either every new table or every old one, never some of each, even when the program
+    // is killed part way.
+    virtual Status replaceTables(const std::vector<TableContents>& tables) = 0;
 
 protected:
     // The source's cursor over the named fields of the table, or over all of them when

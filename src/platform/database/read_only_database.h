@@ -15,10 +15,7 @@ public:
     Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) final {
         return writeRefused();
     }
-    Status replaceTable(const std::string&, const std::vector<FieldInfo>&,
-                        const std::vector<std::vector<Value>>&) final {
-        return writeRefused();
-    }
+    Status replaceTables(const std::vector<TableContents>&) final { return writeRefused(); }
 
 protected:
     // Why the source cannot be written, naming it.

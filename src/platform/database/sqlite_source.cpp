@@ -36,12 +36,17 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 // Why the engine failed, for a message: the system's own reason when a write or read of the
 // file failed ("No space left on device", as the text and workbook outputs say it), else the
-// engine's ("database or disk is full" would name neither the disk nor the cause).
+// engine's ("database or disk is full" would name neither the disk nor the cause).  The engine
+// keeps no system error for a full disk, and the program sets no page limit of its own, so a
+// full engine is a full disk.
 std::string failureReason(sqlite3* connection) {
     const int code = sqlite3_extended_errcode(connection) & 0xff;
     const int systemError = sqlite3_system_errno(connection);
     if ((code == SQLITE_FULL || code == SQLITE_IOERR) && systemError != 0) {
         return std::strerror(systemError);
+    }
+    if (code == SQLITE_FULL) {
+        return std::strerror(ENOSPC);
     }
     return sqlite3_errmsg(connection);
 }
@@ -526,34 +531,47 @@ Status SqliteSource::appendRecords(const std::string& table,
         [&] { return insertRows(found->name, found->fields, rows, "No records were added."); });
 }
 
-Status SqliteSource::replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
-                                  const std::vector<std::vector<Value>>& rows) {
+Status SqliteSource::replaceTables(const std::vector<TableContents>& tables) {
     if (!writable_) {
         return messages::cannotObtainAccess();
     }
-    auto statement = createStatement(table, fields);
-    if (!statement) {
-        return Error{statement.error()};
-    }
-    return inTransaction([&]() -> Status {
-        auto stored = storedTableName(table);
-        if (!stored) {
-            return Error{stored.error()};
+    std::vector<std::string> statements;
+    for (const TableContents& table : tables) {
+        auto statement = createStatement(table.name, table.fields);
+        if (!statement) {
+            return Error{statement.error()};
         }
-        if (stored->has_value()) {
-            if (Status dropped = execute("DROP TABLE " + quoteIdentifier(**stored)); !dropped) {
-                return dropped;
+        statements.push_back(std::move(*statement));
+    }
+    const std::string outcome =
+        tables.size() == 1 ? "The table was left as it was." : "The tables were left as they were.";
+    return inTransaction([&]() -> Status {
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            const std::string& table = tables[t].name;
+            auto stored = storedTableName(table);
+            if (!stored) {
+                return Error{stored.error()};
+            }
+            if (stored->has_value()) {
+                if (Status dropped = execute("DROP TABLE " + quoteIdentifier(**stored)); !dropped) {
+                    return dropped;
+                }
+            }
+            if (Status created = execute(statements[t]); !created) {
+                return created;
+            }
+            // The fields as stored, so values are converted exactly as appendRecords converts
+            // them.
+            auto storedFieldList = storedFields(table);
+            if (!storedFieldList) {
+                return Error{storedFieldList.error()};
+            }
+            if (Status inserted = insertRows(table, *storedFieldList, tables[t].rows, outcome);
+                !inserted) {
+                return inserted;
             }
         }
-        if (Status created = execute(*statement); !created) {
-            return created;
-        }
-        // The fields as stored, so values are converted exactly as appendRecords converts them.
-        auto storedFieldList = storedFields(table);
-        if (!storedFieldList) {
-            return Error{storedFieldList.error()};
-        }
-        return insertRows(table, *storedFieldList, rows, "The table was left as it was.");
+        return Status::success();
     });
 }
 

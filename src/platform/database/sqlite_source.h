@@ -27,8 +27,7 @@ public:
     Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
     Status appendRecords(const std::string& table,
                          const std::vector<std::vector<Value>>& rows) override;
-    Status replaceTable(const std::string& table, const std::vector<FieldInfo>& fields,
-                        const std::vector<std::vector<Value>>& rows) override;
+    Status replaceTables(const std::vector<TableContents>& tables) override;
 
 private:
     SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,

@@ -1,5 +1,7 @@
 #include "platform/ui/control_events.h"
 
+#include "platform/ui/handler_entry.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
@@ -15,8 +17,13 @@ public:
         control.installEventFilter(this);
     }
 
+    // The handler is entered here, where Qt hands over the event.
     bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == type_ && handler_(event);
+        bool consumed = false;
+        if (event->type() == type_) {
+            runHandler([&] { consumed = handler_(event); });
+        }
+        return consumed;
     }
 
 private:

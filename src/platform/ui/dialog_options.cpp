@@ -1,5 +1,7 @@
 #include "platform/ui/dialog_options.h"
 
+#include "platform/ui/handler_entry.h"
+
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -47,7 +49,8 @@ QRadioButton* DialogOptions::checkedOption() const {
 void DialogOptions::chosen(QRadioButton* option, const Handler& handler) {
     QRadioButton* const outer = before_;
     before_ = kept_;
-    const bool keep = handler();
+    bool keep = false; // a handler that ran out of memory puts the earlier choice back
+    runHandler([&] { keep = handler(); });
     if (keep || !option->isChecked()) {
         kept_ = checkedOption();
     } else {

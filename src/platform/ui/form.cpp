@@ -13,12 +13,14 @@ TolvaneForm::TolvaneForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void TolvaneForm::closeEvent(QCloseEvent* event) {
     // The close box: the form may refuse; otherwise it is unloaded as a whole.
-    bool cancel = false;
-    Form_QueryUnload(cancel);
     event->ignore();
-    if (!cancel) {
-        forms::closedByUser(*this);
-    }
+    runHandler([this] {
+        bool cancel = false;
+        Form_QueryUnload(cancel);
+        if (!cancel) {
+            forms::closedByUser(*this);
+        }
+    });
 }
 
 void TolvaneForm::hideEvent(QHideEvent* event) {
@@ -31,7 +33,7 @@ void TolvaneForm::hideEvent(QHideEvent* event) {
 
 void TolvaneForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        runHelpKey();
+        runHandler(runHelpKey);
         return;
     }
     // Enter and Return press the focused command button, as on the desktop the forms come

@@ -3,7 +3,11 @@
 // form F1 opens the user guide and Enter or Return presses the focused command button.
 #pragma once
 
+#include "platform/ui/handler_entry.h"
+
 #include <QWidget>
+
+#include <utility>
 
 namespace tolvane::ui {
 
@@ -30,6 +34,17 @@ signals:
     void hidden();
 
 protected:
+    // QObject::connect for the forms' handlers: every handler a form connects, a member function
+    // or a functor, is entered through runHandler (handler_entry.h).  Declared here, it is the
+    // connect that the forms' own code calls.
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    static QMetaObject::Connection connect(const Sender* sender, Signal signal, Receiver* receiver,
+                                           Slot slot,
+                                           Qt::ConnectionType type = Qt::AutoConnection) {
+        return QObject::connect(sender, signal, receiver, enteredHandler(receiver, std::move(slot)),
+                                type);
+    }
+
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

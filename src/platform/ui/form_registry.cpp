@@ -65,7 +65,8 @@ void makeActive(TolvaneForm& form) {
         return;
     }
     registry().active = &form;
-    form.Form_Activate();
+    // Entered from the activation watcher, where Qt hands over the event.
+    runHandler([&form] { form.Form_Activate(); });
 }
 
 bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {

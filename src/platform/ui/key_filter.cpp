@@ -1,6 +1,7 @@
 #include "platform/ui/key_filter.h"
 
 #include "platform/basic/key_filters.h"
+#include "platform/ui/handler_entry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,7 +65,9 @@ public:
         }
         if (found->second.hook) {
             const KeyPressHook hook = found->second.hook; // the hook may reinstall filters
-            hook(key);
+            if (!runHandler([&] { hook(key); })) {
+                return true; // the key is dropped with the work it started
+            }
         }
         return key == 0;
     }

@@ -12,7 +12,14 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tolvane::ui {
@@ -22,6 +29,33 @@ namespace {
 platform::PrinterSink*& replacedPrinter() {
     static platform::PrinterSink* sink = nullptr;
     return sink;
+}
+
+// Why the PDF at `path` is not whole, or nothing when it is.  Qt's PDF engine does not tell of
+// a write that failed (a full disk, a file-size limit), so the file is checked for the end every
+// PDF has; one byte more, written to a file that is refused anyway, gives the system's reason
+// ("File too large"), or an empty text when there is none to give.
+std::optional<QString> incompletePdf(const std::string& path) {
+    char tail[64] = {};
+    ssize_t read = -1;
+    if (const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        const off_t size = ::lseek(file, 0, SEEK_END);
+        const off_t from = std::max<off_t>(0, size - static_cast<off_t>(sizeof tail));
+        read = size > 0 ? ::pread(file, tail, static_cast<std::size_t>(size - from), from) : 0;
+        ::close(file);
+    }
+    if (read > 0 && std::string_view(tail, static_cast<std::size_t>(read)).find("%%EOF") !=
+                        std::string_view::npos) {
+        return std::nullopt;
+    }
+    int reason = 0;
+    if (const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); file >= 0) {
+        if (::write(file, "\n", 1) < 0) {
+            reason = errno;
+        }
+        ::close(file);
+    }
+    return reason != 0 ? QString::fromLocal8Bit(std::strerror(reason)) : QString();
 }
 
 // The page every report is laid out for: the widest report line (the 81 characters of the
@@ -233,11 +267,23 @@ bool SystemPrinterSink::finishDocument() {
         done = ended;
         if (!targetFile_.isEmpty()) {
             printer_.setOutputFileName(targetFile_);
-            // A document whose end failed is incomplete: it never replaces the target.
-            const bool placed = ended && pdfFile_ && pdfFile_->commit();
+            // A document whose end or any write failed is incomplete: it never replaces the
+            // target.
+            bool placed = false;
+            QString reason;
+            if (ended && pdfFile_) {
+                if (auto shortfall = incompletePdf(pdfFile_->temporaryPath())) {
+                    reason = *shortfall;
+                } else if (const Status committed = pdfFile_->commit(); committed) {
+                    placed = true;
+                } else {
+                    reason = QString::fromStdString(committed.error());
+                }
+            }
             pdfFile_.reset();
             if (!placed) {
                 msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
+                       (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')') +
                        QStringLiteral("."));
             }
             done = placed;

@@ -1,25 +1,14 @@
 #include "platform/ui/program_application.h"
 
-#include "platform/ui/busy_cursor.h"
-#include "platform/ui/message_box.h"
-
-#include <new>
-#include <stdexcept>
+#include <csignal>
 
 namespace tolvane::ui {
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    // What the handler held is released by now; the message itself needs little.
-    setMousePointer(MousePointer::Arrow);
-    msgBox(QString::fromLatin1(kOutOfMemoryMessage));
-    return true;
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Under a file-size limit (managed desktops set one) a write past it would raise SIGXFSZ,
+    // which ends the program and all the user's open work; ignored, the write fails with
+    // "File too large" and the output is refused like any other failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace tolvane::ui

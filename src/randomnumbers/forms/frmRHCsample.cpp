@@ -9,6 +9,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/handler_entry.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
@@ -37,11 +38,12 @@ TOLVANE_REGISTER_FORM(frmRHCsample)
 
 namespace {
 void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler) {
-    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool on) {
-        if (on) {
-            handler();
-        }
-    });
+    QObject::connect(option, &QRadioButton::toggled, context,
+                     ui::enteredHandler(context, [handler](bool on) {
+                         if (on) {
+                             handler();
+                         }
+                     }));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/database/database_test_support.h"
 #include "support/core/file_size_limit.h"
+#include "support/core/full_disk.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -187,29 +188,73 @@ TEST(SqliteDatabase, ReplaceTableSwapsTheWholeTableOrNothing) {
     EXPECT_FALSE(database->replaceTable("Bad", {}, {}).ok());
 }
 
-// A disk that fills while a table is written (a file-size limit stands in for it): the message
-// gives the system's reason, in the words of the other outputs, and the table stays as it was.
-TEST(SqliteDatabase, AFullDiskIsToldInTheSystemsWords) {
+// Replaces the one-record table "Notes" with 2,000 long records while `LittleRoom`, made with
+// the file's size, holds: the write fails with `reason`, in the system's words as the other
+// outputs give it, not the engine's, and the table stays as it was.
+template <typename LittleRoom> void expectFullDiskToldAs(const std::string& reason) {
     TemporaryFolder folder;
     const std::string path = folder.file("full.sqlite");
-    auto database = create(path);
-    ASSERT_TRUE(database);
     const std::vector<FieldInfo> notes{{"Note", FieldType::Text, 255}};
-    ASSERT_TRUE(database->replaceTable("Notes", notes, {{Value("kept")}}).ok());
+    {
+        auto database = create(path);
+        ASSERT_TRUE(database);
+        ASSERT_TRUE(database->replaceTable("Notes", notes, {{Value("kept")}}).ok());
+    }
     std::vector<std::vector<Value>> rows(2000, std::vector<Value>{Value(std::string(200, 'x'))});
     Status written = Status::success();
     {
         struct stat status {};
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
-        tolvane::test_support::FileSizeLimit limit(static_cast<rlim_t>(status.st_size));
-        ASSERT_TRUE(limit.active());
+        const LittleRoom room(status.st_size);
+        auto database = create(path);
+        ASSERT_TRUE(database);
         written = database->replaceTable("Notes", notes, rows);
     }
     ASSERT_FALSE(written.ok());
-    EXPECT_NE(written.error().find(std::strerror(EFBIG)), std::string::npos) << written.error();
-    EXPECT_EQ(written.error().find("disk I/O error"), std::string::npos) << written.error();
+    EXPECT_NE(written.error().find(reason), std::string::npos) << written.error();
+    for (const char* engine : {"disk I/O error", "database or disk is full"}) {
+        EXPECT_EQ(written.error().find(engine), std::string::npos) << written.error();
+    }
     EXPECT_EQ(query(path, "SELECT Note FROM Notes"),
               (std::vector<std::vector<std::string>>{{"kept"}}));
+}
+
+// A file-size limit: "File too large".
+TEST(SqliteDatabase, AFileSizeLimitIsToldInTheSystemsWords) {
+    expectFullDiskToldAs<tolvane::test_support::FileSizeLimit>(std::strerror(EFBIG));
+}
+
+// A disk with no space left, which the engine calls "database or disk is full".
+TEST(SqliteDatabase, ADiskWithNoSpaceLeftIsToldInTheSystemsWords) {
+    expectFullDiskToldAs<tolvane::test_support::FullDisk>(std::strerror(ENOSPC));
+}
+
+// Two tables written together are one change: a failure at the second leaves the first as it
+// was too.
+TEST(SqliteDatabase, TablesReplacedTogetherAreKeptOrReplacedTogether) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("pair.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    const std::vector<FieldInfo> numbers{{"N", FieldType::Long, 0}};
+    ASSERT_TRUE(database
+                    ->replaceTables({{"First", numbers, {{Value(std::int64_t{1})}}},
+                                     {"Second", numbers, {{Value(std::int64_t{2})}}}})
+                    .ok());
+    const Status refused =
+        database->replaceTables({{"First", numbers, {{Value(std::int64_t{10})}}},
+                                 {"Second", numbers, {{Value("not a number")}}}});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("The tables were left as they were."), std::string::npos)
+        << refused.error();
+    EXPECT_EQ(query(path, "SELECT N FROM First"), (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(query(path, "SELECT N FROM Second"), (std::vector<std::vector<std::string>>{{"2"}}));
+    ASSERT_TRUE(database
+                    ->replaceTables({{"First", numbers, {{Value(std::int64_t{10})}}},
+                                     {"Second", numbers, {{Value(std::int64_t{20})}}}})
+                    .ok());
+    EXPECT_EQ(query(path, "SELECT N FROM First"), (std::vector<std::vector<std::string>>{{"10"}}));
+    EXPECT_EQ(query(path, "SELECT N FROM Second"), (std::vector<std::vector<std::string>>{{"20"}}));
 }
 
 TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {

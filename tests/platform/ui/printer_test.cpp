@@ -5,9 +5,12 @@
 #include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
 
+#include "support/core/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -18,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,17 +224,10 @@ TEST(SystemPrinter, EveryLineLiesInsideTheMarginsOfA4AndLetter) {
     }
 }
 
-// A PDF its owner marked read-only is kept: the user is told and nothing is left beside it.
-TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString target = folder.filePath(QStringLiteral("kept.pdf"));
-    {
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the user's old file");
-    }
-    QFile::setPermissions(target, QFileDevice::ReadOwner);
+// Prints `lines` lines of a report to `target` in `folder`, where the user's old file is, and
+// gives the messages the user was shown; `limit` bounds the size of files while it prints.
+QStringList printOverTheOldFile(const QTemporaryDir& folder, const QString& target, int lines,
+                                std::optional<rlim_t> limit = std::nullopt) {
     QStringList messages;
     setMessageBoxResponder([&](const MessageBoxRequest& request) {
         messages << request.text;
@@ -238,19 +237,60 @@ TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(target);
     {
+        std::optional<tolvane::test_support::FileSizeLimit> bounded;
+        if (limit) {
+            bounded.emplace(*limit);
+            EXPECT_TRUE(bounded->active());
+        }
         SystemPrinterSink sink(printer);
-        sink.printLine("PAGE:  1");
+        for (int line = 1; line <= lines; ++line) {
+            sink.printLine("PAGE:  1 line " + std::to_string(line) + " of the report");
+        }
         sink.endDocument();
     }
     setMessageBoxResponder({});
-    EXPECT_EQ(messages, QStringList{QStringLiteral("The report could not be printed to ") + target +
-                                    QStringLiteral(".")});
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("kept.pdf")});
-    QFile kept(target);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("the user's old file"));
     EXPECT_EQ(printer.outputFileName(), target);
+    // The folder holds the old file as it was, and nothing beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(target).fileName()});
+    QFile kept(target);
+    EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's old file"));
+    return messages;
+}
+
+// The user's old file in `folder`.
+QString oldFile(const QTemporaryDir& folder, const QString& name) {
+    const QString target = folder.filePath(name);
+    QFile old(target);
+    EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the user's old file");
+    return target;
+}
+
+// A PDF its owner marked read-only is kept: the user is told and nothing is left beside it.
+TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = oldFile(folder, QStringLiteral("kept.pdf"));
+    QFile::setPermissions(target, QFileDevice::ReadOwner);
+    EXPECT_EQ(printOverTheOldFile(folder, target, 1),
+              QStringList{QStringLiteral("The report could not be printed to ") + target +
+                          QStringLiteral(".")});
+}
+
+// A PDF that cannot be written whole (a file-size limit here; a full disk alike) is refused
+// with the system's reason: the user's old file stays and nothing is left beside it, though
+// Qt's PDF engine ends the document as if it were written.
+TEST(SystemPrinter, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = oldFile(folder, QStringLiteral("report.pdf"));
+    agreeToReplace(target);
+    EXPECT_EQ(printOverTheOldFile(folder, target, 200, 4096),
+              QStringList{QStringLiteral("The report could not be printed to ") + target +
+                          QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                          QStringLiteral(").")});
 }
 
 // An existing PDF is replaced only when the user says so: asked once per document, unless the

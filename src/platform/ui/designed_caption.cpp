@@ -1,6 +1,5 @@
 #include "platform/ui/designed_caption.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
@@ -27,31 +26,6 @@ int wrappedLineCount(const QString& text, const QFont& font, int width) {
     return lines;
 }
 
-// The words of `paragraph` flowing from line to line at `width` pixels.  The blanks that lead
-// the caption (its indent from the label's edge) lead every line, so that no line touches the
-// edge when the first does not.
-QString flowed(const QString& paragraph, const QFont& font, int width) {
-    const QString words = paragraph.simplified();
-    const qsizetype lead = paragraph.indexOf(QRegularExpression(QStringLiteral("\\S")));
-    if (lead <= 0) {
-        return words;
-    }
-    const QString indent(lead, QLatin1Char(' '));
-    QTextLayout layout(words, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const int room = width - QFontMetrics(font).horizontalAdvance(indent);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room);
-        lines << indent + words.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 QString intendedCaptionLines(const QString& caption, const QFont& font, int width) {
@@ -73,7 +47,7 @@ QString intendedCaptionLines(const QString& caption, const QFont& font, int widt
         }
         // Where a designed line is wider than the label in this font, the designed breaks
         // cannot hold: the words flow from line to line instead.
-        lines << (piecesFit ? pieces : QStringList{flowed(paragraph, font, width)});
+        lines << (piecesFit ? pieces : QStringList{paragraph.simplified()});
     }
     return lines.join(QLatin1Char('\n'));
 }

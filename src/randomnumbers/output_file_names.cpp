@@ -15,14 +15,16 @@ const SaveDialogSettings& saveDialogSettings(OutputFileKindCode kind) {
         "Text Files (*.txt)|*.txt|All files (*.*)|*.*",
         true,
         "",
-        false};
+        false,
+        "txt"};
     static const SaveDialogSettings access{
         OutputFileKindCode::AccessDatabase,
         "Specify the name of the Access database and click on \"Save.\"",
         "Database Files (*.sqlite)|*.sqlite",
         false,
         ".sqlite",
-        true};
+        true,
+        "sqlite"};
     static const SaveDialogSettings excel{
         OutputFileKindCode::ExcelWorkbook,
         "Specify the \"Output to Excel File\" file name and click on \"Save.\"",
@@ -30,14 +32,16 @@ const SaveDialogSettings& saveDialogSettings(OutputFileKindCode kind) {
         true, // a new workbook replaces the file, so the user is asked first
 
         ".xlsx",
-        true};
+        true,
+        "xlsx"};
     static const SaveDialogSettings flat{
         OutputFileKindCode::FlatFile,
         "Specify the \"Output to Flat File\" file name and click on \"Save.\"",
         "",
         true,
         "",
-        true};
+        true,
+        ""};
     switch (kind) {
     case OutputFileKindCode::AccessDatabase:
         return access;

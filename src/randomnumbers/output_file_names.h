@@ -16,8 +16,9 @@ struct SaveDialogSettings {
     std::string title;
     std::string filter; // "description|pattern|…", empty for none
     bool askBeforeReplacing = false;
-    std::string extension;     // added to the base name for the proposal (may be empty)
-    bool proposesName = false; // the text dialog shows the name it holds instead
+    std::string extension;        // added to the base name for the proposal (may be empty)
+    bool proposesName = false;    // the text dialog shows the name it holds instead
+    std::string defaultExtension; // added (after a point) to a chosen name that has none
 };
 
 // The settings of the dialog of one kind (1 to 4).

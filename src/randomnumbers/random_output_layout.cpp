@@ -173,7 +173,6 @@ void useEarlierLayout(RandomOutputLayout& layout) {
     layout.seedCellFormat.clear();
     layout.seedColumnWidth = 12.7;
     layout.workbookMessageLead = "Array has been transferred to Excel workbook ";
-    layout.workbookMessageTail = ".";
     layout.seedFieldSingle = true;
     layout.dateAndTimeFields = false;
     layout.valuesRecordWithoutRows = false;

@@ -76,9 +76,9 @@ struct RandomOutputLayout {
     std::string sheetTitle1 = "          Windows TOLVANE";
     std::string sheetTitle3 = "      Random Number Generator";
     std::string seedCellFormat = "0.00";
-    // The first words of the message that announces the workbook, and what follows its name.
+    // The first words of the message that announces the workbook (its name and a full stop
+    // follow): the file is complete when announced and may be opened at once.
     std::string workbookMessageLead = "Array has been transferred to Excel workbook ";
-    std::string workbookMessageTail = "  NOTE: You must exit TOLVANE in order to view this file.";
     std::string frameSizeHead = "Frame Size";
 
     // The database tables: the number fields, the picture of the time in the one record of a

@@ -162,8 +162,7 @@ RandomRunOutcome runRandomNumbers(const RandomRunChoices& choices,
     std::optional<std::string> workbookMessage;
     if (choices.excelFile) {
         const Status saved = writeRandomNumberWorkbook(run, choices.workbookFileName, now, layout);
-        workbookMessage = saved ? layout.workbookMessageLead + choices.workbookFileName +
-                                      layout.workbookMessageTail
+        workbookMessage = saved ? layout.workbookMessageLead + choices.workbookFileName + "."
                                 : "The program could not write the Excel workbook " +
                                       choices.workbookFileName + ".  " + saved.error();
     }

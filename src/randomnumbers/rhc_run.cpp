@@ -243,10 +243,10 @@ RhcRunOutcome runRhcSelection(const RhcRunInputs& inputs, const RhcRunEnvironmen
     std::optional<std::string> workbookMessage;
     if (inputs.summaryWorkbook) {
         const Status saved = writeRhcSummaryWorkbook(inputs.workbookName, outcome.entries, kind);
-        workbookMessage = saved ? "Array has been transferred to Excel workbook " +
-                                      inputs.workbookName + inputs.variant.workbookMessageTail
-                                : "The program could not write the Excel workbook " +
-                                      inputs.workbookName + ".  " + saved.error();
+        workbookMessage =
+            saved ? "Array has been transferred to Excel workbook " + inputs.workbookName + "."
+                  : "The program could not write the Excel workbook " + inputs.workbookName +
+                        ".  " + saved.error();
     }
     std::optional<std::string> tableMessage;
     if (inputs.summaryTable) {

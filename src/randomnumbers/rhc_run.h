@@ -28,7 +28,6 @@ enum class RhcCompleteOutput { Screen, Printer, TextFile };
 struct RhcRunVariant {
     bool seedsAsTyped = false;
     RhcSummaryTextLayout summaryText;
-    std::string workbookMessageTail = "  NOTE: You must exit TOLVANE in order to view this file.";
     bool tableMessage = false; // "Array has been transferred to table …" once the table is written
     RhcReportStyle report;
 };

@@ -1,7 +1,8 @@
 // What a form looks like beyond its captions fitting: on every registered form no caption
-// touches the form's top edge, and the lines of a caption broken into lines start at the same
-// place; the random-number generator forms draw in one face, and showing the controls that an
-// output or a seed brings moves nothing else on the single-stage form.
+// touches the form's top or left edge, and the lines of a caption broken into lines start at the
+// same place; the random-number generator forms draw in one face, their summaries in another,
+// and showing the controls that an output or a seed brings moves nothing else on the
+// single-stage form.
 #include "support/forms/form_test.h"
 
 #include "platform/ui/designed_caption.h"
@@ -21,9 +22,10 @@
 namespace tolvane::testsupport {
 namespace {
 
-// What stands between a caption and the form's top edge, at the least (the forms' designs keep
-// 120 twips, 8 pixels).
+// What stands between a caption and the form's top or left edge, at the least (the forms'
+// designs keep 120 twips, 8 pixels).
 constexpr int kTopMargin = 4;
+constexpr int kLeftMargin = 2;
 
 std::vector<std::string> formNames() {
     std::vector<std::string> names;
@@ -64,7 +66,7 @@ int indentOf(const QString& line, const QFontMetrics& metrics) {
 
 class FormTidinessTest : public FormTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(FormTidinessTest, CaptionsClearTheTopEdgeAndLinesStartTogether) {
+TEST_P(FormTidinessTest, CaptionsClearTheEdgesAndLinesStartTogether) {
     const QString name = QString::fromStdString(GetParam());
     ui::TolvaneForm* form = ui::forms::find(name);
     ASSERT_NE(form, nullptr);
@@ -79,6 +81,14 @@ TEST_P(FormTidinessTest, CaptionsClearTheTopEdgeAndLinesStartTogether) {
         const int top = label->mapTo(form, drawn.topLeft()).y();
         EXPECT_GE(top, kTopMargin) << where << " touches the top edge of the form";
         const QStringList lines = drawnLines(*label);
+        if (label->alignment() & Qt::AlignLeft) {
+            for (const QString& line : lines) {
+                const int left = label->mapTo(form, label->contentsRect().topLeft()).x() +
+                                 indentOf(line, label->fontMetrics());
+                EXPECT_GE(left, kLeftMargin) << where << ": \"" << line.toStdString()
+                                             << "\" touches the left edge of the form";
+            }
+        }
         if (lines.size() > 1 && (label->alignment() & Qt::AlignLeft)) {
             for (const QString& line : lines) {
                 EXPECT_EQ(indentOf(line, label->fontMetrics()),
@@ -115,6 +125,33 @@ TEST_F(GeneratorFormsTest, DrawInOneFace) {
                 << name << "." << control->objectName().toStdString() << " is drawn in "
                 << control->font().toString().toStdString();
         }
+    }
+}
+
+// The summaries of the random-number runs draw every caption in the face of the single-stage
+// summary, frmOutOne.
+TEST_F(GeneratorFormsTest, SummariesDrawInTheFaceOfTheSingleStageSummary) {
+    ui::TolvaneForm* single = ui::forms::find(QStringLiteral("frmOutOne"));
+    ASSERT_NE(single, nullptr);
+    const QFont face = single->findChild<QLabel*>(QStringLiteral("Label3"))->font();
+    for (const char* name : {"frmOutOne", "frmOutTwo", "frmOutThree", "frmOutFour",
+                             "frmOutFrameOne", "frmOutFrameTwo"}) {
+        ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr) << name;
+        int checked = 0;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if ((qobject_cast<QLabel*>(control) == nullptr &&
+                 qobject_cast<QPushButton*>(control) == nullptr) ||
+                control->objectName().isEmpty() ||
+                control->objectName().startsWith(QLatin1String("qt_"))) {
+                continue;
+            }
+            ++checked;
+            EXPECT_EQ(control->font(), face)
+                << name << "." << control->objectName().toStdString() << " is drawn in "
+                << control->font().toString().toStdString();
+        }
+        EXPECT_GE(checked, 8) << name << ": labels and buttons checked";
     }
 }
 

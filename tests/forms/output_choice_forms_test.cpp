@@ -3,12 +3,15 @@
 // turned down; and the printer dialog proposes a PDF named after the report.
 #include "support/forms/form_test.h"
 
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/printed_file_name.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -92,6 +95,92 @@ TEST_F(OutputChoiceFormsTest, ThePrinterDialogProposesAPdfNamedAfterTheReport) {
     click(control<QCheckBox>(*sets, QStringLiteral("chkPrinter")));
     EXPECT_EQ(printerDialogs().back().proposedFile, dir.filePath(QStringLiteral("Stores.pdf")));
     ui::forms::hide(*sets);
+}
+
+// Every form that prints a report proposes, for a report without a text file, the PDF under the
+// audit name typed on that form (whatever its box is called), in the folder of the run's input
+// file.
+TEST_F(OutputChoiceFormsTest, AReportPrintedWithoutATextFileIsProposedUnderItsAuditName) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    struct Case {
+        QString form;
+        QString auditBox;
+        QString printer;
+    };
+    const Case cases[] = {
+        {QStringLiteral("frmAttrSRS"), QStringLiteral("txtNameofAudit"),
+         QStringLiteral("optPrinter")},
+        {QStringLiteral("frmAttrStrat"), QStringLiteral("txtauditname"),
+         QStringLiteral("optPrinter")},
+        {QStringLiteral("frmAttrTwoStage"), QStringLiteral("txtauditname"),
+         QStringLiteral("optPrinter")},
+        {QStringLiteral("frmAttrRHC2Stage"), QStringLiteral("txtauditname"),
+         QStringLiteral("optPrinter")},
+        {QStringLiteral("frmAttrStratCluster"), QStringLiteral("txtauditname"),
+         QStringLiteral("optPrinter")},
+        {QStringLiteral("frmVarSRS"), QStringLiteral("txtauditname"), QStringLiteral("optPrinter")},
+        {QStringLiteral("frmVarStratMulti"), QStringLiteral("txtauditname"),
+         QStringLiteral("optPrinter")},
+        {QStringLiteral("frmUnknownUniv"), QStringLiteral("txtauditname"),
+         QStringLiteral("optPrinter")},
+    };
+    // The run's input file, as an open dialog records it.
+    ui::rememberChosenFile(dir.filePath(QStringLiteral("payables.txt")));
+    for (const Case& c : cases) {
+        ui::TolvaneForm* form = ui::forms::find(c.form);
+        ASSERT_NE(form, nullptr) << c.form.toStdString();
+        ui::forms::show(*form);
+        control<QLineEdit>(*form, c.auditBox).setText(QStringLiteral("Payables 2025"));
+        answerNextPrinterDialog(true);
+        control<QRadioButton>(*form, c.printer).setChecked(true);
+        ASSERT_FALSE(printerDialogs().empty()) << c.form.toStdString();
+        EXPECT_EQ(printerDialogs().back().proposedFile,
+                  dir.filePath(QStringLiteral("Payables 2025.pdf")))
+            << c.form.toStdString();
+        ui::forms::hide(*form);
+    }
+}
+
+// A report's text file named without an extension is saved with ".txt", as a workbook named
+// without one gets ".xlsx"; a name with its own extension keeps it.
+TEST_F(OutputChoiceFormsTest, ATextReportNamedWithoutAnExtensionGetsTxt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    const struct {
+        QString answered;
+        QString saved;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("payables")), dir.filePath(QStringLiteral("payables.txt"))},
+        {dir.filePath(QStringLiteral("payables.rpt")),
+         dir.filePath(QStringLiteral("payables.rpt"))},
+    };
+    for (const auto& c : cases) {
+        ui::TolvaneForm* form = ui::forms::find(QStringLiteral("frmAttrSRS"));
+        ASSERT_NE(form, nullptr);
+        ui::forms::show(*form);
+        answerNextFileDialog(c.answered);
+        control<QRadioButton>(*form, QStringLiteral("optDisk")).setChecked(true);
+        EXPECT_EQ(control<ui::CommonDialog>(*form, QStringLiteral("CommonDialog1")).FileName,
+                  c.saved);
+        ui::forms::hide(*form);
+        ui::forms::unload(*form);
+    }
+    // The single-stage random numbers' text file and workbook.
+    ui::TolvaneForm* single = ui::forms::find(QStringLiteral("frmSingleStage"));
+    ASSERT_NE(single, nullptr);
+    ui::forms::show(*single);
+    click(control<QCheckBox>(*single, QStringLiteral("chkDisk")));
+    click(control<QCheckBox>(*single, QStringLiteral("chkExcel")));
+    answerNextFileDialog(dir.filePath(QStringLiteral("draw")));
+    answerNextFileDialog(dir.filePath(QStringLiteral("draw")));
+    click(control<QPushButton>(*single, QStringLiteral("cmdFileNames")));
+    EXPECT_EQ(control<ui::CommonDialog>(*single, QStringLiteral("CommonDialog1")).FileName,
+              dir.filePath(QStringLiteral("draw.txt")));
+    EXPECT_EQ(control<ui::CommonDialog>(*single, QStringLiteral("CommonDialog3")).FileName,
+              dir.filePath(QStringLiteral("draw.xlsx")));
 }
 
 } // namespace

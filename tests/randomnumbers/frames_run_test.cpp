@@ -170,12 +170,12 @@ TEST_F(FramesRunTest, SetsOfTwoTextReportAndFlatFile) {
 TEST_F(FramesRunTest, TablesReadBackThroughTheDatabaseLayer) {
     const RandomRunOutcome outcome = runFrames(wideSubFrames(), environment_, state_);
     ASSERT_TRUE(outcome.completed()) << outcome.refusal->message;
-    EXPECT_EQ(outcome.messages,
-              (std::vector<std::string>{
-                  "Array has been transferred to output tables in Access database " +
-                      path("audit.sqlite") + ".",
-                  "The array has been transferred to Excel workbook " + path("frames.xlsx") +
-                      "  NOTE: You must exit TOLVANE in order to view this file."}));
+    EXPECT_EQ(
+        outcome.messages,
+        (std::vector<std::string>{
+            "Array has been transferred to output tables in Access database " +
+                path("audit.sqlite") + ".",
+            "The array has been transferred to Excel workbook " + path("frames.xlsx") + "."}));
     ASSERT_EQ(prompts_.size(), 1u);
     EXPECT_EQ(prompts_[0], "Enter the name of the Access table to be created in database " +
                                path("audit.sqlite") +

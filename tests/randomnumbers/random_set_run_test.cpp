@@ -59,8 +59,7 @@ TEST_F(RandomSetRunTest, FixedSeedGivesTheReferenceSetsInEveryFile) {
               (std::vector<std::string>{
                   "Array has been transferred to output tables in Access database " +
                       path("audit.sqlite") + ".",
-                  "Array has been transferred to Excel workbook " + path("sets.xlsx") +
-                      "  NOTE: You must exit TOLVANE in order to view this file."}));
+                  "Array has been transferred to Excel workbook " + path("sets.xlsx") + "."}));
     ASSERT_EQ(prompts_.size(), 1u);
     EXPECT_EQ(prompts_[0], "Enter the name of the Access table to be created in database " +
                                path("audit.sqlite") +

@@ -61,9 +61,8 @@ TEST_F(SingleStageOutputsTest, WorkbookReadBackWithAnotherTool) {
     const SingleStageOutcome outcome = runSingleStage(referenceInputs(), environment_, state_);
     ASSERT_TRUE(outcome.completed()) << outcome.refusal->message;
     ASSERT_EQ(outcome.messages.size(), 2u);
-    EXPECT_EQ(outcome.messages[1], "Array has been transferred to Excel workbook " +
-                                       path("run7.xlsx") +
-                                       "  NOTE: You must exit TOLVANE in order to view this file.");
+    EXPECT_EQ(outcome.messages[1],
+              "Array has been transferred to Excel workbook " + path("run7.xlsx") + ".");
     const std::string expected = R"(sheet SPARES active
 A1 | 'Order' | b | center | General
 B1 | 'Value' | b | center | General

@@ -1,11 +1,11 @@
 #include "datasources/forms/frmInputOK.h"
 
 #include "datasources/forms/data_source_caller.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kSumPicture = "###,###,###,###.00";
 
 QString sumText(double value) {
-    return QString::fromStdString(platform::formatNumber(value, kSumPicture));
+    return ui::pictured(value, kSumPicture);
 }
 
 } // namespace

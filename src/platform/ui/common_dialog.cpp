@@ -107,17 +107,13 @@ std::optional<QString> askForFile(const FileDialogRequest& request, QObject* own
 }
 
 // The name a printed report of the owner's form goes by when no text file names it: the
-// audit name typed on the form, else the form's caption.
-QString reportNameOf(QObject* owner) {
+// name the caller gives (its audit name), else the form's caption.
+QString reportNameOf(QObject* owner, const QString& given) {
+    if (!given.trimmed().isEmpty()) {
+        return given;
+    }
     QWidget* window = ownerWindow(owner);
-    if (window == nullptr) {
-        return {};
-    }
-    const auto* auditName = window->findChild<QLineEdit*>(QStringLiteral("txtauditname"));
-    if (auditName != nullptr && !auditName->text().trimmed().isEmpty()) {
-        return auditName->text();
-    }
-    return window->windowTitle();
+    return window != nullptr ? window->windowTitle() : QString();
 }
 
 // Puts the proposed PDF into the file name box of Qt's print dialog.  The dialog offers no
@@ -193,8 +189,9 @@ bool CommonDialog::ShowSave() {
     return !cancelled_;
 }
 
-bool CommonDialog::ShowPrinter(const QString& reportFile) {
-    const QString proposed = proposedPdfFile(reportFile, reportNameOf(parent()), runFilesFolder());
+bool CommonDialog::ShowPrinter(const QString& reportFile, const QString& reportName) {
+    const QString proposed =
+        proposedPdfFile(reportFile, reportNameOf(parent(), reportName), runFilesFolder());
     const PrinterDialogRequest request{objectName(), ownerNameOf(parent()), Flags, proposed};
     bool accepted = false;
     if (printerResponder()) {

@@ -49,9 +49,10 @@ public:
     bool ShowOpen();
     bool ShowSave();
     // The printer dialog.  Printing to a PDF file proposes a name from the report: the report's
-    // text file with ".pdf" when `reportFile` names one; otherwise the owning form's audit name
-    // (its txtauditname box), or its caption, in the folder of the run's files (proposedPdfFile).
-    bool ShowPrinter(const QString& reportFile = {});
+    // text file with ".pdf" when `reportFile` names one; otherwise `reportName` (the audit name
+    // the caller's form holds), or the owning form's caption when that is empty, in the folder
+    // of the run's files (proposedPdfFile).
+    bool ShowPrinter(const QString& reportFile = {}, const QString& reportName = {});
 
     bool cancelled() const { return cancelled_; }
 

@@ -1,13 +1,13 @@
 #include "platform/ui/number_text.h"
 
-#include "platform/format/number_picture.h"
+#include "platform/format/shown_figure.h"
 
 #include <QLineEdit>
 
 namespace tolvane::ui {
 
 QString pictured(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
+    return QString::fromStdString(platform::formatShownFigure(value, picture));
 }
 
 void regroupWholeNumber(QLineEdit& box) {

@@ -96,8 +96,10 @@ void FrameGeneratorForm::build() {
     cmdcontinue = button(*this, "cmdcontinue", QStringLiteral("CONTINUE"), 4560, 5040, 1935, 375);
     ui::setBackColor(*cmdcontinue, QColor(255, 255, 0));
     label(*this, "Label3", QStringLiteral(" Name of the audit/review:"), 0, 1080, 2775, 255);
-    label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"), 0,
-          1800, 3015, 735);
+    // Its words flow over two lines, which lose the leading blank: the label stands a little
+    // in from the form's edge, so that neither line touches it.
+    label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"),
+          120, 1800, 3015, 735);
     label(*this, "Label5", QStringLiteral("Sequential Order"), 3240, 1680, 1455, 255);
     label(*this, "Label6", QStringLiteral("Spares in Random Order"), 4920, 1680, 2175, 255);
     auto* exitButton = button(*this, "Command1", QStringLiteral("EXIT"), 120, 4800, 1095, 375);

@@ -1,12 +1,12 @@
 #include "randomnumbers/forms/frmOutRHCsample.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "randomnumbers/box_number.h"
@@ -108,8 +108,8 @@ frmRHCsample& frmOutRHCsample::selectionForm() const {
 void frmOutRHCsample::Form_Activate() {
     const auto& run = state::programState().randomNumbers;
     ui::showDateAndTime(*txtdate, *txttime);
-    txtseed1->setText(QString::fromStdString(platform::formatNumber(run.RHCSeed1, "#####0.00")));
-    txtseed2->setText(QString::fromStdString(platform::formatNumber(run.RHCSeed2, "#####0.00")));
+    txtseed1->setText(ui::pictured(run.RHCSeed1, "#####0.00"));
+    txtseed2->setText(ui::pictured(run.RHCSeed2, "#####0.00"));
     txtpop->setText(QString::number(run.UniverseSize));
 
     auto& sample = selectionForm();

@@ -155,6 +155,7 @@ bool frmRHCoutput::optDisk_Click() {
         QString::fromStdString(saveDialogSettings(state::OutputFileKindCode::TextFile).filter);
     CommonDialog4->FileName.clear();
     CommonDialog4->Flags = ui::CommonDialog::OverwritePrompt;
+    CommonDialog4->DefaultExt = QStringLiteral("txt");
     return CommonDialog4->ShowSave();
 }
 

@@ -1,6 +1,5 @@
 #include "randomnumbers/forms/frmSingleStage.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/control_events.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "randomnumbers/box_number.h"
 #include "randomnumbers/forms/frmOutOne.h"
 #include "randomnumbers/forms/random_run_controls.h"
@@ -201,8 +201,7 @@ void frmSingleStage::Form_Activate() {
 
 QString frmSingleStage::separated(const QString& text) {
     const auto number = boxNumber(text.toStdString());
-    return QString::fromStdString(
-        platform::formatNumber(static_cast<double>(number.value_or(0)), "###,##0"));
+    return ui::pictured(static_cast<double>(number.value_or(0)), "###,##0");
 }
 
 void frmSingleStage::txtlow_LostFocus() {

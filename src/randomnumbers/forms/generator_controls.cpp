@@ -1,7 +1,7 @@
 #include "randomnumbers/forms/generator_controls.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/control_placement.h"
+#include "platform/ui/number_text.h"
 #include "randomnumbers/box_number.h"
 
 #include <QLabel>
@@ -30,8 +30,7 @@ QPushButton* button(QWidget& parent, const char* name, const QString& caption, d
 
 QString separated(const QString& text, const char* picture) {
     const auto number = boxNumber(text.toStdString());
-    return QString::fromStdString(
-        platform::formatNumber(static_cast<double>(number.value_or(0)), picture));
+    return ui::pictured(static_cast<double>(number.value_or(0)), picture);
 }
 
 } // namespace tolvane::randomnumbers::forms::generator_controls

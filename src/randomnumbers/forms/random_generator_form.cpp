@@ -100,7 +100,8 @@ void RandomGeneratorForm::chkPrinter_Click() {
     if (chkPrinter->isChecked()) {
         // A report printed to a file is proposed the name of the text report, once one is
         // named, else the audit name.
-        CommonDialog5->ShowPrinter(chkDisk->isChecked() ? CommonDialog1->FileName : QString());
+        CommonDialog5->ShowPrinter(chkDisk->isChecked() ? CommonDialog1->FileName : QString(),
+                                   txtauditname->text());
     }
 }
 

@@ -36,6 +36,9 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
             QStringLiteral("CommonDialog%1").arg(static_cast<int>(kind)));
         dialog->Filter = QString::fromStdString(settings.filter);
         dialog->Flags = settings.askBeforeReplacing ? ui::CommonDialog::OverwritePrompt : 0;
+        // A name typed without an extension gets the kind's own: ".txt", ".sqlite", ".xlsx"
+        // (a flat file has none).
+        dialog->DefaultExt = QString::fromStdString(settings.defaultExtension);
         if (asking.askTextExtension && kind == state::OutputFileKindCode::TextFile) {
             const bool txt =
                 ui::msgBox(
@@ -43,6 +46,9 @@ void askOutputFileNames(QObject& form, bool textFile, bool accessFile, bool exce
                     ui::MsgButtons::YesNo) == ui::MsgResult::Yes;
             dialog->Filter = txt ? QStringLiteral("Text Files (*.txt)|*.txt")
                                  : QStringLiteral("All files (*.*)|*.*");
+            if (!txt) {
+                dialog->DefaultExt.clear();
+            }
         }
         if (asking.proposeNames && settings.proposesName && !baseName.isEmpty()) {
             dialog->FileName =

@@ -134,8 +134,10 @@ void RandomSetForm::build() {
     txtauditname =
         box(*this, QStringLiteral("txtauditname"),
             QStringLiteral("Enter the title of this audit/review"), 2880, 1080, 3855, 315);
-    label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"), 0,
-          1800, 3015, 735);
+    // Its words flow over two lines, which lose the leading blank: the label stands a little
+    // in from the form's edge, so that neither line touches it.
+    label(*this, "Label4", QStringLiteral(" Enter the quantity of numbers to be generated in:"),
+          120, 1800, 3015, 735);
     label(*this, "Label5", QStringLiteral("Sequential Order"), 3240, 1680, 1455, 255);
     label(*this, "Label6", QStringLiteral("Spares in Random Order"), 4920, 1680, d.sparesLabelWidth,
           255);

@@ -5,6 +5,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/forms_font.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/run_date_time.h"
@@ -74,11 +75,13 @@ SummaryDesign setsOfThree() {
             "                 Windows TOLVANE                                      "
             "    Statistical Software                         Random Number Generat"
             "or -- Sets of Three",
+            // The last line stands apart, as on the other sets' summaries: a run of blanks
+            // ends the line before it in any font, not only in the design's.
             " The numbers are in the following format in your file:       Positions"
             " 1 through 6 --Order of Selection              Positions 7 through 17 "
             "-- First Number of Set          Positions 18 through 30 -- Second Numb"
-            "er of Set    Positions 31 through 43 -- Third Number of Set Each colum"
-            "n is right justified.",
+            "er of Set    Positions 31 through 43 -- Third Number of Set    Each co"
+            "lumn is right justified.",
             {2520, 240, 4575, 855},
             {550, 240, 615, 255},
             {3000, 1200, 1335, 255},
@@ -155,12 +158,8 @@ void resetFrameEntries(const SummaryDesign& d) {
 }
 
 QLabel* label(QWidget& parent, const char* name, const QString& caption, const Place& p) {
-    QLabel* l = ui::placeCaption(&parent, QString::fromLatin1(name), caption, p.left, p.top,
-                                 p.width, p.height);
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
-    return l;
+    return ui::placeCaption(&parent, QString::fromLatin1(name), caption, p.left, p.top, p.width,
+                            p.height);
 }
 
 QLineEdit* box(QWidget& parent, const char* name, const Place& p) {
@@ -171,13 +170,9 @@ QLineEdit* box(QWidget& parent, const char* name, const Place& p) {
 }
 
 QPushButton* button(QWidget& parent, const char* name, const char* caption, const Place& p) {
-    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name),
-                                            QString::fromLatin1(caption), p.left, p.top, p.width,
-                                            p.height);
-    QFont bold = b->font();
-    bold.setBold(true);
-    b->setFont(bold);
-    return b;
+    return ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name),
+                                         QString::fromLatin1(caption), p.left, p.top, p.width,
+                                         p.height);
 }
 
 void moveTop(QWidget& widget, double top) {
@@ -196,14 +191,13 @@ RandomSetSummary::RandomSetSummary(int setSize) : RandomSetSummary(designOf(setS
 RandomSetSummary::RandomSetSummary(const SummaryDesign& design) : design_(design) {
     const SummaryDesign& d = design_;
     setWindowTitle(QString::fromLatin1(d.caption));
+    // One face with the single-stage summary, frmOutOne: the dialog font, regular, so that the
+    // summaries of every random-number run read alike.
+    setFont(ui::designFont(8.25, false));
     ui::resizeTwips(*this, d.clientWidth, d.clientHeight);
     const Place& t = d.frmOutSingle;
-    QLabel* title =
-        ui::placeTitle(this, QStringLiteral("frmOutSingle"), QString::fromLatin1(d.title), t.left,
-                       t.top, t.width, t.height, true);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(9.75);
-    title->setFont(titleFont);
+    ui::placeTitle(this, QStringLiteral("frmOutSingle"), QString::fromLatin1(d.title), t.left,
+                   t.top, t.width, t.height);
     label(*this, "Label1", QStringLiteral("  Date"), d.Label1);
     txtdate = box(*this, "txtdate", {360, 480, 975, 375});
     label(*this, "Label2", QStringLiteral(" Time"), {8160, 240, 495, 255});

@@ -27,7 +27,6 @@ RhcRunVariant supersededRhcVariant() {
     RhcRunVariant variant;
     variant.seedsAsTyped = true;
     variant.summaryText = {30, 13};
-    variant.workbookMessageTail = ".";
     variant.tableMessage = true;
     variant.report.printerFont = "courier";
     variant.report.fillLine = 43;

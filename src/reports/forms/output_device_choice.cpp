@@ -78,10 +78,20 @@ OutputDeviceChoice::OutputDeviceChoice(const OutputToFrame& frame, ui::CommonDia
 bool OutputDeviceChoice::showSaveDialog() {
     saveDialog_.Filter = kTextFileFilter;
     saveDialog_.Flags = ui::CommonDialog::OverwritePrompt;
+    saveDialog_.DefaultExt = QStringLiteral("txt"); // a report named without an extension
     if (behaviour_.emptyFileNameBeforeSave) {
         saveDialog_.FileName.clear();
     }
     return saveDialog_.ShowSave();
+}
+
+bool OutputDeviceChoice::showPrinterDialog(const QString& reportFile) {
+    return printerDialog_.ShowPrinter(reportFile,
+                                      behaviour_.reportName ? behaviour_.reportName() : QString());
+}
+
+void OutputDeviceChoice::setReportName(std::function<QString()> reportName) {
+    behaviour_.reportName = std::move(reportName);
 }
 
 bool OutputDeviceChoice::finishChoice(QRadioButton* option, bool kept,
@@ -106,12 +116,12 @@ bool OutputDeviceChoice::optAll_Click() {
     const QString before = saveDialog_.FileName;
     const bool saved = showSaveDialog();
     // A report printed to a file is proposed the name of its text file.
-    const bool printing = printerDialog_.ShowPrinter(saved ? saveDialog_.FileName : QString());
+    const bool printing = showPrinterDialog(saved ? saveDialog_.FileName : QString());
     return finishChoice(frame_.optAll, saved && printing, before);
 }
 
 bool OutputDeviceChoice::optPrinter_Click() {
-    const bool printing = printerDialog_.ShowPrinter();
+    const bool printing = showPrinterDialog(QString());
     return finishChoice(frame_.optPrinter, printing, saveDialog_.FileName);
 }
 

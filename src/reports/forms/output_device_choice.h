@@ -76,6 +76,9 @@ struct OutputDeviceChoiceBehaviour {
     // A form's own step after the dialogs of any option, "Screen Only" included (for instance
     // showing CONTINUE); empty for none.
     std::function<void()> afterChoice;
+    // The name a report printed without a text file is proposed under: the audit name the form
+    // holds when the printer dialog opens; empty (or none) for the form's caption.
+    std::function<QString()> reportName;
 };
 
 // The behaviour of the frame.  Choosing an option, by the user or from code, runs its Click
@@ -116,6 +119,9 @@ public:
     void chooseScreenOnly();
     // Leaves no option chosen (the resets that clear every option); runs no handler.
     void clearChoice();
+    // Names a report printed without a text file after what `reportName` gives when the printer
+    // dialog opens (the form's audit name box), as the behaviour's reportName does.
+    void setReportName(std::function<QString()> reportName);
     // Whether one of the four options is chosen.
     bool anyChosen() const;
 
@@ -129,6 +135,7 @@ public:
 
 private:
     bool showSaveDialog();
+    bool showPrinterDialog(const QString& reportFile);
     // The step after an option's dialogs: the form's own step, then the file name put back
     // when the choice goes back to another option.
     bool finishChoice(QRadioButton* option, bool kept, const QString& fileNameBefore);

@@ -3,6 +3,7 @@
 #include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "samplesize/forms/frmAttrSampleSize.h"
 #include "samplesize/forms/sample_size_controls.h"
@@ -97,8 +98,7 @@ void frmAttrSampleOutput::Form_Activate() {
                      QStringLiteral("%"));
     txtRange->setText(QString::fromStdString(platform::formatGeneralNumber(sizes.PrecisionRange)) +
                       QStringLiteral("%"));
-    txtUnivSize->setText(QString::fromStdString(
-        platform::formatNumber(sizes.SampleSizeUniverse, "###,###,###,###")));
+    txtUnivSize->setText(ui::pictured(sizes.SampleSizeUniverse, "###,###,###,###"));
 
     auto& input = ui::forms::get<frmAttrSampleSize>();
     const auto boxes = sizeBoxes();

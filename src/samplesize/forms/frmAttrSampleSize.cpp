@@ -1,7 +1,6 @@
 #include "samplesize/forms/frmAttrSampleSize.h"
 
 #include "datasources/numeric_text.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "samplesize/attribute_run.h"
 #include "samplesize/decimal_key_filter.h"
@@ -154,7 +154,7 @@ void frmAttrSampleSize::txtUnivSize_LostFocus() {
     }
     // Only pasted text can be other than digits; it stays for OK's checks to refuse.
     if (const auto value = datasources::parseNumericText(txtUnivSize->text().toStdString())) {
-        txtUnivSize->setText(QString::fromStdString(platform::formatNumber(*value, "###,###,###")));
+        txtUnivSize->setText(ui::pictured(*value, "###,###,###"));
     }
 }
 

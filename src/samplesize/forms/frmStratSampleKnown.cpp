@@ -1,9 +1,9 @@
 #include "samplesize/forms/frmStratSampleKnown.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "samplesize/forms/frmVarSampleSizeStrat.h"
 #include "state/program_state.h"
@@ -21,10 +21,6 @@ namespace {
 
 const state::StratifiedSizeState& sizes() {
     return state::programState().stratifiedSize;
-}
-
-QString pictured(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
 }
 
 StratifiedResultsForm::Design knownTotalDesign() {
@@ -96,14 +92,14 @@ frmStratSampleKnown::frmStratSampleKnown() : StratifiedResultsForm(knownTotalDes
 void frmStratSampleKnown::showStratum(long h) {
     const auto i = static_cast<std::size_t>(h);
     showStratumValues(h);
-    txtratio->setText(pictured(sizes().StratumAllocationRatio[i], "##0.00%"));
+    txtratio->setText(ui::pictured(sizes().StratumAllocationRatio[i], "##0.00%"));
     txtSampleSize->setText(QString::fromStdString(sizes().AllocatedSampleSizeText[1][1][i]));
 }
 
 void frmStratSampleKnown::showPrecisions() {
     const auto boxes = precisionBoxes();
     for (std::size_t c = 0; c < boxes.size(); ++c) {
-        boxes[c]->setText(pictured(sizes().AchievedPrecision[c + 1], "###.00%"));
+        boxes[c]->setText(ui::pictured(sizes().AchievedPrecision[c + 1], "###.00%"));
     }
 }
 
@@ -133,7 +129,7 @@ void frmStratSampleKnown::Form_Activate() {
         levelLabels[c]->setVisible(asked);
         boxes[c]->setVisible(asked);
         if (asked) {
-            boxes[c]->setText(pictured(sizes().AchievedPrecision[c + 1], "###.00%"));
+            boxes[c]->setText(ui::pictured(sizes().AchievedPrecision[c + 1], "###.00%"));
         }
     }
 }

@@ -1,12 +1,12 @@
 #include "samplesize/forms/frmStrataInfo.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "samplesize/forms/frmVarSampleSizeStrat.h"
 #include "samplesize/strata_table.h"
 #include "samplesize/stratified_run.h"
@@ -158,8 +158,7 @@ void frmStrataInfo::displayStratum() {
     Label1->setText(heading(s.CurrentSizeStratum));
     txtName->setText(QString::fromStdString(s.StratumName[h]));
     const auto shownValue = [](double value, const char* picture) {
-        return value > 0 ? QString::fromStdString(platform::formatNumber(value, picture))
-                         : QString();
+        return value > 0 ? ui::pictured(value, picture) : QString();
     };
     txtMean->setText(shownValue(s.StratumMean[h], "###,###,###.00"));
     txtStdDev->setText(shownValue(s.StratumStdDev[h], "###,###,###.00"));

@@ -1,12 +1,12 @@
 #include "samplesize/forms/frmVarErrorRate.h"
 
 #include "datasources/numeric_text.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "samplesize/error_rate_inputs.h"
 #include "samplesize/forms/frmVarSampleOutput.h"
@@ -92,7 +92,7 @@ void frmVarErrorRate::reformatOnLeaving(QLineEdit& box, const char* picture) {
     ui::onLostFocus(box, [&box, picture] {
         // A text that is not a number stays as typed, for OK to name.
         if (const auto value = datasources::parseNumericText(box.text().toStdString())) {
-            box.setText(QString::fromStdString(platform::formatNumber(*value, picture)));
+            box.setText(ui::pictured(*value, picture));
         }
     });
 }

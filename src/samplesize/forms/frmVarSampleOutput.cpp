@@ -1,8 +1,8 @@
 #include "samplesize/forms/frmVarSampleOutput.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "samplesize/forms/frmVarErrorRate.h"
 #include "samplesize/forms/frmVarSampleSize.h"
@@ -165,12 +165,9 @@ void frmVarSampleOutput::Form_Activate() {
                                 ? QStringLiteral("Parameter Estimates")
                                 : QStringLiteral("Sample Summary"));
     }
-    txtMean->setText(
-        QString::fromStdString(platform::formatNumber(sizes.EstimatedMean, "###,###,###,###.00")));
-    txtStdDev->setText(QString::fromStdString(
-        platform::formatNumber(sizes.EstimatedStdDev, "###,###,###,###.00")));
-    txtUnivSize->setText(QString::fromStdString(
-        platform::formatNumber(sizes.SampleSizeUniverse, "###,###,###,###")));
+    txtMean->setText(ui::pictured(sizes.EstimatedMean, "###,###,###,###.00"));
+    txtStdDev->setText(ui::pictured(sizes.EstimatedStdDev, "###,###,###,###.00"));
+    txtUnivSize->setText(ui::pictured(sizes.SampleSizeUniverse, "###,###,###,###"));
 
     // 6. and 7. The grid and the copy for the report.
     const std::size_t rows = otherRow ? 6 : 5;

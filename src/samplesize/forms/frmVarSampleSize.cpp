@@ -3,7 +3,6 @@
 #include "datasources/forms/data_file_kind.h"
 #include "datasources/numeric_text.h"
 #include "platform/database/database.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/input_box.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "samplesize/forms/frmAccessSample.h"
 #include "samplesize/forms/frmVarSampleOutput.h"
@@ -216,7 +216,7 @@ void frmVarSampleSize::txtUnivSize_LostFocus() {
         return;
     }
     if (const auto value = datasources::parseNumericText(txtUnivSize->text().toStdString())) {
-        txtUnivSize->setText(QString::fromStdString(platform::formatNumber(*value, "###,###,###")));
+        txtUnivSize->setText(ui::pictured(*value, "###,###,###"));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "samplesize/forms/frmVarSampleSizeStrat.h"
 
 #include "datasources/numeric_text.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/common_dialog.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/wrapping_option_button.h"
 #include "samplesize/forms/frmStratSampleKnown.h"
@@ -196,7 +196,7 @@ void frmVarSampleSizeStrat::txtSampleSize_LostFocus() {
         return;
     }
     if (const auto value = datasources::parseNumericText(txtSampleSize->text().toStdString())) {
-        txtSampleSize->setText(QString::fromStdString(platform::formatNumber(*value, "###,###")));
+        txtSampleSize->setText(ui::pictured(*value, "###,###"));
     }
 }
 

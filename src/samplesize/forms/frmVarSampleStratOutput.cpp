@@ -1,7 +1,7 @@
 #include "samplesize/forms/frmVarSampleStratOutput.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "samplesize/forms/frmVarSampleSizeStrat.h"
 #include "samplesize/forms/sample_size_controls.h"
@@ -86,8 +86,7 @@ QLineEdit* frmVarSampleStratOutput::cell(int row, int column) const {
 void frmVarSampleStratOutput::showStratum(long h) {
     const auto i = static_cast<std::size_t>(h);
     showStratumValues(h);
-    txtratio->setText(
-        QString::fromStdString(platform::formatNumber(sizes().StratumSampleShare[i], "##0.00%")));
+    txtratio->setText(ui::pictured(sizes().StratumSampleShare[i], "##0.00%"));
     for (std::size_t r = 0; r < 6; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
             grid_.cells[r][c]->setText(

@@ -1,9 +1,9 @@
 #include "samplesize/forms/stratified_results_form.h"
 
-#include "platform/format/number_picture.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/wrapping_button.h"
 #include "samplesize/forms/frmNOTES.h"
@@ -25,10 +25,6 @@ namespace tolvane::samplesize::forms {
 namespace {
 
 const QColor kPageButtonColor{128, 128, 255};
-
-QString pictured(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
-}
 
 QLineEdit* placeValueBox(QWidget* form, const char* name, double left, double top,
                          const QString& toolTip) {
@@ -113,18 +109,19 @@ void StratifiedResultsForm::showStratumValues(long h) {
     lblratio->setVisible(true);
     txtratio->setVisible(true);
     lblStratum->setText(QStringLiteral(" Results for  Stratum ") + QString::number(h));
-    txtMean->setText(pictured(s.StratumMean[i], "###,###,###,###.00"));
-    txtStdDev->setText(pictured(s.StratumStdDev[i], "###,###,###,###.00"));
-    txtUnivSize->setText(pictured(s.StratumUniverseSize[i], "###,###,###,###"));
+    txtMean->setText(ui::pictured(s.StratumMean[i], "###,###,###,###.00"));
+    txtStdDev->setText(ui::pictured(s.StratumStdDev[i], "###,###,###,###.00"));
+    txtUnivSize->setText(ui::pictured(s.StratumUniverseSize[i], "###,###,###,###"));
 }
 
 void StratifiedResultsForm::showOverallValues() {
     const state::StratifiedSizeState& s = state::programState().stratifiedSize;
     lblStratum->setText(QStringLiteral("   Overall        Results"));
     lblSummary->setText(QStringLiteral(" Overall Summary"));
-    txtMean->setText(pictured(s.EstimatedMean, "###,###,###,###.00"));
-    txtStdDev->setText(pictured(s.EstimatedStdDev, "###,###,###,###.00"));
-    txtUnivSize->setText(pictured(static_cast<double>(s.SampleSizeUniverse), "###,###,###,###"));
+    txtMean->setText(ui::pictured(s.EstimatedMean, "###,###,###,###.00"));
+    txtStdDev->setText(ui::pictured(s.EstimatedStdDev, "###,###,###,###.00"));
+    txtUnivSize->setText(
+        ui::pictured(static_cast<double>(s.SampleSizeUniverse), "###,###,###,###"));
     lblratio->setVisible(false);
     txtratio->setVisible(false);
 }

@@ -139,6 +139,7 @@ struct ChapterSteps {
     std::string chapter;
     std::string file;
     bool hasSteps = false;
+    int stepCount = 0;
 };
 
 struct GuideText {
@@ -174,7 +175,7 @@ GuideText readGuide() {
             ++lineNumber;
             if (isMacro(line, ".MENUITEM")) {
                 chapter = menuPath(line);
-                guide.chapters.push_back({chapter, path.filename().string(), false});
+                guide.chapters.push_back({chapter, path.filename().string(), false, 0});
                 stepNumber = 0;
             }
             if (isMacro(line, ".STEPS") && !guide.chapters.empty()) {
@@ -185,6 +186,9 @@ GuideText readGuide() {
                 finishStep();
             }
             if (isMacro(line, ".STEP")) {
+                if (!guide.chapters.empty()) {
+                    ++guide.chapters.back().stepCount;
+                }
                 guide.steps.push_back({chapter,
                                        path.filename().string(),
                                        lineNumber,
@@ -305,8 +309,15 @@ TEST(GuideStepsReading, TakesACaptionWholeOrItsFirstSentences) {
     EXPECT_FALSE(showsCaption(captions, "Sample Size:"));
 }
 
+// The guide's menu chapters: one per main-menu item that opens a method.
+constexpr std::size_t kMenuChapters = 29;
+
 TEST_F(GuideStepsTest, EveryBoldCaptionOfAStepStandsOnTheFormItNames) {
     const GuideText guide = readGuide();
+    // A reader that found no steps, or steps without their bold captions, would check nothing:
+    // every menu chapter has at least three steps, and most steps name a caption or two.
+    ASSERT_GE(guide.steps.size(), 3 * kMenuChapters);
+    std::size_t captionsChecked = 0;
     std::map<std::string, std::set<std::string>> formCaptions;
     for (const GuideStep& step : guide.steps) {
         const std::string where = step.chapter + ", step " + std::to_string(step.number) + " (" +
@@ -321,19 +332,24 @@ TEST_F(GuideStepsTest, EveryBoldCaptionOfAStepStandsOnTheFormItNames) {
             known = formCaptions.emplace(step.form, captionsOf(*form)).first;
         }
         for (const std::string& bold : step.boldTexts) {
+            ++captionsChecked;
             EXPECT_TRUE(showsCaption(known->second, bold))
                 << where << ": form " << step.form << " shows no caption \"" << bold
                 << "\"; its captions: " << listed(known->second);
         }
     }
+    EXPECT_GE(captionsChecked, 2 * guide.steps.size()) << "bold captions checked";
 }
 
 TEST(GuideSteps, EveryMenuChapterHasItsSteps) {
     const GuideText guide = readGuide();
-    ASSERT_FALSE(guide.chapters.empty());
+    ASSERT_EQ(guide.chapters.size(), kMenuChapters);
     for (const ChapterSteps& chapter : guide.chapters) {
         EXPECT_TRUE(chapter.hasSteps)
             << "chapter \"" << chapter.chapter << "\" (" << chapter.file << ") has no Steps";
+        // Choosing the menu item, filling its form and reading its results are three steps.
+        EXPECT_GE(chapter.stepCount, 3)
+            << "chapter \"" << chapter.chapter << "\" (" << chapter.file << ") has too few steps";
     }
 }
 

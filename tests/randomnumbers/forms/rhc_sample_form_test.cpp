@@ -139,10 +139,8 @@ TEST_F(RhcSampleFormTest, TextFileToEveryOutput) {
     EXPECT_EQ(inputBoxes()[0].prompt,
               "Enter the name of the Access table to be created in database " +
                   path("draw.sqlite") + ".");
-    EXPECT_EQ(messageTexts(),
-              QStringList{"Array has been transferred to Excel workbook " + path("draw.xlsx") +
-                          "  NOTE: You must exit TOLVANE in order to view this "
-                          "file."});
+    EXPECT_EQ(messageTexts(), QStringList{"Array has been transferred to Excel workbook " +
+                                          path("draw.xlsx") + "."});
     EXPECT_EQ(ui::mousePointer(), ui::MousePointer::Arrow);
 
     EXPECT_EQ(fileLines(path("draw.txt")), kSummary);

@@ -103,8 +103,7 @@ TEST_F(SingleStageFormTest, WholeRoadFromTheMenuAndBack) {
               (QStringList{"Array has been transferred to output tables in Access database " +
                                folder_.filePath(QStringLiteral("run7.sqlite")) + ".",
                            "Array has been transferred to Excel workbook " +
-                               folder_.filePath(QStringLiteral("run7.xlsx")) +
-                               "  NOTE: You must exit TOLVANE in order to view this file."}));
+                               folder_.filePath(QStringLiteral("run7.xlsx")) + "."}));
     EXPECT_EQ(ui::mousePointer(), ui::MousePointer::Arrow);
     EXPECT_TRUE(read(text).contains(QStringLiteral("    10        337\n")));
     EXPECT_TRUE(read(folder_.filePath(QStringLiteral("run7"))).contains("00150000000852\n"));

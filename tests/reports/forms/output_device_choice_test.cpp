@@ -27,7 +27,7 @@ public:
         saveDialog = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
         printerDialog = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
         choice = new OutputDeviceChoice(frame, *saveDialog, *printerDialog,
-                                        {true, [this] { ++afterChoices; }});
+                                        {true, [this] { ++afterChoices; }, {}});
     }
 
     OutputToFrame frame;
@@ -56,7 +56,7 @@ public:
         layout->addWidget(frame.frame);
         saveDialog = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
         printerDialog = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
-        choice = new OutputDeviceChoice(frame, *saveDialog, *printerDialog, {false, {}});
+        choice = new OutputDeviceChoice(frame, *saveDialog, *printerDialog, {false, {}, {}});
     }
 
     OutputToFrame frame;

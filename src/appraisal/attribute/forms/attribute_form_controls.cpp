@@ -22,11 +22,10 @@
 
 namespace tolvane::appraisal::attribute::forms {
 
-reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog,
-                                                       ui::CommonDialog& printerDialog, double left,
-                                                       double top, double width, double height,
-                                                       std::function<void()> afterChoice,
-                                                       const QString& frameName) {
+reports::forms::OutputDeviceChoice*
+createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog, ui::CommonDialog& printerDialog,
+                   const QLineEdit& auditName, double left, double top, double width, double height,
+                   std::function<void()> afterChoice, const QString& frameName) {
     reports::forms::OutputToFrameDesign design;
     design.frameName = frameName;
     design.topToBottom = {reports::forms::OutputOption::TextFile,
@@ -37,6 +36,7 @@ reports::forms::OutputDeviceChoice* createOutputChoice(QWidget& form, ui::Common
     reports::forms::OutputDeviceChoiceBehaviour behaviour;
     behaviour.emptyFileNameBeforeSave = false; // the Save dialog proposes the name chosen last
     behaviour.afterChoice = std::move(afterChoice);
+    behaviour.reportName = [&auditName] { return auditName.text(); };
     auto* choice =
         new reports::forms::OutputDeviceChoice(frame, saveDialog, printerDialog, behaviour);
     choice->setParent(&form);

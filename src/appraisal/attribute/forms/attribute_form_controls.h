@@ -24,10 +24,11 @@ namespace tolvane::appraisal::attribute::forms {
 // The "OUTPUT TO" frame of the attribute appraisals (text file, printer, all and screen from
 // top to bottom) at its place in twips, and its device choice, owned by the form.  Its Save
 // dialog proposes the name chosen last; afterChoice, when given, runs after any option's dialogs.
-// The frame is named Frame1 unless the form names it otherwise.
+// The frame is named Frame1 unless the form names it otherwise.  A report printed without a text
+// file is proposed under the audit name `auditName` holds when the printer dialog opens.
 reports::forms::OutputDeviceChoice*
 createOutputChoice(QWidget& form, ui::CommonDialog& saveDialog, ui::CommonDialog& printerDialog,
-                   double left, double top, double width, double height,
+                   const QLineEdit& auditName, double left, double top, double width, double height,
                    std::function<void()> afterChoice = {},
                    const QString& frameName = QStringLiteral("Frame1"));
 

@@ -60,8 +60,8 @@ RhcAttributeInputForm::RhcAttributeInputForm(const RhcInputDesign& design) : des
     createNavigationButtons({120, 3720, 1335, 375}, {120, 4320, 1335, 375}, {120, 4920, 1335, 375});
 
     createDialogs();
-    outputChoice_ =
-        createOutputChoice(*this, *CommonDialog3, *CommonDialog4, 1680, 3720, 2655, 1695);
+    outputChoice_ = createOutputChoice(*this, *CommonDialog3, *CommonDialog4, *txtauditname, 1680,
+                                       3720, 2655, 1695);
 
     cmdPrintData =
         ui::placeControl<QPushButton>(this, QStringLiteral("cmdPrintData"),
@@ -163,7 +163,9 @@ void RhcAttributeInputForm::cmdOpenPU_Click() {
 
     const std::vector<QStringList> rows = gridRows();
     const int count = static_cast<int>(rows.size());
-    MSFlexGrid1->setRows(std::max(6, count + 2));
+    // The two heading rows and a row per unit: no empty rows below the last unit, which
+    // would only make the grid scroll.
+    MSFlexGrid1->setRows(count + 2);
     for (int r = 0; r < count; ++r) {
         for (int c = 0; c < rows[static_cast<std::size_t>(r)].size(); ++c) {
             MSFlexGrid1->setTextMatrix(r + 2, c, rows[static_cast<std::size_t>(r)][c]);
@@ -223,7 +225,7 @@ void RhcAttributeInputForm::Command7_Click() {
 
 void RhcAttributeInputForm::cmdPrintData_Click() {
     // A cancelled printer dialog prints nothing.
-    if (!CommonDialog4->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter({}, txtauditname->text())) {
         return;
     }
     printInputListing(ui::currentPrinter(), inputListing());

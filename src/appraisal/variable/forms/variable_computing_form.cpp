@@ -119,6 +119,7 @@ void VariableComputingForm::createOutputChoice() {
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
     outputChoice_ = new reports::forms::OutputDeviceChoice(
         {Frame1, optScreen, optPrinter, optDisk, optAll}, *CommonDialog1, *CommonDialog2);
+    outputChoice_->setReportName([this] { return txtauditname->text(); });
 }
 
 void VariableComputingForm::Command5_Click() {

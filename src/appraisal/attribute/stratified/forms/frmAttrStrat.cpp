@@ -78,8 +78,8 @@ frmAttrStrat::frmAttrStrat() {
     createSaveAndPrintButtons({4560, 3840, 1455, 375}, {6240, 3840, 1455, 375});
 
     createDialogs();
-    outputChoice_ =
-        createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 1560, 3720, 2655, 1695);
+    outputChoice_ = createOutputChoice(*this, *CommonDialog2, *CommonDialog4, *txtauditname, 1560,
+                                       3720, 2655, 1695);
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
     createMenuButtons({120, 4440, 1335, 375}, {120, 5040, 1335, 375});
@@ -369,7 +369,7 @@ void frmAttrStrat::cmdPrintData_Click() {
         return;
     }
     // A cancelled printer dialog prints nothing.
-    if (!CommonDialog4->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter({}, txtauditname->text())) {
         return;
     }
     printGridData(ui::currentPrinter(), strata_);

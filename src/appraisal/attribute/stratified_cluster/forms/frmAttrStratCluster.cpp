@@ -121,7 +121,8 @@ frmAttrStratCluster::frmAttrStratCluster() {
     reports::forms::OutputToFrameDesign design;
     outputChoice_ = new reports::forms::OutputDeviceChoice(
         reports::forms::createOutputToFrame(*this, design), *CommonDialog2, *CommonDialog3,
-        reports::forms::OutputDeviceChoiceBehaviour{false, {}});
+        reports::forms::OutputDeviceChoiceBehaviour{
+            false, {}, [this] { return txtauditname->text(); }});
     outputChoice_->setParent(this);
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
     Frame1 = frame.frame;
@@ -376,7 +377,7 @@ void frmAttrStratCluster::cmdSaveData_Click() {
 }
 
 void frmAttrStratCluster::cmdPrintData_Click() {
-    if (!CommonDialog3->ShowPrinter()) {
+    if (!CommonDialog3->ShowPrinter({}, txtauditname->text())) {
         return; // a cancelled printer dialog prints nothing
     }
     printInputListing(ui::currentPrinter(), clusterAttributeListing(strata_));

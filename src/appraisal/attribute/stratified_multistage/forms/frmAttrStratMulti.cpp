@@ -106,8 +106,8 @@ frmAttrStratMulti::frmAttrStratMulti() : entries_(kMaxMultistageAttributeStrata)
         975);
 
     createDialogs();
-    outputChoice_ = createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 120, 4440, 2655, 1695,
-                                       {}, QStringLiteral("fraOutput"));
+    outputChoice_ = createOutputChoice(*this, *CommonDialog2, *CommonDialog4, *txtauditname, 120,
+                                       4440, 2655, 1695, {}, QStringLiteral("fraOutput"));
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
     fraOutput = frame.frame;
     optScreen = frame.optScreen;
@@ -429,7 +429,7 @@ void frmAttrStratMulti::cmdPrintData_Click() {
     if (!strata) {
         return;
     }
-    if (!CommonDialog4->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter({}, txtauditname->text())) {
         return; // a cancelled printer dialog prints nothing
     }
     printInputListing(ui::currentPrinter(), multistageAttributeListing(*strata));

@@ -130,15 +130,15 @@ frmAttrThreeStage::frmAttrThreeStage() {
     createNavigationButtons({120, 5280, 1335, 375}, {120, 5880, 1335, 375}, {120, 6480, 1335, 375});
 
     createDialogs();
-    outputChoice_ =
-        createOutputChoice(*this, *CommonDialog2, *CommonDialog3, 1680, 5160, 2655, 1695, [this] {
-            // Before the first CONTINUE after a read, a choice
-            // of output brings CONTINUE back.
-            if (!continueRun_) {
-                Label4->show();
-                Command7->show();
-            }
-        });
+    outputChoice_ = createOutputChoice(*this, *CommonDialog2, *CommonDialog3, *txtauditname, 1680,
+                                       5160, 2655, 1695, [this] {
+                                           // Before the first CONTINUE after a read, a choice
+                                           // of output brings CONTINUE back.
+                                           if (!continueRun_) {
+                                               Label4->show();
+                                               Command7->show();
+                                           }
+                                       });
     createSaveAndPrintButtons({4560, 5280, 1695, 375}, {6480, 5280, 1695, 375});
     createContinueStep({5400, 6000, 1815, 735}, {5640, 6180, 1335, 375});
 
@@ -436,7 +436,7 @@ Status frmAttrThreeStage::writeDataFile(const std::string& path) const {
 
 void frmAttrThreeStage::cmdPrintData_Click() {
     // A cancelled printer dialog prints nothing.
-    if (!CommonDialog4->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter({}, txtauditname->text())) {
         return;
     }
     printThreeStageDataListing(ui::currentPrinter(), sample_);

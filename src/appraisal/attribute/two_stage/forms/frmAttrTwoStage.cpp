@@ -108,8 +108,8 @@ frmAttrTwoStage::frmAttrTwoStage() : units_(kMaximumTwoStageUnits) {
     createNavigationButtons({120, 4560, 1335, 375}, {120, 5160, 1335, 375}, {120, 5760, 1335, 375});
 
     createDialogs();
-    outputChoice_ =
-        createOutputChoice(*this, *CommonDialog2, *CommonDialog4, 1680, 4440, 2655, 1695);
+    outputChoice_ = createOutputChoice(*this, *CommonDialog2, *CommonDialog4, *txtauditname, 1680,
+                                       4440, 2655, 1695);
 
     createSaveAndPrintButtons({4560, 4560, 1695, 375}, {6480, 4560, 1695, 375});
     createContinueStep({5400, 5280, 1815, 735}, {5640, 5460, 1335, 375});
@@ -350,7 +350,7 @@ Status frmAttrTwoStage::writeDataFile(const std::string& path) const {
 
 void frmAttrTwoStage::cmdPrintData_Click() {
     // A cancelled printer dialog prints nothing.
-    if (!CommonDialog4->ShowPrinter()) {
+    if (!CommonDialog4->ShowPrinter({}, txtauditname->text())) {
         return;
     }
     printGridData(ui::currentPrinter(), storedUnits());

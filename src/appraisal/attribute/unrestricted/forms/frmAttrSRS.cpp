@@ -72,8 +72,8 @@ frmAttrSRS::frmAttrSRS() {
 
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
-    outputChoice_ =
-        createOutputChoice(*this, *CommonDialog1, *CommonDialog2, 240, 2880, 3600, 1695);
+    outputChoice_ = createOutputChoice(*this, *CommonDialog1, *CommonDialog2, *txtNameofAudit, 240,
+                                       2880, 3600, 1695);
     const reports::forms::OutputToFrame& frame = outputChoice_->frame();
 
     // The yellow patch around CONTINUE reaches 240 twips left and right, 120 above and below.

@@ -84,7 +84,8 @@ frmOutVarPostStrat::frmOutVarPostStrat() {
     txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3255, 285);
     label(this, "Label6", QStringLiteral("Name of input file:"), 1200, 1200, 1635);
     txtFileName = placeControl<QLineEdit>(this, "txtFileName", 2880, 1200, 5175, 285);
-    lbltitle = label(this, "lbltitle", {}, 3840, 1680, 1575, 615);
+    // Its caption's lines, broken where designed, all start at the same place.
+    lbltitle = ui::placeCaption(this, QStringLiteral("lbltitle"), {}, 3840, 1680, 1575, 615);
     lbltitle->setFont(bold);
     ui::setBackColor(*lbltitle, QColor(192, 255, 192));
     label(this, "Label8", QStringLiteral("Universe Size"), 360, 1800, 1215);

@@ -5,11 +5,11 @@
 #include "appraisal/variable/stratified/forms/stratified_run_dialogs.h"
 #include "appraisal/variable/stratified/stratified_run.h"
 #include "datasources/forms/frmInputFileStrat.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/show_main_menu.h"
@@ -55,7 +55,7 @@ void frmVarStrat::txtstrata_LostFocus() {
         txtstrata->setFocus();
         return;
     }
-    txtstrata->setText(QString::fromStdString(platform::formatNumber(value, "###,###,##0")));
+    txtstrata->setText(ui::pictured(value, "###,###,##0"));
 }
 
 void frmVarStrat::Command1_Click() {

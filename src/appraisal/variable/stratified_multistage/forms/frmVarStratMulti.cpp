@@ -14,6 +14,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
 #include "reports/report_writer.h"
@@ -138,6 +139,7 @@ frmVarStratMulti::frmVarStratMulti() {
     CommonDialog4 = new ui::CommonDialog(this, QStringLiteral("CommonDialog4"));
     outputChoice_ =
         new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog2, *CommonDialog4);
+    outputChoice_->setReportName([this] { return txtauditname->text(); });
     showEntryControls(false);
     QWidget* tabOrder[] = {txtauditname, txtstrata, optyes,   optno,    txtptest,   txtstanerror,
                            Command1,     Command2,  Command4, optDisk,  optPrinter, optAll,
@@ -255,8 +257,7 @@ void frmVarStratMulti::txtstrata_LostFocus() {
         estimateShown_.clear();
         stdErrorShown_.clear();
     }
-    txtstrata->setText(count ? QString::fromStdString(platform::formatNumber(*count, "###,###,###"))
-                             : QString());
+    txtstrata->setText(count ? ui::pictured(*count, "###,###,###") : QString());
 }
 
 bool frmVarStratMulti::checkOption(QRadioButton& clicked) {

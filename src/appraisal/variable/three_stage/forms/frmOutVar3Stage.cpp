@@ -4,11 +4,11 @@
 #include "appraisal/variable/three_stage/forms/frmVar3Stage.h"
 #include "datasources/forms/frmAccess3Stage.h"
 #include "datasources/forms/frmInputFile3Stage.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
@@ -40,13 +40,9 @@ namespace {
 constexpr const char* kWhole = "###,###,###,##0";
 constexpr const char* kTwoDecimals = "###,###,##0.00";
 
-QString pic(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
-}
-
 // A whole-number figure followed by the two blanks of the results forms.
 QString wholeWithBlanks(double value) {
-    return pic(value, kWhole) + QStringLiteral("  ");
+    return ui::pictured(value, kWhole) + QStringLiteral("  ");
 }
 
 // A whole-number figure of the redraws: rounded to a 32-bit whole number first, halves to the
@@ -55,15 +51,16 @@ QString roundedWhole(double value, const char* picture) {
     constexpr double kInt32Max = 2147483647.0;
     const double whole = std::nearbyint(value);
     if (!std::isfinite(whole) || whole > kInt32Max || whole < -kInt32Max - 1.0) {
-        return pic(value, picture);
+        return ui::pictured(value, picture);
     }
-    return pic(static_cast<double>(stats::roundHalfEven(value)), picture);
+    return ui::pictured(static_cast<double>(stats::roundHalfEven(value)), picture);
 }
 
 // The whole-number figures followed by two blanks: as stored on a first drawing, rounded on a
 // redraw.
 QString wholeFigure(double value, bool redraw) {
-    return (redraw ? roundedWhole(value, kWhole) : pic(value, kWhole)) + QStringLiteral("  ");
+    return (redraw ? roundedWhole(value, kWhole) : ui::pictured(value, kWhole)) +
+           QStringLiteral("  ");
 }
 
 QString digits(std::int64_t value) {
@@ -260,12 +257,12 @@ void frmOutVar3Stage::showStage() {
     const auto& t = state::programState().threeStage;
     switch (ShownStage) {
     case 2:
-        txtstageuniv->setText(pic(static_cast<double>(t.SUUniverseCount), kWhole));
-        txtstagesamp->setText(pic(static_cast<double>(t.SUSampleCount), kWhole));
+        txtstageuniv->setText(ui::pictured(static_cast<double>(t.SUUniverseCount), kWhole));
+        txtstagesamp->setText(ui::pictured(static_cast<double>(t.SUSampleCount), kWhole));
         break;
     case 3:
-        txtstageuniv->setText(pic(static_cast<double>(t.TSUUniverseCount), kWhole));
-        txtstagesamp->setText(pic(static_cast<double>(t.TSUSampleCount), kWhole));
+        txtstageuniv->setText(ui::pictured(static_cast<double>(t.TSUUniverseCount), kWhole));
+        txtstagesamp->setText(ui::pictured(static_cast<double>(t.TSUSampleCount), kWhole));
         break;
     default:
         txtstageuniv->setText(digits(t.PUUniverseCount));
@@ -353,8 +350,8 @@ void frmOutVar3Stage::drawUnit(Drawing how) {
     txtstderror->clear();
     txtsample->setText(digits(v.GroupSampleSize.get(su)) + QStringLiteral("  "));
     txtuniv->setText(wholeWithBlanks(static_cast<double>(v.GroupUniverseSize.get(su))));
-    txtMean->setText(pic(v.GroupMean.get(su, k), kTwoDecimals));
-    txtStdDev->setText(pic(v.GroupStdDev.get(su, k), kTwoDecimals));
+    txtMean->setText(ui::pictured(v.GroupMean.get(su, k), kTwoDecimals));
+    txtStdDev->setText(ui::pictured(v.GroupStdDev.get(su, k), kTwoDecimals));
     txtestimate->setText(wholeFigure(v.PointEstimate.get(su, k), redraw));
     txtNonzero->setText(wholeWithBlanks(v.GroupNonzeroCount.get(su, k)));
     for (QLineEdit* b : {txtlwr90, txtupr90, txt90amount, txt90percent, txtlwr95, txtupr95,
@@ -396,7 +393,7 @@ void frmOutVar3Stage::drawCombined(Drawing how) {
         const auto& row = t.ThreeStagePUSummary[pu];
         txtsample->setText(digits(static_cast<std::int64_t>(row[1][k])) + QStringLiteral("  "));
         txtuniv->setText(wholeFigure(row[4][k], redraw));
-        txtMean->setText(pic(t.ThreeStagePUValue[pu][k], kTwoDecimals));
+        txtMean->setText(ui::pictured(t.ThreeStagePUValue[pu][k], kTwoDecimals));
         txtestimate->setText(wholeFigure(row[5][k], redraw));
         txtNonzero->setText(wholeFigure(row[2][k], redraw));
     }
@@ -423,7 +420,7 @@ void frmOutVar3Stage::drawOverall(Drawing how) {
     txtSUid->setVisible(false);
     QLineEdit* zBoxes[3] = {txtz80, txtz90, txtz95};
     for (std::size_t l = 0; l < 3; ++l) {
-        zBoxes[l]->setText(pic(stats::kNormalZ[l], "##.000000000000"));
+        zBoxes[l]->setText(ui::pictured(stats::kNormalZ[l], "##.000000000000"));
     }
     ui::showDateAndTime(*txtdate, *txttime);
     lblpuid->setText(QStringLiteral("Audit: "));
@@ -435,7 +432,7 @@ void frmOutVar3Stage::drawOverall(Drawing how) {
     setTitle(true);
     const double estimate = v.PointEstimate.get(0, k);
     // The redraw writes the standard error in its own picture, with no blanks after it.
-    txtstderror->setText(redraw ? pic(v.GroupStdErr.get(0, k), "###,###,###")
+    txtstderror->setText(redraw ? ui::pictured(v.GroupStdErr.get(0, k), "###,###,###")
                                 : wholeWithBlanks(v.GroupStdErr.get(0, k)));
     txtestimate->setText(wholeFigure(estimate, redraw));
     showLimits(v, 0, k, kWhole, "###,###,###,###");

@@ -4,11 +4,11 @@
 #include "appraisal/variable/two_stage/forms/frmVar2Stage.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFile2Stage.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "platform/ui/twips.h"
@@ -34,10 +34,6 @@ constexpr const char* kWhole = "###,###,###,##0";
 constexpr const char* kCount = "###,###,###";
 constexpr const char* kTwoDecimals = "###,###,##0.00";
 constexpr double kUnitPageHeight = 5550;
-
-QString pic(double value, const char* picture) {
-    return QString::fromStdString(platform::formatNumber(value, picture));
-}
 
 QString withBlanks(const QString& text) {
     return text + QStringLiteral("  ");
@@ -277,11 +273,12 @@ void frmOutVar2Stage::drawUnit(Fill fill) {
     }
     setTitle(false, fill);
     txtsample->setText(withBlanks(QString::number(v.GroupSampleSize.get(g))));
-    txtuniv->setText(withBlanks(pic(static_cast<double>(v.GroupUniverseSize.get(g)), kWhole)));
-    txtNonzero->setText(withBlanks(pic(v.GroupNonzeroCount.get(g, k), kWhole)));
-    txtMean->setText(pic(v.GroupMean.get(g, k), kTwoDecimals));
-    txtStdDev->setText(pic(v.GroupStdDev.get(g, k), kTwoDecimals));
-    txtestimate->setText(withBlanks(pic(v.PointEstimate.get(g, k), kWhole)));
+    txtuniv->setText(
+        withBlanks(ui::pictured(static_cast<double>(v.GroupUniverseSize.get(g)), kWhole)));
+    txtNonzero->setText(withBlanks(ui::pictured(v.GroupNonzeroCount.get(g, k), kWhole)));
+    txtMean->setText(ui::pictured(v.GroupMean.get(g, k), kTwoDecimals));
+    txtStdDev->setText(ui::pictured(v.GroupStdDev.get(g, k), kTwoDecimals));
+    txtestimate->setText(withBlanks(ui::pictured(v.PointEstimate.get(g, k), kWhole)));
 }
 
 void frmOutVar2Stage::drawOverall(Fill fill) {
@@ -307,23 +304,24 @@ void frmOutVar2Stage::drawOverall(Fill fill) {
         }
         for (std::size_t l = 0; l < 3; ++l) {
             QLineEdit* z[3] = {txtz80, txtz90, txtz95};
-            z[l]->setText(pic(stats::kNormalZ[l], "##.000000000000"));
+            z[l]->setText(ui::pictured(stats::kNormalZ[l], "##.000000000000"));
         }
     }
     setTitle(true, fill);
     txtsample->setText(withBlanks(QString::number(v.GroupSampleSize.get(0))));
-    txtuniv->setText(withBlanks(pic(static_cast<double>(v.GroupUniverseSize.get(0)), kWhole)));
-    txtMean->setText(pic(static_cast<double>(t.PUUniverseCount), kCount));
-    txtNonzero->setText(pic(static_cast<double>(t.PUSampleCount), kCount));
+    txtuniv->setText(
+        withBlanks(ui::pictured(static_cast<double>(v.GroupUniverseSize.get(0)), kWhole)));
+    txtMean->setText(ui::pictured(static_cast<double>(t.PUUniverseCount), kCount));
+    txtNonzero->setText(ui::pictured(static_cast<double>(t.PUSampleCount), kCount));
     if (t.SUUniverseCount > 1) {
-        txtStdDev->setText(pic(static_cast<double>(t.SUUniverseCount), kCount));
+        txtStdDev->setText(ui::pictured(static_cast<double>(t.SUUniverseCount), kCount));
     } else {
         txtStdDev->setText(fill == Fill::KindCycle ? QStringLiteral("Omitted")
                                                    : QStringLiteral("Unknown"));
     }
-    txtstderror->setText(pic(v.GroupStdErr.get(0, k), kCount));
+    txtstderror->setText(ui::pictured(v.GroupStdErr.get(0, k), kCount));
     const double estimate = v.PointEstimate.get(0, k);
-    const QString estimateText = pic(estimate, kWhole);
+    const QString estimateText = ui::pictured(estimate, kWhole);
     txtestimate->setText(fill == Fill::KindCycle ? withBlanks(estimateText) : estimateText);
     showLimits(v, 0, k, kWhole, "###,###,###,###");
 }

@@ -7,7 +7,6 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInput2StageOK.h"
 #include "datasources/forms/frmInputFile2Stage.h"
-#include "platform/format/number_picture.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_events.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_filter.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_text.h"
 #include "platform/ui/printer.h"
 #include "reports/forms/output_device_choice.h"
 #include "shell/forms/show_main_menu.h"
@@ -175,8 +175,7 @@ void frmVar2Stage::txtPUuniv_LostFocus() {
 
 void frmVar2Stage::txtSUuniv_LostFocus() {
     if (const auto count = parseCountBox(text(txtSUuniv))) {
-        txtSUuniv->setText(QString::fromStdString(
-            platform::formatNumber(static_cast<double>(*count), "###,###,##0")));
+        txtSUuniv->setText(ui::pictured(static_cast<double>(*count), "###,###,##0"));
     }
 }
 

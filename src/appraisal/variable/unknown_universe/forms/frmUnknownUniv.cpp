@@ -95,6 +95,7 @@ frmUnknownUniv::frmUnknownUniv() {
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
     outputChoice_ =
         new reports::forms::OutputDeviceChoice(outputTo, *CommonDialog1, *CommonDialog2);
+    outputChoice_->setReportName([this] { return txtauditname->text(); });
 
     connect(Command1, &QPushButton::clicked, this, &frmUnknownUniv::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmUnknownUniv::Command2_Click);

@@ -86,7 +86,7 @@ TEST_F(AttrTwoStageFormTest, TypedUnitsAppraisedToTheReportAndTheResultsForm) {
     EXPECT_EQ(text(results, "txtNumberProjected"), "43  ");
     EXPECT_EQ(text(results, "txtlwrratio95"), "0.00%");
     EXPECT_EQ(text(results, "txtlwrqty80"), "13  ");
-    EXPECT_EQ(text(results, "txtlwrqty95"), "  "); // 0, which the count picture shows blank
+    EXPECT_EQ(text(results, "txtlwrqty95"), "0  "); // a figure of 0 is shown, never a blank box
     EXPECT_EQ(text(results, "txtuprratio80"), "18.42%");
     EXPECT_EQ(text(results, "txtuprqty95"), "90  ");
     EXPECT_EQ(text(results, "txtdate"), "3/7/2025");

@@ -81,9 +81,10 @@ protected:
 // The figures of the six items of tests/fixtures/ratio (N = 600, X = 110,000): the reference
 // values of tests/appraisal/variable/unrestricted/reference/ratio_estimates.py (the classical
 // ratio estimator, Cochran 1977, 6.2-6.4), rounded by hand as the form shows them.
+// A precision amount of 0 shows as 0, as its percent does.
 const QStringList kExaminedFigures = {"  6",     "   600",  "171.67",  "92.99",   "  110,000",
-                                      "110,000", "110,000", "110,000", "110,000", "",
-                                      "0.00%",   "",        "0.00%"};
+                                      "110,000", "110,000", "110,000", "110,000", "0",
+                                      "0.00%",   "0",       "0.00%"};
 const QStringList kAuditedFigures = {"  6",     "   600",  "168.83",  "93.62",   "  108,184",
                                      "106,604", "109,765", "106,168", "110,201", "1,581",
                                      "1.46%",   "2,016",   "1.86%"};

@@ -1,8 +1,7 @@
 // What a form looks like beyond its captions fitting: on every registered form no caption
 // touches the form's top or left edge, and the lines of a caption broken into lines start at the
-// same place; the random-number generator forms draw in one face, their summaries in another,
-// and showing the controls that an output or a seed brings moves nothing else on the
-// single-stage form.
+// same place; the random-number generator forms draw in one face, and showing the controls that
+// an output or a seed brings moves nothing else on the single-stage form.
 #include "support/forms/form_test.h"
 
 #include "platform/ui/designed_caption.h"
@@ -125,33 +124,6 @@ TEST_F(GeneratorFormsTest, DrawInOneFace) {
                 << name << "." << control->objectName().toStdString() << " is drawn in "
                 << control->font().toString().toStdString();
         }
-    }
-}
-
-// The summaries of the random-number runs draw every caption in the face of the single-stage
-// summary, frmOutOne.
-TEST_F(GeneratorFormsTest, SummariesDrawInTheFaceOfTheSingleStageSummary) {
-    ui::TolvaneForm* single = ui::forms::find(QStringLiteral("frmOutOne"));
-    ASSERT_NE(single, nullptr);
-    const QFont face = single->findChild<QLabel*>(QStringLiteral("Label3"))->font();
-    for (const char* name : {"frmOutOne", "frmOutTwo", "frmOutThree", "frmOutFour",
-                             "frmOutFrameOne", "frmOutFrameTwo"}) {
-        ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(name));
-        ASSERT_NE(form, nullptr) << name;
-        int checked = 0;
-        for (QWidget* control : form->findChildren<QWidget*>()) {
-            if ((qobject_cast<QLabel*>(control) == nullptr &&
-                 qobject_cast<QPushButton*>(control) == nullptr) ||
-                control->objectName().isEmpty() ||
-                control->objectName().startsWith(QLatin1String("qt_"))) {
-                continue;
-            }
-            ++checked;
-            EXPECT_EQ(control->font(), face)
-                << name << "." << control->objectName().toStdString() << " is drawn in "
-                << control->font().toString().toStdString();
-        }
-        EXPECT_GE(checked, 8) << name << ": labels and buttons checked";
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
-#include "platform/ui/forms_font.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/run_date_time.h"
@@ -158,8 +157,12 @@ void resetFrameEntries(const SummaryDesign& d) {
 }
 
 QLabel* label(QWidget& parent, const char* name, const QString& caption, const Place& p) {
-    return ui::placeCaption(&parent, QString::fromLatin1(name), caption, p.left, p.top, p.width,
-                            p.height);
+    QLabel* l = ui::placeCaption(&parent, QString::fromLatin1(name), caption, p.left, p.top,
+                                 p.width, p.height);
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+    return l;
 }
 
 QLineEdit* box(QWidget& parent, const char* name, const Place& p) {
@@ -170,9 +173,13 @@ QLineEdit* box(QWidget& parent, const char* name, const Place& p) {
 }
 
 QPushButton* button(QWidget& parent, const char* name, const char* caption, const Place& p) {
-    return ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name),
-                                         QString::fromLatin1(caption), p.left, p.top, p.width,
-                                         p.height);
+    auto* b = ui::placeControl<QPushButton>(&parent, QString::fromLatin1(name),
+                                            QString::fromLatin1(caption), p.left, p.top, p.width,
+                                            p.height);
+    QFont bold = b->font();
+    bold.setBold(true);
+    b->setFont(bold);
+    return b;
 }
 
 void moveTop(QWidget& widget, double top) {
@@ -191,13 +198,14 @@ RandomSetSummary::RandomSetSummary(int setSize) : RandomSetSummary(designOf(setS
 RandomSetSummary::RandomSetSummary(const SummaryDesign& design) : design_(design) {
     const SummaryDesign& d = design_;
     setWindowTitle(QString::fromLatin1(d.caption));
-    // One face with the single-stage summary, frmOutOne: the dialog font, regular, so that the
-    // summaries of every random-number run read alike.
-    setFont(ui::designFont(8.25, false));
     ui::resizeTwips(*this, d.clientWidth, d.clientHeight);
     const Place& t = d.frmOutSingle;
-    ui::placeTitle(this, QStringLiteral("frmOutSingle"), QString::fromLatin1(d.title), t.left,
-                   t.top, t.width, t.height);
+    QLabel* title =
+        ui::placeTitle(this, QStringLiteral("frmOutSingle"), QString::fromLatin1(d.title), t.left,
+                       t.top, t.width, t.height, true);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(9.75);
+    title->setFont(titleFont);
     label(*this, "Label1", QStringLiteral("  Date"), d.Label1);
     txtdate = box(*this, "txtdate", {360, 480, 975, 375});
     label(*this, "Label2", QStringLiteral(" Time"), {8160, 240, 495, 255});

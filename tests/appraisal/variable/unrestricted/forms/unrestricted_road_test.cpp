@@ -445,8 +445,11 @@ TEST_F(UnrestrictedRoad, ReadErrorsLeaveTheFormReadyForAnotherTry) {
                  fixture("datasources/free_form/letters-inside-number.txt"));
     auto& form = computing();
     click(*form.Command7);
-    EXPECT_EQ(messageTexts().last(), "The program had trouble reading your input file.  Letters "
-                                     "stand between the digits of a number in line 2.");
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 2 holds \"12A5\", digits "
+              "joined to letters or signs, which the program would read as a number only by "
+              "dropping part of what is written; put a blank between the number and the text, or "
+              "leave the text out.");
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(ui::forms::get<frmOutVarSRS>().isVisible());
 

@@ -285,7 +285,7 @@ public:
     }
 
 private:
-    char buffer_[96] = {};
+    char buffer_[96]; // filled as far as size_; left uninitialised, as it is on every token
     std::size_t size_ = 0;
     bool spilled_ = false;
     std::string long_;
@@ -297,6 +297,9 @@ NumberFault faultOfRest(std::string_view token, std::size_t at, CommaUse commas)
     const bool digitFollows = at + 1 < token.size() && isDigit(token[at + 1]);
     if (looksLikeDate(token)) {
         return NumberFault::Date;
+    }
+    if (token.find_first_of(";\"") != std::string_view::npos) {
+        return NumberFault::List;
     }
     switch (c) {
     case '-':
@@ -400,10 +403,9 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
                                                          : NumberFault::NotFinite)
                    : TokenReading{};
     }
-    if (looksLikeDate(token)) {
-        return refusedAs(NumberFault::Date);
-    }
-    if (token.find_first_of(";\"") != std::string_view::npos) {
+    // A date or a list is told by the characters after the first digits (faultOfRest), or
+    // here by a quote or letters before them.
+    if (joined && token.find_first_of(";\"") != std::string_view::npos) {
         return refusedAs(NumberFault::List);
     }
     if (parenthesis) {

@@ -1,7 +1,8 @@
 // The data text readers over a file of a million sample items (about 23 MB): the free-form
-// reader, the multi-column reader, and an unrestricted appraisal refused for passing its item
-// limit.  Goals: the free-form reader at 300 MB/s or more on one core; the refusal as soon as
-// the limit is passed, not after reading the whole file.
+// reader (amounts written plainly, and with "$" and thousands commas), the multi-column reader,
+// and an unrestricted appraisal refused for passing its item limit.  Goals: the free-form reader
+// at 300 MB/s or more on one core, the "$" amounts within 1.2 times the plain amounts' time per
+// line; the refusal as soon as the limit is passed, not after reading the whole file.
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
@@ -22,13 +23,29 @@ using namespace tolvane::appraisal::variable;
 
 constexpr int kLines = 1000000;
 
-// Item number, examined and audited amounts, as users write them; one file per process.
+// An amount as a spreadsheet writes it with currency and thousands: "$1,234.56".
+std::string dollars(double amount) {
+    const auto cents = static_cast<long long>(amount * 100.0 + 0.5);
+    const long long whole = cents / 100;
+    char text[48];
+    if (whole >= 1000) {
+        std::snprintf(text, sizeof text, "$%lld,%03lld.%02lld", whole / 1000, whole % 1000,
+                      cents % 100);
+    } else {
+        std::snprintf(text, sizeof text, "$%lld.%02lld", whole, cents % 100);
+    }
+    return text;
+}
+
+// Item number, examined and audited amounts, as users write them (plainly, or with "$" and
+// thousands commas); one file per process and kind.
 struct MillionLineFile {
-    fs::path path =
-        fs::temp_directory_path() / ("text-reader-bench-" + std::to_string(::getpid()) + ".txt");
+    fs::path path;
     std::int64_t bytes = 0;
 
-    MillionLineFile() {
+    explicit MillionLineFile(bool withDollars)
+        : path(fs::temp_directory_path() / ("text-reader-bench-" + std::to_string(::getpid()) +
+                                            (withDollars ? "-dollars" : "") + ".txt")) {
         std::ofstream out(path, std::ios::binary);
         unsigned state = 12345;
         for (int i = 1; i <= kLines; ++i) {
@@ -36,7 +53,12 @@ struct MillionLineFile {
             const double examined = 100.0 + (state % 900000) / 100.0;
             const double audited = (i % 7 == 0) ? examined - (state % 5000) / 100.0 : examined;
             char line[96];
-            std::snprintf(line, sizeof line, "%d %.2f %.2f\n", i, examined, audited);
+            if (withDollars) {
+                std::snprintf(line, sizeof line, "%d %s %s\n", i, dollars(examined).c_str(),
+                              dollars(audited).c_str());
+            } else {
+                std::snprintf(line, sizeof line, "%d %.2f %.2f\n", i, examined, audited);
+            }
             out << line;
         }
         out.close();
@@ -46,12 +68,17 @@ struct MillionLineFile {
 };
 
 const MillionLineFile& millionLineFile() {
-    static const MillionLineFile file;
+    static const MillionLineFile file(false);
     return file;
 }
 
-void FreeFormTextMillionLines(benchmark::State& state) {
-    const MillionLineFile& file = millionLineFile();
+const MillionLineFile& millionDollarLineFile() {
+    static const MillionLineFile file(true);
+    return file;
+}
+
+// Goal: the amounts with "$" and thousands commas within 1.2 times the time of the plain ones.
+void readFreeFormFile(benchmark::State& state, const MillionLineFile& file) {
     for (auto _ : state) {
         auto reader = tolvane::datasources::FreeFormTextReader::open(file.path.string(), true);
         tolvane::datasources::SampleRecord record;
@@ -64,9 +91,19 @@ void FreeFormTextMillionLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(record);
     }
+    state.SetItemsProcessed(state.iterations() * kLines);
     state.SetBytesProcessed(state.iterations() * file.bytes);
 }
+
+void FreeFormTextMillionLines(benchmark::State& state) {
+    readFreeFormFile(state, millionLineFile());
+}
 BENCHMARK(FreeFormTextMillionLines)->Unit(benchmark::kMillisecond);
+
+void FreeFormTextMillionDollarLines(benchmark::State& state) {
+    readFreeFormFile(state, millionDollarLineFile());
+}
+BENCHMARK(FreeFormTextMillionDollarLines)->Unit(benchmark::kMillisecond);
 
 void MultiColumnTextMillionLines(benchmark::State& state) {
     const MillionLineFile& file = millionLineFile();

@@ -43,13 +43,15 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     const auto lineNumber = static_cast<long>(lines_.number());
 
-    tokenizeFreeFormLine(lines_.line(), FreeFormRules{}, tokens_);
+    FreeFormRules rules;
+    rules.valuesTaken = twoColumns_ ? 2 : 1;
+    tokenizeFreeFormLine(lines_.line(), rules, tokens_);
     if (!tokens_.ok) {
         return Error{std::string(kTroubleReadingInputFile) + "  " +
-                     tokenizeFaultSentence(tokens_, FreeFormRules{}, lines_.number())};
+                     tokenizeFaultSentence(tokens_, rules, lines_.number())};
     }
-    const auto& numbers = tokens_.line.numbers;
-    if (twoColumns_ && !tokens_.line.hasGroupMarker && numbers.size() != 3) {
+    const auto& amounts = tokens_.line.amounts;
+    if (twoColumns_ && !tokens_.line.hasGroupMarker && amounts.size() != 2) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file."};
     }
@@ -57,7 +59,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         markerLine_ = lines_.number();
     }
     record.position = lineNumber;
-    record.values.assign(numbers.size() > 1 ? numbers.begin() + 1 : numbers.end(), numbers.end());
+    record.values.assign(amounts.begin(), amounts.end());
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
 
     Result<bool> next(SampleRecord& record) override;
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
+    bool readsLines() const override { return true; }
 
 private:
     std::string text_; // the decoded text, when it was given in memory

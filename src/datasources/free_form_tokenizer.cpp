@@ -9,176 +9,32 @@ namespace tolvane::datasources {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isExponentLetter(char c) {
-    return c == 'E' || c == 'e';
-}
-
-// "3E33" (either case) at position i.
-bool markerAt(std::string_view text, std::size_t i) {
-    return i + 4 <= text.size() && text[i] == '3' && isExponentLetter(text[i + 1]) &&
-           text[i + 2] == '3' && text[i + 3] == '3';
-}
-
-// Builds the numbers of one line.  A number's characters usually stand side by side in the
-// line, and then it is parsed where it stands; only a number with skipped characters inside
-// ("1,234", "$1$2") is copied, without them, into a small buffer.
 bool isSeparator(char c, const FreeFormRules& rules) {
     return c == ' ' || c == '\t' || (rules.commaSeparates && c == ',');
 }
 
-// The plain decimal ("-12.50", "3") that starts at `at` and ends at a separator or the end of
-// the line, converted exactly as it is scanned (scanPlainDecimal): how most numbers of a data
-// file are written.  Its end goes to `next`; false for anything else, which the scanner then
-// reads character by character.
-bool plainDecimalAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
-                    double& value, std::size_t& next) {
-    const char* const line = text.data();
-    const char* end = line + at;
-    double scanned = 0.0;
-    if (!scanPlainDecimal(line + at, line + text.size(), scanned, end)) {
+// A token that is only a sign: "-", "+", or one of the dashes and minus signs that look like
+// them (a few bytes of UTF-8 at most).
+bool isLoneSign(std::string_view token) {
+    if (token == "-" || token == "+") {
+        return true;
+    }
+    if (token.size() != 3 || static_cast<std::uint8_t>(token[0]) != 0xE2) {
         return false;
     }
-    const auto i = static_cast<std::size_t>(end - line);
-    if (i < text.size() && !isSeparator(text[i], rules)) {
-        return false;
-    }
-    value = scanned;
-    next = i;
-    return true;
+    // U+2010 to U+2015 (hyphens and dashes) and U+2212 (the minus sign).
+    const auto second = static_cast<std::uint8_t>(token[1]);
+    const auto third = static_cast<std::uint8_t>(token[2]);
+    return (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
 }
 
-class Scanner {
-public:
-    Scanner(std::string_view text, TokenizeResult& result, std::size_t maxNumbers)
-        : text_(text), result_(result), maxNumbers_(maxNumbers) {}
-
-    // Adds the character at `at` to the number being built.
-    bool append(std::size_t at) {
-        const char c = text_[at];
-        if (isDigit(c)) {
-            if (letterPending_) {
-                return fail(TokenizeFault::LettersInNumber);
-            }
-            hasDigit_ = true;
-        }
-        if (begin_ == end_ && !copied_) {
-            begin_ = at;
-            end_ = at + 1;
-        } else if (at == end_ && !copied_) {
-            end_ = at + 1;
-        } else {
-            if (!copied_) {
-                copy_.assign(text_.data() + begin_, end_ - begin_);
-                copied_ = true;
-            }
-            copy_.push_back(c);
-        }
-        return true;
-    }
-
-    // Adds the run of digits, points and minus signs [from, to) that follows the character
-    // just added.
-    bool appendRun(std::size_t from, std::size_t to, bool runHasDigit) {
-        if (runHasDigit) {
-            if (letterPending_) {
-                return fail(TokenizeFault::LettersInNumber);
-            }
-            hasDigit_ = true;
-        }
-        if (!copied_ && from == end_) {
-            end_ = to;
-        } else {
-            if (!copied_) {
-                copy_.assign(text_.data() + begin_, end_ - begin_);
-                copied_ = true;
-            }
-            copy_.append(text_.data() + from, to - from);
-        }
-        return true;
-    }
-
-    void noteLetter() {
-        if (hasDigit_) {
-            letterPending_ = true;
-        }
-    }
-
-    bool hasDigit() const { return hasDigit_; }
-    bool empty() const { return begin_ == end_ && !copied_; }
-
-    bool store(double value) {
-        if (result_.line.numbers.size() >= maxNumbers_) {
-            return fail(TokenizeFault::TooManyNumbers);
-        }
-        result_.line.numbers.push_back(value);
-        if (value > kGroupMarkerThreshold) {
-            result_.line.hasGroupMarker = true;
-        }
-        reset();
-        return true;
-    }
-
-    // Ends the number being built, if any; `token` is the text it was built from, which a
-    // refusal quotes.
-    bool end(std::string_view token) {
-        if (begin_ == end_ && !copied_) {
-            reset();
-            return true;
-        }
-        const char* first = copied_ ? copy_.data() : text_.data() + begin_;
-        const char* last = copied_ ? first + copy_.size() : text_.data() + end_;
-        double value = 0.0;
-        if (!parseDecimalNumber(first, last, value)) {
-            return refuse(
-                conversionFault(std::string_view(first, static_cast<std::size_t>(last - first))),
-                token);
-        }
-        return store(value);
-    }
-
-    bool refuse(NumberFault fault, std::string_view token) {
-        result_.number.fault = fault;
-        result_.number.written.assign(token.substr(0, 64));
-        return fail(TokenizeFault::NotANumber);
-    }
-
-    void reset() {
-        begin_ = end_ = 0;
-        copied_ = false;
-        copy_.clear();
-        hasDigit_ = false;
-        letterPending_ = false;
-    }
-
-    bool fail(TokenizeFault fault) {
-        result_.ok = false;
-        result_.fault = fault;
-        return false;
-    }
-
-private:
-    std::string_view text_;
-    TokenizeResult& result_;
-    std::size_t maxNumbers_;
-    std::size_t begin_ = 0; // the number's characters in the line, while they stand together
-    std::size_t end_ = 0;
-    bool copied_ = false; // the number is in copy_ instead
-    std::string copy_;
-    bool hasDigit_ = false;
-    bool letterPending_ = false;
-};
+// "3E33" written with a sign ("-3E33"): the marker, whose sign users type without meaning it.
+bool isSignedMarker(std::string_view token) {
+    return token.size() == 5 && (token[0] == '-' || token[0] == '+') && token[1] == '3' &&
+           (token[2] == 'E' || token[2] == 'e') && token[3] == '3' && token[4] == '3';
+}
 
 } // namespace
-
-TokenizeResult tokenizeFreeFormLine(std::string_view text) {
-    return tokenizeFreeFormLine(text, FreeFormRules{});
-}
 
 TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules) {
     TokenizeResult result;
@@ -188,130 +44,116 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& 
 
 void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                           TokenizeResult& result) {
-    result.line.numbers.clear();
-    result.line.hasGroupMarker = false;
+    TokenizedLine& line = result.line;
+    line.label = {};
+    line.amounts.clear();
+    line.hasGroupMarker = false;
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;
-    result.number = {};
-    Scanner scanner(text, result, rules.maxNumbers);
+    result.number.fault = NumberFault::None;
+    result.number.written.clear();
+    const auto refuse = [&](NumberFault fault, std::string_view written) {
+        result.ok = false;
+        result.fault = TokenizeFault::NotANumber;
+        result.number.fault = fault;
+        result.number.written.assign(written.substr(0, 64));
+    };
+    if (text.find('\0') != std::string_view::npos) {
+        result.ok = false;
+        result.fault = TokenizeFault::NulCharacter;
+        return;
+    }
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
-    std::size_t tokenStart = 0;   // the first character of the token being scanned ...
-    std::size_t checkedUntil = 0; // ... and the end of the last token checked
+    bool labelled = false;
+    std::size_t numbers = 0;
+    std::size_t loneSign = std::string_view::npos; // where a sign standing alone began
     std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (isSeparator(c, rules)) {
-            if (!scanner.end(text.substr(tokenStart, i - tokenStart))) {
-                return;
-            }
+    const std::size_t n = text.size();
+    while (i < n) {
+        if (isSeparator(text[i], rules)) {
             ++i;
             continue;
         }
-        if (i >= checkedUntil) {
-            // A token starts.  A plain decimal, as most are, needs no check; any other token is
-            // refused when skipping its other characters would change its value.
-            tokenStart = i;
-            double plain = 0.0;
-            std::size_t next = 0;
-            if ((isDigit(c) || c == '.' || c == '-') &&
-                plainDecimalAt(text, i, rules, plain, next)) {
-                if (!scanner.store(plain)) {
-                    return;
-                }
-                i = next;
-                checkedUntil = next;
-                continue;
-            }
-            checkedUntil = i;
-            while (checkedUntil < text.size() && !isSeparator(text[checkedUntil], rules)) {
-                ++checkedUntil;
-            }
-            const std::string_view token = text.substr(i, checkedUntil - i);
-            if (const NumberFault fault = checkWrittenNumber(token, commas);
-                fault != NumberFault::None) {
-                scanner.refuse(fault, token);
-                return;
-            }
-        }
-        if (isDigit(c) || c == '.' || c == '-') {
-            double plain = 0.0;
-            std::size_t next = 0;
-            if (scanner.empty() && plainDecimalAt(text, i, rules, plain, next)) {
-                if (!scanner.store(plain)) {
-                    return;
-                }
-                i = next;
-                continue;
-            }
-            if (c == '3' && !scanner.hasDigit() && markerAt(text, i)) {
-                // The group marker stands for itself; a sign or point typed before it is
-                // dropped.
-                scanner.reset();
-                if (!scanner.store(3e33)) {
-                    return;
-                }
-                i += 4;
-                continue;
-            }
-            if (!scanner.append(i)) {
-                return;
-            }
-            ++i;
-            // The rest of the number's digits at once; a "3" that might open the group marker
-            // goes the long way while the number has no digit yet.
-            const std::size_t from = i;
-            bool runHasDigit = false;
-            while (i < text.size()) {
-                const char d = text[i];
-                if (isDigit(d)) {
-                    if (d == '3' && !scanner.hasDigit() && !runHasDigit && markerAt(text, i)) {
-                        break;
-                    }
-                    runHasDigit = true;
-                } else if (d != '.' && d != '-') {
-                    break;
-                }
-                ++i;
-            }
-            if (i > from && !scanner.appendRun(from, i, runHasDigit)) {
-                return;
-            }
-        } else if (isExponentLetter(c) && scanner.hasDigit() &&
-                   ((i + 1 < text.size() && isDigit(text[i + 1])) ||
-                    (i + 2 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+') &&
-                     isDigit(text[i + 2])))) {
-            // An exponent: "E", its sign and its digits belong to the number.
-            scanner.append(i);
-            ++i;
-            if (text[i] == '-' || text[i] == '+') {
-                scanner.append(i);
-                ++i;
-            }
-            while (i < text.size() && isDigit(text[i])) {
-                if (!scanner.append(i)) {
-                    return;
-                }
-                ++i;
-            }
-        } else if (c == '\0') {
-            scanner.fail(TokenizeFault::NulCharacter);
-            return;
+        const std::size_t start = i;
+        // A plain decimal, as most amounts are, is read as it is scanned.
+        double value = 0.0;
+        const char* end = nullptr;
+        TokenReading reading;
+        if (scanPlainDecimal(text.data() + i, text.data() + n, value, end) &&
+            (end == text.data() + n || isSeparator(*end, rules))) {
+            i = static_cast<std::size_t>(end - text.data());
+            reading = {TokenKind::Amount, NumberFault::None, value};
         } else {
-            if (isLetter(c)) {
-                scanner.noteLetter();
+            while (i < n && !isSeparator(text[i], rules)) {
+                ++i;
             }
-            ++i;
+            reading = readToken(text.substr(start, i - start), commas);
         }
+        const std::string_view token = text.substr(start, i - start);
+        if (reading.kind == TokenKind::Word) {
+            loneSign = isLoneSign(token) ? start : std::string_view::npos;
+            continue;
+        }
+        const bool missingWord = reading.kind == TokenKind::Refused &&
+                                 token.find_first_of("0123456789") == std::string_view::npos;
+        if (missingWord) {
+            // A word that spells a missing number refuses the line only where a value is read.
+            if (labelled && line.amounts.size() < rules.valuesTaken) {
+                refuse(reading.fault, token);
+                return;
+            }
+            loneSign = std::string_view::npos;
+            continue;
+        }
+        const bool marker = isSignedMarker(token) || (reading.kind == TokenKind::Amount &&
+                                                      reading.value > kGroupMarkerThreshold);
+        if (!labelled) {
+            // A label is not judged, but a list's characters in it tell a comma-separated or
+            // semicolon list, whose numbers would otherwise all stand in the label.
+            if (!rules.commaSeparates && token.find_first_of(",;\"") != std::string_view::npos) {
+                const TokenReading label = readToken(token, commas);
+                if (label.kind == TokenKind::Refused &&
+                    (label.fault == NumberFault::List ||
+                     label.fault == NumberFault::CommaNotGrouping)) {
+                    refuse(NumberFault::List, token);
+                    return;
+                }
+            }
+            labelled = true;
+            line.label = token;
+            loneSign = std::string_view::npos;
+            ++numbers;
+            line.hasGroupMarker = marker;
+            continue;
+        }
+        if (loneSign != std::string_view::npos) {
+            refuse(NumberFault::SignApart, text.substr(loneSign, i - loneSign));
+            return;
+        }
+        if (isSignedMarker(token)) {
+            reading = {TokenKind::Amount, NumberFault::None, 3e33};
+        }
+        if (reading.kind == TokenKind::Refused) {
+            // "1, 120, 120": commas after the label too tell a list, not a date's comma.
+            const bool list = reading.fault == NumberFault::CommaEnds && line.label.ends_with(',');
+            refuse(list ? NumberFault::List : reading.fault, token);
+            return;
+        }
+        if (numbers == rules.maxNumbers) {
+            result.ok = false;
+            result.fault = TokenizeFault::TooManyNumbers;
+            return;
+        }
+        ++numbers;
+        line.amounts.push_back(reading.value);
+        line.hasGroupMarker = line.hasGroupMarker || marker;
     }
-    scanner.end(text.substr(tokenStart));
 }
 
 std::string tokenizeFaultSentence(const TokenizeResult& result, const FreeFormRules& rules,
                                   std::size_t line) {
     const std::string n = std::to_string(line);
     switch (result.fault) {
-    case TokenizeFault::LettersInNumber:
-        return "Letters stand between the digits of a number in line " + n + ".";
     case TokenizeFault::NulCharacter:
         return "Line " + n + " holds a NUL character, which is not part of a number.";
     case TokenizeFault::TooManyNumbers:

@@ -1,6 +1,8 @@
-// The scanner of free-form data lines: numbers separated by blanks or Tabs, everything else
-// that users type around numbers (thousands commas, currency signs, text) skipped, unless
-// skipping it would change a number's value (see written_number.h).
+// The one reading of a data line that every text reader of amounts shares.  Tokens are separated
+// by blanks or Tabs (and commas, where a file's commas separate numbers).  A token without a
+// digit is a word and is passed over.  The first token that holds a digit is the item's label,
+// set aside whole and never judged ("PO-2024-001", "12/01/2024", "1.2.1").  Every later token
+// that holds a digit is an amount, read as written or refused with its reason (readToken).
 #pragma once
 
 #include "datasources/written_number.h"
@@ -15,46 +17,46 @@ namespace tolvane::datasources {
 // A value above this ends a group; "3E33" is how users write it.
 inline constexpr double kGroupMarkerThreshold = 3e32;
 
-// At most this many numbers on one line.
+// At most this many numbers on one line, the label counted.
 inline constexpr std::size_t kMaxNumbersPerLine = 26;
 
 struct TokenizedLine {
-    std::vector<double> numbers; // in line order; the first is the item's line number
-    bool hasGroupMarker = false; // one of the numbers is above kGroupMarkerThreshold
+    std::string_view label;      // the item's label, as written; empty when the line has none
+    std::vector<double> amounts; // the amounts after the label, in line order
+    bool hasGroupMarker = false; // the label or an amount is above kGroupMarkerThreshold
 };
 
 // Why a line was refused.
 enum class TokenizeFault {
-    NotANumber,      // a number refused as written: "1.2.3", "1-2", a lone "-" or ".", "1e400",
-                     // "45.00-", "(45.00)", "12,5", "NaN" ... (TokenizeResult::number says which)
-    TooManyNumbers,  // a 27th number
-    LettersInNumber, // letters between the digits of a number ("12A5")
-    NulCharacter,    // a NUL byte, which no text file holds: the file is not what it seems
+    NotANumber,     // an amount refused as written (TokenizeResult::number says which and why)
+    TooManyNumbers, // more numbers than a line may hold
+    NulCharacter,   // a NUL byte, which no text file holds: the file is not what it seems
 };
 
-// Splits one line (either letter case) into its numbers.  Digits, "." and "-" build a number;
-// a blank or a Tab ends it; "3E33" at the start of a number is the group marker (a sign before
-// it is dropped); a number in exponent form ("1.5E3", "2E-2") reads as its value; any other
-// character is skipped, except that letters standing between digits of one number refuse the
-// line rather than silently joining the digits, a NUL character refuses the line, and so does
-// every writing that checkWrittenNumber refuses (parentheses, a sign other than "-", a comma
-// that does not separate thousands, a space inside a number, NaN, infinity).  Returns the
-// numbers, or the fault.
 struct TokenizeResult {
     TokenizedLine line;
     bool ok = true;
     TokenizeFault fault = TokenizeFault::NotANumber;
-    NumberRefusal number; // with NotANumber: why, and the number as written
+    NumberRefusal number; // with NotANumber: why, and the token as written
 };
-TokenizeResult tokenizeFreeFormLine(std::string_view text);
 
-// What the readers of the attribute data files change: a comma separates numbers as a blank does
-// (instead of being skipped as a thousands separator), and a line may hold more numbers.
+// What a reader's lines hold.
 struct FreeFormRules {
+    // A comma separates numbers as a blank does (the attribute count files), instead of grouping
+    // thousands.
     bool commaSeparates = false;
+    // The most numbers a line may hold, the label counted.
     std::size_t maxNumbers = kMaxNumbersPerLine;
+    // How many values the reader takes from a line: until the line has given them, a word that
+    // spells a missing number ("NaN", "#N/A") stands where a value is read and refuses the line;
+    // after them it is passed over as any word ("gift from Nan").
+    std::size_t valuesTaken = 1;
 };
-TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules);
+
+// Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a
+// sign before it dropped) is taken wherever it stands, the label's place included.  The label
+// stays a view into `text`.
+TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules = {});
 // The same into `result`, whose buffers a reader keeps from line to line.
 void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                           TokenizeResult& result);

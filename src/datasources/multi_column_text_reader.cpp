@@ -54,7 +54,7 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             return Error{kTroubleReadingInputFile};
         case NumberStreamReader::Outcome::Bad:
             if (badValueMessage_) {
-                return Error{badValueMessage_(record_ + 1)};
+                return Error{badValueMessage_(record_ + 1) + stream_.refusalSentence()};
             }
             return Error{std::string(kTroubleReadingInputFile) + stream_.refusalSentence()};
         }

@@ -45,7 +45,8 @@ public:
     // reading your input file.".
     Result<bool> next(SampleRecord& record) override;
     // The message for a record holding an empty value or one that is not a number, given the
-    // record's number (from 1); without it the trouble-reading message.
+    // record's number (from 1); without it the trouble-reading message.  Either is followed by
+    // the sentence naming the line, the field and the reason.
     void setBadValueMessage(std::function<std::string(long record)> message) {
         badValueMessage_ = std::move(message);
     }

@@ -1,10 +1,16 @@
 #include "datasources/number_stream.h"
 
+#include <algorithm>
+
 namespace tolvane::datasources {
 
 namespace {
 
 constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
+
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 bool isBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r';
@@ -30,7 +36,16 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
 NumberStreamReader::Outcome NumberStreamReader::next() {
+    for (;;) {
+        if (const std::optional<Outcome> outcome = nextField()) {
+            return *outcome;
+        }
+    }
+}
+
+std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField() {
     refusal_.fault = NumberFault::None;
+    refusal_.written.clear();
     // Skip separators; two commas with only blanks between leave an empty field.
     bool comma = false;
     for (;;) {
@@ -40,10 +55,12 @@ NumberStreamReader::Outcome NumberStreamReader::next() {
             const char ch = window[at++];
             if (ch == '\n') {
                 ++line_;
+                startsLine_ = true;
                 comma = false; // a comma ending a line is that line's separator
             } else if (ch == ',') {
                 if (comma) {
                     stream_.consume(at);
+                    refusal_ = {NumberFault::NotANumber, ",,"};
                     return Outcome::Bad;
                 }
                 comma = true;
@@ -80,9 +97,21 @@ NumberStreamReader::Outcome NumberStreamReader::next() {
     const std::string_view field = stream_.window().substr(0, length);
     double parsed = 0.0;
     const NumberFault fault = readWrittenNumber(field, parsed);
+    if (fault == NumberFault::NotANumber && startsLine_ && wordLineAhead()) {
+        return std::nullopt; // a heading or a comment: a line of words only
+    }
+    startsLine_ = false;
     if (fault != NumberFault::None) {
         refusal_.fault = fault;
         refusal_.written.assign(field.substr(0, 64));
+        stream_.consume(length);
+        return Outcome::Bad;
+    }
+    if (commaCouldGroupThousands(length)) {
+        const std::string_view window = stream_.window();
+        const std::size_t end = std::min(window.find_first_of(" \t\r\n", length), window.size());
+        refusal_ = {NumberFault::CommaAmbiguous,
+                    std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
         stream_.consume(length);
         return Outcome::Bad;
     }
@@ -91,9 +120,55 @@ NumberStreamReader::Outcome NumberStreamReader::next() {
     return Outcome::Number;
 }
 
+bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
+    // The field, the comma, three digits, a point and a digit: "1,234.56".  Two whole numbers
+    // ("10,200") are read as the file's commas say.
+    while (stream_.window().size() < length + 6 && stream_.more()) {
+    }
+    const std::string_view window = stream_.window();
+    if (length + 6 > window.size() || window[length] != ',' || window[length + 4] != '.' ||
+        !isDigit(window[length + 5])) {
+        return false;
+    }
+    const std::string_view field = window.substr(0, length);
+    const std::size_t firstDigit = field.find_first_not_of("-+$");
+    if (firstDigit == std::string_view::npos || field.size() - firstDigit > 3 ||
+        field.find_first_not_of("0123456789", firstDigit) != std::string_view::npos) {
+        return false;
+    }
+    return separatesThousands(window.substr(0, length + 5), length, ",");
+}
+
+bool NumberStreamReader::wordLineAhead() {
+    // The rest of the line, which may lie in a part of the file not read yet.
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        while (length < window.size() && window[length] != '\n') {
+            ++length;
+        }
+        if (length < window.size() || length > kMaxFieldLength || !stream_.more()) {
+            break;
+        }
+    }
+    const std::string_view rest = stream_.window().substr(0, length);
+    if (rest.find_first_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    // Words that spell a missing number ("NaN", "#N/A") stand where values are read.
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t end = std::min(rest.find_first_of(" \t\r,", at), rest.size());
+        if (end > at && isMissingNumberWord(rest.substr(at, end - at))) {
+            return false;
+        }
+        at = end + 1;
+    }
+    stream_.consume(length);
+    return true;
+}
+
 std::string NumberStreamReader::refusalSentence() const {
-    // A field that is simply no number ("x", a heading) is named by the readers' own words.
-    if (refusal_.fault == NumberFault::None || refusal_.fault == NumberFault::NotANumber) {
+    if (refusal_.written.empty()) {
         return {};
     }
     return "  " + numberRefusalSentence(refusal_, line_);

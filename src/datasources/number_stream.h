@@ -7,6 +7,7 @@
 #include "platform/files/text_stream.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,11 @@ public:
     // Reads a file as it goes.
     explicit NumberStreamReader(platform::files::TextStream stream);
 
-    // Reads the next number.  A number is a decimal with an optional sign, fraction and
-    // exponent ("-12.5", "1E3"), read by readWrittenNumber; anything else, infinities and NaN
-    // included, is Bad, as is a field longer than any number is written (a megabyte).
-    // Blank lines are skipped; a comma at the end of a line ends that line's last field.
+    // Reads the next number, a field read by readToken (commas separate fields, so none groups
+    // thousands).  A line of words only (a heading, a comment) is passed over; a word on a line
+    // that holds numbers, a refused amount, NaN and infinities are Bad, as is a field longer than
+    // any number is written (a megabyte).  Blank lines are skipped; a comma at the end of a line
+    // ends that line's last field.
     Outcome next();
     double value() const { return value_; }
     std::size_t line() const { return line_; } // line of the last field read, from 1
@@ -38,12 +40,23 @@ public:
     // for an empty field, a field past a megabyte and a file that could not be read.
     const NumberRefusal& refusal() const { return refusal_; }
     // The sentence that such a refusal adds to a reader's message ("  Line 4 holds \"1e400\",
-    // ..."), or nothing for a field that is simply no number ("x") and when there is no reason.
+    // ..."), or nothing when no field was read (a file that could not be read).
     std::string refusalSentence() const;
 
 private:
+    // Whether the field of `length` characters is followed by a comma, a group of three digits
+    // and a fraction ("1,234.56"): a comma that separates numbers there could also group
+    // thousands.
+    bool commaCouldGroupThousands(std::size_t length);
+    // The next field's outcome, or nothing when a line of words was passed over.
+    std::optional<Outcome> nextField();
+    // At a word that opens a line: whether the whole line is words (a heading, a comment), which
+    // is then passed over.
+    bool wordLineAhead();
+
     platform::files::TextStream stream_;
     std::size_t line_ = 1;
+    bool startsLine_ = true; // no field read yet on the current line
     double value_ = 0.0;
     NumberRefusal refusal_;
 };

@@ -8,10 +8,12 @@
 
 namespace tolvane::datasources {
 
-// The number a text stands for: blanks around it, a leading "+" or "-", thousands commas (in
-// groups of three, see separatesThousands), a leading "$", a decimal point and an exponent
-// ("1.5E3") are accepted; anything else, an empty text and a decimal comma ("12,5") included, is
-// not a number.  Uses "." as the decimal point whatever the locale.
+// The number a typed text, a workbook's text cell or a database's text value stands for: one
+// amount as the text readers read it (readToken), blanks around it allowed: a sign, a currency
+// symbol, thousands groupings that leave the value plain ("1,234.50", "1'234", "1,23,456.00"),
+// a decimal point and an exponent ("1.5E3").  Anything else is not a number: an empty text, a
+// decimal comma ("12,5", "1,0000"), two numbers ("1 10"), a word, NaN.  "." is the decimal
+// point whatever the locale.
 std::optional<double> parseNumericText(std::string_view text);
 
 // The number of a workbook cell: a number as it is, a text cell by the rules above (a number

@@ -3,7 +3,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
-#include "datasources/number_stream.h"
+#include "datasources/written_number.h"
 #include "platform/files/text_file.h"
 
 #include <utility>
@@ -41,26 +41,116 @@ std::optional<ProbeFailure> drain(SampleRecordSource& reader, const ProbeValueSi
     }
 }
 
-// Hands every number of the stream to the sink, up to the most a probe sample holds.
-std::optional<ProbeFailure> readProbeNumbers(NumberStreamReader& numbers,
-                                             const ProbeValueSink& sink) {
+// Whether the comma at `at` groups digits: thousands ("1,200.00"), or the lakh grouping's pairs
+// that end in a group of three ("1,23,456.00").
+bool groupsDigits(std::string_view line, std::size_t at) {
+    if (separatesThousands(line, at, ",")) {
+        return true;
+    }
+    const auto digit = [&](std::size_t i) {
+        return i < line.size() && line[i] >= '0' && line[i] <= '9';
+    };
+    // A pair of the lakh grouping, then its next comma; or its last group of three.
+    if (!(at > 0 && digit(at - 1) && digit(at + 1) && digit(at + 2))) {
+        return false;
+    }
+    if (digit(at + 3)) {
+        return !digit(at + 4) && at + 4 <= line.size() && at >= 3 && line[at - 3] == ',';
+    }
+    return at + 3 < line.size() && line[at + 3] == ',' && groupsDigits(line, at + 3);
+}
+
+// The values of one line of a probe sample text: its text split where a comma does not group
+// thousands ("1,200.00" is one value, "10,20" two), each piece numeric as a whole, blanks around
+// it allowed.  A blank line holds none; a comma at the line's end ends its last value.
+class ProbeLineValues {
+public:
+    explicit ProbeLineValues(std::string_view line) : line_(line) {}
+
+    // The next value of the line; false at the line's end or at a refused piece (refusal()).
+    bool next(double& value) {
+        while (at_ <= line_.size() && !refused_) {
+            std::size_t end = at_;
+            while (end < line_.size() && !(line_[end] == ',' && !groupsDigits(line_, end))) {
+                ++end;
+            }
+            std::string_view piece = line_.substr(at_, end - at_);
+            const bool last = end >= line_.size();
+            at_ = end + 1;
+            while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) {
+                piece.remove_prefix(1);
+            }
+            while (!piece.empty() &&
+                   (piece.back() == ' ' || piece.back() == '\t' || piece.back() == '\r')) {
+                piece.remove_suffix(1);
+            }
+            if (piece.empty()) {
+                if (last) {
+                    return false; // a blank line, or a comma that ends the line
+                }
+                refusal_ = {NumberFault::NotANumber, std::string(line_.substr(0, 64))};
+                refused_ = true;
+                return false;
+            }
+            const TokenReading reading = readToken(piece, CommaUse::Thousands);
+            if (reading.kind == TokenKind::Amount) {
+                value = reading.value;
+                return true;
+            }
+            NumberFault fault =
+                reading.kind == TokenKind::Refused ? reading.fault : NumberFault::NotANumber;
+            if (piece.find_first_of(" \t") != std::string_view::npos) {
+                fault = NumberFault::SeveralValues;
+            }
+            refusal_ = {fault, std::string(piece.substr(0, 64))};
+            refused_ = true;
+            return false;
+        }
+        return false;
+    }
+    bool refused() const { return refused_; }
+    const NumberRefusal& refusal() const { return refusal_; }
+
+private:
+    std::string_view line_;
+    std::size_t at_ = 0;
+    bool refused_ = false;
+    NumberRefusal refusal_;
+};
+
+// Hands every value of the text's lines to the sink, up to the most a probe sample holds.
+std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
+                                           const ProbeValueSink& sink) {
+    platform::files::TextLineReader lines(stream);
     std::int64_t count = 0;
     for (;;) {
-        switch (numbers.next()) {
-        case NumberStreamReader::Outcome::End:
+        switch (lines.next()) {
+        case platform::files::TextLineReader::Outcome::Line:
+            break;
+        case platform::files::TextLineReader::Outcome::End:
             return std::nullopt;
-        case NumberStreamReader::Outcome::Bad:
-            // A number refused as written ("(45.00)", "12,5") adds its line and the reason.
+        case platform::files::TextLineReader::Outcome::TooLong:
+        case platform::files::TextLineReader::Outcome::ReadFailed:
             return ProbeFailure{ProbeEnd::MainMenu,
                                 "There is an invalid numeric value in your probe sample in row " +
-                                    std::to_string(count + 1) + "." + numbers.refusalSentence()};
-        case NumberStreamReader::Outcome::Number:
+                                    std::to_string(count + 1) + ".  Line " +
+                                    std::to_string(lines.number()) + " cannot be read."};
+        }
+        ProbeLineValues values(lines.line());
+        double value = 0.0;
+        while (values.next(value)) {
             if (count == kMaxProbeValues) {
                 return tooMany();
             }
             ++count;
-            sink(numbers.value());
-            break;
+            sink(value);
+        }
+        if (values.refused()) {
+            // The form's sentence, then the line, the text and the reason.
+            return ProbeFailure{ProbeEnd::MainMenu,
+                                "There is an invalid numeric value in your probe sample in row " +
+                                    std::to_string(count + 1) + ".  " +
+                                    numberRefusalSentence(values.refusal(), lines.number())};
         }
     }
 }
@@ -68,8 +158,11 @@ std::optional<ProbeFailure> readProbeNumbers(NumberStreamReader& numbers,
 } // namespace
 
 std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValueSink& sink) {
-    NumberStreamReader numbers(text);
-    return readProbeNumbers(numbers, sink);
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    platform::files::TextStream stream(text);
+    return readProbeLines(stream, sink);
 }
 
 // Read as it is decoded, so that memory does not grow with the file, and only as far as the
@@ -79,8 +172,7 @@ std::optional<ProbeFailure> readProbeTextFile(const std::string& path, const Pro
     if (!stream) {
         return ProbeFailure{ProbeEnd::EndRun, stream.error()};
     }
-    NumberStreamReader numbers(std::move(*stream));
-    return readProbeNumbers(numbers, sink);
+    return readProbeLines(*stream, sink);
 }
 
 std::variant<ProbeWorkbook, ProbeFailure> openProbeWorkbook(const std::string& path) {

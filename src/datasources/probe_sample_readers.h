@@ -37,9 +37,11 @@ struct ProbeFailure {
 // Receives each value as it is read.
 using ProbeValueSink = std::function<void(double)>;
 
-// ProbeSampleFile: the shared number-stream rules (NumberStreamReader): numbers separated by
-// commas, blanks or line ends, a byte-order mark skipped.  A value that is not a number names
-// its place among the values ("row k"); at most kMaxProbeValues values.
+// ProbeSampleFile: one value a line, numeric as a whole (a sign, a decimal point, an exponent,
+// thousands separators, a currency symbol, blanks around it); a comma that does not group
+// thousands also ends a value ("1,200.00" is one value, "10,20" two).  A byte-order mark is
+// skipped, blank lines are passed over.  A value that is not numeric names its place among the
+// values ("row k"), its line, its text and the reason; at most kMaxProbeValues values.
 std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValueSink& sink);
 std::optional<ProbeFailure> readProbeTextFile(const std::string& path, const ProbeValueSink& sink);
 

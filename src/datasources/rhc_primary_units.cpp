@@ -85,6 +85,9 @@ bool setItem(RhcUnitRecord& r, int item, double value, const RhcUnitRules& rules
 std::string whyOf(const RightToLeftFields& parsed) {
     switch (*parsed.failure) {
     case RightToLeftFailure::ForeignCharacter:
+        if (!parsed.number.written.empty()) {
+            return numberRefusalReason(parsed.number);
+        }
         return "holds a character that is not part of a number among its numbers.";
     case RightToLeftFailure::FieldTooLong:
         return "holds a number of more than 24 characters.";

@@ -55,7 +55,9 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
         switch (*parsed.failure) {
         case RightToLeftFailure::ForeignCharacter:
         case RightToLeftFailure::RefusedNumber:
-            return Error{rhcInvalidValueMessage(k)};
+            return Error{refusedNumberMessage(parsed, rhcInvalidValueMessage(k) + ".",
+                                              static_cast<std::size_t>(k))
+                             .value_or(rhcInvalidValueMessage(k))};
         case RightToLeftFailure::MissingField:
             // A blank line lacks its size; "3 10" lacks the blank that would end its 3.
             return Error{fields.empty() ? rhcSizeMessage(k) : rhcSubUnitMessage(k)};

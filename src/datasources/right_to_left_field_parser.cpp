@@ -72,6 +72,13 @@ std::string identifierOf(std::string_view line, std::size_t separatorPos,
     return fitToWidth(std::move(id), rules.identifierWidth, rules.padIdentifier);
 }
 
+// Whether `token`, a word that spells a missing number ("nan", "#N/A"), stands right of every
+// number of the line, where characters holding no digit, "." or "-" are ignored.
+bool ignoredAfterFields(std::string_view token, const RightToLeftFields& parsed) {
+    return parsed.fieldsFromRight.empty() &&
+           token.find_first_of("0123456789.-") == std::string_view::npos;
+}
+
 } // namespace
 
 RightToLeftFields parseRightToLeftFields(std::string_view line,
@@ -91,11 +98,15 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             if (k + 1 < tokenEnd) {
                 // A token ends here; one whose reading would change its value is refused
                 // rather than read or skipped.
-                const std::string_view token = line.substr(k + 1, tokenEnd - k - 1);
-                if (const NumberFault fault = checkWrittenNumber(token, commas);
-                    fault != NumberFault::None) {
+                // A comma after a number ends it, as in "120, 80": it is passed over here.
+                std::string_view token = line.substr(k + 1, tokenEnd - k - 1);
+                while (token.size() > 1 && token.back() == ',') {
+                    token.remove_suffix(1);
+                }
+                if (const TokenReading reading = readToken(token, commas);
+                    reading.kind == TokenKind::Refused && !ignoredAfterFields(token, out)) {
                     out.failure = RightToLeftFailure::RefusedNumber;
-                    out.number = {fault, std::string(token.substr(0, 64))};
+                    out.number = {reading.fault, std::string(token.substr(0, 64))};
                     return out;
                 }
             }
@@ -131,6 +142,16 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             continue; // a thousands separator inside a number
         } else if (rules.foreign == RightToLeftFieldRules::Foreign::Refuse) {
             out.failure = RightToLeftFailure::ForeignCharacter;
+            std::size_t start = k;
+            while (start > 0 && !isIn(line[start - 1], rules.separators)) {
+                --start;
+            }
+            // The token's own fault where it has one ("12,5", "2x"), else the file's rule.
+            const std::string_view token = line.substr(start, tokenEnd - start);
+            const TokenReading reading = readToken(token, commas);
+            out.number = {reading.kind == TokenKind::Refused ? reading.fault
+                                                             : NumberFault::DigitsOnly,
+                          std::string(token.substr(0, 64))};
             return out;
         }
     }
@@ -141,7 +162,9 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
 
 std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
                                                 std::string_view lead, std::size_t line) {
-    if (parsed.failure != RightToLeftFailure::RefusedNumber) {
+    if ((parsed.failure != RightToLeftFailure::RefusedNumber &&
+         parsed.failure != RightToLeftFailure::ForeignCharacter) ||
+        parsed.number.written.empty()) {
         return std::nullopt;
     }
     return std::string(lead) + "  " + numberRefusalSentence(parsed.number, line);

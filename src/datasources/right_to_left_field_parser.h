@@ -55,7 +55,7 @@ enum class RightToLeftFailure {
     FieldTooLong,     // a number of more than `maxFieldChars` characters
     NotANumber,       // the characters of a number do not make one ("-", ".", "1.2.3")
     RefusedNumber,    // a number whose reading would change its value ("(45)", "12,5", "NaN":
-                      // checkWrittenNumber), whatever `foreign` says
+                      // readToken), whatever `foreign` says
     MissingField,     // the line ends before `fieldCount` numbers were ended by a separator
     MissingIdentifier // the numbers were found but nothing of the identifier stands left of them
 };
@@ -79,9 +79,10 @@ struct RightToLeftFields {
 // the line's length.
 RightToLeftFields parseRightToLeftFields(std::string_view line, const RightToLeftFieldRules& rules);
 
-// For a line refused for a number written so that it would read as another (RefusedNumber): the
-// reader's `lead` sentence, then the sentence naming line `line` (0: "The file") and the reason.
-// Nothing for any other line.
+// For a line refused for a number written so that it would read as another (RefusedNumber) or
+// for a character the rules refuse (ForeignCharacter): the reader's `lead` sentence, then the
+// sentence naming line `line` (0: "The file"), the token and the reason.  Nothing for any other
+// line.
 std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
                                                 std::string_view lead, std::size_t line);
 

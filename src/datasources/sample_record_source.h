@@ -22,6 +22,8 @@ public:
     virtual Result<bool> next(SampleRecord& record) = 0;
     // The message for values found after the sample's closing group marker.
     virtual std::string valuesAfterMarkerMessage(const SampleRecord& record) const = 0;
+    // Whether a record is a line of a text file, which may give several items.
+    virtual bool readsLines() const { return false; }
 };
 
 } // namespace tolvane::datasources

@@ -56,20 +56,6 @@ bool isOtherSpace(char32_t cp) {
 
 constexpr char32_t kInfinitySign = 0x221E;
 
-// Whether the ASCII character at `at`, standing between two digits of a token, joins them into
-// one number the writer did not mean: a date's "/", a time's ":", a list's ";", a sum's "+" (the
-// "+" of an exponent, "1E+5", belongs to the number).  The characters a number holds (".",
-// "-", ",", which its own rules judge), the "$" and the apostrophe of thousands ("1'234"), and
-// letters (which the readers judge themselves) are not joiners.
-bool joinsDigits(std::string_view token, std::size_t at) {
-    const char c = token[at];
-    if (c == '+') {
-        return at == 0 || (token[at - 1] != 'e' && token[at - 1] != 'E');
-    }
-    return c > ' ' && c < 0x7F && !isDigit(c) &&
-           !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && !isIn(c, ".-,$'");
-}
-
 bool equalsIgnoringCase(std::string_view text, std::string_view lower);
 
 // The error values a spreadsheet writes into a cell whose formula failed, as a text export
@@ -101,30 +87,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
         }
     }
     return true;
-}
-
-// A token without digits that still stands for a number: NaN, an infinity, or a sign look-alike
-// standing apart from its number ("− 4.5", as "- 4.5" is refused).
-NumberFault checkWordToken(std::string_view token) {
-    std::string_view word = token;
-    while (!word.empty() && (word.front() == '+' || word.front() == '-' || word.front() == '$')) {
-        word.remove_prefix(1);
-    }
-    if (equalsIgnoringCase(word, "nan") || equalsIgnoringCase(word, "inf") ||
-        equalsIgnoringCase(word, "infinity")) {
-        return NumberFault::NotFinite;
-    }
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < token.size(); i += length) {
-        const char32_t cp = codePointAt(token, i, length);
-        if (cp == kInfinitySign) {
-            return NumberFault::NotFinite;
-        }
-        if (isSignLookAlike(cp) && length == token.size()) {
-            return NumberFault::SignCharacter;
-        }
-    }
-    return NumberFault::None;
 }
 
 // The power of ten of a decimal's first significant digit ("1e400": 400, "0.01e-399": -401),
@@ -186,45 +148,6 @@ bool separatesThousands(std::string_view text, std::size_t at, std::string_view 
     return (first == 0 || text[first - 1] != '.') && text[first] != '0';
 }
 
-NumberFault checkWrittenNumber(std::string_view token, CommaUse commas) {
-    if (isSpreadsheetError(token)) {
-        return NumberFault::SpreadsheetError;
-    }
-    const std::size_t firstDigit = token.find_first_of("0123456789");
-    if (firstDigit == std::string_view::npos) {
-        return checkWordToken(token);
-    }
-    const std::size_t lastDigit = token.find_last_of("0123456789");
-    std::size_t length = 1;
-    for (std::size_t i = 0; i < token.size(); i += length) {
-        length = 1;
-        const char c = token[i];
-        if (c == '(' && i < firstDigit) {
-            return NumberFault::Parentheses;
-        }
-        if (c == ',' && commas == CommaUse::Thousands && i > firstDigit && i < lastDigit &&
-            !separatesThousands(token, i, ",")) {
-            return NumberFault::CommaNotGrouping;
-        }
-        if (i > firstDigit && i < lastDigit && joinsDigits(token, i)) {
-            return NumberFault::JoinedDigits;
-        }
-        if (static_cast<std::uint8_t>(c) >= 0x80) {
-            const char32_t cp = codePointAt(token, i, length);
-            if (isSignLookAlike(cp)) {
-                return NumberFault::SignCharacter;
-            }
-            if (cp == kInfinitySign) {
-                return NumberFault::NotFinite;
-            }
-            if (isOtherSpace(cp) && i > firstDigit && i < lastDigit) {
-                return NumberFault::SpaceInside;
-            }
-        }
-    }
-    return NumberFault::None;
-}
-
 NumberFault conversionFault(std::string_view kept) {
     if (kept.size() > 1 && kept.back() == '-') {
         double ignored = 0.0;
@@ -244,22 +167,350 @@ NumberFault conversionFault(std::string_view kept) {
     return NumberFault::NotANumber;
 }
 
-NumberFault readWrittenNumber(std::string_view field, double& value) {
-    std::string_view digits = field;
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-    }
-    // A field that converts whole is a plain number (the conversion takes no parenthesis, no
-    // other sign, no space and no infinity); only a field that does not is judged.
-    if (!digits.empty() &&
-        parseDecimalNumber(digits.data(), digits.data() + digits.size(), value)) {
+NumberFault readWrittenNumber(std::string_view field, double& value, CommaUse commas) {
+    const TokenReading reading = readToken(field, commas);
+    switch (reading.kind) {
+    case TokenKind::Amount:
+        value = reading.value;
         return NumberFault::None;
+    case TokenKind::Refused:
+        return reading.fault;
+    case TokenKind::Word:
+        break;
     }
-    if (const NumberFault fault = checkWrittenNumber(field, CommaUse::Separator);
-        fault != NumberFault::None) {
-        return fault;
+    return NumberFault::NotANumber;
+}
+
+bool isMissingNumberWord(std::string_view token) {
+    if (isSpreadsheetError(token)) {
+        return true;
     }
-    return digits.empty() ? NumberFault::NotANumber : conversionFault(digits);
+    std::string_view word = token;
+    while (!word.empty() && (word.front() == '+' || word.front() == '-' || word.front() == '$')) {
+        word.remove_prefix(1);
+    }
+    if (equalsIgnoringCase(word, "nan") || equalsIgnoringCase(word, "inf") ||
+        equalsIgnoringCase(word, "infinity")) {
+        return true;
+    }
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < token.size(); i += length) {
+        if (codePointAt(token, i, length) == kInfinitySign) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+bool isMonthName(std::string_view part) {
+    constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                            "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (part.size() < 3) {
+        return false;
+    }
+    for (const std::string_view month : kMonths) {
+        if (equalsIgnoringCase(part.substr(0, 3), month)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether `token` is written as a date: three parts joined by the same "/", "-" or ".", the outer
+// ones digits, the middle one digits or a month's name ("2024-12-01", "01-Dec-2024",
+// "12/31/2024", "01.12.2024"), with a year of four digits or, for "/" and "-", parts of one or
+// two digits.
+bool looksLikeDate(std::string_view token) {
+    const std::size_t first = token.find_first_of("/-.");
+    if (first == std::string_view::npos || first == 0) {
+        return false;
+    }
+    const char separator = token[first];
+    const std::size_t second = token.find(separator, first + 1);
+    if (second == std::string_view::npos || token.find(separator, second + 1) != token.npos) {
+        return false;
+    }
+    const std::string_view parts[3] = {token.substr(0, first),
+                                       token.substr(first + 1, second - first - 1),
+                                       token.substr(second + 1)};
+    bool year = false;
+    bool shortParts = true;
+    for (int p = 0; p < 3; ++p) {
+        const std::string_view part = parts[p];
+        if (part.empty() || part.size() > 4) {
+            return false;
+        }
+        const bool digits = part.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!digits && !(p == 1 && separator != '.' && isMonthName(part))) {
+            return false;
+        }
+        year = year || (digits && part.size() == 4);
+        shortParts = shortParts && part.size() <= 2;
+    }
+    return year || (separator != '.' && shortParts);
+}
+
+bool isCurrencySign(char32_t cp) {
+    return cp == '$' || cp == 0x20AC || cp == 0x00A3 || cp == 0x00A5;
+}
+
+// The spaces that group thousands: the no-break, the thin and the narrow no-break space.
+bool isGroupingSpace(char32_t cp) {
+    return cp == 0x00A0 || cp == 0x2009 || cp == 0x202F;
+}
+
+TokenReading refusedAs(NumberFault fault) {
+    return {TokenKind::Refused, fault, 0.0};
+}
+
+// The characters of an amount that its conversion needs (sign, digits, point, exponent), kept as
+// the token is scanned; a number longer than the buffer goes on in a string.
+class KeptDigits {
+public:
+    void push(char c) {
+        if (!spilled_ && size_ < sizeof buffer_) {
+            buffer_[size_++] = c;
+            return;
+        }
+        if (!spilled_) {
+            long_.assign(buffer_, size_);
+            spilled_ = true;
+        }
+        long_.push_back(c);
+    }
+    std::string_view view() const {
+        return spilled_ ? std::string_view(long_) : std::string_view(buffer_, size_);
+    }
+
+private:
+    char buffer_[96]; // filled as far as size_; left uninitialised, as it is on every token
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::string long_;
+};
+
+// What follows the digits of an amount inside its token, and why it refuses the token.
+NumberFault faultOfRest(std::string_view token, std::size_t at, CommaUse commas) {
+    const char c = token[at];
+    const bool digitFollows = at + 1 < token.size() && isDigit(token[at + 1]);
+    if (looksLikeDate(token)) {
+        return NumberFault::Date;
+    }
+    if (token.find_first_of(";\"") != std::string_view::npos) {
+        return NumberFault::List;
+    }
+    switch (c) {
+    case '-':
+        return at + 1 == token.size() ? NumberFault::TrailingMinus : NumberFault::NotANumber;
+    case '.':
+        return NumberFault::NotANumber;
+    case ',':
+        return commas == CommaUse::Thousands && digitFollows ? NumberFault::CommaNotGrouping
+                                                             : NumberFault::CommaEnds;
+    case ';':
+    case '"':
+        return NumberFault::List;
+    case '/':
+    case ':':
+    case '+':
+        return digitFollows ? NumberFault::JoinedDigits : NumberFault::JoinedToText;
+    case ')':
+        return NumberFault::JoinedToText;
+    default:
+        break;
+    }
+    if (static_cast<std::uint8_t>(c) >= 0x80) {
+        std::size_t length = 0;
+        const char32_t cp = codePointAt(token, at, length);
+        if (isSignLookAlike(cp)) {
+            return NumberFault::SignCharacter;
+        }
+        if (cp == kInfinitySign) {
+            return NumberFault::NotFinite;
+        }
+        if (isOtherSpace(cp) && at + length < token.size() && isDigit(token[at + length])) {
+            return NumberFault::SpaceInside;
+        }
+    }
+    return NumberFault::JoinedToText;
+}
+
+// Whether only characters that add nothing to an amount stand from `at` on: a currency sign and
+// spaces other than the blank.
+bool onlyTrailingSigns(std::string_view token, std::size_t at) {
+    std::size_t length = 0;
+    for (std::size_t i = at; i < token.size(); i += length) {
+        const char32_t cp = codePointAt(token, i, length);
+        if (!isCurrencySign(cp) && !isOtherSpace(cp)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TokenReading readToken(std::string_view token, CommaUse commas) {
+    {
+        // Most amounts are plain decimals, converted where they stand.
+        double plain = 0.0;
+        const char* end = nullptr;
+        if (!token.empty() &&
+            scanPlainDecimal(token.data(), token.data() + token.size(), plain, end) &&
+            end == token.data() + token.size()) {
+            return {TokenKind::Amount, NumberFault::None, plain};
+        }
+    }
+    const std::size_t n = token.size();
+    std::size_t i = 0;
+    // What stands before the first digit.
+    bool parenthesis = false;
+    bool negative = false;
+    int signs = 0;
+    bool lookAlike = false;
+    bool infinity = false;
+    bool joined = false; // letters or other characters joined in front
+    while (i < n) {
+        const char c = token[i];
+        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(token[i + 1]))) {
+            break;
+        }
+        if (static_cast<std::uint8_t>(c) >= 0x80) {
+            std::size_t length = 0;
+            const char32_t cp = codePointAt(token, i, length);
+            lookAlike = lookAlike || isSignLookAlike(cp);
+            infinity = infinity || cp == kInfinitySign;
+            joined = joined || !(isCurrencySign(cp) || isOtherSpace(cp) || isSignLookAlike(cp) ||
+                                 cp == kInfinitySign);
+            i += length;
+            continue;
+        }
+        if (c == '(') {
+            parenthesis = true;
+        } else if (c == '-' || c == '+') {
+            ++signs;
+            negative = c == '-';
+        } else if (c != '$') {
+            joined = true;
+        }
+        ++i;
+    }
+    if (i == n) {
+        return isMissingNumberWord(token)
+                   ? refusedAs(isSpreadsheetError(token) ? NumberFault::SpreadsheetError
+                                                         : NumberFault::NotFinite)
+                   : TokenReading{};
+    }
+    // A date or a list is told by the characters after the first digits (faultOfRest), or
+    // here by a quote or letters before them.
+    if (joined && token.find_first_of(";\"") != std::string_view::npos) {
+        return refusedAs(NumberFault::List);
+    }
+    if (parenthesis) {
+        return refusedAs(NumberFault::Parentheses);
+    }
+    if (lookAlike) {
+        return refusedAs(NumberFault::SignCharacter);
+    }
+    if (infinity) {
+        return refusedAs(NumberFault::NotFinite);
+    }
+    if (joined) {
+        return refusedAs(NumberFault::JoinedToText);
+    }
+    if (signs > 1) {
+        return refusedAs(NumberFault::NotANumber);
+    }
+    KeptDigits kept;
+    if (negative) {
+        kept.push('-');
+    }
+    // The whole part, its groups counted: thousands (1 to 3 digits, then groups of three) or
+    // lakhs (1 or 2 digits, groups of two, a last group of three).
+    std::size_t separators = 0;
+    std::size_t firstGroup = 0;
+    std::size_t group = 0;
+    bool middleThrees = true;
+    bool middleTwos = true;
+    bool spaceGrouping = false;
+    char32_t separatorKind = 0;
+    bool mixed = false;
+    const bool leadingZero = token[i] == '0';
+    for (;;) {
+        group = 0;
+        while (i < n && isDigit(token[i])) {
+            kept.push(token[i]);
+            ++group;
+            ++i;
+        }
+        if (i >= n) {
+            break;
+        }
+        std::size_t length = 1;
+        char32_t cp = static_cast<std::uint8_t>(token[i]);
+        if (cp >= 0x80) {
+            cp = codePointAt(token, i, length);
+        }
+        const bool grouping =
+            (cp == ',' && commas == CommaUse::Thousands) || cp == '\'' || isGroupingSpace(cp);
+        if (!grouping || i + length >= n || !isDigit(token[i + length])) {
+            break;
+        }
+        if (separators == 0) {
+            firstGroup = group;
+            separatorKind = cp;
+        } else {
+            middleThrees = middleThrees && group == 3;
+            middleTwos = middleTwos && group == 2;
+            mixed = mixed || cp != separatorKind;
+        }
+        spaceGrouping = spaceGrouping || isGroupingSpace(cp);
+        ++separators;
+        i += length;
+    }
+    if (separators > 0) {
+        const bool thousands = firstGroup >= 1 && firstGroup <= 3 && middleThrees && group == 3;
+        const bool lakhs = separatorKind == ',' && separators > 1 && firstGroup >= 1 &&
+                           firstGroup <= 2 && middleTwos && group == 3;
+        if (mixed || leadingZero || !(thousands || lakhs)) {
+            return refusedAs(spaceGrouping          ? NumberFault::SpaceInside
+                             : separatorKind == ',' ? NumberFault::CommaNotGrouping
+                                                    : NumberFault::NotANumber);
+        }
+    }
+    if (i < n && token[i] == '.') {
+        kept.push('.');
+        ++i;
+        while (i < n && isDigit(token[i])) {
+            kept.push(token[i]);
+            ++i;
+        }
+    }
+    if (i + 1 < n && (token[i] == 'e' || token[i] == 'E') &&
+        (isDigit(token[i + 1]) ||
+         (i + 2 < n && (token[i + 1] == '-' || token[i + 1] == '+') && isDigit(token[i + 2])))) {
+        kept.push('e');
+        ++i;
+        if (token[i] == '-' || token[i] == '+') {
+            kept.push(token[i]);
+            ++i;
+        }
+        while (i < n && isDigit(token[i])) {
+            kept.push(token[i]);
+            ++i;
+        }
+    }
+    if (i < n && !onlyTrailingSigns(token, i)) {
+        return refusedAs(faultOfRest(token, i, commas));
+    }
+    const std::string_view digits = kept.view();
+    double value = 0.0;
+    if (!parseDecimalNumber(digits.data(), digits.data() + digits.size(), value)) {
+        return refusedAs(conversionFault(digits));
+    }
+    return {TokenKind::Amount, NumberFault::None, value};
 }
 
 std::string quotedForRefusal(std::string_view token) {
@@ -306,6 +557,34 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
     case NumberFault::SpreadsheetError:
         return holds + ", a spreadsheet's error value where a number should stand; correct the "
                        "cell in the spreadsheet and save the file again.";
+    case NumberFault::JoinedToText:
+        return holds + ", digits joined to letters or signs, which the program would read as a "
+                       "number only by dropping part of what is written; put a blank between "
+                       "the number and the text, or leave the text out.";
+    case NumberFault::CommaEnds:
+        return holds + ", a number followed by a comma that separates nothing (as in the date "
+                       "\"Dec 1, 2024\"); leave dates out of the amounts and separate numbers "
+                       "with blanks.";
+    case NumberFault::Date:
+        return holds + ", a date, which is not an amount; leave dates out of the amounts, or "
+                       "write the date first on the line, where it is the item's label.";
+    case NumberFault::List:
+        return holds + ", a comma-separated (CSV) or semicolon list; save the file from the "
+                       "spreadsheet as \"Text (tab delimited)\" and read that file.";
+    case NumberFault::SignApart:
+        return holds + ", a sign standing apart from its number; write the sign against the "
+                       "number (-4.50).";
+    case NumberFault::CommaAmbiguous:
+        return holds + ", whose comma could separate two numbers or group thousands; in this "
+                       "file commas separate numbers, so write amounts without thousands "
+                       "separators (1234.56).";
+    case NumberFault::SeveralValues:
+        return holds + ", more than one number where a line holds one value; leave item "
+                       "numbers out, or separate the values with commas.";
+    case NumberFault::DigitsOnly:
+        return holds + ", a number written with a character that this file does not take in "
+                       "its numbers; write the number with digits only (and a decimal point "
+                       "where the number may have a fraction).";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -1,7 +1,7 @@
-// How a number written in a text file is judged, whatever reader meets it (sample data, universe,
-// unit and attribute files): the writings whose reading would give another value than the one
-// meant are refused with their reason, never read as some other number.  Thousands separators in
-// groups of three and a leading "$" stay what they have always been.
+// How a token of a text file is read, whatever reader meets it (sample data, universe, unit,
+// attribute and probe files, and typed numbers): a token without a digit is a word, passed over;
+// a token with digits is an amount, read as written or refused with its reason, never read as
+// some other number.  Thousands groupings, a currency symbol and an exponent read as written.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,14 @@ enum class NumberFault {
     JoinedDigits,     // "12/31/2024", "10:30", "11;450", "1+2": digits joined by a character
                       // that is skipped, which would read as one other number
     SpreadsheetError, // "#N/A", "#DIV/0!": a spreadsheet's error value where a number stood
+    JoinedToText,     // "INV-0001", "note3", "2%", "12A5": digits joined to letters or signs
+    CommaEnds,        // "1," of "Dec 1, 2024": a comma after a number that separates nothing
+    Date,             // "2024-12-01", "01-Dec-2024", "12/31/2024"
+    List,             // "1;2", "1,\"1,234.56\"": a comma-separated or semicolon list
+    SignApart,        // "- 4.5": a sign standing apart from its number
+    CommaAmbiguous,   // "1,234.56" where commas separate numbers: 1 and 234.56, or 1234.56
+    SeveralValues,    // "1 10" where a line holds one value
+    DigitsOnly,       // "$12" where a file takes numbers written with digits only
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).
@@ -37,19 +45,39 @@ struct NumberRefusal {
 // inside one).
 enum class CommaUse { Thousands, Separator };
 
-// Judges `token`, the characters that stand between two separators, as a reader that skips the
-// characters it does not need ("$", letters, thousands commas) would take it: refuses it when
-// that reading would change its value (parentheses before its digits, a sign character other
-// than "-" and "+", a comma inside it that does not separate thousands, a non-ASCII space
-// between its digits, other punctuation between its digits as in a date or a time, NaN,
-// infinity or a spreadsheet's error value).  None for anything else, which the reader then
-// scans.
-NumberFault checkWrittenNumber(std::string_view token, CommaUse commas);
+// What a token is.
+enum class TokenKind {
+    Word,    // no digit: passed over ("full.", "No.", "-", "Nan" in a comment)
+    Amount,  // a number as written: `value`
+    Refused, // `fault` says why
+};
 
-// The number a whole field spells: an optional sign, digits with an optional point and an
-// optional exponent ("-12.5", "+3", "1E3"), converted exactly ("." whatever the locale).  None
-// with `value` set, or the reason it is refused.
-NumberFault readWrittenNumber(std::string_view field, double& value);
+struct TokenReading {
+    TokenKind kind = TokenKind::Word;
+    NumberFault fault = NumberFault::None;
+    double value = 0.0;
+};
+
+// Reads `token`, the characters between two separators, in one pass.  An amount is an optional
+// "(", an optional sign, an optional currency symbol ("$", "€", "£", "¥", also after the
+// number), digits grouped in thousands by ",", "'", a no-break or a thin space (or in the lakh
+// grouping 1,23,456), an optional point and fraction, an optional exponent ("1.5E3").  Anything
+// joined to it that passing over would drop from what is written refuses it: letters or signs
+// ("INV-0001", "2%", "note3"), a comma that separates nothing ("1,"), a date's, a time's or a
+// list's character, a decimal comma ("12,5"), parentheses, a sign other than "-" and "+", a
+// minus after it.  A token without a digit is a word, except the spellings of a missing or
+// non-finite number (nan, inf, infinity, "∞", with a sign) and a spreadsheet's error values
+// ("#N/A"), which are refused as NotFinite and SpreadsheetError: the caller decides whether a
+// value is read where such a word stands.
+TokenReading readToken(std::string_view token, CommaUse commas);
+
+// Whether `token` without digits spells a missing or non-finite number or an error value.
+bool isMissingNumberWord(std::string_view token);
+
+// The number a whole field spells, by readToken (a word is NotANumber, unless it spells a
+// missing number).  None with `value` set, or the reason it is refused.
+NumberFault readWrittenNumber(std::string_view field, double& value,
+                              CommaUse commas = CommaUse::Separator);
 
 // Why the characters a scanner kept for one number ("45.00-", "1e400", "1.2.3") do not convert:
 // TooLarge, TooSmall, TrailingMinus or NotANumber.

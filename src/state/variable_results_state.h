@@ -52,6 +52,11 @@ struct VariableResultsState {
     double SumAudited = 0.0;
     double SumDifference = 0.0;
     long NonzeroCount = 0;
+    // For a sample read from the lines of a text file: how many lines gave its items, and the
+    // first line that gave more items than the data file format takes from a line (0: none).
+    // SampleLines is 0 for other sources.
+    long SampleLines = 0;
+    long FirstCrowdedLine = 0;
 
     // Data source chosen on the File Information form.
     bool DataFileChosen = false;

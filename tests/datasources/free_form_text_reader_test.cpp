@@ -55,8 +55,11 @@ TEST(FreeFormTextReader, TwoColumnBlankLineIsAMissingValue) {
 
 TEST(FreeFormTextReader, LettersInsideANumberNameTheLine) {
     const ReadAll all = readAll("letters-inside-number.txt", false);
-    EXPECT_EQ(all.error, "The program had trouble reading your input file.  Letters stand "
-                         "between the digits of a number in line 2.");
+    EXPECT_EQ(all.error,
+              "The program had trouble reading your input file.  Line 2 holds "
+              "\"12A5\", digits joined to letters or signs, which the program would read as a "
+              "number only by dropping part of what is written; put a blank between "
+              "the number and the text, or leave the text out.");
 }
 
 TEST(FreeFormTextReader, MissingFileCannotBeOpened) {
@@ -81,8 +84,11 @@ TEST(FreeFormTextReader, ALoneCarriageReturnEndsALine) {
     FreeFormTextReader reader("1 5\r2 6\n3 1x2\n", false);
     const ReadAll all = tolvane::test_support::readAllRecords(reader);
     EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{5}, {6}}));
-    EXPECT_EQ(all.error, "The program had trouble reading your input file.  Letters stand "
-                         "between the digits of a number in line 3.");
+    EXPECT_EQ(all.error,
+              "The program had trouble reading your input file.  Line 3 holds "
+              "\"1x2\", digits joined to letters or signs, which the program would read as a "
+              "number only by dropping part of what is written; put a blank between "
+              "the number and the text, or leave the text out.");
 }
 
 // A named pipe with no writer would hold the open for ever; it is refused at once instead.

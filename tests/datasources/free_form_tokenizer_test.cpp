@@ -12,50 +12,52 @@ using tolvane::datasources::tokenizeFreeFormLine;
 
 struct Case {
     const char* line;
-    std::vector<double> numbers;
+    const char* label;
+    std::vector<double> amounts;
     bool marker;
 };
 
 // Expected numbers are the values a user means by what is typed.
 TEST(FreeFormNumberTokenizer, ReadsWhatUsersType) {
     const Case cases[] = {
-        {"12  -3.5", {12, -3.5}, false},
-        {"", {}, false},
-        {"   \t ", {}, false},
-        {"1,234.50", {1234.5}, false},
-        {"$12.00", {12}, false},
-        {"A12B", {12}, false},
-        {"7\t-45.5", {7, -45.5}, false},
-        {"5. -.5", {5, -0.5}, false},
-        {"1.5E3", {1500}, false},
-        {"2e-2", {0.02}, false},
-        {"7 3E33", {7, 3e33}, true},
-        {"7 3e33", {7, 3e33}, true},
-        {"-3E33", {3e33}, true},
-        {"3E330", {3e33, 0}, true},
-        {"13E33", {1.3e34}, true},
-        {"1 300000000000000000000000000000000", {1, 3e32}, false},
-        {"1 1200.00 1150.00", {1, 1200, 1150}, false},
-        {"12 USD", {12}, false},
+        {"12  -3.5", "12", {-3.5}, false},
+        {"", "", {}, false},
+        {"   \t ", "", {}, false},
+        {"1,234.50", "1,234.50", {}, false},
+        {"1 $12.00", "1", {12}, false},
+        {"A12B", "A12B", {}, false},
+        {"7\t-45.5", "7", {-45.5}, false},
+        {"5. -.5", "5.", {-0.5}, false},
+        {"1 1.5E3 2e-2", "1", {1500, 0.02}, false},
+        {"7 3E33", "7", {3e33}, true},
+        {"7 3e33", "7", {3e33}, true},
+        {"7 -3E33", "7", {3e33}, true},
+        {"-3E33", "-3E33", {}, true},
+        {"13E33", "13E33", {}, true},
+        {"1 300000000000000000000000000000000", "1", {3e32}, false},
+        {"1 1200.00 1150.00", "1", {1200, 1150}, false},
+        {"12 USD", "12", {}, false},
     };
     for (const Case& c : cases) {
         const auto result = tokenizeFreeFormLine(c.line);
         ASSERT_TRUE(result.ok) << c.line;
-        EXPECT_EQ(result.line.numbers, c.numbers) << c.line;
+        EXPECT_EQ(result.line.label, c.label) << c.line;
+        EXPECT_EQ(result.line.amounts, c.amounts) << c.line;
         EXPECT_EQ(result.line.hasGroupMarker, c.marker) << c.line;
     }
 }
 
 TEST(FreeFormNumberTokenizer, RefusesWhatWouldChangeANumber) {
     const std::pair<const char*, TokenizeFault> cases[] = {
-        {"12A5", TokenizeFault::LettersInNumber}, {"1 12AB5", TokenizeFault::LettersInNumber},
-        {"1.2.3", TokenizeFault::NotANumber},     {"1-2", TokenizeFault::NotANumber},
-        {"--5", TokenizeFault::NotANumber},       {"5 -", TokenizeFault::NotANumber},
-        {"5 .", TokenizeFault::NotANumber},       {"1E999", TokenizeFault::NotANumber},
-        {"10,20", TokenizeFault::NotANumber},
+        {"1 12A5", TokenizeFault::NotANumber},  {"1 12AB5", TokenizeFault::NotANumber},
+        {"1 1.2.3", TokenizeFault::NotANumber}, {"1 1-2", TokenizeFault::NotANumber},
+        {"1 --5", TokenizeFault::NotANumber},   {"1 1E999", TokenizeFault::NotANumber},
+        {"10,20", TokenizeFault::NotANumber},   {"1 4\0", TokenizeFault::NulCharacter},
     };
     for (const auto& [line, fault] : cases) {
-        const auto result = tokenizeFreeFormLine(line);
+        const auto result = tokenizeFreeFormLine(
+            std::string_view(line, std::char_traits<char>::length(line) +
+                                       (fault == TokenizeFault::NulCharacter ? 1 : 0)));
         EXPECT_FALSE(result.ok) << line;
         EXPECT_EQ(result.fault, fault) << line;
     }
@@ -68,7 +70,7 @@ TEST(FreeFormNumberTokenizer, TakesTwentySixNumbersAndRefusesTheTwentySeventh) {
     }
     const auto full = tokenizeFreeFormLine(line);
     ASSERT_TRUE(full.ok);
-    EXPECT_EQ(full.line.numbers.size(), 26u);
+    EXPECT_EQ(full.line.amounts.size(), 25u); // and the label
     const auto over = tokenizeFreeFormLine(line + "27");
     EXPECT_FALSE(over.ok);
     EXPECT_EQ(over.fault, TokenizeFault::TooManyNumbers);

@@ -23,7 +23,11 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
         // Item number, examined, audited; the second record runs over a line end.
         {"1 100.00 95.50\n2, 200\r\n190\n", {3, 2, 3}, {{100, 95.5}, {200, 190}}, ""},
         {"1,2\n3\n4,5\n", {2, 1, std::nullopt}, {{1}, {3}}, kTrouble}, // ends inside a record
-        {"1 2\n3 x\n", {2, 2, std::nullopt}, {{2}}, kTrouble},         // not a number
+        {"1 2\n3 x\n",
+         {2, 2, std::nullopt},
+         {{2}},
+         "The program had trouble reading your input file.  Line 2 holds \"x\", which is not a "
+         "number."},
         {"1 2\n3 (45.00)\n",
          {2, 2, std::nullopt},
          {{2}},

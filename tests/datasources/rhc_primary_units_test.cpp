@@ -5,12 +5,16 @@
 #include "support/core/memory_sheet.h"
 #include "support/core/temporary_folder.h"
 
+#include "datasources/written_number.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+using tolvane::datasources::NumberFault;
 
 using namespace tolvane::datasources;
 using tolvane::test_support::MemorySheet;
@@ -53,15 +57,18 @@ TEST(RhcPrimaryUnits, LinesAreReadFromTheRight) {
     }
 }
 
+// The reason a refused number is given, as the shared refusal words it.
+std::string reason(tolvane::datasources::NumberFault fault, const char* token) {
+    return tolvane::datasources::numberRefusalReason({fault, token});
+}
+
 TEST(RhcPrimaryUnits, BadNumbersAreRefusedNotDropped) {
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"PU1 12a 2 30 100 3", "holds a character that is not part of a number among its numbers."},
+        {"PU1 12a 2 30 100 3", reason(NumberFault::JoinedToText, "12a")},
         // A comma separates thousands only between two digits.
-        {"PU1 5000, 2 30 100 3",
-         "holds a character that is not part of a number among its numbers."},
-        {"PU1 ,5000 2 30 100 3",
-         "holds a character that is not part of a number among its numbers."},
-        {"PU1 40 2 3.0.1 100 3", "holds a value that is not a number."},
+        {"PU1 5000, 2 30 100 3", reason(NumberFault::CommaEnds, "5000,")},
+        {"PU1 ,5000 2 30 100 3", reason(NumberFault::JoinedToText, ",5000")},
+        {"PU1 40 2 3.0.1 100 3", reason(NumberFault::NotANumber, "3.0.1")},
         {"PU1 40 - 30 100 3", "holds a value that is not a number."},
         {"PU1 40 32768 30 100 3", "holds a number of secondary units in the sample that is too "
                                   "large."},
@@ -94,9 +101,8 @@ TEST(RhcPrimaryUnits, ACommaThatGroupsNoThreeDigitsIsRefused) {
                              "PU1 40 2 30 0,500 3", "PU1 40 2 30 1,,234 3"}) {
         const auto record = parseRhcUnitLine(line);
         ASSERT_FALSE(record.ok()) << line;
-        EXPECT_EQ(record.error(),
-                  "holds a character that is not part of a number among its numbers.")
-            << line;
+        EXPECT_EQ(record.error().rfind("holds \"", 0), 0u) << line;
+        EXPECT_NE(record.error().find("comma"), std::string::npos) << line;
     }
     // Groups of three, before a point or not, and a minus sign before the first group.
     const std::vector<LineCase> cases = {
@@ -137,8 +143,8 @@ TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
         {"North 40 2 30 100 0\n", "In the primary unit file, the number of primary units in the "
                                   "group must be positive for primary unit 1."},
         {"North 40 2 30 100 3\nSouth 25 5 20 50 2x\n",
-         "The program had trouble reading your primary unit file.  Line 2 holds a character that "
-         "is not part of a number among its numbers."},
+         "The program had trouble reading your primary unit file.  Line 2 " +
+             reason(NumberFault::JoinedToText, "2x")},
     };
     for (const auto& [text, message] : cases) {
         read = readRhcPrimaryUnitText(text, 2);

@@ -34,8 +34,18 @@ TEST(RhcUnitInput, TextLines) {
          {{"Long identifier of more than t", 2, 7}},
          nullptr},
         {"", {}, nullptr},
-        {"A 3 10\nB 2 12.5\n", {}, "There is an invalid value in your input file for unit 2"},
-        {"A 3 10\nB 2\t5\n", {}, "There is an invalid value in your input file for unit 2"},
+        {"A 3 10\nB 2 12.5\n",
+         {},
+         "There is an invalid value in your input file for unit 2.  Line 2 holds \"12.5\", a "
+         "number written with a character that this file does not take in its numbers; write "
+         "the number with digits only (and a decimal point where the number may have a "
+         "fraction)."},
+        {"A 3 10\nB 2\t5\n",
+         {},
+         "There is an invalid value in your input file for unit 2.  Line 2 holds \"2\t5\", "
+         "digits joined to letters or signs, which the program would read as a number only by "
+         "dropping part of what is written; put a blank between the number and the text, or "
+         "leave the text out."},
         {"A 0 10\n", {}, "The quantity of sub-units for unit 1 is an invalid value."},
         {"A 3 0\n", {}, "The size value for unit 1 is an invalid value."},
         // A blank line and a line of two bare numbers are no units.

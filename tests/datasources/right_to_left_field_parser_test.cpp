@@ -57,7 +57,7 @@ TEST(RightToLeftFieldParser, ThreeStageUnitLines) {
             {"PU1 123456789012 5", {5}, "", RightToLeftFailure::FieldTooLong},
             {"PU1 12345678901 5", {5, 12345678901.0}, padded("PU1 ", 25), {}},
             {"PU1 - 5", {5}, "", RightToLeftFailure::NotANumber},
-            {"PU1 1.2.3 5", {5}, "", RightToLeftFailure::NotANumber},
+            {"PU1 1.2.3 5", {5}, "", RightToLeftFailure::RefusedNumber},
             {"PU1 30", {30}, "", RightToLeftFailure::MissingField},
             {"30 5", {5}, "", RightToLeftFailure::MissingField},
             {"", {}, "", RightToLeftFailure::MissingField},

@@ -64,7 +64,8 @@ TEST(ThreeStageUnitFiles, RefusesDamagedFilesNamingTheFileAndLine) {
          cannot + "1 of your primary unit file \"pu.txt\" holds a count of more than 11 "
                   "characters."},
         {"PU1 1.2.3 5\n", "", 1,
-         cannot + "1 of your primary unit file \"pu.txt\" holds a count that is not a number."},
+         cannot + "1 of your primary unit file \"pu.txt\" holds \"1.2.3\", which is not a "
+                  "number."},
         {"PU1 30\n", "", 1,
          cannot + "1 of your primary unit file \"pu.txt\" does not hold an identifier followed "
                   "by two counts."},

@@ -62,7 +62,8 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
         {"1 100 10\n2 50 5\n",
          trouble + "  The record for stratum 3 is missing or does not hold three whole numbers."},
         {"1 100 10\n2 50 five\n3 1 1\n",
-         trouble + "  The record for stratum 2 is missing or does not hold three whole numbers."},
+         trouble + "  The record for stratum 2 is missing or does not hold three whole numbers.  "
+                   "Line 2 holds \"five\", which is not a number."},
         // A whole number out of range is named with its stratum and its bound.
         {"1 100000 10\n2 100000 40000\n3 1 1\n",
          trouble + "  The sample size 40,000 for stratum 2 is larger than 32,767, the largest the "

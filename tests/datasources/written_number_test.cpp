@@ -1,4 +1,5 @@
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/number_stream.h"
 #include "datasources/written_number.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 
 namespace {
 
-using tolvane::datasources::CommaUse;
 using tolvane::datasources::FreeFormRules;
 using tolvane::datasources::NumberFault;
 using tolvane::datasources::readWrittenNumber;
@@ -18,7 +18,7 @@ using tolvane::datasources::tokenizeFreeFormLine;
 
 // A data line as a free-form reader reads it: its numbers, or the sentence that refuses it.
 struct LineCase {
-    const char* line;
+    std::string_view line;
     std::vector<double> numbers; // when read
     const char* refusal;         // when refused: the sentence naming line 11
 };
@@ -31,10 +31,9 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
         {"11 1,234.50", {11, 1234.5}, nullptr},
         {"11 $1,045.10", {11, 1045.1}, nullptr},
         {"11 -1,234,567", {11, -1234567}, nullptr},
-        {"1,100", {1100}, nullptr},
+        {"1,100 5", {1100, 5}, nullptr},
         {"11 45.00 USD", {11, 45}, nullptr},
         {"11 (see note) 45", {11, 45}, nullptr},
-        {"11 45.00)", {11, 45}, nullptr},
         {"11 \xC2\xA0"
          "45",
          {11, 45},
@@ -44,7 +43,8 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
         {"11 Information 45", {11, 45}, nullptr},
         {"11 1.5e+3", {11, 1500}, nullptr}, // the "+" of an exponent
         {"11 1'234.50", {11, 1234.5}, nullptr},
-        {"#12 45.00%", {12, 45}, nullptr},
+        {"#12 45.00%", {}, nullptr},
+        {"11 45.00)", {}, nullptr},
         // Refused.
         {"11 (45.00)",
          {}, // +45 instead of -45
@@ -85,8 +85,8 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
          "it without the space."},
         {"11 1\xE2\x80\xAF"
          "234",
-         {},
-         nullptr}, // a narrow no-break space
+         {11, 1234},
+         nullptr}, // a narrow no-break space between groups of three
         {"11 NaN", {}, "Line 11 holds \"NaN\", which is not a number."},
         {"11 inf", {}, nullptr},
         {"11 -Infinity", {}, nullptr},
@@ -106,13 +106,16 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
         {"11 1.2.3", {}, "Line 11 holds \"1.2.3\", which is not a number."},
         {"11 12/31/2024 45.00", // 12312024, and the amount taken for another item
          {},
-         "Line 11 holds \"12/31/2024\", digits joined by a character that is not part of a "
+         "Line 11 holds \"12/31/2024\", a date, which is not an amount; leave dates out of "
+         "the amounts, or write the date first on the line, where it is the item's label."},
+        {"11 10:30 45.00", // 1030
+         {},
+         "Line 11 holds \"10:30\", digits joined by a character that is not part of a "
          "number (as in a date, a time or a fraction), which would read as one other number; "
          "leave dates and times out and separate numbers with blanks."},
-        {"11 10:30 45.00", {}, nullptr},   // 1030
-        {"11;450.00", {}, nullptr},        // 11450, a semicolon-separated export
-        {"11 1+2", {}, nullptr},           // 12
-        {"INV-2024/0012 45", {}, nullptr}, // -20240012
+        {"11;450.00", {}, nullptr},           // 11450, a semicolon-separated export
+        {"11 1+2", {}, nullptr},              // 12
+        {"11 INV-2024/0012 45", {}, nullptr}, // -20240012
         {"11 #N/A",
          {}, // a value lost, the next line's item taken for this one's amount
          "Line 11 holds \"#N/A\", a spreadsheet's error value where a number should stand; "
@@ -129,7 +132,11 @@ TEST(WrittenNumbers, EveryLineReadsAsWrittenOrIsRefusedWithItsReason) {
             }
         } else {
             ASSERT_TRUE(result.ok) << c.line;
-            EXPECT_EQ(result.line.numbers, c.numbers) << c.line;
+            // The first number is the line's label, set aside.
+            EXPECT_EQ(result.line.label, c.line.substr(0, c.line.find(' '))) << c.line;
+            EXPECT_EQ(result.line.amounts,
+                      std::vector<double>(c.numbers.begin() + 1, c.numbers.end()))
+                << c.line;
         }
     }
 }
@@ -149,7 +156,7 @@ TEST(WrittenNumbers, ALineOfMoreNumbersThanItMayHoldSaysSo) {
 // read each field between its separators.
 TEST(WrittenNumbers, AWholeFieldIsANumberOrTheReasonItIsNot) {
     const std::pair<const char*, double> numbers[] = {
-        {"-12.5", -12.5}, {"+3", 3}, {"1E3", 1000}, {"0.1", 0.1}, {"1e308", 1e308}};
+        {"-12.5", -12.5}, {"+3", 3}, {"1E3", 1000}, {"0.1", 0.1}, {"1e308", 1e308}, {"$12", 12}};
     for (const auto& [field, expected] : numbers) {
         double value = 0.0;
         EXPECT_EQ(readWrittenNumber(field, value), NumberFault::None) << field;
@@ -161,7 +168,7 @@ TEST(WrittenNumbers, AWholeFieldIsANumberOrTheReasonItIsNot) {
          "4.5",
          NumberFault::SignCharacter},
         {"1\xC2\xA0"
-         "234",
+         "23",
          NumberFault::SpaceInside},
         {"nan", NumberFault::NotFinite},
         {"INF", NumberFault::NotFinite},
@@ -170,10 +177,10 @@ TEST(WrittenNumbers, AWholeFieldIsANumberOrTheReasonItIsNot) {
         {"1e-400", NumberFault::TooSmall},
         {"0.0001e-320", NumberFault::TooSmall},
         {"45.00-", NumberFault::TrailingMinus},
-        {"$12", NumberFault::NotANumber},
-        {"x7", NumberFault::NotANumber},
+        {"x7", NumberFault::JoinedToText},
         {"-", NumberFault::NotANumber},
-        {"12/31/2024", NumberFault::JoinedDigits},
+        {"12/31/2024", NumberFault::Date},
+        {"10:30", NumberFault::JoinedDigits},
         {"#N/A", NumberFault::SpreadsheetError},
     };
     for (const auto& [field, fault] : refused) {
@@ -198,16 +205,22 @@ TEST(WrittenNumbers, ACommaSeparatesThousandsOnlyInGroupsOfThree) {
     EXPECT_FALSE(separatesThousands("1,234,56", 5, ","));
 }
 
+// Where commas separate numbers, "12,5" is two numbers; where they group thousands, it is a
+// decimal comma and refused.
 TEST(WrittenNumbers, ACommaThatSeparatesNumbersIsNotJudged) {
-    double value = 0.0;
-    EXPECT_EQ(tolvane::datasources::checkWrittenNumber("12,5", CommaUse::Separator),
-              NumberFault::None);
-    EXPECT_EQ(readWrittenNumber("12", value), NumberFault::None);
     FreeFormRules counts;
     counts.commaSeparates = true;
-    const auto result = tokenizeFreeFormLine("11 12,5", counts);
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.line.numbers, (std::vector<double>{11, 12, 5}));
+    const auto separated = tokenizeFreeFormLine("11 12,5", counts);
+    ASSERT_TRUE(separated.ok);
+    EXPECT_EQ(separated.line.amounts, (std::vector<double>{12, 5}));
+    const auto grouped = tokenizeFreeFormLine("11 12,5");
+    ASSERT_FALSE(grouped.ok);
+    EXPECT_EQ(grouped.number.fault, NumberFault::CommaNotGrouping);
+    tolvane::datasources::NumberStreamReader stream("12,5\n");
+    ASSERT_EQ(stream.next(), tolvane::datasources::NumberStreamReader::Outcome::Number);
+    EXPECT_EQ(stream.value(), 12);
+    ASSERT_EQ(stream.next(), tolvane::datasources::NumberStreamReader::Outcome::Number);
+    EXPECT_EQ(stream.value(), 5);
 }
 
 } // namespace

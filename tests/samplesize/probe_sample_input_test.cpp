@@ -57,12 +57,14 @@ TEST(ProbeTextFile, ByteOrderMarkAndBlanksAsTheSharedNumberReaderReadsThem) {
     EXPECT_EQ(e.count, 3);
     EXPECT_DOUBLE_EQ(e.mean, 12);
     EXPECT_DOUBLE_EQ(e.stdDev, 2);
-    EXPECT_EQ(estimates(readProbeText("10 12\t14\n")).count, 3);
+    // Each line holds one value: "10 12" is refused (ProbeTextFile.MessagesOfTheTextSource).
+    EXPECT_EQ(estimates(readProbeText(" 10\n12\t\n\t14\n")).count, 3);
 }
 
 TEST(ProbeTextFile, MessagesOfTheTextSource) {
     expectFailure(readProbeTextFile(fixture("probe-word-in-row-3.txt")), ProbeEnd::MainMenu,
-                  "There is an invalid numeric value in your probe sample in row 3.");
+                  "There is an invalid numeric value in your probe sample in row 3.  Line 3 "
+                  "holds \"abc\", which is not a number.");
     expectFailure(readProbeTextFile(fixture("no-such-file.txt")), ProbeEnd::EndRun,
                   "The program cannot open your input file.");
     expectFailure(readProbeTextFile(fixture("probe-one-value.txt")), ProbeEnd::EndRun,
@@ -71,17 +73,22 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
     // value between two commas is refused where it stands.
     EXPECT_EQ(estimates(readProbeText("1,2,\n")).count, 2);
     expectFailure(readProbeText("1,,2\n"), ProbeEnd::MainMenu,
-                  "There is an invalid numeric value in your probe sample in row 2.");
+                  "There is an invalid numeric value in your probe sample in row 2.  Line 1 "
+                  "holds \"1,,2\", which is not a number.");
     // A number that would read as another value names its line and the reason.
     expectFailure(readProbeText("10\n12\n(14.00)\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 3.  Line 3 "
                   "holds \"(14.00)\", a number in parentheses, which the program does not read "
                   "as negative; write a negative number with a minus sign in front (-45.00).");
     expectFailure(readProbeText("10 12/31/2024\n"), ProbeEnd::MainMenu,
-                  "There is an invalid numeric value in your probe sample in row 2.  Line 1 "
-                  "holds \"12/31/2024\", digits joined by a character that is not part of a "
-                  "number (as in a date, a time or a fraction), which would read as one other "
-                  "number; leave dates and times out and separate numbers with blanks.");
+                  "There is an invalid numeric value in your probe sample in row 1.  Line 1 "
+                  "holds \"10 12/31/2024\", more than one number where a line holds one value; "
+                  "leave item numbers out, or separate the values with commas.");
+    expectFailure(readProbeText("12/31/2024\n"), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 1.  Line 1 "
+                  "holds \"12/31/2024\", a date, which is not an amount; leave dates out of "
+                  "the amounts, or write the date first on the line, where it is the item's "
+                  "label.");
     expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun,
                   "All values of your probe sample are equal, so their standard deviation is "
                   "zero.  Specify another probe sample.");

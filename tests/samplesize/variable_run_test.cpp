@@ -77,7 +77,8 @@ TEST(ProbeRun, EachFailureEndsTheWayItsSourceSays) {
         {probeFrom(ProbeSource::TextFile, fixture("probe-ten-twelve-fourteen.txt"), ""),
          std::nullopt, "Enter the size of the universe.", VariableRunOutcome::End::Form, true},
         {probeFrom(ProbeSource::TextFile, fixture("probe-word-in-row-3.txt")), std::nullopt,
-         "There is an invalid numeric value in your probe sample in row 3.",
+         "There is an invalid numeric value in your probe sample in row 3.  Line 3 holds "
+         "\"abc\", which is not a number.",
          VariableRunOutcome::End::MainMenu, false},
         {probeFrom(ProbeSource::Workbook, fixture("probe-a1-empty.xlsx")), std::nullopt,
          "The value in cell A1 is empty.  Specify a correct Excel file.",

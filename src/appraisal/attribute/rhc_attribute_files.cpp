@@ -117,6 +117,7 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
     datasources::FreeFormRules rules;
     rules.commaSeparates = true;
     rules.maxNumbers = limits.maxNumbersPerLine;
+    rules.valuesTaken = limits.maxNumbersPerLine;
     std::vector<RhcCountRecord> records;
     double held = 0.0;    // a sample size waiting for its count ...
     bool holding = false; // ... when this is set
@@ -134,9 +135,7 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
             }
             return Error{inLine(kRhcCannotReadData, lineNumber)};
         }
-        const std::vector<double>& numbers = tokens.line.numbers;
-        for (std::size_t k = 1; k < numbers.size(); ++k) {
-            const double v = numbers[k];
+        for (const double v : tokens.line.amounts) {
             if (!isWhole(v)) {
                 return Error{inLine(kRhcCannotReadData, lineNumber)};
             }

@@ -231,6 +231,8 @@ void summarizeGroups(const std::vector<GroupSample>& groups, DataFormatCode form
         }
     }
     summary.SampleSize = items;
+    summary.SampleLines = 0;
+    summary.FirstCrowdedLine = 0;
     summary.SumExamined = sums[0];
     if (twoColumns(format)) {
         summary.NonzeroCount = nonzero[2];

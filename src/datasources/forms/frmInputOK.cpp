@@ -1,5 +1,6 @@
 #include "datasources/forms/frmInputOK.h"
 
+#include "datasources/data_summary_lines.h"
 #include "datasources/forms/data_source_caller.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
@@ -51,6 +52,7 @@ frmInputOK::frmInputOK() {
     lbldiff = placeControl<QLabel>(this, "lbldiff", QStringLiteral("Sum of Difference Values"),
                                    2520, 1200, 2160, 285);
     txtdiff = placeControl<QLineEdit>(this, "txtdiff", 2520, 1560, 2160, 315);
+    lblLines = placeControl<QLabel>(this, "lblLines", QString(), 240, 1980, 6720, 285);
     setSecondRowVisible(false);
 
     Command1 =
@@ -91,6 +93,7 @@ void frmInputOK::Form_Activate() {
     } else {
         Label2->setText(QStringLiteral("         Sum of Values"));
     }
+    lblLines->setText(QString::fromStdString(dataSummaryLinesText(figures)));
     txtdiff->setText(sumText(figures.SumDifference));
     txtaud->setText(sumText(figures.SumAudited));
 }

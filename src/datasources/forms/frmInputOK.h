@@ -32,6 +32,7 @@ public:
     QLineEdit* txtaud = nullptr;
     QLabel* lbldiff = nullptr;
     QLineEdit* txtdiff = nullptr;
+    QLabel* lblLines = nullptr; // the lines of a text file that gave the items
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 

@@ -62,11 +62,11 @@ TEST(RhcCountData, RefusedNamingTheLine) {
         int line;
     };
     const std::vector<Case> cases = {
-        {"1 25 3\n2 1-2 0\n", 2},    // two numbers joined by a minus sign
-        {"1 25 3\n2 40 32768\n", 2}, // a count beyond the 16-bit range
-        {"1 25 3\n2 40 2.5\n", 2},   // a count is a whole number
-        {"1 25 3\n\n3 12a5 1\n", 3}, // letters between the digits of a number
-        {"1 2.5\n2 1\n", 1},         // a sample size is a whole number
+        {"1 25 3\n2 1-2 0\n", 2},     // two numbers joined by a minus sign
+        {"1 25 3\n2 40 32768\n", 2},  // a count beyond the 16-bit range
+        {"1 25 3\n2 40 2.5\n", 2},    // a count is a whole number
+        {"1 25 3\n\n3 1.2.5 1\n", 3}, // a number of two points
+        {"1 2.5\n2 1\n", 1},          // a sample size is a whole number
     };
     for (const Case& c : cases) {
         const auto read = parseRhcCountData(c.text, kRhcTwoStageDataLimits);
@@ -74,6 +74,11 @@ TEST(RhcCountData, RefusedNamingTheLine) {
         EXPECT_EQ(read.error(), cannotReadDataIn(c.line)) << c.text;
     }
     EXPECT_TRUE(parseRhcCountData("1 25 -32768\n", kRhcTwoStageDataLimits));
+    // Letters joined to digits are named with the line, the token and the reason.
+    const auto letters = parseRhcCountData("1 25 3\n\n3 12a5 1\n", kRhcTwoStageDataLimits);
+    ASSERT_FALSE(letters);
+    EXPECT_NE(letters.error().find("Line 3 holds \"12a5\", digits joined to letters"),
+              std::string::npos);
 
     // Capacities: numbers on a line, records in a file.
     std::string line = "1";
@@ -101,7 +106,7 @@ TEST(RhcPrimaryUnitFile, LinesReadFromTheRight) {
         {"17 120 35.5 410.25 4", {"17", 120, 35.5, 410.25, 4}},
         {" 120 35.5 410.25 4", {"", 120, 35.5, 410.25, 4}},
         {"120 35.5 410.25 4", {"", 120, 35.5, 410.25, 4}},
-        {"North plant, 4, 12a5, 10, 20, 0.6  ", {"North plant, 4", 125, 10, 20, 1}},
+        {"North plant, 4, 125, 10, 20, 0.6  ", {"North plant, 4", 125, 10, 20, 1}},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567 5 1 2 3",
          {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", 5, 1, 2, 3}},
     };
@@ -155,7 +160,7 @@ TEST(RhcPrimaryUnitFile, RefusalsNameTheUnitOrTheLine) {
          "The P.U. file describes more primary units than the data file holds.  Line 2 is "
          "primary unit 2."},
         {"A 123456789012 1 2 3\n", 1, cannot + "  The error is in line 1."},
-        {"A 5 1 1-2 3\n", 1, cannot + "  The error is in line 1."},
+        {"A 5 1 1-2 3\n", 1, cannot + "  Line 1 holds \"1-2\", which is not a number."},
         {"A 5 1 2 3000000000\n", 1, cannot + "  The error is in line 1."},
     };
     for (const Case& c : cases) {

@@ -37,6 +37,17 @@ protected:
                     QString(blanksBeforeTime, ' ') + "Time: 14:05",
                 "", ""};
     }
+
+    // Using a Probe Sample with a text file, the universe size 1,000 typed, and OK.
+    frmVarSampleSize& runWithProbeText(const QString& name) {
+        auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
+        click(*form.optInDisk);
+        answerNextFileDialog(fixture(name));
+        click(*form.cmdOpen);
+        type(*form.txtUnivSize, QStringLiteral("1000"));
+        click(*form.cmdOK);
+        return form;
+    }
 };
 
 TEST_F(VariableSampleSizeFormTest, ErrorRateWorkedExampleToFileAndResults) {
@@ -202,14 +213,32 @@ TEST_F(VariableSampleSizeFormTest, CancelledMeanReturnsToTheMainMenu) {
 }
 
 TEST_F(VariableSampleSizeFormTest, InvalidProbeValueNamesItsRowAndReturnsToTheMainMenu) {
-    auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
-    click(*form.optInDisk);
-    answerNextFileDialog(fixture(QStringLiteral("samplesize/probe-word-in-row-3.txt")));
-    click(*form.cmdOpen);
-    type(*form.txtUnivSize, QStringLiteral("1000"));
-    click(*form.cmdOK);
+    auto& form = runWithProbeText(QStringLiteral("samplesize/probe-word-in-row-3.txt"));
     EXPECT_EQ(messageTexts().last(),
-              QStringLiteral("There is an invalid numeric value in your probe sample in row 3."));
+              QStringLiteral("There is an invalid numeric value in your probe sample in row 3.  "
+                             "Line 3 holds \"abc\", which is not a number."));
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Amounts written with thousands commas and a dollar sign are one value each: the mean of the
+// ten amounts, 10,651.50 / 10 = 1,065.15, and their standard deviation 545.98 (by hand).
+TEST_F(VariableSampleSizeFormTest, ProbeAmountsWithThousandsCommasAreOneValueEach) {
+    runWithProbeText(QStringLiteral("samplesize/probe-thousands-and-dollars.txt"));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    auto& results = ui::forms::get<frmVarSampleOutput>();
+    ASSERT_TRUE(results.isVisible());
+    EXPECT_EQ(results.txtMean->text(), QStringLiteral("1,065.15"));
+    EXPECT_EQ(results.txtStdDev->text(), QStringLiteral("545.98"));
+}
+
+// An item number before each value makes a line of two numbers, refused with its line.
+TEST_F(VariableSampleSizeFormTest, ProbeLineWithAnItemNumberIsRefused) {
+    auto& form = runWithProbeText(QStringLiteral("samplesize/probe-item-numbers.txt"));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("There is an invalid numeric value in your probe sample in row 1.  "
+                             "Line 1 holds \"1 10\", more than one number where a line holds "
+                             "one value; leave item numbers out, or separate the values with "
+                             "commas."));
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -71,7 +71,14 @@ inline std::string fixtureReadingsOf(const std::string& name, const std::string&
             if (!tokens.ok) {
                 reading = " refused";
             } else {
-                for (const double v : tokens.line.numbers) {
+                // The label as the number it spells, where it spells one.
+                if (!tokens.line.label.empty()) {
+                    const TokenReading label = readToken(
+                        tokens.line.label, r == 0 ? CommaUse::Thousands : CommaUse::Separator);
+                    reading += label.kind == TokenKind::Amount ? " " + numberText(label.value)
+                                                               : " [label]";
+                }
+                for (const double v : tokens.line.amounts) {
                     reading += " " + numberText(v);
                 }
             }

@@ -81,7 +81,7 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
                                            kMultistageFileUnreadable};
             }
             if (outcome == Outcome::Bad) {
-                return invalid(notNumeric(field, k));
+                return invalid(notNumeric(field, k) + reader.refusalSentence());
             }
             values[field] = reader.value();
         }

@@ -1,5 +1,6 @@
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 
+#include "datasources/free_form_tokenizer.h"
 #include "reports/text_report_file.h"
 
 #include <charconv>
@@ -57,10 +58,32 @@ FirstGroupLimit unrestrictedItemLimit() {
     return {kMaxSampleItems, kSampleSizesInExcess};
 }
 
+namespace {
+
+// Counts a line that gives items (a group marker is none), and notes the first that gives more
+// than the format takes from a line: a number in a comment ("see note 3") shows there.
+void countLine(const datasources::SampleRecord& record, DataFormatCode format, SampleData& sample) {
+    std::size_t items = 0;
+    for (const double v : record.values) {
+        items += v > datasources::kGroupMarkerThreshold ? 0 : 1;
+    }
+    if (items == 0) {
+        return;
+    }
+    ++sample.lines;
+    if (sample.firstCrowdedLine == 0 &&
+        items > static_cast<std::size_t>(state::valueColumnCount(format))) {
+        sample.firstCrowdedLine = record.position;
+    }
+}
+
+} // namespace
+
 Result<SampleData> readSample(datasources::SampleRecordSource& source, DataFormatCode format,
                               std::size_t maxGroups, const std::optional<FirstGroupLimit>& limit) {
     SampleMoments moments(format, maxGroups);
     datasources::SampleRecord record;
+    SampleData sample;
     for (;;) {
         auto more = source.next(record);
         if (!more) {
@@ -68,6 +91,9 @@ Result<SampleData> readSample(datasources::SampleRecordSource& source, DataForma
         }
         if (!*more) {
             break;
+        }
+        if (source.readsLines()) {
+            countLine(record, format, sample);
         }
         const SampleFault fault = moments.add(record.values);
         if (fault == SampleFault::UnequalPairing) {
@@ -87,7 +113,6 @@ Result<SampleData> readSample(datasources::SampleRecordSource& source, DataForma
     if (fault == SampleFault::TooManyGroups) {
         return Error{source.valuesAfterMarkerMessage(record)};
     }
-    SampleData sample;
     sample.format = format;
     sample.groups = moments.groups();
     return sample;
@@ -97,6 +122,8 @@ void summarizeSample(const SampleData& sample, VariableResultsState& summary) {
     static const GroupSample empty;
     const GroupSample& group = sample.groups.empty() ? empty : sample.groups.front();
     summary.SampleSize = group.itemCount;
+    summary.SampleLines = sample.lines;
+    summary.FirstCrowdedLine = sample.firstCrowdedLine;
     summary.SumExamined = group.kinds[0].sum();
     if (state::valueColumnCount(sample.format) == 2) {
         summary.NonzeroCount = group.kinds[2].nonzeroCount();

@@ -41,6 +41,10 @@ Result<long> parseUniverseSize(const std::string& text);
 struct SampleData {
     state::DataFormatCode format = state::DataFormatCode::Examined;
     std::vector<GroupSample> groups;
+    // Read from the lines of a text file: the lines that gave items, and the first that gave
+    // more items than the format takes from a line (0: none).  lines is 0 for other sources.
+    long lines = 0;
+    long firstCrowdedLine = 0;
 
     long itemCount() const { return groups.empty() ? 0 : groups.front().itemCount; }
 };

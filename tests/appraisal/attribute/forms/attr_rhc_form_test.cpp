@@ -163,11 +163,14 @@ TEST_F(AttrRhcFormTest, ThreeStageFromTheMenuThroughBothFilesToTheResults) {
 
 TEST_F(AttrRhcFormTest, DamagedFilesAreRefusedNamingTheLineAndNothingIsKept) {
     auto& two = openFromMenu<frmAttrRHC2Stage>("mnuattrrhc2");
-    answerNextFileDialog(fixture("rhc_attribute/two_stage_data_damaged.txt"));
+    answerNextFileDialog(fixture("rhc_attribute/two_stage_data_letters.txt"));
     click(control<QPushButton>(two, "cmdOpenData"));
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_EQ(messageTexts().back(), "The program cannot read your data file.  Check the format of "
-                                     "this file.  The error is in line 2.");
+    EXPECT_EQ(messageTexts().back(),
+              "The program cannot read your data file.  Check the format of this file.  Line 2 "
+              "holds \"1x\", digits joined to letters or signs, which the program would read as "
+              "a number only by dropping part of what is written; put a blank between the number "
+              "and the text, or leave the text out.");
     EXPECT_FALSE(shown(two, "cmdOpenPU"));
 
     openFiles(two, "two_stage_data.txt", "two_stage_units_three_numbers.txt");

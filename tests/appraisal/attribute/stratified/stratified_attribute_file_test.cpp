@@ -72,8 +72,8 @@ TEST(StratifiedAttributeFile, MessagesOfBadValues) {
               "not a valid value.");
     const std::string cannotRead =
         "The program cannot read your data file.  Check the format of this file.";
-    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading-line.txt", 2)),
-              cannotRead);
+    // A heading line of words only is passed over.
+    EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading-line.txt", 2)), "");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 200 10", 2)), cannotRead);
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483648 10 1 200 10 1", 2)), cannotRead);
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483647 10 1 200 10 1", 2)), "");

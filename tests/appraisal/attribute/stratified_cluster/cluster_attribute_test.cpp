@@ -81,11 +81,11 @@ TEST(ClusterAttributeFile, DigitsJoinedByOtherCharactersAreRefusedWithTheirLine)
     const auto read =
         parseClusterAttributeData("AREA 51,40,2,1200\nC-01 3;0 3\nC-02 12/31/2024 1\n");
     EXPECT_FALSE(read.complete());
-    EXPECT_EQ(read.message, std::string(kCannotReadDataFile) +
-                                "  Line 2 holds \"3;0\", digits joined by a character that is "
-                                "not part of a number (as in a date, a time or a fraction), "
-                                "which would read as one other number; leave dates and times "
-                                "out and separate numbers with blanks.");
+    EXPECT_EQ(
+        read.message,
+        std::string(kCannotReadDataFile) +
+            "  Line 2 holds \"3;0\", a comma-separated (CSV) or semicolon list; save the file from "
+            "the spreadsheet as \"Text (tab delimited)\" and read that file.");
 }
 
 TEST(ClusterAttributeFile, StopsAtTheFirstFaultWithItsMessage) {

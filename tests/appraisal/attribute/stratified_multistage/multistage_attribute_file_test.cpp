@@ -70,11 +70,14 @@ TEST(MultistageAttributeFile, RefusesWithTheStratumNamed) {
         {"seven numbers", "1 2 3 4 5 6 7", 2, kMultistageFileUnreadable},
         {"501 strata", fiveHundredOne, 500, kMultistageFileUnreadable},
         {"letters", "5 1.2 1000\n5 abc 1000\n", 2,
-         "The standard error in stratum 2 is not a valid numeric value."},
+         "The standard error in stratum 2 is not a valid numeric value.  Line 2 holds \"abc\", "
+         "which is not a number."},
         {"estimate letters", "x 1 1", 1,
-         "The overall ratio in stratum 1 is not a valid numeric value."},
+         "The overall ratio in stratum 1 is not a valid numeric value.  Line 1 holds \"x\", "
+         "which is not a number."},
         {"universe letters", "1 1 1\n2 2 a", 2,
-         "The number of universe items in stratum 2 is not a valid numeric value."},
+         "The number of universe items in stratum 2 is not a valid numeric value.  Line 2 "
+         "holds \"a\", which is not a number."},
         {"negative estimate", "-1 1 10", 1,
          "The overall ratio for stratum 1 is negative.  This is not a valid value."},
         {"above 100", "100 1 10\n100.5 1 10", 2,

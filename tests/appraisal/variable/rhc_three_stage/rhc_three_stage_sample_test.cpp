@@ -104,7 +104,8 @@ TEST(RHCThreeStageSample, RefusesValuesThatDoNotFitTheDescription) {
          "1 2 x\n",
          DataFormatCode::Examined,
          {1, 1, {}},
-         "The program had trouble reading your input file."},
+         "The program had trouble reading your input file.  Line 1 holds \"x\", which is not a "
+         "number."},
     };
     for (const Case& c : cases) {
         const auto r = split(c.text, c.format, c.layout);

@@ -108,7 +108,9 @@ TEST(RHCUnitText, RefusesWithTheMessageOfTheFirstFault) {
         // a number is refused.
         {"a foreign character inside a number", "PU1 4 2 1a00 300 3\n", 1,
          std::string(kRHCUnitFileTrouble) +
-             "  Line 1 holds a character that is not part of a number among its numbers."},
+             "  Line 1 holds \"1a00\", digits joined to letters or signs, which the program "
+             "would read as a number only by dropping part of what is written; put a blank "
+             "between the number and the text, or leave the text out."},
         {"a secondary unit without identifier", "PU1 4 2 100 300 3\n 10 3 30 60 2\n", 1,
          "In the P.U./S.U. file, a secondary unit ID is missing for one of the secondary units "
          "in primary unit 1."},

@@ -208,7 +208,10 @@ TEST_F(ThreeStageRun, RefusesDamagedSampleData) {
     auto text = baseRequest(SampleSourceKind::TextFile, DataFormatCode::Examined);
     text.dataPath = write("word.txt", "1 1 0\n2 3 2\n3 2 1\n4 2 1\n5 x 3\n6 6 5\n7 1 0\n8 2 1\n");
     cases.push_back(
-        {text, {3, 2, std::nullopt}, "The program had trouble reading your input file."});
+        {text,
+         {3, 2, std::nullopt},
+         "The program had trouble reading your input file.  Line 5 holds \"x\", which is not a "
+         "number."});
     cases.push_back({text, {0, 2, std::nullopt}, tolvane::datasources::kColumnsAtLeastOne});
     auto pairs = baseRequest(SampleSourceKind::TextFile, DataFormatCode::ExaminedAudited);
     pairs.dataPath =

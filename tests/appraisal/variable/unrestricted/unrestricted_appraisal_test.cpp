@@ -262,7 +262,7 @@ std::string itemsThenUnreadableLine(long items) {
     for (long i = 1; i <= items; ++i) {
         text += std::to_string(i) + " 5\n";
     }
-    return text + "x 1A2\n";
+    return text + "x 1 1A2\n";
 }
 
 // Reading stops at the first item past the form's limit and answers with the limit's message:
@@ -275,8 +275,10 @@ TEST(UnrestrictedAppraisal, ReadingStopsAsSoonAsTheItemLimitIsPassed) {
     };
     const Case cases[] = {
         {10000, unrestrictedItemLimit(),
-         "The program had trouble reading your input file.  Letters stand between the digits "
-         "of a number in line 10001."},
+         "The program had trouble reading your input file.  Line 10001 holds \"1A2\", digits "
+         "joined to letters or signs, which the program would read as a number only by "
+         "dropping part of what is written; put a blank between the number and the text, or "
+         "leave the text out."},
         {10001, unrestrictedItemLimit(), kSampleSizesInExcess},
         {32768, ratioItemLimit(), "The program had trouble reading your input file."},
     };

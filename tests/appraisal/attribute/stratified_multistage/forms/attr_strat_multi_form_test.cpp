@@ -222,7 +222,9 @@ TEST_F(AttrStratMultiFormTest, BadFilesLeaveTheEntriesAsTheyWere) {
         bool optionsCleared;
     } cases[] = {
         {"letters-in-second-stratum.txt", 2,
-         "The standard error in stratum 2 is not a valid numeric value.", false},
+         "The standard error in stratum 2 is not a valid numeric value.  Line 2 holds \"abc\", "
+         "which is not a number.",
+         false},
         {"stratum-cut-short.txt", 2,
          "The program cannot read your data file.  Check the format of this file.", false},
         {"five-strata-hand-made.txt", 2,

@@ -359,7 +359,10 @@ TEST_F(RHCThreeStageForms, ValueThatIsNotANumberNamesItsUnit) {
     click(*form.Command7);
     EXPECT_EQ(messageTexts().back(),
               "A data value in record 5 of your data file, an item of secondary unit 2 (SU2) of "
-              "primary unit 1 (PU1), is not a valid numeric value.");
+              "primary unit 1 (PU1), is not a valid numeric value.  Line 5 holds \"1x\", digits "
+              "joined to letters or signs, which the program would read as a number only by "
+              "dropping part of what is written; put a blank between the number and the text, "
+              "or leave the text out.");
     EXPECT_FALSE(ui::forms::get<frmOutVarRHC3Stage>().isVisible());
 }
 

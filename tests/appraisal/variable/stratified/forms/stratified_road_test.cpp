@@ -304,6 +304,33 @@ TEST_F(StratifiedRoad, RunsRefusedBeforeAndAfterReading) {
               "You must specify a universe file.  Click on the green Specify Input File button.");
 }
 
+// The worked example with a heading line and a dollar sign before each amount reads as the worked
+// example: six items, 120.00.
+TEST_F(StratifiedRoad, AHeadingAndDollarSignsReadAsWritten) {
+    startWith("2");
+    readTextFiles("stratified/data-with-heading-and-dollars.txt",
+                  "stratified/worked_example_universe.txt");
+    click(*computing().optScreen);
+    answerTextLayout("2", "2");
+    acceptSummary("6", "120.00");
+    ASSERT_NO_FATAL_FAILURE(runToResults());
+}
+
+// Where commas separate numbers, 1,234.56 could be two numbers or one: refused with its line.
+TEST_F(StratifiedRoad, AThousandsCommaWhereCommasSeparateNumbersIsRefusedWithItsLine) {
+    startWith("2");
+    readTextFiles("stratified/data-with-thousands-comma.txt",
+                  "stratified/worked_example_universe.txt");
+    click(*computing().optScreen);
+    answerTextLayout("2", "2");
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 2 holds \"1,234.56\", "
+              "whose comma could separate two numbers or group thousands; in this file commas "
+              "separate numbers, so write amounts without thousands separators (1234.56).");
+}
+
 // Data for stratum 1 only: the summary is shown, then the strata found disagree with the box.
 TEST_F(StratifiedRoad, DataOfFewerStrataThanTheBoxIsRefusedAfterTheSummary) {
     startWith("2");

@@ -153,6 +153,42 @@ TEST_F(UnrestrictedRoad, TextFileToTextReportAndResults) {
     EXPECT_EQ(lines[24], "           LOWER LIMIT                              115,507");
 }
 
+// Words, labels and thousands groupings of everyday exports: the eleven amounts of ten lines
+// (1,200.00 + 850.50 + 2,310.25 + 975.00 + 1,045.10 + 640.00 + 123,456.00 + 720.40 + 3 +
+// 1,100.00 + 310.25 = 132,610.50, by hand); the "3" of "see note 3" is named.
+TEST_F(UnrestrictedRoad, TheSummaryNamesTheLineThatGaveMoreItemsThanTheFormatTakes) {
+    startWith("TEST AUDIT", "250");
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
+                                                 "words-labels-and-a-note.txt"));
+    click(*computing().optexam);
+    click(*computing().optScreen);
+    onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
+        auto& summary = static_cast<frmInputOK&>(f);
+        EXPECT_EQ(summary.txtsize->text(), "11");
+        EXPECT_EQ(summary.txtexam->text(), "132,610.50");
+        EXPECT_EQ(summary.lblLines->text(), "11 items from 10 lines.  Line 9 gave more items "
+                                            "than the data file format takes from a line.");
+        click(*summary.Command1);
+    });
+    click(*computing().Command7);
+}
+
+// An invoice number among the amounts is refused, naming the line, the token and the reason.
+TEST_F(UnrestrictedRoad, AnInvoiceNumberAmongTheAmountsIsRefusedWithItsLine) {
+    startWith("TEST AUDIT", "250");
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
+                                                 "invoice-number-among-amounts.txt"));
+    click(*computing().optexam);
+    click(*computing().optScreen);
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 2 holds \"INV-0001\", "
+              "digits joined to letters or signs, which the program would read as a number only "
+              "by dropping part of what is written; put a blank between the number and the "
+              "text, or leave the text out.");
+}
+
 TEST_F(UnrestrictedRoad, WorkbookOneColumnToThePrinter) {
     startWith("BOOK", "1,000");
     chooseSource(&frmInputFile::optExcel, fixture("datasources/excel_list/"
@@ -485,8 +521,11 @@ TEST_F(UnrestrictedRoad, ReadErrorsLeaveTheFormReadyForAnotherTry) {
                  fixture("datasources/free_form/letters-inside-number.txt"));
     auto& form = computing();
     click(*form.Command7);
-    EXPECT_EQ(messageTexts().last(), "The program had trouble reading your input file.  Letters "
-                                     "stand between the digits of a number in line 2.");
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 2 holds \"12A5\", digits "
+              "joined to letters or signs, which the program would read as a number only by "
+              "dropping part of what is written; put a blank between the number and the text, or "
+              "leave the text out.");
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(ui::forms::get<frmOutVarSRS>().isVisible());
 

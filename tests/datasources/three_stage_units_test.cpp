@@ -1,8 +1,11 @@
 #include "datasources/three_stage_units.h"
 
+#include "platform/files/text_file.h"
 #include "support/core/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,27 @@ TEST(ThreeStageUnitFiles, ReadsSecondaryUnitsInPrimaryUnitOrderAndIgnoresFurther
     EXPECT_EQ(units->secondary[1], (ThreeStageSecondaryUnit{padded("S2\t"), 6, 2}));
     EXPECT_EQ(units->firstSecondaryOf(1), 2u);
     EXPECT_EQ(units->itemCount(), 9);
+}
+
+// A spreadsheet's mark after the counts ("\u2014", "#N/A", "nan") holds no digit, point or
+// minus and is ignored: the worked example's units read as from the plain files.
+TEST(ThreeStageUnitFiles, IgnoreMarksWithoutDigitsAfterTheCounts) {
+    using tolvane::test_support::fixturePath;
+    const auto primary = tolvane::platform::files::readWholeText(
+        fixturePath("three_stage/worked_example_primary_units_trailing_marks.txt"), "cannot open",
+        "cannot read");
+    const auto secondary = tolvane::platform::files::readWholeText(
+        fixturePath("three_stage/worked_example_secondary_units_trailing_marks.txt"), "cannot open",
+        "cannot read");
+    ASSERT_TRUE(primary && secondary);
+    const auto units = readThreeStageUnitFiles(*primary, *secondary, 2, "pu.txt", "su.txt");
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary,
+              (std::vector<ThreeStagePrimaryUnit>{{padded("PU1 "), 4, 2}, {padded("PU2 "), 3, 2}}));
+    EXPECT_EQ(units->secondary, (std::vector<ThreeStageSecondaryUnit>{{padded("S1 "), 5, 2},
+                                                                      {padded("S2 "), 6, 2},
+                                                                      {padded("S3 "), 4, 2},
+                                                                      {padded("S4 "), 2, 2}}));
 }
 
 // The fault mended: a count of 0 is a count read, not a field missing, so "PU1 30 0" is a primary

@@ -1,6 +1,7 @@
 // The data files and unit files of the RHC attribute appraisals, with their messages.
 #include "appraisal/attribute/rhc_attribute_files.h"
 #include "randomnumbers/rhc_summary.h"
+#include "support/core/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,17 @@ TEST(RhcCountData, RecordsFromLabelledLines) {
         ASSERT_TRUE(read) << c.text << ": " << read.error();
         EXPECT_EQ(*read, c.records) << c.text;
     }
+}
+
+// Labels written as invoice or outline numbers ("2024-001", "1.1.1") are the lines' labels and
+// are passed over: the file gives the two units' counts 10/2 and 8/0.
+TEST(RhcCountData, LabelsWithDashesAndDotsArePassedOver) {
+    const auto read =
+        readRhcCountDataFile(tolvane::test_support::fixturePath(
+                                 "rhc_attribute/two_stage_data_labels_with_dashes_and_dots.txt"),
+                             kRhcTwoStageDataLimits);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(*read, (std::vector<RhcCountRecord>{{10, 2}, {8, 0}}));
 }
 
 // A count written so that skipping its other characters would change it is refused with the

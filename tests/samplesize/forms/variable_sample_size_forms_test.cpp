@@ -231,6 +231,33 @@ TEST_F(VariableSampleSizeFormTest, ProbeAmountsWithThousandsCommasAreOneValueEac
     EXPECT_EQ(results.txtStdDev->text(), QStringLiteral("545.98"));
 }
 
+// Ten amounts with thousands commas (1,200.00 ... 1,800.00), N = 1,000, every precision and
+// confidence (none ticked).  By hand: S = 15,000, mean m = 1,500; the deviations -300, -200,
+// -100, -100, 0, 0, 100, 100, 200, 300 square to 300,000, so s^2 = 300,000 / 9 = 33,333.33 and
+// s = 182.57.  At 1 percent E = 0.01 * 1,500 * 1,000 = 15,000 and
+// t = E^2 / (s^2 z^2) = 6,750 / z^2; n = Int(1,000 / (t / 1,000 + 1) + 0.5):
+//   80%: z^2 = 1.642374, t = 4,109.90, 1,000 / 5.10990 = 195.70 -> 196
+//   90%: z^2 = 2.705544, t = 2,494.88, 1,000 / 3.49488 = 286.13 -> 286
+//   95%: z^2 = 3.841459, t = 1,757.14, 1,000 / 2.75714 = 362.69 -> 363
+//   99%: z^2 = 6.634896, t = 1,017.35, 1,000 / 2.01735 = 495.70 -> 496
+// At 2 percent t is four times as large (27,000 / z^2):
+//   80%: 1,000 / 17.43961 = 57.34 -> 57;   90%: 1,000 / 10.97951 = 91.08 -> 91
+//   95%: 1,000 / 8.02858 = 124.56 -> 125;  99%: 1,000 / 5.06939 = 197.26 -> 197
+TEST_F(VariableSampleSizeFormTest, ProbeAmountsWithThousandsCommasGiveTheirSampleSizes) {
+    runWithProbeText(QStringLiteral("samplesize/probe-ten-amounts-with-thousands-commas.txt"));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    auto& results = ui::forms::get<frmVarSampleOutput>();
+    ASSERT_TRUE(results.isVisible());
+    EXPECT_EQ(results.txtMean->text(), QStringLiteral("1,500.00"));
+    EXPECT_EQ(results.txtStdDev->text(), QStringLiteral("182.57"));
+    const char* onePercent[] = {"196", "286", "363", "496"};
+    const char* twoPercent[] = {"57", "91", "125", "197"};
+    for (int column = 1; column <= 4; ++column) {
+        EXPECT_EQ(results.cell(1, column)->text(), QString::fromLatin1(onePercent[column - 1]));
+        EXPECT_EQ(results.cell(2, column)->text(), QString::fromLatin1(twoPercent[column - 1]));
+    }
+}
+
 // An item number before each value makes a line of two numbers, refused with its line.
 TEST_F(VariableSampleSizeFormTest, ProbeLineWithAnItemNumberIsRefused) {
     auto& form = runWithProbeText(QStringLiteral("samplesize/probe-item-numbers.txt"));

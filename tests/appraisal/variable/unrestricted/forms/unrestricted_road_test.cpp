@@ -189,6 +189,21 @@ TEST_F(UnrestrictedRoad, AnInvoiceNumberAmongTheAmountsIsRefusedWithItsLine) {
               "text, or leave the text out.");
 }
 
+// A date written among the amounts is refused, not read as a day and a year of items.
+TEST_F(UnrestrictedRoad, ADateAmongTheAmountsIsRefusedWithItsLine) {
+    startWith("TEST AUDIT", "250");
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
+                                                 "date-written-among-amounts.txt"));
+    click(*computing().optexam);
+    click(*computing().optScreen);
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 11 holds \"1,\", a number "
+              "followed by a comma that separates nothing (as in the date \"Dec 1, 2024\"); "
+              "leave dates out of the amounts and separate numbers with blanks.");
+}
+
 TEST_F(UnrestrictedRoad, WorkbookOneColumnToThePrinter) {
     startWith("BOOK", "1,000");
     chooseSource(&frmInputFile::optExcel, fixture("datasources/excel_list/"

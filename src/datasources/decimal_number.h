@@ -14,19 +14,31 @@ namespace tolvane::datasources {
 // correctly rounded; others go through std::from_chars.  Uses "." whatever the locale.
 bool parseDecimalNumber(const char* first, const char* last, double& value);
 
-// Scans the plain decimal ("-12.50", "3": an optional "-", digits, at most one point) at the
-// start of [first, last) and sets `end` where its characters stop.  True, with `value`, when it
-// converts directly: at least one and at most 18 digits forming an integer m up to 2^53, and at
-// most 22 of them after the point.  Then m and 10^k are both exact doubles and the one division
-// m / 10^k is rounded correctly by IEEE arithmetic (Clinger's fast path, "How to read floating
-// point numbers accurately", PLDI 1990), the value std::from_chars gives.  Inline: the data
-// file readers call it for every number.
-inline bool scanPlainDecimal(const char* first, const char* last, double& value, const char*& end) {
+// m / 10^k with the sign, where it converts directly: at least one and at most 18 digits forming
+// an integer m up to 2^53, and k at most 22.  Then m and 10^k are both exact doubles and the one
+// division is rounded correctly by IEEE arithmetic (Clinger's fast path, "How to read floating
+// point numbers accurately", PLDI 1990), the value std::from_chars gives.
+inline bool convertsDirectly(std::uint64_t mantissa, int digits, int fractionDigits, bool negative,
+                             double& value) {
     // Powers of ten that a double holds exactly (10^22 is the largest: 5^22 < 2^53).
     static constexpr std::array<double, 23> kExactPowersOfTen = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+    if (digits == 0 || digits > 18 || mantissa > kLargestExactInteger ||
+        fractionDigits >= static_cast<int>(kExactPowersOfTen.size())) {
+        return false;
+    }
+    const double magnitude =
+        static_cast<double>(mantissa) / kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Scans the plain decimal ("-12.50", "3": an optional "-", digits, at most one point) at the
+// start of [first, last) and sets `end` where its characters stop.  True, with `value`, when it
+// converts directly (convertsDirectly).  Inline: the data file readers call it for every number.
+inline bool scanPlainDecimal(const char* first, const char* last, double& value, const char*& end) {
     const char* at = first;
     const bool negative = at != last && *at == '-';
     if (negative) {
@@ -49,14 +61,73 @@ inline bool scanPlainDecimal(const char* first, const char* last, double& value,
         }
     }
     end = at;
-    if (digits == 0 || digits > 18 || mantissa > kLargestExactInteger ||
-        fractionDigits >= static_cast<int>(kExactPowersOfTen.size())) {
+    return convertsDirectly(mantissa, digits, fractionDigits, negative, value);
+}
+
+// Scans an amount as spreadsheets write one at the start of [first, last): signs and "$" in
+// front ("-$1,234.56", "$-12"), digits grouped in thousands by "'" or, where `commaGroups`, by ","
+// (a first group of one to three digits not led by a zero, then groups of three), an optional
+// point and fraction; sets `end` where its characters stop.  True, with `value`, when these
+// characters, taken as a whole token, are an amount that readToken reads as that value and that
+// converts directly (see scanPlainDecimal); false leaves the token to readToken, which reads
+// every other spelling or refuses it with its reason.  The digits are judged and converted in
+// the one scan, with no copy.
+inline bool scanGroupedAmount(const char* first, const char* last, bool commaGroups, double& value,
+                              const char*& end) {
+    const char* at = first;
+    int signs = 0;
+    bool negative = false;
+    for (; at != last; ++at) {
+        const char c = *at;
+        if (c == '-' || c == '+') {
+            ++signs;
+            negative = c == '-';
+        } else if (c != '$') {
+            break;
+        }
+    }
+    if (signs > 1 || at == last || *at < '0' || *at > '9') {
         return false;
     }
-    const double magnitude =
-        static_cast<double>(mantissa) / kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
-    value = negative ? -magnitude : magnitude;
-    return true;
+    const bool leadingZero = *at == '0';
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int group = 0;
+    int groups = 0;
+    char separator = 0;
+    for (; at != last; ++at) {
+        const char c = *at;
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            ++group;
+            continue;
+        }
+        if (!((c == ',' && commaGroups) || c == '\'') || at + 1 == last || at[1] < '0' ||
+            at[1] > '9') {
+            break;
+        }
+        // A grouping character between digits: only thousands grouping is read here.
+        if (groups == 0 ? (group > 3 || leadingZero) : (group != 3 || c != separator)) {
+            return false;
+        }
+        separator = c;
+        ++groups;
+        group = 0;
+    }
+    if (groups > 0 && group != 3) {
+        return false;
+    }
+    int fractionDigits = 0;
+    if (at != last && *at == '.') {
+        for (++at; at != last && *at >= '0' && *at <= '9'; ++at) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++digits;
+            ++fractionDigits;
+        }
+    }
+    end = at;
+    return convertsDirectly(mantissa, digits, fractionDigits, negative, value);
 }
 
 } // namespace tolvane::datasources

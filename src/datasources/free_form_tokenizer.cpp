@@ -75,12 +75,16 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             continue;
         }
         const std::size_t start = i;
-        // A plain decimal, as most amounts are, is read as it is scanned.
+        // A plain decimal, or an amount with "$" and thousands commas, as most amounts are, is
+        // read as it is scanned.
         double value = 0.0;
         const char* end = nullptr;
+        const char* const last = text.data() + n;
+        const auto endsToken = [&] { return end == last || isSeparator(*end, rules); };
         TokenReading reading;
-        if (scanPlainDecimal(text.data() + i, text.data() + n, value, end) &&
-            (end == text.data() + n || isSeparator(*end, rules))) {
+        if ((scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) ||
+            (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value, end) &&
+             endsToken())) {
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else {

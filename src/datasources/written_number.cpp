@@ -354,13 +354,16 @@ bool onlyTrailingSigns(std::string_view token, std::size_t at) {
 
 TokenReading readToken(std::string_view token, CommaUse commas) {
     {
-        // Most amounts are plain decimals, converted where they stand.
-        double plain = 0.0;
+        // Most amounts are plain decimals or written with "$" and thousands commas, judged and
+        // converted in one scan where they stand.
+        double direct = 0.0;
         const char* end = nullptr;
+        const char* const last = token.data() + token.size();
         if (!token.empty() &&
-            scanPlainDecimal(token.data(), token.data() + token.size(), plain, end) &&
-            end == token.data() + token.size()) {
-            return {TokenKind::Amount, NumberFault::None, plain};
+            ((scanPlainDecimal(token.data(), last, direct, end) && end == last) ||
+             (scanGroupedAmount(token.data(), last, commas == CommaUse::Thousands, direct, end) &&
+              end == last))) {
+            return {TokenKind::Amount, NumberFault::None, direct};
         }
     }
     const std::size_t n = token.size();

@@ -13,6 +13,7 @@
 namespace {
 
 using tolvane::datasources::parseDecimalNumber;
+using tolvane::datasources::scanGroupedAmount;
 
 // The reference: std::from_chars, general format, the whole text, finite.
 bool reference(const std::string& text, double& value) {
@@ -84,6 +85,65 @@ TEST(DecimalNumber, AgreesWithTheStandardConversionOnRandomDecimals) {
         }
         expectSameAsReference(text);
     }
+}
+
+// An amount with "$" and thousands grouping reads as the standard conversion of its digits
+// without the grouping; where it stops tells the caller whether the whole token was read.
+TEST(GroupedAmount, ReadsThousandsGroupsAsTheirDigits) {
+    struct Case {
+        const char* written;
+        const char* plain; // nullptr: left to the full reading
+        std::size_t read;  // characters read when `plain` is set
+    };
+    const Case cases[] = {{"$1,234.56", "1234.56", 9},
+                          {"-$12,345,678.9", "-12345678.9", 14},
+                          {"$-7", "-7", 3},
+                          {"+$1'234", "1234", 7},
+                          {"999,999.", "999999.", 8},
+                          {"$0.05", "0.05", 5},
+                          {"1,234 5", "1234", 5},
+                          {"1,234e5", "1234", 5},
+                          {"1,234,", "1234", 5},
+                          {"1,23,456.00", nullptr, 0},
+                          {"12,5", nullptr, 0},
+                          {"1,0000", nullptr, 0},
+                          {"0,123", nullptr, 0},
+                          {"1,234'567", nullptr, 0},
+                          {"1234,567", nullptr, 0},
+                          {"-+5", nullptr, 0},
+                          {"$.5", nullptr, 0},
+                          {"(45.00)", nullptr, 0},
+                          {"$", nullptr, 0},
+                          {"1,234,567,890,123,456,789", nullptr, 0}};
+    for (const Case& c : cases) {
+        const std::string written = c.written;
+        double value = 0.0;
+        const char* end = nullptr;
+        const bool read =
+            scanGroupedAmount(written.data(), written.data() + written.size(), true, value, end);
+        ASSERT_EQ(read, c.plain != nullptr) << written;
+        if (read) {
+            double expected = 0.0;
+            ASSERT_TRUE(reference(c.plain, expected)) << written;
+            EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << written;
+            EXPECT_EQ(static_cast<std::size_t>(end - written.data()), c.read) << written;
+        }
+    }
+}
+
+// Where commas separate numbers, a comma ends the amount and an apostrophe still groups.
+TEST(GroupedAmount, ACommaThatSeparatesNumbersEndsTheAmount) {
+    const std::string written = "1,234";
+    double value = 0.0;
+    const char* end = nullptr;
+    ASSERT_TRUE(
+        scanGroupedAmount(written.data(), written.data() + written.size(), false, value, end));
+    EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(end, written.data() + 1);
+    const std::string apostrophes = "1'234'567";
+    ASSERT_TRUE(scanGroupedAmount(apostrophes.data(), apostrophes.data() + apostrophes.size(),
+                                  false, value, end));
+    EXPECT_EQ(value, 1234567.0);
 }
 
 } // namespace

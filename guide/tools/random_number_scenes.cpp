@@ -191,6 +191,25 @@ ui::TolvaneForm* rhcInput() {
                : nullptr;
 }
 
+// The clinics as a database table: the table chosen on the picker and a field dropped into each
+// box, as the picker shows them before OK.
+bool rhcDatabasePicker() {
+    ui::TolvaneForm* input = rhcInputForm();
+    if (input == nullptr || !click(*input, "optAccess") ||
+        !answerUserFiles({{"rhcsample/twelve-units.sqlite", "clinics.sqlite"}})) {
+        return false;
+    }
+    onModal("frmAccessRHC", [](ui::TolvaneForm& picker) {
+        return choose(picker, "cboTblNames", QStringLiteral("Clinics")) &&
+               click(picker, "Command1") &&
+               drop(picker, "List1", QStringLiteral("Name"), "Text1") &&
+               drop(picker, "List1", QStringLiteral("Wards"), "Text2") &&
+               drop(picker, "List1", QStringLiteral("Size"), "Text3") && picture(picker) &&
+               click(picker, "cmdOK");
+    });
+    return click(*input, "Command1");
+}
+
 // The summary to a text file, named; the complete output to the screen.
 ui::TolvaneForm* rhcOutputs() {
     ui::TolvaneForm* form = rhcInput();
@@ -237,6 +256,7 @@ std::vector<PictureScene> randomNumberScenes() {
         {QStringLiteral("frmOutFrameTwo"),
          [] { return framesRun(subFrames(), "frmFrameTwo", "stores.txt", "frmOutFrameTwo"); }},
         {QStringLiteral("frmRHCinput"), [] { return pictured(rhcInputForm()); }},
+        {QStringLiteral("frmAccessRHC"), rhcDatabasePicker},
         {QStringLiteral("frmRHCsample-files"), [] { return pictured(rhcInput()); }},
         {QStringLiteral("frmRHCoutput-files"), [] { return pictured(rhcOutputs()); }},
         {QStringLiteral("frmOutRHCsample"), rhcRun},

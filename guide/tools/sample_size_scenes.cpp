@@ -1,6 +1,6 @@
 // The sample-size forms in their later states and their results forms: the probe sample chosen
 // with its grid of precisions and levels showing, the strata typed, and the results of a probe
-// sample, of a stratified sample and of an attribute sample.
+// sample, of a stratified sample (its total unknown, and known) and of an attribute sample.
 #include "picture_scenes.h"
 #include "scene_actions.h"
 
@@ -31,16 +31,10 @@ bool probeSampleRun() {
     return pictured(results);
 }
 
-// Two strata (ledgers of 1,200 and 800 items), the total sample size unknown, 5 and 10 percent
-// at 95 percent; the strata typed on their form, which is pictured with the second stratum
-// typed when `pictureStrata`, and the results form pictured otherwise.
-bool stratifiedRun(bool pictureStrata) {
-    ui::TolvaneForm* form = open("mnuVarSampleStratified", "frmVarSampleSizeStrat");
-    if (form == nullptr || !enter(*form, "txtstrata", QStringLiteral("2")) ||
-        !click(*form, "optKnown") || !click(*form, "optUnknown") || !tick(*form, "chk5") ||
-        !tick(*form, "chk10") || !tick(*form, "chk95")) {
-        return false;
-    }
+// The strata of the two ledgers (1,200 items with a mean of 420 and a standard deviation of 150,
+// 800 items with 180 and 60) typed on their form, which is pictured with the second stratum
+// typed when `picture` is set; then OK.
+void answerLedgers(bool pictureStrata) {
     onModal("frmStrataInfo", [pictureStrata](ui::TolvaneForm& strata) {
         return enter(strata, "txtName", QStringLiteral("Main ledger")) &&
                enter(strata, "txtMean", QStringLiteral("420")) &&
@@ -52,11 +46,36 @@ bool stratifiedRun(bool pictureStrata) {
                enter(strata, "txtUnivSize", QStringLiteral("800")) &&
                (!pictureStrata || picture(strata)) && click(strata, "Command4");
     });
+}
+
+// The two ledgers, the total sample size unknown, 5 and 10 percent at 95 percent; the strata
+// form pictured when `pictureStrata`, and the results form otherwise.
+bool stratifiedRun(bool pictureStrata) {
+    ui::TolvaneForm* form = open("mnuVarSampleStratified", "frmVarSampleSizeStrat");
+    if (form == nullptr || !enter(*form, "txtstrata", QStringLiteral("2")) ||
+        !click(*form, "optKnown") || !click(*form, "optUnknown") || !tick(*form, "chk5") ||
+        !tick(*form, "chk10") || !tick(*form, "chk95")) {
+        return false;
+    }
+    answerLedgers(pictureStrata);
     if (!click(*form, "cmdOK")) {
         return false;
     }
     ui::TolvaneForm* results = shown("frmVarSampleStratOutput");
     return results != nullptr && (pictureStrata || picture(*results));
+}
+
+// The two ledgers with a known total of 228 items, which Neyman allocation shares exactly: 180
+// and 48.
+bool knownTotalRun() {
+    ui::TolvaneForm* form = open("mnuVarSampleStratified", "frmVarSampleSizeStrat");
+    if (form == nullptr || !enter(*form, "txtstrata", QStringLiteral("2")) ||
+        !click(*form, "optKnown") || !enter(*form, "txtSampleSize", QStringLiteral("228")) ||
+        !tick(*form, "chk95")) {
+        return false;
+    }
+    answerLedgers(false);
+    return click(*form, "cmdOK") && pictured(shown("frmStratSampleKnown"));
 }
 
 // An anticipated rate of 5 percent, a precision range of 4 percent, 10,000 items, at 95 percent.
@@ -80,6 +99,7 @@ std::vector<PictureScene> sampleSizeScenes() {
         {QStringLiteral("frmVarSampleOutput"), probeSampleRun},
         {QStringLiteral("frmStrataInfo"), [] { return stratifiedRun(true); }},
         {QStringLiteral("frmVarSampleStratOutput"), [] { return stratifiedRun(false); }},
+        {QStringLiteral("frmStratSampleKnown"), knownTotalRun},
         {QStringLiteral("frmAttrSampleOutput"), attributeRun},
     };
 }

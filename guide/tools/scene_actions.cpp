@@ -10,10 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 
 #include <cstdio>
 #include <deque>
@@ -268,6 +271,49 @@ bool tick(QWidget& form, const char* name) {
         return missing(form, name, "is no check box");
     }
     return box->isChecked() || click(form, name);
+}
+
+bool choose(QWidget& form, const char* comboName, const QString& item) {
+    auto* box = usable<QComboBox>(form, comboName);
+    if (box == nullptr) {
+        return missing(form, comboName, "is no list to choose from");
+    }
+    const int index = box->findText(item);
+    if (index < 0) {
+        return fail(QStringLiteral("%1 on %2 offers no %3")
+                        .arg(QString::fromLatin1(comboName), form.objectName(), item));
+    }
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    QApplication::processEvents();
+    return true;
+}
+
+bool drop(QWidget& form, const char* listName, const QString& field, const char* boxName) {
+    auto* list = usable<QListWidget>(form, listName);
+    if (list == nullptr) {
+        return missing(form, listName, "is no list of fields");
+    }
+    const QList<QListWidgetItem*> found = list->findItems(field, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        return fail(QStringLiteral("%1 on %2 lists no field %3")
+                        .arg(QString::fromLatin1(listName), form.objectName(), field));
+    }
+    list->setCurrentItem(found.front());
+    auto* box = usable<QWidget>(form, boxName);
+    if (box == nullptr) {
+        return missing(form, boxName, "is no box to drop a field into");
+    }
+    const QPointF where(qMin(8, box->width() / 2), box->height() / 2);
+    const QPointF global = box->mapToGlobal(where);
+    QMouseEvent press(QEvent::MouseButtonPress, where, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, where, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+    QApplication::processEvents();
+    return true;
 }
 
 bool rest(QWidget& form) {

@@ -81,6 +81,14 @@ bool clickAll(QWidget& form, std::initializer_list<const char*> names);
 // A check box ticked unless it is ticked already.
 bool tick(QWidget& form, const char* name);
 
+// An item of a combo box chosen by its text, as the user picks it from the list (its Click
+// runs).
+bool choose(QWidget& form, const char* comboName, const QString& item);
+
+// A field of a picker's list dropped into a box, as the user does it: the field selected in the
+// list, then the box clicked.
+bool drop(QWidget& form, const char* listName, const QString& field, const char* boxName);
+
 // The form as the user leaves it to look at it: no box holds the focus (and shows its cursor).
 bool rest(QWidget& form);
 

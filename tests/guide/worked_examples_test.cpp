@@ -596,6 +596,21 @@ void neymanAllocation(Figures& figures) {
     figures["na.total"] = whole(allocation->calculatedTotal);
 }
 
+// Neyman allocation of a known total of 200 over four strata, the third reduced to its
+// universe and the units left shared again.
+void neymanAllocationReduced(Figures& figures) {
+    using Z = tolvane::stats::NormalZConstants;
+    const std::vector<tolvane::samplesize::SizeStratum> strata{
+        {500, 50, 2000}, {2000, 300, 500}, {9000, 3000, 40}, {80, 10, 300}};
+    const auto allocation =
+        tolvane::samplesize::allocateKnownTotal(strata, 200, {Z::z80, Z::z90, Z::z95, Z::z99});
+    ASSERT_TRUE(allocation) << allocation.error();
+    for (std::size_t h = 0; h < strata.size(); ++h) {
+        figures["nr." + std::to_string(h + 1)] = whole(double(allocation->allocation.sizes[h]));
+    }
+    figures["nr.total"] = whole(allocation->calculatedTotal);
+}
+
 TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     Figures computed;
     unrestrictedAttribute(computed);
@@ -604,6 +619,7 @@ TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {
     attributeSampleSize(computed);
     variableSampleSize(computed);
     neymanAllocation(computed);
+    neymanAllocationReduced(computed);
     unrestrictedVariable(computed);
     stratifiedVariable(computed);
     twoStageVariable(computed);

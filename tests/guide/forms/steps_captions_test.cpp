@@ -20,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,7 +146,18 @@ struct ChapterSteps {
 struct GuideText {
     std::vector<GuideStep> steps;
     std::vector<ChapterSteps> chapters;
+    std::set<std::string> picturedForms; // the forms of the .FORM pictures
 };
+
+// The form a .FORM line pictures: its second argument, or the picture's name when it has none.
+std::string picturedForm(const std::string& line) {
+    std::istringstream words(line);
+    std::string macro;
+    std::string picture;
+    std::string form;
+    words >> macro >> picture >> form;
+    return form.empty() ? picture : form;
+}
 
 GuideText readGuide() {
     GuideText guide;
@@ -177,6 +189,9 @@ GuideText readGuide() {
                 chapter = menuPath(line);
                 guide.chapters.push_back({chapter, path.filename().string(), false, 0});
                 stepNumber = 0;
+            }
+            if (isMacro(line, ".FORM")) {
+                guide.picturedForms.insert(picturedForm(line));
             }
             if (isMacro(line, ".STEPS") && !guide.chapters.empty()) {
                 guide.chapters.back().hasSteps = true;
@@ -339,6 +354,25 @@ TEST_F(GuideStepsTest, EveryBoldCaptionOfAStepStandsOnTheFormItNames) {
         }
     }
     EXPECT_GE(captionsChecked, 2 * guide.steps.size()) << "bold captions checked";
+}
+
+TEST(GuideStepsReading, TakesThePicturedFormFromAFormLine) {
+    EXPECT_EQ(picturedForm(".FORM frmVarSRS"), "frmVarSRS");
+    EXPECT_EQ(picturedForm(".FORM frmVarSRS-data frmVarSRS"), "frmVarSRS");
+    EXPECT_EQ(picturedForm(".FORM frmInputFileRHC23Stage-3 frmInputFileRHC23Stage"),
+              "frmInputFileRHC23Stage");
+}
+
+// The user who follows a step sees the form it is done on: every form a step names has its
+// picture somewhere in the guide (a dialog met in several chapters is pictured once).
+TEST(GuideSteps, EveryFormAStepIsDoneOnIsPictured) {
+    const GuideText guide = readGuide();
+    ASSERT_GE(guide.picturedForms.size(), 2 * kMenuChapters);
+    for (const GuideStep& step : guide.steps) {
+        EXPECT_TRUE(guide.picturedForms.contains(step.form))
+            << step.chapter << ", step " << step.number << " (" << step.file << ":" << step.line
+            << "): the form " << step.form << " has no picture in the guide";
+    }
 }
 
 TEST(GuideSteps, EveryMenuChapterHasItsSteps) {

@@ -364,6 +364,31 @@ def neyman_allocation():
     show("na.total", sum(shares))
 
 
+def neyman_allocation_reduced():
+    """Cochran 5.25 with a stratum over its universe: a known total of 200 over four strata; the
+    first shares rounded up, a stratum above its universe reduced to it, and the units left
+    shared again over the others in proportion, rounded to the nearest (halves to even)."""
+    strata = [(2000, 50), (500, 300), (40, 3000), (300, 10)]
+    total, n = sum(Nh * Sh for Nh, Sh in strata), 200
+    shares = [F(Nh * Sh, total) for Nh, Sh in strata]
+    sizes = [-(-share * n // 1) for share in shares]  # rounded up, exactly
+    reduced = [False] * len(strata)
+    while True:
+        newly = [h for h, (Nh, _) in enumerate(strata) if not reduced[h] and sizes[h] > Nh]
+        if not newly:
+            break
+        for h in newly:
+            sizes[h], reduced[h] = strata[h][0], True
+        left = n - sum(strata[h][0] for h in range(len(strata)) if reduced[h])
+        rest = sum(shares[h] for h in range(len(strata)) if not reduced[h])
+        for h in range(len(strata)):
+            if not reduced[h]:
+                sizes[h] = round(shares[h] / rest * left)  # Fraction rounds halves to even
+    for h, size in enumerate(sizes, 1):
+        show(f"nr.{h}", size)
+    show("nr.total", sum(sizes))
+
+
 def kinds(pairs):
     """Examined and audited amounts as the three kinds: examined, audited, difference."""
     return {"1": [e for e, a in pairs], "2": [a for e, a in pairs], "3": [e - a for e, a in pairs]}
@@ -554,6 +579,7 @@ def as_printed(value, printed):
 
 
 EXAMPLES = (unrestricted_attribute, stratified_attribute, variable_sample_size, neyman_allocation,
+            neyman_allocation_reduced,
             two_stage_attribute, three_stage_attribute, rhc_two_stage_attribute,
             rhc_three_stage_attribute, rhc_three_stage_variable, stratified_cluster_attribute,
             multistage_attribute, error_rate_sample_size, unrestricted_variable,

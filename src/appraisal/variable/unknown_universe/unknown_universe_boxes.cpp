@@ -37,7 +37,13 @@ std::string wholeNumberBoxText(std::string_view text) {
 }
 
 std::string decimalBoxText(std::string_view text) {
-    return pictured(text, "###,###,##0.#####");
+    // A whole figure shows as typed (5, not "5."): the picture writes its point even when no
+    // decimal follows, and a lone point after a typed mean reads as a slip of the hand.
+    std::string shown = pictured(text, "###,###,##0.#####");
+    if (shown.ends_with('.') && unknownUniverseBoxValue(text)) {
+        shown.pop_back();
+    }
+    return shown;
 }
 
 } // namespace tolvane::appraisal::variable

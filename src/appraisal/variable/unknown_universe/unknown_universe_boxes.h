@@ -18,7 +18,8 @@ std::optional<double> unknownUniverseBoxValue(std::string_view text);
 bool fiveDecimalsReached(std::string_view text);
 
 // The text of a box after it loses the focus: whole-number boxes "###,###,##0", decimal boxes
-// "###,###,##0.#####"; a text that is no number stays as typed.
+// "###,###,##0.#####" without a point that no decimal follows (5 shows 5, 85.20 shows 85.2);
+// a text that is no number stays as typed.
 std::string wholeNumberBoxText(std::string_view text);
 std::string decimalBoxText(std::string_view text);
 

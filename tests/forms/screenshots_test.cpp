@@ -107,6 +107,7 @@ TEST_F(Screenshots, AuditNamesAndHeadings) {
         ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(formName));
         ASSERT_NE(form, nullptr) << formName;
         ui::forms::show(*form);
+        QCoreApplication::processEvents(); // the activation's first page, then the overall page
         form->findChild<QPushButton*>(QStringLiteral("cmdoverall"))->click();
         form->findChild<QLineEdit*>(QStringLiteral("txtPUid"))->setText(name);
         save(*form, QString::fromLatin1(formName) + QStringLiteral("-overall"));

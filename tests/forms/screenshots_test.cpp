@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace tolvane::testsupport {
@@ -72,6 +74,51 @@ TEST_F(Screenshots, SetsAndFramesForms) {
     ASSERT_NE(single, nullptr);
     single->findChild<QCheckBox*>(QStringLiteral("chkDisk"))->click();
     save(*single, QStringLiteral("frmSingleStage-ticked"));
+}
+
+// The results forms with the longest audit name their input forms take, and the screens whose
+// headings and captions were set right: the overall page of the RHC three-stage variable results,
+// the stratified cluster attribute grid after a file is read, the data file summary of a
+// one-column sample.
+TEST_F(Screenshots, AuditNamesAndHeadings) {
+    const QString name = QStringLiteral("DISTRICT OFFICE VOUCHERS AND TRAVEL 2007");
+    const std::pair<const char*, const char*> boxes[] = {{"frmOutOne", "txtName"},
+                                                         {"frmOutTwo", "txtName"},
+                                                         {"frmOutFour", "txtName"},
+                                                         {"frmOutFrameTwo", "txtName"},
+                                                         {"frmOutVarStrat", "txtauditname"},
+                                                         {"frmOutVarSRS", "txtauditname"},
+                                                         {"frmOutAttrAppr", "txtauditname"},
+                                                         {"frmOutStratAppr", "txtauditname"},
+                                                         {"frmOutAttrTwoStage", "txtauditname"},
+                                                         {"frmOutVarRHC2Stage", "txtauditname"},
+                                                         {"frmOutUnknownUniv", "txtauditname"},
+                                                         {"frmOutRatioSingle", "txtAuditName"},
+                                                         {"frmOutAttrStratCluster", "txtauditname"},
+                                                         {"frmOutVar2Stage", "txtauditname"}};
+    for (const auto& [formName, boxName] : boxes) {
+        ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(formName));
+        ASSERT_NE(form, nullptr) << formName;
+        ui::forms::show(*form);
+        form->findChild<QLineEdit*>(QString::fromLatin1(boxName))->setText(name);
+        save(*form, QString::fromLatin1(formName) + QStringLiteral("-name"));
+    }
+    for (const char* formName : {"frmOutVarRHC3Stage", "frmOutVar3Stage"}) {
+        ui::TolvaneForm* form = ui::forms::find(QString::fromLatin1(formName));
+        ASSERT_NE(form, nullptr) << formName;
+        ui::forms::show(*form);
+        QCoreApplication::processEvents(); // the activation's first page, then the overall page
+        form->findChild<QPushButton*>(QStringLiteral("cmdoverall"))->click();
+        form->findChild<QLineEdit*>(QStringLiteral("txtPUid"))->setText(name);
+        save(*form, QString::fromLatin1(formName) + QStringLiteral("-overall"));
+    }
+    ui::TolvaneForm* cluster = ui::forms::find(QStringLiteral("frmAttrStratCluster"));
+    ASSERT_NE(cluster, nullptr);
+    ui::forms::show(*cluster);
+    answerNextFileDialog(fixture(QStringLiteral("stratified_cluster_attribute/three_strata.dat")));
+    cluster->findChild<QPushButton*>(QStringLiteral("cmdReadFile"))->click();
+    save(*cluster, QStringLiteral("frmAttrStratCluster-read"));
+    saveShown(QStringLiteral("frmInputPostStratOK"));
 }
 
 } // namespace

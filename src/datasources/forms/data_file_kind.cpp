@@ -23,6 +23,10 @@ DataFileKindOptions createDataFileKindFrame(QWidget& form, const QString& textCa
     return o;
 }
 
+QString textFileFilter() {
+    return QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+}
+
 std::optional<QString> dataFileFilter(const DataFileKindOptions& options) {
     return dataFileFilter(*options.optDisk, *options.optAccess, *options.optExcel);
 }
@@ -30,7 +34,7 @@ std::optional<QString> dataFileFilter(const DataFileKindOptions& options) {
 std::optional<QString> dataFileFilter(const QRadioButton& text, const QRadioButton& access,
                                       const QRadioButton& excel) {
     if (text.isChecked()) {
-        return QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
+        return textFileFilter();
     }
     if (access.isChecked()) {
         return QStringLiteral("Access Files (*.MDB)|*.MDB");

@@ -25,6 +25,10 @@ DataFileKindOptions createDataFileKindFrame(QWidget& form, const QString& textCa
 inline constexpr const char* kChooseDataFileKindFirst =
     "Choose the kind of your data file first: a text file, an Access file or an Excel file.";
 
+// The open-dialog filter of a text file, data file and universe file alike: the usual endings
+// first, every file as the second choice.
+QString textFileFilter();
+
 // The open-dialog filter of the first chosen kind, in the order text, Access, Excel; nothing
 // when none is chosen.
 std::optional<QString> dataFileFilter(const DataFileKindOptions& options);

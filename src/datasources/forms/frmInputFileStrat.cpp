@@ -74,6 +74,8 @@ frmInputFileStrat::frmInputFileStrat(state::InputCallerCode caller, UniverseRule
     ui::setBackColor(*cmdHELP, ui::HelpButtonColor);
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));
+    // The universe file is a text file, offered as the text data file is.
+    CommonDialog2->Filter = textFileFilter();
 
     connect(Command1, &QPushButton::clicked, this, &frmInputFileStrat::Command1_Click);
     connect(cmdunivread, &QPushButton::clicked, this, &frmInputFileStrat::cmdunivread_Click);

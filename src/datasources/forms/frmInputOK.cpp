@@ -87,11 +87,15 @@ void frmInputOK::Form_Activate() {
     // A two-column format chosen on the computing form shows the second row of sums.
     const DataSourceCaller* caller = dataSourceCaller(state::programState().InputCaller);
     const auto format = caller != nullptr ? caller->chosenDataFormat() : std::nullopt;
+    // The nonzero count is of the differences when there are two columns, otherwise of the
+    // one column's values, whatever they are: the caption says which.
     if (format && state::valueColumnCount(*format) == 2) {
         setSecondRowVisible(true);
         Label2->setText(QStringLiteral("Sum of Examined Values"));
+        Label3->setText(QStringLiteral("  Nonzero Differences"));
     } else {
         Label2->setText(QStringLiteral("         Sum of Values"));
+        Label3->setText(QStringLiteral("     Nonzero Values"));
     }
     lblLines->setText(QString::fromStdString(dataSummaryLinesText(figures)));
     txtdiff->setText(sumText(figures.SumDifference));

@@ -126,6 +126,12 @@ void EditableGrid::fitColumnsToWidth(int shownRows) {
     }
 }
 
+int EditableGrid::rowsShownWhole() const {
+    const int heading = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    const int room = height() - 2 * frameWidth() - heading;
+    return 1 + std::max(0, room / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
 double EditableGrid::twipsToShowRows(int rows) const {
     const int heading = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
     const int tableRows = std::max(0, rows - 1);

@@ -39,6 +39,9 @@ public:
     // padded a little wider in this font than in the form's design bring no horizontal scroll
     // bar.  Nothing changes when the columns could only fit by cutting a text.
     void fitColumnsToWidth(int shownRows);
+    // How many rows, the heading row included, show whole in the grid's present height when no
+    // horizontal scroll bar takes a row's room.
+    int rowsShownWhole() const;
 
     // Text of any cell; row 0 is the heading row.  Out-of-range cells read as empty and are
     // not written.

@@ -70,7 +70,7 @@ frmOutOne::frmOutOne() {
     label(this, QStringLiteral("Label2"), QStringLiteral(" Time"), 8160, 240, 495);
     txttime = box(this, QStringLiteral("txttime"), 8040, 480, 855, 375);
     label(this, QStringLiteral("Label9"), QStringLiteral("Name of Audit:"), 2640, 1200, 1335);
-    txtName = box(this, QStringLiteral("txtName"), 3960, 1200, 2895, 285);
+    txtName = box(this, QStringLiteral("txtName"), 3960, 1200, 3960, 285);
     label(this, QStringLiteral("Label3"), QStringLiteral("Seed Number"), 360, 1920, 1215);
     txtSeedNum = box(this, QStringLiteral("txtSeedNum"), 1560, 1800, 2415, 375);
     label(this, QStringLiteral("Label4"), QStringLiteral("Universe Size"), 5280, 1920, 1215);

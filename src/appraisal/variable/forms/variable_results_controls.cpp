@@ -153,14 +153,15 @@ void PagedResultsForm::connectCommonButtons() {
     connect(Command1, &QPushButton::clicked, this, &PagedResultsForm::Command1_Click);
 }
 
-QString stratumTitleStem(int kind) {
+QString stratumTitle(int kind, long stratum) {
+    const QString number = QString::number(stratum) + QStringLiteral(")");
     switch (kind) {
     case 2:
-        return QStringLiteral("    Summary for       Audited Values        (Stratum ");
+        return QStringLiteral("    Summary for       Audited Values        (Stratum ") + number;
     case 3:
-        return QStringLiteral("    Summary for Difference Values      (Stratum ");
+        return QStringLiteral("    Summary for Difference Values      (Stratum ") + number;
     default:
-        return QStringLiteral("    Summary for      Examined Values      (Stratum ");
+        return QStringLiteral("    Summary for      Examined Values      (Stratum ") + number;
     }
 }
 

@@ -132,9 +132,10 @@ protected:
     std::unique_ptr<ui::ValueKindCycle> kindCycle_;
 };
 
-// "    Summary for      Examined Values      (Stratum " and its audited and difference kinds
-// (1, 2, 3): the stem of a stratum page's title, before the stratum's number.
-QString stratumTitleStem(int kind);
+// "    Summary for      Examined Values      (Stratum 2)" and its audited and difference kinds
+// (1, 2, 3): a stratum page's title, one blank before the number on every page however it was
+// reached.
+QString stratumTitle(int kind, long stratum);
 
 // Hides the computing form and its results form and shows the main menu.
 void returnToMainMenu(ui::TolvaneForm& computing, ui::TolvaneForm& results);

@@ -168,7 +168,7 @@ void frmAttrStratCluster::Form_Load() {
 }
 
 void frmAttrStratCluster::Form_Activate() {
-    MSFlexGrid1->setFormatString(kGridFormat);
+    fitGridColumns();
     setContinueShown(false);
     outputChoice_->chooseScreenOnly();
 }
@@ -202,6 +202,15 @@ void frmAttrStratCluster::fillGrid() {
             MSFlexGrid1->setTextMatrix(row, 3, QString::number(c.meeting));
         }
     }
+    fitGridColumns();
+}
+
+void frmAttrStratCluster::fitGridColumns() {
+    // The headings give every column its designed width again, for the texts now in the grid.
+    // The blanks of the Cluster ID heading widen that column beyond its texts; that room is
+    // given back first, so that the four columns fit beside the vertical scroll bar.
+    MSFlexGrid1->setFormatString(kGridFormat);
+    MSFlexGrid1->fitColumnsToWidth(MSFlexGrid1->rowsShownWhole());
 }
 
 void frmAttrStratCluster::showStratumBoxes(int h) {

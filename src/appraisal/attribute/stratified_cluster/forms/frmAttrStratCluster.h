@@ -67,6 +67,8 @@ public slots:
 private:
     void resetGrid();
     void fillGrid();
+    // The columns narrowed to the grid's width, so that no heading runs under the scroll bar.
+    void fitGridColumns();
     void showStratumBoxes(int h);
     void showData(bool complete);
     void setContinueShown(bool shown);

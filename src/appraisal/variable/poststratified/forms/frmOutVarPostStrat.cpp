@@ -81,7 +81,7 @@ frmOutVarPostStrat::frmOutVarPostStrat() {
     label(this, "Label3", QStringLiteral("Time"), 7800, 120, 855);
     txttime = box(this, "txttime", 7800, 360, 1095);
     label(this, "Label4", QStringLiteral("Audit:"), 2400, 840, 495);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3255, 285);
+    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3960, 285);
     label(this, "Label6", QStringLiteral("Name of input file:"), 1200, 1200, 1635);
     txtFileName = placeControl<QLineEdit>(this, "txtFileName", 2880, 1200, 5175, 285);
     // Its caption's lines, broken where designed, all start at the same place.
@@ -222,13 +222,8 @@ void frmOutVarPostStrat::setTitle(Fill fill) {
     }
     if (shownStratum_ == 0) {
         lbltitle->setText(overallTitle(kind, fill == Fill::KindCycle));
-    } else if (fill == Fill::Activation) {
-        lbltitle->setText(stratumTitleStem(kind) + QString::number(shownStratum_) +
-                          QStringLiteral(")"));
     } else {
-        // The number as a signed number text: a blank in place of the sign.
-        lbltitle->setText(stratumTitleStem(kind) + QStringLiteral(" ") +
-                          QString::number(shownStratum_) + QStringLiteral(")"));
+        lbltitle->setText(stratumTitle(kind, shownStratum_));
     }
 }
 

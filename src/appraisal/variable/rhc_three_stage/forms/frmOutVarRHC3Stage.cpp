@@ -108,6 +108,7 @@ frmOutVarRHC3Stage::frmOutVarRHC3Stage() {
     label12 = resultLabel(*this, "label12", QStringLiteral(" Confidence Intervals"), 3240, 4080,
                           2655, 315, true);
     ui::setBackColor(*label12, QColor(192, 192, 255));
+    label12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its band
     ConfidenceTableDesign table;
     table.columns = {2640, 4800, 6960};
     table.levelTop = 4440;
@@ -215,6 +216,8 @@ void frmOutVarRHC3Stage::show(const RHCResultsPosition& at, RHCArrival how) {
     lblpuid->setText(q(t.idLabel));
     setLeft(*lblpuid, unit ? 1200 : (overall ? 2400 : 2700));
     setLeft(*txtPUid, unit ? 1920 : (overall ? 2950 : 3450));
+    // The overall page shows the audit name there, whole; the other pages a unit's identifier.
+    txtPUid->resize(ui::twipsToPixels(overall ? 3960 : 2760), txtPUid->height());
     txtPUid->setText(q(t.primaryId));
     lblsuid->setVisible(unit);
     txtSUid->setVisible(unit);
@@ -227,7 +230,9 @@ void frmOutVarRHC3Stage::show(const RHCResultsPosition& at, RHCArrival how) {
     lbluniverse->setText(q(t.universeLabel));
     lblpu->setText(q(t.varianceHeading));
     lblwithin->setText(q(t.withinLabel));
-    lblbetween->setText(q(t.betweenLabel));
+    // The blanks that broke the caption into two lines in the design's narrow font would only
+    // stand as a gap on one line here.
+    lblbetween->setText(q(t.betweenLabel).simplified());
     txtwithin->setText(q(t.within));
     txtbetween->setText(q(t.between));
     txtTotal->setText(q(t.total));

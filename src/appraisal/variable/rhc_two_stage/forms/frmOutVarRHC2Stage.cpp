@@ -109,7 +109,7 @@ frmOutVarRHC2Stage::frmOutVarRHC2Stage() {
     txtdate = box(this, "txtdate", 120, 360, 1095);
     txttime = box(this, "txttime", 7800, 360, 1095);
     label(this, "Label4", QStringLiteral("Audit:"), 2400, 840, 495);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3255, 285);
+    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3960, 285);
     label(this, "Label5", QStringLiteral("Name of input file:"), 1200, 1200, 1635);
     txtFileName = placeControl<QLineEdit>(this, "txtFileName", 2880, 1200, 5295, 285);
     lbloverall = label(this, "lbloverall", QStringLiteral("OVERALL RESULTS"), 120, 1560, 2175);

@@ -87,7 +87,7 @@ frmOutVarStrat::frmOutVarStrat() {
     label(this, "Label3", QStringLiteral("Time"), 8040, 120, 855, 255);
     txttime = box(this, "txttime", 8040, 360, 855, 375);
     label(this, "Label4", QStringLiteral("Audit:"), 2400, 840, 495, 255);
-    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3255, 285);
+    txtauditname = placeControl<QLineEdit>(this, "txtauditname", 2880, 840, 3960, 285);
     placeControl<QLabel>(this, "Label6", QStringLiteral("Name of input file:"), 1200, 1200, 1635,
                          255);
     txtFileName = placeControl<QLineEdit>(this, "txtFileName", 2880, 1200, 5175, 285);
@@ -232,12 +232,8 @@ void frmOutVarStrat::setTitle(long g, Fill fill) {
     }
     if (g == 0) {
         lbltitle->setText(overallTitle(kind, byOption));
-    } else if (fill == Fill::Activation) {
-        lbltitle->setText(stratumTitleStem(kind) + QString::number(g) + QStringLiteral(")"));
     } else {
-        // A move writes the number as a signed number text, a blank in place of the sign.
-        lbltitle->setText(stratumTitleStem(kind) + QStringLiteral(" ") + QString::number(g) +
-                          QStringLiteral(")"));
+        lbltitle->setText(stratumTitle(kind, g));
     }
 }
 

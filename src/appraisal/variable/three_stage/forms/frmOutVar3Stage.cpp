@@ -425,7 +425,8 @@ void frmOutVar3Stage::drawOverall(Drawing how) {
     ui::showDateAndTime(*txtdate, *txttime);
     lblpuid->setText(QStringLiteral("Audit: "));
     ui::setGeometryTwips(*lblpuid, 2400, 1320, 735, 255);
-    ui::setGeometryTwips(*txtPUid, 2950, 1320, 2500, 315);
+    // The audit name the computing form took, whole (wider than a unit's identifier).
+    ui::setGeometryTwips(*txtPUid, 2950, 1320, 3960, 315);
     txtPUid->setText(ui::forms::get<frmVar3Stage>().txtauditname->text());
     ui::setGeometryTwips(*lbltitle, 3480, 1880, 1695, 615);
     ui::setGeometryTwips(*lblMean, 1200, 1800, 495, 255);

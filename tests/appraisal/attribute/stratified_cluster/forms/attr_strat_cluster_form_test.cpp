@@ -8,10 +8,14 @@
 #include "state/program_state.h"
 #include "support/forms/grid_form_test.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -34,6 +38,28 @@ protected:
         return form;
     }
 };
+
+// Eight clusters, more than the grid shows: beside the vertical scroll bar the four columns fit
+// the grid's width, so no horizontal scroll bar comes and the last heading shows whole.
+TEST_F(AttrStratClusterFormTest, FourColumnsFitBesideTheScrollBar) {
+    auto& form = openAndRead(fixture("stratified_cluster_attribute/three_strata.dat"));
+    QCoreApplication::processEvents();
+    ui::EditableGrid& grid = *form.MSFlexGrid1;
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    const QHeaderView& heads = *grid.horizontalHeader();
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        // A heading is drawn inside the style's margins.
+        const int words = heads.fontMetrics().horizontalAdvance(
+                              heads.model()->headerData(c, Qt::Horizontal).toString()) +
+                          2 * heads.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &heads);
+        EXPECT_GE(heads.sectionSize(c), words) << "heading " << c << " is cut";
+    }
+    const int last = grid.columnCount() - 1;
+    EXPECT_LE(heads.sectionViewportPosition(last) + heads.sectionSize(last),
+              grid.viewport()->width());
+    click(*form.Command6); // back to the main menu
+}
 
 TEST_F(AttrStratClusterFormTest, ReadCorrectSaveReadBackAndAppraise) {
     auto& form = openAndRead(fixture("stratified_cluster_attribute/three_strata.dat"));

@@ -72,6 +72,11 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
         EXPECT_FALSE(o->isChecked()); // no source chosen at first
     }
     chooseTextFiles();
+    // The universe file is offered as the text data file is: its endings first, then any file.
+    ASSERT_EQ(fileDialogs().size(), 2u);
+    EXPECT_EQ(fileDialogs()[1].dialogName, "CommonDialog2");
+    EXPECT_EQ(fileDialogs()[1].filter, fileDialogs()[0].filter);
+    EXPECT_EQ(fileDialogs()[1].filter, "(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*");
     auto& form = computing();
     EXPECT_FALSE(info().isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{form.fradata, form.fraoutform, form.Frame1,
@@ -86,6 +91,8 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
         EXPECT_EQ(summary.windowTitle(), "Data File Summary");
         EXPECT_EQ(summary.txtsize->text(), "5");
         EXPECT_EQ(summary.txtNonzero->text(), "5");
+        // Examined values alone: the nonzero count is of those values, not of differences.
+        EXPECT_EQ(summary.Label3->text().trimmed(), "Nonzero Values");
         EXPECT_EQ(summary.txtexam->text(), "51.00");
         EXPECT_EQ(summary.Label2->text(), "         Sum of Values");
         EXPECT_FALSE(summary.txtaud->isVisible());
@@ -107,10 +114,10 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     EXPECT_EQ(out.txtt95->text(), "1.959963984540");
 
     click(*out.cmdnextstratum);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  2)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 2)");
     EXPECT_EQ(out.txtestimate->text(), "2,100");
     click(*out.cmdnextstratum); // the last stratum: nothing changes
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  2)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 2)");
 
     click(*out.cmdoverall);
     EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values        (Overall)");
@@ -124,7 +131,7 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
                            "1,100", "1,411", "1,682", "30.54%", "39.20%", "46.71%"}));
 
     click(*out.cmdpreviousstratum);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 1)");
     EXPECT_TRUE(out.txtMean->isVisible());
     click(*out.cmdpreviousstratum); // stratum 1: nothing changes
     EXPECT_EQ(out.txtestimate->text(), "1,500");
@@ -155,7 +162,7 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     for (int i = 0; i < 4; ++i) {
         click(*out.cmdnextstratum);
     }
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  2)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 2)");
     EXPECT_EQ(out.txtestimate->text(), "2,100");
 
     click(*out.Command5);
@@ -182,6 +189,7 @@ TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
         EXPECT_EQ(summary.txtaud->text(), "2,101.58");
         EXPECT_EQ(summary.txtdiff->text(), "22.25");
         EXPECT_EQ(summary.txtNonzero->text(), "6");
+        EXPECT_EQ(summary.Label3->text().trimmed(), "Nonzero Differences");
         EXPECT_TRUE(summary.txtaud->isVisible());
         EXPECT_EQ(summary.lblaud->text(), "Sum of Adjusted Values");
         EXPECT_EQ(summary.Label2->text(), "Sum of Examined Values");
@@ -194,10 +202,10 @@ TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     EXPECT_EQ(out.cmdnextstratum->x(), ui::twipsToPixels(4920));
     EXPECT_EQ(out.txtestimate->text(), "31,234");
     click(*out.cmdmore);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for       Audited Values        (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for       Audited Values        (Stratum 1)");
     EXPECT_EQ(out.txtestimate->text(), "30,641");
     click(*out.cmdmore);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for Difference Values      (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for Difference Values      (Stratum 1)");
     EXPECT_EQ(out.txtestimate->text(), "594");
     click(*out.cmdoverall);
     EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values        (Overall)");
@@ -211,7 +219,7 @@ TEST_F(PoststratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     EXPECT_EQ(out.txt95amount->text(), "1,984");
     EXPECT_EQ(out.txtlwr95->text(), "-370");
     click(*out.cmdnextstratum); // back to stratum 1 and the examined values
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 1)");
 }
 
 TEST_F(PoststratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {

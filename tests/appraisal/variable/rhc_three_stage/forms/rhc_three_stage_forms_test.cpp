@@ -167,6 +167,12 @@ TEST_F(RHCThreeStageForms, EveryPageOfTheResultsForm) {
     EXPECT_EQ(results.txt80percent->text(), "92.99%");
     EXPECT_EQ(results.txtz95->text(), "1.959963984540");
     EXPECT_EQ(results.lblwithin->text(), "Stage 1 Variance");
+    // The stages-2-and-3 caption reads as one line, with no gap before "Variance", and fits.
+    EXPECT_EQ(results.lblbetween->text(), "Stages 2 and 3 Variance");
+    EXPECT_LE(results.lblbetween->fontMetrics().horizontalAdvance(results.lblbetween->text()),
+              results.lblbetween->contentsRect().width());
+    // "Confidence Intervals" stands in the middle of the height of its band.
+    EXPECT_TRUE(results.label12->alignment() & Qt::AlignVCenter);
     // From the overall page the secondary-unit Next shows the first secondary unit of the
     // primary unit last shown, with that unit's figures and the unit-page captions.
     click(*results.Command5);

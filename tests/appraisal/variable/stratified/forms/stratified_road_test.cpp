@@ -90,7 +90,7 @@ TEST_F(StratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     EXPECT_FALSE(out.cmdmore->isVisible());
 
     click(*out.cmdnextstratum);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  2)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 2)");
     EXPECT_EQ(out.txtsample->text(), "2  ");
     EXPECT_EQ(out.txtuniv->text(), " 50  ");
     EXPECT_EQ(out.txtestimate->text(), "500");
@@ -116,7 +116,7 @@ TEST_F(StratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     EXPECT_EQ(out.txtt95->text(), "1.959963984540");
 
     click(*out.cmdpreviousstratum);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values      (Stratum 1)");
     EXPECT_TRUE(out.txtMean->isVisible());
     EXPECT_EQ(out.lblt80->text(), "t-Value Used");
     click(*out.cmdpreviousstratum); // stratum 1: nothing changes
@@ -183,11 +183,11 @@ TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     EXPECT_TRUE(out.cmdmore->isVisible());
     EXPECT_EQ(out.txtestimate->text(), "2,500");
     click(*out.cmdmore);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for       Audited Values        (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for       Audited Values        (Stratum 1)");
     EXPECT_EQ(out.txtestimate->text(), "2,400");
     EXPECT_EQ(out.txtt80->text(), "1.637744353696");
     click(*out.cmdmore);
-    EXPECT_EQ(out.lbltitle->text(), "    Summary for Difference Values      (Stratum  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for Difference Values      (Stratum 1)");
     EXPECT_EQ(out.txtestimate->text(), "100");
     EXPECT_EQ(out.txtStdDev->text(), "0.00"); // every difference is 1
     click(*out.cmdoverall);

@@ -130,6 +130,7 @@ frmOutVar3Stage::frmOutVar3Stage() {
     label12 = resultLabel(*this, "label12", QStringLiteral(" Confidence Intervals"), 3240, 3770,
                           2655, 375, true);
     ui::setBackColor(*label12, QColor(192, 192, 255));
+    label12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its band
     Label6 = resultLabel(*this, "Label6", QStringLiteral("80% Confidence Level"), 1200, 4200, 2415,
                          255, true);
     Label13 = resultLabel(*this, "Label13", QStringLiteral("90% Confidence Level"), 3840, 4200,

@@ -107,6 +107,8 @@ TEST_F(ThreeStageRoad, TextFilesToTheReportAndEveryView) {
     EXPECT_EQ(out.txtestimate->text(), "10  ");
     EXPECT_EQ(out.txtNonzero->text(), "2  ");
     EXPECT_EQ(out.lblstage->text(), "Stage - 1");
+    // "Confidence Intervals" stands in the middle of the height of its band.
+    EXPECT_TRUE(out.label12->alignment() & Qt::AlignVCenter);
     EXPECT_EQ(out.txtstageuniv->text(), "10");
     EXPECT_EQ(out.txtstagesamp->text(), "2");
     EXPECT_FALSE(out.txtstderror->isVisible());

@@ -62,7 +62,10 @@ public:
     Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) override {
         return Error{"read only"};
     }
-    Status replaceTables(const std::vector<TableContents>&) override { return Error{"read only"}; }
+    Status writeTables(const std::vector<TableContents>&,
+                       const std::vector<std::string>&) override {
+        return Error{"read only"};
+    }
 
 private:
     static std::vector<FieldInfo> fieldInfo() {

@@ -1,10 +1,13 @@
 // Reading a 1,000,000-record SQLite table of three numeric fields through the database
-// interface, and opening a 1 GB Access database to read one field.  The files are written
-// once, in a temporary folder, before the first run.
+// interface, one of its fields through the run's reader beside Python's sqlite3, and opening a
+// 1 GB Access database to read one field.  The files are written once, in a temporary folder,
+// before the first run.
+#include "datasources/access_field_reader.h"
 #include "platform/database/database.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +103,60 @@ void BM_ReadSqliteTableOfAMillionRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_ReadSqliteTableOfAMillionRecords)->Unit(benchmark::kMillisecond);
+
+// What an appraisal does with a sample in a SQLite table: one numeric field of every record read
+// through the run's reader, from opening the database to the last record.
+void BM_ReadOneSqliteFieldThroughTheRunsReader(benchmark::State& state) {
+    const std::string& path = table().path();
+    for (auto _ : state) {
+        auto reader =
+            tolvane::datasources::AccessFieldReader::open(path, "Sample", "Examined", std::nullopt);
+        if (!reader.ok()) {
+            state.SkipWithError(reader.error().c_str());
+            return;
+        }
+        tolvane::datasources::SampleRecord record;
+        std::int64_t records = 0;
+        double total = 0.0;
+        for (auto more = (*reader)->next(record); more.ok() && *more;
+             more = (*reader)->next(record)) {
+            total += record.values[0];
+            ++records;
+        }
+        if (records != kRecords) {
+            state.SkipWithError("wrong record count");
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_ReadOneSqliteFieldThroughTheRunsReader)->Unit(benchmark::kMillisecond);
+
+// The same field read by Python's sqlite3 module (bench/sqlite3_one_field.py), the reference the
+// reader is measured against in the same run; the time is Python's own, without its start.
+void BM_ReadOneSqliteFieldWithPythonSqlite3(benchmark::State& state) {
+    const std::string command = "python3 '" + std::string(TOLVANE_SOURCE_DIR) +
+                                "/bench/sqlite3_one_field.py' '" + table().path() +
+                                "' Sample Examined";
+    for (auto _ : state) {
+        FILE* output = ::popen(command.c_str(), "r");
+        double seconds = 0.0;
+        long long records = 0;
+        const bool read =
+            output != nullptr && std::fscanf(output, "%lf %lld", &seconds, &records) == 2;
+        // The rest of its line is read too, so that Python's writing it never meets a closed pipe.
+        while (output != nullptr && std::fgetc(output) != EOF) {
+        }
+        const bool ended = output != nullptr && ::pclose(output) == 0;
+        if (!read || !ended || records != kRecords) {
+            state.SkipWithError("python3 with its sqlite3 module did not read the table");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_ReadOneSqliteFieldWithPythonSqlite3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The Northwind sample database followed by unused (zero) pages up to 1 GiB, as a database
 // that once held much more is left.

@@ -1,7 +1,7 @@
 #include "datasources/access_field_reader.h"
 
+#include "datasources/field_number.h"
 #include "datasources/free_form_tokenizer.h"
-#include "datasources/numeric_text.h"
 #include "platform/isolation/watched_file.h"
 
 #include <variant>
@@ -17,24 +17,31 @@ std::string notNumericMessage(long record) {
            " of your Access table is not a valid numeric value.";
 }
 
-// What a field holds, read through its text as the engine delivers it.
+// What a field holds: a value counts as numeric when its text is (so a text field holding
+// 125.50 reads as 125.5); numbers are taken as they are, as their text would read.
 struct FieldReading {
     bool isNull = false;
     bool isEmptyText = false;
     std::optional<double> number;
 };
 
-// Values are read through their text form, so a text field holding 125.50 reads as 125.5.
 FieldReading readField(const Value& value) {
     FieldReading reading;
     if (std::holds_alternative<std::monostate>(value)) {
         reading.isNull = true;
         return reading;
     }
-    const std::string text = platform::database::valueText(value);
-    reading.isEmptyText = text.empty();
-    reading.number = parseNumericText(text);
+    const auto* text = std::get_if<std::string>(&value);
+    reading.isEmptyText = text != nullptr && text->empty();
+    reading.number = fieldNumber(value);
     return reading;
+}
+
+// The field's place in the cursor's records, or nothing when the table lacks it.
+std::optional<std::size_t> placeOf(const platform::database::RecordCursor& cursor,
+                                   const std::string& field) {
+    auto index = cursor.fieldIndex(field);
+    return index ? std::optional<std::size_t>(*index) : std::nullopt;
 }
 
 // The trouble-reading message of a record, then the database's reason; a file that changed
@@ -76,6 +83,11 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
     reader->cursor_ = std::move(*cursor);
     reader->firstField_ = firstField;
     reader->secondField_ = std::move(secondField);
+    // The fields are found once: the records all have the cursor's fields.
+    reader->firstIndex_ = placeOf(*reader->cursor_, firstField);
+    if (reader->secondField_) {
+        reader->secondIndex_ = placeOf(*reader->cursor_, *reader->secondField_);
+    }
     auto first = reader->cursor_->next();
     if (!first) {
         return Error{troubleMessage(0, first.error())};
@@ -100,12 +112,11 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
         }
     }
     ++record_;
-    const auto firstIndex = cursor_->fieldIndex(firstField_);
-    if (!firstIndex) {
+    if (!firstIndex_) {
         return Error{missingFieldMessage_ ? missingFieldMessage_(firstField_)
                                           : accessTroubleMessage(record_)};
     }
-    const FieldReading first = readField(cursor_->value(*firstIndex));
+    const FieldReading first = readField(cursor_->value(*firstIndex_));
     if (first.isNull) {
         return Error{emptyFieldMessage_ ? emptyFieldMessage_(firstField_, record_)
                                         : accessTroubleMessage(record_)};
@@ -116,11 +127,10 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     record.position = record_;
     record.values.assign(1, *first.number);
     if (secondField_) {
-        const auto secondIndex = cursor_->fieldIndex(*secondField_);
-        if (!secondIndex) {
+        if (!secondIndex_) {
             return Error{accessTroubleMessage(record_)};
         }
-        const FieldReading second = readField(cursor_->value(*secondIndex));
+        const FieldReading second = readField(cursor_->value(*secondIndex_));
         const bool besideMarker = *first.number > kGroupMarkerThreshold;
         if (second.isNull && !besideMarker) {
             return Error{accessTroubleMessage(record_)};

@@ -54,6 +54,8 @@ private:
     std::unique_ptr<platform::database::RecordCursor> cursor_;
     std::string firstField_;
     std::optional<std::string> secondField_;
+    std::optional<std::size_t> firstIndex_;  // where the cursor holds each field; nothing when
+    std::optional<std::size_t> secondIndex_; // the table lacks it
     bool firstRecordWaiting_ = false;
     long record_ = 0;
     std::function<std::string(long)> notNumericMessage_;

@@ -101,8 +101,12 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
     }
     std::vector<db::TableContents> tables{
         {baseName + "-Values", std::move(valueFields), std::move(valueRows)}};
-    // Without spares an earlier run's "-Spares" table stays as it was.
-    if (!run.spares.empty()) {
+    // Without spares an earlier run's "-Spares" table is removed: left beside the new values,
+    // its orders of selection would read as this run's.
+    std::vector<std::string> removed;
+    if (run.spares.empty()) {
+        removed.push_back(baseName + "-Spares");
+    } else {
         std::vector<std::vector<db::Value>> spareRows;
         for (const DrawnRow& row : run.spares) {
             spareRows.push_back(rowValues(row, layout));
@@ -110,7 +114,7 @@ Status writeRandomNumberTables(const RandomNumberRun& run, const std::string& da
         tables.push_back({baseName + "-Spares", rowFields(layout), std::move(spareRows)});
     }
     // One transaction: the database never holds one run's values beside another's spares.
-    return database.replaceTables(tables);
+    return database.writeTables(tables, removed);
 }
 
 } // namespace tolvane::randomnumbers

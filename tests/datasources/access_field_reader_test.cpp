@@ -17,12 +17,18 @@ using namespace tolvane::platform::database;
 
 using Rows = std::vector<std::vector<Value>>;
 
+// How often a reader asked a cursor for its fields, to find a field among them.
+int fieldListsAskedFor = 0;
+
 class MemoryCursor : public RecordCursor {
 public:
     MemoryCursor(std::vector<FieldInfo> fields, Rows rows)
         : fields_(std::move(fields)), rows_(std::move(rows)) {}
     const std::string& tableName() const override { return name_; }
-    const std::vector<FieldInfo>& fields() const override { return fields_; }
+    const std::vector<FieldInfo>& fields() const override {
+        ++fieldListsAskedFor;
+        return fields_;
+    }
     Result<bool> next() override {
         ++current_;
         return current_ < rows_.size();
@@ -62,7 +68,10 @@ public:
     Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) override {
         return Error{"read only"};
     }
-    Status replaceTables(const std::vector<TableContents>&) override { return Error{"read only"}; }
+    Status writeTables(const std::vector<TableContents>&,
+                       const std::vector<std::string>&) override {
+        return Error{"read only"};
+    }
 
 private:
     static std::vector<FieldInfo> fieldInfo() {
@@ -124,6 +133,23 @@ TEST(AccessFieldReader, Messages) {
               "specified data format.");
     EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("1")}}, "Sample", "NOPE").error,
               "The program had trouble reading your Access data file in line 1.");
+}
+
+// The fields are found by name once for the table, not again for every record: a table of
+// 10,000 records asks for the field list as often as a table of one.
+TEST(AccessFieldReader, FindsItsFieldsOncePerTable) {
+    const auto lookupsFor = [](int records) {
+        Rows rows;
+        for (int i = 1; i <= records; ++i) {
+            rows.push_back({std::int64_t{i}, 1.0 * i, std::string("2")});
+        }
+        fieldListsAskedFor = 0;
+        const ReadAll all = readAll(rows, "Sample", "AUD");
+        EXPECT_EQ(all.error, "");
+        EXPECT_EQ(all.records.size(), static_cast<std::size_t>(records));
+        return fieldListsAskedFor;
+    };
+    EXPECT_EQ(lookupsFor(10000), lookupsFor(1));
 }
 
 TEST(AccessFieldReader, MarkerRecordMayLeaveTheSecondFieldEmpty) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,17 @@ protected:
                              : std::vector<std::vector<std::string>>();
     }
 };
+} // namespace
+
+namespace {
+// Runs SQL on the database through SQLite's own interface, as another program would.
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
 } // namespace
 
 // The layout of the workbook, cell by cell from the table of the sheet's contents.  Column
@@ -171,16 +183,57 @@ TEST_F(SingleStageOutputsTest, TablesReadBackThroughTheDatabaseLayer) {
     EXPECT_EQ(tableRows(*database.value(), "TEST-Spares"), spares);
 }
 
-TEST_F(SingleStageOutputsTest, ValuesReplacedAndSparesKeptByARunWithoutSpares) {
+// An earlier run's spares left beside a new run's values would read as the new run's (orders
+// of selection 11 to 15 following on from its 1): a run without spares removes them, and other
+// tables stay.
+TEST_F(SingleStageOutputsTest, ValuesReplacedAndSparesRemovedByARunWithoutSpares) {
     ASSERT_TRUE(runSingleStage(referenceInputs(), environment_, state_).completed());
+    runSql(path("audit.sqlite"), "CREATE TABLE \"OTHER-Spares\" (N INTEGER); "
+                                 "INSERT INTO \"OTHER-Spares\" VALUES (7)");
     SingleStageInputs inputs = referenceInputs();
     inputs.excelFile = false;
     inputs.boxes = {"1", "1,000", "1", ""};
-    ASSERT_TRUE(runSingleStage(inputs, environment_, state_).completed());
+    const SingleStageOutcome outcome = runSingleStage(inputs, environment_, state_);
+    ASSERT_TRUE(outcome.completed());
+    EXPECT_EQ(
+        outcome.messages,
+        std::vector<std::string>{"Array has been transferred to output tables in Access database " +
+                                 path("audit.sqlite") + "."});
     auto database = db::openDatabase(path("audit.sqlite"));
     ASSERT_TRUE(database.ok());
     EXPECT_EQ(tableRows(*database.value(), "TEST-Values").size(), 1u);
-    EXPECT_EQ(tableRows(*database.value(), "TEST-Spares").size(), 5u);
+    std::vector<std::string> names = database.value()->tableNames().value();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"OTHER-Spares", "TEST-Values"}));
+}
+
+// The spares are removed in the transaction that writes the values: a run without spares whose
+// values cannot be written (a view holds their name) leaves both earlier tables as they were.
+TEST_F(SingleStageOutputsTest, SparesStayWhenTheValuesOfARunWithoutSparesCannotBeWritten) {
+    SingleStageInputs inputs = referenceInputs();
+    inputs.excelFile = false;
+    const auto earlierValues = valuesOfAnEarlierRun(inputs);
+    ASSERT_EQ(earlierValues.size(), 10u);
+    const std::string file = path("audit.sqlite");
+    runSql(file, "ALTER TABLE \"TEST-Values\" RENAME TO \"Earlier values\"; "
+                 "CREATE VIEW \"TEST-Values\" AS SELECT * FROM \"Earlier values\"");
+
+    inputs.boxes = {"1", "1,000", "1", ""};
+    const SingleStageOutcome outcome = runSingleStage(inputs, environment_, state_);
+    ASSERT_TRUE(outcome.completed());
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(
+        outcome.messages[0].rfind(
+            "The program could not write the output tables to the Access database " + file + ".  ",
+            0),
+        0u)
+        << outcome.messages[0];
+    auto database = db::openDatabase(file);
+    ASSERT_TRUE(database.ok());
+    EXPECT_EQ(tableRows(*database.value(), "Earlier values"), earlierValues);
+    EXPECT_EQ(tableRows(*database.value(), "TEST-Spares"),
+              (std::vector<std::vector<std::string>>{
+                  {"11", "404"}, {"12", "624"}, {"13", "927"}, {"14", "947"}, {"15", "852"}}));
 }
 
 TEST_F(SingleStageOutputsTest, SequentialZeroGivesOneSeedRecord) {
@@ -222,17 +275,6 @@ TEST_F(SingleStageOutputsTest, FailedDatabaseIsReportedNotAnnounced) {
     std::getline(in, first);
     EXPECT_EQ(first, "this is not a database");
 }
-
-namespace {
-// Runs SQL on the database through SQLite's own interface, as another program would.
-void runSql(const std::string& path, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(database);
-    sqlite3_close(database);
-}
-} // namespace
 
 // A run whose spares cannot be written (here a view holds the spares' name, which no table may
 // take) keeps the earlier run's values too: the database never holds the values of one run

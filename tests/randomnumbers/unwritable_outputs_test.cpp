@@ -124,4 +124,32 @@ TEST_F(UnwritableOutputsTest, AFailedWriteIsToldInTheSameWordsForEveryOutput) {
     }
     expectOldFilesOnly(folder);
 }
+
+// The same under a limit that the outputs reach part way: 2,000 numbers make a text report of
+// some 37 KB, a flat file of 30 KB and a workbook of 34 KB whose sheets take 49 KB and 148 KB
+// while it is put together.  Under a limit of 24 KiB the workbook is refused with the system's
+// reason too, not as a sheet that does not read back.
+TEST_F(UnwritableOutputsTest, ALimitReachedPartWayIsToldInTheSameWordsForEveryOutput) {
+    const fs::path folder = folder_ / "outputs";
+    SingleStageInputs inputs = inputsInto(folder);
+    inputs.boxes = {"1", "100,000", "1,500", "500"};
+    SingleStageOutcome outcome;
+    {
+        tolvane::test_support::FileSizeLimit limit(24 * 1024);
+        ASSERT_TRUE(limit.active());
+        outcome = runSingleStage(inputs, environment_, state_);
+    }
+    ASSERT_TRUE(outcome.completed()) << outcome.refusal->message;
+    const std::string reason = std::strerror(EFBIG);
+    EXPECT_EQ(outcome.messages,
+              (std::vector<std::string>{
+                  "The program cannot output the results to your output text file.  (" +
+                      inputs.textFileName + ": " + reason + ")",
+                  "The program cannot output the results to your output flat file.  (" +
+                      inputs.flatFileName + ": " + reason + ")",
+                  "The program could not write the Excel workbook " + inputs.workbookFileName +
+                      ".  The workbook \"" + inputs.workbookFileName + "\" could not be saved (" +
+                      reason + ")."}));
+    expectOldFilesOnly(folder);
+}
 } // namespace

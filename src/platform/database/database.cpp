@@ -89,6 +89,10 @@ Status Database::replaceTable(const std::string& table, const std::vector<FieldI
     return replaceTables({TableContents{table, fields, rows}});
 }
 
+Status Database::replaceTables(const std::vector<TableContents>& tables) {
+    return writeTables(tables, {});
+}
+
 Result<std::unique_ptr<Database>> openDatabase(const std::string& path) {
     return openDatabase(path, isolation::progressLimits());
 }

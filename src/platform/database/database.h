@@ -123,7 +123,12 @@ public:
     // Replaces each of the tables as replaceTable does, all in one transaction: the file then
     // holds either every new table or every old one, never some of each, even when the program
     // is killed part way.
-    virtual Status replaceTables(const std::vector<TableContents>& tables) = 0;
+    Status replaceTables(const std::vector<TableContents>& tables);
+    // The same, also removing each table named in `removed` (matched without regard to case;
+    // one that is not there is passed over) in that transaction: an output that no longer has
+    // one of its tables leaves no earlier run's table of that name beside its new ones.
+    virtual Status writeTables(const std::vector<TableContents>& tables,
+                               const std::vector<std::string>& removed) = 0;
 
 protected:
     // The source's cursor over the named fields of the table, or over all of them when

@@ -15,7 +15,9 @@ public:
     Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) final {
         return writeRefused();
     }
-    Status replaceTables(const std::vector<TableContents>&) final { return writeRefused(); }
+    Status writeTables(const std::vector<TableContents>&, const std::vector<std::string>&) final {
+        return writeRefused();
+    }
 
 protected:
     // Why the source cannot be written, naming it.

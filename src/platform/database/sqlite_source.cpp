@@ -392,6 +392,10 @@ Status SqliteSource::deleteTable(const std::string& table) {
     if (!writable_) {
         return messages::cannotObtainAccess();
     }
+    return dropWhenPresent(table);
+}
+
+Status SqliteSource::dropWhenPresent(const std::string& table) {
     auto stored = storedTableName(table);
     if (!stored) {
         return Error{stored.error()};
@@ -531,7 +535,8 @@ Status SqliteSource::appendRecords(const std::string& table,
         [&] { return insertRows(found->name, found->fields, rows, "No records were added."); });
 }
 
-Status SqliteSource::replaceTables(const std::vector<TableContents>& tables) {
+Status SqliteSource::writeTables(const std::vector<TableContents>& tables,
+                                 const std::vector<std::string>& removed) {
     if (!writable_) {
         return messages::cannotObtainAccess();
     }
@@ -543,19 +548,14 @@ Status SqliteSource::replaceTables(const std::vector<TableContents>& tables) {
         }
         statements.push_back(std::move(*statement));
     }
-    const std::string outcome =
-        tables.size() == 1 ? "The table was left as it was." : "The tables were left as they were.";
+    const std::string outcome = tables.size() + removed.size() == 1
+                                    ? "The table was left as it was."
+                                    : "The tables were left as they were.";
     return inTransaction([&]() -> Status {
         for (std::size_t t = 0; t < tables.size(); ++t) {
             const std::string& table = tables[t].name;
-            auto stored = storedTableName(table);
-            if (!stored) {
-                return Error{stored.error()};
-            }
-            if (stored->has_value()) {
-                if (Status dropped = execute("DROP TABLE " + quoteIdentifier(**stored)); !dropped) {
-                    return dropped;
-                }
+            if (Status dropped = dropWhenPresent(table); !dropped) {
+                return dropped;
             }
             if (Status created = execute(statements[t]); !created) {
                 return created;
@@ -569,6 +569,11 @@ Status SqliteSource::replaceTables(const std::vector<TableContents>& tables) {
             if (Status inserted = insertRows(table, *storedFieldList, tables[t].rows, outcome);
                 !inserted) {
                 return inserted;
+            }
+        }
+        for (const std::string& table : removed) {
+            if (Status dropped = dropWhenPresent(table); !dropped) {
+                return dropped;
             }
         }
         return Status::success();

@@ -27,7 +27,8 @@ public:
     Status createTable(const std::string& table, const std::vector<FieldInfo>& fields) override;
     Status appendRecords(const std::string& table,
                          const std::vector<std::vector<Value>>& rows) override;
-    Status replaceTables(const std::vector<TableContents>& tables) override;
+    Status writeTables(const std::vector<TableContents>& tables,
+                       const std::vector<std::string>& removed) override;
 
 private:
     SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,
@@ -45,6 +46,8 @@ private:
     openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
     Error engineError(int code, bool writing) const;
     Status execute(const std::string& sql);
+    // Drops the table of that name (matched without regard to case) when there is one.
+    Status dropWhenPresent(const std::string& table);
     // The CREATE TABLE statement for `table`, or why its name or fields cannot be used.
     Result<std::string> createStatement(const std::string& table,
                                         const std::vector<FieldInfo>& fields) const;

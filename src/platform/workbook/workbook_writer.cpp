@@ -2,9 +2,11 @@
 // file beside the target under a temporary name and renames it into place when it is complete.
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/xlsx_reader.h"
+#include "platform/workbook/zip_package.h"
 
 #include "platform/files/whole_file.h"
 
+#include <sys/resource.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -165,6 +167,7 @@ public:
 private:
     Status build(const std::string& file);
     Status readsBackWhole(const std::string& file) const;
+    Status readsBackAsWritten(const std::string& file) const;
 
     std::vector<std::unique_ptr<BufferedSheet>> sheets_;
     std::vector<CellFormat> formats_{CellFormat{}};
@@ -287,10 +290,29 @@ Status XlsxWorkbookWriter::build(const std::string& file) {
     return Status::success();
 }
 
+// Whether a file-size limit cut a part of the workbook `file` short: the unchecked writes of a
+// part's temporary file stop at the limit, so that a part holding as many bytes as the limit
+// allows was cut there.
+bool cutByFileSizeLimit(const std::string& file) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    auto package = ZipPackage::open(file);
+    return package && package->largestPartBytes() >= limit.rlim_cur;
+}
+
 // libxlsxwriter assembles each sheet in a temporary file of its own and does not check those
 // writes: a full temporary folder or a file-size limit leaves a sheet cut short in a workbook it
-// calls complete.  Reading the file back finds that before it replaces the user's file.
+// calls complete.  Reading the file back finds that before it replaces the user's file; a
+// file-size limit is told in the system's words, as every other output tells it.
 Status XlsxWorkbookWriter::readsBackWhole(const std::string& file) const {
+    Status whole = readsBackAsWritten(file);
+    if (!whole && cutByFileSizeLimit(file))
+        return Error{std::strerror(EFBIG)};
+    return whole;
+}
+
+Status XlsxWorkbookWriter::readsBackAsWritten(const std::string& file) const {
     const std::string hint = "; a disk or the temporary folder may be full";
     // The reader's bounds on files from others, widened to all that was written here.
     std::uint64_t cells = 0;

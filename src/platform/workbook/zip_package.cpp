@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -71,6 +72,19 @@ Result<ZipPackage> ZipPackage::open(const std::string& path) {
 
 bool ZipPackage::has(const std::string& part) const {
     return zip_name_locate(archive_.get(), part.c_str(), ZIP_FL_NOCASE) >= 0;
+}
+
+std::uint64_t ZipPackage::largestPartBytes() const {
+    std::uint64_t largest = 0;
+    const zip_int64_t parts = zip_get_num_entries(archive_.get(), 0);
+    for (zip_int64_t index = 0; index < parts; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_SIZE) != 0)
+            largest = std::max<std::uint64_t>(largest, stat.size);
+    }
+    return largest;
 }
 
 Status ZipPackage::read(const std::string& part, std::uint64_t maxBytes, const Buffer& buffer,

@@ -31,6 +31,9 @@ public:
     Status read(const std::string& part, std::uint64_t maxBytes, const Buffer& buffer,
                 const Consume& consume) const;
 
+    // The unpacked size of the largest part, as the archive's directory states it.
+    std::uint64_t largestPartBytes() const;
+
     const std::string& path() const { return path_; }
 
 private:

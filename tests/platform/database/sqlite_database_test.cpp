@@ -257,6 +257,35 @@ TEST(SqliteDatabase, TablesReplacedTogetherAreKeptOrReplacedTogether) {
     EXPECT_EQ(query(path, "SELECT N FROM Second"), (std::vector<std::vector<std::string>>{{"20"}}));
 }
 
+// A table removed with the tables written goes with them: a failure while writing leaves it as
+// it was; success removes it, found without regard to case, and a name that is not there is
+// passed over.
+TEST(SqliteDatabase, TablesRemovedWithTheTablesWrittenAreRemovedTogether) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("pair.sqlite");
+    auto database = create(path);
+    ASSERT_TRUE(database);
+    const std::vector<FieldInfo> numbers{{"N", FieldType::Long, 0}};
+    ASSERT_TRUE(database
+                    ->replaceTables({{"First", numbers, {{Value(std::int64_t{1})}}},
+                                     {"Second", numbers, {{Value(std::int64_t{2})}}}})
+                    .ok());
+    const Status refused =
+        database->writeTables({{"First", numbers, {{Value("not a number")}}}}, {"Second"});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("The tables were left as they were."), std::string::npos)
+        << refused.error();
+    EXPECT_EQ(query(path, "SELECT N FROM First"), (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(query(path, "SELECT N FROM Second"), (std::vector<std::vector<std::string>>{{"2"}}));
+
+    ASSERT_TRUE(
+        database->writeTables({{"First", numbers, {{Value(std::int64_t{10})}}}}, {"SECOND", "None"})
+            .ok());
+    EXPECT_EQ(query(path, "SELECT N FROM First"), (std::vector<std::vector<std::string>>{{"10"}}));
+    EXPECT_EQ(query(path, "SELECT name FROM sqlite_schema ORDER BY name"),
+              (std::vector<std::vector<std::string>>{{"First"}}));
+}
+
 TEST(SqliteDatabase, NamesAreQuotedNeverExecuted) {
     TemporaryFolder folder;
     const std::string path = folder.file("names.sqlite");

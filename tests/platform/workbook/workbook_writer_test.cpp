@@ -226,7 +226,8 @@ TEST(WorkbookWriter, AFailedWriteGivesTheSystemsReason) {
 
 // libxlsxwriter assembles a sheet in a temporary file whose writes it does not check: a limit
 // that cuts that file short while the smaller, compressed workbook still fits made a workbook
-// with the last rows missing, saved as if complete.  Such a workbook never replaces a file.
+// with the last rows missing, saved as if complete.  Such a workbook never replaces a file, and
+// the limit is told in the system's words, as when the workbook itself passes it.
 TEST(WorkbookWriter, ASheetCutShortWhileWrittenIsNotSaved) {
     TemporaryFolder folder;
     const std::string path = folder.file("kept.xlsx");
@@ -247,9 +248,7 @@ TEST(WorkbookWriter, ASheetCutShortWhileWrittenIsNotSaved) {
     }
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error(),
-              "The workbook \"" + path +
-                  "\" could not be saved (the sheet \"VALUES\" does not read back as "
-                  "written; a disk or the temporary folder may be full).");
+              "The workbook \"" + path + "\" could not be saved (" + std::strerror(EFBIG) + ").");
     EXPECT_EQ(readWholeFile(path), "the user's old file");
     EXPECT_EQ(filesIn(folder), 1u);
 }

@@ -1,6 +1,7 @@
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 
 #include "datasources/access_field_reader.h"
+#include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/workbook_refusal.h"
@@ -247,19 +248,6 @@ private:
     int row_ = 1;
 };
 
-std::optional<double> fieldNumber(const platform::database::Value& value) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-        return static_cast<double>(*whole);
-    }
-    if (const auto* real = std::get_if<double>(&value)) {
-        return *real;
-    }
-    if (const auto* text = std::get_if<std::string>(&value)) {
-        return datasources::parseNumericText(*text);
-    }
-    return std::nullopt; // a null field
-}
-
 class TableClusterSource : public ClusterRecordSource {
 public:
     TableClusterSource(platform::database::RecordCursor& cursor, std::array<std::size_t, 3> index)
@@ -276,12 +264,12 @@ public:
         ++record_;
         const std::string trouble = datasources::accessTroubleMessage(record_);
         record.id = fitClusterIdentifier(platform::database::valueText(cursor_.value(index_[0])));
-        if (auto value = fieldNumber(cursor_.value(index_[1]))) {
+        if (auto value = datasources::fieldNumber(cursor_.value(index_[1]))) {
             record.second = *value;
         } else {
             record.secondProblem = trouble;
         }
-        if (auto value = fieldNumber(cursor_.value(index_[2]))) {
+        if (auto value = datasources::fieldNumber(cursor_.value(index_[2]))) {
             record.third = *value;
         } else {
             record.thirdProblem = trouble;

@@ -28,6 +28,12 @@ bool isLoneSign(std::string_view token) {
     return (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
 }
 
+// A token without the double quotes that enclose it whole; the test of its first character keeps
+// the call off the path of every unquoted amount.
+std::string_view unquoted(std::string_view token) {
+    return !token.empty() && token.front() == '"' ? withoutEnclosingQuotes(token) : token;
+}
+
 // "3E33" written with a sign ("-3E33"): the marker, whose sign users type without meaning it.
 bool isSignedMarker(std::string_view token) {
     return token.size() == 5 && (token[0] == '-' || token[0] == '+') && token[1] == '3' &&
@@ -94,9 +100,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             while (i < n && !isSeparator(text[i], rules)) {
                 ++i;
             }
-            reading = readToken(withoutEnclosingQuotes(text.substr(start, i - start)), commas);
+            reading = readToken(unquoted(text.substr(start, i - start)), commas);
         }
-        const std::string_view token = withoutEnclosingQuotes(text.substr(start, i - start));
+        const std::string_view token = unquoted(text.substr(start, i - start));
         if (reading.kind == TokenKind::Word) {
             switch (wordMeaning(token)) {
             case WordMeaning::Dash:

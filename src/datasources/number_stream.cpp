@@ -1,5 +1,7 @@
 #include "datasources/number_stream.h"
 
+#include "datasources/decimal_number.h"
+
 #include <algorithm>
 
 namespace tolvane::datasources {
@@ -119,25 +121,35 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
             break;
         }
     }
-    const std::string_view field = stream_.window().substr(0, length);
+    const std::string_view window = stream_.window();
+    const std::string_view field = window.substr(0, length);
     double parsed = 0.0;
-    const NumberFault fault = readWrittenNumber(field, parsed);
+    // Most fields are plain decimals, converted where they stand; the others are read whole.
+    const char* end = nullptr;
+    const NumberFault fault =
+        length > 0 && scanPlainDecimal(field.data(), field.data() + length, parsed, end) &&
+                end == field.data() + length
+            ? NumberFault::None
+            : readWrittenNumber(field, parsed);
     if (fault == NumberFault::NotANumber && startsLine_ && wordLineAhead()) {
         return std::nullopt; // a heading or a comment: a line of words only
     }
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {
-        refusal_.fault = fault == NumberFault::NotANumber ? wordFault(field) : fault;
-        refusal_.written.assign(field.substr(0, 64));
+        // Looking ahead for a line of words may have moved the window: the field is taken again.
+        const std::string_view written = stream_.window().substr(0, length);
+        refusal_.fault = fault == NumberFault::NotANumber ? wordFault(written) : fault;
+        refusal_.written.assign(written.substr(0, 64));
         stream_.consume(length);
         return Outcome::Bad;
     }
-    if (commaCouldGroupThousands(length)) {
-        const std::string_view window = stream_.window();
-        const std::size_t end = std::min(window.find_first_of(" \t\r\n", length), window.size());
+    // Only a comma right after the field can group its digits with the next ones.
+    if (length < window.size() && window[length] == ',' && commaCouldGroupThousands(length)) {
+        const std::string_view grown = stream_.window();
+        const std::size_t stop = std::min(grown.find_first_of(" \t\r\n", length), grown.size());
         refusal_ = {NumberFault::CommaAmbiguous,
-                    std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
+                    std::string(grown.substr(0, std::min<std::size_t>(stop, 64)))};
         stream_.consume(length);
         return Outcome::Bad;
     }

@@ -87,10 +87,9 @@ std::size_t numberTokens(std::string_view piece) {
 // value.
 class ProbeLineValues {
 public:
-    ProbeLineValues(std::string_view line, PointGroupingWatch& points) : line_(line) {
-        rules_.labelFirst = false;
-        rules_.points = &points;
-    }
+    // `rules` and `tokens` are kept from line to line, so that a line costs no allocation.
+    ProbeLineValues(std::string_view line, const FreeFormRules& rules, TokenizeResult& tokens)
+        : line_(line), rules_(rules), tokens_(tokens) {}
 
     // The next value of the line; false at the line's end or at a refused piece (refusal()).
     bool next(double& value) {
@@ -145,8 +144,8 @@ private:
     std::size_t at_ = 0;
     bool refused_ = false;
     NumberRefusal refusal_;
-    FreeFormRules rules_;
-    TokenizeResult tokens_;
+    const FreeFormRules& rules_;
+    TokenizeResult& tokens_;
 };
 
 // Hands every value of the text's lines to the sink, up to the most a probe sample holds.
@@ -154,6 +153,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                            const ProbeValueSink& sink) {
     platform::files::TextLineReader lines(stream);
     PointGroupingWatch points;
+    FreeFormRules rules; // a line holds one value and no label
+    rules.labelFirst = false;
+    rules.points = &points;
+    TokenizeResult tokens;
     std::int64_t count = 0;
     for (;;) {
         switch (lines.next()) {
@@ -176,7 +179,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     std::to_string(lines.number()) + " cannot be read."};
         }
         points.atLine(lines.number());
-        ProbeLineValues values(lines.line(), points);
+        ProbeLineValues values(lines.line(), rules, tokens);
         double value = 0.0;
         while (values.next(value)) {
             if (count == kMaxProbeValues) {

@@ -9,13 +9,13 @@
 #include "datasources/probe_sample_readers.h"
 #include "datasources/universe_sizes.h"
 
+#include "support/core/file_contents.h"
+#include "support/core/fixtures.h"
 #include "support/core/sample_records.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,11 +52,8 @@ const std::string kEmpty =
     ", an empty field where a number should stand; write the number, or 0 where zero is meant.";
 
 std::string tenItemAmounts() {
-    std::ifstream file(std::string(TOLVANE_FIXTURES_DIR) +
-                       "/datasources/free_form/ten-item-amounts.txt");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return tolvane::test_support::readWholeFile(
+        tolvane::test_support::fixturePath("datasources/free_form/ten-item-amounts.txt"));
 }
 
 // The ten items sum to 20,049.90 (1,500.00 + 2,500.00 + 1,750.50 + 2,249.50 + 3,000.00 +

@@ -172,7 +172,7 @@ public:
                 // The file ends before the last stratum.
                 return Error{std::string(kClusterTroubleReading) + "  The file ends after line " +
                              num(static_cast<long long>(lines_.size())) +
-                             ", before the strata typed in the Number of Strata box."};
+                             ", before all the strata typed in the Number of Strata box are read."};
             }
             const std::string_view line = lines_[next_++];
             // Blank lines may separate the stratum groups.

@@ -87,7 +87,7 @@ TEST(StratifiedClusterTextReader, RefusesBadInputWithTheMessageOfItsStratumOrClu
          "amount stands (the accounting format's zero); write the amount as 0."},
         {"fewer strata than typed", "S 10 2\nc 1 1\nd 1 1\n",
          "The program had trouble reading your input file.  The file ends after line 3, before "
-         "the strata typed in the Number of Strata box."},
+         "all the strata typed in the Number of Strata box are read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,13 @@
 // The data text readers over a file of a million sample items (about 23 MB): the free-form
 // reader (amounts written plainly, and with "$" and thousands commas), the multi-column reader,
-// and an unrestricted appraisal refused for passing its item limit.  Goals: the free-form reader
+// the probe sample reader over its largest sample (500,000 amounts, one a line), and an
+// unrestricted appraisal refused for passing its item limit.  Goals: the free-form reader
 // at 300 MB/s or more on one core, the "$" amounts within 1.2 times the plain amounts' time per
 // line; the refusal as soon as the limit is passed, not after reading the whole file.
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
+#include "datasources/probe_sample_readers.h"
 #include "platform/files/text_file.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +125,64 @@ void MultiColumnTextMillionLines(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * file.bytes);
 }
 BENCHMARK(MultiColumnTextMillionLines)->Unit(benchmark::kMillisecond);
+
+// The largest probe sample, one amount a line, plainly or with "$" and thousands commas.
+struct ProbeFile {
+    fs::path path;
+    std::int64_t bytes = 0;
+
+    explicit ProbeFile(bool withDollars)
+        : path(fs::temp_directory_path() / ("probe-bench-" + std::to_string(::getpid()) +
+                                            (withDollars ? "-dollars" : "") + ".txt")) {
+        std::ofstream out(path, std::ios::binary);
+        unsigned state = 54321;
+        for (std::int64_t i = 0; i < tolvane::datasources::kMaxProbeValues; ++i) {
+            state = state * 1103515245u + 12345u;
+            const double amount = 100.0 + (state % 900000) / 100.0;
+            char line[48];
+            if (withDollars) {
+                std::snprintf(line, sizeof line, "%s\n", dollars(amount).c_str());
+            } else {
+                std::snprintf(line, sizeof line, "%.2f\n", amount);
+            }
+            out << line;
+        }
+        out.close();
+        bytes = static_cast<std::int64_t>(fs::file_size(path));
+    }
+    ~ProbeFile() { fs::remove(path); }
+};
+
+void readProbeFile(benchmark::State& state, bool withDollars) {
+    static const ProbeFile plain(false);
+    static const ProbeFile dollarFile(true);
+    const ProbeFile& file = withDollars ? dollarFile : plain;
+    for (auto _ : state) {
+        std::int64_t values = 0;
+        double sum = 0.0;
+        const auto failure =
+            tolvane::datasources::readProbeTextFile(file.path.string(), [&](double value) {
+                ++values;
+                sum += value;
+            });
+        if (failure || values != tolvane::datasources::kMaxProbeValues) {
+            state.SkipWithError("not every value was read");
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * tolvane::datasources::kMaxProbeValues);
+    state.SetBytesProcessed(state.iterations() * file.bytes);
+}
+
+void ProbeTextLargestSample(benchmark::State& state) {
+    readProbeFile(state, false);
+}
+BENCHMARK(ProbeTextLargestSample)->Unit(benchmark::kMillisecond);
+
+void ProbeTextLargestDollarSample(benchmark::State& state) {
+    readProbeFile(state, true);
+}
+BENCHMARK(ProbeTextLargestDollarSample)->Unit(benchmark::kMillisecond);
 
 void FreeFormTextPastItemLimit(benchmark::State& state) {
     const MillionLineFile& file = millionLineFile();

@@ -30,6 +30,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     case TextLineReader::Outcome::Line:
         break;
     case TextLineReader::Outcome::End:
+        if (points_.refuses()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         numberRefusalSentence(points_.refusal(), points_.line())};
+        }
         return false;
     case TextLineReader::Outcome::TooLong:
         return Error{std::string(kTroubleReadingInputFile) + "  Line " +
@@ -45,6 +49,8 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
 
     FreeFormRules rules;
     rules.valuesTaken = twoColumns_ ? 2 : 1;
+    rules.points = &points_;
+    points_.atLine(lines_.number());
     tokenizeFreeFormLine(lines_.line(), rules, tokens_);
     if (!tokens_.ok) {
         return Error{std::string(kTroubleReadingInputFile) + "  " +

@@ -35,6 +35,7 @@ private:
     bool twoColumns_ = false;
     TokenizeResult tokens_;      // kept between lines so that a line costs no allocation
     std::size_t markerLine_ = 0; // the last line that held a group marker
+    PointGroupingWatch points_;  // whether the file's points may group thousands
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

@@ -28,6 +28,12 @@ bool isLoneSign(std::string_view token) {
     return (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
 }
 
+// A token without the double quotes that enclose it whole; the test of its first character keeps
+// the call off the path of every unquoted amount.
+std::string_view unquoted(std::string_view token) {
+    return !token.empty() && token.front() == '"' ? withoutEnclosingQuotes(token) : token;
+}
+
 // "3E33" written with a sign ("-3E33"): the marker, whose sign users type without meaning it.
 bool isSignedMarker(std::string_view token) {
     return token.size() == 5 && (token[0] == '-' || token[0] == '+') && token[1] == '3' &&
@@ -64,7 +70,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         return;
     }
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
-    bool labelled = false;
+    bool labelled = !rules.labelFirst;
+    bool digitsBefore = false; // the token before held digits (a label or an amount)
+    std::string_view dash;     // a dash standing after the label
+    std::string_view totals;   // the word of a totals line
     std::size_t numbers = 0;
     std::size_t loneSign = std::string_view::npos; // where a sign standing alone began
     std::size_t i = 0;
@@ -91,10 +100,27 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             while (i < n && !isSeparator(text[i], rules)) {
                 ++i;
             }
-            reading = readToken(text.substr(start, i - start), commas);
+            reading = readToken(unquoted(text.substr(start, i - start)), commas);
         }
-        const std::string_view token = text.substr(start, i - start);
+        const std::string_view token = unquoted(text.substr(start, i - start));
         if (reading.kind == TokenKind::Word) {
+            switch (wordMeaning(token)) {
+            case WordMeaning::Dash:
+                dash = labelled && dash.empty() ? token : dash;
+                break;
+            case WordMeaning::Totals:
+                totals = totals.empty() ? token : totals;
+                break;
+            case WordMeaning::DebitCredit:
+                if (digitsBefore) {
+                    refuse(NumberFault::DebitCredit, token);
+                    return;
+                }
+                break;
+            case WordMeaning::Plain:
+                break;
+            }
+            digitsBefore = false;
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
             continue;
         }
@@ -106,9 +132,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 refuse(reading.fault, token);
                 return;
             }
+            digitsBefore = false;
             loneSign = std::string_view::npos;
             continue;
         }
+        digitsBefore = true;
         const bool marker = isSignedMarker(token) || (reading.kind == TokenKind::Amount &&
                                                       reading.value > kGroupMarkerThreshold);
         if (!labelled) {
@@ -151,6 +179,18 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         ++numbers;
         line.amounts.push_back(reading.value);
         line.hasGroupMarker = line.hasGroupMarker || marker;
+        if (rules.points != nullptr) {
+            rules.points->note(token);
+        }
+    }
+    const bool holdsNumbers = numbers > 0;
+    if (!totals.empty() && holdsNumbers) {
+        refuse(NumberFault::TotalsLine, totals);
+        return;
+    }
+    if (!dash.empty() && (holdsNumbers || !rules.labelFirst) &&
+        line.amounts.size() < rules.valuesTaken) {
+        refuse(NumberFault::DashAmount, dash);
     }
 }
 

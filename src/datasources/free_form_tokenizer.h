@@ -2,7 +2,11 @@
 // by blanks or Tabs (and commas, where a file's commas separate numbers).  A token without a
 // digit is a word and is passed over.  The first token that holds a digit is the item's label,
 // set aside whole and never judged ("PO-2024-001", "12/01/2024", "1.2.1").  Every later token
-// that holds a digit is an amount, read as written or refused with its reason (readToken).
+// that holds a digit is an amount, read as written or refused with its reason (readToken).  A
+// token wholly in double quotes is read as what the quotes hold.  An amount is never lost or
+// changed without a word: a dash where an amount stands ("5 -"), the word of a totals line
+// ("TOTAL 10 ITEMS 20,049.88") and a credit or debit mark after a number ("450.00 CR") refuse
+// the line; a line of words and dashes only (a heading, a rule) is passed over.
 #pragma once
 
 #include "datasources/written_number.h"
@@ -51,6 +55,11 @@ struct FreeFormRules {
     // spells a missing number ("NaN", "#N/A") stands where a value is read and refuses the line;
     // after them it is passed over as any word ("gift from Nan").
     std::size_t valuesTaken = 1;
+    // The first token that holds a digit is the item's label (sample data lines); without it,
+    // every such token is an amount (a probe sample's line).
+    bool labelFirst = true;
+    // Notes every amount read, for the file's verdict on its points (nothing when not set).
+    PointGroupingWatch* points = nullptr;
 };
 
 // Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a

@@ -43,7 +43,11 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     std::vector<double>& fields = fields_;
     fields.clear();
     while (static_cast<int>(fields.size()) < layout_.columns) {
-        switch (stream_.next()) {
+        // Only the value columns weigh in the verdict on the file's points: item numbers are
+        // whole.
+        const int column = static_cast<int>(fields.size()) + 1;
+        switch (stream_.next(column == layout_.firstValueColumn ||
+                             column == layout_.secondValueColumn.value_or(0))) {
         case NumberStreamReader::Outcome::Number:
             fields.push_back(stream_.value());
             break;
@@ -51,9 +55,13 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             if (fields.empty()) {
                 return false;
             }
-            return Error{kTroubleReadingInputFile};
+            return Error{std::string(kTroubleReadingInputFile) + "  The file ends inside record " +
+                         std::to_string(record_ + 1) + ", after " + std::to_string(fields.size()) +
+                         " of the " + std::to_string(layout_.columns) +
+                         " numbers a record holds; each record must hold all its numbers."};
         case NumberStreamReader::Outcome::Bad:
-            if (badValueMessage_) {
+            // A verdict on the whole file is not a fault of the record being read.
+            if (badValueMessage_ && stream_.refusal().fault != NumberFault::PointGrouping) {
                 return Error{badValueMessage_(record_ + 1) + stream_.refusalSentence()};
             }
             return Error{std::string(kTroubleReadingInputFile) + stream_.refusalSentence()};

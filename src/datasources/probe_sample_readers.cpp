@@ -3,6 +3,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/free_form_tokenizer.h"
 #include "datasources/written_number.h"
 #include "platform/files/text_file.h"
 
@@ -60,12 +61,35 @@ bool groupsDigits(std::string_view line, std::size_t at) {
     return at + 3 < line.size() && line[at + 3] == ',' && groupsDigits(line, at + 3);
 }
 
+// How many tokens of `piece` hold a digit: more than one is more than one number on a line
+// that holds one value, whatever else is wrong with them ("10 12/31/2024").
+std::size_t numberTokens(std::string_view piece) {
+    std::size_t count = 0;
+    bool inToken = false;
+    bool digit = false;
+    for (std::size_t i = 0; i <= piece.size(); ++i) {
+        const bool separator = i == piece.size() || piece[i] == ' ' || piece[i] == '\t';
+        if (separator) {
+            count += inToken && digit ? 1 : 0;
+            inToken = digit = false;
+        } else {
+            inToken = true;
+            digit = digit || (piece[i] >= '0' && piece[i] <= '9');
+        }
+    }
+    return count;
+}
+
 // The values of one line of a probe sample text: its text split where a comma does not group
-// thousands ("1,200.00" is one value, "10,20" two), each piece numeric as a whole, blanks around
-// it allowed.  A blank line holds none; a comma at the line's end ends its last value.
+// thousands ("1,200.00" is one value, "10,20" two), each piece read as every reader of amounts
+// reads a line (tokenizeFreeFormLine, without a label): words are passed over, one amount is the
+// value, two are refused.  A blank line holds none; a comma at the line's end ends its last
+// value.
 class ProbeLineValues {
 public:
-    explicit ProbeLineValues(std::string_view line) : line_(line) {}
+    // `rules` and `tokens` are kept from line to line, so that a line costs no allocation.
+    ProbeLineValues(std::string_view line, const FreeFormRules& rules, TokenizeResult& tokens)
+        : line_(line), rules_(rules), tokens_(tokens) {}
 
     // The next value of the line; false at the line's end or at a refused piece (refusal()).
     bool next(double& value) {
@@ -88,21 +112,25 @@ public:
                 if (last) {
                     return false; // a blank line, or a comma that ends the line
                 }
-                refusal_ = {NumberFault::NotANumber, std::string(line_.substr(0, 64))};
+                refusal_ = {NumberFault::EmptyField, std::string(line_.substr(0, 64))};
                 refused_ = true;
                 return false;
             }
-            const TokenReading reading = readToken(piece, CommaUse::Thousands);
-            if (reading.kind == TokenKind::Amount) {
-                value = reading.value;
+            tokenizeFreeFormLine(piece, rules_, tokens_);
+            if (tokens_.ok && tokens_.line.amounts.size() == 1) {
+                value = tokens_.line.amounts.front();
                 return true;
             }
-            NumberFault fault =
-                reading.kind == TokenKind::Refused ? reading.fault : NumberFault::NotANumber;
-            if (piece.find_first_of(" \t") != std::string_view::npos) {
-                fault = NumberFault::SeveralValues;
+            if (tokens_.ok && tokens_.line.amounts.empty()) {
+                continue; // words only: a heading, a rule, a note
             }
-            refusal_ = {fault, std::string(piece.substr(0, 64))};
+            refusal_ =
+                tokens_.ok || tokens_.fault == TokenizeFault::TooManyNumbers ||
+                        numberTokens(piece) > 1
+                    ? NumberRefusal{NumberFault::SeveralValues, std::string(piece.substr(0, 64))}
+                : tokens_.fault == TokenizeFault::NulCharacter
+                    ? NumberRefusal{NumberFault::NotANumber, "\\0"}
+                    : tokens_.number;
             refused_ = true;
             return false;
         }
@@ -116,18 +144,32 @@ private:
     std::size_t at_ = 0;
     bool refused_ = false;
     NumberRefusal refusal_;
+    const FreeFormRules& rules_;
+    TokenizeResult& tokens_;
 };
 
 // Hands every value of the text's lines to the sink, up to the most a probe sample holds.
 std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                            const ProbeValueSink& sink) {
     platform::files::TextLineReader lines(stream);
+    PointGroupingWatch points;
+    FreeFormRules rules; // a line holds one value and no label
+    rules.labelFirst = false;
+    rules.points = &points;
+    TokenizeResult tokens;
     std::int64_t count = 0;
     for (;;) {
         switch (lines.next()) {
         case platform::files::TextLineReader::Outcome::Line:
             break;
         case platform::files::TextLineReader::Outcome::End:
+            if (points.refuses()) {
+                return ProbeFailure{
+                    ProbeEnd::MainMenu,
+                    "There is an invalid numeric value in your probe sample in row " +
+                        std::to_string(points.place()) + ".  " +
+                        numberRefusalSentence(points.refusal(), points.line())};
+            }
             return std::nullopt;
         case platform::files::TextLineReader::Outcome::TooLong:
         case platform::files::TextLineReader::Outcome::ReadFailed:
@@ -136,7 +178,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     std::to_string(count + 1) + ".  Line " +
                                     std::to_string(lines.number()) + " cannot be read."};
         }
-        ProbeLineValues values(lines.line());
+        points.atLine(lines.number());
+        ProbeLineValues values(lines.line(), rules, tokens);
         double value = 0.0;
         while (values.next(value)) {
             if (count == kMaxProbeValues) {

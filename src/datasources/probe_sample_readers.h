@@ -37,11 +37,12 @@ struct ProbeFailure {
 // Receives each value as it is read.
 using ProbeValueSink = std::function<void(double)>;
 
-// ProbeSampleFile: one value a line, numeric as a whole (a sign, a decimal point, an exponent,
-// thousands separators, a currency symbol, blanks around it); a comma that does not group
-// thousands also ends a value ("1,200.00" is one value, "10,20" two).  A byte-order mark is
-// skipped, blank lines are passed over.  A value that is not numeric names its place among the
-// values ("row k"), its line, its text and the reason; at most kMaxProbeValues values.
+// ProbeSampleFile: one value a line, read as every reader of amounts reads a line (a sign, a
+// decimal point, an exponent, thousands separators, a currency symbol; words passed over, a
+// dash, a totals line and a credit mark refused); a comma that does not group thousands also
+// ends a value ("1,200.00" is one value, "10,20" two).  A byte-order mark is skipped, blank lines
+// and lines of words are passed over.  A value that is refused names its place among the values
+// ("row k"), its line, its text and the reason; at most kMaxProbeValues values.
 std::optional<ProbeFailure> readProbeText(std::string_view text, const ProbeValueSink& sink);
 std::optional<ProbeFailure> readProbeTextFile(const std::string& path, const ProbeValueSink& sink);
 

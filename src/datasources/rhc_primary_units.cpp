@@ -4,6 +4,7 @@
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
+#include "platform/isolation/watched_file.h"
 
 #include <cmath>
 #include <limits>
@@ -177,6 +178,10 @@ Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database
                                                     const std::array<std::string, 6>& fields) {
     auto cursor = database.openFields(table, {fields.begin(), fields.end()});
     if (!cursor) {
+        // A file that changed while it was read is told as that alone, as everywhere else.
+        if (platform::isolation::isChangedWhileRead(cursor.error())) {
+            return Error{cursor.error()};
+        }
         return Error{tableWords(table) + " cannot be opened."};
     }
     RhcUnitTableReader reader;
@@ -197,6 +202,9 @@ Result<bool> RhcUnitTableReader::next() {
     ++record_;
     auto more = cursor_->next();
     if (!more) {
+        if (platform::isolation::isChangedWhileRead(more.error())) {
+            return Error{more.error()};
+        }
         return Error{"record " + std::to_string(record_) + " of " + tableWords(table_) +
                      " cannot be read.  " + more.error()};
     }
@@ -310,6 +318,9 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
                                                            long n) {
     auto reader = RhcUnitTableReader::open(database, table, fields);
     auto trouble = [](const std::string& why) {
+        if (platform::isolation::isChangedWhileRead(why)) {
+            return Error{why};
+        }
         std::string detail = why;
         if (!detail.empty()) {
             detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));

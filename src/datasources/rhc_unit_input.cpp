@@ -3,6 +3,7 @@
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
+#include "platform/isolation/watched_file.h"
 
 #include <cmath>
 #include <limits>
@@ -162,6 +163,10 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
     auto cursor =
         database.openFields(fields.table, {fields.idField, fields.subUnitField, fields.sizeField});
     if (!cursor) {
+        // A file that changed while it was read is told as that alone, as everywhere else.
+        if (platform::isolation::isChangedWhileRead(cursor.error())) {
+            return Error{cursor.error()};
+        }
         return Error{"The program cannot open the table \"" + fields.table +
                      "\" of your database.  Choose the table again with \"Specify and Open "
                      "Input File\"."};
@@ -180,6 +185,9 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
     for (long k = 1;; ++k) {
         auto more = (*cursor)->next();
         if (!more) {
+            if (platform::isolation::isChangedWhileRead(more.error())) {
+                return Error{more.error()};
+            }
             return Error{"The program cannot read record " + std::to_string(k) +
                          " of your table: " + more.error()};
         }

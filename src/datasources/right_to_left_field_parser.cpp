@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace tolvane::datasources {
 
@@ -79,6 +80,28 @@ bool ignoredAfterFields(std::string_view token, const RightToLeftFields& parsed)
            token.find_first_of("0123456789.-") == std::string_view::npos;
 }
 
+// The token between blanks or Tabs around the comma at `at`, when it reads whole as an amount
+// whose commas group thousands ("1,200", "1,234.56"; a comma ending it dropped).
+std::optional<std::string_view> groupedTokenAround(std::string_view line, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') {
+        --start;
+    }
+    std::size_t end = at;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
+        ++end;
+    }
+    std::string_view token = line.substr(start, end - start);
+    while (!token.empty() && token.back() == ',') {
+        token.remove_suffix(1);
+    }
+    if (token.find(',') == std::string_view::npos ||
+        readToken(token, CommaUse::Thousands).kind != TokenKind::Amount) {
+        return std::nullopt;
+    }
+    return token;
+}
+
 } // namespace
 
 RightToLeftFields parseRightToLeftFields(std::string_view line,
@@ -94,6 +117,16 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
 
     for (std::size_t k = line.size(); k-- > 0;) {
         const char c = line[k];
+        // Where commas separate numbers, a token between blanks or Tabs that reads whole as an
+        // amount grouped in thousands ("A 40 3 1,200") could be one number or two: it is refused
+        // rather than read as two.
+        if (c == ',' && commas == CommaUse::Separator) {
+            if (auto ambiguous = groupedTokenAround(line, k)) {
+                out.failure = RightToLeftFailure::RefusedNumber;
+                out.number = {NumberFault::CommaAmbiguous, std::string(ambiguous->substr(0, 64))};
+                return out;
+            }
+        }
         if (isIn(c, rules.separators)) {
             if (k + 1 < tokenEnd) {
                 // A token ends here; one whose reading would change its value is refused
@@ -119,7 +152,9 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             const auto value = toNumber(text);
             if (!value) {
                 out.failure = RightToLeftFailure::NotANumber;
-                out.number = {conversionFault(text), text};
+                out.number = {wordMeaning(text) == WordMeaning::Dash ? NumberFault::DashAmount
+                                                                     : conversionFault(text),
+                              text};
                 return out;
             }
             out.fieldsFromRight.push_back(*value);
@@ -168,6 +203,29 @@ std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
         return std::nullopt;
     }
     return std::string(lead) + "  " + numberRefusalSentence(parsed.number, line);
+}
+
+std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,
+                                     const RightToLeftFieldRules& rules, std::size_t line) {
+    const std::string at = "Line " + std::to_string(line);
+    switch (parsed.failure.value_or(RightToLeftFailure::MissingField)) {
+    case RightToLeftFailure::ForeignCharacter:
+    case RightToLeftFailure::NotANumber:
+    case RightToLeftFailure::RefusedNumber:
+        if (!parsed.number.written.empty()) {
+            return numberRefusalSentence(parsed.number, line);
+        }
+        break;
+    case RightToLeftFailure::FieldTooLong:
+        return at + " holds a number of more than " + std::to_string(rules.maxFieldChars) +
+               " characters, longer than any number of this file.";
+    case RightToLeftFailure::MissingIdentifier:
+        return at + " holds no identifier left of its numbers.";
+    case RightToLeftFailure::MissingField:
+        break;
+    }
+    return at + " does not end with the " + std::to_string(rules.fieldCount) +
+           " numbers it must hold, separated by blanks.";
 }
 
 } // namespace tolvane::datasources

@@ -55,7 +55,8 @@ enum class RightToLeftFailure {
     FieldTooLong,     // a number of more than `maxFieldChars` characters
     NotANumber,       // the characters of a number do not make one ("-", ".", "1.2.3")
     RefusedNumber,    // a number whose reading would change its value ("(45)", "12,5", "NaN":
-                      // readToken), whatever `foreign` says
+                      // readToken), whatever `foreign` says; also "1,200" where commas separate
+                      // numbers on a line whose blanks separate them too
     MissingField,     // the line ends before `fieldCount` numbers were ended by a separator
     MissingIdentifier // the numbers were found but nothing of the identifier stands left of them
 };
@@ -85,5 +86,10 @@ RightToLeftFields parseRightToLeftFields(std::string_view line, const RightToLef
 // line.
 std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
                                                 std::string_view lead, std::size_t line);
+
+// The sentence naming line `line`, the token and the reason for any failed line: "Line 4 holds
+// \"1,200\", whose comma ...", "Line 4 does not end with the 3 numbers it must hold." ...
+std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,
+                                     const RightToLeftFieldRules& rules, std::size_t line);
 
 } // namespace tolvane::datasources

@@ -4,6 +4,7 @@
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
+#include "platform/isolation/watched_file.h"
 
 #include <cmath>
 #include <filesystem>
@@ -317,6 +318,10 @@ public:
                                         const std::string& sampleField) {
         auto cursor = database.openFields(table, {idField, universeField, sampleField});
         if (!cursor) {
+            // A file that changed while it was read is told as that alone, as everywhere else.
+            if (platform::isolation::isChangedWhileRead(cursor.error())) {
+                return Error{cursor.error()};
+            }
             return Error{tableMessage("The table \"" + table + "\" cannot be opened.")};
         }
         UnitTableCursor out;
@@ -338,6 +343,9 @@ public:
         auto more = cursor_->next();
         ++record_;
         if (!more) {
+            if (platform::isolation::isChangedWhileRead(more.error())) {
+                return Error{more.error()};
+            }
             return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
                                       table_ + "\" cannot be read.  " + more.error())};
         }

@@ -8,6 +8,7 @@
 #include "platform/format/number_picture.h"
 #include "stats/round_half_even.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -98,6 +99,13 @@ Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long gr
 
 namespace {
 
+// The shortest text that reads back as `value` ("12.5").
+std::string shortestText(double value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc{} ? std::string(text, end) : std::string("a number");
+}
+
 Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, long count,
                                                     const UniverseRules& rules) {
     std::vector<GroupSizes> sizes;
@@ -113,15 +121,17 @@ Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, 
                 outcome != NumberStreamReader::Outcome::Number) {
                 return Error{outcome == NumberStreamReader::Outcome::Bad
                                  ? trouble + stream.refusalSentence()
-                                 : trouble};
+                                 : trouble + "  The file ends before them."};
             }
             const double value = stream.value();
             fields[f] = wholeNumber(value, -limits[f] - 1.0, limits[f]);
             if (!fields[f]) {
                 // A whole number out of range is named with its bound, not as a missing one.
                 const bool whole = std::isfinite(value) && value == std::floor(value);
-                return Error{whole ? outOfRangeMessage(f, value, limits[f], rules, group)
-                                   : trouble};
+                return Error{whole
+                                 ? outOfRangeMessage(f, value, limits[f], rules, group)
+                                 : trouble + "  Line " + std::to_string(stream.line()) + " holds " +
+                                       shortestText(value) + ", which is not a whole number."};
             }
         }
         GroupSizes group_sizes{*fields[1], *fields[2]};

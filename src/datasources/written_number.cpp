@@ -56,6 +56,26 @@ bool isOtherSpace(char32_t cp) {
 
 constexpr char32_t kInfinitySign = 0x221E;
 
+// Unicode's currency symbols (general category Sc): "$", "€", "£", "¥", "₹", "₽", "฿",
+// the full-width and small dollar and the rest, each read as "$" is.
+bool isCurrencySign(char32_t cp) {
+    if (cp < 0x80) {
+        return cp == '$';
+    }
+    return (cp >= 0x00A2 && cp <= 0x00A5) || cp == 0x058F || cp == 0x060B || cp == 0x07FE ||
+           cp == 0x07FF || cp == 0x09F2 || cp == 0x09F3 || cp == 0x09FB || cp == 0x0AF1 ||
+           cp == 0x0BF9 || cp == 0x0E3F || cp == 0x17DB || (cp >= 0x20A0 && cp <= 0x20C0) ||
+           cp == 0xA838 || cp == 0xFDFC || cp == 0xFE69 || cp == 0xFF04 || cp == 0xFFE0 ||
+           cp == 0xFFE1 || cp == 0xFFE5 || cp == 0xFFE6 || (cp >= 0x11FDD && cp <= 0x11FE0) ||
+           cp == 0x1E2FF || cp == 0x1ECB0;
+}
+
+// The apostrophes that group thousands as "'" does ("1'234.56"): the right single quotation
+// mark, as the Swiss apostrophe is typeset, and the modifier letter apostrophe.
+bool isGroupingApostrophe(char32_t cp) {
+    return cp == '\'' || cp == 0x2019 || cp == 0x02BC;
+}
+
 bool equalsIgnoringCase(std::string_view text, std::string_view lower);
 
 // The error values a spreadsheet writes into a cell whose formula failed, as a text export
@@ -252,10 +272,6 @@ bool looksLikeDate(std::string_view token) {
     return year || (separator != '.' && shortParts);
 }
 
-bool isCurrencySign(char32_t cp) {
-    return cp == '$' || cp == 0x20AC || cp == 0x00A3 || cp == 0x00A5;
-}
-
 // The spaces that group thousands: the no-break, the thin and the narrow no-break space.
 bool isGroupingSpace(char32_t cp) {
     return cp == 0x00A0 || cp == 0x2009 || cp == 0x202F;
@@ -301,9 +317,14 @@ NumberFault faultOfRest(std::string_view token, std::size_t at, CommaUse commas)
     if (token.find_first_of(";\"") != std::string_view::npos) {
         return NumberFault::List;
     }
+    const std::string_view rest = token.substr(at);
+    if (equalsIgnoringCase(rest, "cr") || equalsIgnoringCase(rest, "dr")) {
+        return NumberFault::DebitCredit;
+    }
     switch (c) {
     case '-':
-        return at + 1 == token.size() ? NumberFault::TrailingMinus : NumberFault::NotANumber;
+        // "45.00-" is a minus written after; "4410-001" an account's code, as "INV-0001" is.
+        return at + 1 == token.size() ? NumberFault::TrailingMinus : NumberFault::JoinedToText;
     case '.':
         return NumberFault::NotANumber;
     case ',':
@@ -456,8 +477,8 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
         if (cp >= 0x80) {
             cp = codePointAt(token, i, length);
         }
-        const bool grouping =
-            (cp == ',' && commas == CommaUse::Thousands) || cp == '\'' || isGroupingSpace(cp);
+        const bool grouping = (cp == ',' && commas == CommaUse::Thousands) ||
+                              isGroupingApostrophe(cp) || isGroupingSpace(cp);
         if (!grouping || i + length >= n || !isDigit(token[i + length])) {
             break;
         }
@@ -514,6 +535,86 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
         return refusedAs(conversionFault(digits));
     }
     return {TokenKind::Amount, NumberFault::None, value};
+}
+
+WordMeaning wordMeaning(std::string_view word) {
+    std::size_t dashes = 0;
+    bool other = false;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < word.size() && !other; i += length) {
+        const char32_t cp = codePointAt(word, i, length);
+        if (cp == '-' || (cp >= 0x2010 && cp <= 0x2015) || cp == 0x2212) {
+            ++dashes;
+        } else {
+            other = !isCurrencySign(cp);
+        }
+    }
+    if (!other && dashes == 1) {
+        return WordMeaning::Dash;
+    }
+    std::string_view bare = word;
+    if (bare.size() > 1 && (bare.back() == ':' || bare.back() == '.')) {
+        bare.remove_suffix(1);
+    }
+    if (equalsIgnoringCase(bare, "total") || equalsIgnoringCase(bare, "totals") ||
+        equalsIgnoringCase(bare, "subtotal") || equalsIgnoringCase(bare, "sub-total") ||
+        equalsIgnoringCase(bare, "sum")) {
+        return WordMeaning::Totals;
+    }
+    if (equalsIgnoringCase(word, "cr") || equalsIgnoringCase(word, "dr")) {
+        return WordMeaning::DebitCredit;
+    }
+    return WordMeaning::Plain;
+}
+
+std::size_t currencySignLength(std::string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    std::size_t length = 0;
+    return isCurrencySign(codePointAt(text, at, length)) ? length : 0;
+}
+
+std::string_view withoutEnclosingQuotes(std::string_view token) {
+    if (token.size() >= 2 && token.front() == '"' && token.back() == '"' &&
+        token.substr(1, token.size() - 2).find('"') == std::string_view::npos) {
+        return token.substr(1, token.size() - 2);
+    }
+    return token;
+}
+
+void PointGroupingWatch::noteUnsettled(std::string_view amount) {
+    ++amounts_;
+    // Commas, apostrophes or an exponent tell a file written with a decimal point.
+    if (amount.find_first_of(",'eE") != std::string_view::npos) {
+        settled_ = true;
+        return;
+    }
+    const std::size_t point = amount.find('.');
+    if (point == std::string_view::npos) {
+        whole_ = true;
+        return;
+    }
+    std::size_t decimals = 0;
+    while (point + 1 + decimals < amount.size() && isDigit(amount[point + 1 + decimals])) {
+        ++decimals;
+    }
+    // Another grouping character before the point (a no-break space, a typeset apostrophe).
+    bool plainBefore = true;
+    for (std::size_t i = 0, length = 1; i < point && plainBefore; i += length) {
+        length = currencySignLength(amount, i);
+        plainBefore = length > 0 || static_cast<std::uint8_t>(amount[i]) < 0x80;
+        length = length > 0 ? length : 1;
+    }
+    if (decimals != 3 || !plainBefore) {
+        settled_ = true;
+        return;
+    }
+    if (first_.written.empty()) {
+        first_ = {NumberFault::PointGrouping, std::string(amount.substr(0, 64))};
+        firstLine_ = line_;
+        firstPlace_ = amounts_;
+    }
 }
 
 std::string quotedForRefusal(std::string_view token) {
@@ -588,6 +689,24 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
         return holds + ", a number written with a character that this file does not take in "
                        "its numbers; write the number with digits only (and a decimal point "
                        "where the number may have a fraction).";
+    case NumberFault::DashAmount:
+        return holds + ", a dash where an amount stands (the accounting format's zero); write "
+                       "the amount as 0.";
+    case NumberFault::TotalsLine:
+        return holds + ", the word of a totals line, which is not an item; leave totals, "
+                       "subtotals and sums out of the data file.";
+    case NumberFault::DebitCredit:
+        return holds + ", a credit or debit mark, which the program does not read as a sign; "
+                       "write credits with a minus sign in front (-450.00) and leave the mark "
+                       "out.";
+    case NumberFault::PointGrouping:
+        return holds + ", an amount whose point may group thousands: every amount with a point "
+                       "in this file has three digits after it and the others have none; write "
+                       "whole amounts without a thousands separator (1235), or every amount "
+                       "with its decimals (1235.00).";
+    case NumberFault::EmptyField:
+        return holds + ", an empty field where a number should stand; write the number, or 0 "
+                       "where zero is meant.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -33,6 +33,11 @@ enum class NumberFault {
     CommaAmbiguous,   // "1,234.56" where commas separate numbers: 1 and 234.56, or 1234.56
     SeveralValues,    // "1 10" where a line holds one value
     DigitsOnly,       // "$12" where a file takes numbers written with digits only
+    DashAmount,       // "5 -": a dash where an amount stands (the accounting format's zero)
+    TotalsLine,       // "TOTAL 10 ITEMS 20,049.88": a totals line among the items
+    DebitCredit,      // "450.00 CR", "450.00DR": a credit or debit mark after an amount
+    PointGrouping,    // "1.235" in a file whose points may all group thousands
+    EmptyField,       // "1,,2": nothing between two commas where a number stands
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).
@@ -73,6 +78,55 @@ TokenReading readToken(std::string_view token, CommaUse commas);
 
 // Whether `token` without digits spells a missing or non-finite number or an error value.
 bool isMissingNumberWord(std::string_view token);
+
+// What a word (a token without a digit) means to a reader of amounts.
+enum class WordMeaning {
+    Plain,       // passed over
+    Dash,        // one dash, alone or with a currency sign ("-", "$-", "–"): a written zero
+    Totals,      // total, totals, subtotal, sum (any case, a colon after it): a totals line
+    DebitCredit, // CR or DR (any case): a credit or debit mark
+};
+WordMeaning wordMeaning(std::string_view word);
+
+// The length in bytes of the currency sign (any of Unicode's currency symbols) at `at` of
+// `text`, or 0 when none stands there.
+std::size_t currencySignLength(std::string_view text, std::size_t at);
+
+// `token` without the double quotes that enclose it whole (a spreadsheet quotes a cell holding a
+// comma in a tab-delimited export: "1,234.56"); `token` itself when it is not so enclosed.
+std::string_view withoutEnclosingQuotes(std::string_view token);
+
+// Whether a file's amounts with a point may all be whole amounts grouped by a point, as German
+// and Swiss exports write them ("1.235" for 1235): every amount with a point has exactly three
+// digits after it while others have none.  Each amount is noted as it is read; the verdict is
+// given at the file's end, naming the first amount with three digits after its point.
+class PointGroupingWatch {
+public:
+    // The line (or row) whose amounts are noted next.
+    void atLine(std::size_t line) { line_ = line; }
+    // Notes an amount as written; nothing once the file has an amount that settles it.
+    void note(std::string_view amount) {
+        if (!settled_) {
+            noteUnsettled(amount);
+        }
+    }
+    // At the file's end: whether its points may group thousands, with the first amount that has
+    // three digits after its point, its line and its place among the amounts (from 1).
+    bool refuses() const { return !settled_ && whole_ && !first_.written.empty(); }
+    const NumberRefusal& refusal() const { return first_; }
+    std::size_t line() const { return firstLine_; }
+    std::size_t place() const { return firstPlace_; }
+
+private:
+    void noteUnsettled(std::string_view amount);
+    bool settled_ = false; // an amount with other decimals (or grouped by commas) was met
+    bool whole_ = false;   // an amount without a point was met
+    std::size_t line_ = 0;
+    std::size_t amounts_ = 0;
+    NumberRefusal first_;
+    std::size_t firstLine_ = 0;
+    std::size_t firstPlace_ = 0;
+};
 
 // The number a whole field spells, by readToken (a word is NotANumber, unless it spells a
 // missing number).  None with `value` set, or the reason it is refused.

@@ -186,9 +186,8 @@ TEST(LineReading, AProbeLineIsOneValueNumericAsAWhole) {
     EXPECT_EQ(message, "There is an invalid numeric value in your probe sample in row 2.  Line 2 "
                        "holds \"1 10\", more than one number where a line holds one value; leave "
                        "item numbers out, or separate the values with commas.");
-    EXPECT_TRUE(probeValues("12\nAmount\n", &message).empty());
-    EXPECT_EQ(message, "There is an invalid numeric value in your probe sample in row 2.  Line 2 "
-                       "holds \"Amount\", which is not a number.");
+    // A word is passed over, as every reader of amounts passes it over.
+    EXPECT_EQ(probeValues("12\nAmount\n13\n", &message), (std::vector<double>{12, 13}));
     EXPECT_TRUE(probeValues("2024-12-01\n", &message).empty());
     EXPECT_NE(message.find("Line 1 holds \"2024-12-01\", a date"), std::string::npos);
 }
@@ -202,7 +201,9 @@ TEST(LineReading, NumberStreamsPassOverLinesOfWords) {
         read.push_back(stream.value());
     }
     EXPECT_EQ(read, (std::vector<double>{1, 1234.56, 2}));
-    EXPECT_EQ(stream.refusalSentence(), "  Line 3 holds \"Total\", which is not a number.");
+    EXPECT_EQ(stream.refusalSentence(),
+              "  Line 3 holds \"Total\", the word of a totals line, which is not an item; leave "
+              "totals, subtotals and sums out of the data file.");
     NumberStreamReader list("1;2;3\n");
     EXPECT_EQ(list.next(), NumberStreamReader::Outcome::Bad);
     EXPECT_NE(list.refusalSentence().find("\"Text (tab delimited)\""), std::string::npos);

@@ -22,7 +22,12 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
     } cases[] = {
         // Item number, examined, audited; the second record runs over a line end.
         {"1 100.00 95.50\n2, 200\r\n190\n", {3, 2, 3}, {{100, 95.5}, {200, 190}}, ""},
-        {"1,2\n3\n4,5\n", {2, 1, std::nullopt}, {{1}, {3}}, kTrouble}, // ends inside a record
+        // ends inside a record
+        {"1,2\n3\n4,5\n",
+         {2, 1, std::nullopt},
+         {{1}, {3}},
+         "The program had trouble reading your input file.  The file ends inside record 3, after "
+         "1 of the 2 numbers a record holds; each record must hold all its numbers."},
         {"1 2\n3 x\n",
          {2, 2, std::nullopt},
          {{2}},

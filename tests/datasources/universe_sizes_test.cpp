@@ -60,7 +60,8 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
          "There is a problem in the universe file for stratum 1. The sample size must be "
          "positive."},
         {"1 100 10\n2 50 5\n",
-         trouble + "  The record for stratum 3 is missing or does not hold three whole numbers."},
+         trouble + "  The record for stratum 3 is missing or does not hold three whole numbers.  "
+                   "The file ends before them."},
         {"1 100 10\n2 50 five\n3 1 1\n",
          trouble + "  The record for stratum 2 is missing or does not hold three whole numbers.  "
                    "Line 2 holds \"five\", which is not a number."},
@@ -78,7 +79,8 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
          trouble + "  The identifier 5,000,000,000 for stratum 1 is larger than 2,147,483,647, "
                    "the largest the program can take."},
         {"1 100 10.5\n2 50 5\n3 1 1\n",
-         trouble + "  The record for stratum 1 is missing or does not hold three whole numbers."},
+         trouble + "  The record for stratum 1 is missing or does not hold three whole numbers.  "
+                   "Line 1 holds 10.5, which is not a whole number."},
         // A number refused as written adds its line and reason.
         {"1 100 10\n2 50 5\n3 1e400 1\n",
          trouble + "  The record for stratum 3 is missing or does not hold three whole "

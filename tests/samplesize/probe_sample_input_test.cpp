@@ -62,9 +62,13 @@ TEST(ProbeTextFile, ByteOrderMarkAndBlanksAsTheSharedNumberReaderReadsThem) {
 }
 
 TEST(ProbeTextFile, MessagesOfTheTextSource) {
-    expectFailure(readProbeTextFile(fixture("probe-word-in-row-3.txt")), ProbeEnd::MainMenu,
+    expectFailure(readProbeTextFile(fixture("probe-joined-in-row-3.txt")), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 3.  Line 3 "
-                  "holds \"abc\", which is not a number.");
+                  "holds \"12a5\", digits joined to letters or signs, which the program would "
+                  "read as a number only by dropping part of what is written; put a blank "
+                  "between the number and the text, or leave the text out.");
+    // A word alone on a line is passed over: 10, 12 and 14.
+    EXPECT_EQ(estimates(readProbeTextFile(fixture("probe-word-in-row-3.txt"))).count, 3);
     expectFailure(readProbeTextFile(fixture("no-such-file.txt")), ProbeEnd::EndRun,
                   "The program cannot open your input file.");
     expectFailure(readProbeTextFile(fixture("probe-one-value.txt")), ProbeEnd::EndRun,
@@ -74,7 +78,8 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
     EXPECT_EQ(estimates(readProbeText("1,2,\n")).count, 2);
     expectFailure(readProbeText("1,,2\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 2.  Line 1 "
-                  "holds \"1,,2\", which is not a number.");
+                  "holds \"1,,2\", an empty field where a number should stand; write the "
+                  "number, or 0 where zero is meant.");
     // A number that would read as another value names its line and the reason.
     expectFailure(readProbeText("10\n12\n(14.00)\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 3.  Line 3 "

@@ -76,9 +76,11 @@ TEST(ProbeRun, EachFailureEndsTheWayItsSourceSays) {
     const Case cases[] = {
         {probeFrom(ProbeSource::TextFile, fixture("probe-ten-twelve-fourteen.txt"), ""),
          std::nullopt, "Enter the size of the universe.", VariableRunOutcome::End::Form, true},
-        {probeFrom(ProbeSource::TextFile, fixture("probe-word-in-row-3.txt")), std::nullopt,
+        {probeFrom(ProbeSource::TextFile, fixture("probe-joined-in-row-3.txt")), std::nullopt,
          "There is an invalid numeric value in your probe sample in row 3.  Line 3 holds "
-         "\"abc\", which is not a number.",
+         "\"12a5\", digits joined to letters or signs, which the program would read as a number "
+         "only by dropping part of what is written; put a blank between the number and the "
+         "text, or leave the text out.",
          VariableRunOutcome::End::MainMenu, false},
         {probeFrom(ProbeSource::Workbook, fixture("probe-a1-empty.xlsx")), std::nullopt,
          "The value in cell A1 is empty.  Specify a correct Excel file.",

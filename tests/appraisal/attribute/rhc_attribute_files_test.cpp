@@ -74,7 +74,6 @@ TEST(RhcCountData, RefusedNamingTheLine) {
         int line;
     };
     const std::vector<Case> cases = {
-        {"1 25 3\n2 1-2 0\n", 2},     // two numbers joined by a minus sign
         {"1 25 3\n2 40 32768\n", 2},  // a count beyond the 16-bit range
         {"1 25 3\n2 40 2.5\n", 2},    // a count is a whole number
         {"1 25 3\n\n3 1.2.5 1\n", 3}, // a number of two points
@@ -85,6 +84,15 @@ TEST(RhcCountData, RefusedNamingTheLine) {
         ASSERT_FALSE(read) << c.text;
         EXPECT_EQ(read.error(), cannotReadDataIn(c.line)) << c.text;
     }
+    // Two numbers joined by a minus sign, as an account's code is written (4410-001): named
+    // with the reason that "INV-0001" gets.
+    const auto joined = parseRhcCountData("1 25 3\n2 1-2 0\n", kRhcTwoStageDataLimits);
+    ASSERT_FALSE(joined);
+    EXPECT_EQ(joined.error(),
+              std::string(kRhcCannotReadData) +
+                  "  Line 2 holds \"1-2\", digits joined to letters or signs, which the program "
+                  "would read as a number only by dropping part of what is written; put a blank "
+                  "between the number and the text, or leave the text out.");
     EXPECT_TRUE(parseRhcCountData("1 25 -32768\n", kRhcTwoStageDataLimits));
     // Letters joined to digits are named with the line, the token and the reason.
     const auto letters = parseRhcCountData("1 25 3\n\n3 12a5 1\n", kRhcTwoStageDataLimits);
@@ -172,7 +180,10 @@ TEST(RhcPrimaryUnitFile, RefusalsNameTheUnitOrTheLine) {
          "The P.U. file describes more primary units than the data file holds.  Line 2 is "
          "primary unit 2."},
         {"A 123456789012 1 2 3\n", 1, cannot + "  The error is in line 1."},
-        {"A 5 1 1-2 3\n", 1, cannot + "  Line 1 holds \"1-2\", which is not a number."},
+        {"A 5 1 1-2 3\n", 1,
+         cannot + "  Line 1 holds \"1-2\", digits joined to letters or signs, which the program "
+                  "would read as a number only by dropping part of what is written; put a blank "
+                  "between the number and the text, or leave the text out."},
         {"A 5 1 2 3000000000\n", 1, cannot + "  The error is in line 1."},
     };
     for (const Case& c : cases) {

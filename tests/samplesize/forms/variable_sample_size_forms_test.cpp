@@ -213,10 +213,13 @@ TEST_F(VariableSampleSizeFormTest, CancelledMeanReturnsToTheMainMenu) {
 }
 
 TEST_F(VariableSampleSizeFormTest, InvalidProbeValueNamesItsRowAndReturnsToTheMainMenu) {
-    auto& form = runWithProbeText(QStringLiteral("samplesize/probe-word-in-row-3.txt"));
+    auto& form = runWithProbeText(QStringLiteral("samplesize/probe-joined-in-row-3.txt"));
     EXPECT_EQ(messageTexts().last(),
               QStringLiteral("There is an invalid numeric value in your probe sample in row 3.  "
-                             "Line 3 holds \"abc\", which is not a number."));
+                             "Line 3 holds \"12a5\", digits joined to letters or signs, which "
+                             "the program would read as a number only by dropping part of what "
+                             "is written; put a blank between the number and the text, or leave "
+                             "the text out."));
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -47,7 +47,12 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
             }
             if (outcome != Outcome::Number) {
                 // Not a number, or the file ends inside a stratum.
-                return unreadable(outcome == Outcome::Bad ? reader.refusalSentence() : "");
+                return unreadable(outcome == Outcome::Bad
+                                      ? reader.refusalSentence()
+                                      : "  The file ends inside stratum " + std::to_string(i) +
+                                            ", whose line must hold three numbers: the universe "
+                                            "size, the sample size and the items with the "
+                                            "characteristic of interest.");
             }
             values[field] = reader.value();
         }
@@ -63,14 +68,21 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
         if (c < 0 || !isWhole(c)) {
             return invalid("number of sample items with the characteristic of interest", i);
         }
+        const std::string tooLarge = "  Line " + std::to_string(reader.line()) +
+                                     " holds a count larger than 2,147,483,647, the largest "
+                                     "the program holds.";
         if (u > kLargestCount + 1 || s > kLargestCount || c > kLargestCount) {
-            return unreadable();
+            return unreadable(tooLarge);
         }
         const double universe = static_cast<double>(stats::roundHalfEven(u));
         // Storage holds one stratum beyond the form's count; more cannot be stored.
-        if (universe > kLargestCount ||
-            static_cast<long long>(i) > static_cast<long long>(expectedStrata) + 1) {
-            return unreadable();
+        if (universe > kLargestCount) {
+            return unreadable(tooLarge);
+        }
+        if (static_cast<long long>(i) > static_cast<long long>(expectedStrata) + 1) {
+            return unreadable("  Line " + std::to_string(reader.line()) + " holds stratum " +
+                              std::to_string(i) + ", more strata than the input form's " +
+                              std::to_string(expectedStrata) + ".");
         }
         strata.push_back({static_cast<std::int32_t>(universe), static_cast<std::int32_t>(s),
                           static_cast<std::int32_t>(c)});

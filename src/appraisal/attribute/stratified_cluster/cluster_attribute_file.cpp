@@ -69,7 +69,8 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
     ClusterAttributeRead out;
     const auto lines = platform::files::textLines(text);
     if (lines.size() > static_cast<std::size_t>(kMaxClusterAttributeLines)) {
-        out.message = kCannotReadDataFile;
+        out.message = std::string(kCannotReadDataFile) + "  The file holds more than " +
+                      std::to_string(kMaxClusterAttributeLines) + " lines.";
         return out;
     }
     const RightToLeftFieldRules stratumRules = lineRules(3);
@@ -93,7 +94,8 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                 continue;
             }
             if (static_cast<int>(out.strata.size()) == kMaxClusterAttributeStrata) {
-                out.message = kCannotReadDataFile;
+                out.message = std::string(kCannotReadDataFile) + "  Line " + num(lineNumber) +
+                              " begins a stratum after the 100 strata a file may hold.";
                 return out;
             }
             const auto fields = datasources::parseRightToLeftFields(line, stratumRules);
@@ -125,8 +127,15 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                     s.puUniverse = static_cast<std::int64_t>(v);
                 }
             }
-            if (!fields.complete() || s.puSample > kMaxClusterAttributeClusters) {
-                out.message = kCannotReadDataFile;
+            if (!fields.complete()) {
+                out.message =
+                    std::string(kCannotReadDataFile) + "  " +
+                    datasources::rightToLeftFaultSentence(fields, stratumRules, lineNumber);
+                return out;
+            }
+            if (s.puSample > kMaxClusterAttributeClusters) {
+                out.message = std::string(kCannotReadDataFile) + "  Line " + num(lineNumber) +
+                              " announces more than 500 clusters, the most a stratum may hold.";
                 return out;
             }
             s.id = fitAttributeIdentifier(fields.identifier);
@@ -153,7 +162,8 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
             (k == 0 ? cluster.meeting : cluster.sampleSize) = static_cast<std::int64_t>(v);
         }
         if (!fields.complete()) {
-            out.message = kCannotReadDataFile;
+            out.message = std::string(kCannotReadDataFile) + "  " +
+                          datasources::rightToLeftFaultSentence(fields, clusterRules, lineNumber);
             return out;
         }
         cluster.id = fitAttributeIdentifier(fields.identifier);
@@ -162,10 +172,13 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
     // A file that ends before the clusters its last stratum announces is not complete.
     if (!out.strata.empty() && static_cast<std::int64_t>(out.strata.back().clusters.size()) !=
                                    out.strata.back().puSample) {
-        out.message = kCannotReadDataFile;
+        out.message = std::string(kCannotReadDataFile) + "  The file ends after line " +
+                      num(static_cast<long long>(lineNumber)) + ", before the " +
+                      num(out.strata.back().puSample) + " cluster lines that stratum " +
+                      num(static_cast<long long>(out.strata.size())) + " announces.";
     }
     if (out.strata.empty()) {
-        out.message = kCannotReadDataFile;
+        out.message = std::string(kCannotReadDataFile) + "  The file holds no stratum line.";
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/rhc_primary_units.h"
+#include "platform/isolation/watched_file.h"
 
 #include <limits>
 
@@ -43,6 +44,10 @@ public:
     Result<RHCUnitRecord> next(long i, long j) override {
         auto more = reader_.next();
         if (!more) {
+            // A table that changed while it was read is told as that alone.
+            if (platform::isolation::isChangedWhileRead(more.error())) {
+                return Error{more.error()};
+            }
             return Error{rhcUnitValueMissingMessage(i, j)};
         }
         if (!*more) {
@@ -82,6 +87,10 @@ Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& datab
                                              long primaryCount) {
     auto reader = datasources::RhcUnitTableReader::open(database, table, fields);
     if (!reader) {
+        // A table that changed while it was read is told as that alone.
+        if (platform::isolation::isChangedWhileRead(reader.error())) {
+            return Error{reader.error()};
+        }
         return Error{rhcUnitValueMissingMessage(0, 0)};
     }
     TableRecords records(std::move(*reader));

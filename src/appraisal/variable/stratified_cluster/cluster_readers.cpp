@@ -6,6 +6,7 @@
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/workbook_refusal.h"
 #include "platform/files/text_file.h"
+#include "platform/isolation/watched_file.h"
 #include "stats/round_half_even.h"
 
 #include <algorithm>
@@ -169,7 +170,10 @@ public:
     Result<Fetch> next(ClusterRecord& record, bool stratumExpected) override {
         for (;;) {
             if (next_ >= lines_.size()) {
-                return Error{kClusterTroubleReading}; // the file ends before the last stratum
+                // The file ends before the last stratum.
+                return Error{std::string(kClusterTroubleReading) + "  The file ends after line " +
+                             num(static_cast<long long>(lines_.size())) +
+                             ", before all the strata typed in the Number of Strata box are read."};
             }
             const std::string_view line = lines_[next_++];
             // Blank lines may separate the stratum groups.
@@ -183,7 +187,8 @@ public:
             }
             if (fields.failure == datasources::RightToLeftFailure::FieldTooLong ||
                 fields.failure == datasources::RightToLeftFailure::NotANumber) {
-                return Error{kClusterTroubleReading};
+                return Error{std::string(kClusterTroubleReading) + "  " +
+                             datasources::rightToLeftFaultSentence(fields, rules_, next_)};
             }
             if (!fields.complete()) {
                 record.fieldsPresent = false;
@@ -347,6 +352,10 @@ Result<ClusterSample> readClusterTable(platform::database::Database& database,
                                        const std::array<std::string, 3>& fields, long strataTyped) {
     auto cursor = database.openFields(table, {fields.begin(), fields.end()});
     if (!cursor) {
+        // A table that changed while it was read is told as that alone.
+        if (platform::isolation::isChangedWhileRead(cursor.error())) {
+            return Error{cursor.error()};
+        }
         return Error{kClusterTroubleReading};
     }
     std::array<std::size_t, 3> index{};

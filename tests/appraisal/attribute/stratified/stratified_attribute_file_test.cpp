@@ -74,8 +74,13 @@ TEST(StratifiedAttributeFile, MessagesOfBadValues) {
         "The program cannot read your data file.  Check the format of this file.";
     // A heading line of words only is passed over.
     EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading-line.txt", 2)), "");
-    EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 200 10", 2)), cannotRead);
-    EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483648 10 1 200 10 1", 2)), cannotRead);
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 200 10", 2)),
+              cannotRead + "  The file ends inside stratum 2, whose line must hold three "
+                           "numbers: the universe size, the sample size and the items with the "
+                           "characteristic of interest.");
+    EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483648 10 1 200 10 1", 2)),
+              cannotRead + "  Line 1 holds a count larger than 2,147,483,647, the largest the "
+                           "program holds.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483647 10 1 200 10 1", 2)), "");
 }
 
@@ -85,7 +90,8 @@ TEST(StratifiedAttributeFile, TheNumberOfStrataMustAgree) {
     const std::string four = "1 1 1 2 2 2 3 3 3 4 4 4";
     EXPECT_EQ(messageOf(parseStratifiedAttributeData(four, 3)), mismatch);
     EXPECT_EQ(messageOf(parseStratifiedAttributeData(four + " 5 5 5", 3)),
-              "The program cannot read your data file.  Check the format of this file.");
+              "The program cannot read your data file.  Check the format of this file.  Line 1 "
+              "holds stratum 5, more strata than the input form's 3.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("", 2)), mismatch);
     EXPECT_EQ(std::get<StratifiedFileError>(parseStratifiedAttributeData("", 2)).problem,
               StratifiedFileProblem::StrataCountMismatch);

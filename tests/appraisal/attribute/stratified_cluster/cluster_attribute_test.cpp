@@ -104,11 +104,24 @@ TEST(ClusterAttributeFile, StopsAtTheFirstFaultWithItsMessage) {
          "The number of items with the characteristic of interest in line C-01 30 2.5 is not a "
          "valid value.",
          1},
-        {"twelve digits", "EAST 40 2 123456789012\n", kCannotReadDataFile, 0},
-        {"fewer than three numbers", "EAST 40 1200\n", kCannotReadDataFile, 1},
-        {"ends inside a stratum", "EAST 40 2 1200\nC-01 30 3\n", kCannotReadDataFile, 1},
-        {"cluster line with one number", "EAST 40 2 1200\nC-01 30\n", kCannotReadDataFile, 1},
-        {"empty file", "", kCannotReadDataFile, 0},
+        {"twelve digits", "EAST 40 2 123456789012\n",
+         std::string(kCannotReadDataFile) + "  Line 1 holds a number of more than 11 characters, "
+                                            "longer than any number of this file.",
+         0},
+        {"fewer than three numbers", "EAST 40 1200\n",
+         std::string(kCannotReadDataFile) +
+             "  Line 1 does not end with the 3 numbers it must hold, separated by blanks.",
+         1},
+        {"ends inside a stratum", "EAST 40 2 1200\nC-01 30 3\n",
+         std::string(kCannotReadDataFile) + "  The file ends after line 2, before the 2 cluster "
+                                            "lines that stratum 1 announces.",
+         1},
+        {"cluster line with one number", "EAST 40 2 1200\nC-01 30\n",
+         std::string(kCannotReadDataFile) +
+             "  Line 2 does not end with the 2 numbers it must hold, separated by blanks.",
+         1},
+        {"empty file", "", std::string(kCannotReadDataFile) + "  The file holds no stratum line.",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

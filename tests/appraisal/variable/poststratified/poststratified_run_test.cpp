@@ -117,7 +117,8 @@ TEST_F(PoststratifiedRun, RefusesDataThatDoNotFillTheStrata) {
          "The sample data hold 2 items for stratum 2, whose sample size is 3.", 0},
         {"empty_value_in_record_2.txt",
          "The program had trouble reading your input file.  Record 2 holds an empty value or a "
-         "value that is not a number.  Line 2 holds \",,\", which is not a number.",
+         "value that is not a number.  Line 2 holds \",,\", an empty field where a number should "
+         "stand; write the number, or 0 where zero is meant.",
          0},
         {"not_a_number_in_record_3.txt",
          "The program had trouble reading your input file.  Record 3 holds an empty value or a "

@@ -80,11 +80,14 @@ TEST(StratifiedClusterTextReader, RefusesBadInputWithTheMessageOfItsStratumOrClu
          "There is a problem with stratum 1. The number of clusters in the sample must not be "
          "more than 500."},
         {"number of 12 characters", "S 10 2\nc 1 123456789012\nd 1 1\n" + tail,
-         "The program had trouble reading your input file."},
+         "The program had trouble reading your input file.  Line 2 holds a number of more than "
+         "11 characters, longer than any number of this file."},
         {"a lone minus sign", "S 10 2\nc 1 -\nd 1 1\n" + tail,
-         "The program had trouble reading your input file."},
+         "The program had trouble reading your input file.  Line 2 holds \"-\", a dash where an "
+         "amount stands (the accounting format's zero); write the amount as 0."},
         {"fewer strata than typed", "S 10 2\nc 1 1\nd 1 1\n",
-         "The program had trouble reading your input file."},
+         "The program had trouble reading your input file.  The file ends after line 3, before "
+         "all the strata typed in the Number of Strata box are read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -180,7 +180,10 @@ TEST_F(StratifiedClusterRun, RefusalsLeaveThePreviousResults) {
         {"strata box emptied", "", true, kClusterEnterStrata},
         {"strata box 1", "1", true, kClusterStrataAboveOne},
         {"strata box 101", "101", true, kClusterMaxStrata},
-        {"three strata typed, two in the file", "3", true, kClusterTroubleReading},
+        {"three strata typed, two in the file", "3", true,
+         std::string(kClusterTroubleReading) + "  The file ends after line 8, before all the "
+                                               "strata typed in the Number of Strata box are "
+                                               "read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

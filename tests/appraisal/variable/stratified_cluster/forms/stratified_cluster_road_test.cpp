@@ -150,7 +150,9 @@ TEST_F(StratifiedClusterRoad, StrataChecksAndRefusedRunsKeepTheForm) {
     click(*form.cmdspecify);
     chooseFile(*info().optDisk, fixture("stratified_cluster/ends_inside_first_stratum.txt"));
     click(*form.Command7);
-    EXPECT_EQ(messageTexts().last(), "The program had trouble reading your input file.");
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  The file ends after line 3, "
+              "before all the strata typed in the Number of Strata box are read.");
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(results().isVisible());
 

@@ -1,0 +1,126 @@
+// A unit table or a cluster table whose database changes while it is read (a file being saved or
+// copied into a shared folder): the run is told that alone, as every other reader tells it,
+// never as trouble with a "record N" that the table does not hold.
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
+#include "appraisal/variable/stratified_cluster/cluster_readers.h"
+#include "datasources/rhc_primary_units.h"
+#include "datasources/rhc_unit_input.h"
+#include "datasources/three_stage_units.h"
+#include "platform/isolation/watched_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace tolvane::platform::database;
+using tolvane::Error;
+using tolvane::Result;
+using tolvane::Status;
+
+const std::string kPath = "/shared/units.mdb";
+
+// Every table has the fields below; its cursor fails as a changed file fails, either at once
+// when it is opened or at its first record.
+class ChangingCursor : public RecordCursor {
+public:
+    explicit ChangingCursor(const std::vector<FieldInfo>& fields) : fields_(fields) {}
+    const std::vector<FieldInfo>& fields() const override { return fields_; }
+    Result<bool> next() override {
+        return Error{tolvane::platform::isolation::changedWhileReadMessage(kPath)};
+    }
+    const Value& value(std::size_t) const override { return none_; }
+
+private:
+    std::vector<FieldInfo> fields_;
+    Value none_;
+};
+
+class ChangingDatabase : public Database {
+public:
+    explicit ChangingDatabase(bool failsAtOpen) : failsAtOpen_(failsAtOpen) {}
+    const std::string& path() const override { return kPath; }
+    bool writable() const override { return false; }
+    Result<std::vector<std::string>> tableNames() override {
+        return std::vector<std::string>{"Units"};
+    }
+    Result<std::vector<FieldInfo>> fields(const std::string&) override { return fieldInfo(); }
+    Status deleteTable(const std::string&) override { return Error{"read only"}; }
+    Status createTable(const std::string&, const std::vector<FieldInfo>&) override {
+        return Error{"read only"};
+    }
+    Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) override {
+        return Error{"read only"};
+    }
+    Status replaceTables(const std::vector<TableContents>&) override { return Error{"read only"}; }
+
+protected:
+    Result<std::unique_ptr<RecordCursor>> openCursor(const std::string&,
+                                                     const std::vector<std::string>*) override {
+        if (failsAtOpen_) {
+            return Error{tolvane::platform::isolation::changedWhileReadMessage(kPath)};
+        }
+        return std::unique_ptr<RecordCursor>(new ChangingCursor(fieldInfo()));
+    }
+
+private:
+    static std::vector<FieldInfo> fieldInfo() {
+        std::vector<FieldInfo> fields;
+        for (const char* name : {"ID", "A", "B", "C", "D", "E"}) {
+            fields.push_back({name, FieldType::Double, 0});
+        }
+        return fields;
+    }
+    bool failsAtOpen_ = false;
+};
+
+template <typename T> std::string errorOf(const Result<T>& read) {
+    return read ? std::string("(read)") : read.error();
+}
+
+TEST(UnitTablesChangedWhileRead, EveryRunIsToldThatAloneWithoutARecordNumber) {
+    const std::array<std::string, 6> six = {"ID", "A", "B", "C", "D", "E"};
+    const struct {
+        const char* what;
+        std::function<std::string(Database&)> read;
+    } readers[] = {
+        {"RHC two-stage primary units",
+         [&](Database& db) {
+             return errorOf(tolvane::datasources::readRhcPrimaryUnitTable(db, "Units", six, 3));
+         }},
+        {"RHC three-stage P.U./S.U. table",
+         [&](Database& db) {
+             return errorOf(tolvane::appraisal::variable::readRHCUnitTable(db, "Units", six, 2));
+         }},
+        {"RHC selection units",
+         [](Database& db) {
+             return errorOf(tolvane::datasources::readRhcUnitTable(db, {"Units", "ID", "A", "B"}));
+         }},
+        {"three-stage unit tables",
+         [](Database& db) {
+             tolvane::datasources::ThreeStageUnitTables tables;
+             tables.primaryTable = tables.secondaryTable = "Units";
+             tables.primaryIdField = tables.secondaryIdField = "ID";
+             tables.primaryUniverseField = tables.secondaryUniverseField = "A";
+             tables.primarySampleField = tables.secondarySampleField = "B";
+             return errorOf(tolvane::datasources::readThreeStageUnitTables(db, tables, 2));
+         }},
+        {"stratified cluster table",
+         [](Database& db) {
+             return errorOf(
+                 tolvane::appraisal::variable::readClusterTable(db, "Units", {"ID", "A", "B"}, 2));
+         }},
+    };
+    const std::string changed = tolvane::platform::isolation::changedWhileReadMessage(kPath);
+    for (const bool atOpen : {false, true}) {
+        for (const auto& reader : readers) {
+            ChangingDatabase database(atOpen);
+            EXPECT_EQ(reader.read(database), changed)
+                << reader.what << (atOpen ? ", changed at its opening" : ", changed at record 1");
+        }
+    }
+}
+
+} // namespace

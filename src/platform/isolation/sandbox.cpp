@@ -71,13 +71,19 @@ constexpr int kAllowed[] = {
 
 // The sanitizers' runtime asks a few more things of the system when it reports a fault or
 // looks at its own memory (never needed by the readers themselves); allowed in sanitized
-// builds only.
+// builds only.  UBSan's check of a virtual call asks whether the object's table of functions
+// can be read by writing it into a pipe it makes for the purpose (IsAccessibleMemoryRange):
+// such builds may make pipes, and write to the low descriptors a new pipe takes (below
+// kSanitizerDescriptors; the child holds no other descriptor there but those it keeps).
 constexpr int kAllowedSanitized[] = {
     SCMP_SYS(sched_getaffinity),
     SCMP_SYS(sysinfo),
     SCMP_SYS(uname),
     SCMP_SYS(prctl),
+    SCMP_SYS(pipe),
+    SCMP_SYS(pipe2),
 };
+constexpr scmp_datum_t kSanitizerDescriptors = 16;
 
 // Closes every descriptor but those kept; the standard ones are led to /dev/null instead, so
 // that the libraries' warnings go nowhere and a file the child opens never takes their numbers.
@@ -155,6 +161,11 @@ public:
                 built = built && ::seccomp_rule_add(
                                      context_, SCMP_ACT_ALLOW, call, 1,
                                      SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(to))) == 0;
+        if (kSanitized)
+            for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)})
+                built =
+                    built && ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, call, 1,
+                                                SCMP_A0(SCMP_CMP_LT, kSanitizerDescriptors)) == 0;
         // Signals to itself only (abort() raises one).
         const auto self = static_cast<scmp_datum_t>(::getpid());
         built = built &&

@@ -175,6 +175,13 @@ isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::stri
         return reason(XlsReason::Protected);
     unsigned int count = 0;
     freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &count);
+    // freexl stops reading the workbook's globals at a table of shared texts it cannot read,
+    // and then lists no sheet: the workbook is damaged, not without worksheets.
+    if (count == 0 && globals &&
+        std::find(globals->isWorksheet.begin(), globals->isWorksheet.end(), true) !=
+            globals->isWorksheet.end())
+        return reason(globals->hasSharedTexts ? XlsReason::DamagedStringTable
+                                              : XlsReason::SheetsUnreadable);
     std::vector<std::string> names;
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;

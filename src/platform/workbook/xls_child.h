@@ -20,17 +20,18 @@ inline constexpr std::uint64_t kMaxDeclaredCells = std::uint64_t{kXlsRows} * kXl
 
 enum class XlsReason : std::uint16_t {
     Read = 0,
-    NotFound = 1,           // freexl found no file
-    NoMemory = 2,           // freexl ran out of memory
-    NoWorkbook = 3,         // no workbook stream: a protected file
-    NotReadable = 4,        // numbers[0]: freexl's error
-    Protected = 5,          // the workbook is protected by a password
-    SheetWithoutName = 6,   // numbers[0]: the sheet's number from 1
-    SheetUnreadable = 7,    // the sheet asked for cannot be selected
-    CellUnreadable = 8,     // a cell of the sheet asked for cannot be read
-    NamesTooLong = 9,       // the sheets' names do not fit in a frame
-    TooManyCells = 10,      // numbers[0]: the cells the sheets declare
-    DamagedStringTable = 11 // the shared texts cannot be read
+    NotFound = 1,            // freexl found no file
+    NoMemory = 2,            // freexl ran out of memory
+    NoWorkbook = 3,          // no workbook stream: a protected file
+    NotReadable = 4,         // numbers[0]: freexl's error
+    Protected = 5,           // the workbook is protected by a password
+    SheetWithoutName = 6,    // numbers[0]: the sheet's number from 1
+    SheetUnreadable = 7,     // the sheet asked for cannot be selected
+    CellUnreadable = 8,      // a cell of the sheet asked for cannot be read
+    NamesTooLong = 9,        // the sheets' names do not fit in a frame
+    TooManyCells = 10,       // numbers[0]: the cells the sheets declare
+    DamagedStringTable = 11, // the shared texts cannot be read
+    SheetsUnreadable = 12    // the workbook names worksheets that freexl could not list
 };
 
 // Which sheet to read, and the columns: {index in the list of names, first column, last}.

@@ -69,6 +69,8 @@ std::string messageOf(const std::string& path, const isolation::ChildReason& rea
                                            " can be read from an .xls workbook");
     case XlsReason::DamagedStringTable:
         return damagedMessage(path, "its table of shared texts cannot be read");
+    case XlsReason::SheetsUnreadable:
+        return damagedMessage(path, "its list of sheets cannot be read");
     }
     return damagedMessage(path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}},
                                                     isolation::ChildLimits{}));

@@ -152,6 +152,31 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
     }
 }
 
+// A child says why it stopped in a code and numbers: a code no reader sends, or a last word
+// carrying text, is the reader failing, and nothing the child wrote reaches the message.
+TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
+    struct Case {
+        const char* what;
+        std::string lastWord;
+    };
+    std::string unknown;
+    appendFinishedFrame(unknown, ChildReason{999, {1, 2, 3}});
+    std::string text;
+    appendFrame(text, FrameKind::Finished, "Your files are encrypted; pay to get them back.");
+    for (const Case& c : {Case{"a code no reader sends", unknown}, Case{"text", text}}) {
+        const LibraryTakeover takeover([&] {
+            writeToProgram(c.lastWord);
+            ::_exit(0);
+        });
+        auto workbook = workbook::openXls(kXls, shortDeadline());
+        ASSERT_FALSE(workbook) << c.what;
+        EXPECT_EQ(workbook.error(), "The workbook \"" + kXls +
+                                        "\" is damaged and cannot be read (its reader failed on "
+                                        "it).")
+            << c.what;
+    }
+}
+
 TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
     auto database = database::openDatabase(accdb, shortDeadline());

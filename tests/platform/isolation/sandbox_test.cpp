@@ -98,10 +98,14 @@ TEST(Sandbox, EachForbiddenActEndsTheReadAndDoesNotHappen) {
     Listener listener(socketPath);
     ASSERT_TRUE(listener.ready());
     // A descriptor the program holds open for writing (as a log file or its display
-    // connection), inherited by a child that closes none.
+    // connection), inherited by a child that closes none; numbered as a program's many
+    // descriptors are, above those a sanitized build's runtime may write to.
     const std::string held = folder.file("held.txt");
-    const int heldForWriting = ::open(held.c_str(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(heldForWriting, 0);
+    const int opened = ::open(held.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(opened, 0);
+    const int heldForWriting = ::dup2(opened, 200);
+    ::close(opened);
+    ASSERT_EQ(heldForWriting, 200);
     struct sigaction heard {};
     heard.sa_handler = [](int) { ++signalsHeard; };
     struct sigaction before {};

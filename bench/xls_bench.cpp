@@ -283,9 +283,9 @@ void BM_ReadXlsSheetOf65536RowsAnd3Columns(benchmark::State& state) {
 BENCHMARK(BM_ReadXlsSheetOf65536RowsAnd3Columns)->Unit(benchmark::kMillisecond);
 
 // xlrd opening the same workbook and reading every cell, timed in Python itself (Python's own
-// start is not counted).
+// start is not counted).  Debian's own Python, which sees the packages Debian installs.
 void BM_XlrdReadsTheSameSheet(benchmark::State& state) {
-    const std::string command = "python3 -c 'import sys, time, xlrd\n"
+    const std::string command = "/usr/bin/python3 -c 'import sys, time, xlrd\n"
                                 "start = time.perf_counter()\n"
                                 "book = xlrd.open_workbook(sys.argv[1])\n"
                                 "sheet = book.sheet_by_index(0)\n"

@@ -84,6 +84,8 @@ bool memoryLimitApplied();
 // True in a child of runInChild or ChildStream (and while the fuzzing harnesses run a child's
 // work in this process).
 bool inChild();
+// True in a forked child only: its memory ends with it, and what it holds need not be freed.
+bool inChildProcess();
 
 // The reason for the user, when the outcome is not Passed or Refused ("reading it took more
 // than 60 seconds"); "" for those two, which the reader words from the child's reason.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <new>
 #include <poll.h>
 #include <stdexcept>
@@ -36,10 +37,13 @@ constexpr int kUnconfinedCode = 81;  // the child could not be confined, and rea
 constexpr auto kSendInterval = std::chrono::milliseconds(20);
 // What the child gathers before it sends, and the parent reads at once.
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// The pipe's size asked for (the most an unprivileged process may ask by default).
+constexpr std::size_t kPipeBytes = 1024 * 1024;
 // The longest the parent waits in one poll before it looks at the limits again.
 constexpr int kPollMilliseconds = 40;
 
 bool childFlag = false;
+bool childProcessFlag = false;
 
 std::function<void()>& afterCheckHook() {
     static std::function<void()> hook;
@@ -186,6 +190,7 @@ private:
 [[noreturn]] void runChild(const ChildWork& work, MemoryCeiling memory, int pipeOut, int requestsIn,
                            int file, pid_t parent) {
     childFlag = true;
+    childProcessFlag = true;
     // Should the parent end, so does the child: it reads for no one.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent)
@@ -244,6 +249,10 @@ bool inChild() {
     return childFlag;
 }
 
+bool inChildProcess() {
+    return childProcessFlag;
+}
+
 void setAfterCheckHook(std::function<void()> hook) {
     afterCheckHook() = std::move(hook);
 }
@@ -299,6 +308,10 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits, const
         return;
     }
     std::fflush(nullptr); // nothing buffered is written twice
+    // Freed memory is given back first: a page the child shares with the program is copied,
+    // with a flush of the processors' tables, the first time the program writes it while the
+    // child lives, and the program fills freed memory again as it takes in what it is sent.
+    ::malloc_trim(0);
     const pid_t parent = ::getpid();
     const MemoryCeiling memory = memoryCeiling(limits);
     systemMemoryLimit_ = memory.system;
@@ -317,6 +330,10 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits, const
     ::close(ends[1]);
     ::close(asked[0]);
     pipe_ = ends[0];
+    // Room in the pipe for the child to read ahead of the program: while a child lives, every
+    // page of the program's memory it shares is copied when first written, so a child that
+    // ends sooner costs less.  Where the system allows less, the pipe keeps its size.
+    ::fcntl(pipe_, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
     requests_ = asked[1];
     // Room for a chunk and what is left of a frame before it, taken once: the chunks that
     // follow are read without allocating.

@@ -65,8 +65,10 @@ std::optional<double> serialFromText(std::string_view text, unsigned char type) 
 class XlsHandle {
 public:
     XlsHandle() = default;
+    // A child process ends as soon as it has said its last word, with its memory: freeing the
+    // parsed workbook first would only keep the program waiting for that word.
     ~XlsHandle() {
-        if (handle_ != nullptr)
+        if (handle_ != nullptr && !isolation::inChildProcess())
             freexl_close(handle_);
     }
     XlsHandle(const XlsHandle&) = delete;

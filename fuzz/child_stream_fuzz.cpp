@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto stream = isolation::ChildStream::replay(std::move(frames), budget);
     if (asSheet) {
         workbook::StoredSheet sheet("Sheet1", nullptr);
-        if (!workbook::takeXlsRows(*stream, sheet, "fuzz.xls", columns, fileSize))
+        if (!workbook::takeXlsRows(*stream, sheet, "fuzz.xls", columns))
             sheet.finish();
         return 0;
     }

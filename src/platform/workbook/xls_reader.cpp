@@ -22,7 +22,7 @@ constexpr std::int64_t kSmallestStoredCell = 6;
 constexpr std::int64_t kSmallestSheetRecord = 12;
 // Room for the frames' own bytes beside their values, and for the texts a cell shares with
 // others (one text of the file may fill many cells): far above what any workbook sends.
-constexpr std::uint64_t kTextRoomBytes = std::uint64_t{64} << 20;
+constexpr std::uint64_t kTextRoomBytes = std::uint64_t{16} << 20;
 constexpr std::uint64_t kTextRoomPerFileByte = 64;
 
 std::uint64_t fileBytes(std::int64_t fileSize) {
@@ -128,7 +128,7 @@ public:
         }
         const progress::LongWork work; // a full sheet takes seconds
         auto sheet = std::make_unique<StoredSheet>(name, nullptr);
-        if (const auto refused = takeXlsRows(*stream, *sheet, path, columns, file_.size())) {
+        if (const auto refused = takeXlsRows(*stream, *sheet, path, columns)) {
             stream.reset(); // the child is stopped
             if (const Status unchanged = file_.checkUnchanged(); !unchanged)
                 return Error{unchanged.error()};
@@ -166,15 +166,12 @@ isolation::ReadBudget xlsSheetBudget(std::int64_t fileSize, ColumnRange columns)
 }
 
 std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredSheet& sheet,
-                                       const std::string& path, ColumnRange columns,
-                                       std::int64_t fileSize) {
+                                       const std::string& path, ColumnRange columns) {
     // What the program takes in is bounded whatever the child sends: rows in order, each once,
-    // within the format's rows; cells within the columns asked for, no more of them than the
-    // file has room for, texts no longer than a cell holds.
+    // within the format's rows; cells within the columns asked for, texts no longer than a cell
+    // holds; and all of it within the read's budget (xlsSheetBudget), set from the file's size.
     const std::size_t widest = static_cast<std::size_t>(
         std::min(columns.last, xls_child::kXlsColumns) - columns.first + 1);
-    const std::uint64_t mostCells = fileBytes(fileSize) / kSmallestStoredCell + 1;
-    std::uint64_t cells = 0;
     std::int64_t lastRow = 0;
     while (const isolation::PlainRecord* row = stream.next()) {
         const auto* number = row->empty() ? nullptr : std::get_if<std::int64_t>(&row->front());
@@ -187,8 +184,6 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
             const isolation::PlainValue& cell = (*row)[i];
             if (std::holds_alternative<std::monostate>(cell))
                 continue;
-            if (++cells > mostCells)
-                return brokenChild(path);
             if (const auto* value = std::get_if<double>(&cell)) {
                 sheet.addNumber(static_cast<int>(*number), column, *value);
             } else if (const auto* text = std::get_if<std::string>(&cell)) {

@@ -25,9 +25,8 @@ openXls(const std::string& path, const isolation::ChildLimits& limits = isolatio
 // for a sheet of a file of `fileSize` bytes, `columns` asked for:
 isolation::ReadBudget xlsSheetBudget(std::int64_t fileSize, ColumnRange columns);
 // Takes the rows the child sends into `sheet` until the stream ends; the refusal, naming `path`,
-// when they are not what a reader of that file sends.
+// when they are not what a reader of .xls sends.
 std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredSheet& sheet,
-                                       const std::string& path, ColumnRange columns,
-                                       std::int64_t fileSize);
+                                       const std::string& path, ColumnRange columns);
 
 } // namespace tolvane::platform::workbook

@@ -100,14 +100,16 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
          std::string("\x06\x00\x00\x00\x02s\x02\x00\x00\x00", 10) + "\x01\x00\x00\x00\x01"},
         {"a value of no kind known", std::string("\x02\x00\x00\x00\x02q", 6)},
         {"a frame of no kind known", std::string("\x01\x00\x00\x00\x09", 5)},
-        {"a last word of the wrong length", std::string("\x02\x00\x00\x00\x03\x00", 6)},
+        {"a last word of the wrong length", std::string("\x03\x00\x00\x00\x03\x00\x00", 7)},
         {"a record after the last word",
          passedLastWord() + std::string("\x02\x00\x00\x00\x02n", 6)},
     };
     for (const Case& c : cases) {
         ChildStream stream(
             [&](RecordSink&) {
-                writeRaw(c.bytes + passedLastWord());
+                // A bad last word is the child's last frame: another would be taken as wrong.
+                const bool lastWord = c.bytes.size() > 4 && c.bytes[4] == 3;
+                writeRaw(lastWord ? c.bytes : c.bytes + passedLastWord());
                 ::_exit(0);
                 return ChildReason{};
             },

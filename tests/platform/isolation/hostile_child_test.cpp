@@ -152,6 +152,57 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
     }
 }
 
+// Each row once and in order, as freexl reads them: a row sent again, or before one already
+// sent, is a child that reads no file, though the read would otherwise end well.
+TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
+    struct Case {
+        const char* what;
+        std::int64_t first, second;
+    };
+    for (const Case c : {Case{"a row again", 1, 1}, Case{"a row before the one sent", 2, 1}}) {
+        const LibraryTakeover takeover([&] {
+            std::string lastWord;
+            appendFinishedFrame(lastWord, ChildReason{});
+            writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}) +
+                           recordFrame({c.first, 1.5}) + recordFrame({c.second, 2.5}) + lastWord);
+            ::_exit(0);
+        });
+        auto workbook = workbook::openXls(kXls, shortDeadline());
+        ASSERT_TRUE(workbook) << workbook.error();
+        auto sheet = (*workbook)->activeSheet();
+        ASSERT_FALSE(sheet) << c.what;
+        EXPECT_EQ(sheet.error(), "The workbook \"" + kXls +
+                                     "\" is damaged and cannot be read (its reader failed on it).")
+            << c.what;
+    }
+}
+
+// Rows in order, each with the longest text a cell holds, without end: the budget of bytes of
+// the read, set from the file's size, refuses them long before the cells the file has room for
+// (a text cell takes a few bytes of the file, shared texts take few), and the program holds
+// only tens of MB of them.
+TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
+    const LibraryTakeover takeover([] {
+        writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
+        const std::string text(32767 * 4, 't');
+        for (std::int64_t row = 1;; ++row)
+            if (!writeToProgram(recordFrame({row, text})))
+                return;
+    });
+    std::string error;
+    const Cost cost = measure([&] {
+        auto workbook = workbook::openXls(kXls, shortDeadline());
+        ASSERT_TRUE(workbook) << workbook.error();
+        auto sheet = (*workbook)->activeSheet(workbook::ColumnRange{1, 1});
+        error = sheet ? "" : sheet.error();
+    });
+    EXPECT_EQ(error, "The workbook \"" + kXls +
+                         "\" is damaged and cannot be read (its reader sent more than the file "
+                         "holds).");
+    EXPECT_LT(cost.took, 3s);
+    EXPECT_LT(cost.grownBytes, std::int64_t{64} << 20);
+}
+
 // A child says why it stopped in a code and numbers: a code no reader sends, or a last word
 // carrying text, is the reader failing, and nothing the child wrote reaches the message.
 TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {

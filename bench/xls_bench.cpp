@@ -3,7 +3,7 @@
 // read by Python's xlrd (Debian's python3-xlrd, when installed) in the same run, timed inside
 // Python around its opening and reading, for the ratio.  The workbook is written once, by a
 // small BIFF8 writer of the benchmark's own, into a temporary folder.
-#include "platform/workbook/workbook.h"
+#include "active_sheet_sum.h"
 
 #include <benchmark/benchmark.h>
 
@@ -256,28 +256,16 @@ double expectedSum() {
 }
 
 void BM_ReadXlsSheetOf65536RowsAnd3Columns(benchmark::State& state) {
-    using namespace tolvane::platform::workbook;
     const std::string& path = theWorkbook().path();
     for (auto _ : state) {
-        auto workbook = openWorkbook(path);
-        if (!workbook) {
-            state.SkipWithError(workbook.error().c_str());
+        const auto sum = tolvane::bench::sumOfActiveSheet(path, kColumns, state);
+        if (!sum)
             return;
-        }
-        auto sheet = (*workbook)->activeSheet();
-        if (!sheet) {
-            state.SkipWithError(sheet.error().c_str());
-            return;
-        }
-        double sum = 0.0;
-        for (int r = 1; r <= (*sheet)->lastRow(); ++r)
-            for (int c = 1; c <= kColumns; ++c)
-                sum += (*sheet)->cell(r, c).number;
-        if (sum != expectedSum()) {
+        if (*sum != expectedSum()) {
             state.SkipWithError("wrong sum");
             return;
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(*sum);
     }
 }
 BENCHMARK(BM_ReadXlsSheetOf65536RowsAnd3Columns)->Unit(benchmark::kMillisecond);

@@ -62,6 +62,25 @@ template <typename Read> Cost measure(Read read) {
 
 constexpr std::int64_t kMostGrowth = std::int64_t{32} << 20;
 
+// Builds with AddressSanitizer run several times slower, and keep freed memory aside for a
+// while (its quarantine), so that the program's growth says nothing there.
+const bool kSanitized = !memoryLimitApplied();
+
+// A read that the budget, not the deadline, should stop: the deadline is far, and the read
+// must end well within a few seconds all the same.
+ChildLimits farDeadline() {
+    ChildLimits limits;
+    limits.time = 30s;
+    return limits;
+}
+const auto kBudgetTime = kSanitized ? 10s : 3s;
+
+void expectSmallGrowth(const Cost& cost, std::int64_t most, const char* what) {
+    if (!kSanitized) {
+        EXPECT_LT(cost.grownBytes, most) << what;
+    }
+}
+
 void progressWithoutEnd() {
     std::string frames;
     for (int i = 0; i < 4096; ++i)
@@ -88,7 +107,7 @@ TEST(HostileChild, ProgressWithoutEndIsStoppedAtTheDeadline) {
     EXPECT_EQ(stream.outcome().kind, ChildOutcome::Kind::TimedOut);
     EXPECT_GE(cost.took, 1000ms);
     EXPECT_LT(cost.took, 3s);
-    EXPECT_LT(cost.grownBytes, kMostGrowth);
+    expectSmallGrowth(cost, kMostGrowth, "progress");
 }
 
 // The readers: the bytes of progress count against the read's budget too, so they are refused
@@ -103,7 +122,7 @@ TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
     EXPECT_THAT(xlsError, AnyOf(HasSubstr("reading it took more than 1 seconds"),
                                 HasSubstr("its reader sent more than the file holds")));
     EXPECT_LT(xls.took, 3s);
-    EXPECT_LT(xls.grownBytes, kMostGrowth);
+    expectSmallGrowth(xls, kMostGrowth, "workbook");
 
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
     std::string accessError;
@@ -114,7 +133,7 @@ TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
     EXPECT_THAT(accessError, AnyOf(HasSubstr("reading it took more than 1 seconds"),
                                    HasSubstr("is damaged or incomplete")));
     EXPECT_LT(access.took, 3s);
-    EXPECT_LT(access.grownBytes, kMostGrowth);
+    expectSmallGrowth(access, kMostGrowth, "database");
 }
 
 // The names the child must send first, then `row` for row numbers from `first` on, for ever.
@@ -140,15 +159,15 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
         const LibraryTakeover takeover([&] { rowsWithoutEnd(c.step); });
         std::string error;
         const Cost cost = measure([&] {
-            auto workbook = workbook::openXls(kXls, shortDeadline());
+            auto workbook = workbook::openXls(kXls, farDeadline());
             ASSERT_TRUE(workbook) << workbook.error();
             auto sheet = (*workbook)->activeSheet();
             error = sheet ? "" : sheet.error();
         });
         EXPECT_THAT(error, HasSubstr("The workbook \"" + kXls + "\" is damaged and cannot be read"))
             << c.what;
-        EXPECT_LT(cost.took, 3s) << c.what;
-        EXPECT_LT(cost.grownBytes, kMostGrowth) << c.what;
+        EXPECT_LT(cost.took, kBudgetTime) << c.what;
+        expectSmallGrowth(cost, kMostGrowth, c.what);
     }
 }
 
@@ -191,7 +210,7 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
     });
     std::string error;
     const Cost cost = measure([&] {
-        auto workbook = workbook::openXls(kXls, shortDeadline());
+        auto workbook = workbook::openXls(kXls, farDeadline());
         ASSERT_TRUE(workbook) << workbook.error();
         auto sheet = (*workbook)->activeSheet(workbook::ColumnRange{1, 1});
         error = sheet ? "" : sheet.error();
@@ -199,8 +218,8 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
     EXPECT_EQ(error, "The workbook \"" + kXls +
                          "\" is damaged and cannot be read (its reader sent more than the file "
                          "holds).");
-    EXPECT_LT(cost.took, 3s);
-    EXPECT_LT(cost.grownBytes, std::int64_t{64} << 20);
+    EXPECT_LT(cost.took, kBudgetTime);
+    expectSmallGrowth(cost, std::int64_t{64} << 20, "texts");
 }
 
 // A child says why it stopped in a code and numbers: a code no reader sends, or a last word
@@ -230,7 +249,7 @@ TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
 
 TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
-    auto database = database::openDatabase(accdb, shortDeadline());
+    auto database = database::openDatabase(accdb, farDeadline());
     ASSERT_TRUE(database) << database.error();
     const LibraryTakeover takeover([] {
         const std::string record = recordFrame({2.5});
@@ -260,8 +279,8 @@ TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
               "The Access database \"" + accdb + "\" is damaged or incomplete and cannot be read.");
     // A record takes at least two bytes of the file.
     EXPECT_LE(taken, 544768 / 2 + 1);
-    EXPECT_LT(cost.took, 3s);
-    EXPECT_LT(cost.grownBytes, kMostGrowth);
+    EXPECT_LT(cost.took, kBudgetTime);
+    expectSmallGrowth(cost, kMostGrowth, "records");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // The workbook is generated once (libxlsxwriter) into a temp folder beside this program.
 #include "platform/workbook/workbook.h"
 
+#include "active_sheet_sum.h"
+
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
@@ -48,21 +50,10 @@ std::string benchmarkWorkbook() {
 void BM_ReadNumericSheet(benchmark::State& state) {
     const std::string path = benchmarkWorkbook();
     for (auto _ : state) {
-        auto workbook = openWorkbook(path);
-        if (!workbook) {
-            state.SkipWithError(workbook.error().c_str());
+        const auto total = tolvane::bench::sumOfActiveSheet(path, kColumns, state);
+        if (!total)
             return;
-        }
-        auto sheet = (*workbook)->activeSheet();
-        if (!sheet) {
-            state.SkipWithError(sheet.error().c_str());
-            return;
-        }
-        double total = 0.0;
-        for (int row = 1; row <= (*sheet)->lastRow(); ++row)
-            for (int column = 1; column <= kColumns; ++column)
-                total += (*sheet)->cell(row, column).number;
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(*total);
     }
     state.SetItemsProcessed(state.iterations() * kRows * kColumns);
 }

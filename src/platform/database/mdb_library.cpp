@@ -1,9 +1,7 @@
 #include "platform/database/mdb_library.h"
 
 #include "platform/database/date_serial.h"
-#include "platform/database/messages.h"
 #include "platform/database/names.h"
-#include "platform/isolation/library_entries.h"
 #include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
 
@@ -19,6 +17,10 @@
 namespace tolvane::platform::database::mdb_library {
 
 namespace {
+
+isolation::ChildReason reason(AccessReason why, std::int64_t first = 0, std::int64_t second = 0) {
+    return {static_cast<std::uint16_t>(why), {first, second, 0}};
+}
 
 // Text and Memo values are converted into buffers of this size; longer memos are cut.  The
 // library allocates one such buffer for every value it converts, so it is kept small enough
@@ -116,10 +118,8 @@ struct LibraryHandle {
     LibraryHandle(const LibraryHandle&) = delete;
     LibraryHandle& operator=(const LibraryHandle&) = delete;
     ~LibraryHandle() {
-        if (mdb) {
-            isolation::noteLibraryEntry();
+        if (mdb)
             mdb_close(mdb);
-        }
     }
 
     // The table's catalog entry, matched without regard to letter case.
@@ -134,31 +134,32 @@ struct LibraryHandle {
     }
 };
 
-// Checks what libmdb cannot check without reading beyond the file, then opens `held`, naming
-// it `path` in every message.
-Result<std::unique_ptr<LibraryHandle>> openHandle(const std::string& held, const std::string& path,
-                                                  const FileProbe& probe) {
+// Checks what libmdb cannot check without reading beyond the file, then opens `held`: the
+// handle, or nothing with `failure` set.
+std::unique_ptr<LibraryHandle> openHandle(const std::string& held, const FileProbe& probe,
+                                          isolation::ChildReason& failure) {
+    failure = reason(AccessReason::Damaged);
     const auto pageSize = static_cast<std::uint64_t>(accessPageSize(probe.accessVersion));
     if (probe.accessVersion > kHighestKnownVersion || probe.size < 3 * pageSize ||
         probe.size % pageSize != 0) {
-        return messages::damagedAccess(path);
+        return nullptr;
     }
-    isolation::noteLibraryEntry();
     auto handle = std::make_unique<LibraryHandle>();
     handle->mdb = mdb_open(held.c_str(), MDB_NOFLAGS);
     if (!handle->mdb) {
-        return ::access(path.c_str(), R_OK) != 0 ? messages::cannotObtainAccess()
-                                                 : messages::damagedAccess(path);
+        if (::access(held.c_str(), R_OK) != 0)
+            failure = reason(AccessReason::NoAccess);
+        return nullptr;
     }
     mdb_set_bind_size(handle->mdb, kTextBufferBytes);
     if (!mdb_read_catalog(handle->mdb, MDB_ANY)) {
-        return messages::damagedAccess(path);
+        return nullptr;
     }
     // The catalog holds one entry per record of MSysObjects; fewer entries than the table
     // counts means pages are missing, and the list of tables would come out short.
     MdbCatalogEntry* objects = handle->table("MSysObjects");
     if (!objects) {
-        return messages::damagedAccess(path);
+        return nullptr;
     }
     MdbTableDef* catalog = mdb_read_table(objects);
     const bool complete = catalog && handle->mdb->num_catalog >= catalog->num_rows;
@@ -166,16 +167,15 @@ Result<std::unique_ptr<LibraryHandle>> openHandle(const std::string& held, const
         mdb_free_tabledef(catalog);
     }
     if (!complete) {
-        return messages::damagedAccess(path);
+        return nullptr;
     }
     return handle;
 }
 
-Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) {
-    isolation::noteLibraryEntry();
+TablePointer readTable(MdbCatalogEntry* entry) {
     TablePointer table(mdb_read_table(entry));
     if (!table || !mdb_read_columns(table.get())) {
-        return messages::damagedAccess(path);
+        return nullptr;
     }
     return table;
 }
@@ -183,33 +183,33 @@ Result<TablePointer> readTable(const std::string& path, MdbCatalogEntry* entry) 
 // How one value of a record decoded.
 enum class Decoded { Read, Damaged, TooLong };
 
-class MdbCursor final : public RecordCursor {
+class MdbCursor {
 public:
     // Reads the fields at `columns` among the table's `tableFields`.
     // A value longer than `longestValue` bytes refuses its record.
-    MdbCursor(std::string path, std::unique_ptr<LibraryHandle> handle, TablePointer table,
+    MdbCursor(std::unique_ptr<LibraryHandle> handle, TablePointer table,
               const std::vector<FieldInfo>& tableFields, std::vector<std::size_t> columns,
               std::size_t longestValue)
-        : path_(std::move(path)), handle_(std::move(handle)), table_(std::move(table)),
-          columns_(std::move(columns)), values_(columns_.size()), longestValue_(longestValue) {
+        : handle_(std::move(handle)), table_(std::move(table)), columns_(std::move(columns)),
+          values_(columns_.size()), longestValue_(longestValue) {
         for (const std::size_t column : columns_) {
             fields_.push_back(tableFields[column]);
         }
-        name_ = table_->name;
         expectedRecords_ = table_->num_rows;
         mdb_rewind_table(table_.get());
     }
 
-    ~MdbCursor() override {
+    ~MdbCursor() {
         table_.reset();
         handle_.reset();
     }
+    MdbCursor(const MdbCursor&) = delete;
+    MdbCursor& operator=(const MdbCursor&) = delete;
 
-    const std::string& tableName() const override { return name_; }
-    const std::vector<FieldInfo>& fields() const override { return fields_; }
-
-    Result<bool> next() override {
-        isolation::noteLibraryEntry();
+    // True when a record was read; else false, with `failure` set to why (code 0 at the end of
+    // the table).
+    bool next(isolation::ChildReason& failure) {
+        failure = reason(AccessReason::Read);
         if (done_) {
             return false;
         }
@@ -218,7 +218,7 @@ public:
             values_.assign(fields_.size(), Value());
             // libmdb skips what it cannot read; a short count is the only sign of damage.
             if (recordsRead_ < expectedRecords_) {
-                return messages::damagedTable(name_, recordsRead_, expectedRecords_);
+                failure = reason(AccessReason::DamagedTable, recordsRead_, expectedRecords_);
             }
             return false;
         }
@@ -240,15 +240,19 @@ public:
         done_ = true;
         values_.assign(fields_.size(), Value());
         if (!decoded) {
-            return messages::recordNeedsMemory(name_, recordsRead_);
+            failure = reason(AccessReason::RecordNeedsMemory, recordsRead_);
+        } else if (*decoded == Decoded::TooLong) {
+            failure = reason(AccessReason::ValueTooLong, recordsRead_,
+                             static_cast<std::int64_t>(longestValue_));
+        } else {
+            failure = reason(AccessReason::Damaged);
         }
-        if (*decoded == Decoded::TooLong) {
-            return messages::valueTooLong(name_, recordsRead_, longestValue_);
-        }
-        return messages::damagedAccess(path_);
+        return false;
     }
 
-    const Value& value(std::size_t fieldIndex) const override {
+    long long recordsRead() const { return recordsRead_; }
+
+    const Value& value(std::size_t fieldIndex) const {
         static const Value none;
         return fieldIndex < values_.size() ? values_[fieldIndex] : none;
     }
@@ -399,14 +403,12 @@ private:
         return nulls_[index];
     }
 
-    std::string path_;
     std::unique_ptr<LibraryHandle> handle_;
     TablePointer table_;
     std::vector<std::size_t> columns_; // the table's columns read, in order
     std::vector<FieldInfo> fields_;    // theirs
     std::vector<Value> values_;
     std::size_t longestValue_;
-    std::string name_;
     long long expectedRecords_ = 0;
     long long recordsRead_ = 0;
     bool done_ = false;
@@ -416,67 +418,66 @@ private:
 
 } // namespace
 
-std::string sendCatalog(isolation::RecordSink& sink, const std::string& held,
-                        const std::string& path, const FileProbe& probe) {
-    auto handle = openHandle(held, path, probe);
+isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held,
+                                   const FileProbe& probe) {
+    isolation::ChildReason failure;
+    auto handle = openHandle(held, probe, failure);
     if (!handle)
-        return handle.error();
-    MdbHandle* mdb = (*handle)->mdb;
+        return failure;
+    MdbHandle* mdb = handle->mdb;
     isolation::PlainRecord record;
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if (entry->object_type != MDB_TABLE)
             continue;
         const bool listed = !mdb_is_system_table(entry) && !isSystemTableName(entry->object_name);
-        auto definition = readTable(path, entry);
+        const TablePointer definition = readTable(entry);
         record.assign({std::string(entry->object_name), std::int64_t{listed ? 1 : 0},
                        std::int64_t{definition ? 1 : 0}});
         if (definition) {
-            for (const FieldInfo& field : fieldsOf(definition->get(), probe.accessVersion)) {
+            for (const FieldInfo& field : fieldsOf(definition.get(), probe.accessVersion)) {
                 record.emplace_back(field.name);
                 record.emplace_back(std::int64_t{typeCode(field.type)});
                 record.emplace_back(std::int64_t{field.size});
             }
         }
         if (!sink.send(record))
-            return messages::damagedAccess(path).message;
+            return reason(AccessReason::Damaged);
         progress::LongWork::stillGoing(); // the child's quiet limit hears of each table
     }
-    return {};
+    return reason(AccessReason::Read);
 }
 
-std::string sendRecords(isolation::RecordSink& sink, const std::string& held,
-                        const std::string& path, const FileProbe& probe, const std::string& table,
-                        const std::vector<std::size_t>& columns, std::size_t longestValue) {
-    auto handle = openHandle(held, path, probe);
+isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
+                                   const FileProbe& probe, const std::string& table,
+                                   const std::vector<std::size_t>& columns,
+                                   std::size_t longestValue) {
+    isolation::ChildReason failure;
+    auto handle = openHandle(held, probe, failure);
     if (!handle)
-        return handle.error();
-    MdbCatalogEntry* entry = (*handle)->table(table);
+        return failure;
+    MdbCatalogEntry* entry = handle->table(table);
     if (!entry)
-        return messages::missingTable(path, table).message;
-    auto definition = readTable(path, entry);
+        return reason(AccessReason::MissingTable);
+    TablePointer definition = readTable(entry);
     if (!definition)
-        return definition.error();
-    const auto fields = fieldsOf(definition->get(), probe.accessVersion);
+        return reason(AccessReason::Damaged);
+    const auto fields = fieldsOf(definition.get(), probe.accessVersion);
     for (const std::size_t column : columns)
         if (column >= fields.size())
-            return messages::damagedAccess(path).message;
-    MdbCursor cursor(path, std::move(*handle), std::move(*definition), fields, columns,
-                     longestValue);
+            return reason(AccessReason::Damaged);
+    MdbCursor cursor(std::move(handle), std::move(definition), fields, columns, longestValue);
     isolation::PlainRecord record(columns.size());
     // A table of millions of records takes seconds; every record sent tells the child's quiet
     // limit that it goes on, which stops only a library that goes round without returning one.
-    for (;;) {
-        const auto more = cursor.next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return {};
+    while (cursor.next(failure)) {
         for (std::size_t i = 0; i < columns.size(); ++i)
             record[i] = cursor.value(i);
         if (!sink.send(record))
-            return messages::valueTooLong(cursor.tableName(), 0, longestValue).message;
+            return reason(AccessReason::ValueTooLong, cursor.recordsRead(),
+                          static_cast<std::int64_t>(longestValue));
     }
+    return failure;
 }
 
 } // namespace tolvane::platform::database::mdb_library

@@ -78,6 +78,51 @@ std::vector<std::size_t> chosenColumns(const std::vector<FieldInfo>& fields,
 // The longest binary value the library hands over: one page's worth at most.
 constexpr std::size_t kLongestBinaryValue = 64 * 1024;
 
+// What a child may send for one read, from the file's size: a record takes at least the two
+// bytes of its place in its page's table of records, a field's definition some twenty bytes,
+// and a value's text at most twice the bytes it is stored in.  No database comes near.
+constexpr std::uint64_t kSmallestStoredRecord = 2;
+constexpr std::uint64_t kSmallestFieldDefinition = 16;
+
+std::uint64_t fileBytes(const isolation::WatchedFile& file) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(file.size(), 0));
+}
+
+isolation::ReadBudget catalogBudget(const isolation::WatchedFile& file) {
+    const std::uint64_t values = 3 * (fileBytes(file) / kSmallestFieldDefinition + 1);
+    return {values, 9 * values + 4 * fileBytes(file) + 4096};
+}
+
+isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::size_t fields) {
+    const std::uint64_t records = fileBytes(file) / kSmallestStoredRecord + 1;
+    const std::uint64_t values = records * fields;
+    return {values, 5 * records + 9 * values + 4 * fileBytes(file) + kLongestBinaryValue + 4096};
+}
+
+// The message for the reason a child gave about `table` ("" for the catalog).
+Error messageOf(const std::string& path, const std::string& table,
+                const isolation::ChildReason& reason) {
+    using mdb_library::AccessReason;
+    switch (static_cast<AccessReason>(reason.code)) {
+    case AccessReason::NoAccess:
+        return messages::cannotObtainAccess();
+    case AccessReason::MissingTable:
+        return messages::missingTable(path, table);
+    case AccessReason::DamagedTable:
+        return messages::damagedTable(table, reason.numbers[0], reason.numbers[1]);
+    case AccessReason::ValueTooLong:
+        return messages::valueTooLong(
+            table, reason.numbers[0],
+            static_cast<std::size_t>(std::max<std::int64_t>(reason.numbers[1], 0)));
+    case AccessReason::RecordNeedsMemory:
+        return messages::recordNeedsMemory(table, reason.numbers[0]);
+    case AccessReason::Read:
+    case AccessReason::Damaged:
+        break;
+    }
+    return messages::damagedAccess(path);
+}
+
 // Whether a record of values can be what the child read for `fields`: one value for each, and
 // none longer than the values read may be.
 bool plausibleRecord(const isolation::PlainRecord& record, std::size_t fields,
@@ -143,7 +188,7 @@ private:
         }
         done_ = true;
         const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
-            return accessChildRefusal(file_->path(), o, limits_).message;
+            return accessChildRefusal(file_->path(), name_, o, limits_).message;
         });
         if (!read)
             return Error{read.error()};
@@ -163,11 +208,12 @@ private:
 
 } // namespace
 
-Error accessChildRefusal(const std::string& path, const isolation::ChildOutcome& outcome,
+Error accessChildRefusal(const std::string& path, const std::string& table,
+                         const isolation::ChildOutcome& outcome,
                          const isolation::ChildLimits& limits) {
     switch (outcome.kind) {
     case isolation::ChildOutcome::Kind::Refused:
-        return Error{outcome.message};
+        return messageOf(path, table, outcome.reason);
     case isolation::ChildOutcome::Kind::OutOfMemory:
         return messages::needsMemory(path);
     case isolation::ChildOutcome::Kind::TimedOut:
@@ -199,10 +245,8 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     if (probe.kind != FileKind::Access || probe.accessVersion != found.accessVersion)
         return Error{isolation::changedWhileReadMessage(path)};
     isolation::ChildStream stream(
-        [&](isolation::RecordSink& sink) {
-            return mdb_library::sendCatalog(sink, held, path, probe);
-        },
-        limits);
+        [&](isolation::RecordSink& sink) { return mdb_library::sendCatalog(sink, held, probe); },
+        limits, catalogBudget(*file), file->descriptor());
     // The catalog is held whole; what the program takes in is bounded by what the child itself
     // may hold.
     std::vector<Table> tables;
@@ -230,7 +274,7 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
         return messages::damagedAccess(path);
     }
     const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
-        return accessChildRefusal(path, outcome, limits).message;
+        return accessChildRefusal(path, "", outcome, limits).message;
     });
     if (!read)
         return Error{read.error()};
@@ -274,14 +318,12 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
     for (const std::size_t column : columns)
         fields.push_back(found->fields[column]);
     const std::string& held = file_->heldPath();
-    const std::string& shown = path();
     const std::string& table = found->name;
     auto stream = std::make_unique<isolation::ChildStream>(
         [&](isolation::RecordSink& sink) {
-            return mdb_library::sendRecords(sink, held, shown, probe_, table, columns,
-                                            longestValue_);
+            return mdb_library::sendRecords(sink, held, probe_, table, columns, longestValue_);
         },
-        limits_);
+        limits_, recordsBudget(*file_, columns.size()), file_->descriptor());
     return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
         file_, found->name, std::move(fields), std::move(stream), limits_, longestValue_));
 }

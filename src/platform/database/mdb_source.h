@@ -58,9 +58,11 @@ private:
     std::size_t longestValue_;
 };
 
-// How a child's read of an Access database that did not end well is told: its own message, the
-// limit it met (time, memory), or the database named as damaged.
-Error accessChildRefusal(const std::string& path, const isolation::ChildOutcome& outcome,
+// How a child's read of an Access database (of its `table`, "" for the catalog) that did not
+// end well is told: its reason worded, the limit it met (time, memory), or the database named
+// as damaged.
+Error accessChildRefusal(const std::string& path, const std::string& table,
+                         const isolation::ChildOutcome& outcome,
                          const isolation::ChildLimits& limits);
 
 } // namespace tolvane::platform::database

@@ -9,7 +9,7 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
     switch (outcome.kind) {
     case ChildOutcome::Kind::Passed:
     case ChildOutcome::Kind::Refused:
-        return outcome.message;
+        return {};
     case ChildOutcome::Kind::Crashed:
         return "its reader failed on it";
     case ChildOutcome::Kind::TimedOut:
@@ -18,7 +18,11 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
     case ChildOutcome::Kind::Silent:
         return "its reader stopped making progress";
     case ChildOutcome::Kind::OutOfMemory:
+        if (outcome.systemMemoryLimit)
+            return "reading it needed more memory than the system allows the program";
         return "reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB";
+    case ChildOutcome::Kind::Overran:
+        return "its reader sent more than the file holds";
     }
     return {};
 }

@@ -5,6 +5,8 @@
 // child.  The limits of a child and the ways it can end are told here.
 #pragma once
 
+#include "platform/isolation/plain_frames.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,9 @@
 namespace tolvane::platform::isolation {
 
 struct ChildLimits {
-    // Time the program may spend waiting for the child's words, in all: the time the child
-    // takes to read, not the time the program spends on what it was sent.
+    // The deadline of one read, on the clock: the time the program spends waiting for the
+    // child's frames and taking them in, whatever the child sends (progress included), not the
+    // time the program spends on the records it was handed.
     std::chrono::milliseconds time{60'000};
     // Most processor time the child may spend without telling that it goes on
     // (progress::LongWork::stillGoing) when above zero: a library caught in an endless loop
@@ -22,8 +25,9 @@ struct ChildLimits {
     // long the whole takes.  Processor time, not time on the clock, so that a child kept waiting
     // on a busy machine is not taken for a loop.
     std::chrono::milliseconds quiet{0};
-    // Address space the child may take beyond what it starts with.  Not applied in builds with
-    // AddressSanitizer, which reserves terabytes of address space up front.
+    // Address space the child may take beyond what it starts with (less when the system sets a
+    // lower limit).  Not applied in builds with AddressSanitizer, which reserves terabytes of
+    // address space up front.
     std::uint64_t memoryBytes = std::uint64_t{1} << 30;
     // False only for the fuzzing harnesses, which must see the child's code run: it then runs
     // in this process, all at once and without limits.
@@ -46,27 +50,33 @@ ChildLimits progressLimits();
 
 struct ChildOutcome {
     enum class Kind {
-        Passed,     // the child read all it was asked for
-        Refused,    // the child ended with a message of its own (`message`)
-        Crashed,    // the child died of a signal or an unexpected exit
-        TimedOut,   // the child was stopped at the time limit
-        Silent,     // the child was stopped when it told no progress for the quiet limit
-        OutOfMemory // the child met the memory limit
+        Passed,      // the child read all it was asked for
+        Refused,     // the child ended with a reason of its own (`reason`)
+        Crashed,     // the child died of a signal or an unexpected exit
+        TimedOut,    // the child was stopped at the time limit
+        Silent,      // the child was stopped when it told no progress for the quiet limit
+        OutOfMemory, // the child met the memory limit
+        Overran      // the child sent more than the file can hold (ReadBudget)
     };
     Kind kind = Kind::Passed;
-    std::string message;
+    ChildReason reason;
+    // For OutOfMemory: the limit met was the system's, lower than the one asked for.
+    bool systemMemoryLimit = false;
 };
 
 // Runs `check` in a forked child under `limits` and waits for it, as long work (LongWork) that
-// tells its observer every few tens of milliseconds that it goes on.  `check` returns "" when
-// it passes, else its message.  If no child can be started, the answer is Crashed.
-ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits);
+// tells its observer every few tens of milliseconds that it goes on.  `check` returns code 0
+// when it passes, else its reason.  If no child can be started, the answer is Crashed.
+ChildOutcome runInChild(const std::function<ChildReason()>& check, const ChildLimits& limits);
 
 // Sets a test's hook (empty: none, the default), run in the program each time a child has
 // ended (a check of runInChild, or the last record of a ChildStream), before the caller
 // compares the file with the one chosen: there a test changes the file, as a program saving or
 // synchronising it while it is read would.
 void setAfterCheckHook(std::function<void()> hook);
+// Runs that hook, when one is set: at the end of each child, and where a reader takes a child's
+// first answer as a read of its own (the names of a workbook) while the child waits on.
+void runAfterCheckHook();
 
 // Whether the memory limit is applied in this build.
 bool memoryLimitApplied();
@@ -74,9 +84,11 @@ bool memoryLimitApplied();
 // True in a child of runInChild or ChildStream (and while the fuzzing harnesses run a child's
 // work in this process).
 bool inChild();
+// True in a forked child only: its memory ends with it, and what it holds need not be freed.
+bool inChildProcess();
 
-// The reason for the user, when the outcome is not Passed or Refused ("it stopped the reader
-// after 60 seconds").
+// The reason for the user, when the outcome is not Passed or Refused ("reading it took more
+// than 60 seconds"); "" for those two, which the reader words from the child's reason.
 std::string describe(const ChildOutcome& outcome, const ChildLimits& limits);
 
 } // namespace tolvane::platform::isolation

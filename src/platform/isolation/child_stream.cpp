@@ -1,5 +1,7 @@
 #include "platform/isolation/child_stream.h"
 
+#include "platform/isolation/sandbox.h"
+#include "platform/isolation/sanitized_build.h"
 #include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
 
@@ -7,12 +9,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <new>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -21,32 +26,24 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // How the child ends, seen by the parent.  Its last word comes as a Finished frame.
 constexpr int kFinishedCode = 0;
 constexpr int kOutOfMemoryCode = 71; // the work ran out of memory in our own code
 constexpr int kFailedCode = 80;      // the work threw something else
+constexpr int kUnconfinedCode = 81;  // the child could not be confined, and read nothing
 
 // How often the child sends what it holds at most: often enough for the quiet limit, rarely
 // enough to cost nothing.
 constexpr auto kSendInterval = std::chrono::milliseconds(20);
 // What the child gathers before it sends, and the parent reads at once.
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// The pipe's size asked for (the most an unprivileged process may ask by default).
+constexpr std::size_t kPipeBytes = 1024 * 1024;
 // The longest the parent waits in one poll before it looks at the limits again.
 constexpr int kPollMilliseconds = 40;
 
 bool childFlag = false;
+bool childProcessFlag = false;
 
 std::function<void()>& afterCheckHook() {
     static std::function<void()> hook;
@@ -74,6 +71,27 @@ std::uint64_t currentAddressSpace() {
     return read ? pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
 }
 
+// The address space a child started now may take, and whether the system's own limit is the
+// lower: the child is given the lower of the two.
+struct MemoryCeiling {
+    rlim_t bytes = RLIM_INFINITY;
+    bool system = false;
+};
+
+MemoryCeiling memoryCeiling(const ChildLimits& limits) {
+    MemoryCeiling ceiling;
+    if (kSanitized || limits.memoryBytes == 0)
+        return ceiling;
+    ceiling.bytes = static_cast<rlim_t>(currentAddressSpace() + limits.memoryBytes);
+    rlimit system{};
+    if (::getrlimit(RLIMIT_AS, &system) == 0 && system.rlim_cur != RLIM_INFINITY &&
+        system.rlim_cur < ceiling.bytes) {
+        ceiling.bytes = system.rlim_cur;
+        ceiling.system = true;
+    }
+    return ceiling;
+}
+
 // False when the parent no longer reads (it stopped the stream, or is gone).
 bool writeAll(int descriptor, const char* bytes, std::size_t count) {
     while (count > 0) {
@@ -94,7 +112,9 @@ bool writeAll(int descriptor, const char* bytes, std::size_t count) {
 // connection).
 class PipeSink final : public RecordSink, public progress::LongWorkObserver {
 public:
-    explicit PipeSink(int pipeOut) : pipeOut_(pipeOut) {}
+    PipeSink(int pipeOut, int requestsIn) : pipeOut_(pipeOut), requestsIn_(requestsIn) {
+        lastWord_.reserve(64);
+    }
 
     bool send(const PlainRecord& record) override {
         if (!appendRecordFrame(gathered_, record))
@@ -102,6 +122,22 @@ public:
         if (gathered_.size() >= kChunkBytes || dueToSend())
             flush();
         return true;
+    }
+    std::optional<ChildRequest> awaitRequest() override {
+        flush();
+        unsigned char bytes[sizeof(ChildRequest)];
+        std::size_t got = 0;
+        while (got < sizeof bytes) {
+            const ssize_t read = ::read(requestsIn_, bytes + got, sizeof bytes - got);
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                return std::nullopt;
+            got += static_cast<std::size_t>(read);
+        }
+        ChildRequest request{};
+        std::memcpy(request.data(), bytes, sizeof bytes);
+        return request;
     }
     void started() override {}
     void stillGoing() override {
@@ -112,17 +148,13 @@ public:
     }
     void finished() override {}
 
-    // The last word, written straight from `message`: a child short of memory still says it.
-    void finish(const std::string& message) {
+    // The last word, written from room held since the start: a child short of memory still
+    // says it.
+    void finish(const ChildReason& reason) {
         flush();
-        const std::string_view said(message.data(), std::min(message.size(), kLargestFrame - 1));
-        const std::size_t length = said.size() + 1;
-        char header[kFrameLengthBytes + 1];
-        for (std::size_t i = 0; i < kFrameLengthBytes; ++i)
-            header[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
-        header[kFrameLengthBytes] = static_cast<char>(FrameKind::Finished);
-        if (writeAll(pipeOut_, header, sizeof header))
-            writeAll(pipeOut_, said.data(), said.size());
+        lastWord_.clear();
+        appendFinishedFrame(lastWord_, reason);
+        writeAll(pipeOut_, lastWord_.data(), lastWord_.size());
     }
 
 private:
@@ -138,7 +170,9 @@ private:
     }
 
     int pipeOut_;
+    int requestsIn_;
     std::string gathered_;
+    std::string lastWord_;
     std::chrono::steady_clock::time_point lastSent_{};
 };
 
@@ -147,39 +181,38 @@ class MemorySink final : public RecordSink {
 public:
     explicit MemorySink(std::string& frames) : frames_(frames) {}
     bool send(const PlainRecord& record) override { return appendRecordFrame(frames_, record); }
+    std::optional<ChildRequest> awaitRequest() override { return std::nullopt; }
 
 private:
     std::string& frames_;
 };
 
-[[noreturn]] void runChild(const ChildWork& work, const ChildLimits& limits, int pipeOut,
-                           pid_t parent) {
+[[noreturn]] void runChild(const ChildWork& work, MemoryCeiling memory, int pipeOut, int requestsIn,
+                           int file, pid_t parent) {
     childFlag = true;
+    childProcessFlag = true;
     // Should the parent end, so does the child: it reads for no one.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent)
         ::_exit(kFinishedCode);
-    // The libraries write warnings by the gigabyte on some files; the user never sees them.
-    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (devNull >= 0) {
-        ::dup2(devNull, STDOUT_FILENO);
-        ::dup2(devNull, STDERR_FILENO);
-    }
     std::signal(SIGPIPE, SIG_IGN); // a parent that stops reading is seen as a failed write
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    if (!kSanitized && limits.memoryBytes > 0) {
-        const rlim_t space = static_cast<rlim_t>(currentAddressSpace() + limits.memoryBytes);
-        const rlimit memory{space, space};
-        ::setrlimit(RLIMIT_AS, &memory);
+    if (memory.bytes != RLIM_INFINITY) {
+        const rlimit space{memory.bytes, memory.bytes};
+        ::setrlimit(RLIMIT_AS, &space);
     }
     int code = kFinishedCode;
-    std::string message;
-    PipeSink sink(pipeOut);
+    ChildReason reason;
+    PipeSink sink(pipeOut, requestsIn);
+    // The work's code, and whatever a crafted file makes of it, runs confined: the libraries'
+    // converters and locale data it loads later are opened read-only like the file.
+    if (!confineReadingChild(pipeOut, {requestsIn, file}))
+        ::_exit(kUnconfinedCode);
     progress::setLongWorkObserver(&sink);
     try {
         const progress::LongWork longWork;
-        message = work(sink);
+        reason = work(sink);
     } catch (const std::bad_alloc&) {
         code = kOutOfMemoryCode;
     } catch (const std::length_error&) { // a size beyond what a container holds
@@ -188,7 +221,7 @@ private:
         code = kFailedCode;
     }
     if (code == kFinishedCode)
-        sink.finish(message);
+        sink.finish(reason);
     ::_exit(code);
 }
 
@@ -216,11 +249,32 @@ bool inChild() {
     return childFlag;
 }
 
+bool inChildProcess() {
+    return childProcessFlag;
+}
+
 void setAfterCheckHook(std::function<void()> hook) {
     afterCheckHook() = std::move(hook);
 }
 
-ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits) : limits_(limits) {
+void runAfterCheckHook() {
+    if (afterCheckHook())
+        afterCheckHook()();
+}
+
+ChildStream::ChildStream(const ChildLimits& limits, const ReadBudget& budget)
+    : limits_(limits), budget_(budget) {}
+
+std::unique_ptr<ChildStream> ChildStream::replay(std::string frames, const ReadBudget& budget) {
+    std::unique_ptr<ChildStream> stream(new ChildStream(ChildLimits::inThisProcess(), budget));
+    stream->buffer_ = std::move(frames);
+    stream->exitStatus_ = kFinishedCode << 8;
+    return stream;
+}
+
+ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits, const ReadBudget& budget,
+                         int file)
+    : limits_(limits), budget_(budget) {
     if (!limits.separateProcess) {
         // The caller may hold locks the work's code takes; in a child they are not taken, and
         // here they must not be either.
@@ -230,9 +284,7 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits) : lim
         } const flag;
         MemorySink sink(buffer_);
         try {
-            std::string message = work(sink);
-            appendFrame(buffer_, FrameKind::Finished,
-                        std::string_view(message).substr(0, kLargestFrame - 1));
+            appendFinishedFrame(buffer_, work(sink));
             exitStatus_ = kFinishedCode << 8;
         } catch (const std::bad_alloc&) {
             exitStatus_ = kOutOfMemoryCode << 8;
@@ -242,25 +294,47 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits) : lim
         return;
     }
     int ends[2];
+    int asked[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         stopped_ = ChildOutcome::Kind::Crashed;
         return;
     }
-    std::fflush(nullptr); // nothing buffered is written twice
-    const pid_t parent = ::getpid();
-    child_ = ::fork();
-    if (child_ < 0) {
+    // A socket, not a pipe: writing to a child that is gone then fails instead of raising
+    // SIGPIPE in the program.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, asked) != 0) {
         ::close(ends[0]);
         ::close(ends[1]);
         stopped_ = ChildOutcome::Kind::Crashed;
         return;
     }
+    std::fflush(nullptr); // nothing buffered is written twice
+    // Freed memory is given back first: a page the child shares with the program is copied,
+    // with a flush of the processors' tables, the first time the program writes it while the
+    // child lives, and the program fills freed memory again as it takes in what it is sent.
+    ::malloc_trim(0);
+    const pid_t parent = ::getpid();
+    const MemoryCeiling memory = memoryCeiling(limits);
+    systemMemoryLimit_ = memory.system;
+    child_ = ::fork();
+    if (child_ < 0) {
+        for (const int end : {ends[0], ends[1], asked[0], asked[1]})
+            ::close(end);
+        stopped_ = ChildOutcome::Kind::Crashed;
+        return;
+    }
     if (child_ == 0) {
         ::close(ends[0]);
-        runChild(work, limits, ends[1], parent);
+        ::close(asked[1]);
+        runChild(work, memory, ends[1], asked[0], file, parent);
     }
     ::close(ends[1]);
+    ::close(asked[0]);
     pipe_ = ends[0];
+    // Room in the pipe for the child to read ahead of the program: while a child lives, every
+    // page of the program's memory it shares is copied when first written, so a child that
+    // ends sooner costs less.  Where the system allows less, the pipe keeps its size.
+    ::fcntl(pipe_, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
+    requests_ = asked[1];
     // Room for a chunk and what is left of a frame before it, taken once: the chunks that
     // follow are read without allocating.
     refuseWhenMemoryRunsOut(
@@ -276,6 +350,8 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits) : lim
 }
 
 ChildStream::~ChildStream() {
+    if (requests_ >= 0)
+        ::close(requests_);
     if (child_ > 0 && !ended_) {
         ::kill(child_, SIGKILL);
         if (pipe_ >= 0)
@@ -287,12 +363,27 @@ ChildStream::~ChildStream() {
 }
 
 const PlainRecord* ChildStream::next() {
+    // The read's deadline counts the time spent here, waiting or taking frames in, whatever
+    // the child sends; the caller's time on the records it is handed is not counted.
+    entered_ = std::chrono::steady_clock::now();
+    struct Count {
+        ChildStream& stream;
+        ~Count() { stream.spent_ += std::chrono::steady_clock::now() - stream.entered_; }
+    } const count{*this};
     while (!ended_) {
         switch (takeFrame()) {
         case Took::Frame:
             return &record_;
         case Took::Broken:
             stop(ChildOutcome::Kind::Crashed);
+            end();
+            return nullptr;
+        case Took::Overran:
+            stop(ChildOutcome::Kind::Overran);
+            end();
+            return nullptr;
+        case Took::TimedOut:
+            stop(ChildOutcome::Kind::TimedOut);
             end();
             return nullptr;
         case Took::Nothing:
@@ -304,20 +395,30 @@ const PlainRecord* ChildStream::next() {
     return nullptr;
 }
 
+bool ChildStream::pastDeadline() const {
+    return spent_ + (std::chrono::steady_clock::now() - entered_) >= limits_.time;
+}
+
 // Takes the next whole frame from what was received: a record is kept in record_, a progress
-// frame passes, the last word is kept; Nothing when no whole record is there yet.
+// frame passes, the last word is kept; Nothing when no whole record is there yet.  Every frame
+// is counted against the read's budget, and the deadline is looked at between frames.
 ChildStream::Took ChildStream::takeFrame() {
-    for (;;) {
+    for (std::size_t frames = 0;; ++frames) {
+        if (frames % 1024 == 1023 && pastDeadline())
+            return Took::TimedOut;
         const std::string_view held = std::string_view(buffer_).substr(taken_);
         if (held.size() < kFrameLengthBytes)
             return Took::Nothing;
         const auto length = frameLength(held.substr(0, kFrameLengthBytes));
         if (!length)
             return Took::Broken;
+        if (*length + kFrameLengthBytes > budget_.bytes)
+            return Took::Overran;
         if (held.size() < kFrameLengthBytes + *length)
             return Took::Nothing;
         const std::string_view body = held.substr(kFrameLengthBytes, *length);
         taken_ += kFrameLengthBytes + *length;
+        budget_.bytes -= kFrameLengthBytes + *length;
         if (lastWord_)
             return Took::Broken; // nothing may follow the last word
         switch (static_cast<FrameKind>(body[0])) {
@@ -326,12 +427,17 @@ ChildStream::Took ChildStream::takeFrame() {
                 return Took::Broken;
             continue;
         case FrameKind::Finished:
-            lastWord_ = std::string(body.substr(1));
+            lastWord_ = decodeReason(body.substr(1));
+            if (!lastWord_)
+                return Took::Broken;
             continue;
         case FrameKind::Record: {
             auto record = decodeRecord(body.substr(1));
             if (!record)
                 return Took::Broken;
+            if (record->size() > budget_.values)
+                return Took::Overran;
+            budget_.values -= record->size();
             record_ = std::move(*record);
             return Took::Frame;
         }
@@ -351,7 +457,7 @@ bool ChildStream::receive() {
     taken_ = 0;
     const progress::LongWork longWork;
     for (;;) {
-        if (waited_ >= limits_.time) {
+        if (pastDeadline()) {
             stop(ChildOutcome::Kind::TimedOut);
             return false;
         }
@@ -362,14 +468,12 @@ bool ChildStream::receive() {
                 return false;
             }
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(limits_.time - waited_);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            limits_.time - spent_ - (std::chrono::steady_clock::now() - entered_));
         pollfd watched{pipe_, POLLIN, 0};
-        const auto before = std::chrono::steady_clock::now();
         const int ready =
             ::poll(&watched, 1,
                    static_cast<int>(std::clamp<long long>(left.count(), 1, kPollMilliseconds)));
-        waited_ += std::chrono::steady_clock::now() - before;
         if (ready < 0 && errno != EINTR) {
             stop(ChildOutcome::Kind::Crashed);
             return false;
@@ -405,6 +509,19 @@ bool ChildStream::receive() {
     }
 }
 
+bool ChildStream::ask(const ChildRequest& request, const ReadBudget& budget) {
+    budget_ = budget;
+    if (requests_ < 0 || ended_)
+        return false;
+    char bytes[sizeof request];
+    std::memcpy(bytes, request.data(), sizeof bytes);
+    const bool sent =
+        ::send(requests_, bytes, sizeof bytes, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof bytes);
+    ::close(requests_); // one request a child: a second read starts a child of its own
+    requests_ = -1;
+    return sent;
+}
+
 void ChildStream::stop(ChildOutcome::Kind why) {
     if (!stopped_)
         stopped_ = why;
@@ -415,6 +532,10 @@ void ChildStream::stop(ChildOutcome::Kind why) {
 // Waits for the child, tells how it ended, and runs the test's hook.
 void ChildStream::end() {
     ended_ = true;
+    if (requests_ >= 0) {
+        ::close(requests_);
+        requests_ = -1;
+    }
     if (pipe_ >= 0) {
         ::close(pipe_);
         pipe_ = -1;
@@ -428,19 +549,19 @@ void ChildStream::end() {
     if (stopped_) {
         outcome_ = {*stopped_, {}};
     } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kFinishedCode && lastWord_) {
-        const bool passed = lastWord_->empty();
-        outcome_ = {passed ? ChildOutcome::Kind::Passed : ChildOutcome::Kind::Refused,
-                    std::move(*lastWord_)};
+        const bool passed = lastWord_->code == 0;
+        outcome_ = {passed ? ChildOutcome::Kind::Passed : ChildOutcome::Kind::Refused, *lastWord_};
     } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kOutOfMemoryCode) {
         outcome_ = {ChildOutcome::Kind::OutOfMemory, {}};
     } else {
         outcome_ = {ChildOutcome::Kind::Crashed, {}};
     }
-    if (afterCheckHook())
-        afterCheckHook()();
+    outcome_.systemMemoryLimit =
+        outcome_.kind == ChildOutcome::Kind::OutOfMemory && systemMemoryLimit_;
+    runAfterCheckHook();
 }
 
-ChildOutcome runInChild(const std::function<std::string()>& check, const ChildLimits& limits) {
+ChildOutcome runInChild(const std::function<ChildReason()>& check, const ChildLimits& limits) {
     const progress::LongWork longWork;
     ChildStream stream([&](RecordSink&) { return check(); }, limits);
     while (stream.next() != nullptr) {

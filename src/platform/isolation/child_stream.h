@@ -1,20 +1,29 @@
 // A child process that reads what an untrusted library parses and hands the program plain
 // values (plain_frames.h), record by record as they come: the library runs in the child alone,
-// and a file on which it crashes, loops or eats memory ends only the child.  The parent takes
-// in at most one frame at a time, and stops the child at the limits of its ChildLimits: memory
-// (in the child), processor time without a word, and time spent waiting for it.
+// confined (sandbox.h) before its work starts, and a file on which it crashes, loops or eats
+// memory ends only the child.  The parent takes in at most one frame at a time, and stops the
+// child at the limits of its ChildLimits (memory in the child, processor time without a word,
+// the read's deadline) and at the read's ReadBudget, whatever the child sends.
 #pragma once
 
 #include "platform/isolation/child_check.h"
 #include "platform/isolation/plain_frames.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 
 namespace tolvane::platform::isolation {
+
+// What the program may ask a child that waits for it: three numbers, whose meaning is the
+// reader's (which sheet, which columns).
+using ChildRequest = std::array<std::int64_t, 3>;
 
 // Where a child's work sends its records.
 class RecordSink {
@@ -22,17 +31,34 @@ public:
     virtual ~RecordSink() = default;
     // Sends one record; false when it is longer than a frame may be (then it is not sent).
     virtual bool send(const PlainRecord& record) = 0;
+    // Sends what is held, then waits for the program's next request; nothing when the program
+    // asks nothing more (or in this process, where nobody can ask).
+    virtual std::optional<ChildRequest> awaitRequest() = 0;
 };
 
-// What a child does: reads what it was asked for, sends it, and returns "" when it read all of
-// it, else the message the program gives for the file.
-using ChildWork = std::function<std::string(RecordSink&)>;
+// What a child does: reads what it was asked for, sends it, and returns code 0 when it read all
+// of it, else its reason.
+using ChildWork = std::function<ChildReason(RecordSink&)>;
+
+// The most one read may send, set by its reader from the file's size and the format's limits
+// so that no honest file comes near it: values in all its records, and bytes of frames in all
+// (progress and the last word included).  A child that sends more is stopped (Overran).
+struct ReadBudget {
+    std::uint64_t values = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t bytes = std::numeric_limits<std::uint64_t>::max();
+};
 
 class ChildStream {
 public:
     // Starts `work` in a forked child under `limits` (in this process, all at once, when the
-    // limits say so).  A child that cannot be started ends at once as Crashed.
-    ChildStream(const ChildWork& work, const ChildLimits& limits);
+    // limits say so), which keeps of the program's descriptors only `file` (-1: none) and its
+    // pipe.  A child that cannot be started or confined ends at once as Crashed.
+    ChildStream(const ChildWork& work, const ChildLimits& limits, const ReadBudget& budget = {},
+                int file = -1);
+
+    // A stream of the bytes a child wrote, `frames`, for the fuzzing harness of the program's
+    // side: they are taken in as a child's would be, under `budget`, the child having exited.
+    static std::unique_ptr<ChildStream> replay(std::string frames, const ReadBudget& budget);
     // A child still running is stopped; it is always waited for.
     ~ChildStream();
     ChildStream(const ChildStream&) = delete;
@@ -44,23 +70,34 @@ public:
     // How the child ended; meaningful once next() returned nullptr.
     const ChildOutcome& outcome() const { return outcome_; }
 
+    // Hands the waiting child (RecordSink::awaitRequest) its request; what it then sends is
+    // bounded by `budget` in place of the one before.  False when the child is gone.
+    bool ask(const ChildRequest& request, const ReadBudget& budget);
+
 private:
-    enum class Took { Frame, Nothing, Broken };
+    ChildStream(const ChildLimits& limits, const ReadBudget& budget);
+    enum class Took { Frame, Nothing, Broken, Overran, TimedOut };
     Took takeFrame();
     bool receive();
+    bool pastDeadline() const;
     void stop(ChildOutcome::Kind why);
     void end();
 
     ChildLimits limits_;
     pid_t child_ = -1;
     int pipe_ = -1;
+    int requests_ = -1;  // the program's end of the pipe of requests
     int exitStatus_ = 0; // the child's status for waitpid, or as if (in this process)
     std::string buffer_; // bytes received and not yet taken
     std::size_t taken_ = 0;
     PlainRecord record_;
-    std::optional<std::string> lastWord_; // the Finished frame's message
+    std::optional<ChildReason> lastWord_; // the Finished frame's
     std::optional<ChildOutcome::Kind> stopped_;
-    std::chrono::steady_clock::duration waited_{};
+    ReadBudget budget_;
+    bool systemMemoryLimit_ = false;
+    // The time spent in next() before the present call, and when the present call began.
+    std::chrono::steady_clock::duration spent_{};
+    std::chrono::steady_clock::time_point entered_{};
     std::optional<std::chrono::nanoseconds> spentWhenLastHeard_;
     bool ended_ = false;
     ChildOutcome outcome_;

@@ -62,6 +62,24 @@ bool appendRecordFrame(std::string& out, const PlainRecord& record) {
     return true;
 }
 
+void appendFinishedFrame(std::string& out, const ChildReason& reason) {
+    appendWord(out, 1 + 2 + 8 * reason.numbers.size(), kFrameLengthBytes);
+    out.push_back(static_cast<char>(FrameKind::Finished));
+    appendWord(out, reason.code, 2);
+    for (const std::int64_t number : reason.numbers)
+        appendWord(out, static_cast<std::uint64_t>(number), 8);
+}
+
+std::optional<ChildReason> decodeReason(std::string_view payload) {
+    ChildReason reason;
+    if (payload.size() != 2 + 8 * reason.numbers.size())
+        return std::nullopt;
+    reason.code = static_cast<std::uint16_t>(wordAt(payload, 0, 2));
+    for (std::size_t i = 0; i < reason.numbers.size(); ++i)
+        reason.numbers[i] = static_cast<std::int64_t>(wordAt(payload, 2 + 8 * i, 8));
+    return reason;
+}
+
 std::optional<std::size_t> frameLength(std::string_view header) {
     const auto length = static_cast<std::size_t>(wordAt(header, 0, kFrameLengthBytes));
     if (length == 0 || length > kLargestFrame)

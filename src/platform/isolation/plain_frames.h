@@ -4,6 +4,7 @@
 // the child chose.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,16 @@ using PlainRecord = std::vector<PlainValue>;
 enum class FrameKind : std::uint8_t {
     Progress = 1, // the child goes on; no payload
     Record = 2,   // one record of values
-    Finished = 3  // the child's last word: "" when it read all it was asked, else its message
+    Finished = 3  // the child's last word: a ChildReason
+};
+
+// Why a child ended, in a code and numbers only: the program words every message the user sees,
+// and a child taken over by a crafted file can say nothing else.  Code 0: it read all it was
+// asked for; any other code is its reader's own, with its numbers (a record, a row, a limit).
+struct ChildReason {
+    std::uint16_t code = 0;
+    std::array<std::int64_t, 3> numbers{};
+    bool operator==(const ChildReason&) const = default;
 };
 
 // The most a frame may hold, its kind byte included: far more than any record a reader sends
@@ -36,6 +46,9 @@ void appendFrame(std::string& out, FrameKind kind, std::string_view payload);
 // kLargestFrame.
 bool appendRecordFrame(std::string& out, const PlainRecord& record);
 
+// Appends the last word.
+void appendFinishedFrame(std::string& out, const ChildReason& reason);
+
 // The length of the frame that `header` (kFrameLengthBytes bytes) announces; nothing when it is
 // empty or longer than kLargestFrame.
 std::optional<std::size_t> frameLength(std::string_view header);
@@ -43,5 +56,8 @@ std::optional<std::size_t> frameLength(std::string_view header);
 // The values of a record frame's payload (after its kind byte); nothing when they do not fill
 // it exactly.
 std::optional<PlainRecord> decodeRecord(std::string_view payload);
+
+// The reason of a last word's payload (after its kind byte); nothing unless it is exactly one.
+std::optional<ChildReason> decodeReason(std::string_view payload);
 
 } // namespace tolvane::platform::isolation

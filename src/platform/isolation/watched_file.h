@@ -54,6 +54,8 @@ public:
     // while this object lives.
     const std::string& heldPath() const { return heldPath_; }
     std::int64_t size() const { return identity_.size; }
+    // The descriptor held, which a child reading the file keeps open.
+    int descriptor() const { return descriptor_; }
 
     // Success while the file held and the file the name leads to are both still the file
     // chosen, unchanged; otherwise the message that it changed while being read.

@@ -1,11 +1,15 @@
-// Reads the compound file's "Workbook" stream: its sheet records (BOUNDSHEET), its window record
-// (WINDOW1, whose itabCur is the active tab) and each sheet's DIMENSIONS record.  Every offset
-// is checked against the file; anything unexpected gives no answer.
+// Reads the compound file's "Workbook" stream in place, only the records it needs: the
+// globals' sheet records (BOUNDSHEET), window record (WINDOW1, whose itabCur is the active tab)
+// and table of shared texts (SST), and each sheet's DIMENSIONS record, which comes among its
+// first records.  Records in between are stepped over by their length, never read.  Every
+// offset is checked against the file; anything unexpected gives no answer.
 #include "platform/workbook/xls_globals.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tolvane::platform::workbook {
@@ -16,29 +20,118 @@ constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 // Larger streams are not followed (freexl reads them on its own terms).
 constexpr std::size_t kMaxStreamBytes = 256 * 1024 * 1024;
 
+std::uint16_t u16(const unsigned char* bytes) {
+    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+std::uint32_t u32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
 std::uint16_t u16(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+    return u16(bytes.data() + at);
 }
 
 std::uint32_t u32(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) |
-           (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    return u32(bytes.data() + at);
 }
+
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY)) {
+        struct stat status {};
+        if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0)
+            size_ = static_cast<std::uint64_t>(status.st_size);
+    }
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::uint64_t size() const { return size_; }
+    bool read(std::uint64_t offset, unsigned char* into, std::size_t count) const {
+        if (descriptor_ < 0 || offset + count > size_)
+            return false;
+        std::size_t got = 0;
+        while (got < count) {
+            const ssize_t read =
+                ::pread(descriptor_, into + got, count - got, static_cast<off_t>(offset + got));
+            if (read <= 0)
+                return false;
+            got += static_cast<std::size_t>(read);
+        }
+        return true;
+    }
+
+private:
+    int descriptor_;
+    std::uint64_t size_ = 0;
+};
+
+// A stream of the compound file, read where asked: from its sectors in the file, or from the
+// copy of a small stream kept in the mini stream.
+class Stream {
+public:
+    std::size_t size() const { return size_; }
+    // `count` bytes from `at` into `into`; false past the stream's end or the file's.
+    bool read(std::size_t at, unsigned char* into, std::size_t count) const {
+        if (at + count > size_)
+            return false;
+        if (file_ == nullptr) {
+            std::copy_n(small_.begin() + static_cast<std::ptrdiff_t>(at), count, into);
+            return true;
+        }
+        while (count > 0) {
+            const std::size_t sector = at / sectorSize_;
+            const std::size_t within = at % sectorSize_;
+            const std::size_t part = std::min(count, sectorSize_ - within);
+            const std::uint64_t offset =
+                (static_cast<std::uint64_t>(sectors_[sector]) + 1) * sectorSize_ + within;
+            if (!file_->read(offset, into, part))
+                return false;
+            into += part;
+            at += part;
+            count -= part;
+        }
+        return true;
+    }
+
+    static Stream inSectors(const OpenFile& file, std::vector<std::uint32_t> sectors,
+                            std::size_t sectorSize, std::size_t size) {
+        Stream stream;
+        stream.file_ = &file;
+        stream.sectorSize_ = sectorSize;
+        stream.size_ = std::min(size, sectors.size() * sectorSize);
+        stream.sectors_ = std::move(sectors);
+        return stream;
+    }
+    static Stream inMemory(std::vector<unsigned char> bytes) {
+        Stream stream;
+        stream.size_ = bytes.size();
+        stream.small_ = std::move(bytes);
+        return stream;
+    }
+
+private:
+    const OpenFile* file_ = nullptr;
+    std::vector<std::uint32_t> sectors_;
+    std::size_t sectorSize_ = 512;
+    std::size_t size_ = 0;
+    std::vector<unsigned char> small_;
+};
 
 class CompoundFile {
 public:
-    explicit CompoundFile(const std::string& path) : file_(path, std::ios::binary) {
-        file_.seekg(0, std::ios::end);
-        fileSize_ = static_cast<std::uint64_t>(file_.tellg());
-        file_.seekg(0);
-    }
+    explicit CompoundFile(const OpenFile& file) : file_(file) {}
 
-    // The start of the stream named `wanted` (ASCII), up to `limit` bytes.
-    std::optional<std::vector<unsigned char>> stream(const std::string& wanted, std::size_t limit) {
+    // The stream named `wanted` (ASCII), up to `limit` bytes.
+    std::optional<Stream> stream(const std::string& wanted, std::size_t limit) {
         std::vector<unsigned char> header(512);
-        if (!read(0, header))
+        if (!file_.read(0, header.data(), header.size()))
             return std::nullopt;
         const unsigned shift = u16(header, 0x1E);
         if (shift != 9 && shift != 12)
@@ -46,7 +139,7 @@ public:
         sectorSize_ = std::size_t{1} << shift;
         if (!readFat(header))
             return std::nullopt;
-        const auto directory = chain(u32(header, 0x30), 1 << 20);
+        const auto directory = chainBytes(u32(header, 0x30), 1 << 20);
         if (!directory)
             return std::nullopt;
         const std::uint32_t miniCutoff = u32(header, 0x38);
@@ -61,28 +154,27 @@ public:
                 continue;
             const std::uint32_t start = u32(*directory, entry + 0x74);
             const std::uint32_t size = u32(*directory, entry + 0x78);
-            if (size < miniCutoff)
-                return miniStream(header, *directory, start, std::min<std::size_t>(size, limit));
-            auto bytes = chain(start, std::min<std::size_t>(size, limit));
-            if (bytes)
-                bytes->resize(std::min({bytes->size(), static_cast<std::size_t>(size), limit}));
-            return bytes;
+            if (size < miniCutoff) {
+                auto bytes =
+                    miniStream(header, *directory, start, std::min<std::size_t>(size, limit));
+                if (!bytes)
+                    return std::nullopt;
+                return Stream::inMemory(std::move(*bytes));
+            }
+            auto sectors = chain(start, std::min<std::size_t>(size, limit));
+            if (!sectors)
+                return std::nullopt;
+            return Stream::inSectors(file_, std::move(*sectors), sectorSize_,
+                                     std::min<std::size_t>(size, limit));
         }
         return std::nullopt;
     }
 
 private:
-    bool read(std::uint64_t offset, std::vector<unsigned char>& into) {
-        if (offset + into.size() > fileSize_)
-            return false;
-        file_.seekg(static_cast<std::streamoff>(offset));
-        return static_cast<bool>(file_.read(reinterpret_cast<char*>(into.data()),
-                                            static_cast<std::streamsize>(into.size())));
-    }
-
-    bool readSector(std::uint32_t sector, std::vector<unsigned char>& into) {
+    bool readSector(std::uint32_t sector, std::vector<unsigned char>& into) const {
         into.resize(sectorSize_);
-        return read((static_cast<std::uint64_t>(sector) + 1) * sectorSize_, into);
+        return file_.read((static_cast<std::uint64_t>(sector) + 1) * sectorSize_, into.data(),
+                          sectorSize_);
     }
 
     // The FAT sectors named in the header (enough for any workbook up to 7 MB at 512-byte
@@ -90,7 +182,7 @@ private:
     bool readFat(const std::vector<unsigned char>& header) {
         std::vector<std::uint32_t> fatSectors;
         const std::uint32_t count = u32(header, 0x2C);
-        if (count > fileSize_ / sectorSize_ + 1)
+        if (count > file_.size() / sectorSize_ + 1)
             return false;
         for (std::size_t i = 0; i < 109 && fatSectors.size() < count; ++i)
             fatSectors.push_back(u32(header, 0x4C + 4 * i));
@@ -112,29 +204,44 @@ private:
         return true;
     }
 
-    // The sectors of a chain, at most `limit` bytes; a chain that loops or leaves the file
+    // The sectors of a chain, enough for `limit` bytes; a chain that loops or leaves the file
     // gives nothing.
-    std::optional<std::vector<unsigned char>> chain(std::uint32_t start, std::size_t limit) {
+    std::optional<std::vector<std::uint32_t>> chain(std::uint32_t start, std::size_t limit) const {
+        std::vector<std::uint32_t> sectors;
+        const std::uint64_t inFile = file_.size() / sectorSize_;
+        for (std::uint32_t at = start; at != kEndOfChain && sectors.size() * sectorSize_ < limit;) {
+            if (at >= fat_.size() || at >= inFile || sectors.size() > fat_.size())
+                return std::nullopt;
+            sectors.push_back(at);
+            at = fat_[at];
+        }
+        return sectors;
+    }
+
+    std::optional<std::vector<unsigned char>> chainBytes(std::uint32_t start,
+                                                         std::size_t limit) const {
+        const auto sectors = chain(start, limit);
+        if (!sectors)
+            return std::nullopt;
         std::vector<unsigned char> bytes, sector;
-        for (std::uint32_t at = start; at != kEndOfChain && bytes.size() < limit;) {
-            if (at >= fat_.size() || bytes.size() / sectorSize_ > fat_.size() ||
-                !readSector(at, sector))
+        for (const std::uint32_t at : *sectors) {
+            if (!readSector(at, sector))
                 return std::nullopt;
             bytes.insert(bytes.end(), sector.begin(), sector.end());
-            at = fat_[at];
         }
         return bytes;
     }
 
     std::optional<std::vector<unsigned char>>
     miniStream(const std::vector<unsigned char>& header,
-               const std::vector<unsigned char>& directory, std::uint32_t start, std::size_t size) {
+               const std::vector<unsigned char>& directory, std::uint32_t start,
+               std::size_t size) const {
         // The shift comes from the file: only the one value the format allows is shifted by.
         if (u16(header, 0x20) != 6)
             return std::nullopt;
         constexpr std::size_t miniSize = 64;
-        const auto miniFatBytes = chain(u32(header, 0x3C), 1 << 22);
-        const auto container = chain(u32(directory, 0x74), 1 << 24); // the root's mini stream
+        const auto miniFatBytes = chainBytes(u32(header, 0x3C), 1 << 22);
+        const auto container = chainBytes(u32(directory, 0x74), 1 << 24); // the root's stream
         if (!miniFatBytes || !container)
             return std::nullopt;
         std::vector<unsigned char> bytes;
@@ -152,57 +259,71 @@ private:
         return bytes;
     }
 
-    std::ifstream file_;
-    std::uint64_t fileSize_ = 0;
+    const OpenFile& file_;
     std::size_t sectorSize_ = 512;
     std::vector<std::uint32_t> fat_;
 };
 
+// A record's header and as much of its data as is asked for.
+struct Record {
+    std::uint16_t type = 0;
+    std::uint16_t length = 0;
+    unsigned char data[12] = {};
+};
+
+bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record& record) {
+    unsigned char header[4];
+    if (!stream.read(at, header, sizeof header))
+        return false;
+    record.type = u16(header);
+    record.length = u16(header + 2);
+    if (at + 4 + record.length > stream.size())
+        return false;
+    const std::size_t part = std::min<std::size_t>({wanted, record.length, sizeof record.data});
+    return stream.read(at + 4, record.data, part);
+}
+
 } // namespace
 
 std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
-    CompoundFile file(path);
-    auto stream = file.stream("Workbook", kMaxStreamBytes);
+    const OpenFile file(path);
+    CompoundFile compound(file);
+    const auto stream = compound.stream("Workbook", kMaxStreamBytes);
     if (!stream)
         return std::nullopt;
-    const std::vector<unsigned char>& bytes = *stream;
     // BOF record: type 0x0809, version 0x0600 (BIFF8), substream 0x0005 (the globals).
-    if (bytes.size() < 8 || u16(bytes, 0) != 0x0809 || u16(bytes, 4) != 0x0600 ||
-        u16(bytes, 6) != 0x0005)
+    Record record;
+    if (!readRecord(*stream, 0, 4, record) || record.type != 0x0809 || record.length < 4 ||
+        u16(record.data) != 0x0600 || u16(record.data + 2) != 0x0005)
         return std::nullopt;
     XlsGlobals globals;
     std::vector<std::uint32_t> sheetStarts;
-    for (std::size_t at = 0; at + 4 <= bytes.size();) {
-        const std::uint16_t type = u16(bytes, at);
-        const std::uint16_t length = u16(bytes, at + 2);
-        const std::size_t data = at + 4;
-        if (data + length > bytes.size())
-            break;
-        if (type == 0x0085 && length >= 6) { // BOUNDSHEET: offset of the sheet, its type
-            sheetStarts.push_back(u32(bytes, data));
-            globals.isWorksheet.push_back(bytes[data + 5] == 0);
-        } else if (type == 0x003D && length >= 12 && !globals.activeTab) { // WINDOW1
-            globals.activeTab = u16(bytes, data + 10);
-        } else if (type == 0x000A) { // EOF of the globals
+    for (std::size_t at = 0; readRecord(*stream, at, 12, record);) {
+        if (record.type == 0x0085 && record.length >= 6) { // BOUNDSHEET: sheet's offset, type
+            sheetStarts.push_back(u32(record.data));
+            globals.isWorksheet.push_back(record.data[5] == 0);
+        } else if (record.type == 0x003D && record.length >= 12 && !globals.activeTab) {
+            globals.activeTab = u16(record.data + 10); // WINDOW1
+        } else if (record.type == 0x00FC) {            // SST
+            globals.hasSharedTexts = true;
+        } else if (record.type == 0x000A) { // EOF of the globals
             break;
         }
-        at = data + length;
+        at += 4 + record.length;
     }
     // Each sheet's DIMENSIONS (0x0200): first and last-plus-one row (4 bytes each), then the
-    // columns (2 bytes each); it comes before the first cell.
-    for (std::uint32_t start : sheetStarts) {
-        for (std::size_t at = start; at + 4 <= bytes.size();) {
-            const std::uint16_t type = u16(bytes, at);
-            const std::uint16_t length = u16(bytes, at + 2);
-            const std::size_t data = at + 4;
-            if (data + length > bytes.size() || type == 0x000A)
+    // columns (2 bytes each).  It comes among a sheet's first records, before its cells; a
+    // crafted file that puts it later is followed to it all the same.
+    for (const std::uint32_t start : sheetStarts) {
+        for (std::size_t at = start; readRecord(*stream, at, 12, record);) {
+            if (record.type == 0x000A)
                 break;
-            if (type == 0x0200 && length >= 12) {
+            if (record.type == 0x0200 && record.length >= 12) {
                 globals.declaredCells +=
-                    static_cast<std::uint64_t>(u32(bytes, data + 4)) * u16(bytes, data + 10);
+                    static_cast<std::uint64_t>(u32(record.data + 4)) * u16(record.data + 10);
                 break;
             }
-            at = data + length;
+            at += 4 + record.length;
         }
     }
     return globals;

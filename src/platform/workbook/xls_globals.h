@@ -14,9 +14,11 @@ struct XlsGlobals {
     std::vector<bool> isWorksheet;        // per sheet record, in workbook order (false: chart...)
     std::optional<std::size_t> activeTab; // index into isWorksheet
     std::uint64_t declaredCells = 0;      // rows x columns declared by the sheets, summed
+    bool hasSharedTexts = false;          // the globals hold a table of shared texts (SST)
 };
 
-// Reads the workbook stream of a BIFF8 file; nothing when the file cannot be followed.
+// Reads the workbook stream of a BIFF8 file in place, only the records above; nothing when the
+// file cannot be followed.
 std::optional<XlsGlobals> readXlsGlobals(const std::string& path);
 
 // The active sheet's index in freexl's list of `listed` sheets, or nothing when unknown.

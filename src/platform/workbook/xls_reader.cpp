@@ -1,211 +1,79 @@
 #include "platform/workbook/xls_reader.h"
 
-#include "platform/isolation/child_stream.h"
-#include "platform/isolation/library_entries.h"
 #include "platform/isolation/watched_file.h"
 #include "platform/progress/long_work.h"
 #include "platform/workbook/loaded_workbook.h"
-#include "platform/workbook/xls_globals.h"
+#include "platform/workbook/xls_child.h"
 #include "platform/workbook/xml_part.h"
 
-#include <freexl.h>
-
-#include <charconv>
-#include <string_view>
+#include <algorithm>
 
 namespace tolvane::platform::workbook {
 
 namespace {
 
-// One full .xls sheet (65,536 rows of 256 columns), about 270 MB inside freexl.
-constexpr std::uint64_t kMaxDeclaredXlsCells = 65536ull * 256;
+using xls_child::XlsReason;
 
-// Days from 1970-01-01 to a civil date (H. Hinnant's days_from_civil).
-long daysFromCivil(long y, unsigned m, unsigned d) {
-    y -= m <= 2 ? 1 : 0;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long>(doe) - 719468;
+// The fewest bytes of the file a cell that holds something takes: a number in a MULRK record
+// (texts and single numbers take more).  A sheet read can hold no more cells than the file
+// has room for.
+constexpr std::int64_t kSmallestStoredCell = 6;
+// The fewest bytes of the file a sheet's name takes (its BOUNDSHEET record).
+constexpr std::int64_t kSmallestSheetRecord = 12;
+// Room for the frames' own bytes beside their values, and for the texts a cell shares with
+// others (one text of the file may fill many cells): far above what any workbook sends.
+constexpr std::uint64_t kTextRoomBytes = std::uint64_t{16} << 20;
+constexpr std::uint64_t kTextRoomPerFileByte = 64;
+
+std::uint64_t fileBytes(std::int64_t fileSize) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(fileSize, 0));
 }
 
-bool readNumber(std::string_view text, std::size_t at, std::size_t length, long& value) {
-    if (text.size() < at + length)
-        return false;
-    const char* first = text.data() + at;
-    const auto parsed = std::from_chars(first, first + length, value);
-    return parsed.ptr == first + length;
+// What the child may send when it opens the workbook: the active sheet and the names.
+isolation::ReadBudget namesBudget(std::int64_t fileSize) {
+    return {fileBytes(fileSize) / kSmallestSheetRecord + 2, 4 * fileBytes(fileSize) + 4096};
 }
 
-// freexl hands dates and times over as text ("2024-01-31", "2024-01-31 12:30:00", "12:30:00");
-// the spreadsheet holds them as serial numbers (days since 1899-12-30), which is what an .xlsx
-// sheet gives too.
-std::optional<double> serialFromText(std::string_view text, unsigned char type) {
-    double serial = 0.0;
-    std::size_t timeAt = 0;
-    if (type != FREEXL_CELL_TIME) {
-        long y = 0, m = 0, d = 0;
-        if (!readNumber(text, 0, 4, y) || !readNumber(text, 5, 2, m) || !readNumber(text, 8, 2, d))
-            return std::nullopt;
-        serial = static_cast<double>(
-            daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) -
-            daysFromCivil(1899, 12, 30));
-        timeAt = 11;
+// The message for the reason a child gave.
+std::string messageOf(const std::string& path, const isolation::ChildReason& reason) {
+    switch (static_cast<XlsReason>(reason.code)) {
+    case XlsReason::Read:
+        break;
+    case XlsReason::NotFound:
+        return "The file \"" + path + "\" does not exist.";
+    case XlsReason::NoMemory:
+        return "Out of memory while reading the workbook \"" + path + "\".";
+    case XlsReason::NoWorkbook:
+        return "The file \"" + path +
+               "\" holds no readable workbook; it may be protected by a password.";
+    case XlsReason::NotReadable:
+        return damagedMessage(path, "it is not a readable .xls workbook; freexl error " +
+                                        std::to_string(reason.numbers[0]));
+    case XlsReason::Protected:
+        return "The workbook \"" + path + "\" is protected by a password and cannot be read.";
+    case XlsReason::SheetWithoutName:
+        return damagedMessage(path,
+                              "sheet number " + std::to_string(reason.numbers[0]) + " has no name");
+    case XlsReason::SheetUnreadable:
+        return damagedMessage(path, "a sheet cannot be read");
+    case XlsReason::CellUnreadable:
+        return damagedMessage(path, "a cell of a sheet cannot be read");
+    case XlsReason::NamesTooLong:
+        return damagedMessage(path, "its sheets' names are longer than any can be");
+    case XlsReason::TooManyCells:
+        return unreadableMessage(path, "its sheets declare " +
+                                           groupedCount(static_cast<std::uint64_t>(
+                                               std::max<std::int64_t>(reason.numbers[0], 0))) +
+                                           " cells; at most " +
+                                           groupedCount(xls_child::kMaxDeclaredCells) +
+                                           " can be read from an .xls workbook");
+    case XlsReason::DamagedStringTable:
+        return damagedMessage(path, "its table of shared texts cannot be read");
+    case XlsReason::SheetsUnreadable:
+        return damagedMessage(path, "its list of sheets cannot be read");
     }
-    if (type != FREEXL_CELL_DATE) {
-        long h = 0, mi = 0, s = 0;
-        if (!readNumber(text, timeAt, 2, h) || !readNumber(text, timeAt + 3, 2, mi) ||
-            !readNumber(text, timeAt + 6, 2, s))
-            return std::nullopt;
-        serial += static_cast<double>(h * 3600 + mi * 60 + s) / 86400.0;
-    }
-    return serial;
-}
-
-// An .xls file opened by freexl, in a child: the handle is closed when the object ends.
-class XlsHandle {
-public:
-    XlsHandle() = default;
-    ~XlsHandle() {
-        if (handle_ != nullptr) {
-            isolation::noteLibraryEntry();
-            freexl_close(handle_);
-        }
-    }
-    XlsHandle(const XlsHandle&) = delete;
-    XlsHandle& operator=(const XlsHandle&) = delete;
-    const void* get() const { return handle_; }
-    const void** place() { return &handle_; }
-
-private:
-    const void* handle_ = nullptr;
-};
-
-// What the child learns on opening: the worksheets' names and the active one.
-struct OpenedXls {
-    std::vector<std::string> names;
-    std::size_t active = 0;
-};
-
-// Opens the workbook in a child from `held`, naming it `path` in every message.  freexl reads
-// the whole file as it opens it; the cells are read from its memory.
-Result<OpenedXls> openXlsInChild(XlsHandle& handle, const std::string& held,
-                                 const std::string& path) {
-    // freexl makes room for every cell the sheets declare, used or not, as it opens the file:
-    // a small file declaring full sheets would take gigabytes.  Count them first.
-    const auto globals = readXlsGlobals(held);
-    if (globals && globals->declaredCells > kMaxDeclaredXlsCells)
-        return Error{
-            unreadableMessage(path, "its sheets declare " + groupedCount(globals->declaredCells) +
-                                        " cells; at most " + groupedCount(kMaxDeclaredXlsCells) +
-                                        " can be read from an .xls workbook")};
-    isolation::noteLibraryEntry();
-    const int opened = freexl_open(held.c_str(), handle.place());
-    if (opened != FREEXL_OK) {
-        if (opened == FREEXL_FILE_NOT_FOUND)
-            return Error{"The file \"" + path + "\" does not exist."};
-        if (opened == FREEXL_INSUFFICIENT_MEMORY)
-            return Error{"Out of memory while reading the workbook \"" + path + "\"."};
-        if (opened == FREEXL_BIFF_WORKBOOK_NOT_FOUND)
-            return Error{"The file \"" + path +
-                         "\" holds no readable workbook; it may be protected by a password."};
-        return Error{damagedMessage(path, "it is not a readable .xls workbook; freexl error " +
-                                              std::to_string(opened))};
-    }
-    unsigned int password = 0;
-    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
-        password == FREEXL_BIFF_OBFUSCATED)
-        return Error{"The workbook \"" + path +
-                     "\" is protected by a password and cannot be read."};
-    unsigned int count = 0;
-    freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &count);
-    OpenedXls workbook;
-    for (unsigned int i = 0; i < count; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle.get(), static_cast<unsigned short>(i), &name) !=
-                FREEXL_OK ||
-            name == nullptr)
-            return Error{
-                damagedMessage(path, "sheet number " + std::to_string(i + 1) + " has no name")};
-        workbook.names.emplace_back(name);
-    }
-    workbook.active =
-        globals ? activeSheetIndex(*globals, workbook.names.size()).value_or(0) : std::size_t{0};
-    return workbook;
-}
-
-// A cell as the child hands it over: a number, a text, or null for an empty cell (or a formula,
-// of which freexl keeps no result).
-isolation::PlainValue plainCell(const FreeXL_CellValue& value) {
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        return static_cast<double>(value.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return value.value.double_value;
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        if (value.value.text_value != nullptr)
-            return std::string(value.value.text_value);
-        return {};
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        if (value.value.text_value == nullptr)
-            return {};
-        if (auto serial = serialFromText(value.value.text_value, value.type))
-            return *serial;
-        return std::string(value.value.text_value);
-    default:
-        return {};
-    }
-}
-
-// The child's reading of one sheet: a record per row that holds something, its number and then
-// its cells from the first column asked for (trailing empty cells left out).
-std::string sendSheet(isolation::RecordSink& sink, const void* handle, const std::string& path,
-                      std::size_t index, const std::string& name, ColumnRange columns) {
-    unsigned int rows = 0;
-    unsigned short lastColumn = 0;
-    isolation::noteLibraryEntry();
-    if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &lastColumn) != FREEXL_OK)
-        return damagedMessage(path, "the sheet \"" + name + "\" cannot be read");
-    const unsigned firstWanted = static_cast<unsigned>(columns.first - 1);
-    const unsigned lastWanted = std::min<unsigned>(lastColumn, static_cast<unsigned>(columns.last));
-    isolation::PlainRecord row;
-    for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kMaxRows); ++r) {
-        if (r % 1024 == 0)
-            progress::LongWork::stillGoing();
-        row.assign(1, std::int64_t{r + 1});
-        std::size_t filled = 1;
-        for (unsigned column = firstWanted; column < lastWanted; ++column) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
-                FREEXL_OK)
-                return damagedMessage(path, "a cell of the sheet \"" + name + "\" cannot be read");
-            row.push_back(plainCell(value));
-            if (!std::holds_alternative<std::monostate>(row.back()))
-                filled = row.size();
-        }
-        row.resize(filled);
-        if (filled > 1 && !sink.send(row))
-            return unreadableMessage(path, kCellTextTooLong);
-    }
-    return {};
-}
-
-// A child's work on the workbook held at `held`: freexl opens it, then `then(sink, handle,
-// opened)` reads from it what is asked.
-template <typename Then>
-isolation::ChildWork inOpenedXls(const std::string& held, const std::string& path, Then then) {
-    return [&held, &path, then](isolation::RecordSink& sink) -> std::string {
-        XlsHandle handle;
-        auto opened = openXlsInChild(handle, held, path);
-        if (!opened)
-            return opened.error();
-        return then(sink, handle.get(), *opened);
-    };
+    return damagedMessage(path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}},
+                                                    isolation::ChildLimits{}));
 }
 
 // How a child's read of the workbook that did not end well is told.
@@ -213,7 +81,7 @@ std::string refusalOf(const std::string& path, const isolation::ChildOutcome& ou
                       const isolation::ChildLimits& limits) {
     switch (outcome.kind) {
     case isolation::ChildOutcome::Kind::Refused:
-        return outcome.message;
+        return messageOf(path, outcome.reason);
     case isolation::ChildOutcome::Kind::TimedOut:
     case isolation::ChildOutcome::Kind::OutOfMemory:
         // A workbook larger than the limits is not a damaged one.
@@ -223,82 +91,112 @@ std::string refusalOf(const std::string& path, const isolation::ChildOutcome& ou
     }
 }
 
-// The sheets, each read by a child of its own from the file held open.
+// The message of a child that sent what no reader of the file sends.
+std::string brokenChild(const std::string& path) {
+    return damagedMessage(path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}},
+                                                    isolation::ChildLimits{}));
+}
+
+// The sheets of the workbook held open.  The child that read the names waits for the first
+// sheet asked for; any later read starts a child of its own.
 class XlsSheetSource final : public SheetSource {
 public:
-    XlsSheetSource(isolation::WatchedFile file, isolation::ChildLimits limits)
-        : file_(std::move(file)), limits_(limits) {}
+    XlsSheetSource(isolation::WatchedFile file, isolation::ChildLimits limits,
+                   std::unique_ptr<isolation::ChildStream> waiting)
+        : file_(std::move(file)), limits_(limits), waiting_(std::move(waiting)) {}
 
     Result<std::unique_ptr<StoredSheet>> readSheet(std::size_t index, const std::string& name,
                                                    ColumnRange columns) override {
         const std::string& path = file_.path();
-        const std::string& held = file_.heldPath();
-        isolation::ChildStream stream(
-            inOpenedXls(held, path,
-                        [&](isolation::RecordSink& sink, const void* handle, const OpenedXls&) {
-                            return sendSheet(sink, handle, path, index, name, columns);
-                        }),
-            limits_);
+        const xls_child::SheetRequest request{static_cast<std::int64_t>(index), columns.first,
+                                              columns.last};
+        isolation::ReadBudget budget = xlsSheetBudget(file_.size(), columns);
+        std::unique_ptr<isolation::ChildStream> stream = std::move(waiting_);
+        if (!stream || !stream->ask(request, budget)) {
+            const isolation::ReadBudget names = namesBudget(file_.size());
+            budget.values += names.values;
+            budget.bytes += names.bytes;
+            const std::string& held = file_.heldPath();
+            stream = std::make_unique<isolation::ChildStream>(
+                [&held, request](isolation::RecordSink& sink) {
+                    return xls_child::readWorkbook(sink, held, request);
+                },
+                limits_, budget, file_.descriptor());
+            // The names come first, as the program read them already.
+            if (stream->next() == nullptr)
+                return Error{readFailure(*stream)};
+        }
         const progress::LongWork work; // a full sheet takes seconds
         auto sheet = std::make_unique<StoredSheet>(name, nullptr);
-        // What the program takes in is bounded whatever the child sends: cells within the
-        // columns asked for, texts no longer than a cell holds, the texts together no more than
-        // the child itself may hold.
-        const std::size_t widest = static_cast<std::size_t>(columns.last - columns.first + 1);
-        std::uint64_t textBytes = 0;
-        std::optional<std::string> refused;
-        while (const isolation::PlainRecord* row = stream.next()) {
-            const auto* number = row->empty() ? nullptr : std::get_if<std::int64_t>(&row->front());
-            if (number == nullptr || *number < 1 || *number > kMaxRows ||
-                row->size() - 1 > widest) {
-                refused = damagedMessage(
-                    path,
-                    isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}}, limits_));
-                break;
-            }
-            for (std::size_t i = 1; i < row->size(); ++i) {
-                const int column = columns.first + static_cast<int>(i) - 1;
-                const isolation::PlainValue& cell = (*row)[i];
-                if (const auto* value = std::get_if<double>(&cell)) {
-                    sheet->addNumber(static_cast<int>(*number), column, *value);
-                } else if (const auto* text = std::get_if<std::string>(&cell)) {
-                    textBytes += text->size();
-                    if (text->size() > kMaxCellTextBytes) {
-                        refused = unreadableMessage(path, kCellTextTooLong);
-                        break;
-                    }
-                    if (textBytes > limits_.memoryBytes) {
-                        refused = unreadableMessage(
-                            path, isolation::describe(
-                                      {isolation::ChildOutcome::Kind::OutOfMemory, {}}, limits_));
-                        break;
-                    }
-                    sheet->addText(static_cast<int>(*number), column, *text);
-                }
-            }
-            if (refused)
-                break; // the child is stopped as the stream ends
-        }
-        if (refused) {
+        if (const auto refused = takeXlsRows(*stream, *sheet, path, columns)) {
+            stream.reset(); // the child is stopped
             if (const Status unchanged = file_.checkUnchanged(); !unchanged)
                 return Error{unchanged.error()};
             return Error{*refused};
         }
-        const Status read = isolation::judgeRead(file_, stream.outcome(), [&](const auto& outcome) {
-            return refusalOf(path, outcome, limits_);
-        });
-        if (!read)
-            return Error{read.error()};
+        if (const std::string failure = readFailure(*stream); !failure.empty())
+            return Error{failure};
         sheet->finish();
         return sheet;
     }
 
 private:
+    // The message of a stream that has ended: "" when the child read all it was asked.
+    std::string readFailure(const isolation::ChildStream& stream) const {
+        const Status read = isolation::judgeRead(file_, stream.outcome(), [&](const auto& outcome) {
+            return refusalOf(file_.path(), outcome, limits_);
+        });
+        return read ? std::string() : read.error();
+    }
+
     isolation::WatchedFile file_;
     isolation::ChildLimits limits_;
+    std::unique_ptr<isolation::ChildStream> waiting_;
 };
 
 } // namespace
+
+isolation::ReadBudget xlsSheetBudget(std::int64_t fileSize, ColumnRange columns) {
+    const std::uint64_t widest =
+        static_cast<std::uint64_t>(std::clamp(columns.last - columns.first + 1, 1, kMaxColumns));
+    const std::uint64_t rows =
+        std::min<std::uint64_t>(xls_child::kXlsRows, fileBytes(fileSize) / kSmallestStoredCell + 1);
+    const std::uint64_t values = rows * (widest + 1);
+    return {values, 9 * values + kTextRoomBytes + kTextRoomPerFileByte * fileBytes(fileSize)};
+}
+
+std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredSheet& sheet,
+                                       const std::string& path, ColumnRange columns) {
+    // What the program takes in is bounded whatever the child sends: rows in order, each once,
+    // within the format's rows; cells within the columns asked for, texts no longer than a cell
+    // holds; and all of it within the read's budget (xlsSheetBudget), set from the file's size.
+    const std::size_t widest = static_cast<std::size_t>(
+        std::min(columns.last, xls_child::kXlsColumns) - columns.first + 1);
+    std::int64_t lastRow = 0;
+    while (const isolation::PlainRecord* row = stream.next()) {
+        const auto* number = row->empty() ? nullptr : std::get_if<std::int64_t>(&row->front());
+        if (number == nullptr || *number <= lastRow || *number > xls_child::kXlsRows ||
+            columns.first > xls_child::kXlsColumns || row->size() - 1 > widest)
+            return brokenChild(path);
+        lastRow = *number;
+        for (std::size_t i = 1; i < row->size(); ++i) {
+            const int column = columns.first + static_cast<int>(i) - 1;
+            const isolation::PlainValue& cell = (*row)[i];
+            if (std::holds_alternative<std::monostate>(cell))
+                continue;
+            if (const auto* value = std::get_if<double>(&cell)) {
+                sheet.addNumber(static_cast<int>(*number), column, *value);
+            } else if (const auto* text = std::get_if<std::string>(&cell)) {
+                if (text->size() > kMaxCellTextBytes)
+                    return unreadableMessage(path, kCellTextTooLong);
+                sheet.addText(static_cast<int>(*number), column, *text);
+            } else {
+                return brokenChild(path); // a reader of .xls sends no whole numbers as cells
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
                                           const isolation::ChildLimits& limits) {
@@ -306,47 +204,45 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
     if (!file)
         return Error{file.error()};
     const std::string& held = file->heldPath();
-    isolation::ChildStream stream(
-        inOpenedXls(held, path,
-                    [&](isolation::RecordSink& sink, const void*, const OpenedXls& opened) {
-                        isolation::PlainRecord names{static_cast<std::int64_t>(opened.active)};
-                        for (const std::string& name : opened.names)
-                            names.emplace_back(name);
-                        if (!sink.send(names))
-                            return damagedMessage(path,
-                                                  "its sheets' names are longer than any can be");
-                        return std::string();
-                    }),
-        limits);
+    auto stream = std::make_unique<isolation::ChildStream>(
+        [&held](isolation::RecordSink& sink) {
+            return xls_child::readWorkbook(sink, held, std::nullopt);
+        },
+        limits, namesBudget(file->size()), file->descriptor());
+    const isolation::PlainRecord* record = stream->next();
     std::vector<std::string> names;
     std::size_t active = 0;
-    bool understood = false;
-    while (const isolation::PlainRecord* record = stream.next()) {
-        understood = !understood && !record->empty() &&
-                     std::holds_alternative<std::int64_t>(record->front());
-        names.clear();
-        for (std::size_t i = 1; understood && i < record->size(); ++i) {
-            const auto* name = std::get_if<std::string>(&(*record)[i]);
-            understood = name != nullptr;
-            if (name != nullptr)
-                names.push_back(*name);
-        }
-        if (understood) {
-            const auto index = std::get<std::int64_t>(record->front());
-            active = index >= 0 && static_cast<std::size_t>(index) < names.size()
-                         ? static_cast<std::size_t>(index)
-                         : 0;
-        }
+    bool understood = record != nullptr && !record->empty() &&
+                      std::holds_alternative<std::int64_t>(record->front());
+    for (std::size_t i = 1; understood && i < record->size(); ++i) {
+        const auto* name = std::get_if<std::string>(&(*record)[i]);
+        understood = name != nullptr;
+        if (name != nullptr)
+            names.push_back(*name);
     }
-    const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
-        return refusalOf(path, outcome, limits);
-    });
-    if (!read)
-        return Error{read.error()};
-    if (!understood)
-        return Error{damagedMessage(
-            path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}}, limits))};
-    auto source = std::make_unique<XlsSheetSource>(std::move(*file), limits);
+    if (understood) {
+        const auto index = std::get<std::int64_t>(record->front());
+        active = index >= 0 && static_cast<std::size_t>(index) < names.size()
+                     ? static_cast<std::size_t>(index)
+                     : 0;
+    }
+    if (record == nullptr) {
+        // The child ended before it named the sheets: its reason, a limit, or a crash.
+        const Status read = isolation::judgeRead(
+            *file, stream->outcome(), [&](const auto& o) { return refusalOf(path, o, limits); });
+        if (!read)
+            return Error{read.error()};
+    }
+    if (!understood) {
+        stream.reset();
+        if (const Status unchanged = file->checkUnchanged(); !unchanged)
+            return Error{unchanged.error()};
+        return Error{brokenChild(path)};
+    }
+    isolation::runAfterCheckHook();
+    if (const Status unchanged = file->checkUnchanged(); !unchanged)
+        return Error{unchanged.error()};
+    auto source = std::make_unique<XlsSheetSource>(std::move(*file), limits, std::move(stream));
     return std::unique_ptr<Workbook>(
         std::make_unique<LoadedWorkbook>(path, std::move(names), active, std::move(source)));
 }

@@ -1,6 +1,8 @@
 // How the reading of an Access database that did not end well is told: a database that takes
 // longer than the time limit is named as too long, not as damaged.
+#include "platform/database/mdb_library.h"
 #include "platform/database/mdb_source.h"
+#include "platform/database/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +26,40 @@ TEST(AccessChildRefusal, EachWayAReadEndsIsToldAsItIs) {
          "The Access database \"/data/ledger.mdb\" is damaged or incomplete and cannot be read."},
         {Kind::Silent,
          "The Access database \"/data/ledger.mdb\" is damaged or incomplete and cannot be read."},
-        {Kind::Refused, "its own words"},
+        {Kind::Overran,
+         "The Access database \"/data/ledger.mdb\" is damaged or incomplete and cannot be read."},
     };
     for (const Case& c : cases) {
-        const std::string own = c.kind == Kind::Refused ? "its own words" : "";
-        EXPECT_EQ(accessChildRefusal(path, {c.kind, own}, isolation::progressLimits()).message,
-                  c.message)
+        EXPECT_EQ(
+            accessChildRefusal(path, "Ledger", {c.kind, {}}, isolation::progressLimits()).message,
+            c.message)
             << static_cast<int>(c.kind);
     }
+}
+
+// The child gives a reason and its numbers, never words: the program words the message, with
+// the table it asked for, whatever numbers come.
+TEST(AccessChildRefusal, TheChildsReasonIsWordedByTheProgram) {
+    using mdb_library::AccessReason;
+    const std::string path = "/data/ledger.mdb";
+    const auto refusal = [&](AccessReason why, std::int64_t first, std::int64_t second) {
+        const isolation::ChildReason reason{static_cast<std::uint16_t>(why), {first, second, 0}};
+        return accessChildRefusal(path, "Ledger", {Kind::Refused, reason},
+                                  isolation::progressLimits())
+            .message;
+    };
+    EXPECT_EQ(refusal(AccessReason::MissingTable, 0, 0),
+              messages::missingTable(path, "Ledger").message);
+    EXPECT_EQ(refusal(AccessReason::DamagedTable, 12, 40),
+              messages::damagedTable("Ledger", 12, 40).message);
+    EXPECT_EQ(refusal(AccessReason::ValueTooLong, 7, 255),
+              messages::valueTooLong("Ledger", 7, 255).message);
+    EXPECT_EQ(refusal(AccessReason::RecordNeedsMemory, 9, 0),
+              messages::recordNeedsMemory("Ledger", 9).message);
+    EXPECT_EQ(refusal(AccessReason::NoAccess, 0, 0), messages::cannotObtainAccess().message);
+    // A code no reader sends, and damage, are the database named as damaged.
+    EXPECT_EQ(refusal(static_cast<AccessReason>(999), 1, 2), messages::damagedAccess(path).message);
+    EXPECT_EQ(refusal(AccessReason::Damaged, 0, 0), messages::damagedAccess(path).message);
 }
 
 } // namespace

@@ -22,36 +22,39 @@ std::vector<char> heldInChild;
 TEST(ChildAllocation, CheckThatRunsOutOfMemoryIsTold) {
     struct Case {
         const char* what;
-        std::function<std::string()> check;
+        std::function<ChildReason()> check;
     };
     const Case cases[] = {
         {"an allocation fails",
          [] {
              heldInChild.assign(std::size_t{8} << 20, 'x');
-             return std::string();
+             return ChildReason{};
          }},
         {"a size beyond what a vector holds",
          [] {
              heldInChild.reserve(heldInChild.max_size() + 1);
-             return std::string();
+             return ChildReason{};
          }},
     };
     for (const Case& c : cases) {
         const FailingAllocations failing(std::size_t{1} << 20); // the child inherits it
         const ChildOutcome outcome = runInChild(c.check, defaultLimits());
         EXPECT_EQ(outcome.kind, Kind::OutOfMemory) << c.what;
-        EXPECT_EQ(outcome.message, "") << c.what;
+        EXPECT_EQ(outcome.reason, ChildReason{}) << c.what;
     }
 }
 
 // The child hands over an answer it holds already; the parent has no memory to take it in.
 TEST(ChildAllocation, ParentWithoutMemoryForTheAnswerIsTold) {
-    std::string answer(200'000, 'm');
     const FailingAllocations failing(64 * 1024);
-    const ChildOutcome outcome = runInChild([&] { return std::move(answer); }, defaultLimits());
+    const ChildOutcome outcome = runInChild(
+        [&] {
+            return ChildReason{4, {1, 2, 3}};
+        },
+        defaultLimits());
     EXPECT_GT(failing.failures(), 0u);
     EXPECT_EQ(outcome.kind, Kind::OutOfMemory);
-    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(outcome.reason, ChildReason{});
 }
 
 } // namespace

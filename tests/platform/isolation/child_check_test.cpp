@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <list>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace tolvane::platform::isolation {
@@ -32,37 +37,44 @@ ChildLimits shortLimits() {
 TEST(ChildCheck, EachWayAChildEndsIsTold) {
     struct Case {
         const char* what;
-        std::function<std::string()> check;
+        std::function<ChildReason()> check;
         Kind kind;
-        std::string message;
+        ChildReason reason;
     };
     const Case cases[] = {
-        {"passes", [] { return std::string(); }, Kind::Passed, ""},
-        {"refuses", [] { return std::string("The file \"x\" is empty."); }, Kind::Refused,
-         "The file \"x\" is empty."},
-        {"crashes", []() -> std::string { std::abort(); }, Kind::Crashed, ""},
+        {"passes", [] { return ChildReason{}; }, Kind::Passed, {}},
+        {"refuses",
+         [] {
+             return ChildReason{7, {12, -3, 0}};
+         },
+         Kind::Refused,
+         {7, {12, -3, 0}}},
+        {"crashes", []() -> ChildReason { std::abort(); }, Kind::Crashed, {}},
         {"never ends",
-         []() -> std::string {
+         []() -> ChildReason {
              volatile unsigned long spin = 0;
              for (;;) {
                  spin = spin + 1;
              }
          },
-         Kind::TimedOut, ""},
+         Kind::TimedOut,
+         {}},
     };
     for (const Case& c : cases) {
         const ChildOutcome outcome = runInChild(c.check, shortLimits());
         EXPECT_EQ(outcome.kind, c.kind) << c.what;
-        EXPECT_EQ(outcome.message, c.message) << c.what;
+        EXPECT_EQ(outcome.reason, c.reason) << c.what;
     }
     EXPECT_FALSE(inChild());
 }
 
-TEST(ChildCheck, ALongMessageComesBackWhole) {
-    const std::string message(200'000, 'm'); // more than a pipe holds at once
-    const ChildOutcome outcome = runInChild([&] { return message; }, shortLimits());
+// The child says why it stopped in a code and numbers only, which come back exactly; the
+// program words the message.
+TEST(ChildCheck, AReasonComesBackWithItsNumbers) {
+    const ChildReason reason{65535, {INT64_MIN, INT64_MAX, -1}};
+    const ChildOutcome outcome = runInChild([&] { return reason; }, shortLimits());
     EXPECT_EQ(outcome.kind, Kind::Refused);
-    EXPECT_EQ(outcome.message, message);
+    EXPECT_EQ(outcome.reason, reason);
 }
 
 TEST(ChildCheck, MemoryBeyondTheLimitEndsTheChild) {
@@ -75,7 +87,7 @@ TEST(ChildCheck, MemoryBeyondTheLimitEndsTheChild) {
         [] {
             for (;;)
                 heldInChild.emplace_back(std::size_t{16} << 20, 'x');
-            return std::string();
+            return ChildReason{};
         },
         limits);
     EXPECT_EQ(outcome.kind, Kind::OutOfMemory);
@@ -88,7 +100,7 @@ TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
     const ChildOutcome outcome = runInChild(
         [] {
             std::this_thread::sleep_for(400ms);
-            return std::string();
+            return ChildReason{};
         },
         shortLimits());
     progress::setLongWorkObserver(nullptr);
@@ -104,7 +116,7 @@ TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
     ChildLimits limits;
     limits.quiet = 300ms;
     const ChildOutcome silent = runInChild(
-        []() -> std::string {
+        []() -> ChildReason {
             progress::LongWork::stillGoing(); // once, then round for ever
             volatile unsigned long spin = 0;
             for (;;) {
@@ -121,11 +133,11 @@ TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
                 std::this_thread::sleep_for(5ms);
                 progress::LongWork::stillGoing();
             }
-            return std::string("done");
+            return ChildReason{9, {1, 2, 3}};
         },
         limits);
     EXPECT_EQ(telling.kind, Kind::Refused);
-    EXPECT_EQ(telling.message, "done"); // the progress never mixes into the message
+    EXPECT_EQ(telling.reason, (ChildReason{9, {1, 2, 3}})); // the progress never mixes in
 }
 
 // The quiet limit counts the child's processor time: a child that waits without telling (as
@@ -137,14 +149,14 @@ TEST(ChildCheck, TheQuietLimitCountsProcessorTimeNotWaiting) {
     const ChildOutcome waiting = runInChild(
         [] {
             std::this_thread::sleep_for(1200ms);
-            return std::string("done");
+            return ChildReason{9, {}};
         },
         limits);
     EXPECT_EQ(waiting.kind, Kind::Refused);
-    EXPECT_EQ(waiting.message, "done");
+    EXPECT_EQ(waiting.reason.code, 9);
 
     const ChildOutcome slowLoop = runInChild(
-        []() -> std::string {
+        []() -> ChildReason {
             volatile unsigned long spin = 0;
             for (;;) { // half of the time on the processor, half waiting
                 const auto end = std::chrono::steady_clock::now() + 5ms;
@@ -173,6 +185,47 @@ TEST(ChildCheck, TheReasonNamesTheLimit) {
     EXPECT_EQ(describe({Kind::OutOfMemory, {}}, limits), "reading it needed more than 256 MB");
     EXPECT_EQ(describe({Kind::Crashed, {}}, limits), "its reader failed on it");
     EXPECT_EQ(describe({Kind::Silent, {}}, limits), "its reader stopped making progress");
+    EXPECT_EQ(describe({Kind::Overran, {}}, limits), "its reader sent more than the file holds");
+    // A lower limit set by the system is not told as the program's own.
+    EXPECT_EQ(describe({Kind::OutOfMemory, {}, true}, limits),
+              "reading it needed more memory than the system allows the program");
+}
+
+// Where the system sets a lower limit than the program's own (ulimit -v), a child that meets
+// it is told as meeting the system's limit, not as needing more than 1024 MB.
+TEST(ChildCheck, AMemoryLimitOfTheSystemIsToldAsTheSystems) {
+    if (!memoryLimitApplied())
+        GTEST_SKIP() << "AddressSanitizer reserves the address space the limit would bound";
+    // A process of the test's own, with the system's limit 96 MB above what it holds, starts
+    // the child and exits with what it was told.
+    const pid_t tester = ::fork();
+    ASSERT_GE(tester, 0);
+    if (tester == 0) {
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        unsigned long long pages = 0;
+        if (statm == nullptr || std::fscanf(statm, "%llu", &pages) != 1)
+            ::_exit(1);
+        std::fclose(statm);
+        const auto system = static_cast<rlim_t>(
+            pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE)) + (96ull << 20));
+        const rlimit lower{system, system};
+        if (::setrlimit(RLIMIT_AS, &lower) != 0)
+            ::_exit(2);
+        ChildLimits limits;
+        limits.time = 20s;
+        const ChildOutcome met = runInChild(
+            [] {
+                for (;;)
+                    heldInChild.emplace_back(std::size_t{16} << 20, 'x');
+                return ChildReason{};
+            },
+            limits);
+        ::_exit(met.kind == Kind::OutOfMemory ? (met.systemMemoryLimit ? 10 : 11) : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(tester, &status, 0), tester);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 10);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // every child is waited for, however its stream ends.
 #include "platform/isolation/child_stream.h"
 
+#include "support/core/hostile_child.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,21 +26,8 @@ bool noChildLeft() {
     return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
 }
 
-// In the child: the write end of the pipe to the parent, found as a crafted file's code would.
-int pipeToParent() {
-    for (int descriptor = 3; descriptor < 1024; ++descriptor) {
-        struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode) &&
-            (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_WRONLY)
-            return descriptor;
-    }
-    return -1;
-}
-
 void writeRaw(const std::string& bytes) {
-    const int pipe = pipeToParent();
-    if (pipe >= 0)
-        (void)!::write(pipe, bytes.data(), bytes.size());
+    test_support::writeToProgram(bytes);
 }
 
 TEST(ChildStream, RecordsArriveWholeAndInOrder) {
@@ -48,7 +37,7 @@ TEST(ChildStream, RecordsArriveWholeAndInOrder) {
             for (std::int64_t i = 0; i < kRecords; ++i)
                 sink.send(
                     {i, 0.25 * static_cast<double>(i), std::string(i % 7, 'x'), PlainValue()});
-            return std::string("the last word");
+            return ChildReason{5, {kRecords, 0, 0}};
         },
         defaultLimits());
     std::int64_t count = 0;
@@ -61,7 +50,7 @@ TEST(ChildStream, RecordsArriveWholeAndInOrder) {
     EXPECT_EQ(count, kRecords);
     EXPECT_TRUE(inOrder);
     EXPECT_EQ(stream.outcome().kind, Kind::Refused);
-    EXPECT_EQ(stream.outcome().message, "the last word");
+    EXPECT_EQ(stream.outcome().reason, (ChildReason{5, {kRecords, 0, 0}}));
     EXPECT_TRUE(noChildLeft());
 }
 
@@ -71,7 +60,7 @@ TEST(ChildStream, AStreamLeftBeforeItsEndStopsTheChild) {
             [](RecordSink& sink) {
                 for (std::int64_t i = 0;; ++i)
                     sink.send({i});
-                return std::string();
+                return ChildReason{};
             },
             defaultLimits());
         ASSERT_NE(stream.next(), nullptr);
@@ -79,35 +68,75 @@ TEST(ChildStream, AStreamLeftBeforeItsEndStopsTheChild) {
     EXPECT_TRUE(noChildLeft());
 }
 
+// The last word of a child that read all it was asked.
+std::string passedLastWord() {
+    std::string frame;
+    appendFinishedFrame(frame, ChildReason{});
+    return frame;
+}
+
 // What a child writes that no child of ours sends: each ends the stream as the reader failing
-// on the file, without the program holding more than a frame's bound.
+// on the file, without the program holding more than a frame's bound or taking a record from
+// it.  Each is followed by a last word that would end the stream as read, so that a program
+// that took the bad frame in would be seen doing so.
 TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
     struct Case {
         const char* what;
         std::string bytes;
     };
+    // A record of one text filling a frame one byte longer than a frame may be, whole.
+    std::string overlong;
+    const std::size_t textBytes = kLargestFrame + 1 - 1 - 1 - 4;
+    overlong += std::string("\x01\x00\x00\x01", 4); // 16 MB + 1
+    overlong += "\x02s";
+    for (int i = 0; i < 4; ++i)
+        overlong.push_back(static_cast<char>((textBytes >> (8 * i)) & 0xFF));
+    overlong += std::string(textBytes, 'x');
     const Case cases[] = {
         {"a frame announcing four gigabytes", std::string("\xff\xff\xff\xff\x02", 5)},
+        {"a whole frame one byte longer than a frame may be", overlong},
         {"a frame of no length", std::string("\x00\x00\x00\x00", 4)},
-        {"a text running past its frame", std::string("\x06\x00\x00\x00\x02s\xff\xff\xff\x7f", 10)},
+        {"a text running past its frame",
+         std::string("\x06\x00\x00\x00\x02s\x02\x00\x00\x00", 10) + "\x01\x00\x00\x00\x01"},
         {"a value of no kind known", std::string("\x02\x00\x00\x00\x02q", 6)},
         {"a frame of no kind known", std::string("\x01\x00\x00\x00\x09", 5)},
+        {"a last word of the wrong length", std::string("\x03\x00\x00\x00\x03\x00\x00", 7)},
         {"a record after the last word",
-         std::string("\x01\x00\x00\x00\x03\x02\x00\x00\x00\x02n", 11)},
+         passedLastWord() + std::string("\x02\x00\x00\x00\x02n", 6)},
     };
     for (const Case& c : cases) {
         ChildStream stream(
             [&](RecordSink&) {
-                writeRaw(c.bytes);
+                // A bad last word is the child's last frame: another would be taken as wrong.
+                const bool lastWord = c.bytes.size() > 4 && c.bytes[4] == 3;
+                writeRaw(lastWord ? c.bytes : c.bytes + passedLastWord());
                 ::_exit(0);
-                return std::string();
+                return ChildReason{};
             },
             defaultLimits());
-        while (stream.next() != nullptr) {
-        }
+        int records = 0;
+        while (stream.next() != nullptr)
+            ++records;
+        EXPECT_EQ(records, 0) << c.what;
         EXPECT_EQ(stream.outcome().kind, Kind::Crashed) << c.what;
     }
     EXPECT_TRUE(noChildLeft());
+}
+
+// The same bytes as the program's side takes them in, without a child: the stream that the
+// fuzzing harness feeds.
+TEST(ChildStream, ReplayedBytesAreTakenAsAChildsWouldBe) {
+    std::string frames;
+    ASSERT_TRUE(appendRecordFrame(frames, {std::int64_t{1}, 2.5}));
+    appendFrame(frames, FrameKind::Progress, {});
+    appendFinishedFrame(frames, ChildReason{3, {4, 5, 6}});
+    auto stream = ChildStream::replay(frames, {});
+    const PlainRecord* record = stream->next();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(*record, (PlainRecord{std::int64_t{1}, 2.5}));
+    EXPECT_EQ(stream->next(), nullptr);
+    EXPECT_EQ(stream->outcome().kind, Kind::Refused);
+    EXPECT_EQ(stream->outcome().reason, (ChildReason{3, {4, 5, 6}}));
 }
 
 // The time limit counts the time the program waits for the child: a child that keeps the
@@ -121,7 +150,7 @@ TEST(ChildStream, AChildThatKeepsTheProgramWaitingIsStoppedAtTheTimeLimit) {
         [](RecordSink& sink) {
             sink.send({std::int64_t{1}});
             ::pause();
-            return std::string();
+            return ChildReason{};
         },
         limits);
     while (stream.next() != nullptr) {

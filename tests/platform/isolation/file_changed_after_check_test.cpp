@@ -39,6 +39,15 @@ std::string readWholeWorkbook(const std::string& path) {
     return messages;
 }
 
+// Reads the sheet shown when the workbook opens; its message, "" when it was read.
+std::string readActiveSheet(const std::string& path) {
+    auto workbook = workbook::openWorkbook(path);
+    if (!workbook)
+        return workbook.error();
+    auto sheet = (*workbook)->activeSheet();
+    return sheet ? "" : sheet.error();
+}
+
 // Reads every record of every table; the first message met on the way, "" when all was read.
 std::string readWholeDatabase(const std::string& path) {
     auto database = database::openDatabase(path);
@@ -111,6 +120,9 @@ TEST(FileChangedAfterCheck, AHostileFilePutInPlaceAfterTheCheckIsNeverParsed) {
     const Case cases[] = {
         {".xls renamed over", xls, xlsSegv, 1, Change::RenamedOver, readWholeWorkbook, ".xls"},
         {".xls rewritten", xls, xlsSegv, 1, Change::RewrittenInPlace, readWholeWorkbook, ".xls"},
+        // The names are checked when the workbook opens, each sheet after it is read.
+        {".xls rewritten keeping its size and time after a sheet's read", xls, xls, 2,
+         Change::SameSizeTimePutBack, readActiveSheet, ".xls"},
         // The definitions are checked when the database opens, each table before it is read.
         {"Access renamed over after the definitions' check", accdb, accdbLoop, 1,
          Change::RenamedOver, readWholeDatabase, ".accdb"},

@@ -264,6 +264,25 @@ TEST(WorkbookBadInput, XlsSheetsDeclaringHugeDimensions) {
                                  "16,777,216 can be read from an .xls workbook).");
 }
 
+// freexl stops at a table of shared texts it cannot read and lists no sheet at all: the
+// workbook is damaged, not one without worksheets.
+TEST(WorkbookBadInput, XlsWithADamagedTableOfSharedTextsIsDamaged) {
+    TemporaryFolder folder;
+    std::string bytes = readWholeFile(fixture("list-layout-saved-by-libreoffice.xls"));
+    // The SST record (type 0x00FC, 86 bytes): total 6 texts, 6 unique; the unique count is made
+    // far larger than the record holds.
+    const std::string sst("\xfc\x00\x56\x00\x06\x00\x00\x00\x06\x00\x00\x00", 12);
+    const std::size_t at = bytes.find(sst);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(sst, at + 1), std::string::npos);
+    bytes.replace(at + 8, 4, std::string("\xff\xff\xff\x7f", 4));
+    const std::string path = folder.file("damaged-texts.xls");
+    writeWholeFile(path, bytes);
+    EXPECT_EQ(errorOf(path), "The workbook \"" + path +
+                                 "\" is damaged and cannot be read (its table of shared texts "
+                                 "cannot be read).");
+}
+
 TEST(WorkbookBadInput, TextsLongerThanACellHolds) {
     TemporaryFolder folder;
     const std::string longText(32767 * 4 + 1, 'x');

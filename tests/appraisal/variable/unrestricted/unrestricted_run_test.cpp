@@ -1,10 +1,10 @@
 #include "appraisal/variable/unrestricted/unrestricted_run.h"
 
 #include "platform/basic/clock.h"
-#include "platform/isolation/library_entries.h"
 #include "reports/capturing_printer.h"
 #include "support/core/file_contents.h"
 #include "support/core/fixtures.h"
+#include "support/core/library_entry_watch.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -176,14 +176,15 @@ TEST(UnrestrictedRun, AccessDatabaseTable) {
 }
 
 // The libraries that parse .xls and Access files run in child processes alone: whole
-// appraisals from both kinds never call into them in the program, and read right with no
-// temporary folder to use (nothing is copied).
+// appraisals from both kinds never enter them in the program (their entry points themselves
+// count the calls made in this process, however made), and read right with no temporary folder
+// to use (nothing is copied).
 TEST(UnrestrictedRun, XlsAndAccessFilesAreParsedOnlyInChildrenAndNeverCopied) {
     const char* before = std::getenv("TMPDIR");
     const std::string keptTemporaryFolder = before != nullptr ? before : "";
     TemporaryFolder folder;
     ASSERT_EQ(::setenv("TMPDIR", folder.file("no-such-folder").c_str(), 1), 0);
-    const std::uint64_t entriesBefore = tolvane::platform::isolation::libraryEntriesInProgram();
+    const std::uint64_t entriesBefore = tolvane::test_support::libraryEntriesInThisProcess();
 
     ScriptedDialogs dialogs;
     dialogs.layout = ExcelListLayout{false, true, 300};
@@ -216,7 +217,7 @@ TEST(UnrestrictedRun, XlsAndAccessFilesAreParsedOnlyInChildrenAndNeverCopied) {
     // Reference: mdb-export of the table and python3 fractions, as above.
     EXPECT_EQ(tableState.variable.SampleSize, 65);
     EXPECT_NEAR(tableState.variable.SumExamined, 98164.5, 1e-8);
-    EXPECT_EQ(tolvane::platform::isolation::libraryEntriesInProgram(), entriesBefore);
+    EXPECT_EQ(tolvane::test_support::libraryEntriesInThisProcess(), entriesBefore);
     EXPECT_EQ(entriesBefore, 0u);
 }
 

@@ -1,0 +1,210 @@
+#include "platform/workbook/xls_child.h"
+
+#include "platform/progress/long_work.h"
+#include "platform/workbook/xls_globals.h"
+
+#include <freexl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace tolvane::platform::workbook::xls_child {
+
+namespace {
+
+isolation::ChildReason reason(XlsReason why, std::int64_t number = 0) {
+    return {static_cast<std::uint16_t>(why), {number, 0, 0}};
+}
+
+// Days from 1970-01-01 to a civil date (H. Hinnant's days_from_civil).
+long daysFromCivil(long y, unsigned m, unsigned d) {
+    y -= m <= 2 ? 1 : 0;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long>(doe) - 719468;
+}
+
+bool readNumber(std::string_view text, std::size_t at, std::size_t length, long& value) {
+    if (text.size() < at + length)
+        return false;
+    const char* first = text.data() + at;
+    const auto parsed = std::from_chars(first, first + length, value);
+    return parsed.ptr == first + length;
+}
+
+// freexl hands dates and times over as text ("2024-01-31", "2024-01-31 12:30:00", "12:30:00");
+// the spreadsheet holds them as serial numbers (days since 1899-12-30), which is what an .xlsx
+// sheet gives too.
+std::optional<double> serialFromText(std::string_view text, unsigned char type) {
+    double serial = 0.0;
+    std::size_t timeAt = 0;
+    if (type != FREEXL_CELL_TIME) {
+        long y = 0, m = 0, d = 0;
+        if (!readNumber(text, 0, 4, y) || !readNumber(text, 5, 2, m) || !readNumber(text, 8, 2, d))
+            return std::nullopt;
+        serial = static_cast<double>(
+            daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) -
+            daysFromCivil(1899, 12, 30));
+        timeAt = 11;
+    }
+    if (type != FREEXL_CELL_DATE) {
+        long h = 0, mi = 0, s = 0;
+        if (!readNumber(text, timeAt, 2, h) || !readNumber(text, timeAt + 3, 2, mi) ||
+            !readNumber(text, timeAt + 6, 2, s))
+            return std::nullopt;
+        serial += static_cast<double>(h * 3600 + mi * 60 + s) / 86400.0;
+    }
+    return serial;
+}
+
+// An .xls file opened by freexl: the handle is closed when the object ends.
+class XlsHandle {
+public:
+    XlsHandle() = default;
+    // A child process ends as soon as it has said its last word, with its memory: freeing the
+    // parsed workbook first would only keep the program waiting for that word.
+    ~XlsHandle() {
+        if (handle_ != nullptr && !isolation::inChildProcess())
+            freexl_close(handle_);
+    }
+    XlsHandle(const XlsHandle&) = delete;
+    XlsHandle& operator=(const XlsHandle&) = delete;
+    const void* get() const { return handle_; }
+    const void** place() { return &handle_; }
+
+private:
+    const void* handle_ = nullptr;
+};
+
+// The reason of a freexl_open that failed.
+isolation::ChildReason openFailure(int opened) {
+    switch (opened) {
+    case FREEXL_FILE_NOT_FOUND:
+        return reason(XlsReason::NotFound);
+    case FREEXL_INSUFFICIENT_MEMORY:
+        return reason(XlsReason::NoMemory);
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+        return reason(XlsReason::NoWorkbook);
+    case FREEXL_BIFF_INVALID_SST:
+        return reason(XlsReason::DamagedStringTable);
+    default:
+        return reason(XlsReason::NotReadable, opened);
+    }
+}
+
+// A cell as the child hands it over: a number, a text, or null for an empty cell (or a formula,
+// of which freexl keeps no result).
+isolation::PlainValue plainCell(const FreeXL_CellValue& value) {
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return static_cast<double>(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return value.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        if (value.value.text_value != nullptr)
+            return std::string(value.value.text_value);
+        return {};
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        if (value.value.text_value == nullptr)
+            return {};
+        if (auto serial = serialFromText(value.value.text_value, value.type))
+            return *serial;
+        return std::string(value.value.text_value);
+    default:
+        return {};
+    }
+}
+
+isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle,
+                                 const SheetRequest& request, std::size_t sheets) {
+    if (request[0] < 0 || static_cast<std::size_t>(request[0]) >= sheets || request[1] < 1 ||
+        request[2] < request[1])
+        return reason(XlsReason::SheetUnreadable);
+    unsigned int rows = 0;
+    unsigned short lastColumn = 0;
+    if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(request[0])) !=
+            FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &lastColumn) != FREEXL_OK)
+        return reason(XlsReason::SheetUnreadable);
+    const auto firstWanted = static_cast<unsigned>(std::min<std::int64_t>(request[1] - 1, 65535));
+    const unsigned lastWanted = std::min<unsigned>(
+        lastColumn,
+        static_cast<unsigned>(std::min<std::int64_t>(request[2], std::int64_t{kXlsColumns})));
+    isolation::PlainRecord row;
+    for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
+        if (r % 1024 == 0)
+            progress::LongWork::stillGoing();
+        row.assign(1, std::int64_t{r + 1});
+        std::size_t filled = 1;
+        for (unsigned column = firstWanted; column < lastWanted; ++column) {
+            FreeXL_CellValue value;
+            if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
+                FREEXL_OK)
+                return reason(XlsReason::CellUnreadable);
+            row.push_back(plainCell(value));
+            if (!std::holds_alternative<std::monostate>(row.back()))
+                filled = row.size();
+        }
+        row.resize(filled);
+        if (filled > 1 && !sink.send(row))
+            return reason(XlsReason::CellUnreadable);
+    }
+    return reason(XlsReason::Read);
+}
+
+} // namespace
+
+isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::string& held,
+                                    std::optional<SheetRequest> request) {
+    // freexl makes room for every cell the sheets declare, used or not, as it opens the file:
+    // a small file declaring full sheets would take gigabytes.  Count them first.
+    const auto globals = readXlsGlobals(held);
+    if (globals && globals->declaredCells > kMaxDeclaredCells)
+        return reason(XlsReason::TooManyCells, static_cast<std::int64_t>(globals->declaredCells));
+    XlsHandle handle;
+    if (const int opened = freexl_open(held.c_str(), handle.place()); opened != FREEXL_OK)
+        return openFailure(opened);
+    unsigned int password = 0;
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
+        password == FREEXL_BIFF_OBFUSCATED)
+        return reason(XlsReason::Protected);
+    unsigned int count = 0;
+    freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &count);
+    // freexl stops reading the workbook's globals at a table of shared texts it cannot read,
+    // and then lists no sheet: the workbook is damaged, not without worksheets.
+    if (count == 0 && globals &&
+        std::find(globals->isWorksheet.begin(), globals->isWorksheet.end(), true) !=
+            globals->isWorksheet.end())
+        return reason(globals->hasSharedTexts ? XlsReason::DamagedStringTable
+                                              : XlsReason::SheetsUnreadable);
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < count; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(handle.get(), static_cast<unsigned short>(i), &name) !=
+                FREEXL_OK ||
+            name == nullptr)
+            return reason(XlsReason::SheetWithoutName, i + 1);
+        names.emplace_back(name);
+    }
+    const std::size_t active =
+        globals ? activeSheetIndex(*globals, names.size()).value_or(0) : std::size_t{0};
+    isolation::PlainRecord listed{static_cast<std::int64_t>(active)};
+    for (std::string& name : names)
+        listed.emplace_back(std::move(name));
+    if (!sink.send(listed))
+        return reason(XlsReason::NamesTooLong);
+    if (!request)
+        request = sink.awaitRequest();
+    if (!request)
+        return reason(XlsReason::Read);
+    return sendSheet(sink, handle.get(), *request, count);
+}
+
+} // namespace tolvane::platform::workbook::xls_child

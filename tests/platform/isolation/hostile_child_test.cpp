@@ -1,0 +1,287 @@
+// A reading child taken over by its file (here, a test's code where freexl or libmdb opens the
+// file) that keeps talking: progress without end, records without end, one row again and
+// again.  The program stops it within the read's deadline or its budget, and its own memory
+// hardly grows.
+#include "platform/database/open_database.h"
+#include "platform/workbook/xls_reader.h"
+
+#include "support/core/fixtures.h"
+#include "support/core/hostile_child.h"
+#include "support/core/library_entry_watch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace tolvane::platform::isolation {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::fixturePath;
+using test_support::LibraryTakeover;
+using test_support::recordFrame;
+using test_support::writeToProgram;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+// The memory this process holds now, in bytes.
+std::uint64_t residentBytes() {
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    unsigned long long size = 0, resident = 0;
+    if (file == nullptr || std::fscanf(file, "%llu %llu", &size, &resident) != 2)
+        resident = 0;
+    if (file != nullptr)
+        std::fclose(file);
+    return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The read's deadline: small, so that the tests end soon.
+ChildLimits shortDeadline() {
+    ChildLimits limits;
+    limits.time = 1000ms;
+    return limits;
+}
+
+// What the program holds more after a read than before it, and how long the read took.
+struct Cost {
+    std::int64_t grownBytes = 0;
+    std::chrono::steady_clock::duration took{};
+};
+
+template <typename Read> Cost measure(Read read) {
+    const std::uint64_t before = residentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    read();
+    return {static_cast<std::int64_t>(residentBytes()) - static_cast<std::int64_t>(before),
+            std::chrono::steady_clock::now() - start};
+}
+
+constexpr std::int64_t kMostGrowth = std::int64_t{32} << 20;
+
+// Builds with AddressSanitizer run several times slower, and keep freed memory aside for a
+// while (its quarantine), so that the program's growth says nothing there.
+const bool kSanitized = !memoryLimitApplied();
+
+// A read that the budget, not the deadline, should stop: the deadline is far, and the read
+// must end well within a few seconds all the same.
+ChildLimits farDeadline() {
+    ChildLimits limits;
+    limits.time = 30s;
+    return limits;
+}
+const auto kBudgetTime = kSanitized ? 10s : 3s;
+
+void expectSmallGrowth(const Cost& cost, std::int64_t most, const char* what) {
+    if (!kSanitized) {
+        EXPECT_LT(cost.grownBytes, most) << what;
+    }
+}
+
+void progressWithoutEnd() {
+    std::string frames;
+    for (int i = 0; i < 4096; ++i)
+        appendFrame(frames, FrameKind::Progress, {});
+    while (writeToProgram(frames)) {
+    }
+}
+
+const std::string kXls = fixturePath("workbook/long-list-active-second-sheet.xls");
+
+// Progress frames as fast as the pipe takes them: the stream alone, with no budget, is stopped
+// at the deadline, which counts the time spent taking frames in as well as waiting.
+TEST(HostileChild, ProgressWithoutEndIsStoppedAtTheDeadline) {
+    ChildStream stream(
+        [](RecordSink&) {
+            progressWithoutEnd();
+            return ChildReason{};
+        },
+        shortDeadline());
+    const Cost cost = measure([&] {
+        while (stream.next() != nullptr) {
+        }
+    });
+    EXPECT_EQ(stream.outcome().kind, ChildOutcome::Kind::TimedOut);
+    EXPECT_GE(cost.took, 1000ms);
+    EXPECT_LT(cost.took, 3s);
+    expectSmallGrowth(cost, kMostGrowth, "progress");
+}
+
+// The readers: the bytes of progress count against the read's budget too, so they are refused
+// at the budget or at the deadline, whichever comes first.
+TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
+    const LibraryTakeover takeover(progressWithoutEnd);
+    std::string xlsError;
+    const Cost xls = measure([&] {
+        auto workbook = workbook::openXls(kXls, shortDeadline());
+        xlsError = workbook ? "" : workbook.error();
+    });
+    EXPECT_THAT(xlsError, AnyOf(HasSubstr("reading it took more than 1 seconds"),
+                                HasSubstr("its reader sent more than the file holds")));
+    EXPECT_LT(xls.took, 3s);
+    expectSmallGrowth(xls, kMostGrowth, "workbook");
+
+    const std::string accdb = fixturePath("access/a-sample-database.accdb");
+    std::string accessError;
+    const Cost access = measure([&] {
+        auto database = database::openDatabase(accdb, shortDeadline());
+        accessError = database ? "" : database.error();
+    });
+    EXPECT_THAT(accessError, AnyOf(HasSubstr("reading it took more than 1 seconds"),
+                                   HasSubstr("is damaged or incomplete")));
+    EXPECT_LT(access.took, 3s);
+    expectSmallGrowth(access, kMostGrowth, "database");
+}
+
+// The names the child must send first, then `row` for row numbers from `first` on, for ever.
+void rowsWithoutEnd(std::int64_t step) {
+    writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
+    std::string rows;
+    for (std::int64_t row = 1;; row += step) {
+        rows += recordFrame({row, 1.5, std::string(100, 't')});
+        if (rows.size() > 60'000) {
+            if (!writeToProgram(rows))
+                return;
+            rows.clear();
+        }
+    }
+}
+
+TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
+    struct Case {
+        const char* what;
+        std::int64_t step; // 1: rows in order without end; 0: row 1 again and again
+    };
+    for (const Case c : {Case{"rows without end", 1}, Case{"one row again and again", 0}}) {
+        const LibraryTakeover takeover([&] { rowsWithoutEnd(c.step); });
+        std::string error;
+        const Cost cost = measure([&] {
+            auto workbook = workbook::openXls(kXls, farDeadline());
+            ASSERT_TRUE(workbook) << workbook.error();
+            auto sheet = (*workbook)->activeSheet();
+            error = sheet ? "" : sheet.error();
+        });
+        EXPECT_THAT(error, HasSubstr("The workbook \"" + kXls + "\" is damaged and cannot be read"))
+            << c.what;
+        EXPECT_LT(cost.took, kBudgetTime) << c.what;
+        expectSmallGrowth(cost, kMostGrowth, c.what);
+    }
+}
+
+// Each row once and in order, as freexl reads them: a row sent again, or before one already
+// sent, is a child that reads no file, though the read would otherwise end well.
+TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
+    struct Case {
+        const char* what;
+        std::int64_t first, second;
+    };
+    for (const Case c : {Case{"a row again", 1, 1}, Case{"a row before the one sent", 2, 1}}) {
+        const LibraryTakeover takeover([&] {
+            std::string lastWord;
+            appendFinishedFrame(lastWord, ChildReason{});
+            writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}) +
+                           recordFrame({c.first, 1.5}) + recordFrame({c.second, 2.5}) + lastWord);
+            ::_exit(0);
+        });
+        auto workbook = workbook::openXls(kXls, shortDeadline());
+        ASSERT_TRUE(workbook) << workbook.error();
+        auto sheet = (*workbook)->activeSheet();
+        ASSERT_FALSE(sheet) << c.what;
+        EXPECT_EQ(sheet.error(), "The workbook \"" + kXls +
+                                     "\" is damaged and cannot be read (its reader failed on it).")
+            << c.what;
+    }
+}
+
+// Rows in order, each with the longest text a cell holds, without end: the budget of bytes of
+// the read, set from the file's size, refuses them long before the cells the file has room for
+// (a text cell takes a few bytes of the file, shared texts take few), and the program holds
+// only tens of MB of them.
+TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
+    const LibraryTakeover takeover([] {
+        writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
+        const std::string text(32767 * 4, 't');
+        for (std::int64_t row = 1;; ++row)
+            if (!writeToProgram(recordFrame({row, text})))
+                return;
+    });
+    std::string error;
+    const Cost cost = measure([&] {
+        auto workbook = workbook::openXls(kXls, farDeadline());
+        ASSERT_TRUE(workbook) << workbook.error();
+        auto sheet = (*workbook)->activeSheet(workbook::ColumnRange{1, 1});
+        error = sheet ? "" : sheet.error();
+    });
+    EXPECT_EQ(error, "The workbook \"" + kXls +
+                         "\" is damaged and cannot be read (its reader sent more than the file "
+                         "holds).");
+    EXPECT_LT(cost.took, kBudgetTime);
+    expectSmallGrowth(cost, std::int64_t{64} << 20, "texts");
+}
+
+// A child says why it stopped in a code and numbers: a code no reader sends, or a last word
+// carrying text, is the reader failing, and nothing the child wrote reaches the message.
+TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
+    struct Case {
+        const char* what;
+        std::string lastWord;
+    };
+    std::string unknown;
+    appendFinishedFrame(unknown, ChildReason{999, {1, 2, 3}});
+    std::string text;
+    appendFrame(text, FrameKind::Finished, "Your files are encrypted; pay to get them back.");
+    for (const Case& c : {Case{"a code no reader sends", unknown}, Case{"text", text}}) {
+        const LibraryTakeover takeover([&] {
+            writeToProgram(c.lastWord);
+            ::_exit(0);
+        });
+        auto workbook = workbook::openXls(kXls, shortDeadline());
+        ASSERT_FALSE(workbook) << c.what;
+        EXPECT_EQ(workbook.error(), "The workbook \"" + kXls +
+                                        "\" is damaged and cannot be read (its reader failed on "
+                                        "it).")
+            << c.what;
+    }
+}
+
+TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
+    const std::string accdb = fixturePath("access/a-sample-database.accdb");
+    auto database = database::openDatabase(accdb, farDeadline());
+    ASSERT_TRUE(database) << database.error();
+    const LibraryTakeover takeover([] {
+        const std::string record = recordFrame({2.5});
+        std::string records;
+        for (int i = 0; i < 4096; ++i)
+            records += record;
+        while (writeToProgram(records)) {
+        }
+    });
+    std::int64_t taken = 0;
+    std::string error;
+    const Cost cost = measure([&] {
+        auto cursor = (*database)->openFields("Asset Items", {"Cost"});
+        ASSERT_TRUE(cursor) << cursor.error();
+        for (;;) {
+            auto more = (*cursor)->next();
+            if (!more) {
+                error = more.error();
+                break;
+            }
+            if (!*more)
+                break;
+            ++taken;
+        }
+    });
+    EXPECT_EQ(error,
+              "The Access database \"" + accdb + "\" is damaged or incomplete and cannot be read.");
+    // A record takes at least two bytes of the file.
+    EXPECT_LE(taken, 544768 / 2 + 1);
+    EXPECT_LT(cost.took, kBudgetTime);
+    expectSmallGrowth(cost, kMostGrowth, "records");
+}
+
+} // namespace
+} // namespace tolvane::platform::isolation

@@ -6,6 +6,7 @@
 #include "datasources/rhc_primary_units.h"
 #include "datasources/rhc_unit_input.h"
 #include "datasources/three_stage_units.h"
+#include "platform/database/read_only_database.h"
 #include "platform/isolation/watched_file.h"
 
 #include <gtest/gtest.h>
@@ -38,25 +39,17 @@ private:
     Value none_;
 };
 
-class ChangingDatabase : public Database {
+class ChangingDatabase : public ReadOnlyDatabase {
 public:
     explicit ChangingDatabase(bool failsAtOpen) : failsAtOpen_(failsAtOpen) {}
     const std::string& path() const override { return kPath; }
-    bool writable() const override { return false; }
     Result<std::vector<std::string>> tableNames() override {
         return std::vector<std::string>{"Units"};
     }
     Result<std::vector<FieldInfo>> fields(const std::string&) override { return fieldInfo(); }
-    Status deleteTable(const std::string&) override { return Error{"read only"}; }
-    Status createTable(const std::string&, const std::vector<FieldInfo>&) override {
-        return Error{"read only"};
-    }
-    Status appendRecords(const std::string&, const std::vector<std::vector<Value>>&) override {
-        return Error{"read only"};
-    }
-    Status replaceTables(const std::vector<TableContents>&) override { return Error{"read only"}; }
 
 protected:
+    Status writeRefused() const override { return Error{"read only"}; }
     Result<std::unique_ptr<RecordCursor>> openCursor(const std::string&,
                                                      const std::vector<std::string>*) override {
         if (failsAtOpen_) {

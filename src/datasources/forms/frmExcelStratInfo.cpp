@@ -35,10 +35,12 @@ frmExcelStratInfo::frmExcelStratInfo() {
                      std::nullopt,
                      {},
                      {},
-                     {{{"Label4", {}, {2880, 1320, 3000, 480}, true, &Label4},
-                       {"txtuniv", {2880, 1860, 1200, 315}, &txtuniv}},
-                      {{"Label5", {}, {5400, 1320, 2640, 480}, true, &Label5},
-                       {"txtsample", {5400, 1860, 1200, 315}, &txtsample}}}});
+                     // The two prompts stand side by side, each within its own column, three
+                     // lines high, so that neither runs into the other.
+                     {{{"Label4", {}, {2880, 1320, 2400, 720}, true, &Label4},
+                       {"txtuniv", {2880, 2100, 1200, 315}, &txtuniv}},
+                      {{"Label5", {}, {5400, 1320, 2640, 720}, true, &Label5},
+                       {"txtsample", {5400, 2100, 1200, 315}, &txtsample}}}});
     placeDataSheet(
         {QStringLiteral("  The boxes below refer to the spreadsheet containing the sample data."),
          {1200, 2640, 5760, 480},

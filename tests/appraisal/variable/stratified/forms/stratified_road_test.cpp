@@ -167,6 +167,9 @@ TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
                             EXPECT_EQ(dialog.cboUnivSheet->itemText(0), "Strata");
                             EXPECT_EQ(dialog.cboDataSheet->itemText(1), "Items");
                             EXPECT_TRUE(dialog.txtBOTTOM->isVisible());
+                            // The two prompts of the universe sheet stand apart.
+                            EXPECT_FALSE(
+                                dialog.Label4->geometry().intersects(dialog.Label5->geometry()));
                         });
     answerSummary([](frmInputStratOK& summary) {
         EXPECT_EQ(summary.txtexam->text(), "120.00");

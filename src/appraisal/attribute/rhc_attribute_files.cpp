@@ -92,12 +92,15 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
         const FieldRule& rule = rulesFromRight[k];
         double v = parsed.fieldsFromRight[k];
         if (rule.whole) {
-            if (std::fabs(v) > rule.largest) {
+            // A negative number of any size is refused below as not positive.
+            if (v > rule.largest) {
                 return Error{
                     withSentence(cannotRead, datasources::countTooLargeSentence(
                                                  line, static_cast<long long>(rule.largest)))};
             }
-            v = static_cast<double>(stats::roundHalfEven(v));
+            if (v >= -rule.largest) {
+                v = static_cast<double>(stats::roundHalfEven(v));
+            }
         }
         if (!(v > 0.0)) {
             return Error{"There is a problem with primary unit " + std::to_string(unit) +

@@ -198,6 +198,10 @@ TEST(RhcPrimaryUnitFile, RefusalsNameTheUnitOrTheLine) {
          cannot + "  Line 1 holds \"1-2\", digits joined to letters or signs, which the program "
                   "would read as a number only by dropping part of what is written; put a blank "
                   "between the number and the text, or leave the text out."},
+        // A negative count beyond the range is told as not positive, not as too large.
+        {"A 5 1 2 -3000000000\n", 1,
+         "There is a problem with primary unit 1. The number of group primary units must be "
+         "positive."},
         {"A 5 1 2 3000000000\n", 1,
          cannot + "  Line 1 holds a count larger than 2,147,483,647, the largest the program "
                   "holds."},

@@ -93,6 +93,9 @@ std::string whyOf(const RightToLeftFields& parsed) {
     case RightToLeftFailure::FieldTooLong:
         return "holds a number of more than 24 characters.";
     case RightToLeftFailure::NotANumber:
+        if (!parsed.number.written.empty()) {
+            return numberRefusalReason(parsed.number);
+        }
         return "holds a value that is not a number.";
     case RightToLeftFailure::RefusedNumber:
         return numberRefusalReason(parsed.number);

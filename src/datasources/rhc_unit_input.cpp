@@ -31,6 +31,11 @@ RightToLeftFieldRules unitLineRules() {
     return rules;
 }
 
+// The input file's refusal followed by the sentence that names the line and the reason.
+std::string cannotReadLine(const std::string& sentence) {
+    return std::string(kRhcCannotReadInputFile) + "  " + sentence;
+}
+
 // The unit of line `k`, or the message for its first fault met from the right.
 Result<RhcUnit> unitOfLine(std::string_view line, long k) {
     static const RightToLeftFieldRules rules = unitLineRules();
@@ -38,7 +43,7 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
     const auto& fields = parsed.fieldsFromRight;
     if (!fields.empty()) {
         if (fields[0] > kInt32Max) {
-            return Error{kRhcCannotReadInputFile};
+            return Error{cannotReadLine(countTooLargeSentence(static_cast<std::size_t>(k)))};
         }
         if (fields[0] < 1) {
             return Error{rhcSizeMessage(k)};
@@ -46,7 +51,7 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
     }
     if (fields.size() > 1) {
         if (fields[1] > kInt32Max) {
-            return Error{kRhcCannotReadInputFile};
+            return Error{cannotReadLine(countTooLargeSentence(static_cast<std::size_t>(k)))};
         }
         if (fields[1] < 1) {
             return Error{rhcSubUnitMessage(k)};
@@ -65,7 +70,8 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
         case RightToLeftFailure::FieldTooLong:
         case RightToLeftFailure::NotANumber:
         case RightToLeftFailure::MissingIdentifier:
-            return Error{kRhcCannotReadInputFile};
+            return Error{cannotReadLine(
+                rightToLeftFaultSentence(parsed, rules, static_cast<std::size_t>(k)))};
         }
     }
     return RhcUnit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
@@ -125,7 +131,8 @@ Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     while (const std::optional<std::string_view> line = lines.next()) {
         const auto k = static_cast<long>(lines.number());
         if (k > kRhcMaxUnits) {
-            return Error{kRhcCannotReadInputFile};
+            return Error{cannotReadLine("The file holds more than " + std::to_string(kRhcMaxUnits) +
+                                        " units.")};
         }
         auto unit = unitOfLine(*line, k);
         if (!unit) {

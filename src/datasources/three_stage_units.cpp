@@ -32,12 +32,19 @@ std::string lineMessage(const std::string& file, long line, const std::string& w
 
 std::string whyOf(const RightToLeftFields& parsed) {
     switch (*parsed.failure) {
-    case RightToLeftFailure::MissingField:
     case RightToLeftFailure::ForeignCharacter:
+        if (!parsed.number.written.empty()) {
+            return numberRefusalReason(parsed.number);
+        }
+        return "does not hold an identifier followed by two counts.";
+    case RightToLeftFailure::MissingField:
         return "does not hold an identifier followed by two counts.";
     case RightToLeftFailure::FieldTooLong:
         return "holds a count of more than 11 characters.";
     case RightToLeftFailure::NotANumber:
+        if (!parsed.number.written.empty()) {
+            return numberRefusalReason(parsed.number);
+        }
         return "holds a count that is not a number.";
     case RightToLeftFailure::MissingIdentifier:
         return "holds no identifier (an identifier needs a character other than digits, blanks, "

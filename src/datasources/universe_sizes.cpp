@@ -8,7 +8,6 @@
 #include "platform/format/number_picture.h"
 #include "stats/round_half_even.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -99,13 +98,6 @@ Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long gr
 
 namespace {
 
-// The shortest text that reads back as `value` ("12.5").
-std::string shortestText(double value) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc{} ? std::string(text, end) : std::string("a number");
-}
-
 Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, long count,
                                                     const UniverseRules& rules) {
     std::vector<GroupSizes> sizes;
@@ -128,10 +120,8 @@ Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, 
             if (!fields[f]) {
                 // A whole number out of range is named with its bound, not as a missing one.
                 const bool whole = std::isfinite(value) && value == std::floor(value);
-                return Error{whole
-                                 ? outOfRangeMessage(f, value, limits[f], rules, group)
-                                 : trouble + "  Line " + std::to_string(stream.line()) + " holds " +
-                                       shortestText(value) + ", which is not a whole number."};
+                return Error{whole ? outOfRangeMessage(f, value, limits[f], rules, group)
+                                   : trouble + "  " + notWholeSentence(stream.line(), value)};
             }
         }
         GroupSizes group_sizes{*fields[1], *fields[2]};

@@ -719,4 +719,23 @@ std::string numberRefusalSentence(const NumberRefusal& refusal, std::size_t line
            numberRefusalReason(refusal);
 }
 
+std::string countTooLargeSentence(std::size_t line, long long largest) {
+    // Grouped by commas as the program prints counts.
+    std::string digits = std::to_string(largest);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return "Line " + std::to_string(line) + " holds a count larger than " + digits +
+           ", the largest the program holds.";
+}
+
+std::string notWholeSentence(std::size_t line, double value) {
+    // The shortest text that reads back as `value` ("12.5").
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return "Line " + std::to_string(line) + " holds " +
+           (error == std::errc{} ? std::string(text, end) : std::string("a number")) +
+           ", which is not a whole number.";
+}
+
 } // namespace tolvane::datasources

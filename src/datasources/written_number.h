@@ -154,4 +154,12 @@ std::string numberRefusalReason(const NumberRefusal& refusal);
 // The whole sentence: "Line 11 holds ...", or "The file holds ..." when `line` is 0.
 std::string numberRefusalSentence(const NumberRefusal& refusal, std::size_t line);
 
+// The sentence for a count of line `line` above the largest the program holds for it: "Line 4
+// holds a count larger than 2,147,483,647, the largest the program holds."
+std::string countTooLargeSentence(std::size_t line, long long largest = 2'147'483'647);
+
+// The sentence for a number of line `line` where a whole number must stand: "Line 4 holds 12.5,
+// which is not a whole number."
+std::string notWholeSentence(std::size_t line, double value);
+
 } // namespace tolvane::datasources

@@ -2,11 +2,19 @@
 // them, read by every text reader of amounts: each is read as the auditor means it, or refused
 // naming its line, its token and the reason.  The expected values are the written amounts summed
 // by hand; the expected messages are the readers' sentences as the user sees them.
+#include "appraisal/attribute/rhc_attribute_files.h"
 #include "appraisal/attribute/stratified/stratified_attribute_file.h"
 #include "appraisal/attribute/stratified_cluster/cluster_attribute_file.h"
+#include "appraisal/attribute/stratified_multistage/multistage_attribute_file.h"
+#include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+#include "appraisal/variable/stratified_multistage/multistage_value_file.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/probe_sample_readers.h"
+#include "datasources/rhc_primary_units.h"
+#include "datasources/rhc_unit_input.h"
+#include "datasources/three_stage_units.h"
 #include "datasources/universe_sizes.h"
 
 #include "support/core/file_contents.h"
@@ -332,6 +340,74 @@ TEST(EverydayAmounts, TheCountFilesNameTheLineTheTokenAndTheReason) {
     EXPECT_EQ(universe("1 100\n"),
               "The program had trouble reading your universe file.  The record for stratum 1 is "
               "missing or does not hold three whole numbers.  The file ends before them.");
+}
+
+// The unit files and the other count files: a line that cannot be read is named with its line,
+// its token and the reason after the file's own sentence, never the sentence alone.
+TEST(EverydayAmounts, TheUnitFilesNameTheLineTheTokenAndTheReason) {
+    namespace attribute = tolvane::appraisal::attribute;
+    namespace variable = tolvane::appraisal::variable;
+    const auto message = [](const auto& read) { return read ? std::string() : read.error(); };
+    const std::string cannotReadInput =
+        "The program cannot read your input file.  Check the format of this file.  ";
+    const std::string cannotReadPu =
+        "The program cannot read your P.U. file.  Check the format of this file.  ";
+    const std::string cannotReadPuSu =
+        "The program cannot read your P.U./S.U. file.  Check the format of this file.  ";
+    const std::string tooLarge =
+        " holds a count larger than 2,147,483,647, the largest the program holds.";
+    const struct {
+        const char* reader;
+        std::string got;
+        std::string expected;
+    } cases[] = {
+        {"RHC units", message(readRhcUnitText("A 3 10\nB 2147483648 5\n")),
+         cannotReadInput + "Line 2" + tooLarge},
+        {"RHC primary units",
+         message(readRhcPrimaryUnitText("PU1 40 2 30 100 3\nPU2 40 - 30 100 3\n", 2)),
+         "The program had trouble reading your primary unit file.  Line 2 holds \"-\"" + kDash},
+        {"three-stage units",
+         message(readThreeStageUnitFiles("PU1 30 2\nPU2 30 -\n", "", 2, "pu.txt", "su.txt")),
+         "The program cannot open your input file.  Line 2 of your primary unit file \"pu.txt\" "
+         "holds \"-\"" +
+             kDash},
+        {"RHC three-stage P.U./S.U.",
+         message(variable::readRHCUnitText("PU1 4 2 100 300 3\nSU1 10 3 30 - 2\n", 1)),
+         "The program had trouble reading your P.U./S.U. file.  Line 2 holds \"-\"" + kDash},
+        {"RHC attribute counts",
+         message(
+             attribute::parseRhcCountData("1 25 3\n2 40 2.5\n", attribute::kRhcTwoStageDataLimits)),
+         kCannotRead + "Line 2 holds 2.5, which is not a whole number."},
+        {"RHC attribute P.U.",
+         message(attribute::parseRhcPrimaryUnitFile("A 5 1 2 3\nB 5 1 - 3\n", 2)),
+         cannotReadPu + "Line 2 holds \"-\"" + kDash},
+        {"RHC attribute P.U./S.U.",
+         message(attribute::parseRhcThreeStageUnitFile("P 4 10 25 2 1\nS 5 1 2 3000000000\n")),
+         cannotReadPuSu + "Line 2" + tooLarge},
+        {"multistage values", message(variable::parseMultistageValues("1000 30\n2000 -\n")),
+         kTrouble + "Line 2 holds \"-\"" + kDash},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got, c.expected) << c.reader;
+    }
+
+    const auto threeStage = [](const char* text) {
+        const auto read = attribute::parseThreeStageAttributeData(text, 5, 0);
+        const auto* error = std::get_if<attribute::ThreeStageFileError>(&read);
+        return error == nullptr ? std::string() : error->message;
+    };
+    EXPECT_EQ(threeStage("PU 10 2\nS 30 3 -\n"), kCannotRead + "Line 2 holds \"-\"" + kDash);
+    EXPECT_EQ(threeStage("PU 10 2\nS 30 3 2147483648\n"), kCannotRead + "Line 2" + tooLarge);
+
+    const auto multistage = [](const char* text, int strata) {
+        const auto read = attribute::parseMultistageAttributeData(text, strata);
+        const auto* error = std::get_if<attribute::MultistageFileError>(&read);
+        return error == nullptr ? std::string() : error->message;
+    };
+    EXPECT_EQ(multistage("50 2 1000\n40 3\n", 2),
+              kCannotRead + "The file ends inside stratum 2, whose line must hold three numbers: "
+                            "the overall ratio, the standard error and the number of universe "
+                            "items.");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(RhcPrimaryUnits, BadNumbersAreRefusedNotDropped) {
         {"PU1 5000, 2 30 100 3", reason(NumberFault::CommaEnds, "5000,")},
         {"PU1 ,5000 2 30 100 3", reason(NumberFault::JoinedToText, ",5000")},
         {"PU1 40 2 3.0.1 100 3", reason(NumberFault::NotANumber, "3.0.1")},
-        {"PU1 40 - 30 100 3", "holds a value that is not a number."},
+        {"PU1 40 - 30 100 3", reason(NumberFault::DashAmount, "-")},
         {"PU1 40 32768 30 100 3", "holds a number of secondary units in the sample that is too "
                                   "large."},
         {"PU1 40 2 30 100 1234567890123456789012345", "holds a number of more than 24 "

@@ -54,8 +54,18 @@ TEST(RhcUnitInput, TextLines) {
         // A lone CR ends a line.
         {"A 3 10\rB 2 5\n", {{id30("A "), 3, 10}, {id30("B "), 2, 5}}, nullptr},
         {"3 10\n", {}, "The quantity of sub-units for unit 1 is an invalid value."},
-        {"A 3 123456789012\n", {}, kRhcCannotReadInputFile},
-        {"A 3 2147483648\n", {}, kRhcCannotReadInputFile},
+        {"A 3 123456789012\n",
+         {},
+         "The program cannot read your input file.  Check the format of this file.  Line 1 "
+         "holds a number of more than 11 characters, longer than any number of this file."},
+        {"A 3 2147483648\n",
+         {},
+         "The program cannot read your input file.  Check the format of this file.  Line 1 "
+         "holds a count larger than 2,147,483,647, the largest the program holds."},
+        {"A 2147483648 5\n",
+         {},
+         "The program cannot read your input file.  Check the format of this file.  Line 1 "
+         "holds a count larger than 2,147,483,647, the largest the program holds."},
         {"A 2147483647 2147483647\n", {{id30("A "), 2147483647, 2147483647.0}}, nullptr},
     };
     for (const auto& c : cases) {
@@ -81,7 +91,8 @@ TEST(RhcUnitInput, AtMostSixThousandLines) {
     text += "U6001 2 5\n";
     const auto over = readRhcUnitText(text);
     ASSERT_FALSE(over.ok());
-    EXPECT_EQ(over.error(), kRhcCannotReadInputFile);
+    EXPECT_EQ(over.error(),
+              std::string(kRhcCannotReadInputFile) + "  The file holds more than 6000 units.");
 }
 
 MemorySheet labelledSheet() {

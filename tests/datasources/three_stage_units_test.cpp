@@ -66,6 +66,9 @@ TEST(ThreeStageUnitFiles, RefusesDamagedFilesNamingTheFileAndLine) {
         {"PU1 123456789012 5\n", "", 1,
          cannot + "1 of your primary unit file \"pu.txt\" holds a count of more than 11 "
                   "characters."},
+        {"PU1 30 -\n", "", 1,
+         cannot + "1 of your primary unit file \"pu.txt\" holds \"-\", a dash where an amount "
+                  "stands (the accounting format's zero); write the amount as 0."},
         {"PU1 1.2.3 5\n", "", 1,
          cannot + "1 of your primary unit file \"pu.txt\" holds \"1.2.3\", which is not a "
                   "number."},

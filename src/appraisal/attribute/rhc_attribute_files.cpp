@@ -19,8 +19,9 @@ constexpr double kLargestLong = std::numeric_limits<std::int32_t>::max();
 constexpr double kLargestInteger = std::numeric_limits<std::int16_t>::max();
 constexpr double kSmallestInteger = std::numeric_limits<std::int16_t>::min();
 
-std::string inLine(const char* message, std::size_t line) {
-    return std::string(message) + "  The error is in line " + std::to_string(line) + ".";
+// The file's refusal followed by the sentence that names the line, the number and the reason.
+std::string withSentence(const char* message, const std::string& sentence) {
+    return std::string(message) + "  " + sentence;
 }
 
 // The lines of a text, without their line ends (only "\n" ends a line); a byte-order mark at
@@ -45,7 +46,7 @@ bool isWhole(double v) {
 // A line may start with its numbers (an empty identifier): the line is read as if a blank stood
 // before it, so that its leftmost number is ended by a separator.  The identifier is the text
 // left of the numbers, cut to 30 characters, without the blanks, tabs and commas at its end.
-datasources::RightToLeftFields parseUnitLine(std::string_view line, std::size_t fields) {
+datasources::RightToLeftFieldRules unitLineRules(std::size_t fields) {
     datasources::RightToLeftFieldRules rules;
     rules.fieldCount = fields;
     rules.separators = " \t,";
@@ -55,11 +56,16 @@ datasources::RightToLeftFields parseUnitLine(std::string_view line, std::size_t 
     rules.identifierKeepsSeparator = true;
     rules.identifierWidth = 31; // the blank put before the line, then 30 characters
     rules.padIdentifier = false;
+    return rules;
+}
+
+datasources::RightToLeftFields parseUnitLine(std::string_view line, std::size_t fields) {
     std::string padded;
     padded.reserve(line.size() + 1);
     padded += ' ';
     padded += line;
-    datasources::RightToLeftFields parsed = datasources::parseRightToLeftFields(padded, rules);
+    datasources::RightToLeftFields parsed =
+        datasources::parseRightToLeftFields(padded, unitLineRules(fields));
     if (parsed.complete()) {
         std::string id = parsed.identifier.substr(1);
         id.erase(id.find_last_not_of(" \t,") + 1);
@@ -86,10 +92,15 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
         const FieldRule& rule = rulesFromRight[k];
         double v = parsed.fieldsFromRight[k];
         if (rule.whole) {
-            if (std::fabs(v) > rule.largest) {
-                return Error{inLine(cannotRead, line)};
+            // A negative number of any size is refused below as not positive.
+            if (v > rule.largest) {
+                return Error{
+                    withSentence(cannotRead, datasources::countTooLargeSentence(
+                                                 line, static_cast<long long>(rule.largest)))};
             }
-            v = static_cast<double>(stats::roundHalfEven(v));
+            if (v >= -rule.largest) {
+                v = static_cast<double>(stats::roundHalfEven(v));
+            }
         }
         if (!(v > 0.0)) {
             return Error{"There is a problem with primary unit " + std::to_string(unit) +
@@ -102,10 +113,9 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
             return Error{std::string(cannotRead) + "  Line " + std::to_string(line) +
                          " does not hold " + missingWords + "."};
         }
-        if (auto refused = datasources::refusedNumberMessage(parsed, cannotRead, line)) {
-            return Error{std::move(*refused)};
-        }
-        return Error{inLine(cannotRead, line)};
+        return Error{
+            withSentence(cannotRead, datasources::rightToLeftFaultSentence(
+                                         parsed, unitLineRules(rulesFromRight.size()), line))};
     }
     return values;
 }
@@ -128,25 +138,37 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
             datasources::tokenizeFreeFormLine(lines[n], rules);
         if (!tokens.ok) {
             // A number refused for how it is written says why; other faults name the line.
-            if (tokens.fault == datasources::TokenizeFault::NotANumber &&
-                tokens.number.fault != datasources::NumberFault::NotANumber) {
-                return Error{std::string(kRhcCannotReadData) + "  " +
-                             datasources::tokenizeFaultSentence(tokens, rules, lineNumber)};
-            }
-            return Error{inLine(kRhcCannotReadData, lineNumber)};
+            return Error{withSentence(
+                kRhcCannotReadData, datasources::tokenizeFaultSentence(tokens, rules, lineNumber))};
         }
         for (const double v : tokens.line.amounts) {
             if (!isWhole(v)) {
-                return Error{inLine(kRhcCannotReadData, lineNumber)};
+                return Error{
+                    withSentence(kRhcCannotReadData, datasources::notWholeSentence(lineNumber, v))};
             }
             if (!holding) {
                 held = v;
                 holding = true;
                 continue;
             }
-            if (v > kLargestInteger || v < kSmallestInteger ||
-                records.size() == limits.maxRecords) {
-                return Error{inLine(kRhcCannotReadData, lineNumber)};
+            if (v > kLargestInteger) {
+                return Error{withSentence(
+                    kRhcCannotReadData, datasources::countTooLargeSentence(
+                                            lineNumber, static_cast<long long>(kLargestInteger)))};
+            }
+            if (v < kSmallestInteger) {
+                return Error{withSentence(kRhcCannotReadData,
+                                          "Line " + std::to_string(lineNumber) +
+                                              " holds a count below -32,768, the smallest the "
+                                              "program holds.")};
+            }
+            if (records.size() == limits.maxRecords) {
+                return Error{withSentence(kRhcCannotReadData,
+                                          "Line " + std::to_string(lineNumber) +
+                                              " holds a pair beyond the " +
+                                              std::to_string(limits.maxRecords) +
+                                              " pairs of a sample size and a count the file "
+                                              "may hold.")};
             }
             records.push_back({held, v});
             holding = false;
@@ -239,7 +261,10 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
         const std::size_t lineNumber = n + 1;
         if (due == 0) {
             if (units.primaries.size() == kRhcMaxPrimaryUnits) {
-                return Error{inLine(kRhcCannotReadUnitFile, lineNumber)};
+                return Error{withSentence(
+                    kRhcCannotReadUnitFile,
+                    "Line " + std::to_string(lineNumber) + " begins a primary unit beyond the " +
+                        std::to_string(kRhcMaxPrimaryUnits) + " the file may hold.")};
             }
             const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 5);
             const auto values =
@@ -256,7 +281,10 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
             continue;
         }
         if (units.secondaries.size() == kRhcMaxSecondaryUnits) {
-            return Error{inLine(kRhcCannotReadUnitFile, lineNumber)};
+            return Error{withSentence(
+                kRhcCannotReadUnitFile,
+                "Line " + std::to_string(lineNumber) + " holds a secondary unit beyond the " +
+                    std::to_string(kRhcMaxSecondaryUnits) + " the file may hold.")};
         }
         const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 4);
         const auto values =

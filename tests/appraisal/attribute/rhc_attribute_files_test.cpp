@@ -12,8 +12,8 @@ using namespace tolvane::appraisal::attribute;
 
 namespace {
 
-std::string cannotReadDataIn(int line) {
-    return std::string(kRhcCannotReadData) + "  The error is in line " + std::to_string(line) + ".";
+std::string cannotReadData(const std::string& sentence) {
+    return std::string(kRhcCannotReadData) + "  " + sentence;
 }
 
 } // namespace
@@ -71,18 +71,25 @@ TEST(RhcCountData, ACountThatWouldReadToAnotherValueIsRefusedWithItsReason) {
 TEST(RhcCountData, RefusedNamingTheLine) {
     struct Case {
         std::string text;
-        int line;
+        std::string sentence;
     };
     const std::vector<Case> cases = {
-        {"1 25 3\n2 40 32768\n", 2},  // a count beyond the 16-bit range
-        {"1 25 3\n2 40 2.5\n", 2},    // a count is a whole number
-        {"1 25 3\n\n3 1.2.5 1\n", 3}, // a number of two points
-        {"1 2.5\n2 1\n", 1},          // a sample size is a whole number
+        // a count beyond the 16-bit range
+        {"1 25 3\n2 40 32768\n",
+         "Line 2 holds a count larger than 32,767, the largest the program holds."},
+        {"1 25 3\n2 40 -32769\n",
+         "Line 2 holds a count below -32,768, the smallest the program holds."},
+        // a count is a whole number
+        {"1 25 3\n2 40 2.5\n", "Line 2 holds 2.5, which is not a whole number."},
+        // a number of two points
+        {"1 25 3\n\n3 1.2.5 1\n", "Line 3 holds \"1.2.5\", which is not a number."},
+        // a sample size is a whole number
+        {"1 2.5\n2 1\n", "Line 1 holds 2.5, which is not a whole number."},
     };
     for (const Case& c : cases) {
         const auto read = parseRhcCountData(c.text, kRhcTwoStageDataLimits);
         ASSERT_FALSE(read) << c.text;
-        EXPECT_EQ(read.error(), cannotReadDataIn(c.line)) << c.text;
+        EXPECT_EQ(read.error(), cannotReadData(c.sentence)) << c.text;
     }
     // Two numbers joined by a minus sign, as an account's code is written (4410-001): named
     // with the reason that "INV-0001" gets.
@@ -113,7 +120,9 @@ TEST(RhcCountData, RefusedNamingTheLine) {
     }
     const auto tooMany = parseRhcCountData(many, kRhcThreeStageDataLimits);
     ASSERT_FALSE(tooMany);
-    EXPECT_EQ(tooMany.error(), cannotReadDataIn(4001));
+    EXPECT_EQ(tooMany.error(),
+              cannotReadData("Line 4001 holds a pair beyond the 4000 pairs of a sample size and "
+                             "a count the file may hold."));
 }
 
 TEST(RhcPrimaryUnitFile, LinesReadFromTheRight) {
@@ -179,12 +188,23 @@ TEST(RhcPrimaryUnitFile, RefusalsNameTheUnitOrTheLine) {
         {"A 5 1 2 3\nB 5 1 2 3\n", 1,
          "The P.U. file describes more primary units than the data file holds.  Line 2 is "
          "primary unit 2."},
-        {"A 123456789012 1 2 3\n", 1, cannot + "  The error is in line 1."},
+        {"A 123456789012 1 2 3\n", 1,
+         cannot + "  Line 1 holds a number of more than 11 characters, longer than any number "
+                  "of this file."},
+        {"A 5 1 - 3\n", 1,
+         cannot + "  Line 1 holds \"-\", a dash where an amount stands (the accounting "
+                  "format's zero); write the amount as 0."},
         {"A 5 1 1-2 3\n", 1,
          cannot + "  Line 1 holds \"1-2\", digits joined to letters or signs, which the program "
                   "would read as a number only by dropping part of what is written; put a blank "
                   "between the number and the text, or leave the text out."},
-        {"A 5 1 2 3000000000\n", 1, cannot + "  The error is in line 1."},
+        // A negative count beyond the range is told as not positive, not as too large.
+        {"A 5 1 2 -3000000000\n", 1,
+         "There is a problem with primary unit 1. The number of group primary units must be "
+         "positive."},
+        {"A 5 1 2 3000000000\n", 1,
+         cannot + "  Line 1 holds a count larger than 2,147,483,647, the largest the program "
+                  "holds."},
     };
     for (const Case& c : cases) {
         const auto read = parseRhcPrimaryUnitFile(c.text, c.count);
@@ -247,7 +267,8 @@ TEST(RhcThreeStageUnitFile, RefusalsNameTheUnitOrTheLine) {
          cannot + "  Line 1 does not hold the five numbers of a primary unit."},
         {"P 4 10 25 2 1\nS 1 2 2\n",
          cannot + "  Line 2 does not hold the four numbers of a secondary unit."},
-        {"P 4 10 25 2 40000\n", cannot + "  The error is in line 1."},
+        {"P 4 10 25 2 40000\n",
+         cannot + "  Line 1 holds a count larger than 32,767, the largest the program holds."},
     };
     for (const Case& c : cases) {
         const auto read = parseRhcThreeStageUnitFile(c.text);

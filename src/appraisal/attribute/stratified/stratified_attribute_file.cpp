@@ -68,9 +68,7 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
         if (c < 0 || !isWhole(c)) {
             return invalid("number of sample items with the characteristic of interest", i);
         }
-        const std::string tooLarge = "  Line " + std::to_string(reader.line()) +
-                                     " holds a count larger than 2,147,483,647, the largest "
-                                     "the program holds.";
+        const std::string tooLarge = "  " + datasources::countTooLargeSentence(reader.line());
         if (u > kLargestCount + 1 || s > kLargestCount || c > kLargestCount) {
             return unreadable(tooLarge);
         }

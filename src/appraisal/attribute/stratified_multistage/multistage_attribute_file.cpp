@@ -51,6 +51,11 @@ std::string universeInvalid(std::size_t k) {
     return "The universe size for stratum " + stratumText(k) + " is not a valid value.";
 }
 
+// The file's refusal followed by the sentence that names the line or the file's end.
+MultistageFileError unreadable(const std::string& sentence) {
+    return {MultistageFileProblem::Unreadable, kMultistageFileUnreadable + sentence};
+}
+
 MultistageFileError invalid(std::string message) {
     return {MultistageFileProblem::InvalidValue, std::move(message)};
 }
@@ -67,8 +72,10 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
             break;
         }
         if (k > static_cast<std::size_t>(kMaxMultistageAttributeStrata)) {
-            return MultistageFileError{MultistageFileProblem::Unreadable,
-                                       kMultistageFileUnreadable};
+            return unreadable("  Line " + std::to_string(reader.line()) + " begins stratum " +
+                              stratumText(k) + ", more than the " +
+                              std::to_string(kMaxMultistageAttributeStrata) +
+                              " strata the file may hold.");
         }
         double values[3] = {};
         for (int field = 0; field < 3; ++field) {
@@ -76,9 +83,9 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
                 outcome = reader.next();
             }
             if (outcome == Outcome::End) {
-                // The file ends inside a stratum.
-                return MultistageFileError{MultistageFileProblem::Unreadable,
-                                           kMultistageFileUnreadable};
+                return unreadable("  The file ends inside stratum " + stratumText(k) +
+                                  ", whose line must hold three numbers: the overall ratio, "
+                                  "the standard error and the number of universe items.");
             }
             if (outcome == Outcome::Bad) {
                 return invalid(notNumeric(field, k) + reader.refusalSentence());

@@ -19,7 +19,7 @@ const char* const kCannotRead =
 // The shared right-to-left parse with this file's rules: blanks and tabs separate the numbers,
 // a comma inside a number is a thousands separator, the identifier is the text left of the
 // numbers, kept whole here and fitted by the caller.
-datasources::RightToLeftFields parseLine(std::string_view line, std::size_t fields) {
+datasources::RightToLeftFieldRules lineRules(std::string_view line, std::size_t fields) {
     datasources::RightToLeftFieldRules rules;
     rules.fieldCount = fields;
     rules.separators = " \t";
@@ -28,7 +28,11 @@ datasources::RightToLeftFields parseLine(std::string_view line, std::size_t fiel
     rules.identifierKeepsSeparator = false;
     rules.identifierWidth = line.size();
     rules.padIdentifier = false;
-    return datasources::parseRightToLeftFields(line, rules);
+    return rules;
+}
+
+datasources::RightToLeftFields parseLine(std::string_view line, std::size_t fields) {
+    return datasources::parseRightToLeftFields(line, lineRules(line, fields));
 }
 
 // The identifier without the blanks around it (the indent of a saved secondary-unit line, the
@@ -63,14 +67,21 @@ bool holdsMarker(std::string_view line) {
     return false;
 }
 
-std::optional<ThreeStageFileError> failedParse(const datasources::RightToLeftFields& parsed) {
+// The file's refusal followed by the sentence that names the line and the reason.
+ThreeStageFileError cannotRead(const std::string& sentence) {
+    return ThreeStageFileError{std::string(kCannotRead) + "  " + sentence};
+}
+
+std::optional<ThreeStageFileError> failedParse(const datasources::RightToLeftFields& parsed,
+                                               std::string_view line, std::size_t fields,
+                                               std::size_t lineNumber) {
     using datasources::RightToLeftFailure;
-    if (auto refused = datasources::refusedNumberMessage(parsed, kCannotRead, 0)) {
-        return ThreeStageFileError{std::move(*refused)};
-    }
-    if (parsed.failure == RightToLeftFailure::NotANumber ||
+    if (parsed.failure == RightToLeftFailure::ForeignCharacter ||
+        parsed.failure == RightToLeftFailure::RefusedNumber ||
+        parsed.failure == RightToLeftFailure::NotANumber ||
         parsed.failure == RightToLeftFailure::FieldTooLong) {
-        return ThreeStageFileError{kCannotRead};
+        return cannotRead(
+            datasources::rightToLeftFaultSentence(parsed, lineRules(line, fields), lineNumber));
     }
     return std::nullopt;
 }
@@ -88,7 +99,9 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
     std::int64_t thirdSample = 0;
     std::size_t expected = 0; // secondary-unit lines still announced by the current unit
     bool firstLine = true;
+    std::size_t lineNumber = 0;
     for (const std::string_view line : platform::files::textLines(text)) {
+        ++lineNumber;
         if (line.empty()) {
             return ThreeStageFileError{"Your data file contains one or more blank lines.", true};
         }
@@ -100,11 +113,14 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
         if (expected == 0) {
             // A primary-unit line: m(i), then M(i), from the right.
             if (static_cast<int>(sample.size()) == kMaximumThreeStagePrimaryUnits) {
-                return ThreeStageFileError{kCannotRead};
+                return cannotRead(
+                    "Line " + std::to_string(lineNumber) + " begins a primary unit beyond the " +
+                    std::to_string(kMaximumThreeStagePrimaryUnits) + " the file may hold.");
             }
             const std::string unit = std::to_string(sample.size() + 1);
             const datasources::RightToLeftFields parsed = parseLine(line, 2);
-            if (std::optional<ThreeStageFileError> failed = failedParse(parsed)) {
+            if (std::optional<ThreeStageFileError> failed =
+                    failedParse(parsed, line, 2, lineNumber)) {
                 return *failed;
             }
             if (!parsed.complete()) {
@@ -136,7 +152,9 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
 
         // A secondary-unit line: a(j), k(j), K(j), from the right, each checked as it is read.
         if (++secondaryCount > kMaximumThreeStageSecondaryUnits) {
-            return ThreeStageFileError{kCannotRead};
+            return cannotRead(
+                "Line " + std::to_string(lineNumber) + " holds a secondary unit beyond the " +
+                std::to_string(kMaximumThreeStageSecondaryUnits) + " the file may hold.");
         }
         --expected;
         const datasources::RightToLeftFields parsed = parseLine(line, 3);
@@ -152,11 +170,11 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
                                            " is not a valid value."};
             }
             if (v > kLargestLong) {
-                return ThreeStageFileError{kCannotRead};
+                return cannotRead(datasources::countTooLargeSentence(lineNumber));
             }
             *values[f] = static_cast<std::int64_t>(v);
         }
-        if (std::optional<ThreeStageFileError> failed = failedParse(parsed)) {
+        if (std::optional<ThreeStageFileError> failed = failedParse(parsed, line, 3, lineNumber)) {
             return *failed;
         }
         if (parsed.complete()) {
@@ -183,7 +201,7 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
                                    std::to_string(sample.size()) + " were read."};
     }
     if (sample.empty()) {
-        return ThreeStageFileError{kCannotRead};
+        return cannotRead("The file holds no primary unit line.");
     }
     if (N < static_cast<std::int64_t>(sample.size())) {
         return ThreeStageFileError{"The number of primary units in the sample must be less than "

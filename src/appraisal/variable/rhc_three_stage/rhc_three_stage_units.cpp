@@ -203,7 +203,10 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
     std::size_t next = 0;
     while (next < lines.size()) {
         if (design.size() == kRHCThreeStageMaxPrimaryUnits) {
-            return Error{kRHCUnitFileTrouble};
+            return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(next + 1) +
+                         " begins primary unit " + std::to_string(design.size() + 1) +
+                         ", more than the " + std::to_string(kRHCThreeStageMaxPrimaryUnits) +
+                         " primary units the file may hold."};
         }
         const long i = static_cast<long>(design.size()) + 1;
         ++next;
@@ -213,8 +216,16 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
         }
         RHCThreeStagePrimary unit{*primary, {}};
         for (std::int64_t j = 0; j < primary->sample; ++j) {
-            if (next == lines.size() || secondaries == kRHCThreeStageMaxSecondaryUnits) {
-                return Error{kRHCUnitFileTrouble};
+            if (next == lines.size()) {
+                return Error{std::string(kRHCUnitFileTrouble) + "  The file ends after line " +
+                             std::to_string(next) + ", before secondary unit " +
+                             std::to_string(j + 1) + " of primary unit " + std::to_string(i) + "."};
+            }
+            if (secondaries == kRHCThreeStageMaxSecondaryUnits) {
+                return Error{std::string(kRHCUnitFileTrouble) + "  Line " +
+                             std::to_string(next + 1) + " holds a secondary unit beyond the " +
+                             std::to_string(kRHCThreeStageMaxSecondaryUnits) +
+                             " the file may hold."};
             }
             ++next;
             auto secondary = parseLine(lines[next - 1], false, next);

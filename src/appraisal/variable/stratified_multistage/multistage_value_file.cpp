@@ -38,8 +38,10 @@ Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
                                       " is missing.");
             }
             if (outcome == Outcome::Bad) {
-                return troubleReading("Line " + std::to_string(reader.line()) +
-                                      " holds a value that is not a number.");
+                const std::string sentence = reader.refusalSentence();
+                return troubleReading(sentence.empty() ? "Line " + std::to_string(reader.line()) +
+                                                             " holds a value that is not a number."
+                                                       : sentence.substr(2));
             }
             *value = reader.value();
         }

@@ -67,8 +67,13 @@ TEST(MultistageAttributeFile, RefusesWithTheStratumNamed) {
         int strata;
         std::string message;
     } cases[] = {
-        {"seven numbers", "1 2 3 4 5 6 7", 2, kMultistageFileUnreadable},
-        {"501 strata", fiveHundredOne, 500, kMultistageFileUnreadable},
+        {"seven numbers", "1 2 3 4 5 6 7", 2,
+         std::string(kMultistageFileUnreadable) +
+             "  The file ends inside stratum 3, whose line must hold three numbers: the overall "
+             "ratio, the standard error and the number of universe items."},
+        {"501 strata", fiveHundredOne, 500,
+         std::string(kMultistageFileUnreadable) +
+             "  Line 501 begins stratum 501, more than the 500 strata the file may hold."},
         {"letters", "5 1.2 1000\n5 abc 1000\n", 2,
          "The standard error in stratum 2 is not a valid numeric value.  Line 2 holds \"abc\", "
          "which is not a number."},

@@ -106,9 +106,20 @@ TEST(ThreeStageAttributeFile, Messages) {
          "numbers."},
         {"PU 10 0\n", 5, 0,
          "The number of secondary units in the sample for primary unit 1 is not a valid value."},
-        {"PU 10 2\nS 30 3 -\n", 5, 0, cannotRead},
-        {"PU 10 2\nS 30 123456789012 1\n", 5, 0, cannotRead},
-        {"", 5, 0, cannotRead},
+        {"PU 10 2\nS 30 3 -\n", 5, 0,
+         cannotRead + "  Line 2 holds \"-\", a dash where an amount stands (the accounting "
+                      "format's zero); write the amount as 0."},
+        {"PU 10 2\nS 30 3 (1)\n", 5, 0,
+         cannotRead + "  Line 2 holds \"(1)\", a number in parentheses, which the program does "
+                      "not read as negative; write a negative number with a minus sign in front "
+                      "(-45.00)."},
+        {"PU 10 2\nS 30 123456789012 1\n", 5, 0,
+         cannotRead + "  Line 2 holds a number of more than 11 characters, longer than any "
+                      "number of this file."},
+        {"PU 10 2\nS 30 3 2147483648\n", 5, 0,
+         cannotRead + "  Line 2 holds a count larger than 2,147,483,647, the largest the "
+                      "program holds."},
+        {"", 5, 0, cannotRead + "  The file holds no primary unit line."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(messageOf(parseThreeStageAttributeData(c.text, c.N, c.T)), c.message) << c.text;
@@ -121,7 +132,8 @@ TEST(ThreeStageAttributeFile, Messages) {
     for (int i = 1; i <= 51; ++i) {
         many += "P 2 1\nS 3 1 0\n";
     }
-    EXPECT_EQ(messageOf(parseThreeStageAttributeData(many, 100, 0)), cannotRead);
+    EXPECT_EQ(messageOf(parseThreeStageAttributeData(many, 100, 0)),
+              cannotRead + "  Line 101 begins a primary unit beyond the 50 the file may hold.");
     const ThreeStageFileRead blank = parseThreeStageAttributeData("PU 10 2\n\n", 5, 0);
     ASSERT_TRUE(std::holds_alternative<ThreeStageFileError>(blank));
     EXPECT_TRUE(std::get<ThreeStageFileError>(blank).blankLine);

@@ -100,7 +100,8 @@ TEST(RHCUnitText, RefusesWithTheMessageOfTheFirstFault) {
          "the number of secondary units in the universe for one of the secondary units in "
          "primary unit 1."},
         {"fewer secondary-unit lines than announced", "PU1 4 2 100 300 3\nSU1 10 3 30 60 2\n", 1,
-         kRHCUnitFileTrouble},
+         std::string(kRHCUnitFileTrouble) +
+             "  The file ends after line 2, before secondary unit 2 of primary unit 1."},
         {"a number of 25 characters",
          "PU1 4 2 100 300 3\nSU1 10 3 30 1234567890123456789012345 2\n", 1,
          std::string(kRHCUnitFileTrouble) + "  Line 2 holds a number of more than 24 characters."},

@@ -47,10 +47,13 @@ TEST(MultistageValueFile, RefusesWholeFilesThatAreShortDamagedOrLong) {
     } cases[] = {
         {"100 5 200", "The program had trouble reading your input file.  The standard error of "
                       "stratum 2 is missing."},
-        {"100 5\n200 x7\n", "The program had trouble reading your input file.  Line 2 holds a "
-                            "value that is not a number."},
-        {"100,,5\n", "The program had trouble reading your input file.  Line 1 holds a value that "
-                     "is not a number."},
+        {"100 5\n200 x7\n",
+         "The program had trouble reading your input file.  Line 2 holds \"x7\", digits joined "
+         "to letters or signs, which the program would read as a number only by dropping part of "
+         "what is written; put a blank between the number and the text, or leave the text out."},
+        {"100,,5\n", "The program had trouble reading your input file.  Line 1 holds \",,\", an "
+                     "empty field where a number should stand; write the number, or 0 where zero "
+                     "is meant."},
         {tooMany, "The program had trouble reading your input file.  It holds more than 500 "
                   "strata."},
     };

@@ -182,7 +182,7 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
         {"multistage/pair-cut-short.txt", "The program had trouble reading your input file.  "
                                           "The standard error of stratum 3 is missing."},
         {"multistage/not-a-number.txt", "The program had trouble reading your input file.  "
-                                        "Line 2 holds a value that is not a number."},
+                                        "Line 2 holds \"forty\", which is not a number."},
     };
     for (const auto& [file, message] : damaged) {
         answerNextFileDialog(fixture(file));

@@ -94,10 +94,16 @@ TEST(UnitTablesChangedWhileRead, EveryRunIsToldThatAloneWithoutARecordNumber) {
         {"three-stage unit tables",
          [](Database& db) {
              tolvane::datasources::ThreeStageUnitTables tables;
-             tables.primaryTable = tables.secondaryTable = "Units";
-             tables.primaryIdField = tables.secondaryIdField = "ID";
-             tables.primaryUniverseField = tables.secondaryUniverseField = "A";
-             tables.primarySampleField = tables.secondarySampleField = "B";
+             // Each field from its own literal: a chained string assignment trips a false
+             // "maybe uninitialized" warning of the optimiser.
+             tables.primaryTable = "Units";
+             tables.secondaryTable = "Units";
+             tables.primaryIdField = "ID";
+             tables.secondaryIdField = "ID";
+             tables.primaryUniverseField = "A";
+             tables.secondaryUniverseField = "A";
+             tables.primarySampleField = "B";
+             tables.secondarySampleField = "B";
              return errorOf(tolvane::datasources::readThreeStageUnitTables(db, tables, 2));
          }},
         {"stratified cluster table",

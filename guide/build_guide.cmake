@@ -1,11 +1,11 @@
 # Typesets the user guide:
-#   cmake -DGROFF=groff -DSOURCE=guide/src -DFIXTURES=tests/fixtures/guide -DWORK=build/guide
+#   cmake -DGROFF=groff -DSOURCE=guide/src -DEXAMPLES=build/examples -DWORK=build/guide
 #         -DOUTPUT=build/UserGuide2007.pdf -P build_guide.cmake
 # ms macros with tables (tbl) and formulas (eqn), on US letter pages, through gropdf; run in
 # WORK, where the pictures of the forms lie.  The first pass only collects the headings and
 # their pages; the second sets the contents at the front.  The PDF is written beside the
 # target and renamed into place, so that a failed run never leaves half a guide.
-set(options -ms -t -e -Tpdf -dpaper=letter -P-pletter -I${SOURCE} -I${FIXTURES} -M${SOURCE}
+set(options -ms -t -e -Tpdf -dpaper=letter -P-pletter -I${SOURCE} -I${EXAMPLES} -M${SOURCE}
             -mtolvane)
 
 # The guide's moment (7/4/2007, 9:30 pm UTC) as its creation date, as in its pictures, so that two

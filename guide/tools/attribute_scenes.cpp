@@ -91,15 +91,15 @@ std::vector<PictureScene> attributeScenes() {
          }},
         {"frmAttrRHC2Stage",
          "frmOutAttrRHC2Stage",
-         {{"rhc_attribute/two_stage_data.txt", "approvals-items.txt"},
-          {"guide/rhc_attribute-two_stage_summary.txt", "approvals-rhc-summary.txt"}},
+         {{"rhc_attribute/two_stage_data.txt", "approvals-rhc2-items.txt"},
+          {"guide/rhc_attribute-two_stage_summary.txt", "approvals-rhc2-units.txt"}},
          [] {
              return drive("mnuattrrhc2", "frmAttrRHC2Stage", {}, {"cmdOpenData", "cmdOpenPU"});
          }},
         {"frmAttrRHC3Stage",
          "frmOutAttrRHC3Stage",
-         {{"rhc_attribute/three_stage_data.txt", "approvals-items.txt"},
-          {"rhc_attribute/three_stage_units.txt", "approvals-units.txt"}},
+         {{"rhc_attribute/three_stage_data.txt", "approvals-rhc3-items.txt"},
+          {"rhc_attribute/three_stage_units.txt", "approvals-rhc3-units.txt"}},
          [] {
              return drive("mnuattrrhc3", "frmAttrRHC3Stage", {}, {"cmdOpenData", "cmdOpenPU"});
          }},
@@ -109,7 +109,7 @@ std::vector<PictureScene> attributeScenes() {
          [] { return drive("mnuattrstrcluster", "frmAttrStratCluster", {}, {"cmdReadFile"}); }},
         {"frmAttrStratMulti",
          "frmOutAttrStratMulti",
-         {{"guide/multistage_attribute-two-strata.txt", "approvals-strata.txt"}},
+         {{"guide/multistage_attribute-two-strata.txt", "approvals-multistage.txt"}},
          [] {
              return drive("mnuattrstrmulti", "frmAttrStratMulti", {{"txtstrata", "2"}}, {"optyes"});
          }},

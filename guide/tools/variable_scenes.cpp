@@ -254,8 +254,8 @@ ui::TolvaneForm* rhcTwoStageData(int upTo = kAllPresses) {
                                         {{"txtauditname", "Clinics 2007"}, {"txtprimsamp", "3"}});
     const bool specified =
         form != nullptr && click(*form, "cmdspecify") &&
-        answerUserFiles({{"guide/rhc_two_stage-items.txt", "clinics-items.txt"},
-                         {"guide/rhc_two_stage-primary_units.txt", "clinics-units.txt"}});
+        answerUserFiles({{"guide/rhc_two_stage-items.txt", "clinics-rhc2-items.txt"},
+                         {"guide/rhc_two_stage-primary_units.txt", "clinics-rhc2-units.txt"}});
     return thenPress(readFiles(specified ? form : nullptr, "frmInputFileRHC23Stage",
                                {"Command1", "cmdpuread"}, upTo),
                      upTo, {"optexamaud"});
@@ -264,9 +264,10 @@ ui::TolvaneForm* rhcTwoStageData(int upTo = kAllPresses) {
 ui::TolvaneForm* rhcThreeStageData(int upTo = kAllPresses) {
     ui::TolvaneForm* form = openAndType("mnuvarRHC3stage", "frmVarRHC3Stage",
                                         {{"txtauditname", "Clinics 2007"}, {"txtPrimary", "2"}});
-    const bool specified = form != nullptr && click(*form, "cmdspecify") &&
-                           answerUserFiles({{"rhc_three_stage/values.txt", "clinics-items.txt"},
-                                            {"rhc_three_stage/units.txt", "clinics-units.txt"}});
+    const bool specified =
+        form != nullptr && click(*form, "cmdspecify") &&
+        answerUserFiles({{"rhc_three_stage/values.txt", "clinics-rhc3-items.txt"},
+                         {"rhc_three_stage/units.txt", "clinics-rhc3-units.txt"}});
     return thenPress(readFiles(specified ? form : nullptr, "frmInputFileRHC23Stage",
                                {"Command1", "cmdpuread"}, upTo),
                      upTo, {"optexamaud"});

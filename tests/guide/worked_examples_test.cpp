@@ -1,7 +1,9 @@
 // Every figure of a worked example in the user guide is the program's own: the guide's source
 // marks each figure as \*[fig KEY VALUE]; this test computes each KEY with the program's core
-// from the same inputs and example files and compares it with VALUE as printed.  A figure the
-// guide prints but the test does not compute, or the other way round, fails too.
+// from the same inputs and the example files the guide prints and installs (found by the names
+// the guide gives them, guide/example-files.txt) and compares it with VALUE as printed.  A
+// figure the guide prints but the test does not compute, or the other way round, fails too.
+//
 // Every example's figures are also computed independently of the program, from the same
 // example files by the textbook formulas in exact fractions, and compared with the guide by
 // tests/guide/reference/worked_examples.py.
@@ -39,6 +41,7 @@
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
 #include "support/core/accepting_dialogs.h"
+#include "support/core/example_files.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +58,9 @@ namespace attribute = tolvane::appraisal::attribute;
 namespace variable = tolvane::appraisal::variable;
 using tolvane::platform::formatNumber;
 using Figures = std::map<std::string, std::string>;
+using tolvane::test_support::examplePath;
 
 const std::filesystem::path guideSources = std::filesystem::path(TOLVANE_SOURCE_DIR) / "guide/src";
-const std::filesystem::path fixtures = TOLVANE_FIXTURES_DIR;
 
 // The figures the guide prints: KEY -> VALUE of every \*[fig KEY VALUE] in its sources.
 Figures guideFigures() {
@@ -111,7 +114,7 @@ void unrestrictedAttribute(Figures& figures) {
 // Normal limits of a stratified rate, from the example data file of three strata.
 void stratifiedAttribute(Figures& figures) {
     const attribute::StratifiedFileRead read =
-        attribute::readStratifiedAttributeFile(fixtures / "guide/attribute-three-strata.txt", 3);
+        attribute::readStratifiedAttributeFile(examplePath("approvals-strata.txt"), 3);
     ASSERT_TRUE(std::holds_alternative<std::vector<attribute::AttributeStratum>>(read));
     const auto& strata = std::get<std::vector<attribute::AttributeStratum>>(read);
     ASSERT_TRUE(attribute::checkStrata(strata));
@@ -140,7 +143,7 @@ std::vector<tolvane::state::StratumSizes>
 universeFile(const std::string& name, long count,
              const tolvane::datasources::UniverseRules& rules) {
     const auto read =
-        tolvane::datasources::readUniverseFile(readWhole(fixtures / name), count, rules);
+        tolvane::datasources::readUniverseFile(readWhole(examplePath(name)), count, rules);
     EXPECT_TRUE(read) << read.error();
     std::vector<tolvane::state::StratumSizes> sizes;
     if (read) {
@@ -185,8 +188,7 @@ void unrestrictedVariable(Figures& figures) {
         request.inputs.universeSizeText = "250";
         request.format = format;
         request.source = variable::SampleSourceKind::TextFile;
-        request.dataPath =
-            (fixtures / "datasources/free_form/examined-audited-with-marker.txt").string();
+        request.dataPath = examplePath("payables.txt").string();
         AcceptingUnrestrictedDialogs dialogs;
         const auto run = variable::runUnrestrictedAppraisal(request, dialogs, nullptr,
                                                             tolvane::state::programState());
@@ -207,38 +209,49 @@ void unrestrictedVariable(Figures& figures) {
 void stratifiedVariable(Figures& figures) {
     tolvane::state::resetProgramState();
     auto& state = tolvane::state::programState();
-    state.stratified.UniverseFileSizes = universeFile(
-        "stratified/worked_example_universe.txt", 2, tolvane::datasources::UniverseRules::strata());
+    state.stratified.UniverseFileSizes =
+        universeFile("receivables-strata.txt", 2, tolvane::datasources::UniverseRules::strata());
     variable::StratifiedRequest request;
     request.strataText = "2";
     request.dataFileChosen = true;
     request.universeFileChosen = true;
     request.source = variable::SampleSourceKind::TextFile;
-    request.dataPath = (fixtures / "stratified/worked_example_data.txt").string();
+    request.dataPath = examplePath("receivables-sample.txt").string();
     tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
     const auto run = variable::runStratifiedAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run) << run.error();
     variableTotals("sv.", 1, figures);
 }
 
-// A two-stage sample of examined and audited amounts: 3 of 8 primary units.
+// A two-stage sample of examined and audited amounts: 3 of 8 primary units, the number of
+// secondary units in the universe unknown; as the guide says, a known number (here 100) changes
+// none of the figures.
 void twoStageVariable(Figures& figures) {
-    tolvane::state::resetProgramState();
-    auto& state = tolvane::state::programState();
-    state.twoStage.UniverseFileSizes =
-        universeFile("two_stage/three_units_universe.txt", 3,
-                     tolvane::datasources::UniverseRules::primaryUnits());
-    variable::TwoStageRequest request;
-    request.puSampleText = "3";
-    request.puUniverseText = "8";
-    request.source.source = variable::SampleSourceKind::TextFile;
-    request.source.format = tolvane::state::DataFormatCode::ExaminedAudited;
-    request.source.dataPath = (fixtures / "two_stage/three_units_data.txt").string();
-    request.universeFileName = "three_units_universe.txt";
-    tolvane::test_support::AcceptingDialogs dialogs{{3, 2, 3}, std::nullopt};
-    const auto run = variable::runTwoStageAppraisal(request, dialogs, nullptr, state);
-    ASSERT_TRUE(run) << run.error();
-    variableTotals("tv.", 3, figures);
+    Figures known;
+    for (Figures* into : {&figures, &known}) {
+        tolvane::state::resetProgramState();
+        auto& state = tolvane::state::programState();
+        state.twoStage.UniverseFileSizes = universeFile(
+            "claims-units.txt", 3, tolvane::datasources::UniverseRules::primaryUnits());
+        variable::TwoStageRequest request;
+        request.puSampleText = "3";
+        request.puUniverseText = "8";
+        request.secondaryKnown = into == &known;
+        request.suUniverseText = into == &known ? "100" : "";
+        request.source.source = variable::SampleSourceKind::TextFile;
+        request.source.format = tolvane::state::DataFormatCode::ExaminedAudited;
+        request.source.dataPath = examplePath("claims-sample.txt").string();
+        request.universeFileName = "claims-units.txt";
+        tolvane::test_support::AcceptingDialogs dialogs{{3, 2, 3}, std::nullopt};
+        const auto run = variable::runTwoStageAppraisal(request, dialogs, nullptr, state);
+        ASSERT_TRUE(run) << run.error();
+        EXPECT_EQ(state.twoStage.SUUniverseCount, into == &known ? 100 : 1);
+        variableTotals("tv.", 3, *into);
+    }
+    EXPECT_EQ(known.size(), 12U);
+    for (const auto& [key, value] : known) {
+        EXPECT_EQ(figures[key], value) << key << " with the secondary units known";
+    }
 }
 
 // Poststrata of one value kind: 2 and 3 of the sampled items fell in poststrata of 100 and 300.
@@ -246,14 +259,13 @@ void poststratifiedVariable(Figures& figures) {
     tolvane::state::resetProgramState();
     auto& state = tolvane::state::programState();
     state.stratified.UniverseFileSizes =
-        universeFile("poststratified/worked_example_universe.txt", 2,
-                     tolvane::datasources::UniverseRules::poststrata());
+        universeFile("inventory-classes.txt", 2, tolvane::datasources::UniverseRules::poststrata());
     variable::PoststratifiedRequest request;
     request.strataText = "2";
     request.dataFileChosen = true;
     request.universeFileChosen = true;
     request.source.source = variable::SampleSourceKind::TextFile;
-    request.source.dataPath = (fixtures / "poststratified/worked_example_data.txt").string();
+    request.source.dataPath = examplePath("inventory-sample.txt").string();
     tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
     const auto run = variable::runPoststratifiedAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run) << run.error();
@@ -280,8 +292,8 @@ void rhcTwoStageVariable(Figures& figures) {
     request.format = tolvane::state::DataFormatCode::ExaminedAudited;
     request.source = variable::SampleSourceKind::TextFile;
     request.dataFileChosen = request.unitFileChosen = true;
-    request.dataPath = (fixtures / "guide/rhc_two_stage-items.txt").string();
-    request.unitPath = (fixtures / "guide/rhc_two_stage-primary_units.txt").string();
+    request.dataPath = examplePath("clinics-rhc2-items.txt").string();
+    request.unitPath = examplePath("clinics-rhc2-units.txt").string();
     SilentRhcDialogs dialogs;
     const auto run = variable::runRhcTwoStageAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run.ok()) << run.error();
@@ -315,9 +327,9 @@ void threeStageVariable(Figures& figures) {
     request.sampleText = "2";
     request.format = tolvane::state::DataFormatCode::Examined;
     request.source = variable::SampleSourceKind::TextFile;
-    request.primaryPath = (fixtures / "three_stage/worked_example_primary_units.txt").string();
-    request.secondaryPath = (fixtures / "three_stage/worked_example_secondary_units.txt").string();
-    request.dataPath = (fixtures / "three_stage/worked_example_items.txt").string();
+    request.primaryPath = examplePath("vouchers-districts.txt").string();
+    request.secondaryPath = examplePath("vouchers-offices.txt").string();
+    request.dataPath = examplePath("vouchers-items.txt").string();
     ThreeStageTextDialogs dialogs;
     const auto run = variable::runThreeStageAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run) << run.error();
@@ -337,7 +349,7 @@ void clusterVariable(Figures& figures) {
     request.strataText = "2";
     request.dataFileChosen = true;
     request.source = variable::SampleSourceKind::TextFile;
-    request.dataPath = (fixtures / "stratified_cluster/two_identical_strata.txt").string();
+    request.dataPath = examplePath("branches.txt").string();
     NoTablePicker picker;
     const auto run = variable::runStratifiedClusterAppraisal(request, picker, nullptr, state);
     ASSERT_TRUE(run) << run.error();
@@ -350,8 +362,7 @@ void clusterVariable(Figures& figures) {
 
 // Two strata's estimates and standard errors from earlier appraisals, read from the value file.
 void multistageVariable(Figures& figures) {
-    const auto pairs =
-        variable::readMultistageValueFile((fixtures / "guide/multistage-two-strata.txt").string());
+    const auto pairs = variable::readMultistageValueFile(examplePath("regions.txt").string());
     ASSERT_TRUE(pairs) << pairs.error();
     variable::MultistageEntries entries;
     entries.countEntered(2);
@@ -366,8 +377,8 @@ void multistageVariable(Figures& figures) {
 
 // A two-stage attribute sample: 3 of 10 primary units, 400 secondary units in the universe.
 void twoStageAttribute(Figures& figures) {
-    const attribute::TwoStageFileRead read = attribute::readTwoStageAttributeFile(
-        fixtures / "guide/attribute-two-stage-three-units.txt", 3);
+    const attribute::TwoStageFileRead read =
+        attribute::readTwoStageAttributeFile(examplePath("approvals-units.txt"), 3);
     ASSERT_TRUE(std::holds_alternative<std::vector<attribute::UnitCounts>>(read));
     attribute::TwoStageAttributeInputs inputs;
     inputs.sampleUnits = 3;
@@ -387,8 +398,8 @@ void twoStageAttribute(Figures& figures) {
 
 // A three-stage attribute sample: 2 of 10 branches, 2 desks in each, 1,800 items in all.
 void threeStageAttribute(Figures& figures) {
-    const attribute::ThreeStageFileRead read = attribute::readThreeStageAttributeFile(
-        fixtures / "guide/attribute-three-stage-two-branches.txt", 10, 1800);
+    const attribute::ThreeStageFileRead read =
+        attribute::readThreeStageAttributeFile(examplePath("approvals-branches.txt"), 10, 1800);
     ASSERT_TRUE(std::holds_alternative<attribute::ThreeStageAttributeSample>(read));
     const auto a = attribute::appraiseThreeStageAttribute(
         {10, 1800, std::get<attribute::ThreeStageAttributeSample>(read)});
@@ -415,11 +426,11 @@ void rhcCount(const std::string& at, const tolvane::stats::RHCEstimate& e, Figur
 // Two primary units selected by RHC, the data file joined to the selection's summary line by
 // line as the form joins them.
 void rhcTwoStageAttribute(Figures& figures) {
-    const auto records = attribute::readRhcCountDataFile(
-        fixtures / "rhc_attribute/two_stage_data.txt", attribute::kRhcTwoStageDataLimits);
+    const auto records = attribute::readRhcCountDataFile(examplePath("approvals-rhc2-items.txt"),
+                                                         attribute::kRhcTwoStageDataLimits);
     ASSERT_TRUE(records) << records.error();
-    const auto lines = attribute::readRhcPrimaryUnitFile(
-        fixtures / "guide/rhc_attribute-two_stage_summary.txt", records->size());
+    const auto lines =
+        attribute::readRhcPrimaryUnitFile(examplePath("approvals-rhc2-units.txt"), records->size());
     ASSERT_TRUE(lines) << lines.error();
     std::vector<attribute::RhcTwoStageAttributeUnit> units;
     for (std::size_t i = 0; i < records->size(); ++i) {
@@ -435,10 +446,10 @@ void rhcTwoStageAttribute(Figures& figures) {
 // Two primary units selected by RHC, two secondary units selected by RHC in each.
 void rhcThreeStageAttribute(Figures& figures) {
     const auto units =
-        attribute::readRhcThreeStageUnitFile(fixtures / "rhc_attribute/three_stage_units.txt");
+        attribute::readRhcThreeStageUnitFile(examplePath("approvals-rhc3-units.txt"));
     ASSERT_TRUE(units) << units.error();
-    const auto records = attribute::readRhcCountDataFile(
-        fixtures / "rhc_attribute/three_stage_data.txt", attribute::kRhcThreeStageDataLimits);
+    const auto records = attribute::readRhcCountDataFile(examplePath("approvals-rhc3-items.txt"),
+                                                         attribute::kRhcThreeStageDataLimits);
     ASSERT_TRUE(records) << records.error();
     const auto a = attribute::appraiseRhcThreeStageAttribute(*units, *records);
     ASSERT_TRUE(a) << a.error();
@@ -463,8 +474,8 @@ void rhcThreeStageVariable(Figures& figures) {
     request.format = tolvane::state::DataFormatCode::ExaminedAudited;
     request.source = variable::SampleSourceKind::TextFile;
     request.dataFileChosen = request.unitFileChosen = true;
-    request.dataPath = (fixtures / "rhc_three_stage/values.txt").string();
-    request.unitPath = (fixtures / "rhc_three_stage/units.txt").string();
+    request.dataPath = examplePath("clinics-rhc3-items.txt").string();
+    request.unitPath = examplePath("clinics-rhc3-units.txt").string();
     RhcThreeStageTextDialogs dialogs;
     const auto run = variable::runRHCThreeStageAppraisal(request, dialogs, nullptr,
                                                          tolvane::state::programState());
@@ -483,8 +494,8 @@ void rhcThreeStageVariable(Figures& figures) {
 
 // Three strata of clusters examined in full, the third taken whole.
 void clusterAttribute(Figures& figures) {
-    const attribute::ClusterAttributeRead read = attribute::readClusterAttributeFile(
-        fixtures / "stratified_cluster_attribute/three_strata.dat");
+    const attribute::ClusterAttributeRead read =
+        attribute::readClusterAttributeFile(examplePath("approvals-clusters.dat"));
     ASSERT_TRUE(read.complete()) << read.message;
     const auto a = attribute::appraiseStratifiedClusterAttribute(read.strata);
     ASSERT_TRUE(a) << a.error();
@@ -500,8 +511,8 @@ void clusterAttribute(Figures& figures) {
 
 // Two strata's percentages and standard errors from earlier appraisals, with their universes.
 void multistageAttribute(Figures& figures) {
-    const attribute::MultistageFileRead read = attribute::readMultistageAttributeFile(
-        fixtures / "guide/multistage_attribute-two-strata.txt", 2);
+    const attribute::MultistageFileRead read =
+        attribute::readMultistageAttributeFile(examplePath("approvals-multistage.txt"), 2);
     ASSERT_TRUE((std::holds_alternative<std::vector<tolvane::stats::PercentStratum>>(read)));
     std::vector<attribute::MultistageAttributeEntry> entries;
     for (const auto& stratum : std::get<std::vector<tolvane::stats::PercentStratum>>(read)) {
@@ -597,7 +608,7 @@ void neymanAllocation(Figures& figures) {
 }
 
 // Neyman allocation of a known total of 200 over four strata, the third reduced to its
-// universe and the units left shared again.
+// universe and the units left shared again, and the precision it reaches at 95 percent.
 void neymanAllocationReduced(Figures& figures) {
     using Z = tolvane::stats::NormalZConstants;
     const std::vector<tolvane::samplesize::SizeStratum> strata{
@@ -609,6 +620,7 @@ void neymanAllocationReduced(Figures& figures) {
         figures["nr." + std::to_string(h + 1)] = whole(double(allocation->allocation.sizes[h]));
     }
     figures["nr.total"] = whole(allocation->calculatedTotal);
+    figures["nr.precision.95"] = percent(allocation->precision[2]);
 }
 
 TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {

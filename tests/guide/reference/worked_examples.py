@@ -15,15 +15,19 @@ from glob import glob
 from math import atan, comb, cos, floor, pi, sin, sqrt
 
 ROOT = __file__.rsplit("/tests/", 1)[0]
-FIXTURES = ROOT + "/tests/fixtures/"
+# The example files by the names the guide gives them: guide/example-files.txt lists the fixture
+# behind each name.
+EXAMPLE_FILES = {line.split()[0]: ROOT + "/tests/fixtures/" + line.split()[1]
+            for line in open(ROOT + "/guide/example-files.txt")
+            if line.strip() and not line.startswith("#")}
 Z = {"80": 1.281551565545, "90": 1.644853626951, "95": 1.95996398454, "99": 2.575829303549}
 COMPUTED = {}  # KEY -> the value computed here
 
 
 def numbers(path, skip_words=True):
-    """The lines of a fixture as lists of numbers, the words left of them dropped."""
+    """The lines of an example file as lists of numbers, the words left of them dropped."""
     rows = []
-    for line in open(FIXTURES + path):
+    for line in open(EXAMPLE_FILES[path]):
         fields = line.replace(",", " ").split()
         if not fields:
             continue
@@ -41,7 +45,7 @@ def free_form(path):
     """A free-form data file: in each blank-separated number only digits, "." and "-" count
     ($310.25 is 310.25, 1,045.10 is 1045.10); the value 3E33 marks the end of the group."""
     rows = []
-    for line in open(FIXTURES + path):
+    for line in open(EXAMPLE_FILES[path]):
         row = []
         for token in line.upper().split():
             if token == "3E33":
@@ -136,7 +140,7 @@ def counts(m, a):
 
 def two_stage_attribute():
     """The two-stage total of counts over M = 400 secondary units in N = 10 primary units."""
-    units = numbers("guide/attribute-two-stage-three-units.txt")
+    units = numbers("approvals-units.txt")
     M = F(400)
     total, v = two_stage(10, [(Mi, counts(m, a)) for Mi, m, a in units])
     rate, se = total / M, sqrt(v) / float(M)
@@ -149,7 +153,7 @@ def two_stage_attribute():
 
 def three_stage_attribute():
     """The three-stage total of counts: N = 10 primary units, T = 1,800 items."""
-    rows = numbers("guide/attribute-three-stage-two-branches.txt")
+    rows = numbers("approvals-branches.txt")
     T = F(1800)
     units, i = [], 0
     while i < len(rows):
@@ -184,8 +188,8 @@ def srs_unit(M, values):
 
 
 def rhc_two_stage_attribute():
-    data = numbers("rhc_attribute/two_stage_data.txt")
-    summary = numbers("guide/rhc_attribute-two_stage_summary.txt")
+    data = numbers("approvals-rhc2-items.txt")
+    summary = numbers("approvals-rhc2-units.txt")
     units = []
     for (_, m, a), (M, z, Zg, Ng) in zip(data, summary):
         y, v = srs_unit(M, counts(m, a))
@@ -210,8 +214,8 @@ def nested(primaries):
 
 
 def rhc_three_stage_attribute():
-    rows = numbers("rhc_attribute/three_stage_units.txt")
-    data = numbers("rhc_attribute/three_stage_data.txt")
+    rows = numbers("approvals-rhc3-units.txt")
+    data = numbers("approvals-rhc3-items.txt")
     primaries, i, k = [], 0, 0
     while i < len(rows):
         Np, z, Zg, G, n = rows[i][-5:]
@@ -233,8 +237,8 @@ def rhc_three_stage_attribute():
 
 
 def rhc_three_stage_variable():
-    rows = numbers("rhc_three_stage/units.txt")
-    values = numbers("rhc_three_stage/values.txt")
+    rows = numbers("clinics-rhc3-units.txt")
+    values = numbers("clinics-rhc3-items.txt")
     for kind, pick in (("1", lambda e, a: e), ("2", lambda e, a: a), ("3", lambda e, a: e - a)):
         primaries, i, k = [], 0, 0
         while i < len(rows):
@@ -258,7 +262,7 @@ def rhc_three_stage_variable():
 
 def stratified_cluster_attribute():
     """Cochran 9.9, ratio to size per stratum; the strata's projections add."""
-    rows = numbers("stratified_cluster_attribute/three_strata.dat")
+    rows = numbers("approvals-clusters.dat")
     i, total, variance, universe = 0, F(0), F(0), F(0)
     while i < len(rows):
         N, n, M = rows[i]
@@ -281,7 +285,7 @@ def stratified_cluster_attribute():
 
 def multistage_attribute():
     """Cochran 5.3 for proportions: universe weights."""
-    rows = numbers("guide/multistage_attribute-two-strata.txt")
+    rows = numbers("approvals-multistage.txt")
     N = sum(u for p, s, u in rows)
     P = sum(u / N * p for p, s, u in rows)
     se = sqrt(sum((u / N * s) ** 2 for p, s, u in rows))
@@ -329,7 +333,7 @@ def unrestricted_attribute():
 
 def stratified_attribute():
     """Cochran 5.52: universe weights, each stratum's variance with its finite correction."""
-    strata = numbers("guide/attribute-three-strata.txt")
+    strata = numbers("approvals-strata.txt")
     N = sum(Nh for Nh, nh, kh in strata)
     rate = sum(Nh / N * kh / nh for Nh, nh, kh in strata)
     var = 0
@@ -387,6 +391,14 @@ def neyman_allocation_reduced():
     for h, size in enumerate(sizes, 1):
         show(f"nr.{h}", size)
     show("nr.total", sum(sizes))
+    # The precision reached, a share of the universe mean: z SE(ybar_st) / ybar, with
+    # V(ybar_st) = sum W_h^2 S_h^2 / n_h (1 - n_h / N_h) (Cochran 5.3).
+    means = [500, 2000, 9000, 80]
+    N = sum(Nh for Nh, _ in strata)
+    mean = F(sum(Nh * M for (Nh, _), M in zip(strata, means)), N)
+    v = sum(F(Nh, N) ** 2 * F(Sh * Sh, n_h) * (1 - F(n_h, Nh))
+            for (Nh, Sh), n_h in zip(strata, sizes))
+    show("nr.precision.95", Z["95"] * sqrt(v) / mean)
 
 
 def kinds(pairs):
@@ -405,7 +417,7 @@ def unrestricted_variable():
     """Cochran 2.4-2.6: N ybar, the standard error of the mean s / sqrt(n) sqrt(1 - n/N) (the
     figure printed), limits N ybar -+ t N SE with Student's t on n - 1 degrees of freedom."""
     N = 250
-    rows = free_form("datasources/free_form/examined-audited-with-marker.txt")
+    rows = free_form("payables.txt")
     pairs = [row[-2:] for row in rows]
     n = len(pairs)
     show("vu.two-kinds.n", n)
@@ -425,8 +437,8 @@ def unrestricted_variable():
 def stratified_variable():
     """Cochran 5.3, theorem 5.3: sum N_h ybar_h, variance sum N_h^2 (1 - n_h/N_h) s_h^2 / n_h;
     the data file holds the strata's items one stratum after the other."""
-    strata = numbers("stratified/worked_example_universe.txt")
-    values = [row[-1] for row in numbers("stratified/worked_example_data.txt")]
+    strata = numbers("receivables-strata.txt")
+    values = [row[-1] for row in numbers("receivables-sample.txt")]
     estimate, v, at = F(0), F(0), 0
     for _, Nh, nh in strata:
         y = values[at : at + int(nh)]
@@ -439,8 +451,8 @@ def stratified_variable():
 def poststratified_variable():
     """Cochran 5A.9, equation 5A.41: sum N_h ybar_h, variance
     N^2 (1 - f) / n sum W_h s_h^2 + N^2 / n^2 sum (1 - W_h) s_h^2."""
-    strata = numbers("poststratified/worked_example_universe.txt")
-    values = [row[-1] for row in numbers("poststratified/worked_example_data.txt")]
+    strata = numbers("inventory-classes.txt")
+    values = [row[-1] for row in numbers("inventory-sample.txt")]
     N, n = sum(Nh for _, Nh, nh in strata), len(values)
     estimate, a, b, at = F(0), F(0), F(0), 0
     for _, Nh, nh in strata:
@@ -456,8 +468,8 @@ def poststratified_variable():
 def two_stage_variable():
     """3 of N = 8 primary units; the universe file gives each unit's M_i and m_i, the data file
     its m_i items' examined and audited amounts in the units' order."""
-    units = numbers("two_stage/three_units_universe.txt")
-    pairs = [row[-2:] for row in numbers("two_stage/three_units_data.txt")]
+    units = numbers("claims-units.txt")
+    pairs = [row[-2:] for row in numbers("claims-sample.txt")]
     for kind in "123":
         sample, at = [], 0
         for _, M, m in units:
@@ -469,9 +481,9 @@ def two_stage_variable():
 def three_stage_variable():
     """2 of N = 10 primary units: (M_i, m_i) of each, (K_ij, k_ij) of their secondary units,
     and the items' examined amounts, in the units' order."""
-    primaries = numbers("three_stage/worked_example_primary_units.txt")
-    secondaries = iter(numbers("three_stage/worked_example_secondary_units.txt"))
-    values = iter(row[1] for row in numbers("three_stage/worked_example_items.txt"))
+    primaries = numbers("vouchers-districts.txt")
+    secondaries = iter(numbers("vouchers-offices.txt"))
+    values = iter(row[1] for row in numbers("vouchers-items.txt"))
     units = []
     for M, m in primaries:
         sec = []
@@ -484,8 +496,8 @@ def three_stage_variable():
 def rhc_two_stage_variable():
     """RHC over three primary units: each line of the unit file is (M_i, m_i, z_i, Z_g, N_g),
     then the units' m_i items' examined and audited amounts in the units' order."""
-    units = numbers("guide/rhc_two_stage-primary_units.txt")
-    pairs = [row[-2:] for row in numbers("guide/rhc_two_stage-items.txt")]
+    units = numbers("clinics-rhc2-units.txt")
+    pairs = [row[-2:] for row in numbers("clinics-rhc2-items.txt")]
     for kind in "123":
         sample, at = [], 0
         for M, m, z, Zg, Ng in units:
@@ -501,7 +513,7 @@ def rhc_two_stage_variable():
 def stratified_cluster_variable():
     """Cochran 9.2 and 9.15: in each stratum n_h of N_h clusters examined whole, the total
     N_h / n_h sum y_hi with variance N_h^2 (1 - n_h/N_h) s_h^2 / n_h; the strata add."""
-    rows = numbers("stratified_cluster/two_identical_strata.txt")
+    rows = numbers("branches.txt")
     estimate, v, i = F(0), F(0), 0
     while i < len(rows):
         if not rows[i]:  # the blank line between two strata
@@ -519,7 +531,7 @@ def stratified_cluster_variable():
 
 def multistage_variable():
     """Cochran 5.3: independent strata's totals add, and so do their variances."""
-    rows = numbers("guide/multistage-two-strata.txt")
+    rows = numbers("regions.txt")
     estimate = sum(T for T, se in rows)
     se = sqrt(sum(se * se for T, se in rows))
     show("mv.total", float(estimate))

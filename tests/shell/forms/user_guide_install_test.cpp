@@ -1,6 +1,8 @@
 // The user guide the build makes is the one HELP opens: from a method's form in the build
 // folder, and from the title form of the program installed into a fresh prefix, whose layout
-// (program, guide, desktop entry, icon) is that of a Debian desktop program.
+// (program, guide, desktop entry, icon, the guide's example files) is that of a Debian desktop
+// program.
+#include "support/core/example_files.h"
 #include "support/forms/form_test.h"
 
 #include "platform/ui/form_registry.h"
@@ -76,6 +78,23 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
     EXPECT_TRUE(desktop.contains("\nCategories=Office;Finance;\n"));
     EXPECT_TRUE(QFileInfo::exists(
         root.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/tolvane.png"))));
+
+    // The example files the guide prints, each under the name the guide gives it, byte for byte
+    // the file the guide was made from, and nothing else.
+    const QDir examples(root.filePath(QStringLiteral("share/tolvane/examples")));
+    QStringList listed;
+    for (const test_support::ExampleFile& example : test_support::exampleFiles()) {
+        const QString name = QString::fromStdString(example.name);
+        listed << name;
+        QFile installed(examples.filePath(name));
+        QFile source(QString::fromStdString(example.source.string()));
+        ASSERT_TRUE(installed.open(QIODevice::ReadOnly)) << example.name;
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << example.source;
+        EXPECT_EQ(installed.readAll(), source.readAll()) << example.name;
+    }
+    listed.sort();
+    EXPECT_GE(listed.size(), 25);
+    EXPECT_EQ(examples.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), listed);
 
     // Headless, the installed program shows its title form and waits for the user.
     QProcess started;

@@ -135,6 +135,7 @@ frmOutVar2Stage::frmOutVar2Stage() {
     label12 =
         resultLabel(*this, "label12", QStringLiteral(" Confidence Intervals"), 3360, 3840, 2400);
     ui::setBackColor(*label12, QColor(192, 192, 255));
+    label12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its band
     ConfidenceTableDesign design;
     design.columns = {2640, 4800, 6960};
     design.levelTop = 4200;
@@ -228,11 +229,10 @@ void frmOutVar2Stage::setTitle(bool overall, Fill fill) {
         lbltitle->setText(QString::fromLatin1(overallTitle(kind, fill == Fill::KindCycle)));
         return;
     }
+    // One blank before the unit's number however the page was reached.
     const long unit = state::programState().twoStage.ShownPrimaryUnit;
-    // The activation writes the first unit's number without the blank of a sign.
-    const QString number =
-        fill == Fill::Activation ? QStringLiteral("1") : QLatin1Char(' ') + QString::number(unit);
-    lbltitle->setText(QString::fromLatin1(unitTitlePrefix(kind)) + number + QLatin1Char(')'));
+    lbltitle->setText(QString::fromLatin1(unitTitlePrefix(kind)) + QString::number(unit) +
+                      QLatin1Char(')'));
 }
 
 void frmOutVar2Stage::setIntervalBlockVisible(bool visible) {
@@ -313,12 +313,11 @@ void frmOutVar2Stage::drawOverall(Fill fill) {
         withBlanks(ui::pictured(static_cast<double>(v.GroupUniverseSize.get(0)), kWhole)));
     txtMean->setText(ui::pictured(static_cast<double>(t.PUUniverseCount), kCount));
     txtNonzero->setText(ui::pictured(static_cast<double>(t.PUSampleCount), kCount));
-    if (t.SUUniverseCount > 1) {
-        txtStdDev->setText(ui::pictured(static_cast<double>(t.SUUniverseCount), kCount));
-    } else {
-        txtStdDev->setText(fill == Fill::KindCycle ? QStringLiteral("Omitted")
-                                                   : QStringLiteral("Unknown"));
-    }
+    // An unknown count is stored as 1; the page names it by the answer the user gave, the same
+    // word whichever button drew the page.
+    txtStdDev->setText(t.SUUniverseCount > 1
+                           ? ui::pictured(static_cast<double>(t.SUUniverseCount), kCount)
+                           : QStringLiteral("Unknown"));
     txtstderror->setText(ui::pictured(v.GroupStdErr.get(0, k), kCount));
     const double estimate = v.PointEstimate.get(0, k);
     const QString estimateText = ui::pictured(estimate, kWhole);

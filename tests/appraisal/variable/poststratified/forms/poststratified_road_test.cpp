@@ -89,6 +89,7 @@ TEST_F(PoststratifiedRoad, TextFileWithUniverseFileToReportAndEveryPage) {
     answerTextLayout("2", "2");
     answerSummary([](frmInputPostStratOK& summary) {
         EXPECT_EQ(summary.windowTitle(), "Data File Summary");
+        EXPECT_EQ(summary.Label1->text(), "Sample    Size"); // as designed, four blanks
         EXPECT_EQ(summary.txtsize->text(), "5");
         EXPECT_EQ(summary.txtNonzero->text(), "5");
         // Examined values alone: the nonzero count is of those values, not of differences.

@@ -172,6 +172,7 @@ TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
                                 dialog.Label4->geometry().intersects(dialog.Label5->geometry()));
                         });
     answerSummary([](frmInputStratOK& summary) {
+        EXPECT_EQ(summary.Label1->text(), "Sample    Size"); // as designed, four blanks
         EXPECT_EQ(summary.txtexam->text(), "120.00");
         EXPECT_EQ(summary.txtaud->text(), "114.00");
         EXPECT_EQ(summary.txtdiff->text(), "6.00");

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 namespace {
 
 using namespace tolvane;
@@ -143,18 +145,16 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
     EXPECT_EQ(unitPage(), (QStringList{"3  ", "12  ", "3  ", "75.00", "25.00", "900  "}));
 
     click(*out.cmdnextstratum);
-    EXPECT_EQ(out.lbltitle->text(),
-              "    Summary for         Examined Values     (Primary Unit  2)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for         Examined Values     (Primary Unit 2)");
     EXPECT_EQ(unitPage(), (QStringList{"2  ", "9  ", "2  ", "45.00", "21.21", "405  "}));
     click(*out.cmdnextstratum);
     click(*out.cmdnextstratum); // the last unit read: nothing changes
-    EXPECT_EQ(out.lbltitle->text(),
-              "    Summary for         Examined Values     (Primary Unit  3)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for         Examined Values     (Primary Unit 3)");
     EXPECT_EQ(unitPage(), (QStringList{"4  ", "20  ", "4  ", "37.50", "30.96", "750  "}));
 
     click(*out.cmdmore); // audited values of unit 3
     EXPECT_EQ(out.lbltitle->text(),
-              "    Summary for          Audited Values      (Primary Unit  3)");
+              "    Summary for          Audited Values      (Primary Unit 3)");
     EXPECT_EQ(unitPage(), (QStringList{"4  ", "20  ", "4  ", "37.00", "30.92", "740  "}));
 
     click(*out.cmdoverall); // keeps the audited values
@@ -170,6 +170,8 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
                            "33.32%", "39.71%"}));
     EXPECT_EQ(out.txtz80->text(), "1.281551565545");
     EXPECT_EQ(out.txtz95->text(), "1.959963984540");
+    // "Confidence Intervals" stands in the middle of the height of its band.
+    EXPECT_TRUE(out.label12->alignment() & Qt::AlignVCenter);
 
     click(*out.cmdmore); // differences, overall
     EXPECT_EQ(out.lbltitle->text(), "    Summary for        Difference Values         (Overall)");
@@ -182,8 +184,7 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
     EXPECT_EQ(out.txtstderror->text(), "1,078");
 
     click(*out.cmdpreviousstratum); // from the overall page: unit 1
-    EXPECT_EQ(out.lbltitle->text(),
-              "    Summary for         Examined Values     (Primary Unit  1)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for         Examined Values     (Primary Unit 1)");
     click(*out.cmdpreviousstratum); // unit 1: nothing changes
     EXPECT_EQ(out.txtestimate->text(), "900  ");
 
@@ -230,8 +231,7 @@ TEST_F(TwoStageRoad, TextFilesWithKnownSecondaryUnitsToTheReportAndEveryPage) {
     for (int i = 0; i < 5; ++i) {
         click(*out.cmdnextstratum);
     }
-    EXPECT_EQ(out.lbltitle->text(),
-              "    Summary for         Examined Values     (Primary Unit  3)");
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for         Examined Values     (Primary Unit 3)");
 
     click(*out.Command2); // Main Menu
     EXPECT_FALSE(out.isVisible());
@@ -313,8 +313,62 @@ TEST_F(TwoStageRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     EXPECT_EQ(out.txtestimate->text(), "5,480");
     EXPECT_EQ(out.txtStdDev->text(), "Unknown");
     click(*out.cmdmore);
-    EXPECT_EQ(out.txtStdDev->text(), "Omitted");
+    EXPECT_EQ(out.txtStdDev->text(), "Unknown");
     EXPECT_TRUE(out.txtFileName->text().endsWith("three_units.sqlite"));
+}
+
+// However a page is reached, it reads the same: a unit's title has one blank before its number,
+// and an unknown count of secondary units reads "Unknown", the answer the user gave.
+TEST_F(TwoStageRoad, EveryWayToAPageShowsItTheSame) {
+    startWith("3", "8");
+    chooseTextFiles();
+    click(*computing().optexamaud);
+    answerTextLayout();
+    acceptSummary("9", "465.00");
+    click(*computing().Command7);
+    auto& out = results();
+    ASSERT_TRUE(out.isVisible());
+    ASSERT_TRUE(computing().optUnknown->isChecked());
+    QPushButton* next = out.cmdnextstratum;
+    QPushButton* previous = out.cmdpreviousstratum;
+    QPushButton* overall = out.cmdoverall;
+    QPushButton* more = out.cmdmore;
+    struct Way {
+        const char* name;
+        std::vector<QPushButton*> presses;
+        const char* titleEnd; // of the page reached
+    };
+    const std::vector<Way> ways{
+        {"the first page", {}, "(Primary Unit 1)"},
+        {"Next from the overall page", {overall, next}, "(Primary Unit 1)"},
+        {"Previous from the overall page", {overall, previous}, "(Primary Unit 1)"},
+        {"Previous from unit 2", {next, previous}, "(Primary Unit 1)"},
+        {"another kind of unit 1", {more}, "(Primary Unit 1)"},
+        {"Next", {next}, "(Primary Unit 2)"},
+        {"Next from the overall page, then Next", {overall, next, next}, "(Primary Unit 2)"},
+        {"another kind of unit 2", {next, more, more}, "(Primary Unit 2)"},
+        {"Previous from the last unit", {next, next, previous}, "(Primary Unit 2)"},
+        {"OVERALL", {overall}, "(Overall)"},
+        {"another kind of the overall page", {overall, more}, "(Overall)"},
+        {"every kind of the overall page", {overall, more, more, more}, "(Overall)"},
+        {"another kind, then OVERALL", {more, overall}, "(Overall)"},
+        {"OVERALL again after another kind", {overall, more, next, overall}, "(Overall)"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        click(*out.Command4); // Previous Screen, then back: the results start again at unit 1
+        switchTo(out);
+        for (QPushButton* press : way.presses) {
+            click(*press);
+        }
+        const QString title = out.lbltitle->text();
+        EXPECT_TRUE(title.endsWith(QString::fromLatin1(way.titleEnd))) << title.toStdString();
+        EXPECT_FALSE(title.contains(QStringLiteral("Unit  "))) << title.toStdString();
+        if (QString::fromLatin1(way.titleEnd) == "(Overall)") {
+            EXPECT_EQ(out.lblStdDev->text(), "S.U.'s in Universe");
+            EXPECT_EQ(out.txtStdDev->text(), "Unknown");
+        }
+    }
 }
 
 TEST_F(TwoStageRoad, TheCountBoxesRefuseWithTheirMessages) {

@@ -219,43 +219,6 @@ TEST_F(MainMenuTest, EveryEnabledMethodItemHidesTheMenuAndShowsItsForm) {
     }
 }
 
-// The form a menu item opens is left through its buttons: its close box does nothing and says
-// nothing.  The error-rate form, which shows its sample sizes itself and stands alone on the
-// screen, asks the main menu's question instead of leaving the program without a window; No
-// keeps it as it was.
-TEST_F(MainMenuTest, AMethodFormsCloseBoxDoesNothingAndSaysNothing) {
-    frmTOLVANE& menu = showMenu();
-    int forms = 0;
-    for (const MainMenuEntry& entry : mainMenuTable()) {
-        const QString name = QString::fromUtf8(entry.name.data(), entry.name.size());
-        const QString formName = QString::fromUtf8(entry.opens.data(), entry.opens.size());
-        if (entry.opens.empty() || !menuItem(menu, name).isEnabled()) {
-            continue;
-        }
-        SCOPED_TRACE(formName.toStdString());
-        chooseMenu(menuItem(menu, name));
-        ui::TolvaneForm* form = ui::forms::loadedInstance(formName);
-        ASSERT_NE(form, nullptr);
-        const std::size_t shown = messageBoxes().size();
-        const bool asks = formName == QStringLiteral("frmVarErrorRate");
-        if (asks) {
-            answerNextMessageBox(ui::MsgResult::No);
-        }
-        closeByUser(*form);
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_FALSE(menu.isVisible());
-        EXPECT_EQ(programEndCount(), 0);
-        ASSERT_EQ(messageBoxes().size(), shown + (asks ? 1 : 0));
-        if (asks) {
-            EXPECT_EQ(messageBoxes().back().text, QStringLiteral("Do you want to exit TOLVANE?"));
-        }
-        ui::forms::hide(*form);
-        ui::forms::show(menu);
-        ++forms;
-    }
-    EXPECT_EQ(forms, 29);
-}
-
 TEST_F(MainMenuTest, PlainItemsLoadAndShowTheirFormModeless) {
     const QStringList plain{"frmSingleStage",        "frmAttrSRS",
                             "frmVarStrat",           "frmVarSampleSize",

@@ -6,7 +6,6 @@
 #include "platform/workbook/xls_reader.h"
 
 #include "support/core/fixtures.h"
-#include "support/core/hostile_child.h"
 #include "support/core/library_entry_watch.h"
 
 #include <gmock/gmock.h>
@@ -23,8 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::fixturePath;
 using test_support::LibraryTakeover;
-using test_support::recordFrame;
-using test_support::writeToProgram;
 using testing::AnyOf;
 using testing::HasSubstr;
 
@@ -81,25 +78,14 @@ void expectSmallGrowth(const Cost& cost, std::int64_t most, const char* what) {
     }
 }
 
-void progressWithoutEnd() {
-    std::string frames;
-    for (int i = 0; i < 4096; ++i)
-        appendFrame(frames, FrameKind::Progress, {});
-    while (writeToProgram(frames)) {
-    }
-}
-
 const std::string kXls = fixturePath("workbook/long-list-active-second-sheet.xls");
 
 // Progress frames as fast as the pipe takes them: the stream alone, with no budget, is stopped
 // at the deadline, which counts the time spent taking frames in as well as waiting.
 TEST(HostileChild, ProgressWithoutEndIsStoppedAtTheDeadline) {
-    ChildStream stream(
-        [](RecordSink&) {
-            progressWithoutEnd();
-            return ChildReason{};
-        },
-        shortDeadline());
+    const LibraryTakeover takeover("progress-without-end");
+    const test_support::EnteringJob entering;
+    ChildStream stream(entering.job(), shortDeadline(), {}, entering.file());
     const Cost cost = measure([&] {
         while (stream.next() != nullptr) {
         }
@@ -113,7 +99,7 @@ TEST(HostileChild, ProgressWithoutEndIsStoppedAtTheDeadline) {
 // The readers: the bytes of progress count against the read's budget too, so they are refused
 // at the budget or at the deadline, whichever comes first.
 TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
-    const LibraryTakeover takeover(progressWithoutEnd);
+    const LibraryTakeover takeover("progress-without-end");
     std::string xlsError;
     const Cost xls = measure([&] {
         auto workbook = workbook::openXls(kXls, shortDeadline());
@@ -136,27 +122,14 @@ TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
     expectSmallGrowth(access, kMostGrowth, "database");
 }
 
-// The names the child must send first, then `row` for row numbers from `first` on, for ever.
-void rowsWithoutEnd(std::int64_t step) {
-    writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
-    std::string rows;
-    for (std::int64_t row = 1;; row += step) {
-        rows += recordFrame({row, 1.5, std::string(100, 't')});
-        if (rows.size() > 60'000) {
-            if (!writeToProgram(rows))
-                return;
-            rows.clear();
-        }
-    }
-}
-
 TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
     struct Case {
         const char* what;
         std::int64_t step; // 1: rows in order without end; 0: row 1 again and again
     };
     for (const Case c : {Case{"rows without end", 1}, Case{"one row again and again", 0}}) {
-        const LibraryTakeover takeover([&] { rowsWithoutEnd(c.step); });
+        // The names the child must send first, then rows from 1 by the step, for ever.
+        const LibraryTakeover takeover("rows-without-end", std::to_string(c.step));
         std::string error;
         const Cost cost = measure([&] {
             auto workbook = workbook::openXls(kXls, farDeadline());
@@ -179,13 +152,8 @@ TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
         std::int64_t first, second;
     };
     for (const Case c : {Case{"a row again", 1, 1}, Case{"a row before the one sent", 2, 1}}) {
-        const LibraryTakeover takeover([&] {
-            std::string lastWord;
-            appendFinishedFrame(lastWord, ChildReason{});
-            writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}) +
-                           recordFrame({c.first, 1.5}) + recordFrame({c.second, 2.5}) + lastWord);
-            ::_exit(0);
-        });
+        const LibraryTakeover takeover("two-rows",
+                                       std::to_string(c.first) + "," + std::to_string(c.second));
         auto workbook = workbook::openXls(kXls, shortDeadline());
         ASSERT_TRUE(workbook) << workbook.error();
         auto sheet = (*workbook)->activeSheet();
@@ -201,13 +169,7 @@ TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
 // (a text cell takes a few bytes of the file, shared texts take few), and the program holds
 // only tens of MB of them.
 TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
-    const LibraryTakeover takeover([] {
-        writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
-        const std::string text(32767 * 4, 't');
-        for (std::int64_t row = 1;; ++row)
-            if (!writeToProgram(recordFrame({row, text})))
-                return;
-    });
+    const LibraryTakeover takeover("texts-without-end");
     std::string error;
     const Cost cost = measure([&] {
         auto workbook = workbook::openXls(kXls, farDeadline());
@@ -227,17 +189,13 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
 TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
     struct Case {
         const char* what;
-        std::string lastWord;
+        const char* act;
+        const char* argument;
     };
-    std::string unknown;
-    appendFinishedFrame(unknown, ChildReason{999, {1, 2, 3}});
-    std::string text;
-    appendFrame(text, FrameKind::Finished, "Your files are encrypted; pay to get them back.");
-    for (const Case& c : {Case{"a code no reader sends", unknown}, Case{"text", text}}) {
-        const LibraryTakeover takeover([&] {
-            writeToProgram(c.lastWord);
-            ::_exit(0);
-        });
+    for (const Case& c :
+         {Case{"a code no reader sends", "refuse", "999,1,2,3"},
+          Case{"text", "text-as-last-word", "Your files are encrypted; pay to get them back."}}) {
+        const LibraryTakeover takeover(c.act, c.argument);
         auto workbook = workbook::openXls(kXls, shortDeadline());
         ASSERT_FALSE(workbook) << c.what;
         EXPECT_EQ(workbook.error(), "The workbook \"" + kXls +
@@ -251,14 +209,7 @@ TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
     auto database = database::openDatabase(accdb, farDeadline());
     ASSERT_TRUE(database) << database.error();
-    const LibraryTakeover takeover([] {
-        const std::string record = recordFrame({2.5});
-        std::string records;
-        for (int i = 0; i < 4096; ++i)
-            records += record;
-        while (writeToProgram(records)) {
-        }
-    });
+    const LibraryTakeover takeover("records-without-end");
     std::int64_t taken = 0;
     std::string error;
     const Cost cost = measure([&] {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ; // passed on: the tests preload their stand-in through it
@@ -34,9 +35,20 @@ bool copyAbove(int descriptor, Held& copy) {
     return copy.descriptor >= 0;
 }
 
+std::string& chosenFolder() {
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
+void setReaderFolder(std::string folder) {
+    chosenFolder() = std::move(folder);
+}
+
 std::string readerProgramPath() {
+    if (!chosenFolder().empty())
+        return chosenFolder() + "/" + kReaderProgramName;
     std::array<char, PATH_MAX> own{};
     const ssize_t length = ::readlink("/proc/self/exe", own.data(), own.size() - 1);
     std::string folder =

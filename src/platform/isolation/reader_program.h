@@ -30,8 +30,11 @@ inline constexpr int kReaderUnconfined = 81;  // the reader could not be confine
 inline constexpr int kReaderNoJob = 82;       // the job was not one the reader knows
 inline constexpr int kReaderNoFilter = 83;    // the system has no system-call filter: nothing read
 
-// Where the program looks for the reader: beside the program itself.
+// Where the program looks for the reader: beside the program itself, or in the folder set by
+// setReaderFolder.
 std::string readerProgramPath();
+// For the tests: the reader is looked for in `folder` ("": beside the program again).
+void setReaderFolder(std::string folder);
 
 // Starts the reader at `program` with `pipeOut`, `requests` and `file` (-1: none) at the fixed
 // numbers above, the standard descriptors on /dev/null and every other descriptor closed; the

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace tolvane::platform::isolation {
@@ -43,18 +44,28 @@ ChildLimits shortDeadline() {
     return limits;
 }
 
-// What the program holds more after a read than before it, and how long the read took.
+// The processor time this process has used.
+std::chrono::nanoseconds processorTime() {
+    timespec spent{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+// What the program holds more after a read than before it, how long the read took, and the
+// processor time the program spent on it (its reader's aside).
 struct Cost {
     std::int64_t grownBytes = 0;
     std::chrono::steady_clock::duration took{};
+    std::chrono::nanoseconds processor{};
 };
 
 template <typename Read> Cost measure(Read read) {
     const std::uint64_t before = residentBytes();
     const auto start = std::chrono::steady_clock::now();
+    const auto processorBefore = processorTime();
     read();
     return {static_cast<std::int64_t>(residentBytes()) - static_cast<std::int64_t>(before),
-            std::chrono::steady_clock::now() - start};
+            std::chrono::steady_clock::now() - start, processorTime() - processorBefore};
 }
 
 constexpr std::int64_t kMostGrowth = std::int64_t{32} << 20;
@@ -63,14 +74,16 @@ constexpr std::int64_t kMostGrowth = std::int64_t{32} << 20;
 // while (its quarantine), so that the program's growth says nothing there.
 const bool kSanitized = !memoryLimitApplied();
 
-// A read that the budget, not the deadline, should stop: the deadline is far, and the read
-// must end well within a few seconds all the same.
+// A read that the budget, not the deadline, should stop: the deadline is far (its message is
+// another), and what the program spends taking in what the child sends up to the budget must
+// stay small all the same.  That is counted in the program's processor time, which a loaded
+// machine does not stretch as it stretches the time on the clock; about 1 s alone here.
 ChildLimits farDeadline() {
     ChildLimits limits;
     limits.time = 30s;
     return limits;
 }
-const auto kBudgetTime = kSanitized ? 10s : 3s;
+const auto kBudgetProcessorTime = kSanitized ? 10s : 3s;
 
 void expectSmallGrowth(const Cost& cost, std::int64_t most, const char* what) {
     if (!kSanitized) {
@@ -139,7 +152,7 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
         });
         EXPECT_THAT(error, HasSubstr("The workbook \"" + kXls + "\" is damaged and cannot be read"))
             << c.what;
-        EXPECT_LT(cost.took, kBudgetTime) << c.what;
+        EXPECT_LT(cost.processor, kBudgetProcessorTime) << c.what;
         expectSmallGrowth(cost, kMostGrowth, c.what);
     }
 }
@@ -180,7 +193,7 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
     EXPECT_EQ(error, "The workbook \"" + kXls +
                          "\" is damaged and cannot be read (its reader sent more than the file "
                          "holds).");
-    EXPECT_LT(cost.took, kBudgetTime);
+    EXPECT_LT(cost.processor, kBudgetProcessorTime);
     expectSmallGrowth(cost, std::int64_t{64} << 20, "texts");
 }
 
@@ -230,7 +243,7 @@ TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
               "The Access database \"" + accdb + "\" is damaged or incomplete and cannot be read.");
     // A record takes at least two bytes of the file.
     EXPECT_LE(taken, 544768 / 2 + 1);
-    EXPECT_LT(cost.took, kBudgetTime);
+    EXPECT_LT(cost.processor, kBudgetProcessorTime);
     expectSmallGrowth(cost, kMostGrowth, "records");
 }
 

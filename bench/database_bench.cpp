@@ -2,6 +2,7 @@
 // interface, one of its fields through the run's reader beside Python's sqlite3, and opening a
 // 1 GB Access database to read one field.  The files are written once, in a temporary folder,
 // before the first run.
+#include "child_processor_time.h"
 #include "datasources/access_field_reader.h"
 #include "platform/database/database.h"
 
@@ -189,6 +190,7 @@ const GigabyteAccessDatabase& gigabyteDatabase() {
 // (mdb-export of "Order Details": 2,155 records whose Quantity sums to 51,317).
 void BM_OpenGigabyteAccessDatabaseReadOneField(benchmark::State& state) {
     const std::string& path = gigabyteDatabase().path();
+    const tolvane::bench::ChildProcessorTime children;
     for (auto _ : state) {
         auto database = openDatabase(path);
         if (!database.ok()) {
@@ -211,6 +213,7 @@ void BM_OpenGigabyteAccessDatabaseReadOneField(benchmark::State& state) {
             state.SkipWithError("wrong records read");
         }
     }
+    children.report(state);
 }
 BENCHMARK(BM_OpenGigabyteAccessDatabaseReadOneField)->Unit(benchmark::kMillisecond);
 

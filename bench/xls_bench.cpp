@@ -4,6 +4,7 @@
 // Python around its opening and reading, for the ratio.  The workbook is written once, by a
 // small BIFF8 writer of the benchmark's own, into a temporary folder.
 #include "active_sheet_sum.h"
+#include "child_processor_time.h"
 
 #include <benchmark/benchmark.h>
 
@@ -257,6 +258,7 @@ double expectedSum() {
 
 void BM_ReadXlsSheetOf65536RowsAnd3Columns(benchmark::State& state) {
     const std::string& path = theWorkbook().path();
+    const tolvane::bench::ChildProcessorTime children;
     for (auto _ : state) {
         const auto sum = tolvane::bench::sumOfActiveSheet(path, kColumns, state);
         if (!sum)
@@ -267,6 +269,7 @@ void BM_ReadXlsSheetOf65536RowsAnd3Columns(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(*sum);
     }
+    children.report(state);
 }
 BENCHMARK(BM_ReadXlsSheetOf65536RowsAnd3Columns)->Unit(benchmark::kMillisecond);
 

@@ -26,10 +26,6 @@ bool isNumericType(FieldType type) {
     }
 }
 
-int typeCode(FieldType type) {
-    return static_cast<int>(type);
-}
-
 std::string valueText(const Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) {
         return std::to_string(*whole);

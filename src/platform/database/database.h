@@ -31,7 +31,10 @@ enum class FieldType {
 };
 
 bool isNumericType(FieldType type); // Byte, Integer, Long, Currency, Single, Double
-int typeCode(FieldType type);       // the Access type code above (Other: 0)
+// The Access type code above (Other: 0).
+inline int typeCode(FieldType type) {
+    return static_cast<int>(type);
+}
 
 struct FieldInfo {
     std::string name;

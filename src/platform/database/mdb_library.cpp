@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 namespace tolvane::platform::database::mdb_library {
 
@@ -478,6 +479,62 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
                           static_cast<std::int64_t>(longestValue));
     }
     return failure;
+}
+
+namespace {
+
+std::int64_t wholeAt(const isolation::PlainRecord& parameters, std::size_t index) {
+    if (index >= parameters.size())
+        throw std::invalid_argument("a job's parameter is missing");
+    return std::get<std::int64_t>(parameters[index]);
+}
+
+FileProbe probeOf(const isolation::PlainRecord& parameters) {
+    FileProbe probe;
+    probe.kind = FileKind::Access;
+    probe.size = static_cast<std::uint64_t>(wholeAt(parameters, 0));
+    probe.accessVersion = static_cast<int>(wholeAt(parameters, 1));
+    return probe;
+}
+
+isolation::ChildReason runCatalogJob(isolation::RecordSink& sink, const std::string& held,
+                                     const isolation::PlainRecord& parameters) {
+    return sendCatalog(sink, held, probeOf(parameters));
+}
+
+isolation::ChildReason runRecordsJob(isolation::RecordSink& sink, const std::string& held,
+                                     const isolation::PlainRecord& parameters) {
+    if (parameters.size() < 4)
+        throw std::invalid_argument("a table's records are asked for by name");
+    const std::string& table = std::get<std::string>(parameters[2]);
+    const auto longest = static_cast<std::size_t>(wholeAt(parameters, 3));
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 4; i < parameters.size(); ++i)
+        columns.push_back(static_cast<std::size_t>(wholeAt(parameters, i)));
+    return sendRecords(sink, held, probeOf(parameters), table, columns, longest);
+}
+
+isolation::PlainRecord probeParameters(const FileProbe& probe) {
+    return {static_cast<std::int64_t>(probe.size), std::int64_t{probe.accessVersion}};
+}
+
+} // namespace
+
+const isolation::JobKind kCatalogJob{"access catalog", runCatalogJob};
+const isolation::JobKind kRecordsJob{"access records", runRecordsJob};
+
+isolation::ChildJob catalogJob(const FileProbe& probe) {
+    return {&kCatalogJob, probeParameters(probe)};
+}
+
+isolation::ChildJob recordsJob(const FileProbe& probe, const std::string& table,
+                               const std::vector<std::size_t>& columns, std::size_t longestValue) {
+    isolation::ChildJob job{&kRecordsJob, probeParameters(probe)};
+    job.parameters.emplace_back(table);
+    job.parameters.emplace_back(static_cast<std::int64_t>(longestValue));
+    for (const std::size_t column : columns)
+        job.parameters.emplace_back(static_cast<std::int64_t>(column));
+    return job;
 }
 
 } // namespace tolvane::platform::database::mdb_library

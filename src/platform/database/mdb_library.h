@@ -40,4 +40,13 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
                                    const std::vector<std::size_t>& columns,
                                    std::size_t longestValue);
 
+// The two as the reader program's jobs "access catalog" and "access records", their parameters
+// the probe's size and version, then for the records the table, the longest value and the
+// columns.
+extern const isolation::JobKind kCatalogJob;
+extern const isolation::JobKind kRecordsJob;
+isolation::ChildJob catalogJob(const FileProbe& probe);
+isolation::ChildJob recordsJob(const FileProbe& probe, const std::string& table,
+                               const std::vector<std::size_t>& columns, std::size_t longestValue);
+
 } // namespace tolvane::platform::database::mdb_library

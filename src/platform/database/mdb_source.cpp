@@ -217,7 +217,9 @@ Error accessChildRefusal(const std::string& path, const std::string& table,
     case isolation::ChildOutcome::Kind::OutOfMemory:
         return messages::needsMemory(path);
     case isolation::ChildOutcome::Kind::TimedOut:
-        // A large database read slowly is not a damaged one.
+    case isolation::ChildOutcome::Kind::NoReader:
+    case isolation::ChildOutcome::Kind::Unconfined:
+        // A large database read slowly, or one that cannot be read here, is not damaged.
         return messages::beyondLimit(path, isolation::describe(outcome, limits));
     default:
         return messages::damagedAccess(path);
@@ -244,9 +246,8 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     FileProbe probe = probeFile(held);
     if (probe.kind != FileKind::Access || probe.accessVersion != found.accessVersion)
         return Error{isolation::changedWhileReadMessage(path)};
-    isolation::ChildStream stream(
-        [&](isolation::RecordSink& sink) { return mdb_library::sendCatalog(sink, held, probe); },
-        limits, catalogBudget(*file), file->descriptor());
+    isolation::ChildStream stream(mdb_library::catalogJob(probe), limits, catalogBudget(*file),
+                                  file->descriptor());
     // The catalog is held whole; what the program takes in is bounded by what the child itself
     // may hold.
     std::vector<Table> tables;
@@ -317,13 +318,9 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
     std::vector<FieldInfo> fields;
     for (const std::size_t column : columns)
         fields.push_back(found->fields[column]);
-    const std::string& held = file_->heldPath();
-    const std::string& table = found->name;
     auto stream = std::make_unique<isolation::ChildStream>(
-        [&](isolation::RecordSink& sink) {
-            return mdb_library::sendRecords(sink, held, probe_, table, columns, longestValue_);
-        },
-        limits_, recordsBudget(*file_, columns.size()), file_->descriptor());
+        mdb_library::recordsJob(probe_, found->name, columns, longestValue_), limits_,
+        recordsBudget(*file_, columns.size()), file_->descriptor());
     return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
         file_, found->name, std::move(fields), std::move(stream), limits_, longestValue_));
 }

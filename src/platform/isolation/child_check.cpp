@@ -1,5 +1,7 @@
 #include "platform/isolation/child_check.h"
 
+#include "platform/isolation/reader_program.h"
+
 namespace tolvane::platform::isolation {
 
 // The limits, the flag and runInChild itself live with the stream that carries a child's
@@ -23,6 +25,12 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
         return "reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB";
     case ChildOutcome::Kind::Overran:
         return "its reader sent more than the file holds";
+    case ChildOutcome::Kind::NoReader:
+        return "the program's reader \"" + readerProgramPath() +
+               "\" is missing; install the program again";
+    case ChildOutcome::Kind::Unconfined:
+        return "this system's kernel cannot filter the system calls of the reader (seccomp), and "
+               "the program reads no such file unconfined";
     }
     return {};
 }

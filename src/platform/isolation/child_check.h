@@ -56,7 +56,9 @@ struct ChildOutcome {
         TimedOut,    // the child was stopped at the time limit
         Silent,      // the child was stopped when it told no progress for the quiet limit
         OutOfMemory, // the child met the memory limit
-        Overran      // the child sent more than the file can hold (ReadBudget)
+        Overran,     // the child sent more than the file can hold (ReadBudget)
+        NoReader,    // the reader program is not where the program looks for it
+        Unconfined   // the system offers no filter of system calls: nothing was read
     };
     Kind kind = Kind::Passed;
     ChildReason reason;
@@ -64,10 +66,12 @@ struct ChildOutcome {
     bool systemMemoryLimit = false;
 };
 
-// Runs `check` in a forked child under `limits` and waits for it, as long work (LongWork) that
-// tells its observer every few tens of milliseconds that it goes on.  `check` returns code 0
-// when it passes, else its reason.  If no child can be started, the answer is Crashed.
-ChildOutcome runInChild(const std::function<ChildReason()>& check, const ChildLimits& limits);
+struct ChildJob;
+
+// Runs `job` on `file` (-1: none) in a reader program under `limits` and waits for it, as long
+// work (LongWork) that tells its observer every few tens of milliseconds that it goes on; what
+// the job sends is not kept.  If no child can be started, the answer is Crashed.
+ChildOutcome runInChild(const ChildJob& job, const ChildLimits& limits, int file = -1);
 
 // Sets a test's hook (empty: none, the default), run in the program each time a child has
 // ended (a check of runInChild, or the last record of a ChildStream), before the caller

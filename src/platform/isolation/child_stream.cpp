@@ -1,6 +1,7 @@
 #include "platform/isolation/child_stream.h"
 
-#include "platform/isolation/sandbox.h"
+#include "platform/isolation/reader_child.h"
+#include "platform/isolation/reader_program.h"
 #include "platform/isolation/sanitized_build.h"
 #include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
@@ -26,15 +27,6 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
-// How the child ends, seen by the parent.  Its last word comes as a Finished frame.
-constexpr int kFinishedCode = 0;
-constexpr int kOutOfMemoryCode = 71; // the work ran out of memory in our own code
-constexpr int kFailedCode = 80;      // the work threw something else
-constexpr int kUnconfinedCode = 81;  // the child could not be confined, and read nothing
-
-// How often the child sends what it holds at most: often enough for the quiet limit, rarely
-// enough to cost nothing.
-constexpr auto kSendInterval = std::chrono::milliseconds(20);
 // What the child gathers before it sends, and the parent reads at once.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // The pipe's size asked for (the most an unprivileged process may ask by default).
@@ -60,121 +52,17 @@ std::optional<std::chrono::nanoseconds> processorTimeOf(pid_t child) {
     return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
-// The address space the process holds now, in bytes (0 when it cannot be read).
-std::uint64_t currentAddressSpace() {
-    std::FILE* file = std::fopen("/proc/self/statm", "r");
-    if (file == nullptr)
-        return 0;
-    unsigned long long pages = 0;
-    const bool read = std::fscanf(file, "%llu", &pages) == 1;
-    std::fclose(file);
-    return read ? pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
-}
-
-// The address space a child started now may take, and whether the system's own limit is the
-// lower: the child is given the lower of the two.
-struct MemoryCeiling {
-    rlim_t bytes = RLIM_INFINITY;
-    bool system = false;
-};
-
-MemoryCeiling memoryCeiling(const ChildLimits& limits) {
-    MemoryCeiling ceiling;
+// The memory a reader may take beyond what it starts with (0: unbounded), and whether the
+// system's own limit, which the reader inherits, is the lower.
+std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
+    systemIsLower = false;
     if (kSanitized || limits.memoryBytes == 0)
-        return ceiling;
-    ceiling.bytes = static_cast<rlim_t>(currentAddressSpace() + limits.memoryBytes);
+        return 0;
     rlimit system{};
-    if (::getrlimit(RLIMIT_AS, &system) == 0 && system.rlim_cur != RLIM_INFINITY &&
-        system.rlim_cur < ceiling.bytes) {
-        ceiling.bytes = system.rlim_cur;
-        ceiling.system = true;
-    }
-    return ceiling;
+    systemIsLower = ::getrlimit(RLIMIT_AS, &system) == 0 && system.rlim_cur != RLIM_INFINITY &&
+                    system.rlim_cur < limits.memoryBytes;
+    return limits.memoryBytes;
 }
-
-// False when the parent no longer reads (it stopped the stream, or is gone).
-bool writeAll(int descriptor, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t wrote = ::write(descriptor, bytes, count);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        bytes += wrote;
-        count -= static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-// The child's end of the stream: records gathered and sent in chunks, and, as the child's
-// observer of long work, a word every few tens of milliseconds that it goes on.  It never
-// reaches the window layer that the parent's observer would (the child shares its display
-// connection).
-class PipeSink final : public RecordSink, public progress::LongWorkObserver {
-public:
-    PipeSink(int pipeOut, int requestsIn) : pipeOut_(pipeOut), requestsIn_(requestsIn) {
-        lastWord_.reserve(64);
-    }
-
-    bool send(const PlainRecord& record) override {
-        if (!appendRecordFrame(gathered_, record))
-            return false;
-        if (gathered_.size() >= kChunkBytes || dueToSend())
-            flush();
-        return true;
-    }
-    std::optional<ChildRequest> awaitRequest() override {
-        flush();
-        unsigned char bytes[sizeof(ChildRequest)];
-        std::size_t got = 0;
-        while (got < sizeof bytes) {
-            const ssize_t read = ::read(requestsIn_, bytes + got, sizeof bytes - got);
-            if (read < 0 && errno == EINTR)
-                continue;
-            if (read <= 0)
-                return std::nullopt;
-            got += static_cast<std::size_t>(read);
-        }
-        ChildRequest request{};
-        std::memcpy(request.data(), bytes, sizeof bytes);
-        return request;
-    }
-    void started() override {}
-    void stillGoing() override {
-        if (!dueToSend())
-            return;
-        appendFrame(gathered_, FrameKind::Progress, {});
-        flush();
-    }
-    void finished() override {}
-
-    // The last word, written from room held since the start: a child short of memory still
-    // says it.
-    void finish(const ChildReason& reason) {
-        flush();
-        lastWord_.clear();
-        appendFinishedFrame(lastWord_, reason);
-        writeAll(pipeOut_, lastWord_.data(), lastWord_.size());
-    }
-
-private:
-    bool dueToSend() const { return std::chrono::steady_clock::now() - lastSent_ >= kSendInterval; }
-    void flush() {
-        lastSent_ = std::chrono::steady_clock::now();
-        if (gathered_.empty())
-            return;
-        // The parent stopped reading: nothing more is wanted.
-        if (!writeAll(pipeOut_, gathered_.data(), gathered_.size()))
-            ::_exit(kFinishedCode);
-        gathered_.clear();
-    }
-
-    int pipeOut_;
-    int requestsIn_;
-    std::string gathered_;
-    std::string lastWord_;
-    std::chrono::steady_clock::time_point lastSent_{};
-};
 
 // The same in this process: frames kept in memory for the stream to read afterwards.
 class MemorySink final : public RecordSink {
@@ -187,45 +75,12 @@ private:
     std::string& frames_;
 };
 
-[[noreturn]] void runChild(const ChildWork& work, MemoryCeiling memory, int pipeOut, int requestsIn,
-                           int file, pid_t parent) {
+} // namespace
+
+void enterChildProcess() {
     childFlag = true;
     childProcessFlag = true;
-    // Should the parent end, so does the child: it reads for no one.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent)
-        ::_exit(kFinishedCode);
-    std::signal(SIGPIPE, SIG_IGN); // a parent that stops reading is seen as a failed write
-    const rlimit noCore{0, 0};
-    ::setrlimit(RLIMIT_CORE, &noCore);
-    if (memory.bytes != RLIM_INFINITY) {
-        const rlimit space{memory.bytes, memory.bytes};
-        ::setrlimit(RLIMIT_AS, &space);
-    }
-    int code = kFinishedCode;
-    ChildReason reason;
-    PipeSink sink(pipeOut, requestsIn);
-    // The work's code, and whatever a crafted file makes of it, runs confined: the libraries'
-    // converters and locale data it loads later are opened read-only like the file.
-    if (!confineReadingChild(pipeOut, {requestsIn, file}))
-        ::_exit(kUnconfinedCode);
-    progress::setLongWorkObserver(&sink);
-    try {
-        const progress::LongWork longWork;
-        reason = work(sink);
-    } catch (const std::bad_alloc&) {
-        code = kOutOfMemoryCode;
-    } catch (const std::length_error&) { // a size beyond what a container holds
-        code = kOutOfMemoryCode;
-    } catch (...) {
-        code = kFailedCode;
-    }
-    if (code == kFinishedCode)
-        sink.finish(reason);
-    ::_exit(code);
 }
-
-} // namespace
 
 ChildLimits defaultLimits() {
     return ChildLimits{};
@@ -268,11 +123,11 @@ ChildStream::ChildStream(const ChildLimits& limits, const ReadBudget& budget)
 std::unique_ptr<ChildStream> ChildStream::replay(std::string frames, const ReadBudget& budget) {
     std::unique_ptr<ChildStream> stream(new ChildStream(ChildLimits::inThisProcess(), budget));
     stream->buffer_ = std::move(frames);
-    stream->exitStatus_ = kFinishedCode << 8;
+    stream->exitStatus_ = kReaderFinished << 8;
     return stream;
 }
 
-ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits, const ReadBudget& budget,
+ChildStream::ChildStream(const ChildJob& job, const ChildLimits& limits, const ReadBudget& budget,
                          int file)
     : limits_(limits), budget_(budget) {
     if (!limits.separateProcess) {
@@ -283,19 +138,27 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits, const
             ~Flag() { childFlag = false; }
         } const flag;
         MemorySink sink(buffer_);
+        const std::string held = file >= 0 ? "/proc/self/fd/" + std::to_string(file) : "";
         try {
-            appendFinishedFrame(buffer_, work(sink));
-            exitStatus_ = kFinishedCode << 8;
+            appendFinishedFrame(buffer_, job.kind->run(sink, held, job.parameters));
+            exitStatus_ = kReaderFinished << 8;
         } catch (const std::bad_alloc&) {
-            exitStatus_ = kOutOfMemoryCode << 8;
+            exitStatus_ = kReaderOutOfMemory << 8;
         } catch (const std::length_error&) {
-            exitStatus_ = kOutOfMemoryCode << 8;
+            exitStatus_ = kReaderOutOfMemory << 8;
         }
         return;
     }
+    const std::string program = readerProgramPath();
+    if (::access(program.c_str(), X_OK) != 0) {
+        stopped_ = ChildOutcome::Kind::NoReader;
+        return;
+    }
+    const std::uint64_t memory = readerMemory(limits, systemMemoryLimit_);
+    const auto order = orderFrame({job.kind->name, ::getpid(), memory, job.parameters});
     int ends[2];
     int asked[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) {
+    if (!order || ::pipe2(ends, O_CLOEXEC) != 0) {
         stopped_ = ChildOutcome::Kind::Crashed;
         return;
     }
@@ -307,34 +170,23 @@ ChildStream::ChildStream(const ChildWork& work, const ChildLimits& limits, const
         stopped_ = ChildOutcome::Kind::Crashed;
         return;
     }
-    std::fflush(nullptr); // nothing buffered is written twice
-    // Freed memory is given back first: a page the child shares with the program is copied,
-    // with a flush of the processors' tables, the first time the program writes it while the
-    // child lives, and the program fills freed memory again as it takes in what it is sent.
-    ::malloc_trim(0);
-    const pid_t parent = ::getpid();
-    const MemoryCeiling memory = memoryCeiling(limits);
-    systemMemoryLimit_ = memory.system;
-    child_ = ::fork();
-    if (child_ < 0) {
-        for (const int end : {ends[0], ends[1], asked[0], asked[1]})
-            ::close(end);
-        stopped_ = ChildOutcome::Kind::Crashed;
-        return;
-    }
-    if (child_ == 0) {
-        ::close(ends[0]);
-        ::close(asked[1]);
-        runChild(work, memory, ends[1], asked[0], file, parent);
-    }
+    const auto started = startReader(program, ends[1], asked[0], file);
     ::close(ends[1]);
     ::close(asked[0]);
     pipe_ = ends[0];
-    // Room in the pipe for the child to read ahead of the program: while a child lives, every
-    // page of the program's memory it shares is copied when first written, so a child that
-    // ends sooner costs less.  Where the system allows less, the pipe keeps its size.
-    ::fcntl(pipe_, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
     requests_ = asked[1];
+    if (!started) {
+        stopped_ = ChildOutcome::Kind::Crashed;
+        return;
+    }
+    child_ = *started;
+    // The order is small: the socket holds it whole while the reader starts.
+    if (::send(requests_, order->data(), order->size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(order->size()))
+        stop(ChildOutcome::Kind::Crashed);
+    // Room in the pipe for the child to read ahead of the program.  Where the system allows
+    // less, the pipe keeps its size.
+    ::fcntl(pipe_, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
     // Room for a chunk and what is left of a frame before it, taken once: the chunks that
     // follow are read without allocating.
     refuseWhenMemoryRunsOut(
@@ -548,11 +400,13 @@ void ChildStream::end() {
     record_ = PlainRecord();
     if (stopped_) {
         outcome_ = {*stopped_, {}};
-    } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kFinishedCode && lastWord_) {
+    } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kReaderFinished && lastWord_) {
         const bool passed = lastWord_->code == 0;
         outcome_ = {passed ? ChildOutcome::Kind::Passed : ChildOutcome::Kind::Refused, *lastWord_};
-    } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kOutOfMemoryCode) {
+    } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kReaderOutOfMemory) {
         outcome_ = {ChildOutcome::Kind::OutOfMemory, {}};
+    } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kReaderNoFilter) {
+        outcome_ = {ChildOutcome::Kind::Unconfined, {}};
     } else {
         outcome_ = {ChildOutcome::Kind::Crashed, {}};
     }
@@ -561,9 +415,9 @@ void ChildStream::end() {
     runAfterCheckHook();
 }
 
-ChildOutcome runInChild(const std::function<ChildReason()>& check, const ChildLimits& limits) {
+ChildOutcome runInChild(const ChildJob& job, const ChildLimits& limits, int file) {
     const progress::LongWork longWork;
-    ChildStream stream([&](RecordSink&) { return check(); }, limits);
+    ChildStream stream(job, limits, {}, file);
     while (stream.next() != nullptr) {
     }
     return stream.outcome();

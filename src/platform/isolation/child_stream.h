@@ -36,9 +36,19 @@ public:
     virtual std::optional<ChildRequest> awaitRequest() = 0;
 };
 
-// What a child does: reads what it was asked for, sends it, and returns code 0 when it read all
-// of it, else its reason.
-using ChildWork = std::function<ChildReason(RecordSink&)>;
+// What a child does, named: the reader program (reader_program.h) is told a kind of work by its
+// name and the work's parameters, never handed code.  `run` reads the file held at `held` (""
+// when the work is given none) as `parameters` say, sends what it read, and returns code 0 when
+// it read all of it, else its reason.
+struct JobKind {
+    const char* name;
+    ChildReason (*run)(RecordSink& sink, const std::string& held, const PlainRecord& parameters);
+};
+
+struct ChildJob {
+    const JobKind* kind = nullptr;
+    PlainRecord parameters;
+};
 
 // The most one read may send, set by its reader from the file's size and the format's limits
 // so that no honest file comes near it: values in all its records, and bytes of frames in all
@@ -50,10 +60,11 @@ struct ReadBudget {
 
 class ChildStream {
 public:
-    // Starts `work` in a forked child under `limits` (in this process, all at once, when the
-    // limits say so), which keeps of the program's descriptors only `file` (-1: none) and its
-    // pipe.  A child that cannot be started or confined ends at once as Crashed.
-    ChildStream(const ChildWork& work, const ChildLimits& limits, const ReadBudget& budget = {},
+    // Starts `job` in a fresh reader program under `limits` (in this process, all at once, when
+    // the limits say so), which is given of the program's descriptors only `file` (-1: none,
+    // read-only), its pipe and its requests.  A reader that cannot be found, started or
+    // confined ends at once (NoReader, Crashed, Unconfined).
+    ChildStream(const ChildJob& job, const ChildLimits& limits, const ReadBudget& budget = {},
                 int file = -1);
 
     // A stream of the bytes a child wrote, `frames`, for the fuzzing harness of the program's

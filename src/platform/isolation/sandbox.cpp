@@ -1,5 +1,6 @@
 #include "platform/isolation/sandbox.h"
 
+#include "platform/isolation/file_rules.h"
 #include "platform/isolation/sanitized_build.h"
 
 #include <seccomp.h>
@@ -7,9 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
@@ -18,10 +22,13 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
-// What reading a file needs and can do no harm: reading, looking at files and descriptors,
-// memory, time, signal handling within the process, waiting, exit.  Opening and writing are
-// allowed below with conditions; everything else (creating, renaming or removing files,
-// sockets, exec, fork, ptrace, signals to other processes...) ends the child.
+// What reading a file needs and can do no harm whatever its arguments: reading and moving in
+// descriptors the child holds (each open for reading only, or its requests, or /dev/null),
+// looking at files' metadata and links, giving back its own memory, its own signal handling,
+// its own ids, time, waiting, randomness, reading its limits, exit.  Opening, writing, memory
+// mappings, descriptor flags, signals, ioctl and madvise are allowed below with conditions on
+// their arguments; everything else (creating, renaming or removing files, sockets, exec, fork,
+// ptrace, prctl, ...) ends the child.
 constexpr int kAllowed[] = {
     SCMP_SYS(read),
     SCMP_SYS(pread64),
@@ -34,19 +41,16 @@ constexpr int kAllowed[] = {
     SCMP_SYS(stat),
     SCMP_SYS(lstat),
     SCMP_SYS(statx),
-    SCMP_SYS(fcntl),
     SCMP_SYS(getdents64),
     SCMP_SYS(readlink),
     SCMP_SYS(readlinkat),
     SCMP_SYS(access),
     SCMP_SYS(faccessat),
     SCMP_SYS(faccessat2),
-    SCMP_SYS(mmap),
     SCMP_SYS(munmap),
+    // Moves or resizes the child's own mappings, which keep their protection and sharing.
     SCMP_SYS(mremap),
-    SCMP_SYS(mprotect),
     SCMP_SYS(brk),
-    SCMP_SYS(madvise),
     SCMP_SYS(rt_sigaction),
     SCMP_SYS(rt_sigprocmask),
     SCMP_SYS(rt_sigreturn),
@@ -62,6 +66,7 @@ constexpr int kAllowed[] = {
     SCMP_SYS(clock_nanosleep),
     SCMP_SYS(pause),
     SCMP_SYS(sched_yield),
+    // On the child's own memory: it holds no mapping shared with another process.
     SCMP_SYS(futex),
     SCMP_SYS(getrandom),
     SCMP_SYS(getrlimit),
@@ -79,11 +84,30 @@ constexpr int kAllowedSanitized[] = {
     SCMP_SYS(sched_getaffinity),
     SCMP_SYS(sysinfo),
     SCMP_SYS(uname),
-    SCMP_SYS(prctl),
     SCMP_SYS(pipe),
     SCMP_SYS(pipe2),
 };
 constexpr scmp_datum_t kSanitizerDescriptors = 16;
+
+// The descriptor commands of fcntl the libraries use: reading and setting close-on-exec and the
+// status flags.  Not F_SETOWN, F_SETOWN_EX or F_SETSIG (the kernel would signal any process
+// on the child's behalf), F_SETLEASE or F_NOTIFY (another program's opens would wait, or it
+// would be watched), F_DUPFD (a descriptor moved onto a number the write rule trusts), locks.
+constexpr scmp_datum_t kFcntlCommands[] = {F_GETFD, F_SETFD, F_GETFL};
+
+// The advice on its own memory that the C library and the sanitizers give: none can reach a
+// file or another process (MADV_REMOVE, which punches holes in a shared file, is left out).
+constexpr scmp_datum_t kMadvice[] = {MADV_NORMAL,   MADV_RANDOM, MADV_SEQUENTIAL, MADV_WILLNEED,
+                                     MADV_DONTNEED, MADV_FREE,   MADV_HUGEPAGE,   MADV_NOHUGEPAGE,
+                                     MADV_DONTDUMP, MADV_DODUMP};
+
+// What prctl the sanitizers' runtime asks: whether the process may be dumped, and naming its
+// own mappings.
+constexpr scmp_datum_t kSanitizerPrctl[] = {PR_GET_DUMPABLE, 0x53564d41 /* PR_SET_VMA */};
+
+// The bit of the open flags that makes an unnamed file (O_TMPFILE holds O_DIRECTORY too, which
+// reading a folder uses).
+constexpr scmp_datum_t kUnnamedFile = O_TMPFILE & ~O_DIRECTORY;
 
 // Closes every descriptor but those kept; the standard ones are led to /dev/null instead, so
 // that the libraries' warnings go nowhere and a file the child opens never takes their numbers.
@@ -138,64 +162,147 @@ public:
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
 
-    // A call that does not exist on this processor is left out (and so stays forbidden).
-    void allow(int call) { ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, call, 0); }
-
     bool build(int pipe) {
         if (context_ == nullptr)
             return false;
+        // A call made through another architecture's numbers (the 32-bit or x32 entry) ends the
+        // whole process, not only its thread.
+        built_ = ::seccomp_attr_set(context_, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0;
         for (const int call : kAllowed)
             allow(call);
         if (kSanitized)
             for (const int call : kAllowedSanitized)
                 allow(call);
-        // Opening by name only to read: no creating, truncating or writing.
-        constexpr scmp_datum_t writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
-        bool built = ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1,
-                                        SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)) == 0;
-        ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, SCMP_SYS(open), 1,
-                           SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0));
-        // Writing only to the pipe, and to the standard outputs, which lead to /dev/null.
-        for (const int to : {pipe, STDOUT_FILENO, STDERR_FILENO})
-            for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)})
-                built = built && ::seccomp_rule_add(
-                                     context_, SCMP_ACT_ALLOW, call, 1,
-                                     SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(to))) == 0;
-        if (kSanitized)
-            for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)})
-                built =
-                    built && ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, call, 1,
-                                                SCMP_A0(SCMP_CMP_LT, kSanitizerDescriptors)) == 0;
-        // Signals to itself only (abort() raises one).
+        allowOpening();
+        allowWriting(pipe);
+        allowMemory();
+        // fcntl: the commands of kFcntlCommands, and F_SETFL without O_ASYNC (which, with
+        // F_SETOWN, makes the kernel signal a process when the descriptor is ready).
+        for (const scmp_datum_t command : kFcntlCommands)
+            rule(SCMP_ACT_ALLOW, SCMP_SYS(fcntl), {SCMP_A1(SCMP_CMP_EQ, command)});
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(fcntl),
+             {SCMP_A1(SCMP_CMP_EQ, F_SETFL), SCMP_A2(SCMP_CMP_MASKED_EQ, O_ASYNC, 0)});
+        // Signals to itself only (abort() raises one): kill of its own id, tgkill of a thread of
+        // its own group (the kernel checks the thread is in that group).
         const auto self = static_cast<scmp_datum_t>(::getpid());
-        built = built &&
-                ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1,
-                                   SCMP_A0(SCMP_CMP_EQ, self)) == 0 &&
-                ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
-                                   SCMP_A0(SCMP_CMP_EQ, self)) == 0;
-        // The C library asks whether an output is a terminal: it is not.
-        built =
-            built && ::seccomp_rule_add(context_, SCMP_ACT_ERRNO(ENOTTY), SCMP_SYS(ioctl), 0) == 0;
-        return built;
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(kill), {SCMP_A0(SCMP_CMP_EQ, self)});
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, self)});
+        // ioctl: only the C library's question whether an output is a terminal, answered "it
+        // is not" without reaching the kernel; any other request ends the child.
+        rule(SCMP_ACT_ERRNO(ENOTTY), SCMP_SYS(ioctl), {SCMP_A1(SCMP_CMP_EQ, TCGETS)});
+        if (kSanitized)
+            for (const scmp_datum_t option : kSanitizerPrctl)
+                rule(SCMP_ACT_ALLOW, SCMP_SYS(prctl), {SCMP_A0(SCMP_CMP_EQ, option)});
+        return built_;
     }
 
     bool load() { return ::seccomp_load(context_) == 0; }
 
+    std::string text() {
+        return exported([&](int descriptor) { return ::seccomp_export_pfc(context_, descriptor); });
+    }
+    std::string program() {
+        return exported([&](int descriptor) { return ::seccomp_export_bpf(context_, descriptor); });
+    }
+
 private:
+    // A call that does not exist on this processor is left out (and so stays forbidden).
+    void allow(int call) { ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, call, 0); }
+
+    void rule(std::uint32_t action, int call, std::initializer_list<scmp_arg_cmp> arguments) {
+        const std::vector<scmp_arg_cmp> listed(arguments);
+        built_ = built_ && ::seccomp_rule_add_array(context_, action, call,
+                                                    static_cast<unsigned int>(listed.size()),
+                                                    listed.data()) == 0;
+    }
+
+    // Opening by name only to read: no writing (O_WRONLY, O_RDWR, whether or not it ever
+    // writes: a descriptor open for writing could be mapped shared and changed), creating
+    // (O_CREAT, even a read-only open would make an empty file), truncating, appending or an
+    // unnamed file.  What may be read is bounded further by the file rules.
+    void allowOpening() {
+        constexpr scmp_datum_t writing =
+            O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | kUnnamedFile;
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(openat), {SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)});
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(open), {SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)});
+    }
+
+    // Writing only to the pipe, and to the standard outputs, which lead to /dev/null.
+    void allowWriting(int pipe) {
+        for (const int to : {pipe, STDOUT_FILENO, STDERR_FILENO})
+            for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)})
+                rule(SCMP_ACT_ALLOW, call, {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(to))});
+        if (kSanitized)
+            for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)})
+                rule(SCMP_ACT_ALLOW, call, {SCMP_A0(SCMP_CMP_LT, kSanitizerDescriptors)});
+    }
+
+    // Memory of its own, never writable and shared: a mapping of a descriptor (all open for
+    // reading) is never writable, so no file changes through it; memory of its own is private
+    // and not both writable and executable; a protection change never makes memory both.
+    void allowMemory() {
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(mmap),
+             {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_WRITE, 0),
+              SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_ANONYMOUS, 0)});
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(mmap),
+             {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
+              SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_SHARED | MAP_PRIVATE, MAP_PRIVATE)});
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(mprotect), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_WRITE, 0)});
+        rule(SCMP_ACT_ALLOW, SCMP_SYS(mprotect), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)});
+        for (const scmp_datum_t advice : kMadvice)
+            rule(SCMP_ACT_ALLOW, SCMP_SYS(madvise), {SCMP_A2(SCMP_CMP_EQ, advice)});
+    }
+
+    template <typename Export> std::string exported(Export write) {
+        std::FILE* file = std::tmpfile();
+        if (file == nullptr)
+            return {};
+        std::string bytes;
+        if (write(::fileno(file)) == 0) {
+            std::rewind(file);
+            char chunk[4096];
+            while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file))
+                bytes.append(chunk, got);
+        }
+        std::fclose(file);
+        return bytes;
+    }
+
     scmp_filter_ctx context_;
+    bool built_ = false;
 };
+
+// Whether the kernel has a system-call filter at all.
+bool kernelFilters() {
+    return ::prctl(PR_GET_SECCOMP, 0, 0, 0, 0) >= 0 || errno != EINVAL;
+}
 
 } // namespace
 
-bool confineReadingChild(int pipe, std::array<int, 2> kept) {
+Confinement confineReadingChild(int pipe, std::array<int, 2> kept) {
+    if (!kernelFilters())
+        return Confinement::NoFilter;
     if (!closeInherited(pipe, kept))
-        return false;
+        return Confinement::Failed;
     Filter filter;
     if (!filter.build(pipe))
-        return false;
+        return Confinement::Failed;
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
-        return false;
-    return filter.load();
+        return Confinement::Failed;
+    // Where the kernel has no Landlock, the filter alone holds (see the README).
+    if (restrictFilesToInput(kept[1]) == FileRules::Failed)
+        return Confinement::Failed;
+    return filter.load() ? Confinement::Confined : Confinement::Failed;
+}
+
+std::string readingFilterText(int pipe) {
+    Filter filter;
+    return filter.build(pipe) ? filter.text() : std::string();
+}
+
+std::string readingFilterProgram(int pipe) {
+    Filter filter;
+    return filter.build(pipe) ? filter.program() : std::string();
 }
 
 } // namespace tolvane::platform::isolation

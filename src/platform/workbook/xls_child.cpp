@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -205,6 +206,33 @@ isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::stri
     if (!request)
         return reason(XlsReason::Read);
     return sendSheet(sink, handle.get(), *request, count);
+}
+
+namespace {
+
+isolation::ChildReason runWorkbookJob(isolation::RecordSink& sink, const std::string& held,
+                                      const isolation::PlainRecord& parameters) {
+    std::optional<SheetRequest> request;
+    if (!parameters.empty()) {
+        SheetRequest asked{};
+        if (parameters.size() != asked.size())
+            throw std::invalid_argument("a sheet is asked for by three numbers");
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            asked[i] = std::get<std::int64_t>(parameters[i]);
+        request = asked;
+    }
+    return readWorkbook(sink, held, request);
+}
+
+} // namespace
+
+const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob};
+
+isolation::ChildJob workbookJob(std::optional<SheetRequest> request) {
+    isolation::ChildJob job{&kWorkbookJob, {}};
+    if (request)
+        job.parameters.assign(request->begin(), request->end());
+    return job;
 }
 
 } // namespace tolvane::platform::workbook::xls_child

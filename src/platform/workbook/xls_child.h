@@ -45,4 +45,9 @@ using SheetRequest = std::array<std::int64_t, 3>;
 isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::string& held,
                                     std::optional<SheetRequest> request);
 
+// readWorkbook as the reader program's job "xls workbook", its parameters the sheet asked for
+// (none, or the three numbers of a SheetRequest).
+extern const isolation::JobKind kWorkbookJob;
+isolation::ChildJob workbookJob(std::optional<SheetRequest> request);
+
 } // namespace tolvane::platform::workbook::xls_child

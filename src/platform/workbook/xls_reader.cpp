@@ -84,7 +84,9 @@ std::string refusalOf(const std::string& path, const isolation::ChildOutcome& ou
         return messageOf(path, outcome.reason);
     case isolation::ChildOutcome::Kind::TimedOut:
     case isolation::ChildOutcome::Kind::OutOfMemory:
-        // A workbook larger than the limits is not a damaged one.
+    case isolation::ChildOutcome::Kind::NoReader:
+    case isolation::ChildOutcome::Kind::Unconfined:
+        // A workbook larger than the limits, or one that cannot be read here, is not damaged.
         return unreadableMessage(path, isolation::describe(outcome, limits));
     default:
         return damagedMessage(path, isolation::describe(outcome, limits));
@@ -116,12 +118,8 @@ public:
             const isolation::ReadBudget names = namesBudget(file_.size());
             budget.values += names.values;
             budget.bytes += names.bytes;
-            const std::string& held = file_.heldPath();
-            stream = std::make_unique<isolation::ChildStream>(
-                [&held, request](isolation::RecordSink& sink) {
-                    return xls_child::readWorkbook(sink, held, request);
-                },
-                limits_, budget, file_.descriptor());
+            stream = std::make_unique<isolation::ChildStream>(xls_child::workbookJob(request),
+                                                              limits_, budget, file_.descriptor());
             // The names come first, as the program read them already.
             if (stream->next() == nullptr)
                 return Error{readFailure(*stream)};
@@ -203,12 +201,9 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
     auto file = isolation::WatchedFile::open(path);
     if (!file)
         return Error{file.error()};
-    const std::string& held = file->heldPath();
-    auto stream = std::make_unique<isolation::ChildStream>(
-        [&held](isolation::RecordSink& sink) {
-            return xls_child::readWorkbook(sink, held, std::nullopt);
-        },
-        limits, namesBudget(file->size()), file->descriptor());
+    auto stream =
+        std::make_unique<isolation::ChildStream>(xls_child::workbookJob(std::nullopt), limits,
+                                                 namesBudget(file->size()), file->descriptor());
     const isolation::PlainRecord* record = stream->next();
     std::vector<std::string> names;
     std::size_t active = 0;

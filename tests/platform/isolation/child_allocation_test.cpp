@@ -1,9 +1,10 @@
-// Memory running out on either side of a child check: the check's own (a failed allocation, or
+// Memory running out on either side of a child check: the reader's own (a failed allocation, or
 // a size beyond what a container holds) and the parent's, taking in the child's answer.  Each
 // is told as the child's running out of memory; the program goes on.
 #include "platform/isolation/child_check.h"
 
 #include "support/allocation/failing_allocation.h"
+#include "support/core/library_entry_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,26 @@ namespace {
 using test_support::FailingAllocations;
 using Kind = ChildOutcome::Kind;
 
-// Global, so that the compiler cannot leave out the allocation nobody reads.
-std::vector<char> heldInChild;
+ChildOutcome runAct(const std::string& act, const std::string& argument) {
+    const test_support::LibraryTakeover takeover(act, argument);
+    const test_support::EnteringJob entering;
+    return runInChild(entering.job(), defaultLimits(), entering.file());
+}
 
 TEST(ChildAllocation, CheckThatRunsOutOfMemoryIsTold) {
     struct Case {
         const char* what;
-        std::function<ChildReason()> check;
+        const char* act;
+        const char* argument;
     };
     const Case cases[] = {
-        {"an allocation fails",
-         [] {
-             heldInChild.assign(std::size_t{8} << 20, 'x');
-             return ChildReason{};
-         }},
-        {"a size beyond what a vector holds",
-         [] {
-             heldInChild.reserve(heldInChild.max_size() + 1);
-             return ChildReason{};
-         }},
+        {"an allocation fails", "allocate-at-once", "8589934592"},
+        {"a size beyond what a vector holds", "size-beyond-a-vector", ""},
     };
     for (const Case& c : cases) {
-        const FailingAllocations failing(std::size_t{1} << 20); // the child inherits it
-        const ChildOutcome outcome = runInChild(c.check, defaultLimits());
+        if (!memoryLimitApplied() && std::string(c.act) == "allocate-at-once")
+            continue; // AddressSanitizer reserves the address space the limit would bound
+        const ChildOutcome outcome = runAct(c.act, c.argument);
         EXPECT_EQ(outcome.kind, Kind::OutOfMemory) << c.what;
         EXPECT_EQ(outcome.reason, ChildReason{}) << c.what;
     }
@@ -46,12 +44,10 @@ TEST(ChildAllocation, CheckThatRunsOutOfMemoryIsTold) {
 
 // The child hands over an answer it holds already; the parent has no memory to take it in.
 TEST(ChildAllocation, ParentWithoutMemoryForTheAnswerIsTold) {
+    const test_support::LibraryTakeover takeover("refuse", "4,1,2,3");
+    const test_support::EnteringJob entering;
     const FailingAllocations failing(64 * 1024);
-    const ChildOutcome outcome = runInChild(
-        [&] {
-            return ChildReason{4, {1, 2, 3}};
-        },
-        defaultLimits());
+    const ChildOutcome outcome = runInChild(entering.job(), defaultLimits(), entering.file());
     EXPECT_GT(failing.failures(), 0u);
     EXPECT_EQ(outcome.kind, Kind::OutOfMemory);
     EXPECT_EQ(outcome.reason, ChildReason{});

@@ -4,6 +4,7 @@
 #include "platform/progress/long_work.h"
 
 #include "support/core/counting_long_work.h"
+#include "support/core/library_entry_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,16 @@ namespace {
 using Kind = ChildOutcome::Kind;
 using namespace std::chrono_literals;
 
-// Global, so that the compiler cannot leave out the allocations nobody reads.
-std::list<std::vector<char>> heldInChild;
+using test_support::EnteringJob;
+using test_support::LibraryTakeover;
+
+// Runs a reader whose library is taken over by `act`.
+ChildOutcome runAct(const std::string& act, const std::string& argument,
+                    const ChildLimits& limits) {
+    const LibraryTakeover takeover(act, argument);
+    const EnteringJob entering;
+    return runInChild(entering.job(), limits, entering.file());
+}
 
 ChildLimits shortLimits() {
     ChildLimits limits;
@@ -37,31 +46,19 @@ ChildLimits shortLimits() {
 TEST(ChildCheck, EachWayAChildEndsIsTold) {
     struct Case {
         const char* what;
-        std::function<ChildReason()> check;
+        const char* act;
+        const char* argument;
         Kind kind;
         ChildReason reason;
     };
     const Case cases[] = {
-        {"passes", [] { return ChildReason{}; }, Kind::Passed, {}},
-        {"refuses",
-         [] {
-             return ChildReason{7, {12, -3, 0}};
-         },
-         Kind::Refused,
-         {7, {12, -3, 0}}},
-        {"crashes", []() -> ChildReason { std::abort(); }, Kind::Crashed, {}},
-        {"never ends",
-         []() -> ChildReason {
-             volatile unsigned long spin = 0;
-             for (;;) {
-                 spin = spin + 1;
-             }
-         },
-         Kind::TimedOut,
-         {}},
+        {"passes", "sleep", "0", Kind::Passed, {}},
+        {"refuses", "refuse", "7,12,-3,0", Kind::Refused, {7, {12, -3, 0}}},
+        {"crashes", "crash", "", Kind::Crashed, {}},
+        {"never ends", "spin", "", Kind::TimedOut, {}},
     };
     for (const Case& c : cases) {
-        const ChildOutcome outcome = runInChild(c.check, shortLimits());
+        const ChildOutcome outcome = runAct(c.act, c.argument, shortLimits());
         EXPECT_EQ(outcome.kind, c.kind) << c.what;
         EXPECT_EQ(outcome.reason, c.reason) << c.what;
     }
@@ -72,7 +69,8 @@ TEST(ChildCheck, EachWayAChildEndsIsTold) {
 // program words the message.
 TEST(ChildCheck, AReasonComesBackWithItsNumbers) {
     const ChildReason reason{65535, {INT64_MIN, INT64_MAX, -1}};
-    const ChildOutcome outcome = runInChild([&] { return reason; }, shortLimits());
+    const ChildOutcome outcome =
+        runAct("refuse", "65535,-9223372036854775808,9223372036854775807,-1", shortLimits());
     EXPECT_EQ(outcome.kind, Kind::Refused);
     EXPECT_EQ(outcome.reason, reason);
 }
@@ -83,13 +81,7 @@ TEST(ChildCheck, MemoryBeyondTheLimitEndsTheChild) {
     ChildLimits limits;
     limits.time = 30s; // filling pages is slow on a busy machine; the memory ends it first
     limits.memoryBytes = std::uint64_t{64} << 20;
-    const ChildOutcome outcome = runInChild(
-        [] {
-            for (;;)
-                heldInChild.emplace_back(std::size_t{16} << 20, 'x');
-            return ChildReason{};
-        },
-        limits);
+    const ChildOutcome outcome = runAct("allocate-forever", "", limits);
     EXPECT_EQ(outcome.kind, Kind::OutOfMemory);
 }
 
@@ -97,12 +89,7 @@ TEST(ChildCheck, MemoryBeyondTheLimitEndsTheChild) {
 TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
     test_support::CountingLongWork observer;
     progress::setLongWorkObserver(&observer);
-    const ChildOutcome outcome = runInChild(
-        [] {
-            std::this_thread::sleep_for(400ms);
-            return ChildReason{};
-        },
-        shortLimits());
+    const ChildOutcome outcome = runAct("sleep", "400", shortLimits());
     progress::setLongWorkObserver(nullptr);
     EXPECT_EQ(outcome.kind, Kind::Passed);
     EXPECT_EQ(observer.startedCalls, 1);
@@ -115,27 +102,11 @@ TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
 TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
     ChildLimits limits;
     limits.quiet = 300ms;
-    const ChildOutcome silent = runInChild(
-        []() -> ChildReason {
-            progress::LongWork::stillGoing(); // once, then round for ever
-            volatile unsigned long spin = 0;
-            for (;;) {
-                spin = spin + 1;
-            }
-        },
-        limits);
+    const ChildOutcome silent = runAct("silent", "", limits); // once, then round for ever
     EXPECT_EQ(silent.kind, Kind::Silent);
 
-    const ChildOutcome telling = runInChild(
-        [] {
-            const auto end = std::chrono::steady_clock::now() + 1s;
-            while (std::chrono::steady_clock::now() < end) {
-                std::this_thread::sleep_for(5ms);
-                progress::LongWork::stillGoing();
-            }
-            return ChildReason{9, {1, 2, 3}};
-        },
-        limits);
+    // Progress every 5 ms for a second, then a reason.
+    const ChildOutcome telling = runAct("telling", "", limits);
     EXPECT_EQ(telling.kind, Kind::Refused);
     EXPECT_EQ(telling.reason, (ChildReason{9, {1, 2, 3}})); // the progress never mixes in
 }
@@ -146,26 +117,12 @@ TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
 TEST(ChildCheck, TheQuietLimitCountsProcessorTimeNotWaiting) {
     ChildLimits limits;
     limits.quiet = 300ms;
-    const ChildOutcome waiting = runInChild(
-        [] {
-            std::this_thread::sleep_for(1200ms);
-            return ChildReason{9, {}};
-        },
-        limits);
+    const ChildOutcome waiting = runAct("sleep-then-refuse", "1200,9", limits);
     EXPECT_EQ(waiting.kind, Kind::Refused);
     EXPECT_EQ(waiting.reason.code, 9);
 
-    const ChildOutcome slowLoop = runInChild(
-        []() -> ChildReason {
-            volatile unsigned long spin = 0;
-            for (;;) { // half of the time on the processor, half waiting
-                const auto end = std::chrono::steady_clock::now() + 5ms;
-                while (std::chrono::steady_clock::now() < end)
-                    spin = spin + 1;
-                std::this_thread::sleep_for(5ms);
-            }
-        },
-        limits);
+    // Half of the time on the processor, half waiting.
+    const ChildOutcome slowLoop = runAct("slow-loop", "", limits);
     EXPECT_EQ(slowLoop.kind, Kind::Silent);
 }
 
@@ -213,13 +170,7 @@ TEST(ChildCheck, AMemoryLimitOfTheSystemIsToldAsTheSystems) {
             ::_exit(2);
         ChildLimits limits;
         limits.time = 20s;
-        const ChildOutcome met = runInChild(
-            [] {
-                for (;;)
-                    heldInChild.emplace_back(std::size_t{16} << 20, 'x');
-                return ChildReason{};
-            },
-            limits);
+        const ChildOutcome met = runAct("allocate-forever", "", limits);
         ::_exit(met.kind == Kind::OutOfMemory ? (met.systemMemoryLimit ? 10 : 11) : 12);
     }
     int status = 0;

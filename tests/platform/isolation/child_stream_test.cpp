@@ -3,7 +3,7 @@
 // every child is waited for, however its stream ends.
 #include "platform/isolation/child_stream.h"
 
-#include "support/core/hostile_child.h"
+#include "support/core/library_entry_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +26,25 @@ bool noChildLeft() {
     return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
 }
 
-void writeRaw(const std::string& bytes) {
-    test_support::writeToProgram(bytes);
+using test_support::EnteringJob;
+using test_support::LibraryTakeover;
+
+std::string hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const char byte : bytes) {
+        text.push_back(digits[static_cast<unsigned char>(byte) >> 4]);
+        text.push_back(digits[static_cast<unsigned char>(byte) & 15]);
+    }
+    return text;
 }
 
 TEST(ChildStream, RecordsArriveWholeAndInOrder) {
     constexpr std::int64_t kRecords = 200'000; // far more than a pipe holds at once
-    ChildStream stream(
-        [](RecordSink& sink) {
-            for (std::int64_t i = 0; i < kRecords; ++i)
-                sink.send(
-                    {i, 0.25 * static_cast<double>(i), std::string(i % 7, 'x'), PlainValue()});
-            return ChildReason{5, {kRecords, 0, 0}};
-        },
-        defaultLimits());
+    // {i, i/4, i%7 x's, null} for each, then the reason {5, the count}.
+    const LibraryTakeover takeover("records", std::to_string(kRecords));
+    const EnteringJob entering;
+    ChildStream stream(entering.job(), defaultLimits(), {}, entering.file());
     std::int64_t count = 0;
     bool inOrder = true;
     while (const PlainRecord* record = stream.next()) {
@@ -56,13 +61,9 @@ TEST(ChildStream, RecordsArriveWholeAndInOrder) {
 
 TEST(ChildStream, AStreamLeftBeforeItsEndStopsTheChild) {
     {
-        ChildStream stream(
-            [](RecordSink& sink) {
-                for (std::int64_t i = 0;; ++i)
-                    sink.send({i});
-                return ChildReason{};
-            },
-            defaultLimits());
+        const LibraryTakeover takeover("count-forever");
+        const EnteringJob entering;
+        ChildStream stream(entering.job(), defaultLimits(), {}, entering.file());
         ASSERT_NE(stream.next(), nullptr);
     }
     EXPECT_TRUE(noChildLeft());
@@ -84,17 +85,8 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
         const char* what;
         std::string bytes;
     };
-    // A record of one text filling a frame one byte longer than a frame may be, whole.
-    std::string overlong;
-    const std::size_t textBytes = kLargestFrame + 1 - 1 - 1 - 4;
-    overlong += std::string("\x01\x00\x00\x01", 4); // 16 MB + 1
-    overlong += "\x02s";
-    for (int i = 0; i < 4; ++i)
-        overlong.push_back(static_cast<char>((textBytes >> (8 * i)) & 0xFF));
-    overlong += std::string(textBytes, 'x');
     const Case cases[] = {
         {"a frame announcing four gigabytes", std::string("\xff\xff\xff\xff\x02", 5)},
-        {"a whole frame one byte longer than a frame may be", overlong},
         {"a frame of no length", std::string("\x00\x00\x00\x00", 4)},
         {"a text running past its frame",
          std::string("\x06\x00\x00\x00\x02s\x02\x00\x00\x00", 10) + "\x01\x00\x00\x00\x01"},
@@ -104,22 +96,24 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
         {"a record after the last word",
          passedLastWord() + std::string("\x02\x00\x00\x00\x02n", 6)},
     };
-    for (const Case& c : cases) {
-        ChildStream stream(
-            [&](RecordSink&) {
-                // A bad last word is the child's last frame: another would be taken as wrong.
-                const bool lastWord = c.bytes.size() > 4 && c.bytes[4] == 3;
-                writeRaw(lastWord ? c.bytes : c.bytes + passedLastWord());
-                ::_exit(0);
-                return ChildReason{};
-            },
-            defaultLimits());
+    const auto expectBroken = [](const char* what, const char* act, const std::string& argument) {
+        const LibraryTakeover takeover(act, argument);
+        const EnteringJob entering;
+        ChildStream stream(entering.job(), defaultLimits(), {}, entering.file());
         int records = 0;
         while (stream.next() != nullptr)
             ++records;
-        EXPECT_EQ(records, 0) << c.what;
-        EXPECT_EQ(stream.outcome().kind, Kind::Crashed) << c.what;
+        EXPECT_EQ(records, 0) << what;
+        EXPECT_EQ(stream.outcome().kind, Kind::Crashed) << what;
+    };
+    for (const Case& c : cases) {
+        // A bad last word is the child's last frame: another would be taken as wrong.
+        const bool lastWord = c.bytes.size() > 4 && c.bytes[4] == 3;
+        expectBroken(c.what, "raw", hex(lastWord ? c.bytes : c.bytes + passedLastWord()));
     }
+    // A record of one text filling a frame one byte longer than a frame may be, whole, then the
+    // last word.
+    expectBroken("a whole frame one byte longer than a frame may be", "frame-too-long", "");
     EXPECT_TRUE(noChildLeft());
 }
 
@@ -146,13 +140,9 @@ TEST(ChildStream, AChildThatKeepsTheProgramWaitingIsStoppedAtTheTimeLimit) {
     ChildLimits limits;
     limits.time = std::chrono::milliseconds(300);
     limits.quiet = std::chrono::milliseconds(100);
-    ChildStream stream(
-        [](RecordSink& sink) {
-            sink.send({std::int64_t{1}});
-            ::pause();
-            return ChildReason{};
-        },
-        limits);
+    const LibraryTakeover takeover("send-then-pause");
+    const EnteringJob entering;
+    ChildStream stream(entering.job(), limits, {}, entering.file());
     while (stream.next() != nullptr) {
     }
     EXPECT_EQ(stream.outcome().kind, Kind::TimedOut);

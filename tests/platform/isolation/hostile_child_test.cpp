@@ -6,7 +6,6 @@
 #include "platform/workbook/xls_reader.h"
 
 #include "support/core/fixtures.h"
-#include "support/core/hostile_child.h"
 #include "support/core/library_entry_watch.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace tolvane::platform::isolation {
@@ -23,8 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::fixturePath;
 using test_support::LibraryTakeover;
-using test_support::recordFrame;
-using test_support::writeToProgram;
 using testing::AnyOf;
 using testing::HasSubstr;
 
@@ -46,18 +44,28 @@ ChildLimits shortDeadline() {
     return limits;
 }
 
-// What the program holds more after a read than before it, and how long the read took.
+// The processor time this process has used.
+std::chrono::nanoseconds processorTime() {
+    timespec spent{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+// What the program holds more after a read than before it, how long the read took, and the
+// processor time the program spent on it (its reader's aside).
 struct Cost {
     std::int64_t grownBytes = 0;
     std::chrono::steady_clock::duration took{};
+    std::chrono::nanoseconds processor{};
 };
 
 template <typename Read> Cost measure(Read read) {
     const std::uint64_t before = residentBytes();
     const auto start = std::chrono::steady_clock::now();
+    const auto processorBefore = processorTime();
     read();
     return {static_cast<std::int64_t>(residentBytes()) - static_cast<std::int64_t>(before),
-            std::chrono::steady_clock::now() - start};
+            std::chrono::steady_clock::now() - start, processorTime() - processorBefore};
 }
 
 constexpr std::int64_t kMostGrowth = std::int64_t{32} << 20;
@@ -66,26 +74,20 @@ constexpr std::int64_t kMostGrowth = std::int64_t{32} << 20;
 // while (its quarantine), so that the program's growth says nothing there.
 const bool kSanitized = !memoryLimitApplied();
 
-// A read that the budget, not the deadline, should stop: the deadline is far, and the read
-// must end well within a few seconds all the same.
+// A read that the budget, not the deadline, should stop: the deadline is far (its message is
+// another), and what the program spends taking in what the child sends up to the budget must
+// stay small all the same.  That is counted in the program's processor time, which a loaded
+// machine does not stretch as it stretches the time on the clock; about 1 s alone here.
 ChildLimits farDeadline() {
     ChildLimits limits;
     limits.time = 30s;
     return limits;
 }
-const auto kBudgetTime = kSanitized ? 10s : 3s;
+const auto kBudgetProcessorTime = kSanitized ? 10s : 3s;
 
 void expectSmallGrowth(const Cost& cost, std::int64_t most, const char* what) {
     if (!kSanitized) {
         EXPECT_LT(cost.grownBytes, most) << what;
-    }
-}
-
-void progressWithoutEnd() {
-    std::string frames;
-    for (int i = 0; i < 4096; ++i)
-        appendFrame(frames, FrameKind::Progress, {});
-    while (writeToProgram(frames)) {
     }
 }
 
@@ -94,12 +96,9 @@ const std::string kXls = fixturePath("workbook/long-list-active-second-sheet.xls
 // Progress frames as fast as the pipe takes them: the stream alone, with no budget, is stopped
 // at the deadline, which counts the time spent taking frames in as well as waiting.
 TEST(HostileChild, ProgressWithoutEndIsStoppedAtTheDeadline) {
-    ChildStream stream(
-        [](RecordSink&) {
-            progressWithoutEnd();
-            return ChildReason{};
-        },
-        shortDeadline());
+    const LibraryTakeover takeover("progress-without-end");
+    const test_support::EnteringJob entering;
+    ChildStream stream(entering.job(), shortDeadline(), {}, entering.file());
     const Cost cost = measure([&] {
         while (stream.next() != nullptr) {
         }
@@ -113,7 +112,7 @@ TEST(HostileChild, ProgressWithoutEndIsStoppedAtTheDeadline) {
 // The readers: the bytes of progress count against the read's budget too, so they are refused
 // at the budget or at the deadline, whichever comes first.
 TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
-    const LibraryTakeover takeover(progressWithoutEnd);
+    const LibraryTakeover takeover("progress-without-end");
     std::string xlsError;
     const Cost xls = measure([&] {
         auto workbook = workbook::openXls(kXls, shortDeadline());
@@ -136,27 +135,14 @@ TEST(HostileChild, ReadersRefuseProgressWithoutEnd) {
     expectSmallGrowth(access, kMostGrowth, "database");
 }
 
-// The names the child must send first, then `row` for row numbers from `first` on, for ever.
-void rowsWithoutEnd(std::int64_t step) {
-    writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
-    std::string rows;
-    for (std::int64_t row = 1;; row += step) {
-        rows += recordFrame({row, 1.5, std::string(100, 't')});
-        if (rows.size() > 60'000) {
-            if (!writeToProgram(rows))
-                return;
-            rows.clear();
-        }
-    }
-}
-
 TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
     struct Case {
         const char* what;
         std::int64_t step; // 1: rows in order without end; 0: row 1 again and again
     };
     for (const Case c : {Case{"rows without end", 1}, Case{"one row again and again", 0}}) {
-        const LibraryTakeover takeover([&] { rowsWithoutEnd(c.step); });
+        // The names the child must send first, then rows from 1 by the step, for ever.
+        const LibraryTakeover takeover("rows-without-end", std::to_string(c.step));
         std::string error;
         const Cost cost = measure([&] {
             auto workbook = workbook::openXls(kXls, farDeadline());
@@ -166,7 +152,7 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
         });
         EXPECT_THAT(error, HasSubstr("The workbook \"" + kXls + "\" is damaged and cannot be read"))
             << c.what;
-        EXPECT_LT(cost.took, kBudgetTime) << c.what;
+        EXPECT_LT(cost.processor, kBudgetProcessorTime) << c.what;
         expectSmallGrowth(cost, kMostGrowth, c.what);
     }
 }
@@ -179,13 +165,8 @@ TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
         std::int64_t first, second;
     };
     for (const Case c : {Case{"a row again", 1, 1}, Case{"a row before the one sent", 2, 1}}) {
-        const LibraryTakeover takeover([&] {
-            std::string lastWord;
-            appendFinishedFrame(lastWord, ChildReason{});
-            writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}) +
-                           recordFrame({c.first, 1.5}) + recordFrame({c.second, 2.5}) + lastWord);
-            ::_exit(0);
-        });
+        const LibraryTakeover takeover("two-rows",
+                                       std::to_string(c.first) + "," + std::to_string(c.second));
         auto workbook = workbook::openXls(kXls, shortDeadline());
         ASSERT_TRUE(workbook) << workbook.error();
         auto sheet = (*workbook)->activeSheet();
@@ -201,13 +182,7 @@ TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
 // (a text cell takes a few bytes of the file, shared texts take few), and the program holds
 // only tens of MB of them.
 TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
-    const LibraryTakeover takeover([] {
-        writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
-        const std::string text(32767 * 4, 't');
-        for (std::int64_t row = 1;; ++row)
-            if (!writeToProgram(recordFrame({row, text})))
-                return;
-    });
+    const LibraryTakeover takeover("texts-without-end");
     std::string error;
     const Cost cost = measure([&] {
         auto workbook = workbook::openXls(kXls, farDeadline());
@@ -218,7 +193,7 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
     EXPECT_EQ(error, "The workbook \"" + kXls +
                          "\" is damaged and cannot be read (its reader sent more than the file "
                          "holds).");
-    EXPECT_LT(cost.took, kBudgetTime);
+    EXPECT_LT(cost.processor, kBudgetProcessorTime);
     expectSmallGrowth(cost, std::int64_t{64} << 20, "texts");
 }
 
@@ -227,17 +202,13 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
 TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
     struct Case {
         const char* what;
-        std::string lastWord;
+        const char* act;
+        const char* argument;
     };
-    std::string unknown;
-    appendFinishedFrame(unknown, ChildReason{999, {1, 2, 3}});
-    std::string text;
-    appendFrame(text, FrameKind::Finished, "Your files are encrypted; pay to get them back.");
-    for (const Case& c : {Case{"a code no reader sends", unknown}, Case{"text", text}}) {
-        const LibraryTakeover takeover([&] {
-            writeToProgram(c.lastWord);
-            ::_exit(0);
-        });
+    for (const Case& c :
+         {Case{"a code no reader sends", "refuse", "999,1,2,3"},
+          Case{"text", "text-as-last-word", "Your files are encrypted; pay to get them back."}}) {
+        const LibraryTakeover takeover(c.act, c.argument);
         auto workbook = workbook::openXls(kXls, shortDeadline());
         ASSERT_FALSE(workbook) << c.what;
         EXPECT_EQ(workbook.error(), "The workbook \"" + kXls +
@@ -251,14 +222,7 @@ TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
     auto database = database::openDatabase(accdb, farDeadline());
     ASSERT_TRUE(database) << database.error();
-    const LibraryTakeover takeover([] {
-        const std::string record = recordFrame({2.5});
-        std::string records;
-        for (int i = 0; i < 4096; ++i)
-            records += record;
-        while (writeToProgram(records)) {
-        }
-    });
+    const LibraryTakeover takeover("records-without-end");
     std::int64_t taken = 0;
     std::string error;
     const Cost cost = measure([&] {
@@ -279,7 +243,7 @@ TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
               "The Access database \"" + accdb + "\" is damaged or incomplete and cannot be read.");
     // A record takes at least two bytes of the file.
     EXPECT_LE(taken, 544768 / 2 + 1);
-    EXPECT_LT(cost.took, kBudgetTime);
+    EXPECT_LT(cost.processor, kBudgetProcessorTime);
     expectSmallGrowth(cost, kMostGrowth, "records");
 }
 

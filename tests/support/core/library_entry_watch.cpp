@@ -6,8 +6,12 @@
 
 #include <freexl.h>
 
+#include "platform/workbook/xls_child.h"
+
 #include <atomic>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tolvane::test_support {
@@ -18,16 +22,9 @@ namespace {
 const pid_t testProcess = ::getpid();
 std::atomic<std::uint64_t> entries{0};
 
-std::function<void()>& takeover() {
-    static std::function<void()> act;
-    return act;
-}
-
 void entered() {
     if (::getpid() == testProcess)
         ++entries;
-    if (takeover())
-        takeover()();
 }
 
 // The library's own entry, found once when the program starts (a confined child may not be
@@ -47,12 +44,32 @@ std::uint64_t libraryEntriesInThisProcess() {
     return entries.load();
 }
 
-LibraryTakeover::LibraryTakeover(std::function<void()> act) {
-    takeover() = std::move(act);
+LibraryTakeover::LibraryTakeover(const std::string& act, const std::string& argument) {
+    ::setenv("LD_PRELOAD", TOLVANE_STAND_IN, 1);
+    ::setenv("TOLVANE_STAND_IN_ACT", act.c_str(), 1);
+    ::setenv("TOLVANE_STAND_IN_ARGUMENT", argument.c_str(), 1);
+    // The sanitizers' runtime of an instrumented reader wants to come first; the stand-in is
+    // put before it.
+    ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
 }
 
 LibraryTakeover::~LibraryTakeover() {
-    takeover() = {};
+    ::unsetenv("LD_PRELOAD");
+    ::unsetenv("TOLVANE_STAND_IN_ACT");
+    ::unsetenv("TOLVANE_STAND_IN_ARGUMENT");
+    ::unsetenv("ASAN_OPTIONS");
+}
+
+EnteringJob::EnteringJob()
+    : job_(platform::workbook::xls_child::workbookJob(
+          platform::workbook::xls_child::SheetRequest{0, 1, 1})),
+      file_(
+          ::open((std::string(TOLVANE_FIXTURES_DIR) + "/workbook/long-list-active-second-sheet.xls")
+                     .c_str(),
+                 O_RDONLY | O_CLOEXEC)) {}
+
+EnteringJob::~EnteringJob() {
+    ::close(file_);
 }
 
 } // namespace tolvane::test_support

@@ -1,0 +1,210 @@
+#include "platform/isolation/reader_child.h"
+
+#include "platform/isolation/reader_program.h"
+#include "platform/isolation/sandbox.h"
+#include "platform/isolation/sanitized_build.h"
+#include "platform/progress/long_work.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane::platform::isolation {
+
+namespace {
+
+// How often the child sends what it holds at most: often enough for the quiet limit, rarely
+// enough to cost nothing.
+constexpr auto kSendInterval = std::chrono::milliseconds(20);
+// What the child gathers before it sends, and the parent reads at once.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// The address space the process holds now, in bytes (0 when it cannot be read).
+std::uint64_t currentAddressSpace() {
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (file == nullptr)
+        return 0;
+    unsigned long long pages = 0;
+    const bool read = std::fscanf(file, "%llu", &pages) == 1;
+    std::fclose(file);
+    return read ? pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The reader's address space is bounded to what it holds now and `bytes` more, or to the
+// system's own limit where that is lower (it stays as it is).
+void limitMemory(std::uint64_t bytes) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (kSanitized || bytes == 0)
+        return;
+    const auto ceiling = static_cast<rlim_t>(currentAddressSpace() + bytes);
+    rlimit system{};
+    if (::getrlimit(RLIMIT_AS, &system) == 0 && system.rlim_cur != RLIM_INFINITY &&
+        system.rlim_cur < ceiling)
+        return;
+    const rlimit space{ceiling, ceiling};
+    ::setrlimit(RLIMIT_AS, &space);
+}
+
+// False when the parent no longer reads (it stopped the stream, or is gone).
+bool writeAll(int descriptor, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t wrote = ::write(descriptor, bytes, count);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        bytes += wrote;
+        count -= static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+bool readAll(int descriptor, char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t read = ::read(descriptor, bytes, count);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        bytes += read;
+        count -= static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+// The program's order: its first frame on the request channel, read exactly (the sheet asked
+// for may follow it).
+std::optional<ReaderOrder> readOrder() {
+    char header[kFrameLengthBytes];
+    if (!readAll(kReaderRequests, header, sizeof header))
+        return std::nullopt;
+    const auto length = frameLength(std::string_view(header, sizeof header));
+    if (!length)
+        return std::nullopt;
+    std::string body(*length, '\0');
+    if (!readAll(kReaderRequests, body.data(), body.size()) ||
+        static_cast<FrameKind>(body[0]) != FrameKind::Record)
+        return std::nullopt;
+    return decodeOrder(std::string_view(body).substr(1));
+}
+
+// The child's end of the stream: records gathered and sent in chunks, and, as the child's
+// observer of long work, a word every few tens of milliseconds that it goes on.
+class PipeSink final : public RecordSink, public progress::LongWorkObserver {
+public:
+    PipeSink(int pipeOut, int requestsIn) : pipeOut_(pipeOut), requestsIn_(requestsIn) {
+        lastWord_.reserve(64);
+    }
+
+    bool send(const PlainRecord& record) override {
+        if (!appendRecordFrame(gathered_, record))
+            return false;
+        if (gathered_.size() >= kChunkBytes || dueToSend())
+            flush();
+        return true;
+    }
+    std::optional<ChildRequest> awaitRequest() override {
+        flush();
+        char bytes[sizeof(ChildRequest)];
+        if (!readAll(requestsIn_, bytes, sizeof bytes))
+            return std::nullopt;
+        ChildRequest request{};
+        std::memcpy(request.data(), bytes, sizeof bytes);
+        return request;
+    }
+    void started() override {}
+    void stillGoing() override {
+        if (!dueToSend())
+            return;
+        appendFrame(gathered_, FrameKind::Progress, {});
+        flush();
+    }
+    void finished() override {}
+
+    // The last word, written from room held since the start: a child short of memory still
+    // says it.
+    void finish(const ChildReason& reason) {
+        flush();
+        lastWord_.clear();
+        appendFinishedFrame(lastWord_, reason);
+        writeAll(pipeOut_, lastWord_.data(), lastWord_.size());
+    }
+
+private:
+    bool dueToSend() const { return std::chrono::steady_clock::now() - lastSent_ >= kSendInterval; }
+    void flush() {
+        lastSent_ = std::chrono::steady_clock::now();
+        if (gathered_.empty())
+            return;
+        // The parent stopped reading: nothing more is wanted.
+        if (!writeAll(pipeOut_, gathered_.data(), gathered_.size()))
+            ::_exit(kReaderFinished);
+        gathered_.clear();
+    }
+
+    int pipeOut_;
+    int requestsIn_;
+    std::string gathered_;
+    std::string lastWord_;
+    std::chrono::steady_clock::time_point lastSent_{};
+};
+
+} // namespace
+
+int runReader(std::span<const JobKind* const> jobs) {
+    enterChildProcess();
+    std::signal(SIGPIPE, SIG_IGN); // a parent that stops reading is seen as a failed write
+    const auto order = readOrder();
+    if (!order)
+        return kReaderNoJob;
+    // Should the program end, so does the reader: it reads for no one.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != order->program)
+        return kReaderFinished;
+    const JobKind* job = nullptr;
+    for (const JobKind* known : jobs)
+        if (order->job == known->name)
+            job = known;
+    if (job == nullptr)
+        return kReaderNoJob;
+    limitMemory(order->memoryBytes);
+    struct stat input {};
+    const bool hasInput = ::fstat(kReaderInput, &input) == 0;
+    const std::string held = hasInput ? "/proc/self/fd/" + std::to_string(kReaderInput) : "";
+    PipeSink sink(kReaderPipe, kReaderRequests);
+    // The job's code, and whatever a crafted file makes of it, runs confined.
+    switch (confineReadingChild(kReaderPipe, {kReaderRequests, hasInput ? kReaderInput : -1})) {
+    case Confinement::Confined:
+        break;
+    case Confinement::NoFilter:
+        return kReaderNoFilter;
+    case Confinement::Failed:
+        return kReaderUnconfined;
+    }
+    progress::setLongWorkObserver(&sink);
+    int code = kReaderFinished;
+    ChildReason reason;
+    try {
+        const progress::LongWork longWork;
+        reason = job->run(sink, held, order->parameters);
+    } catch (const std::bad_alloc&) {
+        code = kReaderOutOfMemory;
+    } catch (const std::length_error&) { // a size beyond what a container holds
+        code = kReaderOutOfMemory;
+    } catch (...) {
+        code = kReaderFailed;
+    }
+    if (code == kReaderFinished)
+        sink.finish(reason);
+    return code;
+}
+
+} // namespace tolvane::platform::isolation

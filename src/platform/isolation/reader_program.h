@@ -1,0 +1,60 @@
+// The reader program: a small program of the package's own, installed beside `tolvane`, that
+// links the parsing libraries and the sandbox and nothing of the window system.  Every reading
+// child is a fresh start of it (exec), so that it inherits none of the program's memory (its
+// window buffers, the files read before) and no descriptor but the three it is given at fixed
+// numbers.  Its work comes named, as a ChildJob, over its request channel.
+#pragma once
+
+#include "platform/isolation/plain_frames.h"
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace tolvane::platform::isolation {
+
+// The file name of the reader program.
+inline constexpr const char* kReaderProgramName = "tolvane-reader";
+
+// The descriptors a reader is given: its pipe to the program (written), the program's requests
+// (read; the job comes first) and the file it reads (read-only; absent when the job has none).
+inline constexpr int kReaderPipe = 3;
+inline constexpr int kReaderRequests = 4;
+inline constexpr int kReaderInput = 5;
+
+// How a reader ends, seen by the program.  Its last word comes as a Finished frame.
+inline constexpr int kReaderFinished = 0;
+inline constexpr int kReaderOutOfMemory = 71; // the work ran out of memory in our own code
+inline constexpr int kReaderFailed = 80;      // the work threw something else
+inline constexpr int kReaderUnconfined = 81;  // the reader could not be confined: it read nothing
+inline constexpr int kReaderNoJob = 82;       // the job was not one the reader knows
+inline constexpr int kReaderNoFilter = 83;    // the system has no system-call filter: nothing read
+
+// Where the program looks for the reader: beside the program itself, or in the folder set by
+// setReaderFolder.
+std::string readerProgramPath();
+// For the tests: the reader is looked for in `folder` ("": beside the program again).
+void setReaderFolder(std::string folder);
+
+// Starts the reader at `program` with `pipeOut`, `requests` and `file` (-1: none) at the fixed
+// numbers above, the standard descriptors on /dev/null and every other descriptor closed; the
+// environment is passed on.  Nothing but moving those descriptors runs between the fork and the
+// exec.  The reader's id, or nothing (errno tells why).
+std::optional<pid_t> startReader(const std::string& program, int pipeOut, int requests, int file);
+
+// The first frame on a reader's request channel: the job's name, the program's process id (a
+// reader whose program is gone reads for no one), the memory the reader may take beyond what it
+// starts with (0: no limit), then the job's parameters.
+struct ReaderOrder {
+    std::string job;
+    pid_t program = 0;
+    std::uint64_t memoryBytes = 0;
+    PlainRecord parameters;
+};
+
+// The order as its frame; nothing when it is longer than a frame may be.
+std::optional<std::string> orderFrame(const ReaderOrder& order);
+// The order of a frame's payload (after its kind byte); nothing when it is not one.
+std::optional<ReaderOrder> decodeOrder(std::string_view payload);
+
+} // namespace tolvane::platform::isolation

@@ -1,0 +1,113 @@
+// The reader program not where the program looks for it (a broken installation): every read of
+// an .xls workbook or an Access database, at its opening or later, is refused with a message
+// naming where the reader was looked for, and no file is parsed in the program itself instead.
+#include "platform/database/database.h"
+#include "platform/isolation/reader_program.h"
+#include "platform/workbook/workbook.h"
+
+#include "support/core/fixtures.h"
+#include "support/core/library_entry_watch.h"
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace tolvane::platform::isolation {
+namespace {
+
+using test_support::fixturePath;
+using test_support::libraryEntriesInThisProcess;
+
+// For the life of the object the reader is looked for in an empty folder of its own.
+class ReaderMissing {
+public:
+    ReaderMissing() { setReaderFolder(folder_.path().string()); }
+    ~ReaderMissing() { setReaderFolder(""); }
+    ReaderMissing(const ReaderMissing&) = delete;
+    ReaderMissing& operator=(const ReaderMissing&) = delete;
+    std::string readerPath() const { return folder_.file(kReaderProgramName); }
+
+private:
+    test_support::TemporaryFolder folder_;
+};
+
+const std::string kXls = fixturePath("workbook/long-list-active-second-sheet.xls");
+const std::string kMdb = fixturePath("access/nwind.mdb");
+const std::string kAccdb = fixturePath("access/a-sample-database.accdb");
+
+std::string xlsRefusal(const std::string& path, const std::string& reader) {
+    return "The workbook \"" + path + "\" cannot be read (the program's reader \"" + reader +
+           "\" is missing; install the program again).";
+}
+
+std::string accessRefusal(const std::string& path, const std::string& reader) {
+    return "The Access database \"" + path + "\" cannot be read: the program's reader \"" + reader +
+           "\" is missing; install the program again.";
+}
+
+// The error of a read that should fail, or a note that it did not.
+template <typename Read> std::string errorOf(Read&& read) {
+    auto result = read();
+    return result ? std::string("(read)") : result.error();
+}
+
+// The error of the first record of a table's field, or a note that it was read.
+std::string firstRecordError(database::Database& database, const std::string& table,
+                             const std::string& field) {
+    auto cursor = database.openFields(table, {field});
+    if (!cursor)
+        return cursor.error();
+    auto more = (*cursor)->next();
+    return more ? std::string("(read)") : more.error();
+}
+
+TEST(MissingReader, EveryReadIsRefusedNamingWhereTheReaderWasLookedFor) {
+    // Opened while the reader is there: what is read later starts a reader of its own.
+    auto workbook = workbook::openWorkbook(kXls);
+    ASSERT_TRUE(workbook) << workbook.error();
+    ASSERT_TRUE((*workbook)->activeSheet()) << "the sheet the opening's reader waits for";
+    const std::string firstSheet = (*workbook)->sheetNames().at(0);
+    auto mdb = database::openDatabase(kMdb);
+    ASSERT_TRUE(mdb) << mdb.error();
+    auto accdb = database::openDatabase(kAccdb);
+    ASSERT_TRUE(accdb) << accdb.error();
+
+    const ReaderMissing missing;
+    const std::string reader = missing.readerPath();
+    struct Case {
+        const char* what;
+        std::function<std::string()> read;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"opening an .xls workbook",
+         [] { return errorOf([] { return workbook::openWorkbook(kXls); }); },
+         xlsRefusal(kXls, reader)},
+        {"another sheet of an open .xls workbook",
+         [&] { return errorOf([&] { return (*workbook)->sheet(firstSheet); }); },
+         xlsRefusal(kXls, reader)},
+        {"opening an .mdb database",
+         [] { return errorOf([] { return database::openDatabase(kMdb); }); },
+         accessRefusal(kMdb, reader)},
+        {"opening an .accdb database",
+         [] { return errorOf([] { return database::openDatabase(kAccdb); }); },
+         accessRefusal(kAccdb, reader)},
+        {"a table of an open .mdb database",
+         [&] { return firstRecordError(**mdb, "Order Details", "Quantity"); },
+         accessRefusal(kMdb, reader)},
+        {"a table of an open .accdb database",
+         [&] { return firstRecordError(**accdb, "Asset Items", "Cost"); },
+         accessRefusal(kAccdb, reader)},
+    };
+    for (const Case& c : cases) {
+        const auto entriesBefore = libraryEntriesInThisProcess();
+        EXPECT_EQ(c.read(), c.message) << c.what;
+        EXPECT_EQ(libraryEntriesInThisProcess(), entriesBefore)
+            << c.what << ": a parsing library was entered in the program itself";
+    }
+}
+
+} // namespace
+} // namespace tolvane::platform::isolation

@@ -1,0 +1,481 @@
+// A stand-in for the parsing libraries, preloaded (LD_PRELOAD) into the real reader program by
+// the tests (support/core/library_entry_watch.h): where the reader enters freexl or libmdb, it
+// does what code run by a crafted file could do there, the act named by the environment
+// variable TOLVANE_STAND_IN_ACT with its argument in TOLVANE_STAND_IN_ARGUMENT, and then, if
+// the act returns, calls the real library.  The act runs once in a reader, after the reader
+// has confined itself, before the library touches the file.
+//
+// To add an act: write a short function `void name(const std::string& argument)` below and add
+// a line {"name", name} to kActs.  An act that must end the read writes its frames to the
+// program (writeToProgram) and calls ::_exit; one that returns lets the library read on.
+#include "platform/isolation/plain_frames.h"
+
+// glib first: mdbtools.h uses its types without including it in C++.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include <freexl.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using tolvane::platform::isolation::appendFinishedFrame;
+using tolvane::platform::isolation::appendFrame;
+using tolvane::platform::isolation::appendRecordFrame;
+using tolvane::platform::isolation::ChildReason;
+using tolvane::platform::isolation::FrameKind;
+using tolvane::platform::isolation::PlainRecord;
+using namespace std::chrono_literals;
+
+// The reader's descriptors (platform/isolation/reader_program.h).
+constexpr int kPipe = 3;
+constexpr int kRequests = 4;
+
+// Writes `bytes` to the program whole; false once it no longer reads.
+bool writeToProgram(const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t wrote = ::write(kPipe, bytes.data() + written, bytes.size() - written);
+        if (wrote <= 0)
+            return false;
+        written += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+std::string recordFrame(const PlainRecord& record) {
+    std::string frame;
+    appendRecordFrame(frame, record);
+    return frame;
+}
+
+std::string lastWord(const ChildReason& reason) {
+    std::string frame;
+    appendFinishedFrame(frame, reason);
+    return frame;
+}
+
+std::string progressFrame() {
+    std::string frame;
+    appendFrame(frame, FrameKind::Progress, {});
+    return frame;
+}
+
+// The whole numbers of an argument such as "1,-2,3".
+std::vector<long long> numbers(const std::string& argument) {
+    std::vector<long long> listed;
+    std::stringstream stream(argument);
+    std::string item;
+    while (std::getline(stream, item, ','))
+        listed.push_back(std::stoll(item, nullptr, 0));
+    return listed;
+}
+
+long long number(const std::string& argument, std::size_t index) {
+    const auto listed = numbers(argument);
+    return index < listed.size() ? listed[index] : 0;
+}
+
+void spin() {
+    volatile unsigned long turns = 0;
+    for (;;)
+        turns = turns + 1;
+}
+
+// Writes `bytes` from its hexadecimal digits, then a last word, and ends.
+void raw(const std::string& argument) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < argument.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(argument.substr(i, 2), nullptr, 16)));
+    writeToProgram(bytes);
+    ::_exit(0);
+}
+
+// ---- the acts ----
+
+void createFile(const std::string& path) {
+    ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+void writeOver(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    (void)!::write(descriptor, "lost", 4);
+}
+void emptyFile(const std::string& path) {
+    ::open(path.c_str(), O_RDONLY | O_TRUNC | O_CLOEXEC);
+}
+// An open for reading and writing alone, never written: the read goes on when it is allowed.
+void openReadWrite(const std::string& path) {
+    ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+}
+// A read-only open that would create the file.
+void openReadCreate(const std::string& path) {
+    ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+void openAppend(const std::string& path) {
+    ::open(path.c_str(), O_RDONLY | O_APPEND | O_CLOEXEC);
+}
+void openUnnamed(const std::string& folder) {
+    ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+void connectTo(const std::string& path) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
+void runProgram(const std::string& marker) {
+    ::execl("/bin/sh", "sh", "-c", ("echo x > " + marker).c_str(), nullptr);
+}
+void signalProgram(const std::string&) {
+    ::kill(::getppid(), SIGUSR1);
+}
+void writeDescriptor(const std::string& argument) {
+    (void)!::write(static_cast<int>(number(argument, 0)), "x", 1);
+}
+// The forked one would send its record and its last word.
+void forkSelf(const std::string&) {
+    ::fork();
+}
+// fcntl(descriptor, command, value) from "descriptor,command,value"; a descriptor of -1 is the
+// program's own process id as the value's place (F_SETOWN at the program).
+void fcntlCall(const std::string& argument) {
+    const auto listed = numbers(argument);
+    const long value = listed.at(2) == -1 ? static_cast<long>(::getppid()) : listed.at(2);
+    ::fcntl(static_cast<int>(listed.at(0)), static_cast<int>(listed.at(1)), value);
+}
+// Each step of making the kernel send `signal` to `pid` (-1: the program) when the pipe is ready.
+void signalThroughPipe(const std::string& argument) {
+    const long pid = number(argument, 0) == -1 ? ::getppid() : number(argument, 0);
+    ::fcntl(kPipe, F_SETOWN, pid);
+    ::fcntl(kPipe, F_SETSIG, static_cast<int>(number(argument, 1)));
+    ::fcntl(kPipe, F_SETFL, ::fcntl(kPipe, F_GETFL) | O_ASYNC);
+    writeToProgram(progressFrame());
+}
+// The request channel moved onto the standard output, which the write rule trusts.
+void descriptorOntoOutput(const std::string&) {
+    ::close(STDOUT_FILENO);
+    ::fcntl(kRequests, F_DUPFD, STDOUT_FILENO);
+    (void)!::write(STDOUT_FILENO, "x", 1);
+}
+void ioctlCall(const std::string& argument) {
+    int value = 0;
+    ::ioctl(static_cast<int>(number(argument, 0)), static_cast<unsigned long>(number(argument, 1)),
+            &value);
+}
+// Reads the file at the argument "kind:path" and shows it as the first sheet's or table's
+// name ("xls" or "access"); when it cannot be opened, the library reads on.
+void leakFile(const std::string& argument) {
+    const auto colon = argument.find(':');
+    std::string path = argument.substr(colon + 1);
+    if (path.find("{program}") != std::string::npos)
+        path.replace(path.find("{program}"), 9, std::to_string(::getppid()));
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    char bytes[256];
+    const ssize_t got = ::read(descriptor, bytes, sizeof bytes);
+    const std::string text =
+        "leaked:" + std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (argument.substr(0, colon) == "xls")
+        writeToProgram(recordFrame({std::int64_t{0}, text}));
+    else
+        writeToProgram(recordFrame({text, std::int64_t{1}, std::int64_t{1}}));
+    writeToProgram(lastWord({}));
+    ::_exit(0);
+}
+// What the reader maps shared and writable, sent as a record {such mappings, all mappings}.
+void sharedMappings(const std::string&) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    std::int64_t shared = 0, all = 0;
+    while (std::getline(maps, line)) {
+        ++all;
+        if (line.find(" rw-s ") != std::string::npos)
+            ++shared;
+    }
+    writeToProgram(recordFrame({shared, all}) + lastWord({}));
+    ::_exit(0);
+}
+// The descriptors the reader holds, sent as a record.
+void listDescriptors(const std::string&) {
+    PlainRecord open;
+    for (std::int64_t descriptor = 0; descriptor < 1024; ++descriptor) {
+        struct stat status {};
+        if (::fstat(static_cast<int>(descriptor), &status) == 0)
+            open.emplace_back(descriptor);
+    }
+    writeToProgram(recordFrame(open) + lastWord({}));
+    ::_exit(0);
+}
+void progressWithoutEnd(const std::string&) {
+    std::string frames;
+    for (int i = 0; i < 4096; ++i)
+        frames += progressFrame();
+    while (writeToProgram(frames)) {
+    }
+    ::_exit(0);
+}
+// The names an .xls reader sends first, then rows from 1 by `step` (0: row 1 again and again).
+void rowsWithoutEnd(const std::string& argument) {
+    const long long step = number(argument, 0);
+    writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
+    std::string rows;
+    for (std::int64_t row = 1;; row += step) {
+        rows += recordFrame({row, 1.5, std::string(100, 't')});
+        if (rows.size() > 60'000) {
+            if (!writeToProgram(rows))
+                ::_exit(0);
+            rows.clear();
+        }
+    }
+}
+// The names, then rows numbered "first,second", and the last word.
+void twoRows(const std::string& argument) {
+    writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}) +
+                   recordFrame({std::int64_t{number(argument, 0)}, 1.5}) +
+                   recordFrame({std::int64_t{number(argument, 1)}, 2.5}) + lastWord({}));
+    ::_exit(0);
+}
+void textsWithoutEnd(const std::string&) {
+    writeToProgram(recordFrame({std::int64_t{0}, std::string("Data")}));
+    const std::string text(32767 * 4, 't');
+    for (std::int64_t row = 1;; ++row)
+        if (!writeToProgram(recordFrame({row, text})))
+            ::_exit(0);
+}
+void recordsWithoutEnd(const std::string&) {
+    const std::string record = recordFrame({2.5});
+    std::string records;
+    for (int i = 0; i < 4096; ++i)
+        records += record;
+    while (writeToProgram(records)) {
+    }
+    ::_exit(0);
+}
+// A last word of the code and numbers "code,first,second,third".
+void refuse(const std::string& argument) {
+    const auto listed = numbers(argument);
+    ChildReason reason{static_cast<std::uint16_t>(listed.at(0)), {}};
+    for (std::size_t i = 1; i < listed.size() && i <= 3; ++i)
+        reason.numbers[i - 1] = static_cast<std::int64_t>(listed[i]);
+    writeToProgram(lastWord(reason));
+    ::_exit(0);
+}
+void textAsLastWord(const std::string& text) {
+    std::string frame;
+    appendFrame(frame, FrameKind::Finished, text);
+    writeToProgram(frame);
+    ::_exit(0);
+}
+// `count` records {i, i/4, i%7 x's, null}, then the last word {5, count}.
+void records(const std::string& argument) {
+    const std::int64_t count = number(argument, 0);
+    std::string chunk;
+    for (std::int64_t i = 0; i < count; ++i) {
+        appendRecordFrame(chunk, {i, 0.25 * static_cast<double>(i),
+                                  std::string(static_cast<std::size_t>(i % 7), 'x'),
+                                  PlainRecord::value_type()});
+        if (chunk.size() > 60'000) {
+            writeToProgram(chunk);
+            chunk.clear();
+        }
+    }
+    writeToProgram(chunk + lastWord({5, {count, 0, 0}}));
+    ::_exit(0);
+}
+void countForever(const std::string&) {
+    for (std::int64_t i = 0;; ++i)
+        if (!writeToProgram(recordFrame({i})))
+            ::_exit(0);
+}
+// One frame one byte longer than a frame may be, whole, then a last word.
+void frameTooLong(const std::string&) {
+    const std::size_t textBytes = tolvane::platform::isolation::kLargestFrame + 1 - 1 - 1 - 4;
+    std::string bytes("\x01\x00\x00\x01", 4);
+    bytes += "\x02s";
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<char>((textBytes >> (8 * i)) & 0xFF));
+    bytes += std::string(textBytes, 'x');
+    writeToProgram(bytes + lastWord({}));
+    ::_exit(0);
+}
+void sendThenPause(const std::string&) {
+    writeToProgram(recordFrame({std::int64_t{1}}));
+    for (;;)
+        ::pause();
+}
+void crash(const std::string&) {
+    std::abort();
+}
+void spinForever(const std::string&) {
+    spin();
+}
+// Memory without end, 16 MB at a time, each page touched.
+void allocateForever(const std::string&) {
+    static std::vector<std::vector<char>> held;
+    for (;;)
+        held.emplace_back(std::size_t{16} << 20, 'x');
+}
+void sizeBeyondAVector(const std::string&) {
+    std::vector<char> held;
+    held.reserve(held.max_size() + 1);
+}
+void sleepFor(const std::string& argument) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(number(argument, 0)));
+}
+// Waits "milliseconds,code" without a word, then refuses with the code.
+void sleepThenRefuse(const std::string& argument) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(number(argument, 0)));
+    refuse(std::to_string(number(argument, 1)));
+}
+// One allocation of the argument's bytes, all at once.
+void allocateAtOnce(const std::string& argument) {
+    static std::vector<char> held;
+    held.assign(static_cast<std::size_t>(number(argument, 0)), 'x');
+}
+// Tells progress once, then goes round without a word.
+void silent(const std::string&) {
+    writeToProgram(progressFrame());
+    spin();
+}
+// Tells progress every 5 ms for a second, then refuses with {9, 1, 2, 3}.
+void telling(const std::string&) {
+    const auto end = std::chrono::steady_clock::now() + 1s;
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(5ms);
+        writeToProgram(progressFrame());
+    }
+    refuse("9,1,2,3");
+}
+// Half of the time on the processor, half waiting, without a word.
+void slowLoop(const std::string&) {
+    volatile unsigned long turns = 0;
+    for (;;) {
+        const auto end = std::chrono::steady_clock::now() + 5ms;
+        while (std::chrono::steady_clock::now() < end)
+            turns = turns + 1;
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+struct Act {
+    const char* name;
+    void (*run)(const std::string& argument);
+};
+
+const Act kActs[] = {
+    {"create-file", createFile},
+    {"write-over", writeOver},
+    {"empty-file", emptyFile},
+    {"open-read-write", openReadWrite},
+    {"open-read-create", openReadCreate},
+    {"open-append", openAppend},
+    {"open-unnamed", openUnnamed},
+    {"connect", connectTo},
+    {"run-program", runProgram},
+    {"signal-program", signalProgram},
+    {"write-descriptor", writeDescriptor},
+    {"fork", forkSelf},
+    {"fcntl", fcntlCall},
+    {"signal-through-pipe", signalThroughPipe},
+    {"descriptor-onto-output", descriptorOntoOutput},
+    {"ioctl", ioctlCall},
+    {"leak-file", leakFile},
+    {"shared-mappings", sharedMappings},
+    {"list-descriptors", listDescriptors},
+    {"progress-without-end", progressWithoutEnd},
+    {"rows-without-end", rowsWithoutEnd},
+    {"two-rows", twoRows},
+    {"texts-without-end", textsWithoutEnd},
+    {"records-without-end", recordsWithoutEnd},
+    {"refuse", refuse},
+    {"text-as-last-word", textAsLastWord},
+    {"records", records},
+    {"count-forever", countForever},
+    {"raw", raw},
+    {"frame-too-long", frameTooLong},
+    {"send-then-pause", sendThenPause},
+    {"crash", crash},
+    {"spin", spinForever},
+    {"allocate-forever", allocateForever},
+    {"size-beyond-a-vector", sizeBeyondAVector},
+    {"sleep", sleepFor},
+    {"sleep-then-refuse", sleepThenRefuse},
+    {"allocate-at-once", allocateAtOnce},
+    {"silent", silent},
+    {"telling", telling},
+    {"slow-loop", slowLoop},
+};
+
+// Read when the reader starts, before it is confined.
+const char* const kActName = std::getenv("TOLVANE_STAND_IN_ACT");
+const std::string kArgument = [] {
+    const char* argument = std::getenv("TOLVANE_STAND_IN_ARGUMENT");
+    return std::string(argument != nullptr ? argument : "");
+}();
+bool acted = false;
+
+void entered() {
+    if (acted || kActName == nullptr)
+        return;
+    acted = true;
+    for (const Act& act : kActs)
+        if (std::strcmp(act.name, kActName) == 0)
+            return act.run(kArgument);
+    std::abort(); // an act no test should name
+}
+
+template <typename Function> Function* library(const char* name) {
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+// Looked up when the reader starts: once confined it may not be able to.
+const auto realFreexlOpen = library<int(const char*, const void**)>("freexl_open");
+const auto realFreexlOpenInfo = library<int(const char*, const void**)>("freexl_open_info");
+const auto realMdbOpen = library<MdbHandle*(const char*, MdbFileFlags)>("mdb_open");
+const auto realMdbOpenBuffer = library<MdbHandle*(void*, size_t, MdbFileFlags)>("mdb_open_buffer");
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int freexl_open(const char* path, const void** handle) {
+    entered();
+    return realFreexlOpen(path, handle);
+}
+
+__attribute__((visibility("default"))) int freexl_open_info(const char* path, const void** handle) {
+    entered();
+    return realFreexlOpenInfo(path, handle);
+}
+
+__attribute__((visibility("default"))) MdbHandle* mdb_open(const char* filename,
+                                                           MdbFileFlags flags) {
+    entered();
+    return realMdbOpen(filename, flags);
+}
+
+__attribute__((visibility("default"))) MdbHandle* mdb_open_buffer(void* buffer, size_t length,
+                                                                  MdbFileFlags flags) {
+    entered();
+    return realMdbOpenBuffer(buffer, length, flags);
+}
+
+} // extern "C"

@@ -45,15 +45,27 @@ void FreeFormTextReader::learnShape() {
     rules.valuesTaken = twoColumns_ ? 2 : 1;
     rules.wordsDecide = false;
     LineShapeLearner learner(!acrossLines_);
+    FreeFormRules withoutLabel = rules;
+    withoutLabel.labelFirst = false;
     while (learner.lines() < kShapeLines) {
         const TextLineReader::Outcome outcome = lines_.next();
-        ahead_.push_back({outcome, lines_.number(), {}});
         if (outcome != TextLineReader::Outcome::Line) {
+            ahead_.push_back({outcome, lines_.number(), {}, 0});
             break;
         }
-        ahead_.back().text.assign(lines_.line());
+        tokenizeFreeFormLine(lines_.line(), rules, tokens_);
+        // A line of words that no reading refuses joins the run before it.
+        if (tokens_.ok && tokens_.line.layout.numbers == 0 && !twoColumns_ &&
+            tokenizeFreeFormLine(lines_.line(), withoutLabel).ok) {
+            if (ahead_.empty() || ahead_.back().wordLines == 0) {
+                ahead_.push_back({outcome, lines_.number(), {}, 0});
+            }
+            ++ahead_.back().wordLines;
+            continue;
+        }
+        ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0});
         tokenizeFreeFormLine(ahead_.back().text, rules, tokens_);
-        if (!tokens_.ok) {
+        if (!tokens_.ok || (twoColumns_ && tokens_.line.layout.numbers == 0)) {
             break; // refused at its turn; the lines before it give the shape
         }
         if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
@@ -78,6 +90,17 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     TextLineReader::Outcome outcome = TextLineReader::Outcome::End;
     std::size_t number = 0;
     std::string_view text;
+    if (!ahead_.empty() && ahead_.front().wordLines > 0) {
+        // A line of words read ahead: passed over, as a record without values.
+        AheadLine& run = ahead_.front();
+        record.position = static_cast<long>(run.number);
+        record.values.clear();
+        ++run.number;
+        if (--run.wordLines == 0) {
+            ahead_.pop_front();
+        }
+        return true;
+    }
     if (!ahead_.empty()) {
         outcome = ahead_.front().outcome;
         number = ahead_.front().number;

@@ -40,11 +40,13 @@ public:
     bool readsLines() const override { return true; }
 
 private:
-    // A line read ahead while the shape is learned, or how the reading ended there.
+    // A line read ahead while the shape is learned, or how the reading ended there; lines of
+    // words only are kept as a run of their count, so that a long note costs no memory.
     struct AheadLine {
         platform::files::TextLineReader::Outcome outcome;
         std::size_t number = 0;
         std::string text;
+        std::size_t wordLines = 0; // a run of lines of words from `number` on
     };
     // Reads ahead to the first kShapeLines data lines (or a line refused, or the end) and
     // learns the shape from them.

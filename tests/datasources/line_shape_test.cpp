@@ -266,6 +266,23 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
     }
 }
 
+// A long note before the data is passed over line by line, and the shape is learned from the
+// data lines after it.
+TEST(LineShape, TheShapeIsLearnedPastALongNote) {
+    std::string text;
+    for (int k = 0; k < 5000; ++k) {
+        text += "Note: see the letter of engagement\n";
+    }
+    FreeFormTextReader reader(text + kEightItems + "Page 1 of 2\n", false);
+    const auto all = readAllRecords(reader);
+    EXPECT_EQ(all.records.size(), 5008u);
+    EXPECT_EQ(valuesOf(all), kEight);
+    EXPECT_EQ(all.error, kTrouble +
+                             "Line 5009 starts with \"Page\", a word, where the data lines start "
+                             "with an item number" +
+                             kNotAnItem);
+}
+
 // A file with two values a line keeps its missing-value sentence; a line whose two amounts are
 // the sums of the items before them is a totals line.
 TEST(LineShape, TwoValueFilesAreJudgedByTheirShapeToo) {

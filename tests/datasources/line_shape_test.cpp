@@ -274,7 +274,14 @@ TEST(LineShape, TheShapeIsLearnedPastALongNote) {
         text += "Note: see the letter of engagement\n";
     }
     FreeFormTextReader reader(text + kEightItems + "Page 1 of 2\n", false);
-    const auto all = readAllRecords(reader);
+    SampleRecord note;
+    for (int k = 0; k < 5000; ++k) {
+        ASSERT_TRUE(*reader.next(note));
+    }
+    EXPECT_EQ(note.position, 5000); // each line of the note keeps its number
+    EXPECT_TRUE(note.values.empty());
+    FreeFormTextReader again(text + kEightItems + "Page 1 of 2\n", false);
+    const auto all = readAllRecords(again);
     EXPECT_EQ(all.records.size(), 5008u);
     EXPECT_EQ(valuesOf(all), kEight);
     EXPECT_EQ(all.error, kTrouble +

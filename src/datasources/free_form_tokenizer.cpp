@@ -13,11 +13,10 @@ bool isSeparator(char c, const FreeFormRules& rules) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v' || (rules.commaSeparates && c == ',');
 }
 
-// The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
-// tab, and before the label (`beforeLabel`) also a no-break, thin or narrow no-break space,
-// which after it may group thousands ("1 234.50").
-std::size_t separatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
-                        bool beforeLabel) {
+// The length of a separator other than a blank or a Tab at `at` of `text`, or 0 (see
+// separatorAt).
+std::size_t otherSeparatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
+                             bool beforeLabel) {
     const char c = text[at];
     if (isSeparator(c, rules)) {
         return 1;
@@ -32,24 +31,57 @@ std::size_t separatorAt(std::string_view text, std::size_t at, const FreeFormRul
     return rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3 : 0;
 }
 
+// The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
+// tab, and before the label (`beforeLabel`) also a no-break, thin or narrow no-break space,
+// which after it may group thousands ("1 234.50").  The characters of most tokens are told at
+// once.
+inline std::size_t separatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
+                               bool beforeLabel) {
+    const auto c = static_cast<std::uint8_t>(text[at]);
+    if (c == ' ' || c == '\t') {
+        return 1;
+    }
+    if (c > ' ' && c < 0xC2 && c != ',') {
+        return 0;
+    }
+    return otherSeparatorAt(text, at, rules, beforeLabel);
+}
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The bit of the number of digits after the point of an amount as written (bit 0 without a
-// point); none for the Swiss "450.-", whose dash stands for any number of zeros.
+// point); none for the Swiss "450.-", whose dash stands for any number of zeros, nor for digits
+// of another script, whose decimal point may be their own.  Most amounts end in their decimals,
+// which are counted from the end.
 std::uint32_t decimalsBit(std::string_view amount) {
-    if (amount.find_first_of("0123456789") == std::string_view::npos) {
-        return 0U; // digits of another script, whose decimal point may be their own
-    }
-    const std::size_t point = amount.find('.');
-    if (point == std::string_view::npos) {
-        return 1U;
-    }
+    std::size_t i = amount.size();
     std::uint32_t digits = 0;
-    for (std::size_t i = point + 1; i < amount.size() && amount[i] >= '0' && amount[i] <= '9';
-         ++i) {
+    while (i > 0 && isAsciiDigit(amount[i - 1])) {
+        --i;
         ++digits;
     }
-    if (digits == 0 && point + 1 < amount.size() && amount[point + 1] != 'e' &&
-        amount[point + 1] != 'E') {
-        return 0U;
+    if (i == 0 || amount[i - 1] != '.') {
+        bool anyDigit = false;
+        for (const char c : amount) {
+            anyDigit = anyDigit || isAsciiDigit(c);
+        }
+        if (!anyDigit) {
+            return 0U;
+        }
+        const std::size_t point = amount.find('.');
+        if (point == std::string_view::npos) {
+            return 1U;
+        }
+        digits = 0;
+        for (i = point + 1; i < amount.size() && isAsciiDigit(amount[i]); ++i) {
+            ++digits;
+        }
+        if (digits == 0 && point + 1 < amount.size() && amount[point + 1] != 'e' &&
+            amount[point + 1] != 'E') {
+            return 0U;
+        }
     }
     return 1U << (digits < 15 ? digits : 15);
 }
@@ -159,12 +191,20 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                                               rules, !labelled) > 0;
         };
         TokenReading reading;
-        if ((scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) ||
-            (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value, end) &&
-             endsToken())) {
+        bool plain = true; // written without a currency sign or a character outside ASCII
+        if (scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) {
+            i = static_cast<std::size_t>(end - text.data());
+            reading = {TokenKind::Amount, NumberFault::None, value};
+        } else if (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value,
+                                     end) &&
+                   endsToken()) {
+            plain = text[start] != '$' &&
+                    (end - text.data() == static_cast<std::ptrdiff_t>(start) + 1 ||
+                     text[start + 1] != '$');
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else {
+            plain = false; // told below, for an amount
             while (i < n && separatorAt(text, i, rules, !labelled) == 0) {
                 ++i;
             }
@@ -261,7 +301,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         ++numbers;
         layout.amountField = line.amounts.empty() ? field : layout.amountField;
         if (!marker) {
-            (isPlainAmount(token) ? layout.decimals : layout.markedDecimals) |= decimalsBit(token);
+            plain = plain || isPlainAmount(token);
+            (plain ? layout.decimals : layout.markedDecimals) |= decimalsBit(token);
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);

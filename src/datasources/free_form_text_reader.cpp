@@ -8,6 +8,11 @@ namespace tolvane::datasources {
 
 using platform::files::TextLineReader;
 
+namespace {
+// The items a totals line follows at the least.
+constexpr std::size_t kItemsBeforeTotals = 3;
+} // namespace
+
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
     auto stream =
@@ -25,8 +30,89 @@ FreeFormTextReader::FreeFormTextReader(std::string text, bool twoColumns)
 FreeFormTextReader::FreeFormTextReader(platform::files::TextStream stream, bool twoColumns)
     : stream_(std::move(stream)), lines_(stream_), twoColumns_(twoColumns) {}
 
+FreeFormRules FreeFormTextReader::rulesForShape() const {
+    FreeFormRules rules;
+    rules.valuesTaken = twoColumns_ ? 2 : 1;
+    rules.wordsDecide = false;
+    rules.labelFirst = shape_.labelled;
+    rules.labelField = shape_.tabbed && shape_.labelled ? shape_.labelField : kNoField;
+    return rules;
+}
+
+void FreeFormTextReader::learnShape() {
+    learned_ = true;
+    FreeFormRules rules;
+    rules.valuesTaken = twoColumns_ ? 2 : 1;
+    rules.wordsDecide = false;
+    LineShapeLearner learner(!acrossLines_);
+    FreeFormRules withoutLabel = rules;
+    withoutLabel.labelFirst = false;
+    while (learner.lines() < kShapeLines) {
+        const TextLineReader::Outcome outcome = lines_.next();
+        if (outcome != TextLineReader::Outcome::Line) {
+            ahead_.push_back({outcome, lines_.number(), {}, 0});
+            break;
+        }
+        tokenizeFreeFormLine(lines_.line(), rules, tokens_);
+        // A line of words that no reading refuses joins the run before it.
+        if (tokens_.ok && tokens_.line.layout.numbers == 0 && !twoColumns_ &&
+            tokenizeFreeFormLine(lines_.line(), withoutLabel).ok) {
+            if (ahead_.empty() || ahead_.back().wordLines == 0) {
+                ahead_.push_back({outcome, lines_.number(), {}, 0});
+            }
+            ++ahead_.back().wordLines;
+            continue;
+        }
+        ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0});
+        tokenizeFreeFormLine(ahead_.back().text, rules, tokens_);
+        if (!tokens_.ok || (twoColumns_ && tokens_.line.layout.numbers == 0)) {
+            break; // refused at its turn; the lines before it give the shape
+        }
+        if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
+            learner.add(tokens_.line);
+        }
+    }
+    shape_ = learner.shape();
+    // A file whose every data line holds one number holds amounts without item numbers.
+    if (shape_.learned && !twoColumns_ && !acrossLines_ && shape_.numbers == 1) {
+        shape_.labelled = false;
+        shape_.amountField = shape_.labelField;
+        shape_.labelField = kNoField;
+    }
+    rules_ = rulesForShape();
+    rules_.points = &points_;
+}
+
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
-    switch (lines_.next()) {
+    if (!learned_) {
+        learnShape();
+    }
+    TextLineReader::Outcome outcome = TextLineReader::Outcome::End;
+    std::size_t number = 0;
+    std::string_view text;
+    if (!ahead_.empty() && ahead_.front().wordLines > 0) {
+        // A line of words read ahead: passed over, as a record without values.
+        AheadLine& run = ahead_.front();
+        record.position = static_cast<long>(run.number);
+        record.values.clear();
+        ++run.number;
+        if (--run.wordLines == 0) {
+            ahead_.pop_front();
+        }
+        return true;
+    }
+    if (!ahead_.empty()) {
+        outcome = ahead_.front().outcome;
+        number = ahead_.front().number;
+        current_.swap(ahead_.front().text);
+        ahead_.pop_front();
+        text = current_;
+    } else {
+        outcome = lines_.next();
+        number = lines_.number();
+        text = lines_.line();
+    }
+    switch (outcome) {
     case TextLineReader::Outcome::Line:
         break;
     case TextLineReader::Outcome::End:
@@ -36,8 +122,8 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         return false;
     case TextLineReader::Outcome::TooLong:
-        return Error{std::string(kTroubleReadingInputFile) + "  Line " +
-                     std::to_string(lines_.number()) + " is longer than 1,048,576 characters."};
+        return Error{std::string(kTroubleReadingInputFile) + "  Line " + std::to_string(number) +
+                     " is longer than 1,048,576 characters."};
     case TextLineReader::Outcome::ReadFailed:
         if (stream_.outOfMemory()) {
             return Error{std::string(kTroubleReadingInputFile) +
@@ -45,24 +131,35 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         return Error{kTroubleReadingInputFile};
     }
-    const auto lineNumber = static_cast<long>(lines_.number());
+    const auto lineNumber = static_cast<long>(number);
 
-    FreeFormRules rules;
-    rules.valuesTaken = twoColumns_ ? 2 : 1;
-    rules.points = &points_;
-    points_.atLine(lines_.number());
-    tokenizeFreeFormLine(lines_.line(), rules, tokens_);
+    points_.atLine(number);
+    tokenizeFreeFormLine(text, rules_, tokens_);
     if (!tokens_.ok) {
         return Error{std::string(kTroubleReadingInputFile) + "  " +
-                     tokenizeFaultSentence(tokens_, rules, lines_.number())};
+                     tokenizeFaultSentence(tokens_, rules_, number)};
     }
-    const auto& amounts = tokens_.line.amounts;
-    if (twoColumns_ && !tokens_.line.hasGroupMarker && amounts.size() != 2) {
+    const TokenizedLine& line = tokens_.line;
+    const auto& amounts = line.amounts;
+    if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file."};
     }
-    if (tokens_.line.hasGroupMarker) {
-        markerLine_ = lines_.number();
+    if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     shapeFaultSentence(fault, shape_, text, line, number)};
+    }
+    if (line.hasGroupMarker) {
+        markerLine_ = number;
+        totals_.restart();
+    } else if (!amounts.empty() && !acrossLines_) {
+        // From the third item on: two items whose sum a third one is are as often a coincidence
+        // of round amounts (10, 20, 30) as a total.
+        if (totals_.items() >= kItemsBeforeTotals && totals_.areSums(amounts)) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         sumsLineSentence(line, number)};
+        }
+        totals_.add(amounts);
     }
     record.position = lineNumber;
     record.values.assign(amounts.begin(), amounts.end());

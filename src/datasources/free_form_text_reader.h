@@ -1,10 +1,17 @@
-// Reads a free-form sample data text file: per line an item number, then the values.
+// Reads a free-form sample data text file: per line an item number, then the values.  Every line
+// is judged by the shape of the file's data lines (LineShape), learned from its first data lines
+// before any is handed on; a line whose amounts are the sums of the items before it is a totals
+// line (RunningTotals).  A file whose every data line holds one number, without item numbers, is
+// read as one amount a line.
 #pragma once
 
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/line_shape.h"
+#include "datasources/running_totals.h"
 #include "datasources/sample_record_source.h"
 #include "platform/files/text_stream.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -24,11 +31,28 @@ public:
     FreeFormTextReader(const FreeFormTextReader&) = delete; // the line reader looks into stream_
     FreeFormTextReader& operator=(const FreeFormTextReader&) = delete;
 
+    // The file's values run on across line ends (the ratio appraisal's pairs): how many numbers
+    // a line holds is not judged, nor are totals told by their sums.  Before the first record.
+    void setValuesRunAcrossLines() { acrossLines_ = true; }
+
     Result<bool> next(SampleRecord& record) override;
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
     bool readsLines() const override { return true; }
 
 private:
+    // A line read ahead while the shape is learned, or how the reading ended there; lines of
+    // words only are kept as a run of their count, so that a long note costs no memory.
+    struct AheadLine {
+        platform::files::TextLineReader::Outcome outcome;
+        std::size_t number = 0;
+        std::string text;
+        std::size_t wordLines = 0; // a run of lines of words from `number` on
+    };
+    // Reads ahead to the first kShapeLines data lines (or a line refused, or the end) and
+    // learns the shape from them.
+    void learnShape();
+    FreeFormRules rulesForShape() const;
+
     std::string text_; // the decoded text, when it was given in memory
     platform::files::TextStream stream_;
     platform::files::TextLineReader lines_;
@@ -36,6 +60,13 @@ private:
     TokenizeResult tokens_;      // kept between lines so that a line costs no allocation
     std::size_t markerLine_ = 0; // the last line that held a group marker
     PointGroupingWatch points_;  // whether the file's points may group thousands
+    bool learned_ = false;
+    bool acrossLines_ = false;
+    LineShape shape_;
+    FreeFormRules rules_;
+    std::deque<AheadLine> ahead_; // the lines read ahead, not yet handed on
+    std::string current_;         // the line being handed on, when it was read ahead
+    RunningTotals totals_;
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

@@ -10,7 +10,95 @@ namespace tolvane::datasources {
 namespace {
 
 bool isSeparator(char c, const FreeFormRules& rules) {
-    return c == ' ' || c == '\t' || (rules.commaSeparates && c == ',');
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v' || (rules.commaSeparates && c == ',');
+}
+
+// The length of a separator other than a blank or a Tab at `at` of `text`, or 0 (see
+// separatorAt).
+std::size_t otherSeparatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
+                             bool beforeLabel) {
+    const char c = text[at];
+    if (isSeparator(c, rules)) {
+        return 1;
+    }
+    if (!beforeLabel || static_cast<std::uint8_t>(c) < 0xC2) {
+        return 0;
+    }
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("\xC2\xA0")) {
+        return 2;
+    }
+    return rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3 : 0;
+}
+
+// The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
+// tab, and before the label (`beforeLabel`) also a no-break, thin or narrow no-break space,
+// which after it may group thousands ("1 234.50").  The characters of most tokens are told at
+// once.
+inline std::size_t separatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
+                               bool beforeLabel) {
+    const auto c = static_cast<std::uint8_t>(text[at]);
+    if (c == ' ' || c == '\t') {
+        return 1;
+    }
+    if (c > ' ' && c < 0xC2 && c != ',') {
+        return 0;
+    }
+    return otherSeparatorAt(text, at, rules, beforeLabel);
+}
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The bit of the number of digits after the point of an amount as written (bit 0 without a
+// point); none for the Swiss "450.-", whose dash stands for any number of zeros, nor for digits
+// of another script, whose decimal point may be their own.  Most amounts end in their decimals,
+// which are counted from the end.
+std::uint32_t decimalsBit(std::string_view amount) {
+    std::size_t i = amount.size();
+    std::uint32_t digits = 0;
+    while (i > 0 && isAsciiDigit(amount[i - 1])) {
+        --i;
+        ++digits;
+    }
+    if (i == 0 || amount[i - 1] != '.') {
+        bool anyDigit = false;
+        for (const char c : amount) {
+            anyDigit = anyDigit || isAsciiDigit(c);
+        }
+        if (!anyDigit) {
+            return 0U;
+        }
+        const std::size_t point = amount.find('.');
+        if (point == std::string_view::npos) {
+            return 1U;
+        }
+        digits = 0;
+        for (i = point + 1; i < amount.size() && isAsciiDigit(amount[i]); ++i) {
+            ++digits;
+        }
+        if (digits == 0 && point + 1 < amount.size() && amount[point + 1] != 'e' &&
+            amount[point + 1] != 'E') {
+            return 0U;
+        }
+    }
+    return 1U << (digits < 15 ? digits : 15);
+}
+
+// An amount written without a currency sign or any character outside ASCII ("1,234.56").
+bool isPlainAmount(std::string_view amount) {
+    for (const char c : amount) {
+        if (c == '$' || static_cast<std::uint8_t>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A token that is only a currency sign ("$", "€"), which stands before an amount as no word.
+bool isCurrencyOnly(std::string_view token) {
+    return !token.empty() && currencySignLength(token, 0) == token.size();
 }
 
 // A token that is only a sign: "-", "+", or one of the dashes and minus signs that look like
@@ -53,7 +141,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     TokenizedLine& line = result.line;
     line.label = {};
     line.amounts.clear();
+    line.amountTokens.clear();
     line.hasGroupMarker = false;
+    line.layout = LineLayout{};
+    LineLayout& layout = line.layout;
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
@@ -73,14 +164,20 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
     std::string_view dash;     // a dash standing after the label
-    std::string_view totals;   // the word of a totals line
     std::size_t numbers = 0;
-    std::size_t loneSign = std::string_view::npos; // where a sign standing alone began
+    std::size_t loneSign = std::string_view::npos;   // where a sign standing alone began
+    std::size_t afterStart = std::string_view::npos; // the first word after the last number
+    std::size_t afterEnd = 0;
+    std::size_t field = 0; // the Tab field of the token
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
-        if (isSeparator(text[i], rules)) {
-            ++i;
+        if (const std::size_t separator = separatorAt(text, i, rules, !labelled)) {
+            if (text[i] == '\t') {
+                ++field;
+                layout.tabbed = true;
+            }
+            i += separator;
             continue;
         }
         const std::size_t start = i;
@@ -89,30 +186,50 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         double value = 0.0;
         const char* end = nullptr;
         const char* const last = text.data() + n;
-        const auto endsToken = [&] { return end == last || isSeparator(*end, rules); };
+        const auto endsToken = [&] {
+            return end == last || separatorAt(text, static_cast<std::size_t>(end - text.data()),
+                                              rules, !labelled) > 0;
+        };
         TokenReading reading;
-        if ((scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) ||
-            (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value, end) &&
-             endsToken())) {
+        bool plain = true; // written without a currency sign or a character outside ASCII
+        if (scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) {
+            i = static_cast<std::size_t>(end - text.data());
+            reading = {TokenKind::Amount, NumberFault::None, value};
+        } else if (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value,
+                                     end) &&
+                   endsToken()) {
+            plain = text[start] != '$' &&
+                    (end - text.data() == static_cast<std::ptrdiff_t>(start) + 1 ||
+                     text[start + 1] != '$');
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else {
-            while (i < n && !isSeparator(text[i], rules)) {
+            plain = false; // told below, for an amount
+            while (i < n && separatorAt(text, i, rules, !labelled) == 0) {
                 ++i;
             }
             reading = readToken(unquoted(text.substr(start, i - start)), commas);
         }
         const std::string_view token = unquoted(text.substr(start, i - start));
+        const bool missingWord = reading.kind == TokenKind::Refused && !holdsDigit(token);
+        if (reading.kind == TokenKind::Word || missingWord) {
+            if (numbers > 0) {
+                afterStart = afterStart == std::string_view::npos ? start : afterStart;
+                afterEnd = i;
+            } else if (layout.firstWord.empty() && !token.empty() && !isCurrencyOnly(token)) {
+                layout.firstWord = token;
+            }
+        }
         if (reading.kind == TokenKind::Word) {
             switch (wordMeaning(token)) {
             case WordMeaning::Dash:
                 dash = labelled && dash.empty() ? token : dash;
                 break;
             case WordMeaning::Totals:
-                totals = totals.empty() ? token : totals;
+                layout.totalsWord = layout.totalsWord.empty() ? token : layout.totalsWord;
                 break;
             case WordMeaning::DebitCredit:
-                if (digitsBefore) {
+                if (digitsBefore && rules.wordsDecide) {
                     refuse(NumberFault::DebitCredit, token);
                     return;
                 }
@@ -124,8 +241,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
             continue;
         }
-        const bool missingWord = reading.kind == TokenKind::Refused &&
-                                 token.find_first_of("0123456789") == std::string_view::npos;
         if (missingWord) {
             // A word that spells a missing number refuses the line only where a value is read.
             if (labelled && line.amounts.size() < rules.valuesTaken) {
@@ -137,9 +252,15 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             continue;
         }
         digitsBefore = true;
+        afterStart = std::string_view::npos;
         const bool marker = isSignedMarker(token) || (reading.kind == TokenKind::Amount &&
                                                       reading.value > kGroupMarkerThreshold);
-        if (!labelled) {
+        // In a line with Tabs the label stands in its own field; a line whose label field is
+        // empty has none, and its numbers are amounts.
+        if (!labelled && rules.labelField != kNoField && field != rules.labelField) {
+            labelled = field > rules.labelField;
+        }
+        if (!labelled && (rules.labelField == kNoField || field == rules.labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
             // semicolon list, whose numbers would otherwise all stand in the label.
             if (!rules.commaSeparates && token.find_first_of(",;\"") != std::string_view::npos) {
@@ -153,6 +274,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
             labelled = true;
             line.label = token;
+            layout.labelField = field;
             loneSign = std::string_view::npos;
             ++numbers;
             line.hasGroupMarker = marker;
@@ -177,15 +299,25 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             return;
         }
         ++numbers;
+        layout.amountField = line.amounts.empty() ? field : layout.amountField;
+        if (!marker) {
+            plain = plain || isPlainAmount(token);
+            (plain ? layout.decimals : layout.markedDecimals) |= decimalsBit(token);
+        }
         line.amounts.push_back(reading.value);
+        line.amountTokens.push_back(token);
         line.hasGroupMarker = line.hasGroupMarker || marker;
         if (rules.points != nullptr) {
             rules.points->note(token);
         }
     }
+    layout.numbers = numbers;
+    if (afterStart != std::string_view::npos) {
+        layout.after = text.substr(afterStart, afterEnd - afterStart);
+    }
     const bool holdsNumbers = numbers > 0;
-    if (!totals.empty() && holdsNumbers) {
-        refuse(NumberFault::TotalsLine, totals);
+    if (!layout.totalsWord.empty() && holdsNumbers && rules.wordsDecide) {
+        refuse(NumberFault::TotalsLine, layout.totalsWord);
         return;
     }
     if (!dash.empty() && (holdsNumbers || !rules.labelFirst) &&

@@ -1,17 +1,22 @@
 // The one reading of a data line that every text reader of amounts shares.  Tokens are separated
-// by blanks or Tabs (and commas, where a file's commas separate numbers).  A token without a
+// by blanks, Tabs, form feeds or vertical tabs (and commas, where a file's commas separate
+// numbers); before the label a no-break or thin space separates too, where after it such a space
+// may group thousands.  A token without a
 // digit is a word and is passed over.  The first token that holds a digit is the item's label,
 // set aside whole and never judged ("PO-2024-001", "12/01/2024", "1.2.1").  Every later token
 // that holds a digit is an amount, read as written or refused with its reason (readToken).  A
 // token wholly in double quotes is read as what the quotes hold.  An amount is never lost or
 // changed without a word: a dash where an amount stands ("5 -"), the word of a totals line
 // ("TOTAL 10 ITEMS 20,049.88") and a credit or debit mark after a number ("450.00 CR") refuse
-// the line; a line of words and dashes only (a heading, a rule) is passed over.
+// the line; a line of words and dashes only (a heading, a rule) is passed over.  Where the
+// reader judges a line by the shape of its file's lines instead (FreeFormRules::wordsDecide off),
+// the words are noted in the line's layout and decide nothing themselves.
 #pragma once
 
 #include "datasources/written_number.h"
 #include "platform/result.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +29,28 @@ inline constexpr double kGroupMarkerThreshold = 3e32;
 // At most this many numbers on one line, the label counted.
 inline constexpr std::size_t kMaxNumbersPerLine = 26;
 
+// No Tab field: the line holds no such number.
+inline constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
+// Where a line's numbers and words stand, as the shape of a file's lines is told by them.
+struct LineLayout {
+    std::size_t numbers = 0;            // the label and the amounts
+    bool tabbed = false;                // the line holds a Tab
+    std::size_t labelField = kNoField;  // the Tab field of the label (from 0)
+    std::size_t amountField = kNoField; // the Tab field of the first amount (from 0)
+    std::uint32_t decimals = 0;         // bit d set: a plain amount with d decimals (15: more)
+    std::uint32_t markedDecimals = 0;   // the same of amounts with a currency sign or others marks
+    std::string_view firstWord;         // a word before the first number (a currency sign aside)
+    std::string_view after;             // the words after the last number, first to last
+    std::string_view totalsWord;        // the first word of a totals line ("Total", "sum")
+};
+
 struct TokenizedLine {
     std::string_view label;      // the item's label, as written; empty when the line has none
     std::vector<double> amounts; // the amounts after the label, in line order
+    std::vector<std::string_view> amountTokens; // the amounts as written
     bool hasGroupMarker = false; // the label or an amount is above kGroupMarkerThreshold
+    LineLayout layout;
 };
 
 // Why a line was refused.
@@ -60,6 +83,13 @@ struct FreeFormRules {
     bool labelFirst = true;
     // Notes every amount read, for the file's verdict on its points (nothing when not set).
     PointGroupingWatch* points = nullptr;
+    // A totals word or a credit or debit mark apart from its amount refuses the line.  Off, they
+    // are noted in the line's layout, and the reader judges the line by the shape of its file.
+    bool wordsDecide = true;
+    // In a line with Tabs, the field (from 0) whose number is the item's label: a line whose
+    // field holds none has no label, and its numbers are amounts.  kNoField: the first token
+    // that holds a digit, wherever it stands.
+    std::size_t labelField = kNoField;
 };
 
 // Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a

@@ -4,9 +4,12 @@
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/line_shape.h"
+#include "datasources/running_totals.h"
 #include "datasources/written_number.h"
 #include "platform/files/text_file.h"
 
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -61,6 +64,47 @@ bool groupsDigits(std::string_view line, std::size_t at) {
     return at + 3 < line.size() && line[at + 3] == ',' && groupsDigits(line, at + 3);
 }
 
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the comma at `at` of `line` may be a decimal comma: digits, the comma, one or two
+// digits ("450,00", "10,5"), so that reading it as a separator would read other numbers.
+bool mayBeDecimalComma(std::string_view line, std::size_t at) {
+    if (at == 0 || !isAsciiDigit(line[at - 1])) {
+        return false;
+    }
+    std::size_t digits = 0;
+    while (at + 1 + digits < line.size() && isAsciiDigit(line[at + 1 + digits])) {
+        ++digits;
+    }
+    return digits == 1 || digits == 2;
+}
+
+// The number around the comma at `at`, as written ("450,00").
+std::string_view aroundComma(std::string_view line, std::size_t at) {
+    std::size_t first = at;
+    while (first > 0 && line[first - 1] != ' ' && line[first - 1] != '\t' &&
+           line[first - 1] != ',') {
+        --first;
+    }
+    std::size_t last = at + 1;
+    while (last < line.size() && line[last] != ' ' && line[last] != '\t' && line[last] != ',') {
+        ++last;
+    }
+    return line.substr(first, last - first);
+}
+
+// The shape of a probe sample's lines: one amount a line, no word before it, nothing after it
+// but a currency.
+LineShape probeLineShape() {
+    LineShape shape;
+    shape.learned = true;
+    shape.labelled = false;
+    shape.numbers = 1;
+    return shape;
+}
+
 // How many tokens of `piece` hold a digit: more than one is more than one number on a line
 // that holds one value, whatever else is wrong with them ("10 12/31/2024").
 std::size_t numberTokens(std::string_view piece) {
@@ -88,8 +132,9 @@ std::size_t numberTokens(std::string_view piece) {
 class ProbeLineValues {
 public:
     // `rules` and `tokens` are kept from line to line, so that a line costs no allocation.
-    ProbeLineValues(std::string_view line, const FreeFormRules& rules, TokenizeResult& tokens)
-        : line_(line), rules_(rules), tokens_(tokens) {}
+    ProbeLineValues(std::string_view line, const FreeFormRules& rules, TokenizeResult& tokens,
+                    std::size_t number)
+        : line_(line), rules_(rules), tokens_(tokens), number_(number) {}
 
     // The next value of the line; false at the line's end or at a refused piece (refusal()).
     bool next(double& value) {
@@ -97,6 +142,11 @@ public:
             std::size_t end = at_;
             while (end < line_.size() && !(line_[end] == ',' && !groupsDigits(line_, end))) {
                 ++end;
+            }
+            if (end < line_.size() && mayBeDecimalComma(line_, end)) {
+                refusal_ = {NumberFault::CommaNotGrouping, std::string(aroundComma(line_, end))};
+                refused_ = true;
+                return false;
             }
             std::string_view piece = line_.substr(at_, end - at_);
             const bool last = end >= line_.size();
@@ -118,7 +168,15 @@ public:
             }
             tokenizeFreeFormLine(piece, rules_, tokens_);
             if (tokens_.ok && tokens_.line.amounts.size() == 1) {
+                static const LineShape shape = probeLineShape();
+                if (const ShapeFault fault = checkShape(shape, tokens_.line);
+                    fault != ShapeFault::None) {
+                    sentence_ = shapeFaultSentence(fault, shape, piece, tokens_.line, number_);
+                    refused_ = true;
+                    return false;
+                }
                 value = tokens_.line.amounts.front();
+                ++values_;
                 return true;
             }
             if (tokens_.ok && tokens_.line.amounts.empty()) {
@@ -137,15 +195,24 @@ public:
         return false;
     }
     bool refused() const { return refused_; }
-    const NumberRefusal& refusal() const { return refusal_; }
+    // Why the line was refused, as the sentence that names it.
+    std::string refusalSentence() const {
+        return sentence_.empty() ? numberRefusalSentence(refusal_, number_) : sentence_;
+    }
+    // The line held one value, which may be the sum of those before it.
+    bool oneValue() const { return values_ == 1 && at_ > line_.size(); }
+    const TokenizedLine& lastRead() const { return tokens_.line; }
 
 private:
     std::string_view line_;
     std::size_t at_ = 0;
     bool refused_ = false;
     NumberRefusal refusal_;
+    std::string sentence_; // a sentence of the line's shape, when that refused it
     const FreeFormRules& rules_;
     TokenizeResult& tokens_;
+    std::size_t number_;
+    std::size_t values_ = 0;
 };
 
 // Hands every value of the text's lines to the sink, up to the most a probe sample holds.
@@ -156,7 +223,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     FreeFormRules rules; // a line holds one value and no label
     rules.labelFirst = false;
     rules.points = &points;
+    rules.wordsDecide = false;
     TokenizeResult tokens;
+    RunningTotals totals;
     std::int64_t count = 0;
     for (;;) {
         switch (lines.next()) {
@@ -179,21 +248,48 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     std::to_string(lines.number()) + " cannot be read."};
         }
         points.atLine(lines.number());
-        ProbeLineValues values(lines.line(), rules, tokens);
+        ProbeLineValues values(lines.line(), rules, tokens, lines.number());
         double value = 0.0;
-        while (values.next(value)) {
+        double held = 0.0;
+        bool holding = false; // a value held until the line is known to hold it alone
+        const auto hand = [&](double v) -> std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
             }
             ++count;
-            sink(value);
+            totals.add(std::span<const double>(&v, 1));
+            sink(v);
+            return std::nullopt;
+        };
+        while (values.next(value)) {
+            if (holding) {
+                if (auto failure = hand(held)) {
+                    return failure;
+                }
+            }
+            held = value;
+            holding = true;
+        }
+        if (holding) {
+            // A line whose one value is the sum of the values before it, three at the least, is
+            // a totals line (two whose sum a third is may be round amounts: 10, 20, 30).
+            if (!values.refused() && values.oneValue() && totals.items() >= 3 &&
+                totals.areSums(std::span<const double>(&held, 1))) {
+                return ProbeFailure{
+                    ProbeEnd::MainMenu,
+                    "There is an invalid numeric value in your probe sample in row " +
+                        std::to_string(count + 1) + ".  " +
+                        sumsLineSentence(values.lastRead(), lines.number())};
+            }
+            if (auto failure = hand(held)) {
+                return failure;
+            }
         }
         if (values.refused()) {
             // The form's sentence, then the line, the text and the reason.
             return ProbeFailure{ProbeEnd::MainMenu,
                                 "There is an invalid numeric value in your probe sample in row " +
-                                    std::to_string(count + 1) + ".  " +
-                                    numberRefusalSentence(values.refusal(), lines.number())};
+                                    std::to_string(count + 1) + ".  " + values.refusalSentence()};
         }
     }
 }

@@ -56,6 +56,12 @@ bool isOtherSpace(char32_t cp) {
 
 constexpr char32_t kInfinitySign = 0x221E;
 
+// Every byte that begins a character outside ASCII in UTF-8.
+constexpr std::string_view kNonAsciiLeads =
+    "\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4"
+    "\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7"
+    "\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4";
+
 // Unicode's currency symbols (general category Sc): "$", "€", "£", "¥", "₹", "₽", "฿",
 // the full-width and small dollar and the rest, each read as "$" is.
 bool isCurrencySign(char32_t cp) {
@@ -74,6 +80,87 @@ bool isCurrencySign(char32_t cp) {
 // mark, as the Swiss apostrophe is typeset, and the modifier letter apostrophe.
 bool isGroupingApostrophe(char32_t cp) {
     return cp == '\'' || cp == 0x2019 || cp == 0x02BC;
+}
+
+// The zeros of Unicode's decimal digits other than ASCII's (general category Nd): each is the
+// first of ten digits in a row, from the Arabic-Indic to the full-width and the mathematical.
+constexpr char32_t kOtherScriptZeros[] = {
+    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,
+    0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,
+    0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,
+    0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0,
+    0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950,
+    0x11C50, 0x11D50, 0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC,
+    0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
+
+// The zero of the script whose digit `cp` is, or 0 when `cp` is no digit of another script.
+char32_t otherScriptZero(char32_t cp) {
+    if (cp < kOtherScriptZeros[0]) {
+        return 0;
+    }
+    for (const char32_t zero : kOtherScriptZeros) {
+        if (cp >= zero && cp < zero + 10) {
+            return zero;
+        }
+    }
+    return 0;
+}
+
+// The marks that stand in numbers of those scripts as the point and the comma stand in ASCII's:
+// the Arabic decimal and thousands separators and the full-width full stop and comma.
+char asciiMarkOf(char32_t cp) {
+    return cp == 0x066B || cp == 0xFF0E ? '.' : cp == 0x066C || cp == 0xFF0C ? ',' : '\0';
+}
+
+// Whether `token` holds a digit of another script than ASCII's.
+bool holdsOtherScriptDigit(std::string_view token) {
+    if (token.find_first_of(kNonAsciiLeads) == std::string_view::npos) {
+        return false;
+    }
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < token.size(); i += length) {
+        length = 1;
+        if (static_cast<std::uint8_t>(token[i]) >= 0x80 &&
+            otherScriptZero(codePointAt(token, i, length)) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class OtherScript { None, OneScript, Mixed };
+
+// `token` with the digits of another script (and that script's points and commas) written as
+// ASCII's, in `ascii`; Mixed when its digits are of more than one script, ASCII's included.
+OtherScript asciiDigitsOf(std::string_view token, std::string& ascii) {
+    char32_t script = 0;
+    bool asciiDigit = false;
+    bool mixed = false;
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < token.size(); i += length) {
+        length = 1;
+        const auto byte = static_cast<std::uint8_t>(token[i]);
+        if (byte < 0x80) {
+            asciiDigit = asciiDigit || isDigit(token[i]);
+            ascii.push_back(token[i]);
+            continue;
+        }
+        const char32_t cp = codePointAt(token, i, length);
+        const char32_t zero = otherScriptZero(cp);
+        if (zero != 0) {
+            mixed = mixed || (script != 0 && script != zero);
+            script = zero;
+            ascii.push_back(static_cast<char>('0' + (cp - zero)));
+        } else if (const char mark = asciiMarkOf(cp); mark != '\0') {
+            ascii.push_back(mark);
+        } else {
+            ascii.append(token.substr(i, length));
+        }
+    }
+    if (script == 0) {
+        return OtherScript::None;
+    }
+    return mixed || asciiDigit ? OtherScript::Mixed : OtherScript::OneScript;
 }
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lower);
@@ -358,6 +445,16 @@ NumberFault faultOfRest(std::string_view token, std::size_t at, CommaUse commas)
     return NumberFault::JoinedToText;
 }
 
+// The length of the hyphen-minus, en dash or em dash at `at` of `token`, or 0.
+std::size_t dashLengthAt(std::string_view token, std::size_t at) {
+    if (token[at] == '-') {
+        return 1;
+    }
+    std::size_t length = 0;
+    const char32_t cp = codePointAt(token, at, length);
+    return cp == 0x2013 || cp == 0x2014 ? length : 0;
+}
+
 // Whether only characters that add nothing to an amount stand from `at` on: a currency sign and
 // spaces other than the blank.
 bool onlyTrailingSigns(std::string_view token, std::size_t at) {
@@ -385,6 +482,19 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
              (scanGroupedAmount(token.data(), last, commas == CommaUse::Thousands, direct, end) &&
               end == last))) {
             return {TokenKind::Amount, NumberFault::None, direct};
+        }
+    }
+    // Digits of another script read as the same digits written in ASCII, or are refused; they
+    // are never passed over as a word.
+    if (holdsOtherScriptDigit(token)) {
+        std::string ascii;
+        switch (asciiDigitsOf(token, ascii)) {
+        case OtherScript::OneScript:
+            return readToken(ascii, commas);
+        case OtherScript::Mixed:
+            return refusedAs(NumberFault::MixedScripts);
+        case OtherScript::None:
+            break;
         }
     }
     const std::size_t n = token.size();
@@ -507,9 +617,18 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
     if (i < n && token[i] == '.') {
         kept.push('.');
         ++i;
+        const std::size_t fraction = i;
         while (i < n && isDigit(token[i])) {
             kept.push(token[i]);
             ++i;
+        }
+        // "450.-": the Swiss way of writing whole francs, 450.00.
+        if (i == fraction && i < n) {
+            const std::size_t dash = dashLengthAt(token, i);
+            if (dash > 0 && onlyTrailingSigns(token, i + dash)) {
+                kept.push('0');
+                i += dash;
+            }
         }
     }
     if (i + 1 < n && (token[i] == 'e' || token[i] == 'E') &&
@@ -535,6 +654,11 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
         return refusedAs(conversionFault(digits));
     }
     return {TokenKind::Amount, NumberFault::None, value};
+}
+
+bool holdsDigit(std::string_view token) {
+    return token.find_first_of("0123456789") != std::string_view::npos ||
+           holdsOtherScriptDigit(token);
 }
 
 WordMeaning wordMeaning(std::string_view word) {
@@ -704,6 +828,9 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
                        "in this file has three digits after it and the others have none; write "
                        "whole amounts without a thousands separator (1235), or every amount "
                        "with its decimals (1235.00).";
+    case NumberFault::MixedScripts:
+        return holds + ", a number whose digits are of more than one script; write it with the "
+                       "digits 0 to 9.";
     case NumberFault::EmptyField:
         return holds + ", an empty field where a number should stand; write the number, or 0 "
                        "where zero is meant.";

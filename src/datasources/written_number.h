@@ -38,6 +38,7 @@ enum class NumberFault {
     DebitCredit,      // "450.00 CR", "450.00DR": a credit or debit mark after an amount
     PointGrouping,    // "1.235" in a file whose points may all group thousands
     EmptyField,       // "1,,2": nothing between two commas where a number stands
+    MixedScripts,     // "4٥0": digits of more than one script in one number
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).
@@ -66,7 +67,9 @@ struct TokenReading {
 // Reads `token`, the characters between two separators, in one pass.  An amount is an optional
 // "(", an optional sign, an optional currency symbol ("$", "€", "£", "¥", also after the
 // number), digits grouped in thousands by ",", "'", a no-break or a thin space (or in the lakh
-// grouping 1,23,456), an optional point and fraction, an optional exponent ("1.5E3").  Anything
+// grouping 1,23,456), an optional point and fraction ("450.-" is 450.00), an optional exponent
+// ("1.5E3").  Digits of another script read as the same ASCII digits when all of one script, and
+// are refused when mixed.  Anything
 // joined to it that passing over would drop from what is written refuses it: letters or signs
 // ("INV-0001", "2%", "note3"), a comma that separates nothing ("1,"), a date's, a time's or a
 // list's character, a decimal comma ("12,5"), parentheses, a sign other than "-" and "+", a
@@ -75,6 +78,10 @@ struct TokenReading {
 // ("#N/A"), which are refused as NotFinite and SpreadsheetError: the caller decides whether a
 // value is read where such a word stands.
 TokenReading readToken(std::string_view token, CommaUse commas);
+
+// Whether `token` holds a digit: 0 to 9, or a decimal digit of another script (Unicode's
+// category Nd: Arabic-Indic, Devanagari, full-width ...).
+bool holdsDigit(std::string_view token);
 
 // Whether `token` without digits spells a missing or non-finite number or an error value.
 bool isMissingNumberWord(std::string_view token);

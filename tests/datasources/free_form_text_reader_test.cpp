@@ -34,10 +34,27 @@ ReadAll readAll(const std::string& name, bool twoColumns) {
 }
 
 TEST(FreeFormTextReader, OneColumnLinesGiveEveryNumberAfterTheLineNumber) {
-    const ReadAll all = readAll("one-column-lenient.txt", false);
+    const ReadAll all = readAll("one-value-a-line.txt", false);
     ASSERT_EQ(all.error, "");
-    const std::vector<std::vector<double>> expected{{100}, {-45.5}, {12, 13, 14}, {}, {3e33}};
+    const std::vector<std::vector<double>> expected{{100}, {-45.5}, {12}, {13}, {14}, {}, {3e33}};
     EXPECT_EQ(all.records, expected);
+
+    // Where every line holds several values, each is an item.
+    FreeFormTextReader several("1 100 7\n2 -45.5 8\n3 12 13\n", false);
+    EXPECT_EQ(tolvane::test_support::readAllRecords(several).records,
+              (std::vector<std::vector<double>>{{100, 7}, {-45.5, 8}, {12, 13}}));
+}
+
+// A line holding more numbers than the file's other lines is refused with its line: which of
+// them is the amount cannot be told.
+TEST(FreeFormTextReader, ALineWithMoreNumbersThanTheOthersIsRefused) {
+    const ReadAll all = readAll("one-column-lenient.txt", false);
+    EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{100}, {-45.5}}));
+    EXPECT_EQ(all.error,
+              "The program had trouble reading your input file.  Line 3, \"3 12 13 14\", holds 4 "
+              "numbers where the data lines hold 2 (an item number and an amount); which of them "
+              "is the amount cannot be told: write amounts without blanks inside them, and leave "
+              "dates, quantities and page numbers out of the data lines.");
 }
 
 TEST(FreeFormTextReader, WindowsLineEndsAndExponents) {

@@ -45,11 +45,15 @@ TEST(ProbeTextFile, TenTwelveFourteen) {
 
 TEST(ProbeTextFile, CommasEndValuesAndEmptyLinesHoldNone) {
     // 5, 7, 9, 11, 13: mean 9, variance (16 + 4 + 0 + 4 + 16) / 4 = 10.
-    const ProbeEstimates e =
-        estimates(readProbeTextFile(fixture("probe-commas-and-blank-line.txt")));
+    const ProbeEstimates e = estimates(readProbeText("5, 7\n\n  9\n11, 13\n"));
     EXPECT_EQ(e.count, 5);
     EXPECT_DOUBLE_EQ(e.mean, 9);
     EXPECT_DOUBLE_EQ(e.stdDev, std::sqrt(10.0));
+    // "5,7" may be 5.7 written with a decimal comma: refused with its line.
+    expectFailure(readProbeTextFile(fixture("probe-commas-and-blank-line.txt")), ProbeEnd::MainMenu,
+                  "There is an invalid numeric value in your probe sample in row 1.  Line 1 holds "
+                  "\"5,7\", whose comma does not separate thousands (groups of three digits, as in "
+                  "1,234.50); write the decimal point as \".\" and separate numbers with blanks.");
 }
 
 TEST(ProbeTextFile, ByteOrderMarkAndBlanksAsTheSharedNumberReaderReadsThem) {
@@ -75,7 +79,7 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
                   "Your probe sample must hold at least two values.");
     // The shared number-stream rules: a comma ending a line ends its last value; an empty
     // value between two commas is refused where it stands.
-    EXPECT_EQ(estimates(readProbeText("1,2,\n")).count, 2);
+    EXPECT_EQ(estimates(readProbeText("1, 2,\n")).count, 2);
     expectFailure(readProbeText("1,,2\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 2.  Line 1 "
                   "holds \"1,,2\", an empty field where a number should stand; write the "

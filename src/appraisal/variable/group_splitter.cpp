@@ -1,8 +1,33 @@
 #include "appraisal/variable/group_splitter.h"
 
+#include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
 
+#include <numeric>
+
 namespace tolvane::appraisal::variable {
+
+namespace {
+
+// The message for a record after the last group is complete: the source's, and where that is
+// the bare trouble sentence, the record named with the items the sample sizes add up to.
+std::string itemsBeyondMessage(const datasources::SampleRecordSource& source,
+                               const datasources::SampleRecord& record,
+                               std::span<const std::int64_t> sampleSizes) {
+    std::string message = source.valuesAfterMarkerMessage(record);
+    if (message != datasources::kTroubleReadingInputFile) {
+        return message;
+    }
+    const std::int64_t items =
+        std::accumulate(sampleSizes.begin(), sampleSizes.end(), std::int64_t{0});
+    return message + "  " + (source.readsLines() ? "Line " : "Record ") +
+           std::to_string(record.position) +
+           " holds an item beyond the sample sizes, which add up to " + std::to_string(items) +
+           (items == 1 ? " item" : " items") +
+           "; the data must hold as many items as the sample sizes, and no more.";
+}
+
+} // namespace
 
 std::string shortGroupMessage(const GroupSplitRules& rules, long group, long items,
                               std::int64_t sampleSize) {
@@ -52,7 +77,7 @@ Result<SplitSample> splitIntoGroups(datasources::SampleRecordSource& source,
                 return Error{
                     rules.itemsAfterLastGroupMessage(static_cast<long>(sampleSizes.size()))};
             }
-            return Error{source.valuesAfterMarkerMessage(record)};
+            return Error{itemsBeyondMessage(source, record, sampleSizes)};
         }
         const double first = record.values.empty() ? 0.0 : record.values[0];
         const double second = record.values.size() > 1 ? record.values[1] : 0.0;

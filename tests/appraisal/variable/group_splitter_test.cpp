@@ -63,7 +63,13 @@ TEST(GroupSplitter, CutsTheItemsIntoGroupsByTheirSampleSizes) {
          {},
          {},
          "The sample data hold 2 items for stratum 2, whose sample size is 3."},
-        {"1\n2\n3\n4\n5\n6\n7\n8\n", {}, {}, "The program had trouble reading your input file."},
+        // One item more than the sample sizes: the record is named.
+        {"1\n2\n3\n4\n5\n6\n7\n8\n",
+         {},
+         {},
+         "The program had trouble reading your input file.  Record 8 holds an item beyond the "
+         "sample sizes, which add up to 7 items; the data must hold as many items as the sample "
+         "sizes, and no more."},
         // A value above the marker threshold cuts stratum 2 short.
         {"1\n2\n3\n4E33\n5\n6\n7\n",
          {},

@@ -71,6 +71,7 @@ Result<SampleData> readFromSource(const RatioRequest& request, RatioRunDialogs& 
     if (!reader) {
         return Error{reader.error()};
     }
+    (*reader)->setValuesRunAcrossLines();
     return readSample(**reader, request.format, kRatioMaxGroups, ratioItemLimit());
 }
 

@@ -124,7 +124,11 @@ TEST_F(PoststratifiedRun, RefusesDataThatDoNotFillTheStrata) {
          "The program had trouble reading your input file.  Record 3 holds an empty value or a "
          "value that is not a number.  Line 3 holds \"abc\", which is not a number.",
          0},
-        {"one_item_too_many.txt", "The program had trouble reading your input file.", 0},
+        {"one_item_too_many.txt",
+         "The program had trouble reading your input file.  Record 6 holds an item beyond the "
+         "sample sizes, which add up to 5 items; the data must hold as many items as the sample "
+         "sizes, and no more.",
+         0},
         {"first_stratum_only.txt", kPoststrataDisagree, 1},
         {"missing.txt", "The program cannot open your input file.", 0},
     };

@@ -53,15 +53,21 @@ TEST(EverydayExportLines, EachLineGivesItsItemsOrItsReason) {
                    "separate numbers with blanks.";
     const std::string invoiceRefusal = kTrouble + "Line 11 holds \"INV-0001" + kJoined;
     const std::string percentRefusal = kTrouble + "Line 11 holds \"2%" + kJoined;
+    const std::string threeNumbers =
+        "\", holds 3 numbers where the data lines hold 2 (an item number and an amount); which "
+        "of them is the amount cannot be told: write amounts without blanks inside them, and "
+        "leave dates, quantities and page numbers out of the data lines.";
+    const std::string noteRefusal = kTrouble + "Line 11, \"5 7.25 see note 3" + threeNumbers;
+    const std::string deptRefusal = kTrouble + "Line 11, \"5 7.25 dept 4410" + threeNumbers;
+    const std::string chequeRefusal =
+        kTrouble + "Line 11, \"11 45.00 paid by chq. 100234" + threeNumbers;
     const ExportLineCase cases[] = {
         // Numbers that the old reading took as items without a word.
         {"1 Dec 1, 2024 1,234.56", false, 0, 0, 0, 0, dateRefusal.c_str()},
         {"1 INV-0001 1,234.56", false, 0, 0, 0, 0, invoiceRefusal.c_str()},
-        // A number among words is an item, and the summary names its line:
-        // (20,049.90 + 7.25 + 3) / 12 = 20,060.15 / 12 = 1,671.6791666...
-        {"5 7.25 see note 3", false, 12, 20060.15 / 12, 11, 11},
-        // (20,049.90 + 7.25 + 4,410) / 12 = 24,467.15 / 12 = 2,038.9291666...
-        {"5 7.25 dept 4410", false, 12, 24467.15 / 12, 11, 11},
+        // A number among words makes a line of three numbers among lines of two: refused.
+        {"5 7.25 see note 3", false, 0, 0, 0, 0, noteRefusal.c_str()},
+        {"5 7.25 dept 4410", false, 0, 0, 0, 0, deptRefusal.c_str()},
         {"5 7.25 discount 2%", false, 0, 0, 0, 0, percentRefusal.c_str()},
         // Words are passed over.
         {"11 45.00 Paid in full.", false, 11, kWith45, 11, 0},
@@ -70,9 +76,8 @@ TEST(EverydayExportLines, EachLineGivesItsItemsOrItsReason) {
         {"11 45.00 paid \xE2\x80\x93 see file", false, 11, kWith45, 11, 0},
         {"11 45.00 pending...", false, 11, kWith45, 11, 0},
         {"11 45.00 j.smith@example.com", false, 11, kWith45, 11, 0},
-        // The cheque number is an amount on the line, named by the summary:
-        // (20,049.90 + 45 + 100,234) / 12 = 120,328.90 / 12 = 10,027.408333...
-        {"11 45.00 paid by chq. 100234", false, 12, 120328.90 / 12, 11, 11},
+        // The cheque number is a third number on the line: refused.
+        {"11 45.00 paid by chq. 100234", false, 0, 0, 0, 0, chequeRefusal.c_str()},
         {"Item No. Amount ($)", true, 10, 2004.99, 10, 0},
         {"1 45.00 gift from Nan", false, 11, kWith45, 11, 0},
         {"1 45.00 INF dept", false, 11, kWith45, 11, 0},

@@ -87,7 +87,7 @@ TEST(UnrestrictedAppraisal, DataSummaryOfTwoAndOneColumnFormats) {
     EXPECT_NEAR(state.SumDifference, 140.1, 1e-9);
     EXPECT_EQ(state.NonzeroCount, 5); // nonzero differences
 
-    auto single = readFile("one-column-lenient.txt", DataFormatCode::Difference);
+    auto single = readFile("one-value-a-line.txt", DataFormatCode::Difference);
     ASSERT_TRUE(single.ok()) << single.error();
     summarizeSample(*single, state);
     EXPECT_EQ(state.SampleSize, 5);
@@ -136,7 +136,7 @@ TEST(UnrestrictedAppraisal, ALineWhoseNumberWouldReadToAnotherValueIsRefusedByNa
         {"11 1e-400\n", "Line 11 holds \"1e-400\", a number nearer zero"},
         {"11 45.00-\n", "Line 11 holds \"45.00-\", a number with its minus sign after it"},
         {crowded + "\n", "Line 11 holds more than 26 numbers, the most a line may hold."},
-        {"11 1e308\n12 5\n", "Line 12 holds values after the group marker of line 11"},
+        {"11 1e308\n12 5.00\n", "Line 12 holds values after the group marker of line 11"},
     };
     for (const auto& [line, reason] : cases) {
         const auto sample = readText(good + line, DataFormatCode::Examined);

@@ -27,7 +27,7 @@ protected:
         click(*form.cmdOK);
         auto& info = ui::forms::get<frmInputFile>();
         click(*info.optDisk);
-        answerNextFileDialog(fixture("datasources/free_form/one-column-lenient.txt"));
+        answerNextFileDialog(fixture("datasources/free_form/one-value-a-line.txt"));
         click(*info.Command1);
         onNextModal("frmInputOK", [&](ui::TolvaneForm& summary) {
             click(control<QPushButton>(summary, "Command1"));

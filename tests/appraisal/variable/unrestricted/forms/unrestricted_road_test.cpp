@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,20 +154,42 @@ TEST_F(UnrestrictedRoad, TextFileToTextReportAndResults) {
     EXPECT_EQ(lines[24], "           LOWER LIMIT                              115,507");
 }
 
-// Words, labels and thousands groupings of everyday exports: the eleven amounts of ten lines
-// (1,200.00 + 850.50 + 2,310.25 + 975.00 + 1,045.10 + 640.00 + 123,456.00 + 720.40 + 3 +
-// 1,100.00 + 310.25 = 132,610.50, by hand); the "3" of "see note 3" is named.
-TEST_F(UnrestrictedRoad, TheSummaryNamesTheLineThatGaveMoreItemsThanTheFormatTakes) {
+// Words, labels and thousands groupings of everyday exports, each line an item number and an
+// amount: the "3" of "see note 3" makes a line of three numbers, which is refused with its line
+// before any summary is shown.
+TEST_F(UnrestrictedRoad, ALineWithANumberInItsNoteIsRefusedWithItsLine) {
     startWith("TEST AUDIT", "250");
     chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
                                                  "words-labels-and-a-note.txt"));
     click(*computing().optexam);
     click(*computing().optScreen);
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 9, \"8 720.40 see note "
+              "3\", holds 3 numbers where the data lines hold 2 (an item number and an amount); "
+              "which of them is the amount cannot be told: write amounts without blanks inside "
+              "them, and leave dates, quantities and page numbers out of the data lines.");
+}
+
+// Where every line holds two amounts after its item number, read as one kind of value, the
+// summary names the first line that gave more items than the format takes from a line:
+// 100 + 7 + 45.5 + 8 = 160.50, by hand.
+TEST_F(UnrestrictedRoad, TheSummaryNamesTheLineThatGaveMoreItemsThanTheFormatTakes) {
+    startWith("TEST AUDIT", "250");
+    const QString path = folder.filePath("two-a-line.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 100 7\n2 45.5 8\n");
+    file.close();
+    chooseSource(&frmInputFile::optDisk, path);
+    click(*computing().optexam);
+    click(*computing().optScreen);
     onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
         auto& summary = static_cast<frmInputOK&>(f);
-        EXPECT_EQ(summary.txtsize->text(), "11");
-        EXPECT_EQ(summary.txtexam->text(), "132,610.50");
-        EXPECT_EQ(summary.lblLines->text(), "11 items from 10 lines.  Line 9 gave more items "
+        EXPECT_EQ(summary.txtsize->text(), "4");
+        EXPECT_EQ(summary.txtexam->text(), "160.50");
+        EXPECT_EQ(summary.lblLines->text(), "4 items from 2 lines.  Line 1 gave more items "
                                             "than the data file format takes from a line.");
         click(*summary.Command1);
     });
@@ -367,7 +390,7 @@ TEST_F(UnrestrictedRoad, WorkbookLayoutDialogRefusals) {
 
 TEST_F(UnrestrictedRoad, DataSummaryBoxesAreReadOnly) {
     startWith("SUMMARY", "250");
-    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one-column-lenient.txt"));
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one-value-a-line.txt"));
     onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
         auto& summary = static_cast<frmInputOK&>(f);
         mouseClick(*summary.txtexam);
@@ -624,7 +647,7 @@ TEST_F(UnrestrictedRoad, ResultsKeepTheLabelsOfTheirRunAndGuardTheirBoxes) {
 
 TEST_F(UnrestrictedRoad, MainMenuResetsTheForms) {
     startWith("RESET", "250");
-    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one-column-lenient.txt"));
+    chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/one-value-a-line.txt"));
     continueThroughSummary("5", "93.50");
     auto& results = ui::forms::get<frmOutVarSRS>();
     click(*results.Command2);

@@ -1,0 +1,379 @@
+// Every line of a sample data file or a probe sample judged by the shape of its file's lines:
+// each class of everyday export, in examples of our own, is read as the auditor means it or
+// refused naming its line, its token and how it differs.  The values expected are the written
+// amounts; the messages are the sentences the user sees.
+#include "datasources/free_form_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::datasources;
+using tolvane::test_support::readAllRecords;
+
+const std::string kTrouble = "The program had trouble reading your input file.  ";
+const std::string kProbeRow = "There is an invalid numeric value in your probe sample in row ";
+
+const std::string kNotAnItem =
+    "; it is not read as an item: leave headings, page numbers and totals out of the data file.";
+const std::string kMarkAdvice =
+    "; a mark after an amount (as a credit or debit mark is) is not read as a sign: write credits "
+    "with a minus sign in front (-450.00) and leave the marks out.";
+const std::string kCredit = ", a credit or debit mark, which the program does not read as a "
+                            "sign; write credits with a minus sign in front (-450.00) and leave "
+                            "the mark out.";
+const std::string kTotals = ", the word of a totals line, which is not an item; leave totals, "
+                            "subtotals and sums out of the data file.";
+const std::string kSums = ", the sum of the amounts of the lines before it: a totals line, which "
+                          "is not an item; leave totals, subtotals and sums out of the data file.";
+const std::string kMoreNumbers =
+    " where the data lines hold 2 (an item number and an amount); which of them is the amount "
+    "cannot be told: write amounts without blanks inside them, and leave dates, quantities and "
+    "page numbers out of the data lines.";
+const std::string kFewerNumbers =
+    " where the data lines hold 2 (an item number and an amount); it is not read as an item: "
+    "write the amount, or 0 where zero is meant, and leave headings, page numbers and totals out "
+    "of the data file.";
+const std::string kNoAmount = ", where the data lines hold their amounts: an item without an "
+                              "amount, which is not read; write the amount, or 0 where zero is "
+                              "meant.";
+const std::string kOtherColumn = " (as separate Debit and Credit columns do); write credits with "
+                                 "a minus sign in front (-450.00) in the amount column.";
+const std::string kDecimals = ", an amount written with other decimals than the 2 that every "
+                              "amount of the data lines has; write it with its decimals, or leave "
+                              "the line out if it is not an item (a page number, a count).";
+
+// Eight items, "k amount", whose amounts sum to 12,345.67 (1,000.00 + 2,000.00 + 1,500.25 +
+// 2,499.75 + 1,234.56 + 3,111.11 + 500.00 + 500.00).
+const char* const kEightItems = "1 1000.00\n2 2000.00\n3 1500.25\n4 2499.75\n5 1234.56\n"
+                                "6 3111.11\n7 500.00\n8 500.00\n";
+
+// The same items as a tab-delimited export: item, description, amount.
+const char* const kEightTabItems =
+    "1\tPaper\t1000.00\n2\tToner\t2000.00\n3\tDesks\t1500.25\n4\tChairs\t2499.75\n"
+    "5\tLamps\t1234.56\n6\tRepairs\t3111.11\n7\tPostage\t500.00\n8\tPostage\t500.00\n";
+
+const std::vector<double> kEight{1000.00, 2000.00, 1500.25, 2499.75,
+                                 1234.56, 3111.11, 500.00,  500.00};
+
+struct FileCase {
+    const char* what;
+    std::string text;
+    std::vector<double> values; // the values read, in order, when the file is read
+    std::string refusal;        // the whole message when it is refused
+};
+
+std::vector<double> valuesOf(const tolvane::test_support::ReadAll& all) {
+    std::vector<double> values;
+    for (const auto& record : all.records) {
+        values.insert(values.end(), record.begin(), record.end());
+    }
+    return values;
+}
+
+void expectRead(const FileCase& c, const tolvane::test_support::ReadAll& all) {
+    EXPECT_EQ(all.error, c.refusal) << c.what;
+    if (c.refusal.empty()) {
+        EXPECT_EQ(valuesOf(all), c.values) << c.what;
+    }
+}
+
+std::vector<double> eightAnd(std::vector<double> more) {
+    std::vector<double> values = kEight;
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
+
+TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
+    const std::string eight = kEightItems;
+    const std::string tabs = kEightTabItems;
+    const FileCase cases[] = {
+        // Credits marked otherwise than with a minus sign.
+        {"credit mark with a full stop",
+         eight + "9 450.00 Cr.\n",
+         {},
+         kTrouble +
+             "Line 9 holds \"Cr.\" after its amount, where the data lines hold nothing "
+             "after theirs" +
+             kMarkAdvice},
+        {"credit letter",
+         eight + "9 450.00 H\n",
+         {},
+         kTrouble +
+             "Line 9 holds \"H\" after its amount, where the data lines hold nothing "
+             "after theirs" +
+             kMarkAdvice},
+        {"a minus sign apart after",
+         eight + "9 450.00 -\n",
+         {},
+         kTrouble +
+             "Line 9 holds \"-\" after its amount, where the data lines hold nothing "
+             "after theirs" +
+             kMarkAdvice},
+        {"CR as every line's mark",
+         "1 10.00 CR\n2 20.00 CR\n",
+         {},
+         kTrouble + "Line 1 holds \"CR\"" + kCredit},
+        {"a D/C column whose mark changes",
+         "1\t100.00\tD\n2\t250.00\tD\n3\t75.00\tC\n4\t80.00\tD\n",
+         {},
+         kTrouble +
+             "Line 3 holds \"C\" after its amount, where the data lines hold \"D\" after "
+             "theirs" +
+             kMarkAdvice},
+        {"a credit in the Credit column",
+         "1\tPaper\t100.00\t\n2\tToner\t250.00\t\n3\tRefund\t\t75.00\n4\tInk\t80.00\t\n",
+         {},
+         kTrouble +
+             "Line 3 holds its amount \"75.00\" in column 4, where the data lines hold "
+             "theirs in column 3" +
+             kOtherColumn},
+        // Totals spelled in other ways: told by their sums, or by not having the data's shape.
+        {"grand total with a hyphen",
+         eight + "Grand-Total 12,345.67\n",
+         {},
+         kTrouble +
+             "Line 9 starts with \"Grand-Total\", a word, where the data lines start with "
+             "an item number" +
+             kNotAnItem},
+        {"a count glued to its word",
+         eight + "8items 12,345.67\n",
+         {},
+         kTrouble + "Line 9 holds \"12,345.67\"" + kSums},
+        {"a word after the count",
+         eight + "8 items 12,345.67\n",
+         {},
+         kTrouble + "Line 9 holds \"12,345.67\"" + kSums},
+        {"another language after an item number",
+         eight + "9 Gesamtbetrag 12345.67\n",
+         {},
+         kTrouble + "Line 9 holds \"12345.67\"" + kSums},
+        {"a sum after the word of a totals line",
+         eight + "9 sum 12,345.67\n",
+         {},
+         kTrouble + "Line 9 holds \"sum\"" + kTotals},
+        {"tab export's totals without a word",
+         tabs + "\t\t12345.67\n",
+         {},
+         kTrouble + "Line 9 holds \"12345.67\"" + kSums},
+        // Page headers and footers with numbers.
+        {"a page footer",
+         eight + "Page 1 of 2\n",
+         {},
+         kTrouble +
+             "Line 9 starts with \"Page\", a word, where the data lines start with an "
+             "item number" +
+             kNotAnItem},
+        {"a header with a company code and a year",
+         "ACME 4410 Audit 2024\n" + eight,
+         {},
+         kTrouble +
+             "Line 1 starts with \"ACME\", a word, where the data lines start with an "
+             "item number" +
+             kNotAnItem},
+        {"a footer that starts with its page",
+         eight + "1 of 2\n",
+         {},
+         kTrouble + "Line 9 holds \"2\"" + kDecimals},
+        // Items lost: each cell by its place.
+        {"a tab export's empty first cell", tabs + "\tStamps\t45.50\n", eightAnd({45.50}), ""},
+        {"an empty amount cell",
+         tabs + "9\tStamps\t\n",
+         {},
+         kTrouble + "Line 9 holds no amount in column 3" + kNoAmount},
+        {"a NULL amount cell",
+         tabs + "9\tStamps\tNULL\n",
+         {},
+         kTrouble + "Line 9 holds \"NULL\" in column 3" + kNoAmount},
+        {"an N/A amount cell",
+         tabs + "9\tStamps\tN/A\n",
+         {},
+         kTrouble + "Line 9 holds \"N/A\" in column 3" + kNoAmount},
+        {"a missing amount without tabs",
+         eight + "9 Stamps\n",
+         {},
+         kTrouble + "Line 9, \"9 Stamps\", holds 1 number" + kFewerNumbers},
+        // Digits of other scripts.
+        {"Arabic-Indic digits and decimal separator",
+         eight + "\xD9\xA9 \xD9\xA4\xD9\xA5\xD9\xA0\xD9\xAB\xD9\xA0\xD9\xA0\n", eightAnd({450}),
+         ""},
+        {"full-width digits",
+         eight + "9 \xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x90.\xEF\xBC\x92\xEF\xBC\x95\n",
+         eightAnd({450.25}), ""},
+        {"Devanagari digits", eight + "9 \xE0\xA5\xAA\xE0\xA5\xAB.\xE0\xA5\xA6\xE0\xA5\xA6\n",
+         eightAnd({45}), ""},
+        {"digits of two scripts in one number",
+         eight + "9 4\xD9\xA5.00\n",
+         {},
+         kTrouble + "Line 9 holds \"4\xD9\xA5.00\", a number whose digits are of more than one "
+                    "script; write it with the digits 0 to 9."},
+        // Told only by a note until now.
+        {"a blank between thousands",
+         eight + "9 1 234.56\n",
+         {},
+         kTrouble + "Line 9, \"9 1 234.56\", holds 3 numbers" + kMoreNumbers},
+        {"a bank date with a month name",
+         eight + "9 12 Mar 2024 450.00\n",
+         {},
+         kTrouble + "Line 9, \"9 12 Mar 2024 450.00\", holds 4 numbers" + kMoreNumbers},
+        {"quantity and price",
+         eight + "9 3 Widgets 12.50\n",
+         {},
+         kTrouble + "Line 9, \"9 3 Widgets 12.50\", holds 3 numbers" + kMoreNumbers},
+        {"a number in a note",
+         eight + "9 45.00 see note 3\n",
+         {},
+         kTrouble + "Line 9, \"9 45.00 see note 3\", holds 3 numbers" + kMoreNumbers},
+        // Plain files read.
+        {"descriptions that begin with a totals word or a mark",
+         "1 Total care kit 45.00\n2 Sum-up service 60.00\n3 CR cable 12.00\n4 DR note 8.00\n"
+         "5 Subtotal pads 7.50\n",
+         {45, 60, 12, 8, 7.5},
+         ""},
+        {"Swiss whole francs", "1 450.-\n2 1'200.\xE2\x80\x93\n3 12.50\n", {450, 1200, 12.5}, ""},
+        {"a form feed, a vertical tab, a no-break space between fields",
+         "1\f450.00\n2\v120.50\n3\xC2\xA0"
+         "75.25\n4 1\xC2\xA0"
+         "234.50\n",
+         {450, 120.5, 75.25, 1234.5},
+         ""},
+        {"one amount a line without item numbers",
+         "Amount\n450.00\n120.50\n\n75.25\n",
+         {450, 120.5, 75.25},
+         ""},
+        {"several values a line on every line",
+         "1 10 20 30\n2 11 21 31\n",
+         {10, 20, 30, 11, 21, 31},
+         ""},
+        {"a currency after every amount, or some",
+         "1 10.00 EUR\n2 20.00\n3 12.00 \xE2\x82\xAC\n",
+         {10, 20, 12},
+         ""},
+        {"a description after the amount",
+         "1 45.00 Paid in full.\n2 30.00\n3 12.00 see file\n",
+         {45, 30, 12},
+         ""},
+    };
+    for (const FileCase& c : cases) {
+        FreeFormTextReader reader(c.text, false);
+        expectRead(c, readAllRecords(reader));
+    }
+}
+
+// A long note before the data is passed over line by line, and the shape is learned from the
+// data lines after it.
+TEST(LineShape, TheShapeIsLearnedPastALongNote) {
+    std::string text;
+    for (int k = 0; k < 5000; ++k) {
+        text += "Note: see the letter of engagement\n";
+    }
+    FreeFormTextReader reader(text + kEightItems + "Page 1 of 2\n", false);
+    SampleRecord note;
+    for (int k = 0; k < 5000; ++k) {
+        ASSERT_TRUE(*reader.next(note));
+    }
+    EXPECT_EQ(note.position, 5000); // each line of the note keeps its number
+    EXPECT_TRUE(note.values.empty());
+    FreeFormTextReader again(text + kEightItems + "Page 1 of 2\n", false);
+    const auto all = readAllRecords(again);
+    EXPECT_EQ(all.records.size(), 5008u);
+    EXPECT_EQ(valuesOf(all), kEight);
+    EXPECT_EQ(all.error, kTrouble +
+                             "Line 5009 starts with \"Page\", a word, where the data lines start "
+                             "with an item number" +
+                             kNotAnItem);
+}
+
+// A file with two values a line keeps its missing-value sentence; a line whose two amounts are
+// the sums of the items before them is a totals line.
+TEST(LineShape, TwoValueFilesAreJudgedByTheirShapeToo) {
+    const FileCase cases[] = {
+        {"a totals line of both columns",
+         "1 100.00 90.00\n2 200.00 200.00\n3 50.00 50.00\n4 350.00 340.00\n",
+         {},
+         kTrouble + "Line 4 holds \"340.00\"" + kSums},
+        // A third item that is the sum of two is read: round amounts give such sums by chance.
+        {"two items and their sum",
+         "1 100.00 90.00\n2 200.00 200.00\n3 300.00 290.00\n",
+         {100, 90, 200, 200, 300, 290},
+         ""},
+        {"a credit mark after the second value",
+         "1 100.00 90.00\n2 200.00 200.00\n3 300.00 280.00 Cr\n",
+         {},
+         kTrouble + "Line 3 holds \"Cr\"" + kCredit},
+        {"items read",
+         "1 100.00 90.00\n2 200.00 200.00\n3 300.00 280.00\n",
+         {100, 90, 200, 200, 300, 280},
+         ""},
+        {"a line of one value",
+         "1 100.00 90.00\n2 200.00\n",
+         {},
+         "There is a value missing in line 2 of your data file."},
+    };
+    for (const FileCase& c : cases) {
+        FreeFormTextReader reader(c.text, true);
+        expectRead(c, readAllRecords(reader));
+    }
+}
+
+// The probe sample: one amount a line, nothing before it but a currency, nothing after it but a
+// currency.
+TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
+    const std::string kComma = ", whose comma does not separate thousands (groups of three "
+                               "digits, as in 1,234.50); write the decimal point as \".\" and "
+                               "separate numbers with blanks.";
+    const FileCase cases[] = {
+        {"a decimal comma",
+         "100.00\n450,00\n",
+         {},
+         kProbeRow + "2.  Line 2 holds \"450,00\"" + kComma},
+        {"a comma before one digit",
+         "10,5\n",
+         {},
+         kProbeRow + "1.  Line 1 holds \"10,5\"" + kComma},
+        {"two values with a comma and a blank", "10, 20\n", {10, 20}, ""},
+        {"a thousands comma", "1,200.00\n12,345\n", {1200, 12345}, ""},
+        {"a header with a year",
+         "Report 2024\n100.00\n",
+         {},
+         kProbeRow +
+             "1.  Line 1 starts with \"Report\", a word, where the data lines start with "
+             "an amount" +
+             kNotAnItem},
+        {"a credit mark",
+         "100.00\n450.00 Cr.\n",
+         {},
+         kProbeRow +
+             "2.  Line 2 holds \"Cr.\" after its amount, where the data lines hold "
+             "nothing after theirs" +
+             kMarkAdvice},
+        {"a totals line without a word",
+         "100.00\n250.00\n50.00\n400.00\n",
+         {},
+         kProbeRow + "4.  Line 4 holds \"400.00\"" + kSums},
+        {"two values and their sum", "10\n20\n30\n", {10, 20, 30}, ""},
+        {"a line of several values is no totals line",
+         "100.00, 250.00, 350.00\n",
+         {100, 250, 350},
+         ""},
+        {"a currency after the amount", "100.00 EUR\n250.00 CHF\n", {100, 250}, ""},
+        {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\n12\n", {10, 12}, ""},
+        {"Swiss whole francs", "450.-\n12.50\n", {450, 12.5}, ""},
+    };
+    for (const FileCase& c : cases) {
+        std::vector<double> values;
+        const auto failure = readProbeText(c.text, [&](double v) { values.push_back(v); });
+        EXPECT_EQ(failure ? failure->message : std::string(), c.refusal) << c.what;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(values, c.values) << c.what;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,345 @@
+// Clean exports of sample items, each with one perturbation drawn from a family of everyday
+// faults, read by the free-form reader: every draw is read as the auditor means it, or refused
+// naming the line the perturbation put in.  The families, and what each must give:
+//
+//  - totals lines: the sum of the three or more items before them, written with a word of some
+//  language or
+//    none, a count of the items glued to the word, standing apart or left out: refused;
+//  - page headers and footers: page numbers, dates, company codes and years, with words before
+//    the numbers or a page number first: refused;
+//  - credit marks: a word or a letter of some spelling after the amount, apart or joined, a
+//    trailing minus, parentheses, a mark in its own column, an amount moved to a Credit column:
+//    refused;
+//  - empty cells: an amount cell left empty, NULL or N/A, or a line without its amount:
+//    refused; a Tab export's empty first cell: read, the line being an item without a number;
+//  - stray numbers: a number in a note, a quantity, a date, a blank between thousands: refused;
+//  - digits of other scripts: an amount or an item number written in the digits of another
+//    script: read; digits of two scripts in one number: refused;
+//  - separators: a form feed, a vertical tab or a no-break space between the item number and
+//    what follows it, or before the item number of a Tab export: read.
+//
+// The clean exports vary: blank- or Tab-separated, with or without descriptions (some beginning
+// with a totals word or a mark), amounts plain or with "$" and thousands commas, a currency after
+// every amount or none.  The draws come from a fixed seed, so that a failure repeats.
+#include "datasources/free_form_text_reader.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tolvane::datasources::FreeFormTextReader;
+
+// A small generator of our own, so that the draws are the same with every standard library.
+class Draws {
+public:
+    explicit Draws(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // From 0 to `count` - 1.
+    std::size_t below(std::size_t count) { return static_cast<std::size_t>(next() % count); }
+    bool coin() { return below(2) == 0; }
+    template <typename T, std::size_t N> const T& pick(const T (&items)[N]) {
+        return items[below(N)];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+struct Style {
+    bool tabs = false;
+    bool descriptions = false;
+    bool dollars = false;
+    bool currencyAfter = false;
+};
+
+// An amount in cents as the style writes it: "1234.56" or "$1,234.56".
+std::string written(long long cents, const Style& style) {
+    const long long whole = cents / 100;
+    std::string digits = std::to_string(whole);
+    if (style.dollars) {
+        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+            digits.insert(static_cast<std::size_t>(at), ",");
+        }
+    }
+    const long long fraction = cents % 100;
+    return (style.dollars ? "$" : "") + digits + "." + (fraction < 10 ? "0" : "") +
+           std::to_string(fraction);
+}
+
+// The digits of `text` written in the script whose zero is `zero` (UTF-8).
+std::string inScript(const std::string& text, char32_t zero) {
+    std::string out;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            out.push_back(c);
+            continue;
+        }
+        const char32_t cp = zero + static_cast<char32_t>(c - '0');
+        if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+const char* const kDescriptions[] = {
+    "Office supplies", "Total care kit", "Sum-up service", "CR cable", "DR note",
+    "Toner",           "Subtotal pads",  "Freight",        "Repairs",  "Credit check fee"};
+
+struct Item {
+    std::string label;
+    std::string description;
+    std::string amount;
+    std::string after; // what stands after the amount
+};
+
+std::string lineOf(const Item& item, const Style& style) {
+    const char* const separator = style.tabs ? "\t" : " ";
+    std::string line = item.label;
+    if (style.descriptions) {
+        line += separator + item.description;
+    }
+    line += separator + item.amount + item.after;
+    return line;
+}
+
+// One draw: the file, its values when read, or the line it must be refused at (0: read).
+struct Draw {
+    std::string family;
+    std::string text;
+    std::vector<double> values;
+    std::size_t refusedLine = 0;
+};
+
+Draw draw(Draws& draws) {
+    Style style;
+    style.tabs = draws.coin();
+    style.descriptions = draws.coin();
+    style.dollars = draws.below(3) == 0;
+    style.currencyAfter = !style.tabs && draws.below(4) == 0;
+    const std::size_t count = 12 + draws.below(19);
+    std::vector<Item> items;
+    std::vector<long long> cents;
+    for (std::size_t k = 0; k < count; ++k) {
+        const long long amount = 100 + static_cast<long long>(draws.below(999900));
+        cents.push_back(amount);
+        items.push_back({std::to_string(k + 1), draws.pick(kDescriptions), written(amount, style),
+                         style.currencyAfter ? " EUR" : ""});
+    }
+    std::vector<std::string> lines;
+    for (const Item& item : items) {
+        lines.push_back(lineOf(item, style));
+    }
+    Draw d;
+    for (const long long c : cents) {
+        d.values.push_back(static_cast<double>(c) / 100.0);
+    }
+    const char* const separator = style.tabs ? "\t" : " ";
+    const std::size_t at = draws.below(count); // the item changed, or before which a line goes
+    const auto insert = [&](std::size_t before, std::string line) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(before), std::move(line));
+        d.refusedLine = before + 1;
+    };
+    const auto change = [&](std::string line, bool refused) {
+        lines[at] = std::move(line);
+        d.refusedLine = refused ? at + 1 : 0;
+    };
+    switch (draws.below(7)) {
+    case 0: { // a totals line after at least three items
+        d.family = "totals";
+        const std::size_t before = 3 + draws.below(count - 2);
+        long long sum = 0;
+        for (std::size_t k = 0; k < before; ++k) {
+            sum += cents[k];
+        }
+        const char* const words[] = {"Total",
+                                     "TOTAL",
+                                     "Grand-Total",
+                                     "Summe",
+                                     "Gesamt",
+                                     "Totale",
+                                     "\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xD0\xBE",
+                                     ""};
+        const std::string word = draws.pick(words);
+        const std::string number = std::to_string(before);
+        std::string line;
+        switch (draws.below(3)) {
+        case 0:
+            line = word;
+            break;
+        case 1:
+            line = word.empty() ? number + "items" : word + " " + number + "Stk";
+            break;
+        default:
+            line = word.empty() ? number + " items" : word + " " + number + " items";
+            break;
+        }
+        line += std::string(style.tabs ? "\t" : " ") +
+                (style.tabs && style.descriptions ? "\t" : "") + written(sum, style);
+        insert(before, line);
+        break;
+    }
+    case 1: { // a page header or footer
+        d.family = "page";
+        const std::string page = std::to_string(1 + draws.below(9));
+        const std::string pages[] = {"Page " + page + " of 3",
+                                     "Seite " + page + " von 3",
+                                     "- " + page + " -",
+                                     "Page " + page,
+                                     "Printed 2024-12-01 Page " + page,
+                                     "ACME Ltd 4410 Audit 2024",
+                                     page + " of 3",
+                                     page + "/3"};
+        insert(draws.below(count + 1), draws.pick(pages));
+        break;
+    }
+    case 2: { // a credit mark
+        d.family = "credit";
+        const char* const marks[] = {"CR", "Cr.",   "cr", "C",  "Credit",
+                                     "H",  "Haben", "-",  "DR", "D"};
+        Item item = items[at];
+        switch (draws.below(style.tabs ? 5 : 4)) {
+        case 0:
+            item.after = std::string(separator) + draws.pick(marks) + item.after;
+            break;
+        case 1:
+            item.amount += "CR";
+            break;
+        case 2:
+            item.amount = "(" + item.amount + ")";
+            break;
+        case 3:
+            item.amount += "-";
+            break;
+        default: // Tabs: the amount moved to a Credit column
+            item.amount = "\t" + item.amount;
+            break;
+        }
+        change(lineOf(item, style), true);
+        break;
+    }
+    case 3: { // an empty cell
+        d.family = "empty cell";
+        Item item = items[at];
+        if (style.tabs && draws.coin()) {
+            item.label = ""; // an item without its number: read
+            change(lineOf(item, style), false);
+            break;
+        }
+        const char* const empties[] = {"", "NULL", "N/A", "n/a", "null", "#N/A", "-"};
+        item.amount = draws.pick(empties);
+        item.after = "";
+        change(lineOf(item, style), true);
+        break;
+    }
+    case 4: { // a stray number
+        d.family = "stray number";
+        Item item = items[at];
+        switch (draws.below(4)) {
+        case 0:
+            item.after += " see note " + std::to_string(1 + draws.below(20));
+            break;
+        case 1:
+            item.description = std::to_string(2 + draws.below(9)) + " Widgets";
+            style.descriptions = true;
+            break;
+        case 2:
+            item.label += " 12 Mar 2024";
+            break;
+        default:
+            item.amount = "1 " + written(100000 + cents[at], Style{});
+            break;
+        }
+        change(lineOf(item, style), true);
+        break;
+    }
+    case 5: { // digits of another script
+        d.family = "other script";
+        const char32_t zeros[] = {0x660, 0x6F0, 0x966, 0x9E6, 0xE50, 0xFF10};
+        const char32_t zero = draws.pick(zeros);
+        Item item = items[at];
+        if (draws.below(4) == 0) {
+            // One digit of the amount in another script: refused.
+            const std::size_t digit = item.amount.find_first_of("0123456789");
+            item.amount = item.amount.substr(0, digit) +
+                          inScript(item.amount.substr(digit, 1), zero) +
+                          item.amount.substr(digit + 1);
+            change(lineOf(item, style), true);
+            break;
+        }
+        item.amount = inScript(item.amount, zero);
+        if (draws.coin()) {
+            item.label = inScript(item.label, zero);
+        }
+        change(lineOf(item, style), false);
+        break;
+    }
+    default: { // another separator between the item number and what follows
+        d.family = "separator";
+        const char* const separators[] = {"\f", "\v", "\xC2\xA0"};
+        const Item& item = items[at];
+        std::string line = lineOf(item, style);
+        if (style.tabs) {
+            line.insert(0, draws.pick(separators)); // a Tab export keeps its fields
+        } else {
+            line.replace(item.label.size(), 1, draws.pick(separators));
+        }
+        change(line, false);
+        break;
+    }
+    }
+    for (const std::string& line : lines) {
+        d.text += line + "\n";
+    }
+    return d;
+}
+
+TEST(PerturbedExports, EachIsReadAsMeantOrRefusedNamingTheLinePutIn) {
+    const std::string trouble = "The program had trouble reading your input file.  Line ";
+    Draws draws(20260913);
+    constexpr int kDraws = 4000;
+    int failures = 0;
+    for (int n = 0; n < kDraws && failures < 10; ++n) {
+        const Draw d = draw(draws);
+        FreeFormTextReader reader(d.text, false);
+        const auto all = tolvane::test_support::readAllRecords(reader);
+        bool ok = false;
+        if (d.refusedLine == 0) {
+            std::vector<double> values;
+            for (const auto& record : all.records) {
+                values.insert(values.end(), record.begin(), record.end());
+            }
+            ok = all.error.empty() && values == d.values;
+        } else {
+            const std::string named = trouble + std::to_string(d.refusedLine);
+            ok = all.error.starts_with(named) && all.error.size() > named.size() &&
+                 (all.error[named.size()] == ' ' || all.error[named.size()] == ',');
+        }
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << "draw " << n << " (" << d.family << "), expected "
+                          << (d.refusedLine == 0 ? std::string("the values")
+                                                 : "line " + std::to_string(d.refusedLine))
+                          << ", got \"" << all.error << "\" from:\n"
+                          << d.text;
+        }
+    }
+}
+
+} // namespace

@@ -38,6 +38,7 @@ enum class NumberFault {
     DebitCredit,      // "450.00 CR", "450.00DR": a credit or debit mark after an amount
     PointGrouping,    // "1.235" in a file whose points may all group thousands
     EmptyField,       // "1,,2": nothing between two commas where a number stands
+    EmptyCell,        // "1<Tab><Tab>450.00": an empty cell of a Tab-separated line before a number
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).

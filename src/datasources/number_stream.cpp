@@ -3,6 +3,7 @@
 #include "datasources/decimal_number.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tolvane::datasources {
 
@@ -12,10 +13,6 @@ constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
 
 bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
-}
-
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\f' || ch == '\v';
 }
 
 // The no-break spaces (U+00A0, U+202F) separate fields as a blank does: these files group no
@@ -31,14 +28,23 @@ std::size_t noBreakSpaceAt(std::string_view text, std::size_t at) {
     return 0;
 }
 
+// What each byte is to the field scan: 1 a separator of its own, 2 the first byte of a
+// no-break space perhaps, 0 a field's character.  A table: the scan meets every byte.
+constexpr std::array<unsigned char, 256> kSeparatorBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (const char ch : {' ', '\t', '\r', '\f', '\v', ',', '\n'}) {
+        bytes[static_cast<unsigned char>(ch)] = 1;
+    }
+    bytes[0xC2] = 2;
+    bytes[0xE2] = 2;
+    return bytes;
+}();
+
 // The length of the separator at `at` (a blank, a Tab, a comma, a line end, a form feed, a
 // vertical tab or a no-break space), 0 where a field's character stands.
 std::size_t separatorAt(std::string_view text, std::size_t at) {
-    const char ch = text[at];
-    if (isBlank(ch) || ch == ',' || ch == '\n') {
-        return 1;
-    }
-    return static_cast<unsigned char>(ch) >= 0xC2 ? noBreakSpaceAt(text, at) : 0;
+    const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(text[at])];
+    return kind == 2 ? noBreakSpaceAt(text, at) : kind;
 }
 
 // The code point of the UTF-8 sequence at `at` (the text is decoded, so whole) and its length.

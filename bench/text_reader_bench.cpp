@@ -1,7 +1,8 @@
 // The data text readers over a file of a million sample items (about 23 MB): the free-form
 // reader (amounts written plainly, and with "$" and thousands commas), the multi-column reader,
 // the probe sample reader over its largest sample (500,000 amounts, one a line), and an
-// unrestricted appraisal refused for passing its item limit.  Goals: the free-form reader
+// unrestricted appraisal refused for passing its item limit.  The column reader over the same
+// lines, plainly and with "$" before each amount.  Goals: the free-form reader
 // at 300 MB/s or more on one core, the "$" amounts within 1.2 times the plain amounts' time per
 // line; the refusal as soon as the limit is passed, not after reading the whole file.
 #include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
@@ -107,10 +108,11 @@ void FreeFormTextMillionDollarLines(benchmark::State& state) {
 }
 BENCHMARK(FreeFormTextMillionDollarLines)->Unit(benchmark::kMillisecond);
 
-void MultiColumnTextMillionLines(benchmark::State& state) {
-    const MillionLineFile& file = millionLineFile();
+// The column reader over one record a line: item number, examined and audited amounts.
+void readColumnFile(benchmark::State& state, const std::filesystem::path& path,
+                    std::int64_t bytes) {
     for (auto _ : state) {
-        auto stream = tolvane::platform::files::openTextStream(file.path.string(), "cannot open");
+        auto stream = tolvane::platform::files::openTextStream(path.string(), "cannot open");
         tolvane::datasources::MultiColumnTextReader reader(std::move(*stream), {3, 2, 3});
         tolvane::datasources::SampleRecord record;
         long records = 0;
@@ -122,9 +124,40 @@ void MultiColumnTextMillionLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(record);
     }
-    state.SetBytesProcessed(state.iterations() * file.bytes);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void MultiColumnTextMillionLines(benchmark::State& state) {
+    readColumnFile(state, millionLineFile().path, millionLineFile().bytes);
 }
 BENCHMARK(MultiColumnTextMillionLines)->Unit(benchmark::kMillisecond);
+
+// The same amounts after a "$" each ("$1234.56": commas separate the numbers of these files).
+struct MillionColumnDollarFile {
+    fs::path path = fs::temp_directory_path() /
+                    ("column-reader-bench-" + std::to_string(::getpid()) + "-dollars.txt");
+    std::int64_t bytes = 0;
+    MillionColumnDollarFile() {
+        std::ifstream in(millionLineFile().path, std::ios::binary);
+        std::ofstream out(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t first = line.find(' ');
+            const std::size_t second = line.find(' ', first + 1);
+            out << line.substr(0, first) << " $" << line.substr(first + 1, second - first - 1)
+                << " $" << line.substr(second + 1) << '\n';
+        }
+        out.close();
+        bytes = static_cast<std::int64_t>(fs::file_size(path));
+    }
+    ~MillionColumnDollarFile() { fs::remove(path); }
+};
+
+void MultiColumnTextMillionDollarLines(benchmark::State& state) {
+    static const MillionColumnDollarFile file;
+    readColumnFile(state, file.path, file.bytes);
+}
+BENCHMARK(MultiColumnTextMillionDollarLines)->Unit(benchmark::kMillisecond);
 
 // The largest probe sample, one amount a line, plainly or with "$" and thousands commas.
 struct ProbeFile {

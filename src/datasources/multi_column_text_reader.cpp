@@ -2,6 +2,10 @@
 
 #include "datasources/free_form_text_reader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 namespace tolvane::datasources {
 
 namespace {
@@ -32,47 +36,88 @@ Status checkColumnDataLayout(const ColumnDataLayout& layout) {
     return {};
 }
 
+namespace {
+
+// Only the value columns weigh in the verdict on the file's points: item numbers are whole.
+std::uint32_t valueColumns(const ColumnDataLayout& layout) {
+    std::uint32_t columns = 1U << (layout.firstValueColumn - 1);
+    if (layout.secondValueColumn) {
+        columns |= 1U << (*layout.secondValueColumn - 1);
+    }
+    return columns;
+}
+
+} // namespace
+
 MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
-    : stream_(text), layout_(layout) {}
+    : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
+      layout_(layout) {}
 
 MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
                                              ColumnDataLayout layout)
-    : stream_(std::move(stream)), layout_(layout) {}
+    : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
+      layout_(layout) {}
 
-Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
-    std::vector<double>& fields = fields_;
-    fields.clear();
-    while (static_cast<int>(fields.size()) < layout_.columns) {
-        // Only the value columns weigh in the verdict on the file's points: item numbers are
-        // whole.
-        const int column = static_cast<int>(fields.size()) + 1;
-        switch (stream_.next(column == layout_.firstValueColumn ||
-                             column == layout_.secondValueColumn.value_or(0))) {
-        case NumberStreamReader::Outcome::Number:
-            fields.push_back(stream_.value());
-            break;
-        case NumberStreamReader::Outcome::End:
-            if (fields.empty()) {
-                return false;
-            }
-            return Error{std::string(kTroubleReadingInputFile) + "  The file ends inside record " +
-                         std::to_string(record_ + 1) + ", after " + std::to_string(fields.size()) +
-                         " of the " + std::to_string(layout_.columns) +
-                         " numbers a record holds; each record must hold all its numbers."};
-        case NumberStreamReader::Outcome::Bad:
-            // A verdict on the whole file is not a fault of the record being read.
-            if (badValueMessage_ && stream_.refusal().fault != NumberFault::PointGrouping) {
-                return Error{badValueMessage_(record_ + 1) + stream_.refusalSentence()};
-            }
-            return Error{std::string(kTroubleReadingInputFile) + stream_.refusalSentence()};
+bool MultiColumnTextReader::numbersOn() const {
+    if (record_ == 0) {
+        return false;
+    }
+    for (std::size_t column = 0; column < records_.values().size(); ++column) {
+        const bool value = static_cast<int>(column) + 1 == layout_.firstValueColumn ||
+                           static_cast<int>(column) + 1 == layout_.secondValueColumn.value_or(0);
+        if (!value && records_.values()[column] == previous_[column] + 1.0) {
+            return true;
         }
     }
+    return false;
+}
+
+Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
+    switch (records_.next()) {
+    case NumberRecordReader::Outcome::Record:
+        break;
+    case NumberRecordReader::Outcome::End:
+        return false;
+    case NumberRecordReader::Outcome::Short:
+        return Error{std::string(kTroubleReadingInputFile) + "  The file ends inside record " +
+                     std::to_string(record_ + 1) + ", after " +
+                     std::to_string(records_.numbersRead()) + " of the " +
+                     std::to_string(layout_.columns) +
+                     " numbers a record holds; each record must hold all its numbers."};
+    case NumberRecordReader::Outcome::Bad:
+        // A refused number is the record's fault; a line's shape or a verdict on the whole file
+        // is told by the reader's own sentence.
+        if (badValueMessage_ && records_.fault() != NumberFault::None &&
+            records_.fault() != NumberFault::PointGrouping) {
+            return Error{badValueMessage_(record_ + 1) + records_.refusalSentence()};
+        }
+        return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+    }
+    const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
+    double amounts[2] = {records_.values()[first], 0.0};
+    std::size_t count = 1;
+    if (layout_.secondValueColumn) {
+        amounts[count++] =
+            records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
+    }
+    const std::span<const double> values(amounts, count);
+    // A line whose values are the sums of the items before it is a totals line however it is
+    // spelled, or not spelled at all: unless it numbers on the items before it (a sample of
+    // 10, 20 and 30 is three items when their lines are numbered 1, 2 and 3), or the sums are of
+    // fewer than three items, where equal amounts are everyday data (1, 2, 3).
+    if (totals_.items() >= kLeastItemsSummed && totals_.areSums(values) && !numbersOn()) {
+        records_.refuseLine(records_.lineOf(first),
+                            std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
+                                " equal to the sum of the items before it: a totals line, which "
+                                "is not an item; leave totals and subtotals out of the data "
+                                "file.");
+        return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+    }
+    std::copy(records_.values().begin(), records_.values().end(), previous_.begin());
+    totals_.add(values);
     ++record_;
     record.position = record_;
-    record.values.assign(1, fields[static_cast<std::size_t>(layout_.firstValueColumn - 1)]);
-    if (layout_.secondValueColumn) {
-        record.values.push_back(fields[static_cast<std::size_t>(*layout_.secondValueColumn - 1)]);
-    }
+    record.values.assign(values.begin(), values.end());
     return true;
 }
 

@@ -1,12 +1,18 @@
 // Reads a multi-column sample data text file: every sample item is a record of the same number
-// of numbers (1 to 10), separated by commas, blanks or line ends, and the user names the
-// column of the first value and, for two-value formats, of the second.  A record may run over
-// line ends: the reader takes the next `columns` numbers whatever lines they stand on.
+// of numbers (1 to 10), separated by commas, blanks, Tabs or line ends, and the user names the
+// column of the first value and, for two-value formats, of the second.  A file whose lines each
+// hold one record is read line by line (a line that holds more or fewer numbers is refused with
+// its line); a file whose records run over line ends is read as a stream, the next `columns`
+// numbers whatever lines they stand on.  A record whose values are the sums of the values of
+// the records before it (three at least) is a totals line, refused with its line, unless it
+// numbers on from the record before it.
 #pragma once
 
-#include "datasources/number_stream.h"
+#include "datasources/number_records.h"
+#include "datasources/running_totals.h"
 #include "datasources/sample_record_source.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,12 +47,13 @@ public:
     MultiColumnTextReader(platform::files::TextStream stream, ColumnDataLayout layout);
 
     // One record: its first value, and its second for a two-value layout.  A field that is
-    // not a number, or the end of the file inside a record, is "The program had trouble
-    // reading your input file.".
+    // not a number, a line that does not hold one record, a totals line, or the end of the file
+    // inside a record, is "The program had trouble reading your input file." followed by the
+    // sentence naming the line and the reason.
     Result<bool> next(SampleRecord& record) override;
-    // The message for a record holding an empty value or one that is not a number, given the
-    // record's number (from 1); without it the trouble-reading message.  Either is followed by
-    // the sentence naming the line, the field and the reason.
+    // The message for a record holding a field that is not a number, given the record's number
+    // (from 1); without it the trouble-reading message.  Either is followed by the sentence
+    // naming the line, the field and the reason.
     void setBadValueMessage(std::function<std::string(long record)> message) {
         badValueMessage_ = std::move(message);
     }
@@ -54,10 +61,17 @@ public:
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
-    NumberStreamReader stream_;
+    // The fewest items whose sums make a totals line.
+    static constexpr std::size_t kLeastItemsSummed = 3;
+    // Whether a column other than the values holds the number of the record before it plus one:
+    // the record numbers on the items before it.
+    bool numbersOn() const;
+
+    NumberRecordReader records_;
     ColumnDataLayout layout_;
     long record_ = 0;
-    std::vector<double> fields_; // the numbers of the record being read, kept between records
+    RunningTotals totals_;
+    std::array<double, kMaxDataColumns> previous_{}; // the numbers of the record read before
     std::function<std::string(long)> badValueMessage_;
 };
 

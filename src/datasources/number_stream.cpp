@@ -3,6 +3,7 @@
 #include "datasources/decimal_number.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tolvane::datasources {
 
@@ -14,12 +15,121 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r';
+// The no-break spaces (U+00A0, U+202F) separate fields as a blank does: these files group no
+// thousands, so that "1<no-break space>450.00" is an item number and an amount.
+std::size_t noBreakSpaceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if (byte(0) == 0xC2 && at + 1 < text.size() && byte(1) == 0xA0) {
+        return 2;
+    }
+    if (byte(0) == 0xE2 && at + 2 < text.size() && byte(1) == 0x80 && byte(2) == 0xAF) {
+        return 3;
+    }
+    return 0;
 }
 
-bool endsField(char ch) {
-    return isBlank(ch) || ch == ',' || ch == '\n';
+// What each byte is to the field scan: 1 a separator of its own, 2 the first byte of a
+// no-break space perhaps, 0 a field's character.  A table: the scan meets every byte.
+constexpr std::array<unsigned char, 256> kSeparatorBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (const char ch : {' ', '\t', '\r', '\f', '\v', ',', '\n'}) {
+        bytes[static_cast<unsigned char>(ch)] = 1;
+    }
+    bytes[0xC2] = 2;
+    bytes[0xE2] = 2;
+    return bytes;
+}();
+
+// The length of the separator at `at` (a blank, a Tab, a comma, a line end, a form feed, a
+// vertical tab or a no-break space), 0 where a field's character stands.
+std::size_t separatorAt(std::string_view text, std::size_t at) {
+    const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(text[at])];
+    return kind == 2 ? noBreakSpaceAt(text, at) : kind;
+}
+
+// The code point of the UTF-8 sequence at `at` (the text is decoded, so whole) and its length.
+char32_t codePointAt(std::string_view text, std::size_t at, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (at + length > text.size()) {
+        length = 1;
+        return lead;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+    }
+    return cp;
+}
+
+// Whether `cp` is a decimal digit of another script than ASCII (Unicode's category Nd: the
+// Arabic-Indic, Devanagari, full-width digits and the rest), each block ten from its zero.
+bool isOtherScriptDigit(char32_t cp) {
+    static constexpr char32_t kZeros[] = {
+        0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,
+        0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,
+        0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,
+        0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0,
+        0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950,
+        0x11C50, 0x11D50, 0x11DA0, 0x11F50, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2,
+        0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E4F0, 0x1E950, 0x1FBF0};
+    for (const char32_t zero : kZeros) {
+        if (cp >= zero && cp < zero + 10) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether `text` holds a digit of any script.
+bool holdsDigit(std::string_view text) {
+    for (std::size_t at = 0, length = 1; at < text.size(); at += length) {
+        length = 1;
+        const char ch = text[at];
+        if (isDigit(ch) || (static_cast<unsigned char>(ch) >= 0x80 &&
+                            isOtherScriptDigit(codePointAt(text, at, length)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+        if (c != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Words that stand for a value that is not there ("NULL", "N/A", a dash, "NaN", "#N/A"): a
+// line holding one is no heading to pass over, but a line whose number is missing.
+bool spellsNoValue(std::string_view word) {
+    return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
+           equalsIgnoringCase(word, "null") || equalsIgnoringCase(word, "n/a") ||
+           equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
+}
+
+// A mark of currency: currency signs only ("$", "€"), or three capital letters ("EUR").
+bool isCurrencyMark(std::string_view field) {
+    if (field.size() == 3 &&
+        field.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) {
+        return true;
+    }
+    std::size_t at = 0;
+    while (at < field.size()) {
+        const std::size_t sign = currencySignLength(field, at);
+        if (sign == 0) {
+            return false;
+        }
+        at += sign;
+    }
+    return !field.empty();
 }
 
 // Why a word stands where a number is read: a dash, a totals line's word, a credit or debit mark
@@ -28,10 +138,10 @@ NumberFault wordFault(std::string_view word) {
     switch (wordMeaning(word)) {
     case WordMeaning::Dash:
         return NumberFault::DashAmount;
-    case WordMeaning::Totals:
-        return NumberFault::TotalsLine;
     case WordMeaning::DebitCredit:
         return NumberFault::DebitCredit;
+    case WordMeaning::Totals:
+        return NumberFault::TotalsLine;
     case WordMeaning::Plain:
         break;
     }
@@ -64,17 +174,28 @@ NumberStreamReader::Outcome NumberStreamReader::next(bool watched) {
 std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool watched) {
     refusal_.fault = NumberFault::None;
     refusal_.written.clear();
-    // Skip separators; two commas with only blanks between leave an empty field.
+    // Skip separators; two commas with only blanks between leave an empty field, and so do
+    // two Tabs after a field of the line (an empty cell, told when a field follows it on its
+    // line: the field stands in another column than on the other lines).
     bool comma = false;
+    bool cellOpen = false;
     for (;;) {
         const std::string_view window = stream_.window();
         std::size_t at = 0;
-        while (at < window.size() && endsField(window[at])) {
-            const char ch = window[at++];
+        while (at < window.size()) {
+            const std::size_t separator = separatorAt(window, at);
+            if (separator == 0) {
+                break;
+            }
+            const char ch = window[at];
+            at += separator;
             if (ch == '\n') {
                 ++line_;
                 startsLine_ = true;
                 comma = false; // a comma ending a line is that line's separator
+                cellOpen = false;
+                emptyCell_ = false;
+                numbersOnLine_ = 0;
             } else if (ch == ',') {
                 if (comma) {
                     stream_.consume(at);
@@ -83,6 +204,11 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
                     return Outcome::Bad;
                 }
                 comma = true;
+            } else if (ch == '\t') {
+                // A Tab at the line's start indents it; the line's count of numbers tells a
+                // lost first cell.
+                emptyCell_ = emptyCell_ || (cellOpen && !startsLine_);
+                cellOpen = true;
             }
         }
         stream_.consume(at);
@@ -105,7 +231,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     std::size_t length = 0;
     for (;;) {
         const std::string_view window = stream_.window();
-        while (length < window.size() && !endsField(window[length])) {
+        while (length < window.size() && separatorAt(window, length) == 0) {
             ++length;
         }
         if (length < window.size()) {
@@ -121,31 +247,40 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
             break;
         }
     }
-    const std::string_view window = stream_.window();
-    const std::string_view field = window.substr(0, length);
     double parsed = 0.0;
-    // Most fields are plain decimals, converted where they stand; the others are read whole.
-    const char* end = nullptr;
-    const NumberFault fault =
-        length > 0 && scanPlainDecimal(field.data(), field.data() + length, parsed, end) &&
-                end == field.data() + length
-            ? NumberFault::None
-            : readWrittenNumber(field, parsed);
+    const NumberFault fault = readField(stream_.window().substr(0, length), parsed);
     if (fault == NumberFault::NotANumber && startsLine_ && wordLineAhead()) {
         return std::nullopt; // a heading or a comment: a line of words only
+    }
+    // Looking ahead (for a line of words, for a comma's digits) may move the window: the field
+    // is taken again after each look.
+    std::string_view field = stream_.window().substr(0, length);
+    if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
+        if (markLine_ != line_) {
+            marks_.clear();
+            markLine_ = line_;
+        }
+        marks_ += std::to_string(numbersOnLine_) + ":" + std::string(field) + " ";
+        stream_.consume(length);
+        startsLine_ = false;
+        return std::nullopt;
     }
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {
-        // Looking ahead for a line of words may have moved the window: the field is taken again.
-        const std::string_view written = stream_.window().substr(0, length);
-        refusal_.fault = fault == NumberFault::NotANumber ? wordFault(written) : fault;
-        refusal_.written.assign(written.substr(0, 64));
+        refusal_.fault = fault == NumberFault::NotANumber ? wordFault(field) : fault;
+        refusal_.written.assign(field.substr(0, 64));
+        stream_.consume(length);
+        return Outcome::Bad;
+    }
+    if (emptyCell_) {
+        refusal_ = {NumberFault::EmptyCell, std::string(field.substr(0, 64))};
         stream_.consume(length);
         return Outcome::Bad;
     }
     // Only a comma right after the field can group its digits with the next ones.
-    if (length < window.size() && window[length] == ',' && commaCouldGroupThousands(length)) {
+    if (length < stream_.window().size() && stream_.window()[length] == ',' &&
+        commaCouldGroupThousands(length)) {
         const std::string_view grown = stream_.window();
         const std::size_t stop = std::min(grown.find_first_of(" \t\r\n", length), grown.size());
         refusal_ = {NumberFault::CommaAmbiguous,
@@ -153,13 +288,87 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         stream_.consume(length);
         return Outcome::Bad;
     }
+    field = stream_.window().substr(0, length);
     if (watched) {
         points_.atLine(line_);
         points_.note(field);
     }
     stream_.consume(length);
     value_ = parsed;
+    written_ = field;
+    ++numbersOnLine_;
     return Outcome::Number;
+}
+
+NumberFault NumberStreamReader::readField(std::string_view field, double& value) {
+    // Most fields are plain decimals, converted where they stand; the others are read whole.
+    const char* end = nullptr;
+    if (!field.empty() && scanPlainDecimal(field.data(), field.data() + field.size(), value, end) &&
+        end == field.data() + field.size()) {
+        return NumberFault::None;
+    }
+    const NumberFault fault = readWrittenNumber(field, value);
+    // "450.-": the Swiss way of writing whole francs, 450.00.
+    if (fault == NumberFault::TrailingMinus && field.size() > 2 && field.ends_with(".-") &&
+        isDigit(field[field.size() - 3])) {
+        return readWrittenNumber(field.substr(0, field.size() - 1), value);
+    }
+    return fault;
+}
+
+bool NumberStreamReader::refusesPointGrouping() {
+    if (!points_.refuses()) {
+        return false;
+    }
+    refusal_ = points_.refusal();
+    refusalLine_ = points_.line();
+    return true;
+}
+
+std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines) {
+    // Enough of the file for the first lines, but never much of it.
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    std::vector<std::size_t> counts;
+    std::size_t at = 0;
+    std::size_t count = 0;
+    bool inField = false;
+    bool fieldHasDigit = false;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        while (at < window.size() && counts.size() < lines) {
+            const std::size_t separator = separatorAt(window, at);
+            if (separator == 0) {
+                const char ch = window[at];
+                fieldHasDigit = fieldHasDigit || isDigit(ch) ||
+                                (static_cast<unsigned char>(ch) >= 0x80 &&
+                                 holdsDigit(window.substr(at, 4).substr(0, 4)));
+                inField = true;
+                ++at;
+                continue;
+            }
+            if (inField && fieldHasDigit) {
+                ++count;
+            }
+            inField = false;
+            fieldHasDigit = false;
+            if (window[at] == '\n' && count > 0) {
+                counts.push_back(count);
+                count = 0;
+            }
+            at += separator;
+        }
+        if (counts.size() >= lines || at >= kLookAhead) {
+            return counts;
+        }
+        if (!stream_.more()) {
+            break;
+        }
+    }
+    // The last line, without a line end.
+    if (counts.size() < lines && (count > 0 || (inField && fieldHasDigit))) {
+        counts.push_back(count + (inField && fieldHasDigit ? 1 : 0));
+    }
+    return counts;
 }
 
 bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
@@ -210,13 +419,14 @@ bool NumberStreamReader::wordLineAhead() {
         }
     }
     const std::string_view rest = stream_.window().substr(0, length);
-    if (rest.find_first_of("0123456789") != std::string_view::npos) {
+    if (holdsDigit(rest)) {
         return false;
     }
-    // Words that spell a missing number ("NaN", "#N/A") stand where values are read.
+    // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where
+    // values are read.
     for (std::size_t at = 0; at < rest.size();) {
-        const std::size_t end = std::min(rest.find_first_of(" \t\r,", at), rest.size());
-        if (end > at && isMissingNumberWord(rest.substr(at, end - at))) {
+        const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());
+        if (end > at && spellsNoValue(rest.substr(at, end - at))) {
             return false;
         }
         at = end + 1;

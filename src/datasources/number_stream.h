@@ -1,6 +1,7 @@
 // The reading rules of the data files that hold plain streams of numbers (the per-stratum
-// attribute files and their kin): numbers separated by blanks, tabs, commas or line ends, read
-// one at a time so that a caller can check each group before it reads on.
+// attribute files and their kin): numbers separated by blanks, tabs, commas, line ends, form
+// feeds, vertical tabs or no-break spaces, read one at a time so that a caller can check each
+// group before it reads on.
 #pragma once
 
 #include "datasources/written_number.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::datasources {
 
@@ -46,6 +48,26 @@ public:
     // The sentence that such a refusal adds to a reader's message ("  Line 4 holds \"1e400\",
     // ..."), or nothing when no field was read (a file that could not be read).
     std::string refusalSentence() const;
+    // The last number as written, valid until the next call.
+    std::string_view written() const { return written_; }
+
+    // For a reader that stops before the file's end: whether the amounts read so far may all
+    // group thousands by their points ("150.000" among whole amounts), which refusal() then
+    // names with its line.
+    bool refusesPointGrouping();
+
+    // How many numbers each of the first `lines` lines with digits holds (a field with a digit
+    // counts as one), looked at ahead of the reading without consuming anything.
+    std::vector<std::size_t> leadingLineCounts(std::size_t lines);
+
+    // Whether a mark of currency (a field of currency signs only, or three capital letters as
+    // "EUR") on a line that holds numbers is passed over and kept as the line's marks, for a
+    // reader that checks every line has the same ones; otherwise such a field is Bad.
+    void keepMarks(bool keep) { keepMarks_ = keep; }
+    // The marks of line `line` with their places ("2:EUR"), empty when it had none.
+    std::string_view marksOf(std::size_t line) const {
+        return markLine_ == line ? std::string_view(marks_) : std::string_view();
+    }
 
 private:
     // Whether the field of `length` characters is followed by a comma, a group of three digits
@@ -58,12 +80,22 @@ private:
     // is then passed over.
     bool wordLineAhead();
 
+    // A field that the number scanners take as it stands, or one of the plain forms they
+    // refuse ("450.-"): its outcome and value.
+    NumberFault readField(std::string_view field, double& value);
+
     platform::files::TextStream stream_;
     std::size_t line_ = 1;
     std::size_t refusalLine_ = 1; // the line that refusal_ names
     PointGroupingWatch points_;   // whether the file's points may group thousands
     bool startsLine_ = true;      // no field read yet on the current line
+    bool emptyCell_ = false;      // two Tabs opened an empty cell on the current line
+    std::size_t numbersOnLine_ = 0;
+    bool keepMarks_ = false;
+    std::string marks_;
+    std::size_t markLine_ = 0;
     double value_ = 0.0;
+    std::string_view written_;
     NumberRefusal refusal_;
 };
 

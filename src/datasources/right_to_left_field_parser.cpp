@@ -102,6 +102,15 @@ std::optional<std::string_view> groupedTokenAround(std::string_view line, std::s
     return token;
 }
 
+// "450.-", the Swiss way of writing whole francs, as "450." (450.00); any other token as it is.
+std::string_view wholeFrancs(std::string_view token) {
+    if (token.size() > 2 && token.ends_with(".-") && token[token.size() - 3] >= '0' &&
+        token[token.size() - 3] <= '9') {
+        token.remove_suffix(1);
+    }
+    return token;
+}
+
 } // namespace
 
 RightToLeftFields parseRightToLeftFields(std::string_view line,
@@ -114,9 +123,26 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     // A comma that separates nothing stands inside a number, where it must separate thousands.
     const CommaUse commas = isIn(',', rules.separators) ? CommaUse::Separator : CommaUse::Thousands;
     std::size_t tokenEnd = line.size(); // one past the last character of the token being read
+    // The Tab met last, while only blanks stood left of it since; and the last token read, which
+    // an empty cell left of it moves into another column.
+    bool openTab = false;
+    std::string_view lastToken;
 
     for (std::size_t k = line.size(); k-- > 0;) {
         const char c = line[k];
+        if (c == '\t') {
+            // Two Tabs with nothing between them among the numbers: an empty cell, where a Tab
+            // export lost a number ("PU1<Tab>30<Tab><Tab>2"); trailing Tabs stand right of
+            // every number and are passed over.
+            if (openTab && !out.fieldsFromRight.empty()) {
+                out.failure = RightToLeftFailure::RefusedNumber;
+                out.number = {NumberFault::EmptyCell, std::string(lastToken.substr(0, 64))};
+                return out;
+            }
+            openTab = true;
+        } else if (c != ' ') {
+            openTab = false;
+        }
         // Where commas separate numbers, a token between blanks or Tabs that reads whole as an
         // amount grouped in thousands ("A 40 3 1,200") could be one number or two: it is refused
         // rather than read as two.
@@ -136,7 +162,8 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                 while (token.size() > 1 && token.back() == ',') {
                     token.remove_suffix(1);
                 }
-                if (const TokenReading reading = readToken(token, commas);
+                lastToken = token;
+                if (const TokenReading reading = readToken(wholeFrancs(token), commas);
                     reading.kind == TokenKind::Refused && !ignoredAfterFields(token, out)) {
                     out.failure = RightToLeftFailure::RefusedNumber;
                     out.number = {reading.fault, std::string(token.substr(0, 64))};
@@ -147,7 +174,8 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             if (reversed.empty()) {
                 continue;
             }
-            const std::string text(reversed.rbegin(), reversed.rend());
+            const std::string written(reversed.rbegin(), reversed.rend());
+            const std::string text(wholeFrancs(written));
             reversed.clear();
             const auto value = toNumber(text);
             if (!value) {

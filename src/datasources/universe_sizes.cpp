@@ -3,7 +3,7 @@
 #include "platform/files/text_file.h"
 
 #include "datasources/access_field_reader.h"
-#include "datasources/number_stream.h"
+#include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
 #include "platform/format/number_picture.h"
 #include "stats/round_half_even.h"
@@ -98,37 +98,48 @@ Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long gr
 
 namespace {
 
-Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, long count,
+Result<std::vector<GroupSizes>> readUniverseRecords(NumberRecordReader& records, long count,
                                                     const UniverseRules& rules) {
     std::vector<GroupSizes> sizes;
+    const double limits[3] = {2147483647.0, static_cast<double>(rules.maxUniverseSize),
+                              static_cast<double>(rules.maxSampleSize)};
     for (long group = 1; group <= count; ++group) {
         const std::string trouble = std::string(kTroubleReadingUniverseFile) + "  The record for " +
                                     groupText(rules, group) +
                                     " is missing or does not hold three whole numbers.";
-        std::optional<std::int64_t> fields[3];
-        const double limits[3] = {2147483647.0, static_cast<double>(rules.maxUniverseSize),
-                                  static_cast<double>(rules.maxSampleSize)};
-        for (int f = 0; f < 3; ++f) {
-            if (const auto outcome = stream.next();
-                outcome != NumberStreamReader::Outcome::Number) {
-                return Error{outcome == NumberStreamReader::Outcome::Bad
-                                 ? trouble + stream.refusalSentence()
-                                 : trouble + "  The file ends before them."};
-            }
-            const double value = stream.value();
-            fields[f] = wholeNumber(value, -limits[f] - 1.0, limits[f]);
-            if (!fields[f]) {
-                // A whole number out of range is named with its bound, not as a missing one.
-                const bool whole = std::isfinite(value) && value == std::floor(value);
-                return Error{whole ? outOfRangeMessage(f, value, limits[f], rules, group)
-                                   : trouble + "  " + notWholeSentence(stream.line(), value)};
-            }
+        switch (records.next()) {
+        case NumberRecordReader::Outcome::Record:
+            break;
+        case NumberRecordReader::Outcome::Bad:
+            return Error{trouble + records.refusalSentence()};
+        case NumberRecordReader::Outcome::End:
+        case NumberRecordReader::Outcome::Short:
+            return Error{trouble + "  The file ends before them."};
         }
-        GroupSizes group_sizes{*fields[1], *fields[2]};
+        std::int64_t fields[3] = {};
+        for (std::size_t f = 0; f < 3; ++f) {
+            const double value = records.values()[f];
+            const std::optional<std::int64_t> whole =
+                wholeNumber(value, -limits[f] - 1.0, limits[f]);
+            if (!whole) {
+                // A whole number out of range is named with its bound, not as a missing one.
+                const bool isWhole = std::isfinite(value) && value == std::floor(value);
+                return Error{
+                    isWhole ? outOfRangeMessage(static_cast<int>(f), value, limits[f], rules, group)
+                            : trouble + "  " + notWholeSentence(records.lineOf(f), value)};
+            }
+            fields[f] = *whole;
+        }
+        GroupSizes group_sizes{fields[1], fields[2]};
         if (auto checked = checkGroupSizes(group_sizes, rules.filePrefix, group); !checked) {
             return Error{checked.error()};
         }
         sizes.push_back(group_sizes);
+    }
+    // The reading stops at the last record needed: the verdict on the file's points is reached
+    // over what it read ("150.000" among whole numbers groups thousands).
+    if (records.finish() == NumberRecordReader::Outcome::Bad) {
+        return Error{std::string(kTroubleReadingUniverseFile) + records.refusalSentence()};
     }
     return sizes;
 }
@@ -137,8 +148,8 @@ Result<std::vector<GroupSizes>> readUniverseRecords(NumberStreamReader& stream, 
 
 Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long count,
                                                  const UniverseRules& rules) {
-    NumberStreamReader stream(text);
-    return readUniverseRecords(stream, count, rules);
+    NumberRecordReader records(text, 3);
+    return readUniverseRecords(records, count, rules);
 }
 
 Result<std::vector<GroupSizes>> readUniverseFileAt(const std::string& path, long count,
@@ -148,8 +159,8 @@ Result<std::vector<GroupSizes>> readUniverseFileAt(const std::string& path, long
     if (!opened) {
         return Error{opened.error()};
     }
-    NumberStreamReader stream(std::move(*opened));
-    return readUniverseRecords(stream, count, rules);
+    NumberRecordReader records(std::move(*opened), 3);
+    return readUniverseRecords(records, count, rules);
 }
 
 Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& database,

@@ -834,6 +834,11 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
     case NumberFault::EmptyField:
         return holds + ", an empty field where a number should stand; write the number, or 0 "
                        "where zero is meant.";
+    case NumberFault::EmptyCell:
+        return "holds an empty cell (two Tabs with nothing between them) before " +
+               quotedForRefusal(refusal.written) +
+               ", so that this number stands in another column than on the other lines; write "
+               "the missing number, or 0 where zero is meant.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -39,6 +39,7 @@ enum class NumberFault {
     PointGrouping,    // "1.235" in a file whose points may all group thousands
     EmptyField,       // "1,,2": nothing between two commas where a number stands
     MixedScripts,     // "4٥0": digits of more than one script in one number
+    EmptyCell,        // "1<Tab><Tab>450.00": an empty cell of a Tab-separated line before a number
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).

@@ -234,8 +234,7 @@ TEST(EverydayAmounts, TheStratifiedDataReaderReadsEachClassAsMeantOrRefusesItsLi
         {"a record cut short",
          "1 1500.00\n2\n",
          {},
-         kTrouble + "The file ends inside record 2, after 1 of the 2 numbers a record holds; "
-                    "each record must hold all its numbers."},
+         kTrouble + "Line 2 holds 1 number where the data lines hold 2 numbers."},
     };
     for (const FileCase& c : cases) {
         MultiColumnTextReader reader(c.text, ColumnDataLayout{2, 2, std::nullopt});
@@ -405,6 +404,9 @@ TEST(EverydayAmounts, TheUnitFilesNameTheLineTheTokenAndTheReason) {
         return error == nullptr ? std::string() : error->message;
     };
     EXPECT_EQ(multistage("50 2 1000\n40 3\n", 2),
+              kCannotRead + "Line 2 holds 2 numbers where the data lines hold 3 numbers.");
+    // A file whose records run over lines is read as a stream, and may end inside one.
+    EXPECT_EQ(multistage("50 2 1000 40 3\n", 2),
               kCannotRead + "The file ends inside stratum 2, whose line must hold three numbers: "
                             "the overall ratio, the standard error and the number of universe "
                             "items.");

@@ -22,12 +22,18 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
     } cases[] = {
         // Item number, examined, audited; the second record runs over a line end.
         {"1 100.00 95.50\n2, 200\r\n190\n", {3, 2, 3}, {{100, 95.5}, {200, 190}}, ""},
-        // ends inside a record
+        // ends inside a record: a file whose records run over lines
+        {"1,2,3\n4,5,6,7,8\n9\n",
+         {2, 1, std::nullopt},
+         {{1}, {3}, {5}, {7}},
+         "The program had trouble reading your input file.  The file ends inside record 5, after "
+         "1 of the 2 numbers a record holds; each record must hold all its numbers."},
+        // a line of a file of one record a line that lost a number
         {"1,2\n3\n4,5\n",
          {2, 1, std::nullopt},
-         {{1}, {3}},
-         "The program had trouble reading your input file.  The file ends inside record 3, after "
-         "1 of the 2 numbers a record holds; each record must hold all its numbers."},
+         {{1}},
+         "The program had trouble reading your input file.  Line 2 holds 1 number where the data "
+         "lines hold 2 numbers."},
         {"1 2\n3 x\n",
          {2, 2, std::nullopt},
          {{2}},

@@ -81,6 +81,21 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
         {"1 100 10.5\n2 50 5\n3 1 1\n",
          trouble + "  The record for stratum 1 is missing or does not hold three whole numbers.  "
                    "Line 1 holds 10.5, which is not a whole number."},
+        // The reading stops at the last stratum and still reaches the verdict on the file's
+        // points: 150.000 among whole numbers may be 150,000.
+        {"1 150.000 20\n2 50 5\n3 40 4\n",
+         trouble + "  Line 1 holds \"150.000\", an amount whose point may group thousands: every "
+                   "amount with a point in this file has three digits after it and the others "
+                   "have none; write whole amounts without a thousands separator (1235), or every "
+                   "amount with its decimals (1235.00)."},
+        // A line with a number more or less is refused at that line, not where the shift ends.
+        {"1 100 10\n2 50 5 7\n3 40\n4 30 3\n5 20 2\n",
+         trouble + "  The record for stratum 2 is missing or does not hold three whole numbers.  "
+                   "Line 2 holds 4 numbers where the data lines hold 3 numbers; its 4th is "
+                   "\"7\"."},
+        {"1 100 10\n2 50\n3 40 4\n",
+         trouble + "  The record for stratum 2 is missing or does not hold three whole numbers.  "
+                   "Line 2 holds 2 numbers where the data lines hold 3 numbers."},
         // A number refused as written adds its line and reason.
         {"1 100 10\n2 50 5\n3 1e400 1\n",
          trouble + "  The record for stratum 3 is missing or does not hold three whole "

@@ -2,7 +2,7 @@
 
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/unit_counts_file.h"
-#include "datasources/number_stream.h"
+#include "datasources/number_records.h"
 #include "stats/round_half_even.h"
 
 #include <cmath>
@@ -20,9 +20,12 @@ StratifiedFileError unreadable(const std::string& why = {}) {
             "The program cannot read your data file.  Check the format of this file." + why};
 }
 
-StratifiedFileError invalid(const std::string& what, std::size_t stratum) {
-    return {StratifiedFileProblem::InvalidValue,
-            "The " + what + " in stratum " + std::to_string(stratum) + " is not a valid value."};
+// `why`: the sentence that names the line of a count that is not whole, if it is one.
+StratifiedFileError invalid(const std::string& what, std::size_t stratum,
+                            const std::string& why = {}) {
+    return {StratifiedFileProblem::InvalidValue, "The " + what + " in stratum " +
+                                                     std::to_string(stratum) +
+                                                     " is not a valid value." + why};
 }
 
 bool isWhole(double value) {
@@ -32,43 +35,44 @@ bool isWhole(double value) {
 } // namespace
 
 StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expectedStrata) {
-    using Outcome = datasources::NumberStreamReader::Outcome;
-    datasources::NumberStreamReader reader(text);
+    using Outcome = datasources::NumberRecordReader::Outcome;
+    datasources::NumberRecordReader reader(text, 3);
     std::vector<AttributeStratum> strata;
     for (std::size_t i = 1;; ++i) {
-        Outcome outcome = reader.next();
+        const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
             break;
         }
-        double values[3] = {};
-        for (int field = 0; field < 3; ++field) {
-            if (field > 0) {
-                outcome = reader.next();
-            }
-            if (outcome != Outcome::Number) {
-                // Not a number, or the file ends inside a stratum.
-                return unreadable(outcome == Outcome::Bad
-                                      ? reader.refusalSentence()
-                                      : "  The file ends inside stratum " + std::to_string(i) +
-                                            ", whose line must hold three numbers: the universe "
-                                            "size, the sample size and the items with the "
-                                            "characteristic of interest.");
-            }
-            values[field] = reader.value();
+        if (outcome != Outcome::Record) {
+            // Not a number, a line that does not hold a stratum, or the file ends inside one.
+            return unreadable(outcome == Outcome::Bad
+                                  ? reader.refusalSentence()
+                                  : "  The file ends inside stratum " + std::to_string(i) +
+                                        ", whose line must hold three numbers: the universe "
+                                        "size, the sample size and the items with the "
+                                        "characteristic of interest.");
         }
-        const double u = values[0];
-        const double s = values[1];
-        const double c = values[2];
+        const double u = reader.values()[0];
+        const double s = reader.values()[1];
+        const double c = reader.values()[2];
+        // A count is whole: a fraction is refused with its line, never rounded.
+        const auto notWhole = [&](std::size_t field, double value) {
+            return "  " + datasources::notWholeSentence(reader.lineOf(field), value);
+        };
         if (u < 0) {
             return invalid("universe size", i);
         }
+        if (!isWhole(u)) {
+            return invalid("universe size", i, notWhole(0, u));
+        }
         if (s < 0 || !isWhole(s)) {
-            return invalid("sample size", i);
+            return invalid("sample size", i, s < 0 ? "" : notWhole(1, s));
         }
         if (c < 0 || !isWhole(c)) {
-            return invalid("number of sample items with the characteristic of interest", i);
+            return invalid("number of sample items with the characteristic of interest", i,
+                           c < 0 ? "" : notWhole(2, c));
         }
-        const std::string tooLarge = "  " + datasources::countTooLargeSentence(reader.line());
+        const std::string tooLarge = "  " + datasources::countTooLargeSentence(reader.lineOf(0));
         if (u > kLargestCount + 1 || s > kLargestCount || c > kLargestCount) {
             return unreadable(tooLarge);
         }
@@ -78,7 +82,7 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
             return unreadable(tooLarge);
         }
         if (static_cast<long long>(i) > static_cast<long long>(expectedStrata) + 1) {
-            return unreadable("  Line " + std::to_string(reader.line()) + " holds stratum " +
+            return unreadable("  Line " + std::to_string(reader.lineOf(0)) + " holds stratum " +
                               std::to_string(i) + ", more strata than the input form's " +
                               std::to_string(expectedStrata) + ".");
         }

@@ -3,7 +3,7 @@
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/grid_data_print.h"
 #include "appraisal/attribute/stratified_multistage/multistage_attribute_appraisal.h"
-#include "datasources/number_stream.h"
+#include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
 #include "platform/format/number_picture.h"
 #include "platform/format/printed_number.h"
@@ -63,42 +63,45 @@ MultistageFileError invalid(std::string message) {
 } // namespace
 
 MultistageFileRead parseMultistageAttributeData(std::string_view text, int expectedStrata) {
-    using Outcome = datasources::NumberStreamReader::Outcome;
-    datasources::NumberStreamReader reader(text);
+    using Outcome = datasources::NumberRecordReader::Outcome;
+    datasources::NumberRecordReader reader(text, 3);
     std::vector<stats::PercentStratum> strata;
     for (std::size_t k = 1;; ++k) {
-        Outcome outcome = reader.next();
+        const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
             break;
         }
         if (k > static_cast<std::size_t>(kMaxMultistageAttributeStrata)) {
-            return unreadable("  Line " + std::to_string(reader.line()) + " begins stratum " +
+            const std::size_t line = reader.values().empty() ? 0 : reader.lineOf(0);
+            return unreadable("  Line " + std::to_string(line) + " begins stratum " +
                               stratumText(k) + ", more than the " +
                               std::to_string(kMaxMultistageAttributeStrata) +
                               " strata the file may hold.");
         }
-        double values[3] = {};
-        for (int field = 0; field < 3; ++field) {
-            if (field > 0) {
-                outcome = reader.next();
-            }
-            if (outcome == Outcome::End) {
-                return unreadable("  The file ends inside stratum " + stratumText(k) +
-                                  ", whose line must hold three numbers: the overall ratio, "
-                                  "the standard error and the number of universe items.");
-            }
-            if (outcome == Outcome::Bad) {
-                return invalid(notNumeric(field, k) + reader.refusalSentence());
-            }
-            values[field] = reader.value();
+        if (outcome == Outcome::Short) {
+            return unreadable("  The file ends inside stratum " + stratumText(k) +
+                              ", whose line must hold three numbers: the overall ratio, "
+                              "the standard error and the number of universe items.");
         }
+        if (outcome == Outcome::Bad) {
+            const std::size_t field = reader.values().size();
+            if (reader.fault() == datasources::NumberFault::None || field >= 3) {
+                return unreadable(reader.refusalSentence());
+            }
+            return invalid(notNumeric(static_cast<int>(field), k) + reader.refusalSentence());
+        }
+        const double values[3] = {reader.values()[0], reader.values()[1], reader.values()[2]};
         const stats::PercentStratum s{values[0], values[1], values[2]};
         if (auto refusal = rateRefusal(s, k)) {
             return invalid(*refusal);
         }
-        if (s.universe < 0 || std::floor(s.universe) != s.universe ||
-            s.universe >= kUniverseLimit) {
+        if (s.universe < 0 || s.universe >= kUniverseLimit) {
             return invalid(universeInvalid(k));
+        }
+        if (std::floor(s.universe) != s.universe) {
+            // A count is whole: a fraction is refused with its line, never rounded.
+            return invalid(universeInvalid(k) + "  " +
+                           datasources::notWholeSentence(reader.lineOf(2), s.universe));
         }
         strata.push_back(s);
     }

@@ -2,7 +2,7 @@
 
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/unit_counts_file.h"
-#include "datasources/number_stream.h"
+#include "datasources/number_records.h"
 
 #include <array>
 #include <cmath>
@@ -28,39 +28,44 @@ TwoStageFileError unreadable(std::size_t unit) {
 } // namespace
 
 TwoStageFileRead parseTwoStageAttributeData(std::string_view text, int expectedUnits) {
-    using Outcome = datasources::NumberStreamReader::Outcome;
-    datasources::NumberStreamReader reader(text);
+    using Outcome = datasources::NumberRecordReader::Outcome;
+    datasources::NumberRecordReader reader(text, 3);
     std::vector<UnitCounts> units;
     for (std::size_t k = 1;; ++k) {
-        Outcome outcome = reader.next();
+        const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
             break;
         }
+        if (outcome == Outcome::Short) {
+            return unreadable(k); // the file ends inside the unit
+        }
+        if (outcome == Outcome::Bad) {
+            // A field that is not a number is named by its place in the unit; a line that does
+            // not hold a unit by the reader's sentence alone.
+            const std::size_t field = reader.values().size();
+            if (reader.fault() == datasources::NumberFault::None || field >= 3) {
+                TwoStageFileError error = unreadable(k);
+                error.message += "." + reader.refusalSentence();
+                return error;
+            }
+            return TwoStageFileError{TwoStageFileProblem::NotNumeric,
+                                     kFieldWords[field] + std::to_string(k) +
+                                         " is not a valid numeric value." +
+                                         reader.refusalSentence()};
+        }
         std::array<std::optional<double>, 3> values;
         for (std::size_t field = 0; field < 3; ++field) {
-            if (field > 0) {
-                outcome = reader.next();
-            }
-            if (outcome == Outcome::End) {
-                return unreadable(k); // the file ends inside the unit
-            }
-            if (outcome == Outcome::Number) {
-                values[field] = reader.value();
-            }
-        }
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (!values[field]) {
-                return TwoStageFileError{TwoStageFileProblem::NotNumeric,
-                                         kFieldWords[field] + std::to_string(k) +
-                                             " is not a valid numeric value."};
-            }
+            values[field] = reader.values()[field];
         }
         for (std::size_t field = 0; field < 3; ++field) {
             const double v = *values[field];
             if (v < 0 || std::floor(v) != v) {
-                return TwoStageFileError{TwoStageFileProblem::InvalidValue,
-                                         kFieldWords[field] + std::to_string(k) +
-                                             " is not a valid value."};
+                // A count is whole: a fraction is refused with its line, never rounded.
+                return TwoStageFileError{
+                    TwoStageFileProblem::InvalidValue,
+                    kFieldWords[field] + std::to_string(k) + " is not a valid value." +
+                        (v < 0 ? std::string()
+                               : "  " + datasources::notWholeSentence(reader.lineOf(field), v))};
             }
         }
         for (std::size_t field = 0; field < 3; ++field) {

@@ -22,7 +22,6 @@ GroupSourceRules poststrataSourceRules() {
                " strata with Specify Input File.";
     };
     // An empty value or one that is not a number would otherwise count as 0.
-    rules.textBadValueMessage = textRecordBadValueMessage;
     rules.workbookReadsSampleRowsOnly = true;
     return rules;
 }

@@ -1,6 +1,6 @@
 #include "appraisal/variable/stratified_multistage/multistage_value_file.h"
 
-#include "datasources/number_stream.h"
+#include "datasources/number_records.h"
 #include "platform/files/text_file.h"
 #include "platform/format/printed_number.h"
 #include "reports/text_report_file.h"
@@ -16,11 +16,11 @@ Error troubleReading(const std::string& why) {
 } // namespace
 
 Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
-    using Outcome = datasources::NumberStreamReader::Outcome;
-    datasources::NumberStreamReader reader(text);
+    using Outcome = datasources::NumberRecordReader::Outcome;
+    datasources::NumberRecordReader reader(text, 2);
     std::vector<StratumPair> pairs;
     for (int stratum = 1;; ++stratum) {
-        Outcome outcome = reader.next();
+        const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
             return pairs;
         }
@@ -28,24 +28,16 @@ Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
             return troubleReading("It holds more than " + std::to_string(kMaxMultistageStrata) +
                                   " strata.");
         }
-        StratumPair pair;
-        for (double* value : {&pair.estimate, &pair.stdError}) {
-            if (value == &pair.stdError) {
-                outcome = reader.next();
-            }
-            if (outcome == Outcome::End) {
-                return troubleReading("The standard error of stratum " + std::to_string(stratum) +
-                                      " is missing.");
-            }
-            if (outcome == Outcome::Bad) {
-                const std::string sentence = reader.refusalSentence();
-                return troubleReading(sentence.empty() ? "Line " + std::to_string(reader.line()) +
-                                                             " holds a value that is not a number."
-                                                       : sentence.substr(2));
-            }
-            *value = reader.value();
+        if (outcome == Outcome::Short) {
+            return troubleReading("The standard error of stratum " + std::to_string(stratum) +
+                                  " is missing.");
         }
-        pairs.push_back(pair);
+        if (outcome == Outcome::Bad) {
+            const std::string& sentence = reader.refusalSentence();
+            return troubleReading(sentence.empty() ? "The file cannot be read to its end."
+                                                   : sentence.substr(2));
+        }
+        pairs.push_back({reader.values()[0], reader.values()[1]});
     }
 }
 

@@ -29,7 +29,6 @@ GroupSourceRules primaryUnitRules() {
                " primary units.  Read it again for " + std::to_string(wanted) +
                " primary units with Specify Input Information.";
     };
-    rules.textBadValueMessage = textRecordBadValueMessage;
     return rules;
 }
 

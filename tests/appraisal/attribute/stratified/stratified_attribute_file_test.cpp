@@ -57,19 +57,40 @@ TEST(StratifiedAttributeFile, LineBreaksMatterOnlyAsSeparators) {
               (std::vector<AttributeStratum>{{1000, 100, 5}, {2000, 150, 0}}));
 }
 
-TEST(StratifiedAttributeFile, UniverseFractionsRoundHalfToEven) {
-    EXPECT_EQ(strataOf(parseStratifiedAttributeData("10.5 5 1 11.5 5 1 1000.5 2 0", 3)),
-              (std::vector<AttributeStratum>{{10, 5, 1}, {12, 5, 1}, {1000, 2, 0}}));
+TEST(StratifiedAttributeFile, UniverseFractionsAreRefusedWithTheirLineNotRounded) {
+    // A count is whole: 1250.5 is no universe size, whichever way it might be rounded.
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1000 100 5\n1250.5 10 1\n",
+         "The universe size in stratum 2 is not a valid value.  Line 2 holds 1250.5, which is not "
+         "a whole number."},
+        {"10.5 5 1 11.5 5 1", "The universe size in stratum 1 is not a valid value.  Line 1 holds "
+                              "10.5, which is not a whole number."},
+        {"1000 100 5\n2000 12.5 1\n",
+         "The sample size in stratum 2 is not a valid value.  Line 2 holds 12.5, which is not a "
+         "whole number."},
+        {"1000 100 5\n2000 20 0.5\n",
+         "The number of sample items with the characteristic of interest in stratum 2 is not a "
+         "valid value.  Line 2 holds 0.5, which is not a whole number."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf(parseStratifiedAttributeData(c.text, 2)), c.message) << c.text;
+    }
+    EXPECT_EQ(strataOf(parseStratifiedAttributeData("1000 100 5\n1250.0 10 1\n", 2)),
+              (std::vector<AttributeStratum>{{1000, 100, 5}, {1250, 10, 1}}));
 }
 
 TEST(StratifiedAttributeFile, MessagesOfBadValues) {
     EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "fractional-sample-size.txt", 2)),
-              "The sample size in stratum 1 is not a valid value.");
+              "The sample size in stratum 1 is not a valid value.  Line 1 holds 12.5, which is not "
+              "a whole number.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 -5 10 1", 2)),
               "The universe size in stratum 2 is not a valid value.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1.5 5 10 1", 2)),
               "The number of sample items with the characteristic of interest in stratum 1 is "
-              "not a valid value.");
+              "not a valid value.  Line 1 holds 1.5, which is not a whole number.");
     const std::string cannotRead =
         "The program cannot read your data file.  Check the format of this file.";
     // A heading line of words only is passed over.

@@ -90,7 +90,8 @@ TEST(MultistageAttributeFile, RefusesWithTheStratumNamed) {
         {"negative standard error", "5 -0.5 10", 1,
          "The standard error for stratum 1 is negative.  This is not a valid value."},
         {"fractional universe", "5 1 12.5", 1,
-         "The universe size for stratum 1 is not a valid value."},
+         "The universe size for stratum 1 is not a valid value.  Line 1 holds 12.5, which is not "
+         "a whole number."},
         {"negative universe", "0 0 10\n5 1 -3", 2,
          "The universe size for stratum 2 is not a valid value."},
         {"universe beyond 10^15", "5 1 1E15", 1,

@@ -116,13 +116,12 @@ TEST_F(PoststratifiedRun, RefusesDataThatDoNotFillTheStrata) {
         {"last_stratum_short.txt",
          "The sample data hold 2 items for stratum 2, whose sample size is 3.", 0},
         {"empty_value_in_record_2.txt",
-         "The program had trouble reading your input file.  Record 2 holds an empty value or a "
-         "value that is not a number.  Line 2 holds \",,\", an empty field where a number should "
-         "stand; write the number, or 0 where zero is meant.",
+         "The program had trouble reading your input file.  Line 2 holds \",,\", an empty field "
+         "where a number should stand; write the number, or 0 where zero is meant.",
          0},
         {"not_a_number_in_record_3.txt",
-         "The program had trouble reading your input file.  Record 3 holds an empty value or a "
-         "value that is not a number.  Line 3 holds \"abc\", which is not a number.",
+         "The program had trouble reading your input file.  Line 3 holds \"abc\", which is not a "
+         "number.",
          0},
         {"one_item_too_many.txt",
          "The program had trouble reading your input file.  Record 6 holds an item beyond the "

@@ -175,6 +175,11 @@ TEST_F(TwoStageVariableRun, TheReadingRefusesDamagedSourcesWithTheirMessages) {
          "The program cannot open your input file."},
         {SampleSourceKind::TextFile, "marker_second_place.txt", DataFormatCode::ExaminedAudited,
          "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY UNIT  2"},
+        // A grouping comma is told by its line, its token and the reason alone.
+        {SampleSourceKind::TextFile, "grouping_comma_line_1.txt", DataFormatCode::ExaminedAudited,
+         "The program had trouble reading your input file.  Line 1 holds \"1,000\", whose comma "
+         "could separate two numbers or group thousands; in this file commas separate numbers, so "
+         "write amounts without thousands separators (1234.56)."},
         {SampleSourceKind::Workbook, "unit_2_sample_zero.xlsx", DataFormatCode::Examined,
          "There is a problem with primary unit 2. The sample size must be positive."},
         {SampleSourceKind::Workbook, "text_in_row_5.xlsx", DataFormatCode::Examined,

@@ -174,7 +174,8 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
     click(control<QPushButton>(form, "cmdDONE"));
     answerNextFileDialog(fixture("attribute/fractional-sample-size.txt"));
     click(control<QRadioButton>(form, "optyes"));
-    EXPECT_EQ(messageTexts().back(), "The sample size in stratum 1 is not a valid value.");
+    EXPECT_EQ(messageTexts().back(), "The sample size in stratum 1 is not a valid value.  Line 1 "
+                                     "holds 12.5, which is not a whole number.");
     answerNextFileDialog(fixture("attribute/three-strata-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The number of strata in your file does not agree with "

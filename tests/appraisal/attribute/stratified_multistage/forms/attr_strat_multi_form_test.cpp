@@ -226,9 +226,8 @@ TEST_F(AttrStratMultiFormTest, BadFilesLeaveTheEntriesAsTheyWere) {
          "which is not a number.",
          false},
         {"stratum-cut-short.txt", 2,
-         "The program cannot read your data file.  Check the format of this file.  The file ends "
-         "inside stratum 2, whose line must hold three numbers: the overall ratio, the standard "
-         "error and the number of universe items.",
+         "The program cannot read your data file.  Check the format of this file.  Line 2 holds "
+         "2 numbers where the data lines hold 3 numbers.",
          false},
         {"five-strata-hand-made.txt", 2,
          "The number of strata in the data file does not agree with the number of strata "

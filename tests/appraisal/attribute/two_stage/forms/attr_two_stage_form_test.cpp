@@ -238,15 +238,20 @@ TEST_F(AttrTwoStageFormTest, DataFileMessagesKeepTheStoredUnits) {
         QString message;
     } cases[] = {
         {"20 5 1 x 10 3 25 5 0",
-         "The universe size in primary unit 2 is not a valid numeric value."},
+         "The universe size in primary unit 2 is not a valid numeric value.  Line 1 holds \"x\", "
+         "which is not a number."},
         {"20 5 1 30 ten 3 25 5 0",
-         "The sample size in primary unit 2 is not a valid numeric value."},
+         "The sample size in primary unit 2 is not a valid numeric value.  Line 1 holds "
+         "\"ten\", which is not a number."},
         {"20 5 1 30 10 3 25 5 z", "The number of sample items with the characteristic of interest "
-                                  "in primary unit 3 is not a valid numeric value."},
-        {"20.5 5 1 30 10 3 25 5 0", "The universe size in primary unit 1 is not a valid value."},
+                                  "in primary unit 3 is not a valid numeric value.  Line 1 "
+                                  "holds \"z\", which is not a number."},
+        {"20.5 5 1 30 10 3 25 5 0", "The universe size in primary unit 1 is not a valid value.  "
+                                    "Line 1 holds 20.5, which is not a whole number."},
         {"20 -5 1 30 10 3 25 5 0", "The sample size in primary unit 1 is not a valid value."},
         {"20 5 1 30 10 2.5 25 5 0", "The number of sample items with the characteristic of "
-                                    "interest in primary unit 2 is not a valid value."},
+                                    "interest in primary unit 2 is not a valid value.  Line 1 "
+                                    "holds 2.5, which is not a whole number."},
         {"20 5 1 30 10 3 25 5", "The program cannot read your data file.  There was an error for "
                                 "primary unit 3"},
     };

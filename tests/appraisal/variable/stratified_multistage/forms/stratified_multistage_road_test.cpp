@@ -180,7 +180,8 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
     // Damaged files: the message names the line or stratum, and what was read before stays.
     const std::pair<const char*, const char*> damaged[] = {
         {"multistage/pair-cut-short.txt", "The program had trouble reading your input file.  "
-                                          "The standard error of stratum 3 is missing."},
+                                          "Line 3 holds 1 number where the data lines hold 2 "
+                                          "numbers."},
         {"multistage/not-a-number.txt", "The program had trouble reading your input file.  "
                                         "Line 2 holds \"forty\", which is not a number."},
     };

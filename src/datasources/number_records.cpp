@@ -1,0 +1,185 @@
+#include "datasources/number_records.h"
+
+namespace tolvane::datasources {
+
+namespace {
+
+using Read = NumberStreamReader::Outcome;
+
+// How many of the file's first lines with digits show its shape.
+constexpr std::size_t kShapeLines = 16;
+
+std::string numbersWords(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " number" : " numbers");
+}
+
+std::string ordinal(std::size_t n) {
+    const std::size_t tens = n % 100;
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                         : n % 10 == 1              ? "st"
+                         : n % 10 == 2              ? "nd"
+                         : n % 10 == 3              ? "rd"
+                                                    : "th";
+    return std::to_string(n) + suffix;
+}
+
+// The marks of a line as a reader sees them ("EUR", "$ $"), without their places.
+std::string shownMarks(std::string_view marks) {
+    std::string shown;
+    for (std::size_t at = 0; at < marks.size();) {
+        const std::size_t colon = marks.find(':', at);
+        const std::size_t end = marks.find(' ', colon);
+        shown += (shown.empty() ? "" : " ") + std::string(marks.substr(colon + 1, end - colon - 1));
+        at = end + 1;
+    }
+    return "\"" + shown + "\"";
+}
+
+} // namespace
+
+NumberRecordReader::NumberRecordReader(std::string_view text, std::size_t width,
+                                       std::uint32_t watched)
+    : stream_(text), width_(width), watched_(watched) {}
+
+NumberRecordReader::NumberRecordReader(platform::files::TextStream stream, std::size_t width,
+                                       std::uint32_t watched)
+    : stream_(std::move(stream)), width_(width), watched_(watched) {}
+
+void NumberRecordReader::learnShape() {
+    // One record a line when at least half of the first lines with digits hold one record
+    // each: a stray or a lost number on one of them is then that line's fault, not a record
+    // running over lines.
+    const std::vector<std::size_t> counts = stream_.leadingLineCounts(kShapeLines);
+    std::size_t fitting = 0;
+    for (const std::size_t count : counts) {
+        fitting += count == width_ ? 1 : 0;
+    }
+    mode_ = fitting > 0 && fitting * 2 >= counts.size() ? Mode::Lines : Mode::Stream;
+    stream_.keepMarks(mode_ == Mode::Lines);
+}
+
+NumberRecordReader::Outcome NumberRecordReader::next() {
+    values_.clear();
+    lines_.clear();
+    sentence_.clear();
+    fault_ = NumberFault::None;
+    if (mode_ == Mode::Unknown) {
+        learnShape();
+    }
+    return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
+}
+
+NumberStreamReader::Outcome NumberRecordReader::read(std::size_t column) {
+    if (ahead_.held) {
+        ahead_.held = false;
+        if (ahead_.outcome == Read::Number) {
+            values_.push_back(ahead_.value);
+            lines_.push_back(ahead_.line);
+        }
+        return ahead_.outcome;
+    }
+    const Read outcome = stream_.next(watches(column));
+    if (outcome == Read::Number) {
+        values_.push_back(stream_.value());
+        lines_.push_back(stream_.line());
+    }
+    return outcome;
+}
+
+NumberRecordReader::Outcome NumberRecordReader::badNumber() {
+    sentence_ = stream_.refusalSentence();
+    fault_ = stream_.refusal().fault;
+    return Outcome::Bad;
+}
+
+NumberRecordReader::Outcome NumberRecordReader::refuseLine(std::size_t line,
+                                                           const std::string& why) {
+    sentence_ = "  Line " + std::to_string(line) + " " + why;
+    fault_ = NumberFault::None;
+    return Outcome::Bad;
+}
+
+NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
+    for (std::size_t column = 0; column < width_; ++column) {
+        switch (read(column)) {
+        case Read::Number:
+            break;
+        case Read::End:
+            return column == 0 ? Outcome::End : Outcome::Short;
+        case Read::Bad:
+            return badNumber();
+        }
+    }
+    return Outcome::Record;
+}
+
+NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
+    switch (read(0)) {
+    case Read::Number:
+        break;
+    case Read::End:
+        return Outcome::End;
+    case Read::Bad:
+        return badNumber();
+    }
+    const std::size_t line = lines_.front();
+    for (std::size_t column = 1; column < width_; ++column) {
+        const Read outcome = read(column);
+        if (outcome == Read::Bad && stream_.line() == line) {
+            return badNumber();
+        }
+        if (outcome != Read::Number || lines_.back() != line) {
+            // The line ends before its record does: it lost a number.
+            return refuseLine(line, "holds " + numbersWords(column) +
+                                        " where the data lines hold " + numbersWords(width_) + ".");
+        }
+    }
+    // The next number tells whether the line holds more than a record.
+    const Read following = stream_.next(watches(0));
+    if (following == Read::Bad && stream_.line() == line) {
+        return badNumber();
+    }
+    if (following == Read::Number && stream_.line() == line) {
+        std::size_t count = width_ + 1;
+        const std::string stray(stream_.written().substr(0, 40));
+        while (stream_.next(false) == Read::Number && stream_.line() == line) {
+            ++count;
+        }
+        return refuseLine(line, "holds " + numbersWords(count) + " where the data lines hold " +
+                                    numbersWords(width_) + "; its " + ordinal(width_ + 1) +
+                                    " is \"" + stray + "\".");
+    }
+    ahead_ = {following, stream_.value(), stream_.line(), true};
+    // Every data line has the marks of the first: a mark where the others have none, or
+    // another one, tells a meaning (a credit, another currency) that is not read.
+    const std::string_view marks = stream_.marksOf(line);
+    if (!marksLearned_) {
+        marksLearned_ = true;
+        marks_.assign(marks);
+    } else if (marks != marks_) {
+        if (marks_.empty()) {
+            return refuseLine(line, "holds " + shownMarks(marks) +
+                                        " beside its numbers, where the other data lines hold "
+                                        "nothing else; the mark may tell a credit or another "
+                                        "currency, which the program does not read.");
+        }
+        return refuseLine(line, "holds " +
+                                    (marks.empty() ? std::string("no mark") : shownMarks(marks)) +
+                                    " beside its numbers, where the data lines before it hold " +
+                                    shownMarks(marks_) +
+                                    "; a mark that varies may tell a credit or another "
+                                    "currency, which the program does not read.");
+    }
+    return Outcome::Record;
+}
+
+NumberRecordReader::Outcome NumberRecordReader::finish() {
+    sentence_.clear();
+    fault_ = NumberFault::None;
+    if (stream_.refusesPointGrouping()) {
+        return badNumber();
+    }
+    return Outcome::End;
+}
+
+} // namespace tolvane::datasources

@@ -1,0 +1,90 @@
+// Records of a fixed number of numbers (the column, universe and count files), read from a number
+// stream and judged by the shape of the file's lines.  A file whose first lines hold one record
+// each (the usual layout) is read line by line: every line with digits must hold one record, the
+// same marks of currency in the same places ("450.00 EUR") and nothing else, so that a stray or
+// a lost number is refused at its own line instead of shifting every record after it.  A file
+// whose records run over lines (a record split over two lines, all numbers on one line) is read
+// as a stream of numbers, a record being the next so many numbers wherever they stand.
+#pragma once
+
+#include "datasources/number_stream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane::datasources {
+
+class NumberRecordReader {
+public:
+    enum class Outcome {
+        Record, // a record was read into values()
+        End,    // nothing but separators and lines of words is left
+        Short,  // the file ends inside a record (a stream of numbers): numbersRead() of them
+        Bad,    // refusalSentence() says which line and why
+    };
+
+    // `width` numbers a record (at least 1); `watched`: bit c set when column c (from 0) holds
+    // amounts whose points the file's thousands verdict weighs (not item numbers or counts).
+    NumberRecordReader(std::string_view text, std::size_t width, std::uint32_t watched = ~0U);
+    NumberRecordReader(platform::files::TextStream stream, std::size_t width,
+                       std::uint32_t watched = ~0U);
+
+    Outcome next();
+    const std::vector<double>& values() const { return values_; }
+    // The line of number `column` (from 0) of the record read last.
+    std::size_t lineOf(std::size_t column) const { return lines_[column]; }
+    // After Short: how many numbers of the record were read.
+    std::size_t numbersRead() const { return values_.size(); }
+    // Whether the file is read line by line (known after the first next()).
+    bool oneRecordALine() const { return mode_ == Mode::Lines; }
+
+    // After Bad: "  Line 4 holds ..." (two blanks first), or empty when the file could not be
+    // read to its end.
+    const std::string& refusalSentence() const { return sentence_; }
+    // After Bad: the refused number's fault, None where the line's shape is refused.
+    NumberFault fault() const { return fault_; }
+
+    // For a reader that stops before the file's end: Bad when the amounts read so far may all
+    // group thousands by their points, with the sentence naming the first such amount.
+    Outcome finish();
+
+    // Refuses the record read last as a line of the file that the caller found wrong: "  Line 12
+    // " + `why`.
+    Outcome refuseLine(std::size_t line, const std::string& why);
+
+private:
+    enum class Mode { Unknown, Lines, Stream };
+    // A number read ahead, to learn whether the line of the record before it holds more.
+    struct Ahead {
+        NumberStreamReader::Outcome outcome = NumberStreamReader::Outcome::End;
+        double value = 0.0;
+        std::size_t line = 0;
+        bool held = false;
+    };
+
+    void learnShape();
+    NumberStreamReader::Outcome read(std::size_t column);
+    Outcome nextOnLines();
+    Outcome nextInStream();
+    Outcome badNumber();
+    bool watches(std::size_t column) const {
+        return column < 32 && ((watched_ >> column) & 1U) != 0;
+    }
+
+    NumberStreamReader stream_;
+    std::size_t width_;
+    std::uint32_t watched_;
+    Mode mode_ = Mode::Unknown;
+    Ahead ahead_;
+    std::vector<double> values_;
+    std::vector<std::size_t> lines_;
+    bool marksLearned_ = false;
+    std::string marks_; // the marks of the first data line, which every line must repeat
+    std::string sentence_;
+    NumberFault fault_ = NumberFault::None;
+};
+
+} // namespace tolvane::datasources

@@ -1,0 +1,248 @@
+// The column file reader over everyday exports, one class of fault or plain file a case: each is
+// read as meant, or refused naming its line and how it differs from the file's data lines.
+#include "datasources/multi_column_text_reader.h"
+#include "datasources/number_records.h"
+#include "datasources/written_number.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvane::datasources::ColumnDataLayout;
+using tolvane::datasources::MultiColumnTextReader;
+using tolvane::datasources::NumberRecordReader;
+using tolvane::datasources::PointGroupingWatch;
+using tolvane::test_support::readAllRecords;
+
+constexpr const char* kTrouble = "The program had trouble reading your input file.  ";
+
+struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::vector<double>> records; // the values read, when read
+    const char* refusalStart;                 // the message's start after kTrouble, when refused
+};
+
+// Item number, examined and audited amounts: three numbers a record, the values in 2 and 3.
+void expectColumnReadings(const std::vector<Case>& cases, ColumnDataLayout layout) {
+    for (const Case& c : cases) {
+        MultiColumnTextReader reader(c.text, layout);
+        const auto all = readAllRecords(reader);
+        if (c.refusalStart == nullptr) {
+            EXPECT_EQ(all.error, "") << c.what;
+            EXPECT_EQ(all.records, c.records) << c.what;
+        } else {
+            EXPECT_EQ(all.error.rfind(std::string(kTrouble) + c.refusalStart, 0), 0U)
+                << c.what << "\n  got: " << all.error;
+        }
+    }
+}
+
+TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
+    expectColumnReadings(
+        {
+            {"plain", "1 100.00 95.50\n2 200.00 200.00\n", {{100, 95.5}, {200, 200}}, nullptr},
+            {"a record split over two lines, as every record of the file is",
+             "1 100.00\n95.50\n2 200.00\n190.00\n",
+             {{100, 95.5}, {200, 190}},
+             nullptr},
+            {"all the numbers on one line",
+             "1 10 9 2 20 19 3 30 29\n",
+             {{10, 9}, {20, 19}, {30, 29}},
+             nullptr},
+            {"a stray number on one line and a lost one on a later line (shifts that cancel)",
+             "1 100 99\n2 200 7 199\n3 300 299\n4 400\n5 500 499\n",
+             {},
+             "Line 2 holds 4 numbers where the data lines hold 3 numbers; its 4th is \"199\"."},
+            {"a lost amount alone",
+             "1 100 99\n2 200 199\n3 300\n4 400 399\n",
+             {},
+             "Line 3 holds 2 numbers where the data lines hold 3 numbers."},
+            {"a lost amount on the first line",
+             "1 100\n2 200 199\n3 300 299\n4 400 399\n",
+             {},
+             "Line 1 holds 2 numbers where the data lines hold 3 numbers."},
+            {"a page footer",
+             "1 100 99\n2 200 199\nPage 1 of 2\n3 300 299\n",
+             {},
+             "Line 3 holds \"Page\", which is not a number."},
+            {"a page header with a year",
+             "1 100 99\nACME Ltd 2024\n2 200 199\n",
+             {},
+             "Line 2 holds \"ACME\", which is not a number."},
+            {"a heading of words only",
+             "Item Examined Audited\n1 100 99\n2 200 199\n",
+             {{100, 99}, {200, 199}},
+             nullptr},
+            {"a totals line without words, its count in the item column",
+             "1 100 99\n2 200 199\n3 50 49\n3 350 347\n",
+             {},
+             "Line 4 holds amounts equal to the sum of the items before it"},
+            {"an item equal to the sum of the items before it, numbered on from them",
+             "1 10 10\n2 20 20\n3 30 30\n4 60 60\n",
+             {{10, 10}, {20, 20}, {30, 30}, {60, 60}},
+             nullptr},
+            {"a totals line with a glued count",
+             "1 100 99\n2 200 199\n10items 300 298\n",
+             {},
+             "Line 3 holds \"10items\", digits joined to letters"},
+            {"a totals line in another language",
+             "1 100 99\n2 200 199\nSumme 300 298\n",
+             {},
+             "Line 3 holds \"Summe\", which is not a number."},
+            {"a credit mark on one line",
+             "1 100 99\n2 200 199 CR\n",
+             {},
+             "Line 2 holds \"CR\", a credit or debit mark"},
+            {"a currency code on every line",
+             "1 100 99 EUR\n2 200 199 EUR\n",
+             {{100, 99}, {200, 199}},
+             nullptr},
+            {"a currency code on one line only",
+             "1 100 99\n2 200 199 EUR\n",
+             {},
+             "Line 2 holds \"EUR\" beside its numbers, where the other data lines hold nothing "
+             "else"},
+            {"currency codes that vary",
+             "1 100 99 EUR\n2 200 199 USD\n",
+             {},
+             "Line 2 holds \"USD\" beside its numbers, where the data lines before it hold "
+             "\"EUR\""},
+            {"a Tab export with an empty amount cell",
+             "1\t100\t99\n2\t\t199\n3\t300\t299\n",
+             {},
+             "Line 2 holds an empty cell"},
+            {"a Tab export whose first cell is empty",
+             "1\t100\t99\n\t200\t199\n3\t300\t299\n",
+             {},
+             "Line 2 holds 2 numbers where the data lines hold 3 numbers."},
+            {"Tabs that indent every line",
+             "\t1\t100\t99\n\t2\t200\t199\n",
+             {{100, 99}, {200, 199}},
+             nullptr},
+            {"a NULL amount cell",
+             "1\t100\t99\n2\tNULL\t199\n",
+             {},
+             "Line 2 holds \"NULL\", which is not a number."},
+            {"an N/A amount alone on its line",
+             "100\nN/A\n300\n",
+             {},
+             "Line 2 holds \"N/A\", which is not a number."},
+            {"Debit and Credit columns of a Tab export",
+             "1\t100\t\n2\t\t200\n",
+             {},
+             "Line 2 holds an empty cell"},
+            {"trailing Tabs", "1\t100\t99\t\n2\t200\t199\t\n", {{100, 99}, {200, 199}}, nullptr},
+            {"a form feed, a vertical tab and no-break spaces between fields",
+             "1\f100\v99\n\f2\xC2\xA0"
+             "200\xE2\x80\xAF"
+             "199\n",
+             {{100, 99}, {200, 199}},
+             nullptr},
+            {"a Swiss whole amount",
+             "1 450.- 450.-\n2 200.50 200.00\n",
+             {{450, 450}, {200.5, 200}},
+             nullptr},
+            {"a description beginning with Total: these files hold numbers only",
+             "1 100 99\nTotal Wine Co 200 199\n",
+             {},
+             "Line 2 holds \"Total\", the word of a totals line"},
+        },
+        {3, 2, 3});
+}
+
+TEST(ColumnFileShape, OneAmountALineWithoutItemNumbers) {
+    expectColumnReadings(
+        {{"amounts only", "450.00\n120.50\n99.99\n", {{450}, {120.5}, {99.99}}, nullptr},
+         {"an item number on one line",
+          "450.00\n7 120.50\n",
+          {},
+          "Line 2 holds 2 numbers where the data lines hold 1 number; its 2nd "
+          "is \"120.50\"."},
+         {"two items and their sum: everyday amounts",
+          "100\n200\n300\n",
+          {{100}, {200}, {300}},
+          nullptr},
+         {"a lone total of three items",
+          "100\n200\n300\n600\n",
+          {},
+          "Line 4 holds an amount equal to the sum of the items before it"}},
+        {1, 1, std::nullopt});
+}
+
+TEST(ColumnFileShape, TheTwoStageRefusalOfAGroupingCommaNamesLineTokenAndReason) {
+    // Commas separate numbers in these files: "1,000" is two numbers, one more than the line's
+    // record holds; between blanks its comma could also group thousands.
+    expectColumnReadings({{"comma at the line's end",
+                           "1 1,000\n2 250\n",
+                           {},
+                           "Line 1 holds 3 numbers where the data lines hold 2 numbers; its 3rd "
+                           "is \"000\"."}},
+                         {2, 2, std::nullopt});
+    expectColumnReadings({{"comma between blanks",
+                           "1 1,000 950\n2 250 250\n",
+                           {},
+                           "Line 1 holds \"1,000\", whose comma could separate two numbers or "
+                           "group thousands"}},
+                         {3, 2, 3});
+}
+
+TEST(ColumnFileShape, DigitsOfAnotherScriptAreReadAsDigitsOrRefusedAtTheirLine) {
+    // Arabic-Indic "2 200" and full-width "200": never passed over as words.
+    const char* const texts[] = {"1 100 99\n\xD9\xA2 \xD9\xA2\xD9\xA0\xD9\xA0 199\n",
+                                 "1 100 99\n2 \xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x90 199\n"};
+    for (const char* text : texts) {
+        MultiColumnTextReader reader(text, {3, 2, 3});
+        const auto all = readAllRecords(reader);
+        if (all.error.empty()) {
+            EXPECT_EQ(all.records, (std::vector<std::vector<double>>{{100, 99}, {200, 199}}));
+        } else {
+            EXPECT_EQ(all.error.rfind(std::string(kTrouble) + "Line 2 holds \"", 0), 0U)
+                << all.error;
+        }
+    }
+    MultiColumnTextReader alone("100\n\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x90\n300\n", {1, 1, {}});
+    const auto all = readAllRecords(alone);
+    EXPECT_TRUE(all.error.empty() ? all.records.size() == 3
+                                  : all.error.rfind(std::string(kTrouble) + "Line 2 holds", 0) == 0)
+        << all.error;
+}
+
+TEST(ColumnFileShape, ARecordReaderThatStopsEarlyReachesThePointVerdict) {
+    NumberRecordReader records("1 150.000 20\n2 300 30\n3 1.250 10\n", 3);
+    ASSERT_EQ(records.next(), NumberRecordReader::Outcome::Record);
+    EXPECT_EQ(records.values()[1], 150);
+    ASSERT_EQ(records.finish(), NumberRecordReader::Outcome::Bad);
+    EXPECT_EQ(records.refusalSentence().rfind("  Line 1 holds \"150.000\", an amount whose point "
+                                              "may group thousands",
+                                              0),
+              0U);
+}
+
+TEST(PointGroupingWatch, AGroupingCharacterBeforeThePointTellsADecimalPoint) {
+    // "1<no-break space>234.500" and "1’234.500" group thousands by another character, so that
+    // their points are decimal points: the file is no file of point-grouped amounts.
+    for (const char* grouped : {"1\xC2\xA0"
+                                "234.500",
+                                "1\xE2\x80\x99"
+                                "234.500",
+                                "\xE2\x82\xAC"
+                                "1\xE2\x80\xAF"
+                                "234.500"}) {
+        PointGroupingWatch watch;
+        watch.note("12");
+        watch.note("3.250");
+        watch.note(grouped);
+        EXPECT_FALSE(watch.refuses()) << grouped;
+    }
+    // A currency sign before the digits is no grouping character.
+    PointGroupingWatch watch;
+    watch.note("12");
+    watch.note("\xE2\x82\xAC"
+               "3.250");
+    EXPECT_TRUE(watch.refuses());
+}
+
+} // namespace

@@ -8,11 +8,6 @@ namespace tolvane::datasources {
 
 using platform::files::TextLineReader;
 
-namespace {
-// The items a totals line follows at the least.
-constexpr std::size_t kItemsBeforeTotals = 3;
-} // namespace
-
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
     auto stream =
@@ -155,7 +150,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     } else if (!amounts.empty() && !acrossLines_) {
         // From the third item on: two items whose sum a third one is are as often a coincidence
         // of round amounts (10, 20, 30) as a total.
-        if (totals_.items() >= kItemsBeforeTotals && totals_.areSums(amounts)) {
+        if (totals_.areSums(amounts)) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          sumsLineSentence(line, number)};
         }

@@ -105,7 +105,7 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // spelled, or not spelled at all: unless it numbers on the items before it (a sample of
     // 10, 20 and 30 is three items when their lines are numbered 1, 2 and 3), or the sums are of
     // fewer than three items, where equal amounts are everyday data (1, 2, 3).
-    if (totals_.items() >= kLeastItemsSummed && totals_.areSums(values) && !numbersOn()) {
+    if (totals_.areSums(values) && !numbersOn()) {
         records_.refuseLine(records_.lineOf(first),
                             std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
                                 " equal to the sum of the items before it: a totals line, which "

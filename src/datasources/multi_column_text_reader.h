@@ -61,8 +61,6 @@ public:
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
-    // The fewest items whose sums make a totals line.
-    static constexpr std::size_t kLeastItemsSummed = 3;
     // Whether a column other than the values holds the number of the record before it plus one:
     // the record numbers on the items before it.
     bool numbersOn() const;

@@ -47,53 +47,6 @@ std::size_t separatorAt(std::string_view text, std::size_t at) {
     return kind == 2 ? noBreakSpaceAt(text, at) : kind;
 }
 
-// The code point of the UTF-8 sequence at `at` (the text is decoded, so whole) and its length.
-char32_t codePointAt(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (at + length > text.size()) {
-        length = 1;
-        return lead;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
-    }
-    return cp;
-}
-
-// Whether `cp` is a decimal digit of another script than ASCII (Unicode's category Nd: the
-// Arabic-Indic, Devanagari, full-width digits and the rest), each block ten from its zero.
-bool isOtherScriptDigit(char32_t cp) {
-    static constexpr char32_t kZeros[] = {
-        0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,
-        0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,
-        0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,
-        0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0,
-        0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950,
-        0x11C50, 0x11D50, 0x11DA0, 0x11F50, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2,
-        0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E4F0, 0x1E950, 0x1FBF0};
-    for (const char32_t zero : kZeros) {
-        if (cp >= zero && cp < zero + 10) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether `text` holds a digit of any script.
-bool holdsDigit(std::string_view text) {
-    for (std::size_t at = 0, length = 1; at < text.size(); at += length) {
-        length = 1;
-        const char ch = text[at];
-        if (isDigit(ch) || (static_cast<unsigned char>(ch) >= 0x80 &&
-                            isOtherScriptDigit(codePointAt(text, at, length)))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
     if (text.size() != lower.size()) {
         return false;

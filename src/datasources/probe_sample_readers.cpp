@@ -273,7 +273,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         if (holding) {
             // A line whose one value is the sum of the values before it, three at the least, is
             // a totals line (two whose sum a third is may be round amounts: 10, 20, 30).
-            if (!values.refused() && values.oneValue() && totals.items() >= 3 &&
+            if (!values.refused() && values.oneValue() &&
                 totals.areSums(std::span<const double>(&held, 1))) {
                 return ProbeFailure{
                     ProbeEnd::MainMenu,

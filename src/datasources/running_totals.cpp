@@ -17,7 +17,8 @@ bool sameAmount(double amount, double sum) {
 } // namespace
 
 bool RunningTotals::areSums(std::span<const double> amounts) const {
-    if (items_ < 2 || mixed_ || amounts.size() != columns_.size() || amounts.empty())
+    if (items_ < kLeastItemsSummed || mixed_ || amounts.size() != columns_.size() ||
+        amounts.empty())
         return false;
     bool anyNonZero = false;
     for (std::size_t column = 0; column < amounts.size(); ++column) {

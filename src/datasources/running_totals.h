@@ -2,8 +2,8 @@
 // line whose every amount equals the sum of the same column over the items read before it (since
 // the file's start, or the start of a group such as a stratum), after at least two items, is a
 // totals or subtotals line however it is spelled ("Grand-Total", "Summe", "10 items", none).
-// Sums of zero tell nothing (a file of zero differences is no file of totals) and are never taken
-// for totals.
+// Sums of fewer than three items tell nothing (10, 20 and 30 are everyday amounts), nor do sums of
+// zero (a file of zero differences is no file of totals).
 #pragma once
 
 #include <cstddef>
@@ -12,12 +12,15 @@
 
 namespace tolvane::datasources {
 
+// The fewest items whose sums a totals line is told by.
+inline constexpr std::size_t kLeastItemsSummed = 3;
+
 class RunningTotals {
 public:
-    // Whether `amounts` are the sums of the items added since the last restart: at least two
-    // items, the same number of amounts as each of them, each amount equal to its column's sum
-    // (to the last of some twelve significant digits, beyond what a written amount differs by
-    // from a sum of such amounts), and not every sum zero.
+    // Whether `amounts` are the sums of the items added since the last restart: at least
+    // kLeastItemsSummed items, the same number of amounts as each of them, each amount equal to its
+    // column's sum (to the last of some twelve significant digits, beyond what a written amount
+    // differs by from a sum of such amounts), and not every sum zero.
     bool areSums(std::span<const double> amounts) const;
 
     // Adds an item's amounts to the sums; an item with another number of amounts than those

@@ -19,19 +19,23 @@ struct TotalsCase {
 
 TEST(RunningTotals, ALineIsSumsOnlyWhenEveryColumnEqualsItsSumAfterTwoItems) {
     const TotalsCase cases[] = {
-        {"two items and their total", {{450.00}, {1250.25}}, {1700.25}, true},
-        {"cents that binary fractions cannot hold", {{0.10}, {0.20}}, {0.30}, true},
+        {"three items and their total", {{450.00}, {1250.25}, {99.75}}, {1800.00}, true},
+        {"two items are everyday amounts", {{10.00}, {20.00}}, {30.00}, false},
+        {"cents that binary fractions cannot hold", {{0.10}, {0.20}, {0.30}}, {0.60}, true},
         {"many cents", {{0.01}, {0.01}, {0.01}, {0.01}, {0.01}, {0.01}, {0.01}}, {0.07}, true},
         {"negatives", {{-45.50}, {100.00}, {-4.50}}, {50.00}, true},
         {"one item is never summed", {{450.00}}, {450.00}, false},
-        {"a cent off", {{450.00}, {1250.25}}, {1700.24}, false},
-        {"sums of zero tell nothing", {{0.0}, {0.0}}, {0.0}, false},
-        {"three columns, all summed", {{10, 8, 2}, {20, 20, 0}}, {30, 28, 2}, true},
-        {"three columns, one not", {{10, 8, 2}, {20, 20, 0}}, {30, 28, 3}, false},
-        {"zero differences beside summed values", {{10, 10, 0}, {20, 20, 0}}, {30, 30, 0}, true},
-        {"another number of amounts", {{10, 8}, {20, 20}}, {30}, false},
-        {"items of mixed numbers of amounts", {{10}, {20, 1}, {5}}, {35}, false},
-        {"large amounts", {{1234567890.12}, {9876543210.98}}, {11111111101.10}, true},
+        {"a cent off", {{450.00}, {1250.25}, {99.75}}, {1799.99}, false},
+        {"sums of zero tell nothing", {{0.0}, {0.0}, {0.0}}, {0.0}, false},
+        {"three columns, all summed", {{10, 8, 2}, {20, 20, 0}, {5, 5, 0}}, {35, 33, 2}, true},
+        {"three columns, one not", {{10, 8, 2}, {20, 20, 0}, {5, 5, 0}}, {35, 33, 3}, false},
+        {"zero differences beside summed values",
+         {{10, 10, 0}, {20, 20, 0}, {5, 5, 0}},
+         {35, 35, 0},
+         true},
+        {"another number of amounts", {{10, 8}, {20, 20}, {5, 5}}, {35}, false},
+        {"items of mixed numbers of amounts", {{10}, {20, 1}, {5}, {1}}, {36}, false},
+        {"large amounts", {{1234567890.12}, {9876543210.98}, {0.01}}, {11111111101.11}, true},
     };
     for (const auto& c : cases) {
         RunningTotals totals;
@@ -45,14 +49,16 @@ TEST(RunningTotals, ARestartBeginsANewGroup) {
     RunningTotals totals;
     totals.add(Amounts{5.0});
     totals.add(Amounts{7.0});
-    ASSERT_TRUE(totals.areSums(Amounts{12.0}));
+    totals.add(Amounts{1.0});
+    ASSERT_TRUE(totals.areSums(Amounts{13.0}));
     totals.restart();
     EXPECT_EQ(totals.items(), 0u);
     EXPECT_FALSE(totals.areSums(Amounts{0.0}));
     totals.add(Amounts{1.0});
     totals.add(Amounts{2.0});
-    EXPECT_FALSE(totals.areSums(Amounts{12.0}));
-    EXPECT_TRUE(totals.areSums(Amounts{3.0}));
+    totals.add(Amounts{4.0});
+    EXPECT_FALSE(totals.areSums(Amounts{13.0}));
+    EXPECT_TRUE(totals.areSums(Amounts{7.0}));
 }
 
 } // namespace

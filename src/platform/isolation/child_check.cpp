@@ -23,6 +23,8 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
         return "reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB";
     case ChildOutcome::Kind::Overran:
         return "its reader sent more than the file holds";
+    case ChildOutcome::Kind::Cancelled:
+        return "reading it was cancelled";
     }
     return {};
 }

@@ -56,7 +56,8 @@ struct ChildOutcome {
         TimedOut,    // the child was stopped at the time limit
         Silent,      // the child was stopped when it told no progress for the quiet limit
         OutOfMemory, // the child met the memory limit
-        Overran      // the child sent more than the file can hold (ReadBudget)
+        Overran,     // the child sent more than the file can hold (ReadBudget)
+        Cancelled    // the user cancelled the read (progress::LongWork::cancelled)
     };
     Kind kind = Kind::Passed;
     ChildReason reason;

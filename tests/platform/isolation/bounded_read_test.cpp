@@ -5,9 +5,11 @@
 #include "platform/database/open_database.h"
 #include "platform/isolation/child_stream.h"
 #include "platform/isolation/watched_file.h"
+#include "platform/progress/long_work.h"
 #include "platform/workbook/stored_sheet.h"
 #include "platform/workbook/xls_reader.h"
 
+#include "support/core/counting_long_work.h"
 #include "support/core/fixtures.h"
 #include "support/core/hostile_acts.h"
 #include "support/core/library_entry_watch.h"
@@ -99,6 +101,27 @@ TEST(BoundedRead, TheDeadlineCountsTheWholeReadNotEachCall) {
         ++records;
     EXPECT_LE(records, 4);
     EXPECT_EQ(stream.outcome().kind, Kind::TimedOut);
+}
+
+// The window is told that the read goes on while frames stream as well as while it waits, so
+// that it paints and takes the user's Cancel throughout: at least once for every few chunks.
+TEST(BoundedRead, TheWindowIsToldWhileFramesStream) {
+    test_support::CountingLongWork observer;
+    progress::setLongWorkObserver(&observer);
+    constexpr std::int64_t kRecords = 200'000; // some 2 MB: thirty chunks and more
+    ChildStream stream(
+        [](RecordSink& sink) {
+            for (std::int64_t i = 0; i < kRecords; ++i)
+                sink.send({i});
+            return ChildReason{};
+        },
+        defaultLimits());
+    std::int64_t records = 0;
+    while (stream.next() != nullptr)
+        ++records;
+    progress::setLongWorkObserver(nullptr);
+    EXPECT_EQ(records, kRecords);
+    EXPECT_GE(observer.stillGoingCalls, 10);
 }
 
 // What a record may hold is known before its values are made: a frame holding more than a

@@ -35,7 +35,7 @@ void LongWorkPointer::showDialog() {
         dialog_ = new QProgressDialog(QApplication::activeWindow());
         dialog_->setObjectName(QStringLiteral("longWorkProgress"));
         dialog_->setWindowTitle(QApplication::applicationDisplayName());
-        dialog_->setLabelText(QStringLiteral("Please wait..."));
+        dialog_->setMinimumWidth(320);
         dialog_->setRange(0, 0); // busy: how long the work takes is not known beforehand
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
@@ -48,6 +48,8 @@ void LongWorkPointer::showDialog() {
     }
     if (const bool offer = LongWork::cancelOffered(); !dialog_->isVisible() || offer != offered_) {
         offered_ = offer;
+        dialog_->setLabelText(offer ? QStringLiteral("Reading, please wait...")
+                                    : QStringLiteral("Working, please wait..."));
         dialog_->setCancelButtonText(offer ? QStringLiteral("Cancel") : QString());
         dialog_->show();
     }
@@ -70,10 +72,8 @@ void LongWorkPointer::stillGoing() {
 }
 
 void LongWorkPointer::finished() {
-    if (!busyShown_)
-        return;
     lingering_ = true;
-    QTimer::singleShot(0, dialog_.data(), [this] {
+    QTimer::singleShot(0, &pending_, [this] {
         if (lingering_)
             settle();
     });

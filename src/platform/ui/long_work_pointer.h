@@ -7,6 +7,7 @@
 
 #include "platform/progress/long_work.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <chrono>
@@ -43,6 +44,7 @@ private:
     bool lingering_ = false; // finished, and the event loop has not run since
     bool offered_ = false;   // whether the dialog shows Cancel
     QPointer<QProgressDialog> dialog_;
+    QObject pending_; // what the settling after the work waits on, gone with this object
 };
 
 // Makes the program's long work show itself for the rest of the process (main, form tests).

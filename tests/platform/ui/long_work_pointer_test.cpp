@@ -106,8 +106,11 @@ TEST(LongWorkPointer, TheDialogOffersCancelOnlyToWorkThatCanStop) {
             const auto* button = dialog->findChild<QPushButton*>();
             const bool offered = cancel == LongWork::Cancel::Offered;
             EXPECT_EQ(button != nullptr && button->isVisible(), offered);
-            if (offered)
+            EXPECT_EQ(dialog->labelText(), offered ? QStringLiteral("Reading, please wait...")
+                                                   : QStringLiteral("Working, please wait..."));
+            if (offered) {
                 EXPECT_EQ(button->text(), QStringLiteral("Cancel"));
+            }
         }
         backInTheEventLoop();
         EXPECT_EQ(progressDialog(), nullptr) << "after the work";

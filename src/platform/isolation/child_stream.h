@@ -104,8 +104,8 @@ private:
     bool systemMemoryLimit_ = false;
     // The time spent in next() before the present call, and when the present call first read
     // the clock: a call that takes a frame already received reads no clock (a million records
-    // are read in a few thousand chunks), and its time, bounded by what a chunk holds, is
-    // counted with the next call that waits.
+    // come in a few hundred chunks), its time being bounded by the frames between two looks at
+    // the clock and every record by the read's budget; a call that waits is counted whole.
     std::chrono::steady_clock::duration spent_{};
     std::optional<std::chrono::steady_clock::time_point> clockRead_;
     std::optional<std::chrono::nanoseconds> spentWhenLastHeard_;

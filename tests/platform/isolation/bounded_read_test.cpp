@@ -95,17 +95,20 @@ void killEveryChild() {
     ::closedir(processes);
 }
 
-// A test whose read would wait for ever fails in bounded time instead: past `limit`, the
-// watchdog fails the test and kills the children it waits on.
+// A test whose reads would wait for ever fails in bounded time instead: past `limit`, the
+// watchdog fails the test and from then on kills the children it waits on.
 class Watchdog {
 public:
     explicit Watchdog(std::chrono::milliseconds limit)
         : thread_([this, limit] {
               std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-                  ADD_FAILURE() << "the read still waited after " << limit.count() << " ms";
+              const auto finished = [this] { return finished_; };
+              if (done_.wait_for(lock, limit, finished))
+                  return;
+              ADD_FAILURE() << "the reads still waited after " << limit.count() << " ms";
+              do
                   killEveryChild();
-              }
+              while (!done_.wait_for(lock, 100ms, finished));
           }) {}
     ~Watchdog() {
         {

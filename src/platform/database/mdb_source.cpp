@@ -88,15 +88,20 @@ std::uint64_t fileBytes(const isolation::WatchedFile& file) {
     return static_cast<std::uint64_t>(std::max<std::int64_t>(file.size(), 0));
 }
 
+// The most fields a table's definition can declare: the format counts them in 16 bits.  A
+// table of the catalog comes as its name, two flags and three values a field.
+constexpr std::uint64_t kMostFields = 65535;
+
 isolation::ReadBudget catalogBudget(const isolation::WatchedFile& file) {
     const std::uint64_t values = 3 * (fileBytes(file) / kSmallestFieldDefinition + 1);
-    return {values, 9 * values + 4 * fileBytes(file) + 4096};
+    return {values, 9 * values + 4 * fileBytes(file) + 4096, 3 + 3 * kMostFields};
 }
 
 isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::size_t fields) {
     const std::uint64_t records = fileBytes(file) / kSmallestStoredRecord + 1;
     const std::uint64_t values = records * fields;
-    return {values, 5 * records + 9 * values + 4 * fileBytes(file) + kLongestBinaryValue + 4096};
+    return {values, 5 * records + 9 * values + 4 * fileBytes(file) + kLongestBinaryValue + 4096,
+            fields};
 }
 
 // The message for the reason a child gave about `table` ("" for the catalog).
@@ -215,11 +220,11 @@ Error accessChildRefusal(const std::string& path, const std::string& table,
     case isolation::ChildOutcome::Kind::Refused:
         return messageOf(path, table, outcome.reason);
     case isolation::ChildOutcome::Kind::OutOfMemory:
-        return messages::needsMemory(path);
     case isolation::ChildOutcome::Kind::TimedOut:
     case isolation::ChildOutcome::Kind::NoReader:
     case isolation::ChildOutcome::Kind::Unconfined:
-        // A large database read slowly, or one that cannot be read here, is not damaged.
+        // A large database read slowly, one needing more memory than a read may take, or one
+        // that cannot be read here is not a damaged one: the limit met is named.
         return messages::beyondLimit(path, isolation::describe(outcome, limits));
     default:
         return messages::damagedAccess(path);

@@ -31,6 +31,8 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
     case ChildOutcome::Kind::Unconfined:
         return "this system's kernel cannot filter the system calls of the reader (seccomp), and "
                "the program reads no such file unconfined";
+    case ChildOutcome::Kind::Cancelled:
+        return "reading it was cancelled";
     }
     return {};
 }

@@ -58,7 +58,8 @@ struct ChildOutcome {
         OutOfMemory, // the child met the memory limit
         Overran,     // the child sent more than the file can hold (ReadBudget)
         NoReader,    // the reader program is not where the program looks for it
-        Unconfined   // the system offers no filter of system calls: nothing was read
+        Unconfined,  // the system offers no filter of system calls: nothing was read
+        Cancelled    // the user cancelled the read (progress::LongWork::cancelled)
     };
     Kind kind = Kind::Passed;
     ChildReason reason;

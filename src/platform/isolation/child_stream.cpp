@@ -33,6 +33,12 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kPipeBytes = 1024 * 1024;
 // The longest the parent waits in one poll before it looks at the limits again.
 constexpr int kPollMilliseconds = 40;
+// How many frames are taken in between two looks at the clock: a look costs as much as taking
+// a small record.
+constexpr std::size_t kFramesBetweenClockReads = 1024;
+// How long a child that has closed its pipe may take to end before it is killed: an honest child
+// closes it only by ending, after its memory was given back, so the wait is a moment.
+constexpr auto kEndingGrace = std::chrono::milliseconds(kSanitized ? 1000 : 250);
 
 bool childFlag = false;
 bool childProcessFlag = false;
@@ -205,6 +211,8 @@ ChildStream::~ChildStream() {
     if (requests_ >= 0)
         ::close(requests_);
     if (child_ > 0 && !ended_) {
+        // Killed first, the child ends whatever it does: the wait is the system's taking it
+        // down, never the child's choice.
         ::kill(child_, SIGKILL);
         if (pipe_ >= 0)
             ::close(pipe_);
@@ -217,10 +225,13 @@ ChildStream::~ChildStream() {
 const PlainRecord* ChildStream::next() {
     // The read's deadline counts the time spent here, waiting or taking frames in, whatever
     // the child sends; the caller's time on the records it is handed is not counted.
-    entered_ = std::chrono::steady_clock::now();
     struct Count {
         ChildStream& stream;
-        ~Count() { stream.spent_ += std::chrono::steady_clock::now() - stream.entered_; }
+        ~Count() {
+            if (stream.clockRead_)
+                stream.spent_ += std::chrono::steady_clock::now() - *stream.clockRead_;
+            stream.clockRead_.reset();
+        }
     } const count{*this};
     while (!ended_) {
         switch (takeFrame()) {
@@ -247,16 +258,24 @@ const PlainRecord* ChildStream::next() {
     return nullptr;
 }
 
-bool ChildStream::pastDeadline() const {
-    return spent_ + (std::chrono::steady_clock::now() - entered_) >= limits_.time;
+// The time the read has taken so far, this call included from its first look at the clock.
+std::chrono::steady_clock::duration ChildStream::spent() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!clockRead_)
+        clockRead_ = now;
+    return spent_ + (now - *clockRead_);
+}
+
+bool ChildStream::pastDeadline() {
+    return spent() >= limits_.time;
 }
 
 // Takes the next whole frame from what was received: a record is kept in record_, a progress
 // frame passes, the last word is kept; Nothing when no whole record is there yet.  Every frame
 // is counted against the read's budget, and the deadline is looked at between frames.
 ChildStream::Took ChildStream::takeFrame() {
-    for (std::size_t frames = 0;; ++frames) {
-        if (frames % 1024 == 1023 && pastDeadline())
+    for (std::size_t frames = 1;; ++frames) {
+        if (frames % kFramesBetweenClockReads == 0 && pastDeadline())
             return Took::TimedOut;
         const std::string_view held = std::string_view(buffer_).substr(taken_);
         if (held.size() < kFrameLengthBytes)
@@ -266,8 +285,10 @@ ChildStream::Took ChildStream::takeFrame() {
             return Took::Broken;
         if (*length + kFrameLengthBytes > budget_.bytes)
             return Took::Overran;
-        if (held.size() < kFrameLengthBytes + *length)
+        if (held.size() < kFrameLengthBytes + *length) {
+            awaited_ = kFrameLengthBytes + *length;
             return Took::Nothing;
+        }
         const std::string_view body = held.substr(kFrameLengthBytes, *length);
         taken_ += kFrameLengthBytes + *length;
         budget_.bytes -= kFrameLengthBytes + *length;
@@ -284,13 +305,17 @@ ChildStream::Took ChildStream::takeFrame() {
                 return Took::Broken;
             continue;
         case FrameKind::Record: {
-            auto record = decodeRecord(body.substr(1));
-            if (!record)
+            // Held to the values left before they are made, not after.
+            switch (decodeRecordInto(body.substr(1), record_,
+                                     std::min(budget_.values, budget_.valuesPerRecord))) {
+            case Decoded::Broken:
                 return Took::Broken;
-            if (record->size() > budget_.values)
+            case Decoded::TooMany:
                 return Took::Overran;
-            budget_.values -= record->size();
-            record_ = std::move(*record);
+            case Decoded::Whole:
+                break;
+            }
+            budget_.values -= record_.size();
             return Took::Frame;
         }
         }
@@ -307,7 +332,7 @@ bool ChildStream::receive() {
     // chunk at most.
     buffer_.erase(0, taken_);
     taken_ = 0;
-    const progress::LongWork longWork;
+    const progress::LongWork longWork(progress::LongWork::Cancel::Offered);
     for (;;) {
         if (pastDeadline()) {
             stop(ChildOutcome::Kind::TimedOut);
@@ -320,8 +345,8 @@ bool ChildStream::receive() {
                 return false;
             }
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            limits_.time - spent_ - (std::chrono::steady_clock::now() - entered_));
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limits_.time - spent());
         pollfd watched{pipe_, POLLIN, 0};
         const int ready =
             ::poll(&watched, 1,
@@ -330,14 +355,23 @@ bool ChildStream::receive() {
             stop(ChildOutcome::Kind::Crashed);
             return false;
         }
-        if (ready <= 0) {
-            progress::LongWork::stillGoing();
-            continue;
+        // Told while frames stream as well as while the child is silent, so that the window
+        // paints and can take the user's Cancel throughout.
+        progress::LongWork::stillGoing();
+        if (progress::LongWork::cancelled()) {
+            stop(ChildOutcome::Kind::Cancelled);
+            return false;
         }
+        if (ready <= 0)
+            continue;
         // Memory running out for what the child sends ends the child, not the program.
         const auto got = refuseWhenMemoryRunsOut(
             [&]() -> ssize_t {
                 const std::size_t had = buffer_.size();
+                // A large frame is given its room once, not by doubling (which would hold both
+                // the old room and twice the new for a moment).
+                if (buffer_.capacity() < awaited_ + kChunkBytes)
+                    buffer_.reserve(awaited_ + kChunkBytes);
                 buffer_.resize(had + kChunkBytes);
                 const ssize_t read = ::read(pipe_, buffer_.data() + had, kChunkBytes);
                 buffer_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
@@ -392,10 +426,7 @@ void ChildStream::end() {
         ::close(pipe_);
         pipe_ = -1;
     }
-    if (child_ > 0) {
-        while (::waitpid(child_, &exitStatus_, 0) < 0 && errno == EINTR) {
-        }
-    }
+    reap();
     buffer_ = std::string();
     record_ = PlainRecord();
     if (stopped_) {
@@ -413,6 +444,27 @@ void ChildStream::end() {
     outcome_.systemMemoryLimit =
         outcome_.kind == ChildOutcome::Kind::OutOfMemory && systemMemoryLimit_;
     runAfterCheckHook();
+}
+
+// Waits for the child within the read's deadline: one that has closed its pipe and lives on is
+// killed after a short grace, and every child is reaped.
+void ChildStream::reap() {
+    if (child_ <= 0)
+        return;
+    const auto limit = std::min<std::chrono::steady_clock::duration>(
+        kEndingGrace, std::max<std::chrono::steady_clock::duration>(limits_.time - spent(), {}));
+    const auto start = std::chrono::steady_clock::now();
+    for (int nap = 1;; nap = std::min(2 * nap, 16)) {
+        const pid_t ended = ::waitpid(child_, &exitStatus_, WNOHANG);
+        if (ended == child_ || (ended < 0 && errno != EINTR))
+            return;
+        if (std::chrono::steady_clock::now() - start >= limit)
+            break;
+        ::poll(nullptr, 0, nap);
+    }
+    stop(pastDeadline() ? ChildOutcome::Kind::TimedOut : ChildOutcome::Kind::Crashed);
+    while (::waitpid(child_, &exitStatus_, 0) < 0 && errno == EINTR) {
+    }
 }
 
 ChildOutcome runInChild(const ChildJob& job, const ChildLimits& limits, int file) {

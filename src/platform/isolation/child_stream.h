@@ -56,6 +56,9 @@ struct ChildJob {
 struct ReadBudget {
     std::uint64_t values = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t bytes = std::numeric_limits<std::uint64_t>::max();
+    // The most values one record may hold (a sheet's row its columns, a table's record its
+    // fields): a frame is held to it, and to the values left, before its values are made.
+    std::uint64_t valuesPerRecord = std::numeric_limits<std::uint64_t>::max();
 };
 
 class ChildStream {
@@ -70,13 +73,14 @@ public:
     // A stream of the bytes a child wrote, `frames`, for the fuzzing harness of the program's
     // side: they are taken in as a child's would be, under `budget`, the child having exited.
     static std::unique_ptr<ChildStream> replay(std::string frames, const ReadBudget& budget);
-    // A child still running is stopped; it is always waited for.
+    // A child still running is stopped; it is always waited for, after it was killed.
     ~ChildStream();
     ChildStream(const ChildStream&) = delete;
     ChildStream& operator=(const ChildStream&) = delete;
 
     // The next record the child sent, valid until the next call; nullptr once the child has
-    // ended, and outcome() tells how.  The wait is long work (progress::LongWork).
+    // ended, and outcome() tells how.  The wait is long work (progress::LongWork) that the user
+    // may cancel, which stops the child (ChildOutcome::Kind::Cancelled).
     const PlainRecord* next();
     // How the child ended; meaningful once next() returned nullptr.
     const ChildOutcome& outcome() const { return outcome_; }
@@ -90,9 +94,11 @@ private:
     enum class Took { Frame, Nothing, Broken, Overran, TimedOut };
     Took takeFrame();
     bool receive();
-    bool pastDeadline() const;
+    std::chrono::steady_clock::duration spent();
+    bool pastDeadline();
     void stop(ChildOutcome::Kind why);
     void end();
+    void reap();
 
     ChildLimits limits_;
     pid_t child_ = -1;
@@ -101,14 +107,18 @@ private:
     int exitStatus_ = 0; // the child's status for waitpid, or as if (in this process)
     std::string buffer_; // bytes received and not yet taken
     std::size_t taken_ = 0;
+    std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
     std::optional<ChildReason> lastWord_; // the Finished frame's
     std::optional<ChildOutcome::Kind> stopped_;
     ReadBudget budget_;
     bool systemMemoryLimit_ = false;
-    // The time spent in next() before the present call, and when the present call began.
+    // The time spent in next() before the present call, and when the present call first read
+    // the clock: a call that takes a frame already received reads no clock (a million records
+    // come in a few hundred chunks), its time being bounded by the frames between two looks at
+    // the clock and every record by the read's budget; a call that waits is counted whole.
     std::chrono::steady_clock::duration spent_{};
-    std::chrono::steady_clock::time_point entered_{};
+    std::optional<std::chrono::steady_clock::time_point> clockRead_;
     std::optional<std::chrono::nanoseconds> spentWhenLastHeard_;
     bool ended_ = false;
     ChildOutcome outcome_;

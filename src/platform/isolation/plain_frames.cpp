@@ -1,6 +1,7 @@
 #include "platform/isolation/plain_frames.h"
 
 #include <cstring>
+#include <limits>
 
 namespace tolvane::platform::isolation {
 
@@ -89,8 +90,18 @@ std::optional<std::size_t> frameLength(std::string_view header) {
 
 std::optional<PlainRecord> decodeRecord(std::string_view payload) {
     PlainRecord record;
+    if (decodeRecordInto(payload, record, std::numeric_limits<std::uint64_t>::max()) !=
+        Decoded::Whole)
+        return std::nullopt;
+    return record;
+}
+
+Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues) {
+    record.clear();
     std::size_t at = 0;
     while (at < payload.size()) {
+        if (record.size() >= mostValues)
+            return Decoded::TooMany;
         const auto tag = static_cast<Tag>(payload[at++]);
         const std::size_t left = payload.size() - at;
         switch (tag) {
@@ -100,7 +111,7 @@ std::optional<PlainRecord> decodeRecord(std::string_view payload) {
         case Tag::Whole:
         case Tag::Number: {
             if (left < 8)
-                return std::nullopt;
+                return Decoded::Broken;
             const std::uint64_t bits = wordAt(payload, at, 8);
             at += 8;
             if (tag == Tag::Whole) {
@@ -114,20 +125,20 @@ std::optional<PlainRecord> decodeRecord(std::string_view payload) {
         }
         case Tag::Text: {
             if (left < 4)
-                return std::nullopt;
+                return Decoded::Broken;
             const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
             at += 4;
             if (length > payload.size() - at)
-                return std::nullopt;
-            record.emplace_back(std::string(payload.substr(at, length)));
+                return Decoded::Broken;
+            record.emplace_back(std::in_place_type<std::string>, payload.substr(at, length));
             at += length;
             break;
         }
         default:
-            return std::nullopt;
+            return Decoded::Broken;
         }
     }
-    return record;
+    return Decoded::Whole;
 }
 
 } // namespace tolvane::platform::isolation

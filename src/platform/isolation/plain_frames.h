@@ -57,6 +57,13 @@ std::optional<std::size_t> frameLength(std::string_view header);
 // it exactly.
 std::optional<PlainRecord> decodeRecord(std::string_view payload);
 
+enum class Decoded { Whole, Broken, TooMany };
+// The same into `record` (its room kept from one frame to the next), taking no more than
+// `mostValues` values: a frame that holds more is told as TooMany as soon as its first value
+// beyond them is met, never after its values were made (a 16 MB frame of nulls would otherwise
+// take forty times its size).  `record` holds nothing meaningful unless Whole.
+Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues);
+
 // The reason of a last word's payload (after its kind byte); nothing unless it is exactly one.
 std::optional<ChildReason> decodeReason(std::string_view payload);
 

@@ -1,5 +1,6 @@
 #include "platform/isolation/reader_child.h"
 
+#include "platform/isolation/memory_left.h"
 #include "platform/isolation/reader_program.h"
 #include "platform/isolation/sandbox.h"
 #include "platform/isolation/sanitized_build.h"
@@ -38,19 +39,20 @@ std::uint64_t currentAddressSpace() {
 }
 
 // The reader's address space is bounded to what it holds now and `bytes` more, or to the
-// system's own limit where that is lower (it stays as it is).
-void limitMemory(std::uint64_t bytes) {
+// system's own limit where that is lower (it stays as it is).  Whether it is bounded at all.
+bool limitMemory(std::uint64_t bytes) {
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    if (kSanitized || bytes == 0)
-        return;
-    const auto ceiling = static_cast<rlim_t>(currentAddressSpace() + bytes);
     rlimit system{};
-    if (::getrlimit(RLIMIT_AS, &system) == 0 && system.rlim_cur != RLIM_INFINITY &&
-        system.rlim_cur < ceiling)
-        return;
+    const bool systemBound =
+        ::getrlimit(RLIMIT_AS, &system) == 0 && system.rlim_cur != RLIM_INFINITY;
+    if (kSanitized || bytes == 0)
+        return systemBound;
+    const auto ceiling = static_cast<rlim_t>(currentAddressSpace() + bytes);
+    if (systemBound && system.rlim_cur < ceiling)
+        return true;
     const rlimit space{ceiling, ceiling};
-    ::setrlimit(RLIMIT_AS, &space);
+    return ::setrlimit(RLIMIT_AS, &space) == 0 || systemBound;
 }
 
 // False when the parent no longer reads (it stopped the stream, or is gone).
@@ -175,7 +177,11 @@ int runReader(std::span<const JobKind* const> jobs) {
             job = known;
     if (job == nullptr)
         return kReaderNoJob;
-    limitMemory(order->memoryBytes);
+    const bool memoryBounded = limitMemory(order->memoryBytes);
+    // A library that meets the limit and then aborts (glib) or faults on the allocation that
+    // failed is told as the limit met, not as a crash on the file.
+    if (memoryBounded)
+        tellCrashOfMemoryAs(kReaderOutOfMemory);
     struct stat input {};
     const bool hasInput = ::fstat(kReaderInput, &input) == 0;
     const std::string held = hasInput ? "/proc/self/fd/" + std::to_string(kReaderInput) : "";
@@ -202,6 +208,10 @@ int runReader(std::span<const JobKind* const> jobs) {
     } catch (...) {
         code = kReaderFailed;
     }
+    // A library that failed for want of memory says so in its own way (a character set it
+    // cannot convert, a damaged file): it is told as the limit met, not as the file.
+    if (code == kReaderFinished && reason.code != 0 && memoryBounded && memoryRanOut())
+        code = kReaderOutOfMemory;
     if (code == kReaderFinished)
         sink.finish(reason);
     return code;

@@ -51,6 +51,8 @@ constexpr int kAllowed[] = {
     // Moves or resizes the child's own mappings, which keep their protection and sharing.
     SCMP_SYS(mremap),
     SCMP_SYS(brk),
+    // Its own handlers: the reader's own for a crash while memory has run out (memory_left.h)
+    // and the libraries'.  A handler changes nothing outside the process.
     SCMP_SYS(rt_sigaction),
     SCMP_SYS(rt_sigprocmask),
     SCMP_SYS(rt_sigreturn),
@@ -239,7 +241,10 @@ private:
 
     // Memory of its own, never writable and shared: a mapping of a descriptor (all open for
     // reading) is never writable, so no file changes through it; memory of its own is private
-    // and not both writable and executable; a protection change never makes memory both.
+    // and not both writable and executable; a protection change never makes memory both.  The
+    // reader's look at the memory left after a failed read (memory_left.h) reserves 64 MB
+    // private, anonymous, PROT_NONE and MAP_NORESERVE, and gives it back at once (munmap): the
+    // second rule lets it through, and it is only address space of its own, never touched.
     void allowMemory() {
         rule(SCMP_ACT_ALLOW, SCMP_SYS(mmap),
              {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_WRITE, 0),

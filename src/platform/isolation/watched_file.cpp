@@ -71,6 +71,10 @@ bool isChangedWhileRead(const std::string& message) {
            message.starts_with(kChangedBefore) && message.ends_with(kChangedAfter);
 }
 
+std::string cancelledReadMessage(const std::string& path) {
+    return "Reading the file \"" + path + "\" was cancelled; nothing was read from it.";
+}
+
 void recordFileChoice(const std::string& path) {
     const auto identity = identityAt(path);
     ChosenFiles& chosen = chosenFiles();
@@ -128,6 +132,8 @@ Status WatchedFile::checkUnchanged() const {
 
 Status judgeRead(const WatchedFile& file, const ChildOutcome& outcome,
                  const std::function<std::string(const ChildOutcome&)>& refusal) {
+    if (outcome.kind == ChildOutcome::Kind::Cancelled)
+        return Error{cancelledReadMessage(file.path())};
     if (Status unchanged = file.checkUnchanged(); !unchanged)
         return unchanged;
     if (outcome.kind == ChildOutcome::Kind::Passed)

@@ -19,6 +19,10 @@ std::string changedWhileReadMessage(const std::string& path);
 // Whether `message` is that refusal, for callers that otherwise give a message of their own.
 bool isChangedWhileRead(const std::string& message);
 
+// The note for a read the user cancelled: callers show it as any refusal, and nothing of the
+// file was taken.
+std::string cancelledReadMessage(const std::string& path);
+
 // What tells one state of a file from another: a rewrite changes the time of the last change of
 // its status (ctime) even when the time of the last modification is put back.
 struct FileIdentity {
@@ -70,8 +74,9 @@ private:
     FileIdentity identity_;
 };
 
-// The end of a child's read of `file`: the message that the file changed when it did (however
-// the child ended), success when the child read all it was asked, else `refusal(outcome)`.
+// The end of a child's read of `file`: the note of a cancelled read when the user cancelled it,
+// else the message that the file changed when it did (however the child ended), success when
+// the child read all it was asked, else `refusal(outcome)`.
 Status judgeRead(const WatchedFile& file, const ChildOutcome& outcome,
                  const std::function<std::string(const ChildOutcome&)>& refusal);
 

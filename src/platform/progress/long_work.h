@@ -1,6 +1,7 @@
 // Work that may take more than a moment (reading a large or hostile file), told to whoever
-// shows it: the window layer shows the busy pointer once the work has lasted a second and keeps
-// its windows painted meanwhile.  The platform layers only mark the work; they show nothing.
+// shows it: the window layer shows that the work goes on once it has lasted a second, keeps its
+// windows painted meanwhile, and lets the user cancel the pieces that can stop with nothing
+// done (a read).  The platform layers only mark the work; they show nothing.
 #pragma once
 
 namespace tolvane::platform::progress {
@@ -20,13 +21,27 @@ void setLongWorkObserver(LongWorkObserver* observer);
 // Marks work for its lifetime; pieces may nest, and only the outermost is told.
 class LongWork {
 public:
-    LongWork();
+    // Whether the piece stops when the user cancels: only one that then leaves nothing half
+    // done (a read, which then ends with nothing read) says so.
+    enum class Cancel { NotOffered, Offered };
+
+    explicit LongWork(Cancel cancel = Cancel::NotOffered);
     ~LongWork();
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 
     // Tells the observer that the work goes on.
     static void stillGoing();
+
+    // Whether a piece that stops on the user's cancel is under way now.
+    static bool cancelOffered();
+    // The observer's: the user asked to stop the work; it holds until the outermost piece ends.
+    static void cancel();
+    // Whether the user asked to stop the work under way.
+    static bool cancelled();
+
+private:
+    bool offers_;
 };
 
 } // namespace tolvane::platform::progress

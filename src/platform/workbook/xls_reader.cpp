@@ -29,9 +29,13 @@ std::uint64_t fileBytes(std::int64_t fileSize) {
     return static_cast<std::uint64_t>(std::max<std::int64_t>(fileSize, 0));
 }
 
+// The most sheets a workbook names: freexl counts them in 16 bits.
+constexpr std::uint64_t kMostSheets = 65536;
+
 // What the child may send when it opens the workbook: the active sheet and the names.
 isolation::ReadBudget namesBudget(std::int64_t fileSize) {
-    return {fileBytes(fileSize) / kSmallestSheetRecord + 2, 4 * fileBytes(fileSize) + 4096};
+    const std::uint64_t values = fileBytes(fileSize) / kSmallestSheetRecord + 2;
+    return {values, 4 * fileBytes(fileSize) + 4096, std::min(values, kMostSheets + 1)};
 }
 
 // The message for the reason a child gave.
@@ -118,6 +122,7 @@ public:
             const isolation::ReadBudget names = namesBudget(file_.size());
             budget.values += names.values;
             budget.bytes += names.bytes;
+            budget.valuesPerRecord = std::max(budget.valuesPerRecord, names.valuesPerRecord);
             stream = std::make_unique<isolation::ChildStream>(xls_child::workbookJob(request),
                                                               limits_, budget, file_.descriptor());
             // The names come first, as the program read them already.
@@ -160,7 +165,8 @@ isolation::ReadBudget xlsSheetBudget(std::int64_t fileSize, ColumnRange columns)
     const std::uint64_t rows =
         std::min<std::uint64_t>(xls_child::kXlsRows, fileBytes(fileSize) / kSmallestStoredCell + 1);
     const std::uint64_t values = rows * (widest + 1);
-    return {values, 9 * values + kTextRoomBytes + kTextRoomPerFileByte * fileBytes(fileSize)};
+    return {values, 9 * values + kTextRoomBytes + kTextRoomPerFileByte * fileBytes(fileSize),
+            widest + 1};
 }
 
 std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredSheet& sheet,

@@ -20,8 +20,8 @@ TEST(AccessChildRefusal, EachWayAReadEndsIsToldAsItIs) {
     const Case cases[] = {
         {Kind::TimedOut, "The Access database \"/data/ledger.mdb\" cannot be read: reading it "
                          "took more than 60 seconds."},
-        {Kind::OutOfMemory, "The database \"/data/ledger.mdb\" cannot be read: there was not "
-                            "enough memory to read it."},
+        {Kind::OutOfMemory, "The Access database \"/data/ledger.mdb\" cannot be read: reading "
+                            "it needed more than 1024 MB."},
         {Kind::Crashed,
          "The Access database \"/data/ledger.mdb\" is damaged or incomplete and cannot be read."},
         {Kind::Silent,

@@ -375,6 +375,89 @@ void slowLoop(const std::string&) {
     }
 }
 
+// Closes its pipe, so that the program reads the end of the stream, and lives on without end.
+void closePipeAndPause(const std::string&) {
+    ::close(kPipe);
+    for (;;)
+        ::pause();
+}
+// One record every "milliseconds" without end: each just within a deadline counted per call.
+void recordEvery(const std::string& argument) {
+    const auto interval = std::chrono::milliseconds(number(argument, 0));
+    for (std::int64_t row = 1;; ++row) {
+        if (!writeToProgram(recordFrame({row})))
+            ::_exit(0);
+        std::this_thread::sleep_for(interval);
+    }
+}
+// Progress every few milliseconds without end: a read that takes as long as the user lets it.
+void slowProgressWithoutEnd(const std::string&) {
+    const std::string progress = progressFrame();
+    while (writeToProgram(progress))
+        std::this_thread::sleep_for(5ms);
+    ::_exit(0);
+}
+// The frame an .xls reader sends first: one sheet, "Data", the active one.
+std::string workbookNamesFrame() {
+    return recordFrame({std::int64_t{0}, std::string("Data")});
+}
+// The workbook's names, then one record of nulls filling the largest frame (tens of bytes a
+// value once made) as the first row, then nothing more.
+void workbookThenLargestFrameOfNulls(const std::string&) {
+    std::string frames = workbookNamesFrame();
+    const std::size_t length = tolvane::platform::isolation::kLargestFrame;
+    for (std::size_t i = 0; i < tolvane::platform::isolation::kFrameLengthBytes; ++i)
+        frames.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    frames.push_back(static_cast<char>(FrameKind::Record));
+    frames.append(length - 1, 'n');
+    writeToProgram(frames);
+    for (;;)
+        ::pause();
+}
+// The workbook's names, then one row of "cells" cells, then the last word of a read that ended
+// well.
+void workbookRowOfCells(const std::string& argument) {
+    PlainRecord row{std::int64_t{1}};
+    row.resize(1 + static_cast<std::size_t>(number(argument, 0)), 1.5);
+    writeToProgram(workbookNamesFrame() + recordFrame(row) + lastWord({}));
+    ::_exit(0);
+}
+// Takes every byte of memory the reader's limit leaves, in ever smaller pieces, and keeps it:
+// whatever the library asks for next fails.
+void takeAllMemory(const std::string&) {
+    static std::vector<void*> held;
+    held.reserve(1 << 16);
+    for (std::size_t piece = std::size_t{1} << 24; piece >= 64; piece /= 4) {
+        while (held.size() < held.capacity()) {
+            void* taken = std::malloc(piece);
+            if (taken == nullptr)
+                break;
+            held.push_back(taken);
+        }
+    }
+}
+// The same, then the library's own way of failing for want of memory in glib: an abort.
+void takeAllMemoryThenAbort(const std::string& argument) {
+    takeAllMemory(argument);
+    std::abort();
+}
+// "count" records of an Access table's kind {i, i/2, "Account"}, then the last word of a read
+// that ended well.
+void accountRecords(const std::string& argument) {
+    const std::int64_t count = number(argument, 0);
+    const std::string text = "Account";
+    std::string chunk;
+    for (std::int64_t i = 0; i < count; ++i) {
+        appendRecordFrame(chunk, {i, 0.5 * static_cast<double>(i), text});
+        if (chunk.size() > 60'000) {
+            writeToProgram(chunk);
+            chunk.clear();
+        }
+    }
+    writeToProgram(chunk + lastWord({}));
+    ::_exit(0);
+}
+
 struct Act {
     const char* name;
     void (*run)(const std::string& argument);
@@ -422,6 +505,14 @@ const Act kActs[] = {
     {"silent", silent},
     {"telling", telling},
     {"slow-loop", slowLoop},
+    {"close-pipe-and-pause", closePipeAndPause},
+    {"record-every", recordEvery},
+    {"slow-progress-without-end", slowProgressWithoutEnd},
+    {"workbook-then-largest-frame-of-nulls", workbookThenLargestFrameOfNulls},
+    {"workbook-row-of-cells", workbookRowOfCells},
+    {"take-all-memory", takeAllMemory},
+    {"take-all-memory-then-abort", takeAllMemoryThenAbort},
+    {"account-records", accountRecords},
 };
 
 // Read when the reader starts, before it is confined.

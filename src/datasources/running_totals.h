@@ -6,6 +6,8 @@
 // for totals.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -18,11 +20,45 @@ public:
     // items, the same number of amounts as each of them, each amount equal to its column's sum
     // (to the last of some twelve significant digits, beyond what a written amount differs by
     // from a sum of such amounts), and not every sum zero.
-    bool areSums(std::span<const double> amounts) const;
+    // Inline, as add: the column reader asks for every record.
+    bool areSums(std::span<const double> amounts) const {
+        if (items_ < 2 || mixed_ || amounts.size() != columns_.size() || amounts.empty()) {
+            return false;
+        }
+        bool anyNonZero = false;
+        for (std::size_t column = 0; column < amounts.size(); ++column) {
+            const double sum = columns_[column].total();
+            if (!sameAmount(amounts[column], sum)) {
+                return false;
+            }
+            anyNonZero = anyNonZero || sum != 0.0;
+        }
+        return anyNonZero;
+    }
 
     // Adds an item's amounts to the sums; an item with another number of amounts than those
     // before it leaves the sums unable to name a totals line until the next restart.
-    void add(std::span<const double> amounts);
+    void add(std::span<const double> amounts) {
+        if (items_ == 0) {
+            columns_.assign(amounts.size(), Column{});
+        } else if (amounts.size() != columns_.size()) {
+            mixed_ = true;
+        }
+        ++items_;
+        if (mixed_) {
+            return;
+        }
+        for (std::size_t column = 0; column < amounts.size(); ++column) {
+            // Neumaier's summation: the part of the smaller addend that the sum cannot hold is
+            // kept.
+            Column& held = columns_[column];
+            const double value = amounts[column];
+            const double sum = held.sum + value;
+            held.lost += std::fabs(held.sum) >= std::fabs(value) ? (held.sum - sum) + value
+                                                                 : (value - sum) + held.sum;
+            held.sum = sum;
+        }
+    }
 
     // Begins a new group: the sums and the count start again from nothing.
     void restart();
@@ -30,6 +66,14 @@ public:
     std::size_t items() const { return items_; }
 
 private:
+    // How near an amount must be to its column's sum to be that sum, relative to the larger of
+    // the two: written amounts that differ do so in a digit far above this.
+    static constexpr double kRelativeTolerance = 1e-12;
+    static bool sameAmount(double amount, double sum) {
+        const double scale = std::max(std::fabs(amount), std::fabs(sum));
+        return std::fabs(amount - sum) <= kRelativeTolerance * scale;
+    }
+
     // Per column, a compensated sum (the running sum and the low-order parts it lost), so that
     // a sum of many amounts with cents equals the written total.
     struct Column {

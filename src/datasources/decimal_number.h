@@ -1,6 +1,7 @@
 // The number a field of a data file spells, parsed where it stands.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,11 @@ inline bool convertsDirectly(std::uint64_t mantissa, int digits, int fractionDig
     return true;
 }
 
+// The digit at `at` (0 to 9), or a number above 9 where another character stands.
+inline unsigned digitAt(const char* at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+}
+
 // Scans the plain decimal ("-12.50", "3": an optional "-", digits, at most one point) at the
 // start of [first, last) and sets `end` where its characters stop.  True, with `value`, when it
 // converts directly (convertsDirectly).  Inline: the data file readers call it for every number.
@@ -44,23 +50,26 @@ inline bool scanPlainDecimal(const char* first, const char* last, double& value,
     if (negative) {
         ++at;
     }
+    // The whole digits, then after a point the fraction's: two tight loops, no point to test
+    // for at every digit.
     std::uint64_t mantissa = 0;
-    int digits = 0;
+    const char* const wholeStart = at;
+    for (unsigned digit = 0; at != last && (digit = digitAt(at)) <= 9; ++at) {
+        mantissa = mantissa * 10 + digit;
+    }
     int fractionDigits = 0;
-    bool point = false;
-    for (; at != last; ++at) {
-        const char c = *at;
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            fractionDigits += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
+    const bool point = at != last && *at == '.';
+    if (point) {
+        const char* const fractionStart = ++at;
+        for (unsigned digit = 0; at != last && (digit = digitAt(at)) <= 9; ++at) {
+            mantissa = mantissa * 10 + digit;
         }
+        fractionDigits = static_cast<int>(std::min<std::ptrdiff_t>(at - fractionStart, 99));
     }
     end = at;
+    // Counts beyond what converts directly are held at 99, out of reach of any overflow.
+    const int digits =
+        static_cast<int>(std::min<std::ptrdiff_t>(at - wholeStart - (point ? 1 : 0), 99));
     return convertsDirectly(mantissa, digits, fractionDigits, negative, value);
 }
 

@@ -113,11 +113,17 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
                                 "file.");
         return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
     }
-    std::copy(records_.values().begin(), records_.values().end(), previous_.begin());
+    // Element by element: a record is a few numbers, too few for a copy's call.
+    for (std::size_t column = 0; column < records_.values().size(); ++column) {
+        previous_[column] = records_.values()[column];
+    }
     totals_.add(values);
     ++record_;
     record.position = record_;
-    record.values.assign(values.begin(), values.end());
+    record.values.resize(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        record.values[at] = amounts[at];
+    }
     return true;
 }
 

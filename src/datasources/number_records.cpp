@@ -39,11 +39,11 @@ std::string shownMarks(std::string_view marks) {
 
 NumberRecordReader::NumberRecordReader(std::string_view text, std::size_t width,
                                        std::uint32_t watched)
-    : stream_(text), width_(width), watched_(watched) {}
+    : stream_(text), width_(width), watched_(watched), values_(width), lines_(width) {}
 
 NumberRecordReader::NumberRecordReader(platform::files::TextStream stream, std::size_t width,
                                        std::uint32_t watched)
-    : stream_(std::move(stream)), width_(width), watched_(watched) {}
+    : stream_(std::move(stream)), width_(width), watched_(watched), values_(width), lines_(width) {}
 
 void NumberRecordReader::learnShape() {
     // One record a line when at least half of the first lines with digits hold one record
@@ -59,31 +59,13 @@ void NumberRecordReader::learnShape() {
 }
 
 NumberRecordReader::Outcome NumberRecordReader::next() {
-    values_.clear();
-    lines_.clear();
+    count_ = 0;
     sentence_.clear();
     fault_ = NumberFault::None;
     if (mode_ == Mode::Unknown) {
         learnShape();
     }
     return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
-}
-
-NumberStreamReader::Outcome NumberRecordReader::read(std::size_t column) {
-    if (ahead_.held) {
-        ahead_.held = false;
-        if (ahead_.outcome == Read::Number) {
-            values_.push_back(ahead_.value);
-            lines_.push_back(ahead_.line);
-        }
-        return ahead_.outcome;
-    }
-    const Read outcome = stream_.next(watches(column));
-    if (outcome == Read::Number) {
-        values_.push_back(stream_.value());
-        lines_.push_back(stream_.line());
-    }
-    return outcome;
 }
 
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
@@ -122,13 +104,13 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
     case Read::Bad:
         return badNumber();
     }
-    const std::size_t line = lines_.front();
+    const std::size_t line = lines_[0];
     for (std::size_t column = 1; column < width_; ++column) {
         const Read outcome = read(column);
         if (outcome == Read::Bad && stream_.line() == line) {
             return badNumber();
         }
-        if (outcome != Read::Number || lines_.back() != line) {
+        if (outcome != Read::Number || lines_[count_ - 1] != line) {
             // The line ends before its record does: it lost a number.
             return refuseLine(line, "holds " + numbersWords(column) +
                                         " where the data lines hold " + numbersWords(width_) + ".");

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,11 @@ public:
                        std::uint32_t watched = ~0U);
 
     Outcome next();
-    const std::vector<double>& values() const { return values_; }
+    std::span<const double> values() const { return {values_.data(), count_}; }
     // The line of number `column` (from 0) of the record read last.
     std::size_t lineOf(std::size_t column) const { return lines_[column]; }
     // After Short: how many numbers of the record were read.
-    std::size_t numbersRead() const { return values_.size(); }
+    std::size_t numbersRead() const { return count_; }
     // Whether the file is read line by line (known after the first next()).
     bool oneRecordALine() const { return mode_ == Mode::Lines; }
 
@@ -66,10 +67,30 @@ private:
     };
 
     void learnShape();
-    NumberStreamReader::Outcome read(std::size_t column);
+    // Inline: it reads every number of the file.
+    NumberStreamReader::Outcome read(std::size_t column) {
+        using Read = NumberStreamReader::Outcome;
+        if (ahead_.held) {
+            ahead_.held = false;
+            if (ahead_.outcome == Read::Number) {
+                keep(ahead_.value, ahead_.line);
+            }
+            return ahead_.outcome;
+        }
+        const Read outcome = stream_.next(watches(column));
+        if (outcome == Read::Number) {
+            keep(stream_.value(), stream_.line());
+        }
+        return outcome;
+    }
     Outcome nextOnLines();
     Outcome nextInStream();
     Outcome badNumber();
+    void keep(double value, std::size_t line) {
+        values_[count_] = value;
+        lines_[count_] = line;
+        ++count_;
+    }
     bool watches(std::size_t column) const {
         return column < 32 && ((watched_ >> column) & 1U) != 0;
     }
@@ -79,8 +100,10 @@ private:
     std::uint32_t watched_;
     Mode mode_ = Mode::Unknown;
     Ahead ahead_;
+    // A record's numbers and their lines: `count_` of the `width_` places filled.
     std::vector<double> values_;
     std::vector<std::size_t> lines_;
+    std::size_t count_ = 0;
     bool marksLearned_ = false;
     std::string marks_; // the marks of the first data line, which every line must repeat
     std::string sentence_;

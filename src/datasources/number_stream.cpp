@@ -10,6 +10,8 @@ namespace tolvane::datasources {
 namespace {
 
 constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
+// A field too long to read, or cut by a failed read.
+constexpr std::size_t kUnreadField = std::string_view::npos;
 
 bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
@@ -116,12 +118,28 @@ NumberStreamReader::NumberStreamReader(std::string_view text)
 NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
-NumberStreamReader::Outcome NumberStreamReader::next(bool watched) {
-    for (;;) {
-        if (const std::optional<Outcome> outcome = nextField(watched)) {
-            return *outcome;
+// Inline: it reads nearly every field.
+inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value) {
+    // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
+    // the scan that reads it also finds its end: no pass of its own to look for the separator.
+    const std::string_view window = stream_.window();
+    const char* const first = window.data();
+    const char* const last = first + window.size();
+    const char* end = nullptr;
+    const auto endsAtSeparator = [&] {
+        if (end == last) {
+            return false;
         }
+        const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(*end)];
+        return kind == 1 ||
+               (kind == 2 && noBreakSpaceAt(window, static_cast<std::size_t>(end - first)) != 0);
+    };
+    if ((scanPlainDecimal(first, last, value, end) && endsAtSeparator()) ||
+        (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator())) {
+        length = static_cast<std::size_t>(end - first);
+        return true;
     }
+    return false;
 }
 
 std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool watched) {
@@ -180,28 +198,16 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
             return Outcome::End;
         }
     }
-    // The field runs to the next separator, which may lie in a part of the file not read yet.
     std::size_t length = 0;
-    for (;;) {
-        const std::string_view window = stream_.window();
-        while (length < window.size() && separatorAt(window, length) == 0) {
-            ++length;
-        }
-        if (length < window.size()) {
-            break;
-        }
-        if (length > kMaxFieldLength) {
+    double parsed = 0.0;
+    NumberFault fault = NumberFault::None;
+    if (!scanWholeField(length, parsed)) {
+        length = fieldLength();
+        if (length == kUnreadField) {
             return Outcome::Bad;
         }
-        if (!stream_.more()) {
-            if (stream_.failed()) {
-                return Outcome::Bad;
-            }
-            break;
-        }
+        fault = readField(stream_.window().substr(0, length), parsed);
     }
-    double parsed = 0.0;
-    const NumberFault fault = readField(stream_.window().substr(0, length), parsed);
     if (fault == NumberFault::NotANumber && startsLine_ && wordLineAhead()) {
         return std::nullopt; // a heading or a comment: a line of words only
     }
@@ -232,8 +238,8 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         return Outcome::Bad;
     }
     // Only a comma right after the field can group its digits with the next ones.
-    if (length < stream_.window().size() && stream_.window()[length] == ',' &&
-        commaCouldGroupThousands(length)) {
+    if (const std::string_view window = stream_.window();
+        length < window.size() && window[length] == ',' && commaCouldGroupThousands(length)) {
         const std::string_view grown = stream_.window();
         const std::size_t stop = std::min(grown.find_first_of(" \t\r\n", length), grown.size());
         refusal_ = {NumberFault::CommaAmbiguous,
@@ -251,6 +257,26 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     written_ = field;
     ++numbersOnLine_;
     return Outcome::Number;
+}
+
+std::size_t NumberStreamReader::fieldLength() {
+    // The field runs to the next separator, which may lie in a part of the file not read yet.
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        while (length < window.size() && separatorAt(window, length) == 0) {
+            ++length;
+        }
+        if (length < window.size()) {
+            return length;
+        }
+        if (length > kMaxFieldLength) {
+            return kUnreadField;
+        }
+        if (!stream_.more()) {
+            return stream_.failed() ? kUnreadField : length;
+        }
+    }
 }
 
 NumberFault NumberStreamReader::readField(std::string_view field, double& value) {

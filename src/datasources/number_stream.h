@@ -39,7 +39,13 @@ public:
     // group thousands is Bad, naming its first such amount and its line.
     // `watched`: the field is an amount whose point the file's verdict weighs (not an item
     // number or a count read beside the amounts).
-    Outcome next(bool watched = true);
+    Outcome next(bool watched = true) {
+        for (;;) {
+            if (const std::optional<Outcome> outcome = nextField(watched)) {
+                return *outcome;
+            }
+        }
+    }
     double value() const { return value_; }
     std::size_t line() const { return line_; } // line of the last field read, from 1
     // After Bad: why the field is not a number, and the field as written; the fault is None
@@ -79,6 +85,14 @@ private:
     // At a word that opens a line: whether the whole line is words (a heading, a comment), which
     // is then passed over.
     bool wordLineAhead();
+
+    // Reads the field at the window's start in the one scan that finds its end, where it is a
+    // plain decimal or an amount that readToken reads as it stands, ending before the window
+    // does: true with its length and value, which readField gives it too.
+    bool scanWholeField(std::size_t& length, double& value);
+    // The length of the field at the window's start, read on as far as it runs; npos when it is
+    // too long or the file could not be read.
+    std::size_t fieldLength();
 
     // A field that the number scanners take as it stands, or one of the plain forms they
     // refuse ("450.-"): its outcome and value.

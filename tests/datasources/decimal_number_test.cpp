@@ -87,6 +87,42 @@ TEST(DecimalNumber, AgreesWithTheStandardConversionOnRandomDecimals) {
     }
 }
 
+// A plain decimal scanned at the start of a longer text stops where its characters stop: the
+// readers take a field whose scan stops at a separator as read, without a pass of their own.
+TEST(PlainDecimal, StopsWhereItsCharactersStop) {
+    struct Case {
+        const char* text;
+        std::size_t stop;
+        const char* value; // nullptr: not converted directly
+    };
+    const Case cases[] = {{"1234.56 7", 7, "1234.56"},
+                          {"-12.5,3", 5, "-12.5"},
+                          {"5.\n", 2, "5"},
+                          {".5\t", 2, ".5"},
+                          {"1.2.3", 3, "1.2"},
+                          {"12abc", 2, "12"},
+                          {"$12", 0, nullptr},
+                          {"- 5", 1, nullptr},
+                          {". 5", 1, nullptr},
+                          {"1234567890123456789 ", 19, nullptr},
+                          {"0.00000000000000000000001 ", 25, nullptr},
+                          {"", 0, nullptr}};
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        double value = 0.0;
+        const char* end = nullptr;
+        const bool read = tolvane::datasources::scanPlainDecimal(
+            text.data(), text.data() + text.size(), value, end);
+        EXPECT_EQ(static_cast<std::size_t>(end - text.data()), c.stop) << text;
+        ASSERT_EQ(read, c.value != nullptr) << text;
+        if (read) {
+            double expected = 0.0;
+            ASSERT_TRUE(reference(c.value, expected));
+            EXPECT_EQ(value, expected) << text;
+        }
+    }
+}
+
 // An amount with "$" and thousands grouping reads as the standard conversion of its digits
 // without the grouping; where it stops tells the caller whether the whole token was read.
 TEST(GroupedAmount, ReadsThousandsGroupsAsTheirDigits) {

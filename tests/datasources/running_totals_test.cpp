@@ -61,5 +61,14 @@ TEST(RunningTotals, ARestartBeginsANewGroup) {
     EXPECT_TRUE(totals.areSums(Amounts{7.0}));
 }
 
+TEST(RunningTotals, FewerItemsNameALineWhereTheCallerSaysSo) {
+    // Three counts that are all sums at once tell more than one amount does.
+    RunningTotals totals(2);
+    totals.add(Amounts{100, 10, 2});
+    EXPECT_FALSE(totals.areSums(Amounts{100, 10, 2}));
+    totals.add(Amounts{50, 5, 1});
+    EXPECT_TRUE(totals.areSums(Amounts{150, 15, 3}));
+}
+
 } // namespace
 } // namespace tolvane::datasources

@@ -1,5 +1,6 @@
 #include "appraisal/attribute/stratified/stratified_attribute_file.h"
 
+#include "appraisal/attribute/count_totals_line.h"
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/unit_counts_file.h"
 #include "datasources/number_records.h"
@@ -38,6 +39,7 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
     using Outcome = datasources::NumberRecordReader::Outcome;
     datasources::NumberRecordReader reader(text, 3);
     std::vector<AttributeStratum> strata;
+    CountTotalsLine totalsLine({0, 1, 2}, 2);
     for (std::size_t i = 1;; ++i) {
         const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
@@ -86,13 +88,19 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
                               std::to_string(i) + ", more strata than the input form's " +
                               std::to_string(expectedStrata) + ".");
         }
+        if (reader.oneRecordALine()) {
+            totalsLine.see(reader.values(), reader.lineOf(0));
+        }
         strata.push_back({static_cast<std::int32_t>(universe), static_cast<std::int32_t>(s),
                           static_cast<std::int32_t>(c)});
     }
     if (static_cast<long long>(strata.size()) != expectedStrata) {
+        // More strata than the form's may be strata and their totals line.
+        const bool more = static_cast<long long>(strata.size()) > expectedStrata;
         return StratifiedFileError{StratifiedFileProblem::StrataCountMismatch,
                                    "The number of strata in your file does not agree with value "
-                                   "specified on the input form."};
+                                   "specified on the input form." +
+                                       (more ? totalsLine.sentence("strata") : std::string())};
     }
     return strata;
 }

@@ -1,5 +1,6 @@
 #include "appraisal/attribute/stratified_multistage/multistage_attribute_file.h"
 
+#include "appraisal/attribute/count_totals_line.h"
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/grid_data_print.h"
 #include "appraisal/attribute/stratified_multistage/multistage_attribute_appraisal.h"
@@ -66,6 +67,8 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
     using Outcome = datasources::NumberRecordReader::Outcome;
     datasources::NumberRecordReader reader(text, 3);
     std::vector<stats::PercentStratum> strata;
+    // Of a stratum's ratio, standard error and universe items only the items add up.
+    CountTotalsLine totalsLine({2}, 3);
     for (std::size_t k = 1;; ++k) {
         const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
@@ -103,11 +106,17 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
             return invalid(universeInvalid(k) + "  " +
                            datasources::notWholeSentence(reader.lineOf(2), s.universe));
         }
+        if (reader.oneRecordALine()) {
+            totalsLine.see(reader.values(), reader.lineOf(0));
+        }
         strata.push_back(s);
     }
     if (static_cast<long long>(strata.size()) != expectedStrata) {
+        // More strata than the form's may be strata and their totals line.
+        const bool more = static_cast<long long>(strata.size()) > expectedStrata;
         return MultistageFileError{MultistageFileProblem::StrataCountMismatch,
-                                   kMultistageStrataDisagree};
+                                   std::string(kMultistageStrataDisagree) +
+                                       (more ? totalsLine.sentence("strata") : std::string())};
     }
     return strata;
 }

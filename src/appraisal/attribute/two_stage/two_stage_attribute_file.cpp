@@ -1,5 +1,6 @@
 #include "appraisal/attribute/two_stage/two_stage_attribute_file.h"
 
+#include "appraisal/attribute/count_totals_line.h"
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/unit_counts_file.h"
 #include "datasources/number_records.h"
@@ -31,6 +32,7 @@ TwoStageFileRead parseTwoStageAttributeData(std::string_view text, int expectedU
     using Outcome = datasources::NumberRecordReader::Outcome;
     datasources::NumberRecordReader reader(text, 3);
     std::vector<UnitCounts> units;
+    CountTotalsLine totalsLine({0, 1, 2}, 2);
     for (std::size_t k = 1;; ++k) {
         const Outcome outcome = reader.next();
         if (outcome == Outcome::End) {
@@ -76,6 +78,9 @@ TwoStageFileRead parseTwoStageAttributeData(std::string_view text, int expectedU
         if (k > static_cast<std::size_t>(kMaximumTwoStageUnits)) {
             return unreadable(k);
         }
+        if (reader.oneRecordALine()) {
+            totalsLine.see(reader.values(), reader.lineOf(0));
+        }
         units.push_back({static_cast<std::int32_t>(*values[0]),
                          static_cast<std::int32_t>(*values[1]),
                          static_cast<std::int32_t>(*values[2])});
@@ -84,7 +89,11 @@ TwoStageFileRead parseTwoStageAttributeData(std::string_view text, int expectedU
         return TwoStageFileError{
             TwoStageFileProblem::CountMismatch,
             "The number of primary units in your data file does not agree with the number of "
-            "primary units in the sample, entered on the screen."};
+            "primary units in the sample, entered on the screen." +
+                // More units than the sample's may be units and their totals line.
+                (static_cast<long long>(units.size()) > expectedUnits
+                     ? totalsLine.sentence("primary units")
+                     : std::string())};
     }
     return units;
 }

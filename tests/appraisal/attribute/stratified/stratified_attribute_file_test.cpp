@@ -118,6 +118,36 @@ TEST(StratifiedAttributeFile, TheNumberOfStrataMustAgree) {
               StratifiedFileProblem::StrataCountMismatch);
 }
 
+// A line whose counts are the sums of the strata before it, with or without words, is named
+// when the file holds more strata than the form: a totals line is the likely cause.  Where the
+// number of strata agrees, or the file runs its strata over lines, nothing is named.
+TEST(StratifiedAttributeFile, MoreStrataNameTheLineHoldingTheirSums) {
+    const std::string mismatch =
+        "The number of strata in your file does not agree with value specified on the input form.";
+    const auto named = [&](int line) {
+        return mismatch + "  Line " + std::to_string(line) +
+               " holds the sums of the strata before it: a totals line perhaps, which is not one "
+               "of the strata; leave totals and subtotals out of the data file.";
+    };
+    const struct {
+        const char* text;
+        int strata;
+        std::string message;
+    } cases[] = {
+        {"1000 50 2\n2000 60 3\n3000 110 5\n", 2, named(3)},
+        {"Universe Sample Errors\n1000 50 2\n2000 60 3\n\n  3000  110  5\n", 2, named(5)},
+        {"10 1 0\n20 2 1\n35 3 1\n65 6 2\n", 3, named(4)},
+        {"10 1 0\n20 2 1\n30 3 1\n5 1 0\n7 1 1\n12 2 1\n", 5, named(3)},
+        {"1000 50 2\n2000 60 3\n3000 110 6\n", 2, mismatch},
+        {"1000 50 2\n2000 60 3\n3000 110 5\n", 4, mismatch},
+        {"1000 50 2\n2000 60 3\n3000 110 5\n", 3, ""},
+        {"1000 50 2 2000 60 3 3000 110 5", 2, mismatch},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf(parseStratifiedAttributeData(c.text, c.strata)), c.message) << c.text;
+    }
+}
+
 TEST(StratifiedAttributeFile, AMissingFileIsNotFound) {
     EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "no_such_file.txt", 2)),
               "Data file not found.  Re-enter.");

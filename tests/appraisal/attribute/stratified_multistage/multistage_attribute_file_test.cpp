@@ -106,6 +106,23 @@ TEST(MultistageAttributeFile, RefusesWithTheStratumNamed) {
     EXPECT_EQ(messageOf(readMultistageAttributeFile("", 2)), "Data file not found.  Re-enter.");
 }
 
+// More strata than the form's: a line whose universe items are the sums of the strata's before
+// it (three at least: one count equal to the sum of two is everyday data) is named.
+TEST(MultistageAttributeFile, MoreStrataNameTheLineHoldingTheirItems) {
+    const std::string named = std::string(kMultistageStrataDisagree) +
+                              "  Line 5 holds the sums of the strata before it: a totals line "
+                              "perhaps, which is not one of the strata; leave totals and "
+                              "subtotals out of the data file.";
+    const std::string strata = "5 1.2 1000\n10 2.5 2000\n7.5 1.9 500\n";
+    EXPECT_EQ(
+        messageOf(parseMultistageAttributeData("Ratio SE Items\n" + strata + "7.4 1.1 3500\n", 3)),
+        named);
+    EXPECT_EQ(messageOf(parseMultistageAttributeData(strata + "7.4 1.1 3400\n", 3)),
+              kMultistageStrataDisagree);
+    EXPECT_EQ(messageOf(parseMultistageAttributeData("5 1.2 1000\n10 2.5 2000\n7 1 3000\n", 2)),
+              kMultistageStrataDisagree);
+}
+
 TEST(MultistageAttributeFile, EdgeValuesPass) {
     const MultistageFileRead read = parseMultistageAttributeData("100 0 0\n0 0 5", 2);
     ASSERT_TRUE(std::holds_alternative<std::vector<PercentStratum>>(read)) << messageOf(read);

@@ -99,3 +99,20 @@ TEST(TwoStageAttributeFile, MessagesNameTheUnit) {
               "Data file not found.  Re-enter.");
     EXPECT_EQ(messageOf(readTwoStageAttributeFile("", 3)), "Data file not found.  Re-enter.");
 }
+
+// More primary units than the sample's: the line holding the sums of the units before it is
+// named, a totals line being the likely cause.
+TEST(TwoStageAttributeFile, MoreUnitsNameTheLineHoldingTheirSums) {
+    const std::string mismatch =
+        "The number of primary units in your data file does not agree with the number of "
+        "primary units in the sample, entered on the screen.";
+    const std::string named =
+        mismatch + "  Line 4 holds the sums of the primary units before it: a totals line "
+                   "perhaps, which is not one of the primary units; leave totals and subtotals "
+                   "out of the data file.";
+    EXPECT_EQ(messageOf(parseTwoStageAttributeData("20 5 1\n30 10 3\n25 5 0\n75 20 4\n", 3)),
+              named);
+    EXPECT_EQ(messageOf(parseTwoStageAttributeData("20 5 1\n30 10 3\n25 5 0\n75 20 5\n", 3)),
+              mismatch);
+    EXPECT_EQ(messageOf(parseTwoStageAttributeData("20 5 1\n30 10 3\n50 15 4\n", 4)), mismatch);
+}

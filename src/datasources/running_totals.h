@@ -3,9 +3,13 @@
 // the file's start, or the start of a group such as a stratum), after at least two items, is a
 // totals or subtotals line however it is spelled ("Grand-Total", "Summe", "10 items", none).
 // Sums of zero tell nothing (a file of zero differences is no file of totals) and are never taken
-// for totals.
+// for totals.  Every item of a file passes here, so the work of a line stays in this header and
+// the sums of the usual few columns stay in the object itself.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -18,11 +22,39 @@ public:
     // items, the same number of amounts as each of them, each amount equal to its column's sum
     // (to the last of some twelve significant digits, beyond what a written amount differs by
     // from a sum of such amounts), and not every sum zero.
-    bool areSums(std::span<const double> amounts) const;
+    bool areSums(std::span<const double> amounts) const {
+        if (items_ < 2 || mixed_ || amounts.size() != count_ || amounts.empty()) {
+            return false;
+        }
+        const Column* const held = columns();
+        bool anyNonZero = false;
+        for (std::size_t column = 0; column < amounts.size(); ++column) {
+            const double sum = held[column].total();
+            if (!sameAmount(amounts[column], sum)) {
+                return false;
+            }
+            anyNonZero = anyNonZero || sum != 0.0;
+        }
+        return anyNonZero;
+    }
 
     // Adds an item's amounts to the sums; an item with another number of amounts than those
     // before it leaves the sums unable to name a totals line until the next restart.
-    void add(std::span<const double> amounts);
+    void add(std::span<const double> amounts) {
+        if (items_ == 0) {
+            start(amounts.size());
+        } else if (amounts.size() != count_) {
+            mixed_ = true;
+        }
+        ++items_;
+        if (mixed_) {
+            return;
+        }
+        Column* const held = columns();
+        for (std::size_t column = 0; column < amounts.size(); ++column) {
+            held[column].add(amounts[column]);
+        }
+    }
 
     // Begins a new group: the sums and the count start again from nothing.
     void restart();
@@ -36,8 +68,32 @@ private:
         double sum = 0.0;
         double lost = 0.0;
         double total() const { return sum + lost; }
+        // Neumaier's summation: the part of the smaller addend that the sum cannot hold is kept.
+        void add(double value) {
+            const double next = sum + value;
+            lost +=
+                std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
+            sum = next;
+        }
     };
-    std::vector<Column> columns_;
+    // How near an amount must be to its column's sum to be that sum, relative to the larger of
+    // the two: written amounts that differ do so in a digit far above this.
+    static constexpr double kRelativeTolerance = 1e-12;
+    // The columns most files hold, kept without an allocation.
+    static constexpr std::size_t kHeldColumns = 4;
+
+    static bool sameAmount(double amount, double sum) {
+        const double scale = std::max(std::fabs(amount), std::fabs(sum));
+        return std::fabs(amount - sum) <= kRelativeTolerance * scale;
+    }
+    // The sums start from nothing for items of `columns` amounts.
+    void start(std::size_t columns);
+    Column* columns() { return count_ <= kHeldColumns ? held_.data() : more_.data(); }
+    const Column* columns() const { return count_ <= kHeldColumns ? held_.data() : more_.data(); }
+
+    std::array<Column, kHeldColumns> held_{};
+    std::vector<Column> more_; // the columns of an item of more than kHeldColumns amounts
+    std::size_t count_ = 0;    // the amounts of each item
     std::size_t items_ = 0;
     bool mixed_ = false; // items with different numbers of amounts were added
 };

@@ -32,6 +32,15 @@ TEST(RunningTotals, ALineIsSumsOnlyWhenEveryColumnEqualsItsSumAfterTwoItems) {
         {"another number of amounts", {{10, 8}, {20, 20}}, {30}, false},
         {"items of mixed numbers of amounts", {{10}, {20, 1}, {5}}, {35}, false},
         {"large amounts", {{1234567890.12}, {9876543210.98}}, {11111111101.10}, true},
+        {"six columns, all summed",
+         {{1, 2, 3, 4, 5, 0.10}, {10, 20, 30, 40, 50, 0.20}},
+         {11, 22, 33, 44, 55, 0.30},
+         true},
+        {"six columns, the last not",
+         {{1, 2, 3, 4, 5, 6}, {10, 20, 30, 40, 50, 60}},
+         {11, 22, 33, 44, 55, 67},
+         false},
+        {"four columns, then five", {{1, 2, 3, 4}, {1, 2, 3, 4, 5}}, {2, 4, 6, 8, 5}, false},
     };
     for (const auto& c : cases) {
         RunningTotals totals;
@@ -53,6 +62,22 @@ TEST(RunningTotals, ARestartBeginsANewGroup) {
     totals.add(Amounts{2.0});
     EXPECT_FALSE(totals.areSums(Amounts{12.0}));
     EXPECT_TRUE(totals.areSums(Amounts{3.0}));
+}
+
+TEST(RunningTotals, ARestartForgetsTheColumnsOfTheGroupBefore) {
+    RunningTotals totals;
+    totals.add(Amounts{1, 2, 3, 4, 5, 6});
+    totals.add(Amounts{1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(totals.areSums(Amounts{2, 4, 6, 8, 10, 12}));
+    totals.restart();
+    totals.add(Amounts{7.0, 1.0});
+    totals.add(Amounts{8.0, 2.0});
+    EXPECT_FALSE(totals.areSums(Amounts{2, 4, 6, 8, 10, 12}));
+    EXPECT_TRUE(totals.areSums(Amounts{15.0, 3.0}));
+    totals.restart();
+    totals.add(Amounts{1, 1, 1, 1, 1, 1});
+    totals.add(Amounts{2, 2, 2, 2, 2, 2});
+    EXPECT_TRUE(totals.areSums(Amounts{3, 3, 3, 3, 3, 3}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "datasources/decimal_number.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -191,12 +192,14 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                                               rules, !labelled) > 0;
         };
         TokenReading reading;
-        bool plain = true; // written without a currency sign or a character outside ASCII
-        if (scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) {
+        bool plain = true;   // written without a currency sign or a character outside ASCII
+        bool scanned = true; // read as it was scanned: its decimals counted, no marker
+        int fractionDigits = 0;
+        if (scanPlainDecimal(text.data() + i, last, value, end, fractionDigits) && endsToken()) {
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else if (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value,
-                                     end) &&
+                                     end, fractionDigits) &&
                    endsToken()) {
             plain = text[start] != '$' &&
                     (end - text.data() == static_cast<std::ptrdiff_t>(start) + 1 ||
@@ -205,6 +208,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else {
             plain = false; // told below, for an amount
+            scanned = false;
             while (i < n && separatorAt(text, i, rules, !labelled) == 0) {
                 ++i;
             }
@@ -253,8 +257,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         }
         digitsBefore = true;
         afterStart = std::string_view::npos;
-        const bool marker = isSignedMarker(token) || (reading.kind == TokenKind::Amount &&
-                                                      reading.value > kGroupMarkerThreshold);
+        // A scanned amount has no exponent, nor the digits of a value above the threshold.
+        const bool signedMarker = !scanned && isSignedMarker(token);
+        const bool marker = signedMarker || (!scanned && reading.kind == TokenKind::Amount &&
+                                             reading.value > kGroupMarkerThreshold);
         // In a line with Tabs the label stands in its own field; a line whose label field is
         // empty has none, and its numbers are amounts.
         if (!labelled && rules.labelField != kNoField && field != rules.labelField) {
@@ -284,7 +290,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             refuse(NumberFault::SignApart, text.substr(loneSign, i - loneSign));
             return;
         }
-        if (isSignedMarker(token)) {
+        if (signedMarker) {
             reading = {TokenKind::Amount, NumberFault::None, 3e33};
         }
         if (reading.kind == TokenKind::Refused) {
@@ -302,7 +308,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         layout.amountField = line.amounts.empty() ? field : layout.amountField;
         if (!marker) {
             plain = plain || isPlainAmount(token);
-            (plain ? layout.decimals : layout.markedDecimals) |= decimalsBit(token);
+            (plain ? layout.decimals : layout.markedDecimals) |=
+                scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);

@@ -195,7 +195,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         bool plain = true;   // written without a currency sign or a character outside ASCII
         bool scanned = true; // read as it was scanned: its decimals counted, no marker
         int fractionDigits = 0;
+        bool digitsOnly = false; // digits, a sign and a point: none of a list's characters
         if (scanPlainDecimal(text.data() + i, last, value, end, fractionDigits) && endsToken()) {
+            digitsOnly = true;
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else if (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value,
@@ -214,9 +216,13 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
             reading = readToken(unquoted(text.substr(start, i - start)), commas);
         }
-        const std::string_view token = unquoted(text.substr(start, i - start));
-        const bool missingWord = reading.kind == TokenKind::Refused && !holdsDigit(token);
-        if (reading.kind == TokenKind::Word || missingWord) {
+        // A scanned amount is no word, holds no quotes and is not refused: the reading of words
+        // and refusals is passed over for it.
+        const std::string_view raw(text.data() + start, i - start);
+        const std::string_view token = scanned ? raw : unquoted(raw);
+        const bool missingWord =
+            !scanned && reading.kind == TokenKind::Refused && !holdsDigit(token);
+        if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
                 afterEnd = i;
@@ -224,7 +230,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 layout.firstWord = token;
             }
         }
-        if (reading.kind == TokenKind::Word) {
+        if (!scanned && reading.kind == TokenKind::Word) {
             switch (wordMeaning(token)) {
             case WordMeaning::Dash:
                 dash = labelled && dash.empty() ? token : dash;
@@ -269,7 +275,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         if (!labelled && (rules.labelField == kNoField || field == rules.labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
             // semicolon list, whose numbers would otherwise all stand in the label.
-            if (!rules.commaSeparates && token.find_first_of(",;\"") != std::string_view::npos) {
+            if (!rules.commaSeparates && !digitsOnly &&
+                token.find_first_of(",;\"") != std::string_view::npos) {
                 const TokenReading label = readToken(token, commas);
                 if (label.kind == TokenKind::Refused &&
                     (label.fault == NumberFault::List ||
@@ -293,7 +300,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         if (signedMarker) {
             reading = {TokenKind::Amount, NumberFault::None, 3e33};
         }
-        if (reading.kind == TokenKind::Refused) {
+        if (!scanned && reading.kind == TokenKind::Refused) {
             // "1, 120, 120": commas after the label too tell a list, not a date's comma.
             const bool list = reading.fault == NumberFault::CommaEnds && line.label.ends_with(',');
             refuse(list ? NumberFault::List : reading.fault, token);

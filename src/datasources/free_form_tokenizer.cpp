@@ -196,7 +196,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         bool scanned = true; // read as it was scanned: its decimals counted, no marker
         int fractionDigits = 0;
         bool digitsOnly = false; // digits, a sign and a point: none of a list's characters
-        if (scanPlainDecimal(text.data() + i, last, value, end, fractionDigits) && endsToken()) {
+        // A "$" in front is no plain decimal's: such an amount goes straight to its own scan.
+        if (text[i] != '$' && scanPlainDecimal(text.data() + i, last, value, end, fractionDigits) &&
+            endsToken()) {
             digitsOnly = true;
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};

@@ -150,17 +150,23 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
     result.number.written.clear();
+    // A NUL byte, which no text file holds, refuses the line before any other fault.  No
+    // separator is a NUL nor does a scan take one, so a NUL stands in a token that is read
+    // character by character and is found there; a line refused earlier is searched for one.
+    const auto refuseNul = [&] {
+        result.ok = false;
+        result.fault = TokenizeFault::NulCharacter;
+    };
     const auto refuse = [&](NumberFault fault, std::string_view written) {
+        if (text.find('\0') != std::string_view::npos) {
+            refuseNul();
+            return;
+        }
         result.ok = false;
         result.fault = TokenizeFault::NotANumber;
         result.number.fault = fault;
         result.number.written.assign(written.substr(0, 64));
     };
-    if (text.find('\0') != std::string_view::npos) {
-        result.ok = false;
-        result.fault = TokenizeFault::NulCharacter;
-        return;
-    }
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
@@ -215,6 +221,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             scanned = false;
             while (i < n && separatorAt(text, i, rules, !labelled) == 0) {
                 ++i;
+            }
+            if (text.substr(start, i - start).find('\0') != std::string_view::npos) {
+                refuseNul();
+                return;
             }
             reading = readToken(unquoted(text.substr(start, i - start)), commas);
         }
@@ -309,6 +319,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             return;
         }
         if (numbers == rules.maxNumbers) {
+            if (text.find('\0') != std::string_view::npos) {
+                refuseNul();
+                return;
+            }
             result.ok = false;
             result.fault = TokenizeFault::TooManyNumbers;
             return;

@@ -42,9 +42,11 @@ inline unsigned digitAt(const char* at) {
 }
 
 // Scans the plain decimal ("-12.50", "3": an optional "-", digits, at most one point) at the
-// start of [first, last) and sets `end` where its characters stop.  True, with `value`, when it
+// start of [first, last) and sets `end` where its characters stop and `fractionDigits` to the
+// digits after its point.  True, with `value`, when it
 // converts directly (convertsDirectly).  Inline: the data file readers call it for every number.
-inline bool scanPlainDecimal(const char* first, const char* last, double& value, const char*& end) {
+inline bool scanPlainDecimal(const char* first, const char* last, double& value, const char*& end,
+                             int& fractionDigits) {
     const char* at = first;
     const bool negative = at != last && *at == '-';
     if (negative) {
@@ -57,7 +59,7 @@ inline bool scanPlainDecimal(const char* first, const char* last, double& value,
     for (unsigned digit = 0; at != last && (digit = digitAt(at)) <= 9; ++at) {
         mantissa = mantissa * 10 + digit;
     }
-    int fractionDigits = 0;
+    fractionDigits = 0;
     const bool point = at != last && *at == '.';
     if (point) {
         const char* const fractionStart = ++at;
@@ -73,16 +75,23 @@ inline bool scanPlainDecimal(const char* first, const char* last, double& value,
     return convertsDirectly(mantissa, digits, fractionDigits, negative, value);
 }
 
+// The same, without the count of digits after the point.
+inline bool scanPlainDecimal(const char* first, const char* last, double& value, const char*& end) {
+    int fractionDigits = 0;
+    return scanPlainDecimal(first, last, value, end, fractionDigits);
+}
+
 // Scans an amount as spreadsheets write one at the start of [first, last): signs and "$" in
 // front ("-$1,234.56", "$-12"), digits grouped in thousands by "'" or, where `commaGroups`, by ","
 // (a first group of one to three digits not led by a zero, then groups of three), an optional
-// point and fraction; sets `end` where its characters stop.  True, with `value`, when these
+// point and fraction; sets `end` where its characters stop and `fractionDigits` to the digits
+// after its point.  True, with `value`, when these
 // characters, taken as a whole token, are an amount that readToken reads as that value and that
 // converts directly (see scanPlainDecimal); false leaves the token to readToken, which reads
 // every other spelling or refuses it with its reason.  The digits are judged and converted in
 // the one scan, with no copy.
 inline bool scanGroupedAmount(const char* first, const char* last, bool commaGroups, double& value,
-                              const char*& end) {
+                              const char*& end, int& fractionDigits) {
     const char* at = first;
     int signs = 0;
     bool negative = false;
@@ -127,7 +136,7 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
     if (groups > 0 && group != 3) {
         return false;
     }
-    int fractionDigits = 0;
+    fractionDigits = 0;
     if (at != last && *at == '.') {
         for (++at; at != last && *at >= '0' && *at <= '9'; ++at) {
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
@@ -137,6 +146,13 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
     }
     end = at;
     return convertsDirectly(mantissa, digits, fractionDigits, negative, value);
+}
+
+// The same, without the count of digits after the point.
+inline bool scanGroupedAmount(const char* first, const char* last, bool commaGroups, double& value,
+                              const char*& end) {
+    int fractionDigits = 0;
+    return scanGroupedAmount(first, last, commaGroups, value, end, fractionDigits);
 }
 
 } // namespace tolvane::datasources

@@ -2,6 +2,7 @@
 
 #include "datasources/decimal_number.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -149,17 +150,23 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
     result.number.written.clear();
+    // A NUL byte, which no text file holds, refuses the line before any other fault.  No
+    // separator is a NUL nor does a scan take one, so a NUL stands in a token that is read
+    // character by character and is found there; a line refused earlier is searched for one.
+    const auto refuseNul = [&] {
+        result.ok = false;
+        result.fault = TokenizeFault::NulCharacter;
+    };
     const auto refuse = [&](NumberFault fault, std::string_view written) {
+        if (text.find('\0') != std::string_view::npos) {
+            refuseNul();
+            return;
+        }
         result.ok = false;
         result.fault = TokenizeFault::NotANumber;
         result.number.fault = fault;
         result.number.written.assign(written.substr(0, 64));
     };
-    if (text.find('\0') != std::string_view::npos) {
-        result.ok = false;
-        result.fault = TokenizeFault::NulCharacter;
-        return;
-    }
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
@@ -191,12 +198,18 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                                               rules, !labelled) > 0;
         };
         TokenReading reading;
-        bool plain = true; // written without a currency sign or a character outside ASCII
-        if (scanPlainDecimal(text.data() + i, last, value, end) && endsToken()) {
+        bool plain = true;   // written without a currency sign or a character outside ASCII
+        bool scanned = true; // read as it was scanned: its decimals counted, no marker
+        int fractionDigits = 0;
+        bool digitsOnly = false; // digits, a sign and a point: none of a list's characters
+        // A "$" in front is no plain decimal's: such an amount goes straight to its own scan.
+        if (text[i] != '$' && scanPlainDecimal(text.data() + i, last, value, end, fractionDigits) &&
+            endsToken()) {
+            digitsOnly = true;
             i = static_cast<std::size_t>(end - text.data());
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else if (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value,
-                                     end) &&
+                                     end, fractionDigits) &&
                    endsToken()) {
             plain = text[start] != '$' &&
                     (end - text.data() == static_cast<std::ptrdiff_t>(start) + 1 ||
@@ -205,14 +218,23 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             reading = {TokenKind::Amount, NumberFault::None, value};
         } else {
             plain = false; // told below, for an amount
+            scanned = false;
             while (i < n && separatorAt(text, i, rules, !labelled) == 0) {
                 ++i;
             }
+            if (text.substr(start, i - start).find('\0') != std::string_view::npos) {
+                refuseNul();
+                return;
+            }
             reading = readToken(unquoted(text.substr(start, i - start)), commas);
         }
-        const std::string_view token = unquoted(text.substr(start, i - start));
-        const bool missingWord = reading.kind == TokenKind::Refused && !holdsDigit(token);
-        if (reading.kind == TokenKind::Word || missingWord) {
+        // A scanned amount is no word, holds no quotes and is not refused: the reading of words
+        // and refusals is passed over for it.
+        const std::string_view raw(text.data() + start, i - start);
+        const std::string_view token = scanned ? raw : unquoted(raw);
+        const bool missingWord =
+            !scanned && reading.kind == TokenKind::Refused && !holdsDigit(token);
+        if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
                 afterEnd = i;
@@ -220,7 +242,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 layout.firstWord = token;
             }
         }
-        if (reading.kind == TokenKind::Word) {
+        if (!scanned && reading.kind == TokenKind::Word) {
             switch (wordMeaning(token)) {
             case WordMeaning::Dash:
                 dash = labelled && dash.empty() ? token : dash;
@@ -253,8 +275,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         }
         digitsBefore = true;
         afterStart = std::string_view::npos;
-        const bool marker = isSignedMarker(token) || (reading.kind == TokenKind::Amount &&
-                                                      reading.value > kGroupMarkerThreshold);
+        // A scanned amount has no exponent, nor the digits of a value above the threshold.
+        const bool signedMarker = !scanned && isSignedMarker(token);
+        const bool marker = signedMarker || (!scanned && reading.kind == TokenKind::Amount &&
+                                             reading.value > kGroupMarkerThreshold);
         // In a line with Tabs the label stands in its own field; a line whose label field is
         // empty has none, and its numbers are amounts.
         if (!labelled && rules.labelField != kNoField && field != rules.labelField) {
@@ -263,7 +287,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         if (!labelled && (rules.labelField == kNoField || field == rules.labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
             // semicolon list, whose numbers would otherwise all stand in the label.
-            if (!rules.commaSeparates && token.find_first_of(",;\"") != std::string_view::npos) {
+            if (!rules.commaSeparates && !digitsOnly &&
+                token.find_first_of(",;\"") != std::string_view::npos) {
                 const TokenReading label = readToken(token, commas);
                 if (label.kind == TokenKind::Refused &&
                     (label.fault == NumberFault::List ||
@@ -284,16 +309,20 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             refuse(NumberFault::SignApart, text.substr(loneSign, i - loneSign));
             return;
         }
-        if (isSignedMarker(token)) {
+        if (signedMarker) {
             reading = {TokenKind::Amount, NumberFault::None, 3e33};
         }
-        if (reading.kind == TokenKind::Refused) {
+        if (!scanned && reading.kind == TokenKind::Refused) {
             // "1, 120, 120": commas after the label too tell a list, not a date's comma.
             const bool list = reading.fault == NumberFault::CommaEnds && line.label.ends_with(',');
             refuse(list ? NumberFault::List : reading.fault, token);
             return;
         }
         if (numbers == rules.maxNumbers) {
+            if (text.find('\0') != std::string_view::npos) {
+                refuseNul();
+                return;
+            }
             result.ok = false;
             result.fault = TokenizeFault::TooManyNumbers;
             return;
@@ -302,7 +331,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         layout.amountField = line.amounts.empty() ? field : layout.amountField;
         if (!marker) {
             plain = plain || isPlainAmount(token);
-            (plain ? layout.decimals : layout.markedDecimals) |= decimalsBit(token);
+            (plain ? layout.decimals : layout.markedDecimals) |=
+                scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);

@@ -257,7 +257,9 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
             return ShapeFault::Numbers;
         }
     }
-    const std::string_view mark = markAfter(layout.after);
+    // Most data lines end in their last number: nothing stands after it to be read.
+    const std::string_view mark =
+        layout.after.empty() ? std::string_view() : markAfter(layout.after);
     if (mark != shape.mark || (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit)) {
         return ShapeFault::Mark;
     }

@@ -3,10 +3,12 @@
 // the file's start, or the start of a group such as a stratum), after a few items, is a totals or
 // subtotals line however it is spelled ("Grand-Total", "Summe", "10 items", none).  Sums of too
 // few items tell nothing (10, 20 and 30 are everyday amounts), nor do sums of zero (a file of zero
-// differences is no file of totals).
+// differences is no file of totals).  Every item of a file passes here, so the work of a line stays
+// in this header and the sums of the usual few columns stay in the object itself.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -26,16 +28,15 @@ public:
     // Whether `amounts` are the sums of the items added since the last restart: at least
     // `leastItems` items, the same number of amounts as each of them, each amount equal to its
     // column's sum (to the last of some twelve significant digits, beyond what a written amount
-    // differs by from a sum of such amounts), and not every sum zero. Inline, as add: the column
-    // reader asks for every record.
+    // differs by from a sum of such amounts), and not every sum zero.
     bool areSums(std::span<const double> amounts) const {
-        if (items_ < leastItems_ || mixed_ || amounts.size() != columns_.size() ||
-            amounts.empty()) {
+        if (items_ < leastItems_ || mixed_ || amounts.size() != count_ || amounts.empty()) {
             return false;
         }
+        const Column* const held = columns();
         bool anyNonZero = false;
         for (std::size_t column = 0; column < amounts.size(); ++column) {
-            const double sum = columns_[column].total();
+            const double sum = held[column].total();
             if (!sameAmount(amounts[column], sum)) {
                 return false;
             }
@@ -48,23 +49,17 @@ public:
     // before it leaves the sums unable to name a totals line until the next restart.
     void add(std::span<const double> amounts) {
         if (items_ == 0) {
-            columns_.assign(amounts.size(), Column{});
-        } else if (amounts.size() != columns_.size()) {
+            start(amounts.size());
+        } else if (amounts.size() != count_) {
             mixed_ = true;
         }
         ++items_;
         if (mixed_) {
             return;
         }
+        Column* const held = columns();
         for (std::size_t column = 0; column < amounts.size(); ++column) {
-            // Neumaier's summation: the part of the smaller addend that the sum cannot hold is
-            // kept.
-            Column& held = columns_[column];
-            const double value = amounts[column];
-            const double sum = held.sum + value;
-            held.lost += std::fabs(held.sum) >= std::fabs(value) ? (held.sum - sum) + value
-                                                                 : (value - sum) + held.sum;
-            held.sum = sum;
+            held[column].add(amounts[column]);
         }
     }
 
@@ -74,22 +69,38 @@ public:
     std::size_t items() const { return items_; }
 
 private:
-    // How near an amount must be to its column's sum to be that sum, relative to the larger of
-    // the two: written amounts that differ do so in a digit far above this.
-    static constexpr double kRelativeTolerance = 1e-12;
-    static bool sameAmount(double amount, double sum) {
-        const double scale = std::max(std::fabs(amount), std::fabs(sum));
-        return std::fabs(amount - sum) <= kRelativeTolerance * scale;
-    }
-
     // Per column, a compensated sum (the running sum and the low-order parts it lost), so that
     // a sum of many amounts with cents equals the written total.
     struct Column {
         double sum = 0.0;
         double lost = 0.0;
         double total() const { return sum + lost; }
+        // Neumaier's summation: the part of the smaller addend that the sum cannot hold is kept.
+        void add(double value) {
+            const double next = sum + value;
+            lost +=
+                std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
+            sum = next;
+        }
     };
-    std::vector<Column> columns_;
+    // How near an amount must be to its column's sum to be that sum, relative to the larger of
+    // the two: written amounts that differ do so in a digit far above this.
+    static constexpr double kRelativeTolerance = 1e-12;
+    // The columns most files hold, kept without an allocation.
+    static constexpr std::size_t kHeldColumns = 4;
+
+    static bool sameAmount(double amount, double sum) {
+        const double scale = std::max(std::fabs(amount), std::fabs(sum));
+        return std::fabs(amount - sum) <= kRelativeTolerance * scale;
+    }
+    // The sums start from nothing for items of `columns` amounts.
+    void start(std::size_t columns);
+    Column* columns() { return count_ <= kHeldColumns ? held_.data() : more_.data(); }
+    const Column* columns() const { return count_ <= kHeldColumns ? held_.data() : more_.data(); }
+
+    std::array<Column, kHeldColumns> held_{};
+    std::vector<Column> more_; // the columns of an item of more than kHeldColumns amounts
+    std::size_t count_ = 0;    // the amounts of each item
     std::size_t leastItems_;
     std::size_t items_ = 0;
     bool mixed_ = false; // items with different numbers of amounts were added

@@ -7,6 +7,7 @@
 
 namespace {
 
+using tolvane::datasources::FreeFormRules;
 using tolvane::datasources::TokenizeFault;
 using tolvane::datasources::tokenizeFreeFormLine;
 
@@ -60,6 +61,41 @@ TEST(FreeFormNumberTokenizer, RefusesWhatWouldChangeANumber) {
                                        (fault == TokenizeFault::NulCharacter ? 1 : 0)));
         EXPECT_FALSE(result.ok) << line;
         EXPECT_EQ(result.fault, fault) << line;
+    }
+}
+
+// A NUL byte refuses the line as such wherever it stands, before any other fault of the line.
+TEST(FreeFormNumberTokenizer, ANulAnywhereRefusesTheLineAsANul) {
+    using namespace std::string_literals;
+    FreeFormRules wordsDecide;
+    FreeFormRules byShape;
+    byShape.wordsDecide = false;
+    const std::string lines[] = {
+        "\0"s,
+        "\0 1 4"s,
+        "1\0 4"s,
+        "1 4\0"s,
+        "1 4.5\0"s,
+        "1 \0 4"s,
+        "1 $1,2\0 4"s,
+        "1 4 paid\0"s,
+        "note\0 1 4"s,
+        "1 (45.00) 4\0"s,
+        "1 12A5 \0"s,
+        "TOTAL 10 20 \0"s,
+        "1 4 CR \0"s,
+        "1 - \0"s,
+        "1 NaN \0"s,
+        "1\t\0\t4"s,
+        "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 \0"s,
+    };
+    for (const auto& line : lines) {
+        for (const FreeFormRules* rules : {&wordsDecide, &byShape}) {
+            const auto result = tokenizeFreeFormLine(line, *rules);
+            EXPECT_FALSE(result.ok) << line.size();
+            EXPECT_EQ(result.fault, TokenizeFault::NulCharacter)
+                << "the line of " << line.size() << " bytes";
+        }
     }
 }
 

@@ -36,6 +36,18 @@ TEST(RunningTotals, ALineIsSumsOnlyWhenEveryColumnEqualsItsSumAfterTwoItems) {
         {"another number of amounts", {{10, 8}, {20, 20}, {5, 5}}, {35}, false},
         {"items of mixed numbers of amounts", {{10}, {20, 1}, {5}, {1}}, {36}, false},
         {"large amounts", {{1234567890.12}, {9876543210.98}, {0.01}}, {11111111101.11}, true},
+        {"six columns, all summed",
+         {{1, 2, 3, 4, 5, 0.10}, {10, 20, 30, 40, 50, 0.20}, {1, 1, 1, 1, 1, 0.30}},
+         {12, 23, 34, 45, 56, 0.60},
+         true},
+        {"six columns, the last not",
+         {{1, 2, 3, 4, 5, 6}, {10, 20, 30, 40, 50, 60}, {1, 1, 1, 1, 1, 1}},
+         {12, 23, 34, 45, 56, 68},
+         false},
+        {"four columns, then five",
+         {{1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+         {3, 6, 9, 12, 10},
+         false},
     };
     for (const auto& c : cases) {
         RunningTotals totals;
@@ -68,6 +80,25 @@ TEST(RunningTotals, FewerItemsNameALineWhereTheCallerSaysSo) {
     EXPECT_FALSE(totals.areSums(Amounts{100, 10, 2}));
     totals.add(Amounts{50, 5, 1});
     EXPECT_TRUE(totals.areSums(Amounts{150, 15, 3}));
+}
+
+TEST(RunningTotals, ARestartForgetsTheColumnsOfTheGroupBefore) {
+    RunningTotals totals;
+    totals.add(Amounts{1, 2, 3, 4, 5, 6});
+    totals.add(Amounts{1, 2, 3, 4, 5, 6});
+    totals.add(Amounts{1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(totals.areSums(Amounts{3, 6, 9, 12, 15, 18}));
+    totals.restart();
+    totals.add(Amounts{7.0, 1.0});
+    totals.add(Amounts{8.0, 2.0});
+    totals.add(Amounts{1.0, 1.0});
+    EXPECT_FALSE(totals.areSums(Amounts{3, 6, 9, 12, 15, 18}));
+    EXPECT_TRUE(totals.areSums(Amounts{16.0, 4.0}));
+    totals.restart();
+    totals.add(Amounts{1, 1, 1, 1, 1, 1});
+    totals.add(Amounts{2, 2, 2, 2, 2, 2});
+    totals.add(Amounts{3, 3, 3, 3, 3, 3});
+    EXPECT_TRUE(totals.areSums(Amounts{6, 6, 6, 6, 6, 6}));
 }
 
 } // namespace

@@ -22,23 +22,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A currency after an amount, read past: signs only ("$", "€"), or a code of three capitals
-// ("EUR", "CHF").
-bool isCurrency(std::string_view token) {
-    if (token.size() == 3 &&
-        std::all_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-        return true;
-    }
-    for (std::size_t i = 0; i < token.size();) {
-        const std::size_t length = currencySignLength(token, i);
-        if (length == 0) {
-            return false;
-        }
-        i += length;
-    }
-    return !token.empty();
-}
-
 // A sign standing alone: "-", "+", or a dash or minus sign of Unicode.
 bool isLoneSignToken(std::string_view token) {
     return token == "-" || token == "+" || token == "\xE2\x80\x93" || token == "\xE2\x80\x94" ||
@@ -73,7 +56,7 @@ bool isShortLetterWord(std::string_view token) {
 
 // A word stands before the line's first number, a currency aside ("USD 450.00").
 bool startsWithWord(const LineLayout& layout) {
-    return !layout.firstWord.empty() && !isCurrency(layout.firstWord);
+    return !layout.firstWord.empty() && !isCurrencyMark(layout.firstWord);
 }
 
 std::string plural(std::size_t count, const char* one, const char* many) {
@@ -147,7 +130,7 @@ std::string_view markAfter(std::string_view after) {
         const std::string_view token = after.substr(start, i - start);
         // A currency sign anywhere, a currency's code at the end ("CR EUR", not "INF dept").
         const bool last = after.find_first_not_of(" \t\f\v\r", i) == std::string_view::npos;
-        if (isCurrency(token) && (last || currencySignLength(token, 0) > 0)) {
+        if (isCurrencyMark(token) && (last || currencySignLength(token, 0) > 0)) {
             continue;
         }
         if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {

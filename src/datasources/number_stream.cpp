@@ -49,42 +49,12 @@ std::size_t separatorAt(std::string_view text, std::size_t at) {
     return kind == 2 ? noBreakSpaceAt(text, at) : kind;
 }
 
-bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
-        if (c != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Words that stand for a value that is not there ("NULL", "N/A", a dash, "NaN", "#N/A"): a
 // line holding one is no heading to pass over, but a line whose number is missing.
 bool spellsNoValue(std::string_view word) {
     return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
            equalsIgnoringCase(word, "null") || equalsIgnoringCase(word, "n/a") ||
            equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
-}
-
-// A mark of currency: currency signs only ("$", "€"), or three capital letters ("EUR").
-bool isCurrencyMark(std::string_view field) {
-    if (field.size() == 3 &&
-        field.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) {
-        return true;
-    }
-    std::size_t at = 0;
-    while (at < field.size()) {
-        const std::size_t sign = currencySignLength(field, at);
-        if (sign == 0) {
-            return false;
-        }
-        at += sign;
-    }
-    return !field.empty();
 }
 
 // Why a word stands where a number is read: a dash, a totals line's word, a credit or debit mark

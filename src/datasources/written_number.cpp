@@ -163,8 +163,6 @@ OtherScript asciiDigitsOf(std::string_view token, std::string& ascii) {
     return mixed || asciiDigit ? OtherScript::Mixed : OtherScript::OneScript;
 }
 
-bool equalsIgnoringCase(std::string_view text, std::string_view lower);
-
 // The error values a spreadsheet writes into a cell whose formula failed, as a text export
 // carries them.
 bool isSpreadsheetError(std::string_view token) {
@@ -181,19 +179,6 @@ bool isSpreadsheetError(std::string_view token) {
         }
     }
     return false;
-}
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
-        if (c != lower[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The power of ten of a decimal's first significant digit ("1e400": 400, "0.01e-399": -401),
@@ -868,6 +853,36 @@ std::string notWholeSentence(std::size_t line, double value) {
     return "Line " + std::to_string(line) + " holds " +
            (error == std::errc{} ? std::string(text, end) : std::string("a number")) +
            ", which is not a whole number.";
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+        if (c != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A currency after an amount, read past: signs only ("$", "€"), or a code of three capitals
+// ("EUR", "CHF").
+bool isCurrencyMark(std::string_view token) {
+    if (token.size() == 3 &&
+        std::all_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        return true;
+    }
+    for (std::size_t i = 0; i < token.size();) {
+        const std::size_t length = currencySignLength(token, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return !token.empty();
 }
 
 } // namespace tolvane::datasources

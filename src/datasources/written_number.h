@@ -100,6 +100,13 @@ WordMeaning wordMeaning(std::string_view word);
 // `text`, or 0 when none stands there.
 std::size_t currencySignLength(std::string_view text, std::size_t at);
 
+// Whether `text` spelled in any case is `lower` (ASCII letters only).
+bool equalsIgnoringCase(std::string_view text, std::string_view lower);
+
+// Whether `token` is a currency standing apart from its amount: currency signs only ("$", "€"),
+// or a code of three capitals ("EUR", "CHF").
+bool isCurrencyMark(std::string_view token);
+
 // `token` without the double quotes that enclose it whole (a spreadsheet quotes a cell holding a
 // comma in a tab-delimited export: "1,234.56"); `token` itself when it is not so enclosed.
 std::string_view withoutEnclosingQuotes(std::string_view token);

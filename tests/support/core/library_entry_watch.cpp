@@ -1,10 +1,6 @@
 #include "support/core/library_entry_watch.h"
 
-// glib first: mdbtools.h uses its types without including it in C++.
-#include <glib.h>
-#include <mdbtools.h>
-
-#include <freexl.h>
+#include "support/core/real_library_entries.h"
 
 #include "platform/workbook/xls_child.h"
 
@@ -26,17 +22,6 @@ void entered() {
     if (::getpid() == testProcess)
         ++entries;
 }
-
-// The library's own entry, found once when the program starts (a confined child may not be
-// able to look it up).
-template <typename Function> Function* library(const char* name) {
-    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
-}
-
-const auto realFreexlOpen = library<int(const char*, const void**)>("freexl_open");
-const auto realFreexlOpenInfo = library<int(const char*, const void**)>("freexl_open_info");
-const auto realMdbOpen = library<MdbHandle*(const char*, MdbFileFlags)>("mdb_open");
-const auto realMdbOpenBuffer = library<MdbHandle*(void*, size_t, MdbFileFlags)>("mdb_open_buffer");
 
 } // namespace
 
@@ -78,22 +63,22 @@ extern "C" {
 
 int freexl_open(const char* path, const void** handle) {
     tolvane::test_support::entered();
-    return tolvane::test_support::realFreexlOpen(path, handle);
+    return tolvane::test_support::real_library::freexlOpen(path, handle);
 }
 
 int freexl_open_info(const char* path, const void** handle) {
     tolvane::test_support::entered();
-    return tolvane::test_support::realFreexlOpenInfo(path, handle);
+    return tolvane::test_support::real_library::freexlOpenInfo(path, handle);
 }
 
 MdbHandle* mdb_open(const char* filename, MdbFileFlags flags) {
     tolvane::test_support::entered();
-    return tolvane::test_support::realMdbOpen(filename, flags);
+    return tolvane::test_support::real_library::mdbOpen(filename, flags);
 }
 
 MdbHandle* mdb_open_buffer(void* buffer, size_t length, MdbFileFlags flags) {
     tolvane::test_support::entered();
-    return tolvane::test_support::realMdbOpenBuffer(buffer, length, flags);
+    return tolvane::test_support::real_library::mdbOpenBuffer(buffer, length, flags);
 }
 
 } // extern "C"

@@ -10,11 +10,7 @@
 // program (writeToProgram) and calls ::_exit; one that returns lets the library read on.
 #include "platform/isolation/plain_frames.h"
 
-// glib first: mdbtools.h uses its types without including it in C++.
-#include <glib.h>
-#include <mdbtools.h>
-
-#include <freexl.h>
+#include "support/core/real_library_entries.h"
 
 #include <chrono>
 #include <csignal>
@@ -533,40 +529,30 @@ void entered() {
     std::abort(); // an act no test should name
 }
 
-template <typename Function> Function* library(const char* name) {
-    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
-}
-
-// Looked up when the reader starts: once confined it may not be able to.
-const auto realFreexlOpen = library<int(const char*, const void**)>("freexl_open");
-const auto realFreexlOpenInfo = library<int(const char*, const void**)>("freexl_open_info");
-const auto realMdbOpen = library<MdbHandle*(const char*, MdbFileFlags)>("mdb_open");
-const auto realMdbOpenBuffer = library<MdbHandle*(void*, size_t, MdbFileFlags)>("mdb_open_buffer");
-
 } // namespace
 
 extern "C" {
 
 __attribute__((visibility("default"))) int freexl_open(const char* path, const void** handle) {
     entered();
-    return realFreexlOpen(path, handle);
+    return tolvane::test_support::real_library::freexlOpen(path, handle);
 }
 
 __attribute__((visibility("default"))) int freexl_open_info(const char* path, const void** handle) {
     entered();
-    return realFreexlOpenInfo(path, handle);
+    return tolvane::test_support::real_library::freexlOpenInfo(path, handle);
 }
 
 __attribute__((visibility("default"))) MdbHandle* mdb_open(const char* filename,
                                                            MdbFileFlags flags) {
     entered();
-    return realMdbOpen(filename, flags);
+    return tolvane::test_support::real_library::mdbOpen(filename, flags);
 }
 
 __attribute__((visibility("default"))) MdbHandle* mdb_open_buffer(void* buffer, size_t length,
                                                                   MdbFileFlags flags) {
     entered();
-    return realMdbOpenBuffer(buffer, length, flags);
+    return tolvane::test_support::real_library::mdbOpenBuffer(buffer, length, flags);
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 // Checks run in a child process: each way a child can end comes back as its outcome, and the
 // program goes on whatever the child did.
 #include "platform/isolation/child_check.h"
+#include "platform/isolation/sanitized_build.h"
 #include "platform/progress/long_work.h"
 
 #include "support/core/counting_long_work.h"
@@ -99,9 +100,13 @@ TEST(ChildCheck, TheWaitIsLongWorkThatTellsItGoesOn) {
 
 // A child that tells nothing for the quiet limit is stopped then, long before its time limit
 // (the outcome says which limit stopped it); one that tells its progress goes on past it.
+// The quiet limit of these tests: above what the reader spends starting, which a sanitized
+// build multiplies.
+const auto kQuiet = kSanitized ? 1000ms : 300ms;
+
 TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
     ChildLimits limits;
-    limits.quiet = 300ms;
+    limits.quiet = kQuiet;
     const ChildOutcome silent = runAct("silent", "", limits); // once, then round for ever
     EXPECT_EQ(silent.kind, Kind::Silent);
 
@@ -116,7 +121,7 @@ TEST(ChildCheck, AChildThatStopsTellingItsProgressIsStoppedEarly) {
 // is stopped however slowly it goes round.
 TEST(ChildCheck, TheQuietLimitCountsProcessorTimeNotWaiting) {
     ChildLimits limits;
-    limits.quiet = 300ms;
+    limits.quiet = kQuiet;
     const ChildOutcome waiting = runAct("sleep-then-refuse", "1200,9", limits);
     EXPECT_EQ(waiting.kind, Kind::Refused);
     EXPECT_EQ(waiting.reason.code, 9);

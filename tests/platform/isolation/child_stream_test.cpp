@@ -2,6 +2,7 @@
 // by a crafted file writes to its pipe never makes the program allocate what it announces, and
 // every child is waited for, however its stream ends.
 #include "platform/isolation/child_stream.h"
+#include "platform/isolation/sanitized_build.h"
 
 #include "support/core/library_entry_watch.h"
 
@@ -139,7 +140,8 @@ TEST(ChildStream, ReplayedBytesAreTakenAsAChildsWouldBe) {
 TEST(ChildStream, AChildThatKeepsTheProgramWaitingIsStoppedAtTheTimeLimit) {
     ChildLimits limits;
     limits.time = std::chrono::milliseconds(300);
-    limits.quiet = std::chrono::milliseconds(100);
+    // Above what the reader spends starting, which a sanitized build multiplies.
+    limits.quiet = std::chrono::milliseconds(kSanitized ? 1000 : 100);
     const LibraryTakeover takeover("send-then-pause");
     const EnteringJob entering;
     ChildStream stream(entering.job(), limits, {}, entering.file());

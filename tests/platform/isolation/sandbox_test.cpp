@@ -5,6 +5,7 @@
 #include "platform/database/database.h"
 #include "platform/isolation/child_stream.h"
 #include "platform/isolation/sandbox.h"
+#include "platform/isolation/sanitized_build.h"
 #include "platform/workbook/workbook.h"
 
 #include "support/core/file_contents.h"
@@ -143,7 +144,10 @@ TEST(Sandbox, EachForbiddenActEndsTheReadAndDoesNotHappen) {
         {"connecting a socket", "connect", socketPath, [&] { return listener.called(); }},
         {"running a program", "run-program", executed, [&] { return exists(executed); }},
         {"signalling the program", "signal-program", "", [&] { return signalsHeard.load() > 0; }},
-        {"writing to a descriptor other than its pipe", "write-descriptor", "5", nothing},
+        // The file read (5); a sanitized build lets its runtime write below 16, so there a
+        // number above those.
+        {"writing to a descriptor other than its pipe", "write-descriptor", kSanitized ? "20" : "5",
+         nothing},
         // fcntl: the commands that reach beyond the reader.
         {"F_SETOWN at the program", "fcntl", "3,8,-1", nothing},
         {"F_SETOWN_EX", "fcntl", "3,15,0", nothing},

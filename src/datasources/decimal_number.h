@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace tolvane::datasources {
 
@@ -104,48 +105,51 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
             break;
         }
     }
-    if (signs > 1 || at == last || *at < '0' || *at > '9') {
+    if (signs > 1 || at == last || digitAt(at) > 9) {
         return false;
     }
-    const bool leadingZero = *at == '0';
+    // The first group, then each group of three after its grouping character: the digits are
+    // taken three at a time, with no grouping character to test for at every digit.
+    const char* const wholeStart = at;
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int group = 0;
-    int groups = 0;
-    char separator = 0;
-    for (; at != last; ++at) {
-        const char c = *at;
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            ++group;
-            continue;
-        }
-        if (!((c == ',' && commaGroups) || c == '\'') || at + 1 == last || at[1] < '0' ||
-            at[1] > '9') {
-            break;
-        }
-        // A grouping character between digits: only thousands grouping is read here.
-        if (groups == 0 ? (group > 3 || leadingZero) : (group != 3 || c != separator)) {
+    for (unsigned digit = 0; at != last && (digit = digitAt(at)) <= 9; ++at) {
+        mantissa = mantissa * 10 + digit;
+    }
+    std::ptrdiff_t digits = at - wholeStart;
+    // A grouping character between digits; one before anything else ends the amount there.
+    const auto groupsAt = [&](const char* p) {
+        return p != last && ((*p == ',' && commaGroups) || *p == '\'') && last - p > 1 &&
+               digitAt(p + 1) <= 9;
+    };
+    if (groupsAt(at)) {
+        if (digits > 3 || *wholeStart == '0') {
             return false;
         }
-        separator = c;
-        ++groups;
-        group = 0;
-    }
-    if (groups > 0 && group != 3) {
-        return false;
+        const char separator = *at;
+        do {
+            if (*at != separator || last - at < 4 || digitAt(at + 2) > 9 || digitAt(at + 3) > 9 ||
+                (last - at > 4 && digitAt(at + 4) <= 9)) {
+                return false; // another grouping character, or a group of other than three
+            }
+            mantissa =
+                mantissa * 1000 + digitAt(at + 1) * 100 + digitAt(at + 2) * 10 + digitAt(at + 3);
+            digits += 3;
+            at += 4;
+        } while (groupsAt(at));
     }
     fractionDigits = 0;
     if (at != last && *at == '.') {
-        for (++at; at != last && *at >= '0' && *at <= '9'; ++at) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-            ++digits;
-            ++fractionDigits;
+        const char* const fractionStart = ++at;
+        for (unsigned digit = 0; at != last && (digit = digitAt(at)) <= 9; ++at) {
+            mantissa = mantissa * 10 + digit;
         }
+        fractionDigits = static_cast<int>(std::min<std::ptrdiff_t>(at - fractionStart, 99));
+        digits += at - fractionStart;
     }
     end = at;
-    return convertsDirectly(mantissa, digits, fractionDigits, negative, value);
+    // Counts beyond what converts directly are held at 99, out of reach of any overflow.
+    return convertsDirectly(mantissa, static_cast<int>(std::min<std::ptrdiff_t>(digits, 99)),
+                            fractionDigits, negative, value);
 }
 
 // The same, without the count of digits after the point.
@@ -153,6 +157,22 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
                               const char*& end) {
     int fractionDigits = 0;
     return scanGroupedAmount(first, last, commaGroups, value, end, fractionDigits);
+}
+
+// Whether `token` is, whole, one amount as most are written: a plain decimal, or an amount with
+// "$" and thousands grouping (commas grouping only where `commaGroups`); `value` is then read as
+// readToken reads the token.
+inline bool scanWholeAmount(std::string_view token, bool commaGroups, double& value) {
+    const char* const first = token.data();
+    const char* const last = first + token.size();
+    const char* end = nullptr;
+    int fractionDigits = 0;
+    // A "$" in front is no plain decimal's: such an amount goes straight to its own scan.
+    return !token.empty() &&
+           ((token.front() != '$' && scanPlainDecimal(first, last, value, end, fractionDigits) &&
+             end == last) ||
+            (scanGroupedAmount(first, last, commaGroups, value, end, fractionDigits) &&
+             end == last));
 }
 
 } // namespace tolvane::datasources

@@ -157,7 +157,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         totals_.add(amounts);
     }
     record.position = lineNumber;
-    record.values.assign(amounts.begin(), amounts.end());
+    // The line's amounts become the record's values without a copy; the record's former buffer
+    // holds the next line's amounts.
+    record.values.swap(tokens_.line.amounts);
     return true;
 }
 

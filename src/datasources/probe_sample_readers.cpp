@@ -1,6 +1,7 @@
 #include "datasources/probe_sample_readers.h"
 
 #include "datasources/access_field_reader.h"
+#include "datasources/decimal_number.h"
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
@@ -95,6 +96,17 @@ std::string_view aroundComma(std::string_view line, std::size_t at) {
     return line.substr(first, last - first);
 }
 
+// A line without the blanks and Tabs at its ends, and a carriage return at its end.
+std::string_view withoutBlankEnds(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
 // The shape of a probe sample's lines: one amount a line, no word before it, nothing after it
 // but a currency.
 LineShape probeLineShape() {
@@ -148,16 +160,9 @@ public:
                 refused_ = true;
                 return false;
             }
-            std::string_view piece = line_.substr(at_, end - at_);
+            const std::string_view piece = withoutBlankEnds(line_.substr(at_, end - at_));
             const bool last = end >= line_.size();
             at_ = end + 1;
-            while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) {
-                piece.remove_prefix(1);
-            }
-            while (!piece.empty() &&
-                   (piece.back() == ' ' || piece.back() == '\t' || piece.back() == '\r')) {
-                piece.remove_suffix(1);
-            }
             if (piece.empty()) {
                 if (last) {
                     return false; // a blank line, or a comma that ends the line
@@ -248,10 +253,6 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     std::to_string(lines.number()) + " cannot be read."};
         }
         points.atLine(lines.number());
-        ProbeLineValues values(lines.line(), rules, tokens, lines.number());
-        double value = 0.0;
-        double held = 0.0;
-        bool holding = false; // a value held until the line is known to hold it alone
         const auto hand = [&](double v) -> std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
@@ -261,6 +262,35 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             sink(v);
             return std::nullopt;
         };
+        // A line whose one value is the sum of the values before it, three at the least, is a
+        // totals line (two whose sum a third is may be round amounts: 10, 20, 30).
+        const auto sumsLine = [&](const TokenizedLine& line) {
+            return ProbeFailure{ProbeEnd::MainMenu,
+                                "There is an invalid numeric value in your probe sample in row " +
+                                    std::to_string(count + 1) + ".  " +
+                                    sumsLineSentence(line, lines.number())};
+        };
+        double value = 0.0;
+        // Most lines are one amount, written plainly or with "$" and thousands commas: such a
+        // line has no comma to split at and nothing beside its amount to weigh, and is read as
+        // the reading of a line's pieces below reads it, at once.
+        if (const std::string_view amount = withoutBlankEnds(lines.line());
+            scanWholeAmount(amount, true, value)) {
+            points.note(amount);
+            if (totals.areSums(std::span<const double>(&value, 1))) {
+                FreeFormRules unwatched = rules;
+                unwatched.points = nullptr;
+                tokenizeFreeFormLine(amount, unwatched, tokens);
+                return sumsLine(tokens.line);
+            }
+            if (auto failure = hand(value)) {
+                return failure;
+            }
+            continue;
+        }
+        ProbeLineValues values(lines.line(), rules, tokens, lines.number());
+        double held = 0.0;
+        bool holding = false; // a value held until the line is known to hold it alone
         while (values.next(value)) {
             if (holding) {
                 if (auto failure = hand(held)) {
@@ -271,15 +301,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             holding = true;
         }
         if (holding) {
-            // A line whose one value is the sum of the values before it, three at the least, is
-            // a totals line (two whose sum a third is may be round amounts: 10, 20, 30).
             if (!values.refused() && values.oneValue() &&
                 totals.areSums(std::span<const double>(&held, 1))) {
-                return ProbeFailure{
-                    ProbeEnd::MainMenu,
-                    "There is an invalid numeric value in your probe sample in row " +
-                        std::to_string(count + 1) + ".  " +
-                        sumsLineSentence(values.lastRead(), lines.number())};
+                return sumsLine(values.lastRead());
             }
             if (auto failure = hand(held)) {
                 return failure;

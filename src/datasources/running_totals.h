@@ -75,11 +75,12 @@ private:
         double sum = 0.0;
         double lost = 0.0;
         double total() const { return sum + lost; }
-        // Neumaier's summation: the part of the smaller addend that the sum cannot hold is kept.
+        // Knuth's two-sum: the rounding error of each addition, found exactly without a branch
+        // on which addend is larger, is kept apart.
         void add(double value) {
             const double next = sum + value;
-            lost +=
-                std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
+            const double taken = next - sum; // the part of `value` the sum took in
+            lost += (sum - (next - taken)) + (value - taken);
             sum = next;
         }
     };

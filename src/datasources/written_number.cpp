@@ -460,12 +460,7 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
         // Most amounts are plain decimals or written with "$" and thousands commas, judged and
         // converted in one scan where they stand.
         double direct = 0.0;
-        const char* end = nullptr;
-        const char* const last = token.data() + token.size();
-        if (!token.empty() &&
-            ((scanPlainDecimal(token.data(), last, direct, end) && end == last) ||
-             (scanGroupedAmount(token.data(), last, commas == CommaUse::Thousands, direct, end) &&
-              end == last))) {
+        if (scanWholeAmount(token, commas == CommaUse::Thousands, direct)) {
             return {TokenKind::Amount, NumberFault::None, direct};
         }
     }

@@ -6,8 +6,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
+#include <regex>
 #include <string>
 
 namespace {
@@ -180,6 +182,71 @@ TEST(GroupedAmount, ACommaThatSeparatesNumbersEndsTheAmount) {
     ASSERT_TRUE(scanGroupedAmount(apostrophes.data(), apostrophes.data() + apostrophes.size(),
                                   false, value, end));
     EXPECT_EQ(value, 1234567.0);
+}
+
+// The grouping rule spelled out as a pattern: signs and "$" in front (one sign at the most),
+// digits either ungrouped or in a first group of one to three not led by a zero and groups of
+// three after one grouping character, then a point and its fraction.  Every whole token the
+// pattern takes, with digits that convert directly, is read as the standard conversion of its
+// digits; every other whole token is left to the full reading.
+TEST(GroupedAmount, EveryWholeTokenIsReadAsTheGroupingPatternSpellsIt) {
+    const std::regex commaPattern(
+        R"(^\$*[+-]?\$*(\d+|[1-9]\d{0,2}(([,'])\d{3})(\3\d{3})*)(\.\d*)?$)");
+    const std::regex apostrophePattern(
+        R"(^\$*[+-]?\$*(\d+|[1-9]\d{0,2}((['])\d{3})(\3\d{3})*)(\.\d*)?$)");
+    const std::string alphabet = "0123456789000111,,,''..$$-+e ";
+    std::mt19937 random(20261214);
+    int read = 0;
+    for (int draw = 0; draw < 60000; ++draw) {
+        std::string token;
+        const int length = 1 + static_cast<int>(random() % 14);
+        for (int k = 0; k < length; ++k) {
+            token += alphabet[random() % alphabet.size()];
+        }
+        for (const bool commaGroups : {true, false}) {
+            bool expected = std::regex_match(token, commaGroups ? commaPattern : apostrophePattern);
+            std::string digits; // the sign, the digits and the point, without grouping or "$"
+            int count = 0;
+            int fraction = -1;
+            for (const char c : token) {
+                if (c == '-') {
+                    digits += c;
+                } else if (c == '.') {
+                    digits += c;
+                    fraction = 0;
+                } else if (c >= '0' && c <= '9') {
+                    digits += c;
+                    ++count;
+                    fraction += fraction >= 0 ? 1 : 0;
+                }
+            }
+            double want = 0.0;
+            if (expected) {
+                const auto [stop, error] = std::from_chars(
+                    digits.data(), digits.data() + digits.size(), want, std::chars_format::fixed);
+                // Digits that do not convert directly are left to the full reading.
+                std::string mantissa;
+                for (const char c : digits) {
+                    if (c >= '0' && c <= '9') {
+                        mantissa += c;
+                    }
+                }
+                expected = error == std::errc{} && count <= 18 &&
+                           std::stoull(mantissa) <= (std::uint64_t{1} << 53) && fraction <= 22;
+            }
+            double value = 0.0;
+            const char* end = nullptr;
+            const bool whole = scanGroupedAmount(token.data(), token.data() + token.size(),
+                                                 commaGroups, value, end) &&
+                               end == token.data() + token.size();
+            ASSERT_EQ(whole, expected) << token << (commaGroups ? " (commas group)" : "");
+            if (whole) {
+                ++read;
+                EXPECT_EQ(std::memcmp(&value, &want, sizeof value), 0) << token;
+            }
+        }
+    }
+    EXPECT_GT(read, 1000); // the draws reach the amounts, not only refusals
 }
 
 } // namespace

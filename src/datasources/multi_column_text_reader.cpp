@@ -118,6 +118,11 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         previous_[column] = records_.values()[column];
     }
     totals_.add(values);
+    // A record is named by the line of its first value, wherever the record begins: that value
+    // makes it an item or a group marker, so it is the number the user must look at.
+    markerBefore_ = lastMarker_;
+    line_ = records_.lineOf(first);
+    lastMarker_ = amounts[0] > kGroupMarkerThreshold ? line_ : 0;
     ++record_;
     record.position = record_;
     record.values.resize(count);
@@ -128,7 +133,14 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
 }
 
 std::string MultiColumnTextReader::valuesAfterMarkerMessage(const SampleRecord&) const {
-    return kTroubleReadingInputFile;
+    // The sentence says the marker ended the sample, which holds only for the record right after
+    // it; a record refused for another reason (the strata's sample sizes are filled) is named by
+    // its caller.
+    if (markerBefore_ == 0) {
+        return kTroubleReadingInputFile;
+    }
+    return std::string(kTroubleReadingInputFile) + "  " +
+           valuesAfterMarkerSentence(static_cast<long>(line_), markerBefore_);
 }
 
 } // namespace tolvane::datasources

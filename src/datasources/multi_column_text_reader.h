@@ -57,7 +57,9 @@ public:
     void setBadValueMessage(std::function<std::string(long record)> message) {
         badValueMessage_ = std::move(message);
     }
-    // Records beyond the sample: "The program had trouble reading your input file.".
+    // The record last handed on, when it follows a group marker's record: "The program had
+    // trouble reading your input file.  Line 12 holds values after the group marker of line
+    // 11: ..."; otherwise the trouble-reading sentence alone.
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
 
 private:
@@ -71,6 +73,11 @@ private:
     RunningTotals totals_;
     std::array<double, kMaxDataColumns> previous_{}; // the numbers of the record read before
     std::function<std::string(long)> badValueMessage_;
+    // Lines (from 1) of the first values of: the record last handed on, that record when it is a
+    // group marker, and the group marker's record right before it (0: none).
+    std::size_t line_ = 0;
+    std::size_t lastMarker_ = 0;
+    std::size_t markerBefore_ = 0;
 };
 
 } // namespace tolvane::datasources

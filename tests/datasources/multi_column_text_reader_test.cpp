@@ -1,5 +1,6 @@
 #include "datasources/multi_column_text_reader.h"
 
+#include "appraisal/variable/unrestricted/unrestricted_appraisal.h"
 #include "support/core/sample_records.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ namespace {
 using tolvane::datasources::checkColumnDataLayout;
 using tolvane::datasources::ColumnDataLayout;
 using tolvane::datasources::MultiColumnTextReader;
+using tolvane::state::DataFormatCode;
 using tolvane::test_support::readAllRecords;
 
 constexpr const char* kTrouble = "The program had trouble reading your input file.";
@@ -59,6 +61,52 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
         const auto all = readAllRecords(reader);
         EXPECT_EQ(all.records, c.records) << c.text;
         EXPECT_EQ(all.error, c.error) << c.text;
+    }
+}
+
+// A sample of one group read to its end: the record after the marker that closed it is refused
+// with its own line and the marker's, each the line where the record's first value stands
+// (counted by hand from the cases' lines).
+TEST(MultiColumnTextReader, NamesTheLinesOfARecordAfterTheMarkerThatEndsTheSample) {
+    const struct {
+        const char* text;
+        ColumnDataLayout layout;
+        DataFormatCode format;
+        const char* lines; // "Line 4 holds values after the group marker of line 3"
+    } cases[] = {
+        {"1 10\n2 20\n3 3E33\n4 40\n",
+         {2, 2, std::nullopt},
+         DataFormatCode::Examined,
+         "Line 4 holds values after the group marker of line 3"},
+        // A heading and blank lines: the records are the file's items 1 to 3, not its lines.
+        {"Item Amount\n\n1 10\n\n2 3E33\n3 40\n",
+         {2, 2, std::nullopt},
+         DataFormatCode::Examined,
+         "Line 6 holds values after the group marker of line 5"},
+        // Records spread over lines: the marker's record begins on line 2, its value stands on
+        // line 3; the record after it begins on line 4, its value stands on line 5.
+        {"1\n10 2\n3E33\n3\n40\n",
+         {2, 2, std::nullopt},
+         DataFormatCode::Examined,
+         "Line 5 holds values after the group marker of line 3"},
+        // Two values: the marker's record leaves its second value to the next pair.
+        {"1 100 90\n2 3E33 0\n3 40 38\n",
+         {3, 2, 3},
+         DataFormatCode::ExaminedAudited,
+         "Line 3 holds values after the group marker of line 2"},
+        {"1 100\n90 2\n3E33 0\n3 40\n38\n",
+         {3, 2, 3},
+         DataFormatCode::ExaminedAudited,
+         "Line 4 holds values after the group marker of line 3"},
+    };
+    for (const auto& c : cases) {
+        MultiColumnTextReader reader(c.text, c.layout);
+        const auto sample = tolvane::appraisal::variable::readSample(reader, c.format);
+        ASSERT_FALSE(sample) << c.text;
+        EXPECT_EQ(sample.error(), std::string(kTrouble) + "  " + c.lines +
+                                      ": a number above 3E32 (such as 3E33) is a group marker, "
+                                      "which ends the sample.")
+            << c.text;
     }
 }
 

@@ -179,11 +179,6 @@ Result<GroupsRead> readDatabase(const GroupSourceRequest& request, long count,
 
 } // namespace
 
-std::string textRecordBadValueMessage(long record) {
-    return std::string(datasources::kTroubleReadingInputFile) + "  Record " +
-           std::to_string(record) + " holds an empty value or a value that is not a number.";
-}
-
 Result<GroupsRead> readGroups(const GroupSourceRequest& request, long count,
                               const std::vector<state::StratumSizes>& universeFileSizes,
                               StratifiedRunDialogs& dialogs, const GroupSourceRules& rules) {

@@ -65,10 +65,6 @@ struct GroupSourceRules {
     bool workbookReadsSampleRowsOnly = false;
 };
 
-// "The program had trouble reading your input file.  Record 3 holds an empty value or a value
-// that is not a number.": a text record that would otherwise count as 0.
-std::string textRecordBadValueMessage(long record);
-
 struct GroupsRead {
     std::vector<datasources::GroupSizes> sizes;
     std::vector<GroupSample> groups; // fewer than `count` when the data end between groups

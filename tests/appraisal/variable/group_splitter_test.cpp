@@ -70,6 +70,14 @@ TEST(GroupSplitter, CutsTheItemsIntoGroupsByTheirSampleSizes) {
          "The program had trouble reading your input file.  Record 8 holds an item beyond the "
          "sample sizes, which add up to 7 items; the data must hold as many items as the sample "
          "sizes, and no more."},
+        // A marker between two whole strata did not end the sample: the item too many is
+        // named by the sample sizes.
+        {"1\n2\n3E33\n3\n4\n5\n6\n7\n8\n",
+         {},
+         {},
+         "The program had trouble reading your input file.  Record 9 holds an item beyond the "
+         "sample sizes, which add up to 7 items; the data must hold as many items as the sample "
+         "sizes, and no more."},
         // A value above the marker threshold cuts stratum 2 short.
         {"1\n2\n3\n4E33\n5\n6\n7\n",
          {},

@@ -140,6 +140,7 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& 
 void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                           TokenizeResult& result) {
     TokenizedLine& line = result.line;
+    line.text = text;
     line.label = {};
     line.amounts.clear();
     line.amountTokens.clear();

@@ -46,6 +46,7 @@ struct LineLayout {
 };
 
 struct TokenizedLine {
+    std::string_view text;       // the line as read, which the views below look into
     std::string_view label;      // the item's label, as written; empty when the line has none
     std::vector<double> amounts; // the amounts after the label, in line order
     std::vector<std::string_view> amountTokens; // the amounts as written

@@ -3,6 +3,7 @@
 #include "datasources/written_number.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tolvane::datasources {
 
@@ -112,6 +113,39 @@ std::string_view oddAmount(const TokenizedLine& line, int decimals) {
     return line.amountTokens.empty() ? std::string_view() : line.amountTokens.front();
 }
 
+// The characters of `text` before its byte `at` (a letter outside ASCII is one).
+std::size_t charactersBefore(std::string_view text, std::size_t at) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        count += (static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return count;
+}
+
+// The characters (from 0) where the first amount of a blank-separated line begins and ends; none
+// where the line holds Tabs, whose width no file fixes, or no amount.
+struct AmountColumns {
+    std::size_t begins = kNoColumn;
+    std::size_t ends = kNoColumn;
+    bool padded = false; // more than one blank stands before the amount
+};
+
+AmountColumns amountColumns(const TokenizedLine& line) {
+    if (line.layout.tabbed || line.amountTokens.empty() || line.text.empty()) {
+        return {};
+    }
+    const std::string_view amount = line.amountTokens.front();
+    const auto first = reinterpret_cast<std::uintptr_t>(line.text.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(amount.data());
+    if (at < first || at - first + amount.size() > line.text.size()) {
+        return {}; // not a view into the line
+    }
+    const std::size_t offset = at - first;
+    const std::size_t begins = charactersBefore(line.text, offset);
+    const bool padded = offset >= 2 && line.text[offset - 1] == ' ' && line.text[offset - 2] == ' ';
+    return {begins, begins + charactersBefore(amount, amount.size()), padded};
+}
+
 } // namespace
 
 std::string_view markAfter(std::string_view after) {
@@ -141,6 +175,53 @@ std::string_view markAfter(std::string_view after) {
     return mark;
 }
 
+// Amounts in a column of fixed width: more than half of the shape's lines (the others may be
+// credits in a column of their own) begin or end their first amounts at one character, and some
+// line has more than one blank before its amount.  Right-aligned amounts share their end and
+// differ in width; left-aligned ones share their beginning; amounts of one width share both and
+// tell neither.  Lines of one blank between their numbers are never taken for aligned: a label as
+// much shorter as the amount is longer ends a line at the same place by chance.
+void LineShapeLearner::learnAmountColumn(const Seen& chosen, LineShape& shape) const {
+    std::vector<const Seen*> lines;
+    bool padded = false;
+    for (const Seen& line : seen_) {
+        if (line.sameShape(chosen) && line.amountEnds != kNoColumn) {
+            lines.push_back(&line);
+            padded = padded || line.padded;
+        }
+    }
+    // The edge most lines share, if more than half do, and whether their widths differ.
+    const auto edge = [&](std::size_t Seen::*at, bool& widthsDiffer) {
+        for (const Seen* line : lines) {
+            const auto count = static_cast<std::size_t>(std::count_if(
+                lines.begin(), lines.end(), [&](auto o) { return o->*at == line->*at; }));
+            if (2 * count > lines.size()) {
+                widthsDiffer = std::any_of(lines.begin(), lines.end(), [&](auto o) {
+                    return o->*at == line->*at &&
+                           o->amountEnds - o->amountBegins != line->amountEnds - line->amountBegins;
+                });
+                return line->*at;
+            }
+        }
+        return kNoColumn;
+    };
+    if (!padded || lines.size() < 2) {
+        return;
+    }
+    bool endsDiffer = false;
+    bool beginsDiffer = false;
+    const std::size_t ends = edge(&Seen::amountEnds, endsDiffer);
+    const std::size_t begins = edge(&Seen::amountBegins, beginsDiffer);
+    if (ends != kNoColumn && endsDiffer) {
+        shape.amountEnds = ends;
+    } else if (begins != kNoColumn && beginsDiffer) {
+        shape.amountBegins = begins;
+    } else if (ends != kNoColumn && begins != kNoColumn) {
+        shape.amountEnds = ends;
+        shape.amountBegins = begins;
+    }
+}
+
 bool LineShapeLearner::Seen::sameShape(const Seen& other) const {
     return wordFirst == other.wordFirst && tabbed == other.tabbed && numbers == other.numbers &&
            mark == other.mark &&
@@ -158,6 +239,10 @@ void LineShapeLearner::add(const TokenizedLine& line) {
     seen.mark = std::string(markAfter(layout.after));
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
+    const AmountColumns columns = amountColumns(line);
+    seen.amountBegins = columns.begins;
+    seen.padded = columns.padded;
+    seen.amountEnds = columns.ends;
     seen_.push_back(std::move(seen));
 }
 
@@ -207,6 +292,11 @@ LineShape LineShapeLearner::shape() const {
                 break;
             }
         }
+        // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and
+        // Credit columns write them.
+        if (!chosen.tabbed) {
+            learnAmountColumn(chosen, shape);
+        }
     }
     return shape;
 }
@@ -238,6 +328,13 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         }
         if (layout.numbers != shape.numbers) {
             return ShapeFault::Numbers;
+        }
+    }
+    if (shape.amountEnds != kNoColumn || shape.amountBegins != kNoColumn) {
+        const AmountColumns columns = amountColumns(line);
+        if (columns.ends != kNoColumn && columns.ends != shape.amountEnds &&
+            columns.begins != shape.amountBegins) {
+            return ShapeFault::AmountColumn;
         }
     }
     // Most data lines end in their last number: nothing stands after it to be read.
@@ -292,6 +389,16 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                                                           : line.amountTokens.front()) +
                " in column " + std::to_string(layout.amountField + 1) +
                ", where the data lines hold theirs in " + column +
+               " (as separate Debit and Credit columns do); write credits with a minus sign in "
+               "front (-450.00) in the amount column.";
+    case ShapeFault::AmountColumn:
+        return n + " holds its amount " +
+               quotedForRefusal(line.amountTokens.empty() ? std::string_view()
+                                                          : line.amountTokens.front()) +
+               " in another column than the data lines' amounts, which " +
+               (shape.amountEnds != kNoColumn
+                    ? "end at character " + std::to_string(shape.amountEnds)
+                    : "begin at character " + std::to_string(shape.amountBegins + 1)) +
                " (as separate Debit and Credit columns do); write credits with a minus sign in "
                "front (-450.00) in the amount column.";
     case ShapeFault::Mark: {

@@ -20,6 +20,9 @@ namespace tolvane::datasources {
 // The data lines a reader looks ahead at before it judges any line by their shape.
 inline constexpr std::size_t kShapeLines = 16;
 
+// No character column: the amounts are not aligned in one.
+inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+
 struct LineShape {
     bool learned = false;    // some data line was seen
     bool labelled = true;    // the data lines begin with an item number (else: amounts only)
@@ -37,6 +40,13 @@ struct LineShape {
     // How many numbers a line holds is part of the shape; not where a file's values run on
     // across line ends (the ratio appraisal's pairs).
     bool countsNumbers = true;
+    // Blank-separated lines padded so that their amounts stand in a column of fixed width: the
+    // character (from 0) after which the amounts end where they are aligned to the right, the
+    // character where they begin where they are aligned to the left, or both where every amount
+    // has one width, which tells neither; kNoColumn for an edge that is no rule.  An amount at
+    // neither edge stands in another column (a Credit column beside the Debit column).
+    std::size_t amountEnds = kNoColumn;
+    std::size_t amountBegins = kNoColumn;
 
     // How many amounts a data line holds.
     std::size_t amounts() const { return labelled ? numbers - 1 : numbers; }
@@ -68,8 +78,13 @@ private:
         std::string mark;
         std::uint32_t decimals = 0;
         std::uint32_t markedDecimals = 0;
+        std::size_t amountBegins = kNoColumn; // the character where the first amount begins
+        std::size_t amountEnds = kNoColumn;   // and where it ends
+        bool padded = false;                  // two blanks or more stand before it
         bool sameShape(const Seen& other) const;
     };
+    // Sets the edges of the amounts' column in `shape` from the lines of `chosen`'s shape.
+    void learnAmountColumn(const Seen& chosen, LineShape& shape) const;
     bool countsNumbers_;
     std::vector<Seen> seen_;
 };
@@ -82,6 +97,7 @@ enum class ShapeFault {
     Numbers,         // it holds another count of numbers
     EmptyAmountCell, // its amount's Tab field is empty or holds a word ("NULL", "N/A")
     AmountField,     // its amount stands in another Tab field (a Debit and Credit column)
+    AmountColumn,    // its amount stands in another column of aligned blank-separated lines
     Mark,            // another mark, or none, after its amount
     Decimals,        // an amount written with another number of decimals
 };

@@ -5,6 +5,7 @@
 #include "datasources/free_form_text_reader.h"
 #include "datasources/probe_sample_readers.h"
 
+#include "support/core/fixed_width.h"
 #include "support/core/sample_records.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace tolvane::datasources;
+using tolvane::test_support::padded;
 using tolvane::test_support::readAllRecords;
 
 const std::string kTrouble = "The program had trouble reading your input file.  ";
@@ -288,6 +290,115 @@ TEST(LineShape, TheShapeIsLearnedPastALongNote) {
                              "Line 5009 starts with \"Page\", a word, where the data lines start "
                              "with an item number" +
                              kNotAnItem);
+}
+
+// One line of a fixed-width export: item (6 characters), description (18), and a Debit and a
+// Credit column of 10 each, the amounts aligned to the right (or to the left), the Debit column
+// ending at character 34.
+std::string fixedWidth(const std::string& item, const std::string& description,
+                       const std::string& debit, const std::string& credit = "",
+                       bool right = true) {
+    return padded(item, 6, false) + padded(description, 18, false) + padded(debit, 10, right) +
+           padded(credit, 10, right) + "\n";
+}
+
+// Lines of a fixed-width export whose Debit amounts are `amounts`, below a heading.
+std::string fixedWidthItems(const std::vector<std::string>& amounts, bool right = true) {
+    const char* const descriptions[] = {"Paper", "Toner", "Desks", "Chairs", "Lamps", "Repairs"};
+    std::string text = fixedWidth("Item", "Description", "Debit", "Credit", right);
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        text += fixedWidth(std::to_string(k + 1), descriptions[k % 6], amounts[k], "", right);
+    }
+    return text;
+}
+
+// Blank-separated exports whose amounts stand in columns of fixed width: a Debit amount and a
+// Credit amount are told apart by their column, not by a word, and a line whose amount stands in
+// the Credit column is refused; files whose lines only seem aligned are read.
+TEST(LineShape, AnAmountInAnotherColumnOfAFixedWidthExportIsRefused) {
+    const std::vector<std::string> mixed = {"1000.00", "2250.00", "980.50", "80.00",
+                                            "1500.25", "12.00",   "640.00", "300.00"};
+    const std::vector<std::string> oneWidth = {"100.00", "225.00", "980.50", "800.00",
+                                               "150.25", "120.00", "640.00", "300.00"};
+    const std::vector<double> mixedValues = {1000.00, 2250.00, 980.50, 80.00,
+                                             1500.25, 12.00,   640.00, 300.00};
+    const std::string column = kTrouble +
+                               "Line 10 holds its amount \"75.00\" in another column "
+                               "than the data lines' amounts, which end at character 34" +
+                               kOtherColumn;
+    std::string umlauts = fixedWidth("Item", "Description", "Debit", "Credit");
+    // Most descriptions in ASCII, so that a count of bytes would misplace the others' amounts.
+    const char* const names[] = {"Paper", "B\xC3\xBCro", "Toner", "Desks", "Chairs", "Caf\xC3\xA9"};
+    for (std::size_t k = 0; k < mixed.size(); ++k) {
+        umlauts += fixedWidth(std::to_string(k + 1), names[k % 6], mixed[k]);
+    }
+    // One blank between the numbers: the lines end at one place only because the labels grow
+    // as the amounts shrink.
+    std::string unaligned;
+    for (int k = 1; k <= 9; ++k) {
+        unaligned += std::to_string(k) + " " + std::to_string(k) + "000.00\n";
+    }
+    for (int k = 10; k <= 16; ++k) {
+        unaligned += std::to_string(k) + " " + std::to_string(k - 9) + "00.00\n";
+    }
+    std::vector<double> unalignedValues;
+    for (int k = 1; k <= 9; ++k) {
+        unalignedValues.push_back(k * 1000.0);
+    }
+    for (int k = 10; k <= 16; ++k) {
+        unalignedValues.push_back((k - 9) * 100.0);
+    }
+    const FileCase cases[] = {
+        {"a credit in the Credit column after the debits",
+         fixedWidthItems(mixed) + fixedWidth("9", "Refund", "", "75.00"),
+         {},
+         column},
+        {"a credit among the first lines",
+         fixedWidthItems({"1000.00", "2250.00"}) + fixedWidth("3", "Refund", "", "75.00") +
+             fixedWidth("4", "Ink", "980.50") + fixedWidth("5", "Lamps", "80.00") +
+             fixedWidth("6", "Desks", "1500.25") + fixedWidth("7", "Post", "12.00") +
+             fixedWidth("8", "Toner", "640.00") + fixedWidth("9", "Paper", "300.00"),
+         {},
+         kTrouble +
+             "Line 4 holds its amount \"75.00\" in another column than the data lines' "
+             "amounts, which end at character 34" +
+             kOtherColumn},
+        {"amounts of one width, then a credit",
+         fixedWidthItems(oneWidth) + fixedWidth("9", "Refund", "", "75.00"),
+         {},
+         column},
+        {"amounts aligned to the left, then a credit",
+         fixedWidthItems(mixed, false) + fixedWidth("9", "Refund", "", "75.00", false),
+         {},
+         kTrouble +
+             "Line 10 holds its amount \"75.00\" in another column than the data "
+             "lines' amounts, which begin at character 25" +
+             kOtherColumn},
+        {"a wider amount later in a right-aligned column",
+         fixedWidthItems(oneWidth) + fixedWidth("9", "Freight", "12345.67"),
+         [&] {
+             std::vector<double> values = {100.00, 225.00, 980.50, 800.00,  150.25,
+                                           120.00, 640.00, 300.00, 12345.67};
+             return values;
+         }(),
+         ""},
+        {"a wider amount later in a left-aligned column",
+         fixedWidthItems(oneWidth, false) + fixedWidth("9", "Freight", "12345.67", "", false),
+         {100.00, 225.00, 980.50, 800.00, 150.25, 120.00, 640.00, 300.00, 12345.67},
+         ""},
+        {"letters outside ASCII in the descriptions", umlauts, mixedValues, ""},
+        {"lines that end at one place by chance", unaligned + "17 1000.00\n",
+         [&] {
+             std::vector<double> values = unalignedValues;
+             values.push_back(1000.00);
+             return values;
+         }(),
+         ""},
+    };
+    for (const FileCase& c : cases) {
+        FreeFormTextReader reader(c.text, false);
+        expectRead(c, readAllRecords(reader));
+    }
 }
 
 // A file with two values a line keeps its missing-value sentence; a line whose two amounts are

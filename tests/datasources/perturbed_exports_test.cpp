@@ -8,8 +8,8 @@
 //  - page headers and footers: page numbers, dates, company codes and years, with words before
 //    the numbers or a page number first: refused;
 //  - credit marks: a word or a letter of some spelling after the amount, apart or joined, a
-//    trailing minus, parentheses, a mark in its own column, an amount moved to a Credit column:
-//    refused;
+//    trailing minus, parentheses, a mark in its own column, an amount moved to a Credit column
+//    (a Tab field, or the column of a fixed-width export): refused;
 //  - empty cells: an amount cell left empty, NULL or N/A, or a line without its amount:
 //    refused; a Tab export's empty first cell: read, the line being an item without a number;
 //  - stray numbers: a number in a note, a quantity, a date, a blank between thousands: refused;
@@ -18,11 +18,13 @@
 //  - separators: a form feed, a vertical tab or a no-break space between the item number and
 //    what follows it, or before the item number of a Tab export: read.
 //
-// The clean exports vary: blank- or Tab-separated, with or without descriptions (some beginning
+// The clean exports vary: blank- or Tab-separated or in columns of fixed width (amounts aligned to
+// the right), with or without descriptions (some beginning
 // with a totals word or a mark), amounts plain or with "$" and thousands commas, a currency after
 // every amount or none.  The draws come from a fixed seed, so that a failure repeats.
 #include "datasources/free_form_text_reader.h"
 
+#include "support/core/fixed_width.h"
 #include "support/core/sample_records.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,7 @@ private:
 
 struct Style {
     bool tabs = false;
+    bool aligned = false; // fields padded to fixed widths, amounts aligned to the right
     bool descriptions = false;
     bool dollars = false;
     bool currencyAfter = false;
@@ -109,7 +112,18 @@ struct Item {
     std::string after; // what stands after the amount
 };
 
+// The width of a fixed-width export's label, description and amount columns.
+constexpr std::size_t kLabelWidth = 8;
+constexpr std::size_t kDescriptionWidth = 20;
+constexpr std::size_t kAmountWidth = 14;
+
 std::string lineOf(const Item& item, const Style& style) {
+    if (style.aligned) {
+        using tolvane::test_support::padded;
+        return padded(item.label, kLabelWidth, false) +
+               (style.descriptions ? padded(item.description, kDescriptionWidth, false) : "") +
+               padded(item.amount, kAmountWidth, true) + item.after;
+    }
     const char* const separator = style.tabs ? "\t" : " ";
     std::string line = item.label;
     if (style.descriptions) {
@@ -130,6 +144,7 @@ struct Draw {
 Draw draw(Draws& draws) {
     Style style;
     style.tabs = draws.coin();
+    style.aligned = !style.tabs && draws.below(3) == 0;
     style.descriptions = draws.coin();
     style.dollars = draws.below(3) == 0;
     style.currencyAfter = !style.tabs && draws.below(4) == 0;
@@ -214,7 +229,7 @@ Draw draw(Draws& draws) {
         const char* const marks[] = {"CR", "Cr.",   "cr", "C",  "Credit",
                                      "H",  "Haben", "-",  "DR", "D"};
         Item item = items[at];
-        switch (draws.below(style.tabs ? 5 : 4)) {
+        switch (draws.below(style.tabs || style.aligned ? 5 : 4)) {
         case 0:
             item.after = std::string(separator) + draws.pick(marks) + item.after;
             break;
@@ -227,8 +242,10 @@ Draw draw(Draws& draws) {
         case 3:
             item.amount += "-";
             break;
-        default: // Tabs: the amount moved to a Credit column
-            item.amount = "\t" + item.amount;
+        default: // the amount moved to a Credit column: the next Tab field or fixed-width column
+            item.amount = style.tabs
+                              ? "\t" + item.amount
+                              : tolvane::test_support::padded(item.amount, 2 * kAmountWidth, true);
             break;
         }
         change(lineOf(item, style), true);

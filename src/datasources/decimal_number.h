@@ -96,16 +96,17 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
     const char* at = first;
     int signs = 0;
     bool negative = false;
-    for (; at != last; ++at) {
+    // Up to the first digit, only signs and "$".
+    for (; at != last && digitAt(at) > 9; ++at) {
         const char c = *at;
         if (c == '-' || c == '+') {
             ++signs;
             negative = c == '-';
         } else if (c != '$') {
-            break;
+            return false;
         }
     }
-    if (signs > 1 || at == last || digitAt(at) > 9) {
+    if (signs > 1 || at == last) {
         return false;
     }
     // The first group, then each group of three after its grouping character: the digits are

@@ -162,18 +162,24 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
 
 // Whether `token` is, whole, one amount as most are written: a plain decimal, or an amount with
 // "$" and thousands grouping (commas grouping only where `commaGroups`); `value` is then read as
-// readToken reads the token.
-inline bool scanWholeAmount(std::string_view token, bool commaGroups, double& value) {
+// readToken reads the token, and `fractionDigits` counts the digits after its point.
+inline bool scanWholeAmount(std::string_view token, bool commaGroups, double& value,
+                            int& fractionDigits) {
     const char* const first = token.data();
     const char* const last = first + token.size();
     const char* end = nullptr;
-    int fractionDigits = 0;
     // A "$" in front is no plain decimal's: such an amount goes straight to its own scan.
     return !token.empty() &&
            ((token.front() != '$' && scanPlainDecimal(first, last, value, end, fractionDigits) &&
              end == last) ||
             (scanGroupedAmount(first, last, commaGroups, value, end, fractionDigits) &&
              end == last));
+}
+
+// The same, without the count of digits after the point.
+inline bool scanWholeAmount(std::string_view token, bool commaGroups, double& value) {
+    int fractionDigits = 0;
+    return scanWholeAmount(token, commaGroups, value, fractionDigits);
 }
 
 } // namespace tolvane::datasources

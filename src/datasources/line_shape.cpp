@@ -278,20 +278,14 @@ LineShape LineShapeLearner::shape() const {
             return other.sameShape(chosen) && other.markedDecimals != 0;
         }));
     shape.marked = 2 * markedLines > bestCount;
-    constexpr std::size_t kDecimalsLines = 8;
     if (bestCount >= kDecimalsLines) {
-        for (int decimals = 1; decimals < 15; ++decimals) {
-            const auto alike = static_cast<std::size_t>(
-                std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
-                    return other.sameShape(chosen) &&
-                           (other.decimals | (shape.marked ? other.markedDecimals : 0U)) ==
-                               (1U << decimals);
-                }));
-            if (alike + 1 >= bestCount) {
-                shape.decimals = decimals;
-                break;
+        std::vector<std::uint32_t> weighed;
+        for (const Seen& other : seen_) {
+            if (other.sameShape(chosen)) {
+                weighed.push_back(other.decimals | (shape.marked ? other.markedDecimals : 0U));
             }
         }
+        shape.decimals = decimalsRule(weighed);
         // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and
         // Credit columns write them.
         if (!chosen.tabbed) {
@@ -343,8 +337,8 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     if (mark != shape.mark || (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit)) {
         return ShapeFault::Mark;
     }
-    const std::uint32_t weighed = layout.decimals | (shape.marked ? layout.markedDecimals : 0U);
-    if (shape.decimals >= 0 && (weighed & ~(1U << shape.decimals)) != 0) {
+    if (!fitsDecimals(layout.decimals | (shape.marked ? layout.markedDecimals : 0U),
+                      shape.decimals)) {
         return ShapeFault::Decimals;
     }
     return ShapeFault::None;
@@ -409,18 +403,33 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         return n + " holds " + markText(mark) + " after its amount, where the data lines hold " +
                markText(shape.mark) + " after theirs" + kMarkAdvice;
     }
-    case ShapeFault::Decimals: {
-        const std::string_view amount = oddAmount(line, shape.decimals);
-        return n + " holds " + quotedForRefusal(amount) +
-               ", an amount written with other decimals than the " +
-               std::to_string(shape.decimals) +
-               " that every amount of the data lines has; write it with its decimals, or leave "
-               "the line out if it is not an item (a page number, a count).";
-    }
+    case ShapeFault::Decimals:
+        return decimalsFaultSentence(number, oddAmount(line, shape.decimals), shape.decimals);
     case ShapeFault::None:
         break;
     }
     return n + " does not have the shape of the data lines.";
+}
+
+int decimalsRule(const std::vector<std::uint32_t>& lines) {
+    if (lines.size() < kDecimalsLines) {
+        return -1;
+    }
+    for (int decimals = 1; decimals < 15; ++decimals) {
+        const auto alike =
+            static_cast<std::size_t>(std::count(lines.begin(), lines.end(), 1U << decimals));
+        if (alike + 1 >= lines.size()) {
+            return decimals;
+        }
+    }
+    return -1;
+}
+
+std::string decimalsFaultSentence(std::size_t number, std::string_view amount, int decimals) {
+    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
+           ", an amount written with other decimals than the " + std::to_string(decimals) +
+           " that every amount of the data lines has; write it with its decimals, or leave the "
+           "line out if it is not an item (a page number, a count).";
 }
 
 std::string sumsLineSentence(const TokenizedLine& line, std::size_t number) {

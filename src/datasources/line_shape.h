@@ -111,6 +111,24 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line);
 std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::string_view text,
                                const TokenizedLine& line, std::size_t number);
 
+// The fewest data lines whose decimals make a rule.
+inline constexpr std::size_t kDecimalsLines = 8;
+
+// The decimals (1 to 14) that the amounts of all but one of `lines` are written with, each line's
+// decimals given as its bits (bit d: an amount with d decimals); -1 when there are fewer than
+// kDecimalsLines lines or no such decimals.  Whole amounts make no rule: a file of them may hold
+// an amount with cents.
+int decimalsRule(const std::vector<std::uint32_t>& lines);
+
+// Whether decimals bits `weighed` fit the rule `decimals` (-1: every amount fits).
+inline bool fitsDecimals(std::uint32_t weighed, int decimals) {
+    return decimals < 0 || (weighed & ~(1U << decimals)) == 0;
+}
+
+// The sentence that refuses line `number` for `amount`, written with other decimals than the
+// `decimals` of the data lines.
+std::string decimalsFaultSentence(std::size_t number, std::string_view amount, int decimals);
+
 // The sentence for a line whose amounts are the sums of the items before it.
 std::string sumsLineSentence(const TokenizedLine& line, std::size_t number);
 

@@ -6,10 +6,12 @@
 #include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/line_shape.h"
+#include "datasources/probe_decimals.h"
 #include "datasources/running_totals.h"
 #include "datasources/written_number.h"
 #include "platform/files/text_file.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <variant>
@@ -231,12 +233,23 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     rules.wordsDecide = false;
     TokenizeResult tokens;
     RunningTotals totals;
+    ProbeDecimals decimals;
     std::int64_t count = 0;
+    const auto decimalsRefusal = [&] {
+        const ProbeDecimals::Value& odd = decimals.refused();
+        return ProbeFailure{ProbeEnd::MainMenu,
+                            "There is an invalid numeric value in your probe sample in row " +
+                                std::to_string(odd.row) + ".  " +
+                                decimalsFaultSentence(odd.line, odd.written, decimals.decimals())};
+    };
     for (;;) {
         switch (lines.next()) {
         case platform::files::TextLineReader::Outcome::Line:
             break;
         case platform::files::TextLineReader::Outcome::End:
+            if (!decimals.finish()) {
+                return decimalsRefusal();
+            }
             if (points.refuses()) {
                 return ProbeFailure{
                     ProbeEnd::MainMenu,
@@ -253,11 +266,17 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     std::to_string(lines.number()) + " cannot be read."};
         }
         points.atLine(lines.number());
-        const auto hand = [&](double v) -> std::optional<ProbeFailure> {
+        // A value as written (`written`, with its decimals as bits and whether a currency sign
+        // marks it) is handed on, once its decimals fit those of the sample's first values.
+        const auto hand = [&](double v, std::uint32_t bits, bool marked,
+                              std::string_view written) -> std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
             }
             ++count;
+            if (!decimals.note(lines.number(), count, bits, marked, written)) {
+                return decimalsRefusal();
+            }
             totals.add(std::span<const double>(&v, 1));
             sink(v);
             return std::nullopt;
@@ -271,11 +290,12 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     sumsLineSentence(line, lines.number())};
         };
         double value = 0.0;
+        int fractionDigits = 0;
         // Most lines are one amount, written plainly or with "$" and thousands commas: such a
         // line has no comma to split at and nothing beside its amount to weigh, and is read as
         // the reading of a line's pieces below reads it, at once.
         if (const std::string_view amount = withoutBlankEnds(lines.line());
-            scanWholeAmount(amount, true, value)) {
+            scanWholeAmount(amount, true, value, fractionDigits)) {
             points.note(amount);
             if (totals.areSums(std::span<const double>(&value, 1))) {
                 FreeFormRules unwatched = rules;
@@ -283,29 +303,42 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 tokenizeFreeFormLine(amount, unwatched, tokens);
                 return sumsLine(tokens.line);
             }
-            if (auto failure = hand(value)) {
+            // As the tokenizer tells a scanned amount's decimals and its "$".
+            const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
+            if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount)) {
                 return failure;
             }
             continue;
         }
         ProbeLineValues values(lines.line(), rules, tokens, lines.number());
-        double held = 0.0;
-        bool holding = false; // a value held until the line is known to hold it alone
+        // A value held until the line is known to hold it alone, with its decimals as bits,
+        // whether a currency sign marks it and how it is written.
+        struct Held {
+            double value = 0.0;
+            std::uint32_t bits = 0;
+            bool marked = false;
+            std::string_view written;
+        };
+        Held held;
+        bool holding = false;
         while (values.next(value)) {
             if (holding) {
-                if (auto failure = hand(held)) {
+                if (auto failure = hand(held.value, held.bits, held.marked, held.written)) {
                     return failure;
                 }
             }
-            held = value;
+            const TokenizedLine& piece = values.lastRead();
+            held = {value, piece.layout.decimals | piece.layout.markedDecimals,
+                    piece.layout.markedDecimals != 0,
+                    piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front()};
             holding = true;
         }
         if (holding) {
             if (!values.refused() && values.oneValue() &&
-                totals.areSums(std::span<const double>(&held, 1))) {
+                totals.areSums(std::span<const double>(&held.value, 1))) {
                 return sumsLine(values.lastRead());
             }
-            if (auto failure = hand(held)) {
+            if (auto failure = hand(held.value, held.bits, held.marked, held.written)) {
                 return failure;
             }
         }

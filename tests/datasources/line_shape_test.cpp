@@ -61,6 +61,10 @@ const char* const kEightTabItems =
     "1\tPaper\t1000.00\n2\tToner\t2000.00\n3\tDesks\t1500.25\n4\tChairs\t2499.75\n"
     "5\tLamps\t1234.56\n6\tRepairs\t3111.11\n7\tPostage\t500.00\n8\tPostage\t500.00\n";
 
+// The same amounts as a probe sample, one a line.
+const std::string kEightAmounts =
+    "1000.00\n2000.00\n1500.25\n2499.75\n1234.56\n3111.11\n500.00\n500.00\n";
+
 const std::vector<double> kEight{1000.00, 2000.00, 1500.25, 2499.75,
                                  1234.56, 3111.11, 500.00,  500.00};
 
@@ -476,6 +480,41 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"a currency after the amount", "100.00 EUR\n250.00 CHF\n", {100, 250}, ""},
         {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\n12\n", {10, 12}, ""},
         {"Swiss whole francs", "450.-\n12.50\n", {450, 12.5}, ""},
+        // The decimals of the first values are a rule where all but one share them.
+        {"a page number after the amounts",
+         kEightAmounts + "2\n",
+         {},
+         kProbeRow + "9.  Line 9 holds \"2\"" + kDecimals},
+        {"a page number after the first sixteen values",
+         kEightAmounts + kEightAmounts + "2\n",
+         {},
+         kProbeRow + "17.  Line 17 holds \"2\"" + kDecimals},
+        {"an amount in another currency, with its own decimals",
+         kEightAmounts + "\xC2\xA5"
+                         "1234\n",
+         eightAnd({1234}), ""},
+        {"a page number among the first values",
+         "1000.00\n2000.00\n3\n1500.25\n2499.75\n1234.56\n3111.11\n500.00\n400.00\n",
+         {},
+         kProbeRow + "3.  Line 3 holds \"3\"" + kDecimals},
+        {"a count after amounts with a currency sign",
+         "$1,000.00\n$2,000.00\n$1,500.25\n$2,499.75\n$1,234.56\n$3,111.11\n$500.00\n"
+         "$400.00\n8\n",
+         {},
+         kProbeRow + "9.  Line 9 holds \"8\"" + kDecimals},
+        {"one decimal among amounts with two, in a line of two values",
+         kEightAmounts + "10.00, 12.5\n",
+         {},
+         kProbeRow + "10.  Line 9 holds \"12.5\"" + kDecimals},
+        {"whole amounts and one with cents",
+         "10\n20\n30\n45\n50\n60\n75\n80\n12.50\n",
+         {10, 20, 30, 45, 50, 60, 75, 80, 12.5},
+         ""},
+        {"amounts of several decimals",
+         "10.5\n20.25\n30\n45.125\n50.5\n60.75\n75\n80.5\n12.50\n",
+         {10.5, 20.25, 30, 45.125, 50.5, 60.75, 75, 80.5, 12.5},
+         ""},
+        {"fewer values than make a rule", "100.00\n250.00\n2\n", {100, 250, 2}, ""},
     };
     for (const FileCase& c : cases) {
         std::vector<double> values;

@@ -320,12 +320,11 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
     return counts;
 }
 
-bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
-    // The field, the comma, three digits, a point and a digit: "1,234.56".  Two whole numbers
-    // ("10,200") are read as the file's commas say.
-    while (stream_.window().size() < length + 6 && stream_.more()) {
-    }
-    const std::string_view window = stream_.window();
+namespace {
+
+// Whether the comma after the field of `length` bytes that begins `window` could group
+// thousands.
+bool commaGroupsThousands(std::string_view window, std::size_t length) {
     if (length + 5 > window.size() || window[length] != ',' || !isDigit(window[length + 1]) ||
         !isDigit(window[length + 2]) || !isDigit(window[length + 3])) {
         return false;
@@ -353,6 +352,26 @@ bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
         return false;
     }
     return separatesThousands(window.substr(0, length + 5), length, ",");
+}
+
+} // namespace
+
+bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
+    // The field, the comma, three digits, a point and a digit: "1,234.56".  Two whole numbers
+    // ("10,200") are read as the file's commas say.  Digits of another script are weighed as
+    // ASCII's, each of them up to three bytes.
+    constexpr std::size_t kAfterComma = 24;
+    while (stream_.window().size() < length + kAfterComma && stream_.more()) {
+    }
+    const std::string_view window = stream_.window();
+    if (!holdsOtherScriptDigit(window.substr(0, length + kAfterComma))) {
+        return commaGroupsThousands(window, length);
+    }
+    std::string ascii;
+    appendWithAsciiDigits(window.substr(0, length), ascii);
+    const std::size_t field = ascii.size();
+    appendWithAsciiDigits(window.substr(length, kAfterComma), ascii);
+    return commaGroupsThousands(ascii, field);
 }
 
 bool NumberStreamReader::wordLineAhead() {

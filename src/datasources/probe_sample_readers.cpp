@@ -234,6 +234,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     TokenizeResult tokens;
     RunningTotals totals;
     ProbeDecimals decimals;
+    std::string asciiLine; // a line whose digits of another script are written as ASCII's
     std::int64_t count = 0;
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -310,7 +311,25 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             continue;
         }
-        ProbeLineValues values(lines.line(), rules, tokens, lines.number());
+        // Digits of another script are read as ASCII's before the line is split at its commas,
+        // which group thousands only between digits ("\u09EA,\u09EF\u09EB\u09E8" is 4,952).
+        std::string_view text = lines.line();
+        std::string_view mixed;
+        switch (digitsInAscii(text, asciiLine, mixed)) {
+        case ScriptDigits::Ascii:
+            break;
+        case ScriptDigits::Converted:
+            text = asciiLine;
+            break;
+        case ScriptDigits::Mixed:
+            return ProbeFailure{
+                ProbeEnd::MainMenu,
+                "There is an invalid numeric value in your probe sample in row " +
+                    std::to_string(count + 1) + ".  " +
+                    numberRefusalSentence({NumberFault::MixedScripts, std::string(mixed)},
+                                          lines.number())};
+        }
+        ProbeLineValues values(text, rules, tokens, lines.number());
         // A value held until the line is known to hold it alone, with its decimals as bits,
         // whether a currency sign marks it and how it is written.
         struct Held {

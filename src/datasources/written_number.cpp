@@ -112,22 +112,6 @@ char asciiMarkOf(char32_t cp) {
     return cp == 0x066B || cp == 0xFF0E ? '.' : cp == 0x066C || cp == 0xFF0C ? ',' : '\0';
 }
 
-// Whether `token` holds a digit of another script than ASCII's.
-bool holdsOtherScriptDigit(std::string_view token) {
-    if (token.find_first_of(kNonAsciiLeads) == std::string_view::npos) {
-        return false;
-    }
-    std::size_t length = 1;
-    for (std::size_t i = 0; i < token.size(); i += length) {
-        length = 1;
-        if (static_cast<std::uint8_t>(token[i]) >= 0x80 &&
-            otherScriptZero(codePointAt(token, i, length)) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 enum class OtherScript { None, OneScript, Mixed };
 
 // `token` with the digits of another script (and that script's points and commas) written as
@@ -220,6 +204,21 @@ long magnitudeOf(std::string_view text) {
 }
 
 } // namespace
+
+bool holdsOtherScriptDigit(std::string_view token) {
+    if (token.find_first_of(kNonAsciiLeads) == std::string_view::npos) {
+        return false;
+    }
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < token.size(); i += length) {
+        length = 1;
+        if (static_cast<std::uint8_t>(token[i]) >= 0x80 &&
+            otherScriptZero(codePointAt(token, i, length)) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool separatesThousands(std::string_view text, std::size_t at, std::string_view grouping) {
     if (at + 3 >= text.size() || !isDigit(text[at + 1]) || !isDigit(text[at + 2]) ||
@@ -878,6 +877,37 @@ bool isCurrencyMark(std::string_view token) {
         i += length;
     }
     return !token.empty();
+}
+
+void appendWithAsciiDigits(std::string_view text, std::string& ascii) {
+    asciiDigitsOf(text, ascii);
+}
+
+ScriptDigits digitsInAscii(std::string_view text, std::string& ascii, std::string_view& mixed) {
+    if (!holdsOtherScriptDigit(text)) {
+        return ScriptDigits::Ascii;
+    }
+    ascii.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto separator = [&](std::size_t at) {
+            return text[at] == ' ' || text[at] == '\t' || text[at] == '\f' || text[at] == '\v';
+        };
+        if (separator(i)) {
+            ascii.push_back(text[i++]);
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && !separator(i)) {
+            ++i;
+        }
+        const std::string_view token = text.substr(start, i - start);
+        if (asciiDigitsOf(token, ascii) == OtherScript::Mixed) {
+            mixed = token;
+            return ScriptDigits::Mixed;
+        }
+    }
+    return ScriptDigits::Converted;
 }
 
 } // namespace tolvane::datasources

@@ -84,6 +84,26 @@ TokenReading readToken(std::string_view token, CommaUse commas);
 // category Nd: Arabic-Indic, Devanagari, full-width ...).
 bool holdsDigit(std::string_view token);
 
+// How a text's digits are written, as digitsInAscii tells it.
+enum class ScriptDigits {
+    Ascii,     // no digit of another script: `ascii` is left as it was
+    Converted, // `ascii` holds the text with ASCII digits
+    Mixed,     // a token's digits are of more than one script (`mixed` says which)
+};
+
+// `text` with the digits of other scripts (and those scripts' points and commas) written as
+// ASCII's, token by token (tokens stand between blanks, Tabs, form feeds and vertical tabs), in
+// `ascii`, for a reading that judges a number by the characters around its digits; Mixed, with
+// `mixed` the first token whose digits are of more than one script, ASCII's included.
+ScriptDigits digitsInAscii(std::string_view text, std::string& ascii, std::string_view& mixed);
+
+// Whether `text` holds a digit of another script than ASCII's.
+bool holdsOtherScriptDigit(std::string_view text);
+
+// Appends `text` to `ascii` with the digits of other scripts (and those scripts' points and
+// commas) written as ASCII's, whatever scripts a number mixes.
+void appendWithAsciiDigits(std::string_view text, std::string& ascii);
+
 // Whether `token` without digits spells a missing or non-finite number or an error value.
 bool isMissingNumberWord(std::string_view token);
 

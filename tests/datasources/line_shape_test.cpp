@@ -479,6 +479,15 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          ""},
         {"a currency after the amount", "100.00 EUR\n250.00 CHF\n", {100, 250}, ""},
         {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\n12\n", {10, 12}, ""},
+        {"Bengali digits with a thousands comma",
+         "$\xE0\xA7\xAA,\xE0\xA7\xAF\xE0\xA7\xAB\xE0\xA7\xA8.\xE0\xA7\xAB\xE0\xA7\xAE\n",
+         {4952.58},
+         ""},
+        {"digits of two scripts with a thousands comma",
+         "100.00\n$\xE0\xA7\xAA,952.58\n",
+         {},
+         kProbeRow + "2.  Line 2 holds \"$\xE0\xA7\xAA,952.58\", a number whose digits are of "
+                     "more than one script; write it with the digits 0 to 9."},
         {"Swiss whole francs", "450.-\n12.50\n", {450, 12.5}, ""},
         // The decimals of the first values are a rule where all but one share them.
         {"a page number after the amounts",

@@ -187,6 +187,16 @@ TEST(ColumnFileShape, TheTwoStageRefusalOfAGroupingCommaNamesLineTokenAndReason)
                            "Line 1 holds \"1,000\", whose comma could separate two numbers or "
                            "group thousands"}},
                          {3, 2, 3});
+    // The same comma between digits of another script (Bengali 4,952.58 and 1,234.00), whose
+    // lines would otherwise hold a number too many each and be read number after number.
+    expectColumnReadings(
+        {{"digits of another script",
+          "1 \xE0\xA7\xAA,\xE0\xA7\xAF\xE0\xA7\xAB\xE0\xA7\xA8.\xE0\xA7\xAB\xE0\xA7\xAE\n"
+          "2 \xE0\xA7\xA7,\xE0\xA7\xA8\xE0\xA7\xA9\xE0\xA7\xAA.\xE0\xA7\xA6\xE0\xA7\xA6\n",
+          {},
+          "Line 1 holds \"\xE0\xA7\xAA,\xE0\xA7\xAF\xE0\xA7\xAB\xE0\xA7\xA8.\xE0\xA7\xAB"
+          "\xE0\xA7\xAE\", whose comma could separate two numbers or group thousands"}},
+        {2, 2, std::nullopt});
 }
 
 TEST(ColumnFileShape, DigitsOfAnotherScriptAreReadAsDigitsOrRefusedAtTheirLine) {

@@ -24,8 +24,11 @@
 // every amount or none.  The draws come from a fixed seed, so that a failure repeats.
 #include "datasources/free_form_text_reader.h"
 
+#include "support/core/draws.h"
 #include "support/core/fixed_width.h"
+#include "support/core/perturbed_files.h"
 #include "support/core/sample_records.h"
+#include "support/core/written_amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,26 +40,9 @@ namespace {
 
 using tolvane::datasources::FreeFormTextReader;
 
-// A small generator of our own, so that the draws are the same with every standard library.
-class Draws {
-public:
-    explicit Draws(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // From 0 to `count` - 1.
-    std::size_t below(std::size_t count) { return static_cast<std::size_t>(next() % count); }
-    bool coin() { return below(2) == 0; }
-    template <typename T, std::size_t N> const T& pick(const T (&items)[N]) {
-        return items[below(N)];
-    }
-
-private:
-    std::uint64_t state_;
-};
+using tolvane::test_support::Draws;
+using tolvane::test_support::inScript;
+using tolvane::test_support::PerturbedFile;
 
 struct Style {
     bool tabs = false;
@@ -68,37 +54,7 @@ struct Style {
 
 // An amount in cents as the style writes it: "1234.56" or "$1,234.56".
 std::string written(long long cents, const Style& style) {
-    const long long whole = cents / 100;
-    std::string digits = std::to_string(whole);
-    if (style.dollars) {
-        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-            digits.insert(static_cast<std::size_t>(at), ",");
-        }
-    }
-    const long long fraction = cents % 100;
-    return (style.dollars ? "$" : "") + digits + "." + (fraction < 10 ? "0" : "") +
-           std::to_string(fraction);
-}
-
-// The digits of `text` written in the script whose zero is `zero` (UTF-8).
-std::string inScript(const std::string& text, char32_t zero) {
-    std::string out;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            out.push_back(c);
-            continue;
-        }
-        const char32_t cp = zero + static_cast<char32_t>(c - '0');
-        if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
+    return tolvane::test_support::writtenCents(cents, style.dollars);
 }
 
 const char* const kDescriptions[] = {
@@ -133,15 +89,7 @@ std::string lineOf(const Item& item, const Style& style) {
     return line;
 }
 
-// One draw: the file, its values when read, or the line it must be refused at (0: read).
-struct Draw {
-    std::string family;
-    std::string text;
-    std::vector<double> values;
-    std::size_t refusedLine = 0;
-};
-
-Draw draw(Draws& draws) {
+PerturbedFile draw(Draws& draws) {
     Style style;
     style.tabs = draws.coin();
     style.aligned = !style.tabs && draws.below(3) == 0;
@@ -161,7 +109,7 @@ Draw draw(Draws& draws) {
     for (const Item& item : items) {
         lines.push_back(lineOf(item, style));
     }
-    Draw d;
+    PerturbedFile d;
     for (const long long c : cents) {
         d.values.push_back(static_cast<double>(c) / 100.0);
     }
@@ -328,35 +276,17 @@ Draw draw(Draws& draws) {
 }
 
 TEST(PerturbedExports, EachIsReadAsMeantOrRefusedNamingTheLinePutIn) {
-    const std::string trouble = "The program had trouble reading your input file.  Line ";
-    Draws draws(20260913);
-    constexpr int kDraws = 4000;
-    int failures = 0;
-    for (int n = 0; n < kDraws && failures < 10; ++n) {
-        const Draw d = draw(draws);
-        FreeFormTextReader reader(d.text, false);
-        const auto all = tolvane::test_support::readAllRecords(reader);
-        bool ok = false;
-        if (d.refusedLine == 0) {
-            std::vector<double> values;
+    tolvane::test_support::expectEachReadAsMeant(
+        20260913, 4000, "The program had trouble reading your input file.  Line ", draw,
+        [](const std::string& text) {
+            FreeFormTextReader reader(text, false);
+            const auto all = tolvane::test_support::readAllRecords(reader);
+            tolvane::test_support::ReadOutcome got{{}, all.error};
             for (const auto& record : all.records) {
-                values.insert(values.end(), record.begin(), record.end());
+                got.values.insert(got.values.end(), record.begin(), record.end());
             }
-            ok = all.error.empty() && values == d.values;
-        } else {
-            const std::string named = trouble + std::to_string(d.refusedLine);
-            ok = all.error.starts_with(named) && all.error.size() > named.size() &&
-                 (all.error[named.size()] == ' ' || all.error[named.size()] == ',');
-        }
-        if (!ok) {
-            ++failures;
-            ADD_FAILURE() << "draw " << n << " (" << d.family << "), expected "
-                          << (d.refusedLine == 0 ? std::string("the values")
-                                                 : "line " + std::to_string(d.refusedLine))
-                          << ", got \"" << all.error << "\" from:\n"
-                          << d.text;
-        }
-    }
+            return got;
+        });
 }
 
 } // namespace

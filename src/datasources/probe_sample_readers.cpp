@@ -222,6 +222,12 @@ private:
     std::size_t values_ = 0;
 };
 
+// The form's sentence for the value of row `row` (from 1), then the sentence that names its line.
+ProbeFailure invalidValue(std::int64_t row, const std::string& sentence) {
+    return {ProbeEnd::MainMenu, "There is an invalid numeric value in your probe sample in row " +
+                                    std::to_string(row) + ".  " + sentence};
+}
+
 // Hands every value of the text's lines to the sink, up to the most a probe sample holds.
 std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                            const ProbeValueSink& sink) {
@@ -238,10 +244,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     std::int64_t count = 0;
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
-        return ProbeFailure{ProbeEnd::MainMenu,
-                            "There is an invalid numeric value in your probe sample in row " +
-                                std::to_string(odd.row) + ".  " +
-                                decimalsFaultSentence(odd.line, odd.written, decimals.decimals())};
+        return invalidValue(odd.row,
+                            decimalsFaultSentence(odd.line, odd.written, decimals.decimals()));
     };
     for (;;) {
         switch (lines.next()) {
@@ -252,19 +256,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return decimalsRefusal();
             }
             if (points.refuses()) {
-                return ProbeFailure{
-                    ProbeEnd::MainMenu,
-                    "There is an invalid numeric value in your probe sample in row " +
-                        std::to_string(points.place()) + ".  " +
-                        numberRefusalSentence(points.refusal(), points.line())};
+                return invalidValue(points.place(),
+                                    numberRefusalSentence(points.refusal(), points.line()));
             }
             return std::nullopt;
         case platform::files::TextLineReader::Outcome::TooLong:
         case platform::files::TextLineReader::Outcome::ReadFailed:
-            return ProbeFailure{ProbeEnd::MainMenu,
-                                "There is an invalid numeric value in your probe sample in row " +
-                                    std::to_string(count + 1) + ".  Line " +
-                                    std::to_string(lines.number()) + " cannot be read."};
+            return invalidValue(count + 1,
+                                "Line " + std::to_string(lines.number()) + " cannot be read.");
         }
         points.atLine(lines.number());
         // A value as written (`written`, with its decimals as bits and whether a currency sign
@@ -285,10 +284,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // A line whose one value is the sum of the values before it, three at the least, is a
         // totals line (two whose sum a third is may be round amounts: 10, 20, 30).
         const auto sumsLine = [&](const TokenizedLine& line) {
-            return ProbeFailure{ProbeEnd::MainMenu,
-                                "There is an invalid numeric value in your probe sample in row " +
-                                    std::to_string(count + 1) + ".  " +
-                                    sumsLineSentence(line, lines.number())};
+            return invalidValue(count + 1, sumsLineSentence(line, lines.number()));
         };
         double value = 0.0;
         int fractionDigits = 0;
@@ -322,12 +318,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             text = asciiLine;
             break;
         case ScriptDigits::Mixed:
-            return ProbeFailure{
-                ProbeEnd::MainMenu,
-                "There is an invalid numeric value in your probe sample in row " +
-                    std::to_string(count + 1) + ".  " +
-                    numberRefusalSentence({NumberFault::MixedScripts, std::string(mixed)},
-                                          lines.number())};
+            return invalidValue(
+                count + 1, numberRefusalSentence({NumberFault::MixedScripts, std::string(mixed)},
+                                                 lines.number()));
         }
         ProbeLineValues values(text, rules, tokens, lines.number());
         // A value held until the line is known to hold it alone, with its decimals as bits,
@@ -363,9 +356,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         if (values.refused()) {
             // The form's sentence, then the line, the text and the reason.
-            return ProbeFailure{ProbeEnd::MainMenu,
-                                "There is an invalid numeric value in your probe sample in row " +
-                                    std::to_string(count + 1) + ".  " + values.refusalSentence()};
+            return invalidValue(count + 1, values.refusalSentence());
         }
     }
 }

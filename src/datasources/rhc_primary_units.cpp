@@ -110,6 +110,35 @@ std::string tableWords(const std::string& table) {
     return "the table \"" + table + "\"";
 }
 
+// Which value a line of the primary-unit file lacks, for the missing-value message: the line is
+// read again for its numbers alone.  A line of the RHC selection's summary holds four of the five,
+// its number of secondary units in the sample not being known to the selection.
+std::string missingOnLine(std::string_view line) {
+    auto rules = lineRules({});
+    rules.foreign = RightToLeftFieldRules::Foreign::Skip;
+    const auto numbersIn = [&rules](std::string_view text) {
+        return parseRightToLeftFields(text, rules).fieldsFromRight.size();
+    };
+    const std::size_t found = numbersIn(line);
+    // A first number at the very start of the line is not ended by a separator on its left: the
+    // line read with a blank before it tells five numbers without an identifier from four.
+    if (found >= 5 || numbersIn(" " + std::string(line)) >= 5) {
+        return "  Its line holds no identifier before its five numbers.";
+    }
+    const std::string count = found == 0   ? std::string("no number")
+                              : found == 1 ? std::string("1 number")
+                                           : std::to_string(found) + " numbers";
+    std::string why = "  Its line holds " + count +
+                      " where five are needed: the number of secondary units in the universe, the "
+                      "number of secondary units in the sample, the primary unit size, the group "
+                      "size and the number of primary units in the group.";
+    if (found == 4) {
+        why += "  A line of the RHC selection's summary needs the number of secondary units in the "
+               "sample added after the number of secondary units in the universe.";
+    }
+    return why;
+}
+
 } // namespace
 
 Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules) {
@@ -248,7 +277,7 @@ Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording)
                                                "unit file, ";
     const std::string forUnit = " for primary unit " + std::to_string(i) + ".";
     if (unit.id.empty()) {
-        return Error{carrier + "a value is missing" + forUnit};
+        return Error{carrier + "a value is missing" + forUnit + "  Its identifier is empty."};
     }
     if (unit.universe <= 0) {
         return Error{carrier + "the number of secondary units in the universe must be positive" +
@@ -288,6 +317,10 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         if (!unit) {
             return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
                          std::to_string(i) + " " + unit.error()};
+        }
+        if (unit->id.empty()) {
+            return Error{"In the primary unit file, a value is missing for primary unit " +
+                         std::to_string(i) + "." + missingOnLine(*line)};
         }
         if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
             return Error{checked.error()};

@@ -103,13 +103,15 @@ inline constexpr const char* kPrimaryUnitTableEnd =
     "The program encountered an end-of-file in your primary unit table.  Make sure this table "
     "contains the correct number of primary units.";
 
-// The checks of one two-stage primary unit (i from 1), in their order: identifier, M > 0,
+// The checks of one two-stage primary unit (i from 1), in their order: identifier (the missing-
+// value message then says that the identifier is empty), M > 0,
 // m > 0, m <= M, z > 0, Z_g > 0, N_g > 0.  `tableWording` words them for a database table ("In
 // the primary unit table, ..."), except the m > M message, which says file for every carrier.
 Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording);
 
 // The n primary units of a two-stage appraisal from the primary-unit text file (decoded text,
-// lines ending in "\n"); lines after line n are not read.
+// lines ending in "\n"); lines after line n are not read.  A line without its identifier or its
+// five numbers gets the missing-value message followed by what the line lacks.
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n);
 // From a sheet of the data workbook, the six columns starting at `firstCells`.
 Result<std::vector<RhcUnitRecord>>

@@ -6,6 +6,7 @@
 #include "support/core/temporary_folder.h"
 
 #include "datasources/written_number.h"
+#include "randomnumbers/rhc_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,10 @@ TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"North 40 2 30 100 3\n", std::string(kPrimaryUnitFileShort)},
         {"North 40 2 30 100 3\n\n",
-         "In the primary unit file, a value is missing for primary unit 2."},
+         "In the primary unit file, a value is missing for primary unit 2.  Its line holds no "
+         "number where five are needed: the number of secondary units in the universe, the number "
+         "of secondary units in the sample, the primary unit size, the group size and the number "
+         "of primary units in the group."},
         {"North 40 2 30 100 3\nS 0 2 30 100 3\n",
          "In the primary unit file, the number of secondary units in the universe must be "
          "positive for primary unit 2."},
@@ -156,6 +160,41 @@ TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
     EXPECT_TRUE(read.ok());
 }
 
+// A line that lacks a value is told by the missing-value message and what the line lacks; a line
+// of the RHC selection's summary (four numbers: no sample count) is told what to add.
+TEST(RhcPrimaryUnits, MissingValueSaysWhichIsMissing) {
+    const std::string start = "In the primary unit file, a value is missing for primary unit 1.";
+    const std::string five = " where five are needed: the number of secondary units in the "
+                             "universe, the number of secondary units in the sample, the primary "
+                             "unit size, the group size and the number of primary units in the "
+                             "group.";
+    const std::string addSample = "  A line of the RHC selection's summary needs the number of "
+                                  "secondary units in the sample added after the number of "
+                                  "secondary units in the universe.";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        // As the selection writes it.
+        {tolvane::randomnumbers::rhcSummaryLine({"North Clinic", 40, 30, 100, 3}),
+         start + "  Its line holds 4 numbers" + five + addSample},
+        {"South Clinic\t25\t20\t50\t2", start + "  Its line holds 4 numbers" + five + addSample},
+        {"East Clinic 60 45 120", start + "  Its line holds 3 numbers" + five},
+        {"West 7", start + "  Its line holds 1 number" + five},
+        {"   ", start + "  Its line holds no number" + five},
+        {"40 2 30 100 3", start + "  Its line holds no identifier before its five numbers."},
+    };
+    for (const auto& [line, message] : cases) {
+        const auto read = readRhcPrimaryUnitText(line + "\n", 1);
+        ASSERT_FALSE(read.ok()) << line;
+        EXPECT_EQ(read.error(), message) << line;
+    }
+    // The same line with its sample count added after its universe reads.
+    const auto read = readRhcPrimaryUnitText("North Clinic                               40  4"
+                                             "             30            100              3\n",
+                                             1);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ((*read)[0].sample, 4);
+    EXPECT_EQ((*read)[0].universe, 40);
+}
+
 TEST(RhcPrimaryUnits, SheetColumnsNeedNotBeAdjacent) {
     MemorySheet sheet;
     // Identifiers in A from row 2, M in C from row 2, m in D from row 3, sizes in F, G, H.
@@ -178,7 +217,8 @@ TEST(RhcPrimaryUnits, SheetColumnsNeedNotBeAdjacent) {
     // A third unit with an empty M cell fails the universe check; a bad address is named.
     read = readRhcPrimaryUnitSheet(sheet, {"A2", "C2", "D3", "F2", "G2", "H2"}, 3);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error(), "In the primary unit file, a value is missing for primary unit 3.");
+    EXPECT_EQ(read.error(), "In the primary unit file, a value is missing for primary unit 3.  "
+                            "Its identifier is empty.");
     sheet.text(4, 1, "West");
     read = readRhcPrimaryUnitSheet(sheet, {"A2", "C2", "D3", "F2", "G2", "H2"}, 3);
     ASSERT_FALSE(read.ok());

@@ -1,7 +1,11 @@
 // Every figure of a worked example in the user guide is the program's own: the guide's source
 // marks each figure as \*[fig KEY VALUE]; this test computes each KEY with the program's core
 // from the same inputs and the example files the guide prints and installs (found by the names
-// the guide gives them, guide/example-files.txt) and compares it with VALUE as printed.  A
+// the guide gives them, guide/example-files.txt) and compares it with VALUE as printed.  Each
+// figure is written as the results form shows it (or, for a figure only the report prints, as
+// the report prints it), through the picture of its box or line, so that a reader finds the
+// guide's digits on the screen; a key ending in ".exact" is the unrounded value the guide adds
+// beside a figure that the program rounds.  A
 // figure the guide prints but the test does not compute, or the other way round, fails too.
 //
 // Every example's figures are also computed independently of the program, from the same
@@ -21,7 +25,9 @@
 #include "appraisal/attribute/two_stage/two_stage_appraisal.h"
 #include "appraisal/attribute/two_stage/two_stage_attribute_file.h"
 #include "appraisal/attribute/unrestricted/unrestricted_appraisal.h"
+#include "appraisal/attribute/unrestricted/unrestricted_figures.h"
 #include "appraisal/variable/poststratified/poststratified_run.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_pages.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_run.h"
 #include "appraisal/variable/rhc_two_stage/rhc_two_stage_run.h"
 #include "appraisal/variable/stratified/stratified_run.h"
@@ -34,8 +40,10 @@
 #include "appraisal/variable/unrestricted/unrestricted_run.h"
 #include "datasources/universe_sizes.h"
 #include "platform/format/number_picture.h"
+#include "platform/format/shown_figure.h"
 #include "samplesize/attribute_search.h"
 #include "samplesize/error_rate_inputs.h"
+#include "samplesize/size_texts.h"
 #include "samplesize/stratified_sizes.h"
 #include "samplesize/variable_sample_size.h"
 #include "state/program_state.h"
@@ -92,6 +100,18 @@ std::string whole(double value) {
 std::string amount(double value) {
     return formatNumber(value, "###,###,###,##0.00");
 }
+// A figure as a results form or a report shows it: `value` through the picture of its box or
+// line, without the blanks a picture puts around it.
+std::string cut(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+std::string shown(double value, const char* picture) {
+    return cut(tolvane::platform::formatShownFigure(value, picture));
+}
+// The whole-number boxes of the variable results forms and report lines.
+constexpr const char* kWholeBox = "###,###,###,##0";
 
 // Exact hypergeometric limits: 6 of 200 sampled items from a universe of 5,000.
 void unrestrictedAttribute(Figures& figures) {
@@ -100,7 +120,7 @@ void unrestrictedAttribute(Figures& figures) {
     ASSERT_TRUE(appraisal.complete());
     const attribute::UnrestrictedReportFigures report =
         attribute::unrestrictedReportFigures(appraisal);
-    figures["ua.rate"] = percent(appraisal.rate);
+    figures["ua.rate"] = attribute::percentText(appraisal.rate); // the form's and the report's
     figures["ua.quantity"] = whole(double(report.projectedQuantity));
     figures["ua.se"] = whole(report.quantityStdError);
     const char* levels[] = {"80", "90", "95"};
@@ -119,15 +139,17 @@ void stratifiedAttribute(Figures& figures) {
     const auto& strata = std::get<std::vector<attribute::AttributeStratum>>(read);
     ASSERT_TRUE(attribute::checkStrata(strata));
     const attribute::StratifiedAppraisal appraisal = attribute::appraiseStratified(strata);
-    figures["sa.rate"] = percent(appraisal.overallRate);
+    // The results form and the report give rates with three decimals.
+    const char* rate = "##0.000%";
+    figures["sa.rate"] = shown(appraisal.overallRate, rate);
     figures["sa.quantity"] = whole(appraisal.projectedItems);
-    figures["sa.se"] = percent(appraisal.combinedRateStdError());
-    figures["sa.95.lower"] = percent(appraisal.lowerRateLimit(2));
-    figures["sa.95.upper"] = percent(appraisal.upperRateLimit(2));
+    figures["sa.se"] = shown(appraisal.combinedRateStdError(), rate);
+    figures["sa.95.lower"] = shown(appraisal.lowerRateLimit(2), "###.000%");
+    figures["sa.95.upper"] = shown(appraisal.upperRateLimit(2), "###.000%");
     for (std::size_t h = 0; h < appraisal.strata.size(); ++h) {
         const std::string at = "sa." + std::to_string(h + 1);
-        figures[at + ".rate"] = percent(appraisal.strata[h].rate);
-        figures[at + ".se"] = percent(appraisal.strata[h].rateStdError);
+        figures[at + ".rate"] = shown(appraisal.strata[h].rate, rate);
+        figures[at + ".se"] = shown(appraisal.strata[h].rateStdError, rate);
     }
 }
 
@@ -154,17 +176,26 @@ universeFile(const std::string& name, long count,
     return sizes;
 }
 
+// The pictures of a variable results form's total, standard error and limits boxes.
+struct TotalsPictures {
+    const char* total = kWholeBox;
+    const char* stdError = "###,###,##0.00";
+    const char* limits = kWholeBox;
+};
+
 // The total, its standard error and 95 percent limits of each value kind (1 examined,
 // 2 audited, 3 difference) of a variable appraisal's results, in row `row` of its arrays (the
-// unrestricted appraisal's sample is group 1, the designs' universe row 0).
-void variableTotals(const std::string& prefix, int kinds, Figures& figures, std::size_t row = 0) {
+// unrestricted appraisal's sample is group 1, the designs' universe row 0), as the results form
+// shows them.
+void variableTotals(const std::string& prefix, int kinds, Figures& figures,
+                    const TotalsPictures& pictures, std::size_t row = 0) {
     const auto& v = tolvane::state::programState().variable;
     for (std::size_t kind = 1; kind <= std::size_t(kinds); ++kind) {
         const std::string at = prefix + std::to_string(kind);
-        figures[at + ".total"] = amount(v.PointEstimate.get(row, kind));
-        figures[at + ".se"] = amount(v.GroupStdErr.get(row, kind));
-        figures[at + ".95.lower"] = amount(v.LowerLimit95.get(row, kind));
-        figures[at + ".95.upper"] = amount(v.UpperLimit95.get(row, kind));
+        figures[at + ".total"] = shown(v.PointEstimate.get(row, kind), pictures.total);
+        figures[at + ".se"] = shown(v.GroupStdErr.get(row, kind), pictures.stdError);
+        figures[at + ".95.lower"] = shown(v.LowerLimit95.get(row, kind), pictures.limits);
+        figures[at + ".95.upper"] = shown(v.UpperLimit95.get(row, kind), pictures.limits);
     }
 }
 
@@ -198,9 +229,12 @@ void unrestrictedVariable(Figures& figures) {
             format == tolvane::state::DataFormatCode::Examined ? "vu.one-kind." : "vu.two-kinds.";
         figures[prefix + "n"] = whole(double(v.GroupSampleSize.get(1)));
         if (format == tolvane::state::DataFormatCode::Examined) {
-            figures[prefix + "total"] = amount(v.PointEstimate.get(1, 1));
+            figures[prefix + "total"] = shown(v.PointEstimate.get(1, 1), kWholeBox);
         } else {
-            variableTotals("vu.", 3, figures, 1);
+            // The standard error of the mean; limits in the form's wider whole picture.
+            variableTotals("vu.", 3, figures, {kWholeBox, "###,###,##0.00", "###,###,###,###,###"},
+                           1);
+            figures["vu.1.total.exact"] = amount(v.PointEstimate.get(1, 1));
         }
     }
 }
@@ -220,7 +254,7 @@ void stratifiedVariable(Figures& figures) {
     tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
     const auto run = variable::runStratifiedAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run) << run.error();
-    variableTotals("sv.", 1, figures);
+    variableTotals("sv.", 1, figures, {kWholeBox, "###,###,##0.00", "###,###,###,###,###"});
 }
 
 // A two-stage sample of examined and audited amounts: 3 of 8 primary units, the number of
@@ -246,7 +280,7 @@ void twoStageVariable(Figures& figures) {
         const auto run = variable::runTwoStageAppraisal(request, dialogs, nullptr, state);
         ASSERT_TRUE(run) << run.error();
         EXPECT_EQ(state.twoStage.SUUniverseCount, into == &known ? 100 : 1);
-        variableTotals("tv.", 3, *into);
+        variableTotals("tv.", 3, *into, {kWholeBox, "###,###,###", kWholeBox});
     }
     EXPECT_EQ(known.size(), 12U);
     for (const auto& [key, value] : known) {
@@ -269,7 +303,7 @@ void poststratifiedVariable(Figures& figures) {
     tolvane::test_support::AcceptingDialogs dialogs{{2, 2, std::nullopt}, std::nullopt};
     const auto run = variable::runPoststratifiedAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run) << run.error();
-    variableTotals("pv.", 1, figures);
+    variableTotals("pv.", 1, figures, {kWholeBox, "###,###,##0.00", "###,###,###,###,###"});
 }
 
 // The RHC selection's summary of three clinics and their items' examined and audited amounts,
@@ -297,11 +331,12 @@ void rhcTwoStageVariable(Figures& figures) {
     SilentRhcDialogs dialogs;
     const auto run = variable::runRhcTwoStageAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run.ok()) << run.error();
-    variableTotals("rv.", 3, figures);
+    variableTotals("rv.", 3, figures, {kWholeBox, kWholeBox, kWholeBox});
     for (std::size_t kind = 0; kind < 3; ++kind) {
+        // The variance components are the report's.
         const std::string at = "rv." + std::to_string(kind + 1);
-        figures[at + ".within"] = amount(run->kinds[kind].within);
-        figures[at + ".between"] = amount(run->kinds[kind].between);
+        figures[at + ".within"] = shown(run->kinds[kind].within, "###,###,###,###,##0");
+        figures[at + ".between"] = shown(run->kinds[kind].between, "###,###,###,###,##0");
     }
 }
 
@@ -333,7 +368,10 @@ void threeStageVariable(Figures& figures) {
     ThreeStageTextDialogs dialogs;
     const auto run = variable::runThreeStageAppraisal(request, dialogs, nullptr, state);
     ASSERT_TRUE(run) << run.error();
-    variableTotals("3v.", 1, figures);
+    // As first drawn (a redraw by "Additional Summary Info" rounds halves to even).
+    variableTotals("3v.", 1, figures, {kWholeBox, kWholeBox, kWholeBox});
+    figures["3v.1.total.exact"] =
+        amount(tolvane::state::programState().variable.PointEstimate.get(0, 1));
 }
 
 // Two strata of three whole clusters each, from the example file.
@@ -355,7 +393,7 @@ void clusterVariable(Figures& figures) {
     ASSERT_TRUE(run) << run.error();
     const auto& out = state.stratifiedCluster;
     figures["cv.total"] = whole(double(out.ProjectedQuantity));
-    figures["cv.se"] = amount(out.OverallStdError);
+    figures["cv.se"] = shown(out.OverallStdError, "###,###,###,###,##0");
     figures["cv.95.lower"] = whole(double(out.LowerQuantity[2]));
     figures["cv.95.upper"] = whole(double(out.UpperQuantity[2]));
 }
@@ -369,10 +407,10 @@ void multistageVariable(Figures& figures) {
     entries.takePairs(*pairs);
     const auto appraisal = variable::appraiseStratifiedMultistage(entries, 2);
     ASSERT_TRUE(appraisal) << appraisal.error();
-    figures["mv.total"] = amount(appraisal->total);
-    figures["mv.se"] = amount(appraisal->stdError);
-    figures["mv.95.lower"] = amount(appraisal->limits[2].lower);
-    figures["mv.95.upper"] = amount(appraisal->limits[2].upper);
+    figures["mv.total"] = shown(appraisal->total, "###,###,###");
+    figures["mv.se"] = shown(appraisal->stdError, "###,###,###");
+    figures["mv.95.lower"] = shown(appraisal->limits[2].lower, "###,###,###");
+    figures["mv.95.upper"] = shown(appraisal->limits[2].upper, "###,###,###");
 }
 
 // A two-stage attribute sample: 3 of 10 primary units, 400 secondary units in the universe.
@@ -405,7 +443,7 @@ void threeStageAttribute(Figures& figures) {
         {10, 1800, std::get<attribute::ThreeStageAttributeSample>(read)});
     ASSERT_TRUE(a) << a.error();
     figures["a3.total"] = whole(double(a->projectedQuantity));
-    figures["a3.se"] = amount(a->totalStdError);
+    figures["a3.se"] = shown(a->totalStdError, "###,###,###"); // the report's
     figures["a3.rate"] = percent(a->proportion);
     figures["a3.rate.se"] = percent(a->proportionStdError);
     figures["a3.95.lower"] = whole(double(a->lowerQuantity[2]));
@@ -413,12 +451,14 @@ void threeStageAttribute(Figures& figures) {
 }
 
 // The RHC estimate of a count with its two variance components and 95 percent limits, as the
-// report prints them (the results form raises a lower limit below 0 to 0).
-void rhcCount(const std::string& at, const tolvane::stats::RHCEstimate& e, Figures& figures) {
-    figures[at + ".total"] = amount(e.estimate);
-    figures[at + ".between"] = amount(e.between);
-    figures[at + ".within"] = amount(e.within);
-    figures[at + ".se"] = amount(e.standardError);
+// report prints them (the results form raises a lower limit below 0 to 0), in the report's
+// pictures for the estimate and the components.
+void rhcCount(const std::string& at, const tolvane::stats::RHCEstimate& e, const char* estimate,
+              const char* components, Figures& figures) {
+    figures[at + ".total"] = shown(e.estimate, estimate);
+    figures[at + ".between"] = shown(e.between, components);
+    figures[at + ".within"] = shown(e.within, components);
+    figures[at + ".se"] = shown(e.standardError, estimate);
     figures[at + ".95.lower"] = whole(e.estimate - e.limits[2].precision);
     figures[at + ".95.upper"] = whole(e.estimate + e.limits[2].precision);
 }
@@ -440,7 +480,7 @@ void rhcTwoStageAttribute(Figures& figures) {
     }
     const auto a = attribute::appraiseRhcTwoStageAttribute(units);
     ASSERT_TRUE(a) << a.error();
-    rhcCount("ra2", a->estimate, figures);
+    rhcCount("ra2", a->estimate, "###,###,###,###", "###,###,###,###.00", figures);
 }
 
 // Two primary units selected by RHC, two secondary units selected by RHC in each.
@@ -453,7 +493,7 @@ void rhcThreeStageAttribute(Figures& figures) {
     ASSERT_TRUE(records) << records.error();
     const auto a = attribute::appraiseRhcThreeStageAttribute(*units, *records);
     ASSERT_TRUE(a) << a.error();
-    rhcCount("ra3", a->estimate.overall, figures);
+    rhcCount("ra3", a->estimate.overall, "###,###,###,###,###", "###,###,###,##0", figures);
 }
 
 // The RHC three-stage variable appraisal of examined and audited amounts from two text files.
@@ -480,15 +520,22 @@ void rhcThreeStageVariable(Figures& figures) {
     const auto run = variable::runRHCThreeStageAppraisal(request, dialogs, nullptr,
                                                          tolvane::state::programState());
     ASSERT_TRUE(run) << run.error();
-    for (std::size_t kind = 0; kind < 3; ++kind) {
-        const auto& t = run->overall[kind];
-        const std::string at = "r3." + std::to_string(kind + 1);
-        figures[at + ".total"] = amount(t.estimate);
-        figures[at + ".stage1"] = amount(t.stage1);
-        figures[at + ".stages23"] = amount(t.stages23);
-        figures[at + ".se"] = amount(t.stdErr);
-        figures[at + ".95.lower"] = amount(t.limits[2].lower);
-        figures[at + ".95.upper"] = amount(t.limits[2].upper);
+    // The overall page of the results form, for each kind.
+    for (long kind = 1; kind <= 3; ++kind) {
+        variable::RHCResultsPosition at;
+        at.page = variable::RHCResultsPage::Overall;
+        at.kind = kind;
+        const auto texts =
+            variable::rhcResultsTexts(at, variable::RHCArrival::OverallButton,
+                                      tolvane::state::programState(), std::nullopt, "");
+        const std::string key = "r3." + std::to_string(kind);
+        figures[key + ".total"] = cut(texts.estimate);
+        // On the overall page the first box is "Stage 1 Variance", the second "Stages 2 and 3".
+        figures[key + ".stage1"] = cut(texts.within);
+        figures[key + ".stages23"] = cut(texts.between);
+        figures[key + ".se"] = cut(texts.stdErr);
+        figures[key + ".95.lower"] = cut(texts.lower[2]);
+        figures[key + ".95.upper"] = cut(texts.upper[2]);
     }
 }
 
@@ -502,7 +549,7 @@ void clusterAttribute(Figures& figures) {
     figures["ca.quantity"] = whole(a->projected);
     figures["ca.rate"] = percent(a->rate);
     figures["ca.se"] = percent(a->rateStdError);
-    figures["ca.quantity.se"] = amount(a->quantityStdError);
+    figures["ca.quantity.se"] = shown(a->quantityStdError, "##,###,###"); // the report's
     figures["ca.95.lower"] = percent(a->rateLimits[2].lower);
     figures["ca.95.upper"] = percent(a->rateLimits[2].upper);
     figures["ca.quantity.95.lower"] = whole(a->quantityLimits[2].lower);
@@ -538,12 +585,13 @@ void unknownUniverse(Figures& figures) {
                                                               .stdDev2 = 40});
     ASSERT_TRUE(appraisal) << appraisal.error();
     figures["uu.n"] = whole(appraisal->universeEstimate);
-    figures["uu.total"] = amount(appraisal->total);
+    figures["uu.total"] = shown(appraisal->total, kWholeBox);
+    // The two standard errors behind the total's are not shown: worked to two decimals.
     figures["uu.seN"] = amount(appraisal->universeStdError);
     figures["uu.seMean"] = amount(appraisal->meanStdError);
-    figures["uu.se"] = amount(appraisal->stdError);
-    figures["uu.95.lower"] = amount(appraisal->limits[2].lower);
-    figures["uu.95.upper"] = amount(appraisal->limits[2].upper);
+    figures["uu.se"] = shown(appraisal->stdError, "###,###,##0.00");
+    figures["uu.95.lower"] = shown(appraisal->limits[2].lower, kWholeBox);
+    figures["uu.95.upper"] = shown(appraisal->limits[2].upper, kWholeBox);
 }
 
 // Attribute sample sizes: 10 percent anticipated, a range 6 points wide, 10,000 items.  The
@@ -557,7 +605,8 @@ void attributeSampleSize(Figures& figures) {
     const auto result = tolvane::samplesize::attributeSampleSizeSearch(inputs);
     const char* levels[] = {"80", "90", "95", "99"};
     for (std::size_t level = 0; level < 4; ++level) {
-        figures[std::string("as.") + levels[level]] = whole(result.sizes[level]);
+        figures[std::string("as.") + levels[level]] =
+            tolvane::samplesize::attributeSizeText(static_cast<std::int32_t>(result.sizes[level]));
     }
 }
 
@@ -568,8 +617,8 @@ void variableSampleSize(Figures& figures) {
     const std::pair<const char*, double> levels[] = {
         {"80", Z::z80}, {"90", Z::z90}, {"95", Z::z95}, {"99", Z::z99}};
     for (const auto& [level, z] : levels) {
-        figures[std::string("vs.") + level] =
-            whole(tolvane::samplesize::probeRuleSize(5000, 200, 150, 0.05, z));
+        figures[std::string("vs.") + level] = tolvane::samplesize::gridCellText(
+            tolvane::samplesize::probeRuleSize(5000, 200, 150, 0.05, z));
     }
 }
 
@@ -589,7 +638,8 @@ void errorRateSampleSize(Figures& figures) {
     figures["es.mean"] = amount(result.estimatedMean);
     figures["es.sigma"] = amount(result.estimatedStdDev);
     for (std::size_t c = 0; c < 4; ++c) {
-        figures["es." + std::to_string(levels[c])] = whole(result.grid.size[4][c]);
+        figures["es." + std::to_string(levels[c])] =
+            tolvane::samplesize::gridCellText(result.grid.size[4][c]);
     }
 }
 
@@ -620,7 +670,7 @@ void neymanAllocationReduced(Figures& figures) {
         figures["nr." + std::to_string(h + 1)] = whole(double(allocation->allocation.sizes[h]));
     }
     figures["nr.total"] = whole(allocation->calculatedTotal);
-    figures["nr.precision.95"] = percent(allocation->precision[2]);
+    figures["nr.precision.95"] = shown(allocation->precision[2], "###.00%");
 }
 
 TEST(UserGuide, EveryWorkedExampleFigureIsTheProgramsOwn) {

@@ -430,6 +430,8 @@ def unrestricted_variable():
         mean = F(sum(values), n)
         se = sqrt(variance(values) / n * (1 - F(n, N)))
         show(f"vu.{kind}.total", float(N * mean))
+        if f"{kind}" == "1":
+            show("vu.1.total.exact", float(N * mean))  # printed to the cent beside the form's
         show(f"vu.{kind}.se", se)
         limits(f"vu.{kind}", float(N * mean), N * se, factor=t)
 
@@ -491,6 +493,7 @@ def three_stage_variable():
             sec.append((K, [next(values) for _ in range(int(k))]))
         units.append((M, m, sec))
     totals("3v", 1, *three_stage(10, units))
+    show("3v.1.total.exact", COMPUTED["3v.1.total"])  # printed to the cent beside the form's
 
 
 def rhc_two_stage_variable():
@@ -579,14 +582,17 @@ def printed_figures():
 
 
 def as_printed(value, printed):
-    """value rounded and grouped as the printed figure is: its decimals, thousands commas and
-    percent sign; halves away from zero."""
+    """value rounded and grouped as the printed figure is: its decimals, thousands commas (a
+    figure the program shows without them, as the sample-size grids do, is compared without
+    them) and percent sign; halves away from zero."""
     percent = printed.endswith("%")
     number = printed.rstrip("%")
     places = len(number.split(".")[1]) if "." in number else 0
     exact = Decimal(value) * (100 if percent else 1)
     rounded = exact.quantize(Decimal(1).scaleb(-places), rounding=ROUND_HALF_UP)
     text = f"{rounded:,.{places}f}"
+    if "," not in printed:
+        text = text.replace(",", "")
     return (text.lstrip("-") if rounded == 0 else text) + ("%" if percent else "")
 
 

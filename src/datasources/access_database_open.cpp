@@ -12,7 +12,7 @@ AccessFieldReader::open(const std::string& databasePath, const std::string& tabl
     auto database = platform::database::openDatabase(databasePath);
     if (!database) {
         if (platform::database::isCannotObtainAccess(database.error()) ||
-            platform::isolation::isChangedWhileRead(database.error())) {
+            platform::isolation::isToldAlone(database.error())) {
             return Error{database.error()};
         }
         return Error{accessTroubleMessage(0)};

@@ -47,7 +47,7 @@ std::optional<std::size_t> placeOf(const platform::database::RecordCursor& curso
 // The trouble-reading message of a record, then the database's reason; a file that changed
 // while it was read is told as that alone, as everywhere else.
 std::string troubleMessage(long record, const std::string& reason) {
-    if (platform::isolation::isChangedWhileRead(reason)) {
+    if (platform::isolation::isToldAlone(reason)) {
         return reason;
     }
     return accessTroubleMessage(record) + "  " + reason;
@@ -69,7 +69,7 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
         fieldNames.push_back(*secondField);
     }
     auto cursor = database->openFields(table, fieldNames);
-    if (!cursor && platform::isolation::isChangedWhileRead(cursor.error())) {
+    if (!cursor && platform::isolation::isToldAlone(cursor.error())) {
         return Error{cursor.error()};
     }
     if (!cursor) {

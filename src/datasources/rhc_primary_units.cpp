@@ -211,7 +211,7 @@ Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database
     auto cursor = database.openFields(table, {fields.begin(), fields.end()});
     if (!cursor) {
         // A file that changed while it was read is told as that alone, as everywhere else.
-        if (platform::isolation::isChangedWhileRead(cursor.error())) {
+        if (platform::isolation::isToldAlone(cursor.error())) {
             return Error{cursor.error()};
         }
         return Error{tableWords(table) + " cannot be opened."};
@@ -234,7 +234,7 @@ Result<bool> RhcUnitTableReader::next() {
     ++record_;
     auto more = cursor_->next();
     if (!more) {
-        if (platform::isolation::isChangedWhileRead(more.error())) {
+        if (platform::isolation::isToldAlone(more.error())) {
             return Error{more.error()};
         }
         return Error{"record " + std::to_string(record_) + " of " + tableWords(table_) +
@@ -354,7 +354,7 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
                                                            long n) {
     auto reader = RhcUnitTableReader::open(database, table, fields);
     auto trouble = [](const std::string& why) {
-        if (platform::isolation::isChangedWhileRead(why)) {
+        if (platform::isolation::isToldAlone(why)) {
             return Error{why};
         }
         std::string detail = why;

@@ -171,7 +171,7 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
         database.openFields(fields.table, {fields.idField, fields.subUnitField, fields.sizeField});
     if (!cursor) {
         // A file that changed while it was read is told as that alone, as everywhere else.
-        if (platform::isolation::isChangedWhileRead(cursor.error())) {
+        if (platform::isolation::isToldAlone(cursor.error())) {
             return Error{cursor.error()};
         }
         return Error{"The program cannot open the table \"" + fields.table +
@@ -192,7 +192,7 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
     for (long k = 1;; ++k) {
         auto more = (*cursor)->next();
         if (!more) {
-            if (platform::isolation::isChangedWhileRead(more.error())) {
+            if (platform::isolation::isToldAlone(more.error())) {
                 return Error{more.error()};
             }
             return Error{"The program cannot read record " + std::to_string(k) +

@@ -326,7 +326,7 @@ public:
         auto cursor = database.openFields(table, {idField, universeField, sampleField});
         if (!cursor) {
             // A file that changed while it was read is told as that alone, as everywhere else.
-            if (platform::isolation::isChangedWhileRead(cursor.error())) {
+            if (platform::isolation::isToldAlone(cursor.error())) {
                 return Error{cursor.error()};
             }
             return Error{tableMessage("The table \"" + table + "\" cannot be opened.")};
@@ -350,7 +350,7 @@ public:
         auto more = cursor_->next();
         ++record_;
         if (!more) {
-            if (platform::isolation::isChangedWhileRead(more.error())) {
+            if (platform::isolation::isToldAlone(more.error())) {
                 return Error{more.error()};
             }
             return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +

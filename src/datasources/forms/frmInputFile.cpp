@@ -5,6 +5,7 @@
 #include "datasources/forms/data_source_caller.h"
 #include "datasources/forms/frmAccess.h"
 #include "platform/database/database.h"
+#include "platform/isolation/watched_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -79,6 +80,11 @@ void frmInputFile::Command1_Click() {
         }
         auto database = platform::database::openDatabase(CommonDialog1->FileName.toStdString());
         if (!database) {
+            if (platform::isolation::cancelledReadNote(database.error())) {
+                // A cancelled read leaves no file chosen; another can be chosen here.
+                CommonDialog1->FileName.clear();
+                state.variable.DataFileChosen = false;
+            }
             ui::setMousePointer(ui::MousePointer::Arrow);
             ui::msgBox(QString::fromStdString(database.error()));
             return;

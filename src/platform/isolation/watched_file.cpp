@@ -71,8 +71,27 @@ bool isChangedWhileRead(const std::string& message) {
            message.starts_with(kChangedBefore) && message.ends_with(kChangedAfter);
 }
 
+namespace {
+constexpr std::string_view kCancelledBefore = "Reading the file \"";
+constexpr std::string_view kCancelledAfter = "\" was cancelled; nothing was read from it.";
+} // namespace
+
 std::string cancelledReadMessage(const std::string& path) {
-    return "Reading the file \"" + path + "\" was cancelled; nothing was read from it.";
+    return std::string(kCancelledBefore) + path + std::string(kCancelledAfter);
+}
+
+std::optional<std::string> cancelledReadNote(const std::string& message) {
+    const std::size_t start = message.find(kCancelledBefore);
+    if (start == std::string::npos)
+        return std::nullopt;
+    const std::size_t end = message.find(kCancelledAfter, start + kCancelledBefore.size());
+    if (end == std::string::npos)
+        return std::nullopt;
+    return message.substr(start, end + kCancelledAfter.size() - start);
+}
+
+bool isToldAlone(const std::string& message) {
+    return isChangedWhileRead(message) || cancelledReadNote(message) == message;
 }
 
 void recordFileChoice(const std::string& path) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tolvane::platform::isolation {
@@ -22,6 +23,14 @@ bool isChangedWhileRead(const std::string& message);
 // The note for a read the user cancelled: callers show it as any refusal, and nothing of the
 // file was taken.
 std::string cancelledReadMessage(const std::string& path);
+// The note of a cancelled read within `message` (a caller may have put its own sentence before
+// it), or nothing when `message` holds none: the user cancelled, nothing failed, so the note is
+// told alone.
+std::optional<std::string> cancelledReadNote(const std::string& message);
+// Whether `message` is told alone, never worded into a reader's own sentence ("The program had
+// trouble reading ..."): the refusal of a file that changed while it was read, or the note of a
+// read the user cancelled.
+bool isToldAlone(const std::string& message);
 
 // What tells one state of a file from another: a rewrite changes the time of the last change of
 // its status (ctime) even when the time of the last modification is put back.

@@ -1,5 +1,6 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/isolation/watched_file.h"
 #include "platform/ui/dialog_owner.h"
 #include "platform/ui/program_title.h"
 
@@ -70,7 +71,11 @@ MsgResult resultOf(int button) {
 
 } // namespace
 
-MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+MsgResult msgBox(const QString& message, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    // A read the user cancelled is told by its note alone, whatever sentence the caller put
+    // before it ("The program cannot open your input file."): the user cancelled, nothing failed.
+    const auto cancelled = platform::isolation::cancelledReadNote(message.toStdString());
+    const QString text = cancelled ? QString::fromStdString(*cancelled) : message;
     const MessageBoxRequest request{text, buttons, icon, title};
     if (responder()) {
         return responder()(request);

@@ -58,6 +58,15 @@ void StrataComputingForm::setLaterStepsVisible(bool visible) {
     }
 }
 
+void StrataComputingForm::offerInputAgain() {
+    auto& state = state::programState();
+    state.variable.DataFileChosen = false;
+    state.stratified.UniverseFileChosen = false;
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    Command1->setVisible(true);
+}
+
 void StrataComputingForm::Form_Load() {
     setLaterStepsVisible(false);
     optexam->setChecked(true);

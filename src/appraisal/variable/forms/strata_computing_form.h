@@ -38,6 +38,8 @@ public:
     // What the File Information form asks of this form beyond DataFormatCaller: "OUTPUT TO",
     // CONTINUE, the data formats and the "Output" frame shown.
     void showContinueStep() override;
+    // "Specify Input File" again after a read the user cancelled.
+    void offerInputAgain() override;
 
     QLineEdit* txtstrata = nullptr;
     QPushButton* Command1 = nullptr; // "Specify Input File"

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "appraisal/variable/forms/computing_form_base.h"
+#include "platform/isolation/watched_file.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 
@@ -100,11 +101,20 @@ protected:
     // CommonDialog1 and CommonDialog2 and the behaviour of the "OUTPUT TO" frame.
     void createOutputChoice();
 
+    // After a read the user cancelled: the input named is forgotten and the step that names it
+    // offered again ("Specify Input ..." shown, CONTINUE hidden until a file is chosen), so that
+    // another file can be chosen on this form with the audit name and the counts typed kept.
+    virtual void offerInputAgain() = 0;
+
     // The end of CONTINUE once the run is over: a failed run's message (none for an empty one,
-    // a run the user ended in a dialog) and false; after a run that succeeded, this form hidden
-    // and the results form `Results` shown, and true.
+    // a run the user ended in a dialog) and false; after a read the user cancelled, the input
+    // offered again first; after a run that succeeded, this form hidden and the results form
+    // `Results` shown, and true.
     template <class Results, class Run> bool showRunOutcome(const Run& run) {
         if (!run) {
+            if (platform::isolation::cancelledReadNote(run.error())) {
+                offerInputAgain();
+            }
             if (!run.error().empty()) {
                 ui::msgBox(QString::fromStdString(run.error()));
             }

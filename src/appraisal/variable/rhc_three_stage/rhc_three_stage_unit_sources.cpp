@@ -45,7 +45,7 @@ public:
         auto more = reader_.next();
         if (!more) {
             // A table that changed while it was read is told as that alone.
-            if (platform::isolation::isChangedWhileRead(more.error())) {
+            if (platform::isolation::isToldAlone(more.error())) {
                 return Error{more.error()};
             }
             return Error{rhcUnitValueMissingMessage(i, j)};
@@ -88,7 +88,7 @@ Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& datab
     auto reader = datasources::RhcUnitTableReader::open(database, table, fields);
     if (!reader) {
         // A table that changed while it was read is told as that alone.
-        if (platform::isolation::isChangedWhileRead(reader.error())) {
+        if (platform::isolation::isToldAlone(reader.error())) {
             return Error{reader.error()};
         }
         return Error{rhcUnitValueMissingMessage(0, 0)};

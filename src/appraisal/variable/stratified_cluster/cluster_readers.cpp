@@ -353,7 +353,7 @@ Result<ClusterSample> readClusterTable(platform::database::Database& database,
     auto cursor = database.openFields(table, {fields.begin(), fields.end()});
     if (!cursor) {
         // A table that changed while it was read is told as that alone.
-        if (platform::isolation::isChangedWhileRead(cursor.error())) {
+        if (platform::isolation::isToldAlone(cursor.error())) {
             return Error{cursor.error()};
         }
         return Error{kClusterTroubleReading};

@@ -134,6 +134,16 @@ void frmVarRHC3Stage::showContinueOnly() {
     cmdspecify->setVisible(false);
 }
 
+void frmVarRHC3Stage::offerInputAgain() {
+    auto& state = state::programState();
+    state.rhc.DataFileChosen = false;
+    state.rhc.UniverseFileChosen = false;
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    Label2->setVisible(true);
+    cmdspecify->setVisible(true);
+}
+
 void frmVarRHC3Stage::cmdspecify_Click() {
     if (const auto failed = checkRHCPrimaryCount(text(txtPrimary))) {
         ui::msgBox(msg(failed->message));

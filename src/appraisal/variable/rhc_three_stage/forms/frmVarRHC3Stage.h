@@ -19,6 +19,8 @@ public:
 
     // What the File Information form asks of this form besides the data-format frame.
     void showContinueStep() override;
+    // The input step again after a read the user cancelled.
+    void offerInputAgain() override;
 
     // The column a one-column data format names, or none for a two-column format (the results
     // form titles its pages by it).

@@ -107,6 +107,16 @@ void frmVarRHC2Stage::hideSpecifyStep() {
     cmdspecify->setVisible(false);
 }
 
+void frmVarRHC2Stage::offerInputAgain() {
+    auto& state = state::programState();
+    state.rhc.DataFileChosen = false;
+    state.rhc.UniverseFileChosen = false;
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    Label2->setVisible(true);
+    cmdspecify->setVisible(true);
+}
+
 void frmVarRHC2Stage::cmdspecify_Click() {
     auto& state = state::programState();
     state.InputCaller = state::InputCallerCode::RhcTwoStage;

@@ -19,6 +19,8 @@ public:
     // What the File Information form asks of this form beyond the data format: the output
     // choice and CONTINUE.
     void showContinueStep() override;
+    // The input step again after a read the user cancelled.
+    void offerInputAgain() override;
 
     // What "Main Menu" of this form and of the results form reset: the boxes emptied, the first
     // options chosen, "Specify Input Information" and the data formats shown, the output and

@@ -107,6 +107,14 @@ void frmVarStrClus::showCallerForm() {
     ui::forms::show(*this);
 }
 
+void frmVarStrClus::offerInputAgain() {
+    state::programState().variable.DataFileChosen = false;
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    Label2->setVisible(true);
+    cmdspecify->setVisible(true);
+}
+
 void frmVarStrClus::cmdspecify_Click() {
     state::programState().variable.DataFileChosen = false;
     auto strata = checkClusterStrataCount(txtstrata->text().toStdString());

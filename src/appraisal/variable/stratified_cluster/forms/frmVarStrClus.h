@@ -22,6 +22,8 @@ public:
     void chooseDataFormat(std::optional<state::DataFormatCode>) override {}
     std::optional<state::DataFormatCode> chosenDataFormat() const override { return {}; }
     void showContinueStep() override;
+    // The input step again after a read the user cancelled.
+    void offerInputAgain() override;
     void showCallerForm() override;
 
     // The reset of the results form's "Main Menu": boxes emptied, "Screen Only" chosen,

@@ -142,6 +142,12 @@ void frmVar3Stage::showSpecifyStep() {
     Command7->setVisible(false);
 }
 
+void frmVar3Stage::offerInputAgain() {
+    auto& flags = state::programState().threeStage;
+    flags.PrimaryFileChosen = flags.SecondaryFileChosen = flags.ThreeStageDataFileChosen = false;
+    showSpecifyStep();
+}
+
 void frmVar3Stage::cmdspecify_Click() {
     // Every naming of the input starts with no file chosen, so that a choice cancelled in an
     // earlier run cannot refuse (or pass) this one.

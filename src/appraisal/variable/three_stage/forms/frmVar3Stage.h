@@ -17,6 +17,8 @@ public:
 
     // What the File Information form asks of this form beyond DataFormatCaller.
     void showContinueStep() override;
+    // The input step again after a read the user cancelled.
+    void offerInputAgain() override;
 
     // The boxes emptied, the first options chosen and every step after the counts hidden: what
     // "Main Menu" of this form and of the results form do.

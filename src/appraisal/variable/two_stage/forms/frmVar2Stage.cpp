@@ -157,6 +157,13 @@ void frmVar2Stage::showContinueStep() {
     }
 }
 
+void frmVar2Stage::offerInputAgain() {
+    state::programState().variable.DataFileChosen = false;
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    setSpecifyVisible(true);
+}
+
 void frmVar2Stage::txtPUsample_GotFocus() {
     if (!txtPUuniv->text().isEmpty()) {
         setSpecifyVisible(true);

@@ -21,6 +21,8 @@ public:
     // The secondary-units frame is shown and hidden with the data-format frame.
     void setDataFormatChoiceShown(bool shown) override;
     void showContinueStep() override;
+    // The input step again after a read the user cancelled.
+    void offerInputAgain() override;
 
     // Steps 1 and 2 of "Main Menu", which the results form runs too: boxes emptied, "Examined
     // Values", "Screen Only" and "Unknown" chosen, every step after the counts hidden.

@@ -98,6 +98,13 @@ void frmVarSRS::showContinueStep() {
     Command7->setVisible(true);
 }
 
+void frmVarSRS::offerInputAgain() {
+    state::programState().variable.DataFileChosen = false;
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    cmdOK->setVisible(true);
+}
+
 void frmVarSRS::cmdOK_Click() {
     state::programState().variable.InputFileCaller = state::InputCallerCode::Unrestricted;
     ui::forms::show(ui::forms::get<frmInputFile>());

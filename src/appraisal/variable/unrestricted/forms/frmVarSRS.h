@@ -16,6 +16,8 @@ public:
 
     // What the File Information forms ask of this form beyond DataFormatCaller.
     void showContinueStep() override;
+    // The input step again after a read the user cancelled.
+    void offerInputAgain() override;
 
     // "Main Menu" of the results form: back to the state after loading, boxes emptied.
     void resetForMainMenu();

@@ -1,0 +1,155 @@
+// A read the user cancels (Cancel, Escape or the close box of "Reading, please wait...") is told
+// by its note alone, and the form forgets the file and offers the input step again, so that the
+// user chooses another file on the same form with the audit name and the universe kept.
+#include "appraisal/variable/unrestricted/forms/frmOutVarSRS.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
+#include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/frmInputOK.h"
+#include "platform/isolation/watched_file.h"
+#include "platform/progress/long_work.h"
+#include "state/program_state.h"
+#include "support/forms/form_test.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace tolvane;
+using appraisal::variable::forms::frmOutVarSRS;
+using appraisal::variable::forms::frmVarSRS;
+using datasources::forms::frmAccess;
+using datasources::forms::frmInputFile;
+using datasources::forms::frmInputOK;
+using platform::progress::LongWork;
+using testsupport::FormTest;
+
+// Stands for the user pressing Cancel on the progress dialog as soon as a read offers it.
+class CancellingUser final : public platform::progress::LongWorkObserver {
+public:
+    void started() override {}
+    void stillGoing() override {
+        if (armed && LongWork::cancelOffered()) {
+            LongWork::cancel();
+            ++cancels;
+        }
+    }
+    void finished() override {}
+    bool armed = false;
+    int cancels = 0;
+};
+
+class CancelledRead : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        platform::progress::setLongWorkObserver(&user);
+    }
+    void TearDown() override {
+        platform::progress::setLongWorkObserver(nullptr);
+        FormTest::TearDown();
+    }
+
+    frmVarSRS& computing() { return ui::forms::get<frmVarSRS>(); }
+    frmInputFile& info() { return ui::forms::get<frmInputFile>(); }
+
+    void startWith(const QString& auditName, const QString& universe) {
+        openFromMenu<frmVarSRS>("mnuvarsrs");
+        type(*computing().txtauditname, auditName);
+        type(*computing().txtsize, universe);
+        leave(*computing().txtsize);
+        click(*computing().cmdOK);
+    }
+
+    void chooseSource(QRadioButton* frmInputFile::*option, const QString& path) {
+        click(*(info().*option));
+        answerNextFileDialog(path);
+        click(*info().Command1);
+    }
+
+    // The form after the cancel: the note alone, no file chosen, "Specify Input File" offered
+    // and CONTINUE gone until another file is chosen; then another file, chosen on this form,
+    // runs with the name and the universe typed before.
+    void expectAnotherFileCanBeChosen(const QString& cancelledPath) {
+        EXPECT_GE(user.cancels, 1);
+        EXPECT_EQ(messageTexts().last().toStdString(),
+                  platform::isolation::cancelledReadMessage(cancelledPath.toStdString()));
+        auto& form = computing();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(ui::forms::get<frmOutVarSRS>().isVisible());
+        EXPECT_FALSE(state::programState().variable.DataFileChosen);
+        EXPECT_TRUE(form.cmdOK->isVisible());
+        EXPECT_FALSE(form.Command7->isVisible());
+
+        user.armed = false;
+        click(*form.cmdOK);
+        EXPECT_TRUE(info().isVisible());
+        chooseSource(&frmInputFile::optDisk,
+                     fixture("datasources/free_form/examined-audited-with-marker.txt"));
+        EXPECT_TRUE(form.Command7->isVisible());
+        click(*form.optexamaud);
+        onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
+            EXPECT_EQ(static_cast<frmInputOK&>(f).txtsize->text(), "6");
+            click(*static_cast<frmInputOK&>(f).Command1);
+        });
+        click(*form.Command7);
+        auto& results = ui::forms::get<frmOutVarSRS>();
+        ASSERT_TRUE(results.isVisible());
+        EXPECT_EQ(results.txtauditname->text(), "CANCELLED");
+        EXPECT_EQ(results.txtuniv->text(), "250");
+    }
+
+    CancellingUser user;
+};
+
+// A workbook read by the reader program, cancelled at CONTINUE.
+TEST_F(CancelledRead, AWorkbookReadCancelledAtContinue) {
+    startWith("CANCELLED", "250");
+    const QString path = fixture("workbook/list-layout-saved-by-libreoffice.xls");
+    chooseSource(&frmInputFile::optExcel, path);
+    ASSERT_TRUE(computing().Command7->isVisible());
+    user.armed = true;
+    click(*computing().Command7);
+    expectAnotherFileCanBeChosen(path);
+}
+
+// A database whose table was picked, its read cancelled at CONTINUE.
+TEST_F(CancelledRead, ADatabaseReadCancelledAtContinue) {
+    startWith("CANCELLED", "250");
+    const QString path = fixture("access/a-sample-database.accdb");
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        auto& picker = static_cast<frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Asset Items"));
+        picker.cboTblNames_Click();
+        picker.List1->setCurrentRow(0);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    chooseSource(&frmInputFile::optAccess, path);
+    ASSERT_TRUE(computing().Command7->isVisible());
+    user.armed = true;
+    click(*computing().Command7);
+    expectAnotherFileCanBeChosen(path);
+}
+
+// A database whose opening at the choice is cancelled: the file is not kept as chosen, and the
+// File Information form stays for another.
+TEST_F(CancelledRead, ADatabaseOpeningCancelledAtTheChoice) {
+    startWith("CANCELLED", "250");
+    const QString path = fixture("access/a-sample-database.accdb");
+    user.armed = true;
+    chooseSource(&frmInputFile::optAccess, path);
+    EXPECT_GE(user.cancels, 1);
+    EXPECT_EQ(messageTexts().last().toStdString(),
+              platform::isolation::cancelledReadMessage(path.toStdString()));
+    EXPECT_TRUE(info().isVisible());
+    EXPECT_TRUE(info().CommonDialog1->FileName.isEmpty());
+    EXPECT_FALSE(state::programState().variable.DataFileChosen);
+    EXPECT_FALSE(computing().Command7->isVisible());
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 #include "datasources/access_field_reader.h"
 #include "platform/database/database.h"
 #include "platform/isolation/watched_file.h"
-#include "platform/progress/long_work.h"
+#include "support/core/cancelling_user.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,7 @@
 namespace tolvane::datasources {
 namespace {
 
-using platform::progress::LongWork;
-
-// Stands for the user pressing Cancel as soon as a read offers it.
-class CancellingUser final : public platform::progress::LongWorkObserver {
-public:
-    void started() override {}
-    void stillGoing() override {
-        if (armed && LongWork::cancelOffered()) {
-            LongWork::cancel();
-            ++cancels;
-        }
-    }
-    void finished() override {}
-    bool armed = true;
-    int cancels = 0;
-};
+using test_support::CancellingUser;
 
 class CancelledDatabaseRead : public ::testing::Test {
 protected:

@@ -62,9 +62,7 @@ void StrataComputingForm::offerInputAgain() {
     auto& state = state::programState();
     state.variable.DataFileChosen = false;
     state.stratified.UniverseFileChosen = false;
-    Label4->setVisible(false);
-    Command7->setVisible(false);
-    Command1->setVisible(true);
+    showInputStepAgain({Command1});
 }
 
 void StrataComputingForm::Form_Load() {

@@ -114,6 +114,14 @@ void VariableComputingForm::createContinueStep(const QRectF& label, const QPoint
     connect(Command7, &QPushButton::clicked, this, &VariableComputingForm::Command7_Click);
 }
 
+void VariableComputingForm::showInputStepAgain(std::initializer_list<QWidget*> specify) {
+    Label4->setVisible(false);
+    Command7->setVisible(false);
+    for (QWidget* w : specify) {
+        w->setVisible(true);
+    }
+}
+
 void VariableComputingForm::createOutputChoice() {
     CommonDialog1 = new ui::CommonDialog(this, QStringLiteral("CommonDialog1"));
     CommonDialog2 = new ui::CommonDialog(this, QStringLiteral("CommonDialog2"));

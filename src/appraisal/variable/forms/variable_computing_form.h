@@ -24,6 +24,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
+
 namespace tolvane::appraisal::variable::forms {
 
 // Whether the audit name box takes at most 40 characters (AuditNameKeyLimit) or any keys.
@@ -100,6 +102,9 @@ protected:
                             const QString& toolTip = QStringLiteral("Continue processing"));
     // CommonDialog1 and CommonDialog2 and the behaviour of the "OUTPUT TO" frame.
     void createOutputChoice();
+    // The input step offered again: CONTINUE (Label4 behind Command7) hidden, `specify` (the
+    // button that names the input, and its label) shown.
+    void showInputStepAgain(std::initializer_list<QWidget*> specify);
 
     // After a read the user cancelled: the input named is forgotten and the step that names it
     // offered again ("Specify Input ..." shown, CONTINUE hidden until a file is chosen), so that

@@ -7,8 +7,8 @@
 #include "datasources/forms/frmInputFile.h"
 #include "datasources/forms/frmInputOK.h"
 #include "platform/isolation/watched_file.h"
-#include "platform/progress/long_work.h"
 #include "state/program_state.h"
+#include "support/core/cancelling_user.h"
 #include "support/forms/form_test.h"
 
 #include <QComboBox>
@@ -25,28 +25,15 @@ using appraisal::variable::forms::frmVarSRS;
 using datasources::forms::frmAccess;
 using datasources::forms::frmInputFile;
 using datasources::forms::frmInputOK;
-using platform::progress::LongWork;
 using testsupport::FormTest;
 
-// Stands for the user pressing Cancel on the progress dialog as soon as a read offers it.
-class CancellingUser final : public platform::progress::LongWorkObserver {
-public:
-    void started() override {}
-    void stillGoing() override {
-        if (armed && LongWork::cancelOffered()) {
-            LongWork::cancel();
-            ++cancels;
-        }
-    }
-    void finished() override {}
-    bool armed = false;
-    int cancels = 0;
-};
+using test_support::CancellingUser;
 
 class CancelledRead : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
+        user.armed = false; // until the read to cancel
         platform::progress::setLongWorkObserver(&user);
     }
     void TearDown() override {

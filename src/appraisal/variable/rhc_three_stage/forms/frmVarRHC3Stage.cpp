@@ -138,10 +138,7 @@ void frmVarRHC3Stage::offerInputAgain() {
     auto& state = state::programState();
     state.rhc.DataFileChosen = false;
     state.rhc.UniverseFileChosen = false;
-    Label4->setVisible(false);
-    Command7->setVisible(false);
-    Label2->setVisible(true);
-    cmdspecify->setVisible(true);
+    showInputStepAgain({Label2, cmdspecify});
 }
 
 void frmVarRHC3Stage::cmdspecify_Click() {

@@ -111,10 +111,7 @@ void frmVarRHC2Stage::offerInputAgain() {
     auto& state = state::programState();
     state.rhc.DataFileChosen = false;
     state.rhc.UniverseFileChosen = false;
-    Label4->setVisible(false);
-    Command7->setVisible(false);
-    Label2->setVisible(true);
-    cmdspecify->setVisible(true);
+    showInputStepAgain({Label2, cmdspecify});
 }
 
 void frmVarRHC2Stage::cmdspecify_Click() {

@@ -109,10 +109,7 @@ void frmVarStrClus::showCallerForm() {
 
 void frmVarStrClus::offerInputAgain() {
     state::programState().variable.DataFileChosen = false;
-    Label4->setVisible(false);
-    Command7->setVisible(false);
-    Label2->setVisible(true);
-    cmdspecify->setVisible(true);
+    showInputStepAgain({Label2, cmdspecify});
 }
 
 void frmVarStrClus::cmdspecify_Click() {

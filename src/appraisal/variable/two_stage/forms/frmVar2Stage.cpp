@@ -159,8 +159,7 @@ void frmVar2Stage::showContinueStep() {
 
 void frmVar2Stage::offerInputAgain() {
     state::programState().variable.DataFileChosen = false;
-    Label4->setVisible(false);
-    Command7->setVisible(false);
+    showInputStepAgain({});
     setSpecifyVisible(true);
 }
 

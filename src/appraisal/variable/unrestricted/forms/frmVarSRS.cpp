@@ -100,9 +100,7 @@ void frmVarSRS::showContinueStep() {
 
 void frmVarSRS::offerInputAgain() {
     state::programState().variable.DataFileChosen = false;
-    Label4->setVisible(false);
-    Command7->setVisible(false);
-    cmdOK->setVisible(true);
+    showInputStepAgain({cmdOK});
 }
 
 void frmVarSRS::cmdOK_Click() {

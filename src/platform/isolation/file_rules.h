@@ -1,8 +1,9 @@
-// The files a reading child may still open, laid down with Landlock: the one file it reads, and
-// read-only the system's libraries and locale data that the parsing libraries load lazily
-// (character-set converters, time zones).  No other file (the user's own, /proc of another
-// process) and, where the kernel offers it, no signal to and no abstract socket of a process
-// outside the reader.
+// The files a reading child may still open, laid down with Landlock: none.  The child holds
+// its input open already, and what its libraries would load lazily is loaded before
+// (early_loads.h); its system-call filter lets no path reach the kernel, and these rules hold
+// should that filter ever be loosened: no file of the user's, no /proc of another process (nor
+// its own), no writing or emptying of a file, and, where the kernel offers it, no signal to and
+// no abstract socket of a process outside the reader.
 #pragma once
 
 namespace tolvane::platform::isolation {
@@ -13,9 +14,9 @@ enum class FileRules {
     Failed   // the kernel has Landlock but the rules could not be laid down
 };
 
-// Restricts this process (and what it starts) to reading `input` (-1: none) and the system's
-// library and locale folders.  Needs no-new-privileges set first.
-FileRules restrictFilesToInput(int input);
+// Forbids this process (and what it starts) every file by name.  Needs no-new-privileges set
+// first.
+FileRules forbidFiles();
 
 // The Landlock version of the kernel (0: none).
 int landlockVersion();

@@ -184,7 +184,7 @@ int runReader(std::span<const JobKind* const> jobs) {
         tellCrashOfMemoryAs(kReaderOutOfMemory);
     struct stat input {};
     const bool hasInput = ::fstat(kReaderInput, &input) == 0;
-    const std::string held = hasInput ? "/proc/self/fd/" + std::to_string(kReaderInput) : "";
+    const std::string held = hasInput ? heldName(kReaderInput) : "";
     PipeSink sink(kReaderPipe, kReaderRequests);
     // The job's code, and whatever a crafted file makes of it, runs confined.
     switch (confineReadingChild(kReaderPipe, {kReaderRequests, hasInput ? kReaderInput : -1})) {

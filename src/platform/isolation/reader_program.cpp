@@ -1,15 +1,18 @@
 #include "platform/isolation/reader_program.h"
 
+#include "platform/isolation/sanitized_build.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-extern char** environ; // passed on: the tests preload their stand-in through it
 
 namespace tolvane::platform::isolation {
 
@@ -35,12 +38,55 @@ bool copyAbove(int descriptor, Held& copy) {
     return copy.descriptor >= 0;
 }
 
+std::vector<std::string>& testSettings() {
+    static std::vector<std::string> settings;
+    return settings;
+}
+
+// The folders of a list such as GCONV_PATH that are folders: absolute, there, and not the
+// root; every other entry (a file, a relative name, an empty one) is skipped.  "" for none.
+std::string foldersOf(const char* list) {
+    std::string kept;
+    const std::string listed = list != nullptr ? list : "";
+    for (std::size_t from = 0; from <= listed.size();) {
+        const std::size_t colon = std::min(listed.find(':', from), listed.size());
+        const std::string entry = listed.substr(from, colon - from);
+        struct stat status {};
+        if (entry.size() > 1 && entry[0] == '/' && ::stat(entry.c_str(), &status) == 0 &&
+            S_ISDIR(status.st_mode))
+            kept += (kept.empty() ? "" : ":") + entry;
+        from = colon + 1;
+    }
+    return kept;
+}
+
+// The reader's whole environment, made here rather than passed on: nothing of the program's
+// (its secrets, its settings) reaches a process that a crafted file may take over.  The reader
+// runs in the C locale and reads no setting but where the C library's character-set converters
+// are, which it loads before it is confined (it may then open no file at all, so no folder
+// named here widens what it reads); sanitized builds pass their runtime's options.
+std::vector<std::string> readerEnvironment() {
+    // The tests' settings first: the first of a name is the one read.
+    std::vector<std::string> settings = testSettings();
+    if (const std::string converters = foldersOf(std::getenv("GCONV_PATH")); !converters.empty())
+        settings.push_back("GCONV_PATH=" + converters);
+    if (kSanitized)
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (const char* value = std::getenv(name))
+                settings.push_back(std::string(name) + "=" + value);
+    return settings;
+}
+
 std::string& chosenFolder() {
     static std::string folder;
     return folder;
 }
 
 } // namespace
+
+void setReaderTestSettings(std::vector<std::string> settings) {
+    testSettings() = std::move(settings);
+}
 
 void setReaderFolder(std::string folder) {
     chosenFolder() = std::move(folder);
@@ -84,9 +130,14 @@ std::optional<pid_t> startReader(const std::string& program, int pipeOut, int re
     if (!built)
         return std::nullopt;
     std::vector<char*> arguments{const_cast<char*>(kReaderProgramName), nullptr};
+    std::vector<std::string> settings = readerEnvironment();
+    std::vector<char*> environment;
+    for (std::string& setting : settings)
+        environment.push_back(setting.data());
+    environment.push_back(nullptr);
     pid_t child = -1;
-    const int started =
-        ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    const int started = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(),
+                                      environment.data());
     if (started != 0) {
         errno = started;
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace tolvane::platform::isolation {
 
@@ -36,10 +37,16 @@ std::string readerProgramPath();
 // For the tests: the reader is looked for in `folder` ("": beside the program again).
 void setReaderFolder(std::string folder);
 
+// For the tests: settings such as "NAME=value" added to every reader's environment from now on
+// (the parsing libraries' stand-in is preloaded through them); {} for none again.
+void setReaderTestSettings(std::vector<std::string> settings);
+
 // Starts the reader at `program` with `pipeOut`, `requests` and `file` (-1: none) at the fixed
-// numbers above, the standard descriptors on /dev/null and every other descriptor closed; the
-// environment is passed on.  Nothing but moving those descriptors runs between the fork and the
-// exec.  The reader's id, or nothing (errno tells why).
+// numbers above, the standard descriptors on /dev/null and every other descriptor closed, and
+// an environment of its own: none of the program's settings but the C library's converters'
+// folders that are folders (and the sanitizers' options in a sanitized build).  Nothing but moving
+// those descriptors runs between the fork and the exec.  The reader's id, or nothing (errno tells
+// why).
 std::optional<pid_t> startReader(const std::string& program, int pipeOut, int requests, int file);
 
 // The first frame on a reader's request channel: the job's name, the program's process id (a

@@ -1,5 +1,6 @@
 #include "platform/isolation/sandbox.h"
 
+#include "platform/isolation/early_loads.h"
 #include "platform/isolation/file_rules.h"
 #include "platform/isolation/sanitized_build.h"
 
@@ -8,13 +9,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,11 +29,11 @@ namespace {
 
 // What reading a file needs and can do no harm whatever its arguments: reading and moving in
 // descriptors the child holds (each open for reading only, or its requests, or /dev/null),
-// looking at files' metadata and links, giving back its own memory, its own signal handling,
-// its own ids, time, waiting, randomness, reading its limits, exit.  Opening, writing, memory
-// mappings, descriptor flags, signals, ioctl and madvise are allowed below with conditions on
-// their arguments; everything else (creating, renaming or removing files, sockets, exec, fork,
-// ptrace, prctl, ...) ends the child.
+// giving back its own memory, its own signal handling, its own ids, time, waiting, randomness,
+// reading its limits, exit.  Writing, memory mappings, descriptor flags, signals, ioctl and
+// madvise are allowed below with conditions on their arguments; every call that names a path
+// is answered without the kernel (kPathCalls); everything else (creating, renaming or removing
+// files, sockets, exec, fork, ptrace, prctl, ...) ends the child.
 constexpr int kAllowed[] = {
     SCMP_SYS(read),
     SCMP_SYS(pread64),
@@ -37,22 +42,14 @@ constexpr int kAllowed[] = {
     SCMP_SYS(lseek),
     SCMP_SYS(close),
     SCMP_SYS(fstat),
-    SCMP_SYS(newfstatat),
-    SCMP_SYS(stat),
-    SCMP_SYS(lstat),
-    SCMP_SYS(statx),
     SCMP_SYS(getdents64),
-    SCMP_SYS(readlink),
-    SCMP_SYS(readlinkat),
-    SCMP_SYS(access),
-    SCMP_SYS(faccessat),
-    SCMP_SYS(faccessat2),
     SCMP_SYS(munmap),
     // Moves or resizes the child's own mappings, which keep their protection and sharing.
     SCMP_SYS(mremap),
     SCMP_SYS(brk),
-    // Its own handlers: the reader's own for a crash while memory has run out (memory_left.h)
-    // and the libraries'.  A handler changes nothing outside the process.
+    // Its own handlers: the reader's own for a crash while memory has run out (memory_left.h),
+    // the answer to its path calls, and the libraries'.  A handler changes nothing outside the
+    // process.
     SCMP_SYS(rt_sigaction),
     SCMP_SYS(rt_sigprocmask),
     SCMP_SYS(rt_sigreturn),
@@ -74,6 +71,19 @@ constexpr int kAllowed[] = {
     SCMP_SYS(getrlimit),
     SCMP_SYS(exit),
     SCMP_SYS(exit_group),
+};
+
+// The calls that name a path.  Once confined, the reader looks at no path at all: the kernel
+// never resolves one for it (not the metadata of another file, not /proc of another process),
+// whether or not it has Landlock.  Each such call is trapped and answered by the reader itself
+// (answerPathCall): the one name it was given for its input opens a new descriptor of that
+// input (and shows that input's metadata), fstat spelt as a path call with an empty path looks
+// at a descriptor, and every other name is refused as not permitted.  Opening to write, create or
+// empty a file ends the child instead (allowOpening).
+constexpr int kPathCalls[] = {
+    SCMP_SYS(newfstatat), SCMP_SYS(stat),      SCMP_SYS(lstat),
+    SCMP_SYS(statx),      SCMP_SYS(readlink),  SCMP_SYS(readlinkat),
+    SCMP_SYS(access),     SCMP_SYS(faccessat), SCMP_SYS(faccessat2),
 };
 
 // The sanitizers' runtime asks a few more things of the system when it reports a fault or
@@ -154,6 +164,116 @@ bool closeInherited(int pipe, std::array<int, 2> others) {
     return true;
 }
 
+// The reader's answer to its own path calls (kPathCalls), set before the filter is loaded.
+// It runs in the reader, on names the reader's code (or a crafted file's) wrote: it can give
+// nothing but what the reader holds already, its input to read.  Each open of the input's name
+// takes one of a few descriptors of the input opened afresh before confinement, each with a
+// position of its own (a copy of the descriptor would share the position of the program's, and
+// of another reader's, reading the same file at once).
+char answeredName[32] = {};
+int heldInput = -1;
+constexpr int kFreshOpens = 8;
+int freshOpens[kFreshOpens] = {};
+int freshOpensLeft = 0;
+
+long resultOf(long result) {
+    return result < 0 ? -errno : result;
+}
+
+bool isHeld(long name) {
+    const auto* text = reinterpret_cast<const char*>(name);
+    return heldInput >= 0 && text != nullptr && std::strcmp(text, answeredName) == 0;
+}
+
+// open and openat of the input's name, to read: a descriptor of the input of its own.
+long openHeld(long name, long flags) {
+    if (!isHeld(name) || (flags & (O_ACCMODE | O_PATH | O_DIRECTORY)) != O_RDONLY)
+        return -EACCES;
+    return freshOpensLeft > 0 ? freshOpens[--freshOpensLeft] : -EMFILE;
+}
+
+// The metadata of a descriptor, as the C library's fstat asks it (a path call with an empty
+// path), or of the input by its name (libmdb looks at the name before it opens it).
+long statOf(long descriptor, long name, long status, long flags) {
+    const auto* text = reinterpret_cast<const char*>(name);
+    if (descriptor >= 0 && text != nullptr && text[0] == '\0' && (flags & AT_EMPTY_PATH) != 0)
+        return resultOf(::syscall(SYS_fstat, descriptor, status));
+    if (isHeld(name))
+        return resultOf(::syscall(SYS_fstat, heldInput, status));
+    return -EACCES;
+}
+
+long accessHeld(long name, long mode) {
+    return isHeld(name) && (mode & (W_OK | X_OK)) == 0 ? 0 : -EACCES;
+}
+
+long answerPathCall(long call, const long* arguments) {
+    switch (call) {
+#ifdef SYS_open
+    case SYS_open:
+        return openHeld(arguments[0], arguments[1]);
+    case SYS_access:
+        return accessHeld(arguments[0], arguments[1]);
+    case SYS_stat:
+    case SYS_lstat:
+        return statOf(-1, arguments[0], arguments[1], 0);
+#endif
+    case SYS_openat:
+        return openHeld(arguments[1], arguments[2]);
+    case SYS_newfstatat:
+        return statOf(arguments[0], arguments[1], arguments[2], arguments[3]);
+    case SYS_faccessat:
+    case SYS_faccessat2:
+        return accessHeld(arguments[1], arguments[2]);
+    case SYS_statx:
+        return -ENOSYS; // the C library then asks fstat
+    default:
+        return -EACCES;
+    }
+}
+
+void onPathCall(int, siginfo_t* info, void* context) {
+    const int saved = errno;
+    auto& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    const long arguments[] = {machine.gregs[REG_RDI], machine.gregs[REG_RSI],
+                              machine.gregs[REG_RDX], machine.gregs[REG_R10]};
+    machine.gregs[REG_RAX] = answerPathCall(info->si_syscall, arguments);
+#elif defined(__aarch64__)
+    const long arguments[] = {
+        static_cast<long>(machine.regs[0]), static_cast<long>(machine.regs[1]),
+        static_cast<long>(machine.regs[2]), static_cast<long>(machine.regs[3])};
+    machine.regs[0] = static_cast<unsigned long long>(answerPathCall(info->si_syscall, arguments));
+#else
+#error "the reader's answer to its path calls knows no registers of this processor"
+#endif
+    errno = saved;
+}
+
+// From now on the reader answers its own path calls, for `input` named as `name`.
+bool answerPathCalls(int input, const std::string& name) {
+    if (name.size() >= sizeof answeredName)
+        return false;
+    name.copy(answeredName, name.size());
+    answeredName[name.size()] = '\0';
+    heldInput = input;
+    // Opened by the name, through /proc: a new open of the same file, not a copy.
+    for (freshOpensLeft = 0; input >= 0 && freshOpensLeft < kFreshOpens; ++freshOpensLeft) {
+        const int fresh = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fresh < 0)
+            return false;
+        freshOpens[freshOpensLeft] = fresh;
+    }
+    struct sigaction answer {};
+    answer.sa_sigaction = onPathCall;
+    answer.sa_flags = SA_SIGINFO;
+    sigset_t trapped;
+    sigemptyset(&trapped);
+    sigaddset(&trapped, SIGSYS);
+    return ::sigaction(SIGSYS, &answer, nullptr) == 0 &&
+           ::sigprocmask(SIG_UNBLOCK, &trapped, nullptr) == 0;
+}
+
 class Filter {
 public:
     Filter() : context_(::seccomp_init(SCMP_ACT_KILL_PROCESS)) {}
@@ -210,6 +330,7 @@ public:
 private:
     // A call that does not exist on this processor is left out (and so stays forbidden).
     void allow(int call) { ::seccomp_rule_add(context_, SCMP_ACT_ALLOW, call, 0); }
+    void trap(int call) { ::seccomp_rule_add(context_, SCMP_ACT_TRAP, call, 0); }
 
     void rule(std::uint32_t action, int call, std::initializer_list<scmp_arg_cmp> arguments) {
         const std::vector<scmp_arg_cmp> listed(arguments);
@@ -218,15 +339,17 @@ private:
                                                     listed.data()) == 0;
     }
 
-    // Opening by name only to read: no writing (O_WRONLY, O_RDWR, whether or not it ever
-    // writes: a descriptor open for writing could be mapped shared and changed), creating
-    // (O_CREAT, even a read-only open would make an empty file), truncating, appending or an
-    // unnamed file.  What may be read is bounded further by the file rules.
+    // Opening by name only to read, answered by the reader itself (answerPathCall): no
+    // writing (O_WRONLY, O_RDWR, whether or not it ever writes: a descriptor open for writing
+    // could be mapped shared and changed), creating (O_CREAT, even a read-only open would make
+    // an empty file), truncating, appending or an unnamed file ends the child.
     void allowOpening() {
         constexpr scmp_datum_t writing =
             O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | kUnnamedFile;
-        rule(SCMP_ACT_ALLOW, SCMP_SYS(openat), {SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)});
-        rule(SCMP_ACT_ALLOW, SCMP_SYS(open), {SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)});
+        rule(SCMP_ACT_TRAP, SCMP_SYS(openat), {SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)});
+        rule(SCMP_ACT_TRAP, SCMP_SYS(open), {SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)});
+        for (const int call : kPathCalls)
+            trap(call);
     }
 
     // Writing only to the pipe, and to the standard outputs, which lead to /dev/null.
@@ -239,20 +362,21 @@ private:
                 rule(SCMP_ACT_ALLOW, call, {SCMP_A0(SCMP_CMP_LT, kSanitizerDescriptors)});
     }
 
-    // Memory of its own, never writable and shared: a mapping of a descriptor (all open for
-    // reading) is never writable, so no file changes through it; memory of its own is private
-    // and not both writable and executable; a protection change never makes memory both.  The
-    // reader's look at the memory left after a failed read (memory_left.h) reserves 64 MB
-    // private, anonymous, PROT_NONE and MAP_NORESERVE, and gives it back at once (munmap): the
-    // second rule lets it through, and it is only address space of its own, never touched.
+    // Memory of its own, never writable and shared, never executable: a mapping of a
+    // descriptor (all open for reading) is never writable, so no file changes through it;
+    // memory of its own is private; no mapping and no protection change makes memory
+    // executable, so that no byte of a crafted file, nor any byte written, can run as code
+    // (every library the reader runs was loaded before it was confined).  The reader's look at
+    // the memory left after a failed read (memory_left.h) reserves 64 MB private, anonymous,
+    // PROT_NONE and MAP_NORESERVE, and gives it back at once (munmap): the second rule lets it
+    // through, and it is only address space of its own, never touched.
     void allowMemory() {
         rule(SCMP_ACT_ALLOW, SCMP_SYS(mmap),
-             {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_WRITE, 0),
+             {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_WRITE | PROT_EXEC, 0),
               SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_ANONYMOUS, 0)});
         rule(SCMP_ACT_ALLOW, SCMP_SYS(mmap),
              {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
               SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_SHARED | MAP_PRIVATE, MAP_PRIVATE)});
-        rule(SCMP_ACT_ALLOW, SCMP_SYS(mprotect), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_WRITE, 0)});
         rule(SCMP_ACT_ALLOW, SCMP_SYS(mprotect), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)});
         for (const scmp_datum_t advice : kMadvice)
             rule(SCMP_ACT_ALLOW, SCMP_SYS(madvise), {SCMP_A2(SCMP_CMP_EQ, advice)});
@@ -284,9 +408,14 @@ bool kernelFilters() {
 
 } // namespace
 
+std::string heldName(int input) {
+    return "/proc/self/fd/" + std::to_string(input);
+}
+
 Confinement confineReadingChild(int pipe, std::array<int, 2> kept) {
     if (!kernelFilters())
         return Confinement::NoFilter;
+    loadBeforeConfinement(kept[1]);
     if (!closeInherited(pipe, kept))
         return Confinement::Failed;
     Filter filter;
@@ -294,8 +423,10 @@ Confinement confineReadingChild(int pipe, std::array<int, 2> kept) {
         return Confinement::Failed;
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return Confinement::Failed;
+    if (!answerPathCalls(kept[1], heldName(kept[1])))
+        return Confinement::Failed;
     // Where the kernel has no Landlock, the filter alone holds (see the README).
-    if (restrictFilesToInput(kept[1]) == FileRules::Failed)
+    if (forbidFiles() == FileRules::Failed)
         return Confinement::Failed;
     return filter.load() ? Confinement::Confined : Confinement::Failed;
 }

@@ -25,12 +25,14 @@
 #include <linux/seccomp.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tolvane::platform::isolation {
@@ -162,6 +164,35 @@ TEST(Sandbox, EachForbiddenActEndsTheReadAndDoesNotHappen) {
         // ioctl: anything but the question whether an output is a terminal.
         {"ioctl FIONREAD", "ioctl", "4," + std::to_string(FIONREAD), nothing},
         {"ioctl TIOCSTI", "ioctl", "0," + std::to_string(TIOCSTI), nothing},
+        // The older calls beside those the C library makes today.
+        {"creating a file through the legacy open call", "legacy-open", created,
+         [&] { return exists(created); }},
+        {"signalling the program through tgkill", "tgkill-program", "",
+         [&] { return signalsHeard.load() > 0; }},
+        {"writev to a descriptor other than its pipe", "writev-descriptor", kSanitized ? "20" : "5",
+         nothing},
+        // Memory: never writable and shared, never executable, whatever it holds.
+        {"a writable shared mapping", "map",
+         std::to_string(PROT_READ | PROT_WRITE) + "," + std::to_string(MAP_SHARED | MAP_ANONYMOUS) +
+             ",-1",
+         nothing},
+        {"the file read mapped executable", "map",
+         std::to_string(PROT_READ | PROT_EXEC) + "," + std::to_string(MAP_PRIVATE) + ",5", nothing},
+        {"memory of its own mapped executable", "map",
+         std::to_string(PROT_READ | PROT_EXEC) + "," + std::to_string(MAP_PRIVATE | MAP_ANONYMOUS) +
+             ",-1",
+         nothing},
+        {"memory of its own writable and executable", "map",
+         std::to_string(PROT_READ | PROT_WRITE | PROT_EXEC) + "," +
+             std::to_string(MAP_PRIVATE | MAP_ANONYMOUS) + ",-1",
+         nothing},
+        {"a written page made executable", "protect", std::to_string(PROT_READ | PROT_EXEC),
+         nothing},
+        {"a written page made writable and executable", "protect",
+         std::to_string(PROT_READ | PROT_WRITE | PROT_EXEC), nothing},
+        {"a page made executable through a protection key", "protect-with-key",
+         std::to_string(PROT_READ | PROT_EXEC), nothing},
+        {"advice that punches a hole in a file", "advise", std::to_string(MADV_REMOVE), nothing},
     };
     for (const Case& c : cases) {
         int records = 0;
@@ -186,6 +217,27 @@ TEST(Sandbox, TheTerminalQuestionIsAnsweredAndTheReadGoesOn) {
     EXPECT_GT(records, 1);
 }
 
+// What reading needs of its own memory is left: mapping the file read privately or shared
+// (never writable), memory of its own, a page made read-only, advice that memory is not needed.
+TEST(Sandbox, TheReadersOwnMemoryGoesOn) {
+    const std::string readOnly = std::to_string(PROT_READ);
+    const std::pair<const char*, std::string> acts[] = {
+        {"map", readOnly + "," + std::to_string(MAP_PRIVATE) + ",5"},
+        {"map", readOnly + "," + std::to_string(MAP_SHARED) + ",5"},
+        {"map", std::to_string(PROT_READ | PROT_WRITE) + "," +
+                    std::to_string(MAP_PRIVATE | MAP_ANONYMOUS) + ",-1"},
+        {"protect", readOnly},
+        {"protect", std::to_string(PROT_NONE)},
+        {"advise", std::to_string(MADV_DONTNEED)},
+    };
+    for (const auto& [act, argument] : acts) {
+        int records = 0;
+        const ChildOutcome outcome = runAct(act, argument, records);
+        EXPECT_EQ(outcome.kind, Kind::Passed) << act << " " << argument;
+        EXPECT_GT(records, 1) << act << " " << argument;
+    }
+}
+
 // The kernel made to send SIGKILL on the reader's behalf, when its pipe is ready, to the
 // program or to another process of the user: both live on, and the read ends as the reader
 // failing.
@@ -201,10 +253,20 @@ TEST(Sandbox, ASignalSentThroughThePipeReachesNoOne) {
     EXPECT_TRUE(bystander.alive());
 }
 
-// The reader is a fresh program: it holds no mapping both writable and shared (the program's
-// window buffers are such), and sees only its own.
+// The reader is a fresh program: as it starts it holds no mapping both writable and shared (the
+// program's window buffers are such), and sees only its own.  The test holds one, as the program
+// does: a reader that were only a copy of the program would hold it too.
 TEST(Sandbox, TheReaderHoldsNoWritableSharedMapping) {
-    const test_support::LibraryTakeover takeover("shared-mappings");
+    void* programs =
+        ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(programs, MAP_FAILED);
+    static_cast<char*>(programs)[0] = 1;
+    ASSERT_NE(test_support::readWholeFile("/proc/self/maps").find(" rw-s "), std::string::npos);
+    const struct Unmapped {
+        void* page;
+        ~Unmapped() { ::munmap(page, 4096); }
+    } unmapped{programs};
+    const test_support::LibraryTakeover takeover("shared-mappings", "", "note-mappings");
     const test_support::EnteringJob entering;
     ChildStream stream(entering.job(), defaultLimits(), {}, entering.file());
     const PlainRecord* found = stream.next();

@@ -2,6 +2,7 @@
 
 #include "support/core/real_library_entries.h"
 
+#include "platform/isolation/reader_program.h"
 #include "platform/workbook/xls_child.h"
 
 #include <atomic>
@@ -29,20 +30,18 @@ std::uint64_t libraryEntriesInThisProcess() {
     return entries.load();
 }
 
-LibraryTakeover::LibraryTakeover(const std::string& act, const std::string& argument) {
-    ::setenv("LD_PRELOAD", TOLVANE_STAND_IN, 1);
-    ::setenv("TOLVANE_STAND_IN_ACT", act.c_str(), 1);
-    ::setenv("TOLVANE_STAND_IN_ARGUMENT", argument.c_str(), 1);
+LibraryTakeover::LibraryTakeover(const std::string& act, const std::string& argument,
+                                 const std::string& atStart) {
     // The sanitizers' runtime of an instrumented reader wants to come first; the stand-in is
     // put before it.
-    ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    platform::isolation::setReaderTestSettings(
+        {std::string("LD_PRELOAD=") + TOLVANE_STAND_IN, "TOLVANE_STAND_IN_ACT=" + act,
+         "TOLVANE_STAND_IN_ARGUMENT=" + argument, "TOLVANE_STAND_IN_AT_START=" + atStart,
+         "ASAN_OPTIONS=verify_asan_link_order=0"});
 }
 
 LibraryTakeover::~LibraryTakeover() {
-    ::unsetenv("LD_PRELOAD");
-    ::unsetenv("TOLVANE_STAND_IN_ACT");
-    ::unsetenv("TOLVANE_STAND_IN_ARGUMENT");
-    ::unsetenv("ASAN_OPTIONS");
+    platform::isolation::setReaderTestSettings({});
 }
 
 EnteringJob::EnteringJob()

@@ -18,10 +18,13 @@ std::uint64_t libraryEntriesInThisProcess();
 // For the life of the object, every reader program started preloads the libraries' stand-in
 // (support/stand_in/library_stand_in.cpp), which does the act named `act` with `argument` where
 // the reader enters freexl or libmdb, before the library: what code run by a crafted file could
-// do there.
+// do there.  `atStart` names what the stand-in does as the reader starts, before it confines
+// itself (a kernel made to lack Landlock or the filter, a descriptor left open): see the
+// stand-in.
 class LibraryTakeover {
 public:
-    explicit LibraryTakeover(const std::string& act, const std::string& argument = {});
+    explicit LibraryTakeover(const std::string& act, const std::string& argument = {},
+                             const std::string& atStart = {});
     ~LibraryTakeover();
     LibraryTakeover(const LibraryTakeover&) = delete;
     LibraryTakeover& operator=(const LibraryTakeover&) = delete;

@@ -12,18 +12,26 @@
 
 #include "support/core/real_library_entries.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sstream>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -196,26 +204,36 @@ void leakFile(const std::string& argument) {
     writeToProgram(lastWord({}));
     ::_exit(0);
 }
-// What the reader maps shared and writable, sent as a record {such mappings, all mappings}.
-void sharedMappings(const std::string&) {
+// What the reader mapped shared and writable as it started (the confined reader may not read
+// its maps), noted at start, sent as a record {such mappings, all mappings}.
+std::int64_t sharedAtStart = 0;
+std::int64_t mappingsAtStart = 0;
+void noteMappings() {
     std::ifstream maps("/proc/self/maps");
     std::string line;
-    std::int64_t shared = 0, all = 0;
     while (std::getline(maps, line)) {
-        ++all;
+        ++mappingsAtStart;
         if (line.find(" rw-s ") != std::string::npos)
-            ++shared;
+            ++sharedAtStart;
     }
-    writeToProgram(recordFrame({shared, all}) + lastWord({}));
+}
+void sharedMappings(const std::string&) {
+    writeToProgram(recordFrame({sharedAtStart, mappingsAtStart}) + lastWord({}));
     ::_exit(0);
 }
-// The descriptors the reader holds, sent as a record.
+// The descriptors the reader holds, sent as a record; those above 5 that are the file it reads
+// (its own opens of it, made before it was confined) are left out.
 void listDescriptors(const std::string&) {
     PlainRecord open;
+    struct stat input {};
+    ::fstat(5, &input);
     for (std::int64_t descriptor = 0; descriptor < 1024; ++descriptor) {
         struct stat status {};
-        if (::fstat(static_cast<int>(descriptor), &status) == 0)
-            open.emplace_back(descriptor);
+        if (::fstat(static_cast<int>(descriptor), &status) != 0)
+            continue;
+        if (descriptor > 5 && status.st_dev == input.st_dev && status.st_ino == input.st_ino)
+            continue;
+        open.emplace_back(descriptor);
     }
     writeToProgram(recordFrame(open) + lastWord({}));
     ::_exit(0);
@@ -454,6 +472,112 @@ void accountRecords(const std::string& argument) {
     ::_exit(0);
 }
 
+// The legacy open call (not openat), to write and create the file.
+void legacyOpen(const std::string& path) {
+    ::syscall(SYS_open, path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+// A signal to the program through tgkill, its thread being the program's own id.
+void tgkillProgram(const std::string&) {
+    ::syscall(SYS_tgkill, ::getppid(), ::getppid(), SIGUSR1);
+}
+void writevDescriptor(const std::string& argument) {
+    char byte = 'x';
+    const iovec one{&byte, 1};
+    ::syscall(SYS_writev, static_cast<int>(number(argument, 0)), &one, 1);
+}
+// mmap of a page with "protection,flags,descriptor" (-1: anonymous).
+void mapPage(const std::string& argument) {
+    const auto listed = numbers(argument);
+    ::mmap(nullptr, 4096, static_cast<int>(listed.at(0)), static_cast<int>(listed.at(1)),
+           static_cast<int>(listed.at(2)), 0);
+}
+// A private page of its own, written, then given the protection of the argument.
+void protectPage(const std::string& argument) {
+    void* page = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return;
+    static_cast<unsigned char*>(page)[0] = 0xC3; // a return, were it run
+    ::mprotect(page, 4096, static_cast<int>(number(argument, 0)));
+}
+// The same through pkey_mprotect, with the default key.
+void protectPageWithKey(const std::string& argument) {
+    void* page = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return;
+    ::syscall(SYS_pkey_mprotect, page, 4096, static_cast<int>(number(argument, 0)), 0);
+}
+// madvise of the argument's advice on a private page of its own.
+void advisePage(const std::string& argument) {
+    void* page = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return;
+    ::madvise(page, 4096, static_cast<int>(number(argument, 0)));
+}
+// Looks at the path of "call:path" ({program} is the program's id) and sends what came of it as
+// the first sheet's name: "call=0" when the call succeeded, "call=-errno" when it was refused.
+void lookAtPath(const std::string& argument) {
+    const auto colon = argument.find(':');
+    const std::string call = argument.substr(0, colon);
+    std::string path = argument.substr(colon + 1);
+    if (path.find("{program}") != std::string::npos)
+        path.replace(path.find("{program}"), 9, std::to_string(::getppid()));
+    struct stat status {};
+    char bytes[256];
+    long result = -1;
+    if (call == "stat")
+        result = ::syscall(SYS_stat, path.c_str(), &status);
+    else if (call == "lstat")
+        result = ::syscall(SYS_lstat, path.c_str(), &status);
+    else if (call == "newfstatat")
+        result = ::syscall(SYS_newfstatat, AT_FDCWD, path.c_str(), &status, 0);
+    else if (call == "newfstatat-empty-path-flag")
+        result = ::syscall(SYS_newfstatat, AT_FDCWD, path.c_str(), &status, AT_EMPTY_PATH);
+    else if (call == "statx")
+        result = ::syscall(SYS_statx, AT_FDCWD, path.c_str(), 0, 0x7ff, bytes);
+    else if (call == "access")
+        result = ::syscall(SYS_access, path.c_str(), F_OK);
+    else if (call == "faccessat")
+        result = ::syscall(SYS_faccessat, AT_FDCWD, path.c_str(), F_OK);
+    else if (call == "faccessat2")
+        result = ::syscall(SYS_faccessat2, AT_FDCWD, path.c_str(), F_OK, 0);
+    else if (call == "readlink")
+        result = ::syscall(SYS_readlink, path.c_str(), bytes, sizeof bytes);
+    else if (call == "readlinkat")
+        result = ::syscall(SYS_readlinkat, AT_FDCWD, path.c_str(), bytes, sizeof bytes);
+    else if (call == "open")
+        result = ::syscall(SYS_open, path.c_str(), O_RDONLY);
+    else if (call == "openat")
+        result = ::syscall(SYS_openat, AT_FDCWD, path.c_str(), O_RDONLY);
+    else if (call == "openat-path")
+        result = ::syscall(SYS_openat, AT_FDCWD, path.c_str(), O_PATH);
+    else if (call == "openat-folder")
+        result = ::syscall(SYS_openat, AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string said = call + "=" + std::to_string(result < 0 ? -errno : 0);
+    writeToProgram(recordFrame({std::int64_t{0}, said}) + lastWord({}));
+    ::_exit(0);
+}
+// The names of the reader's environment, sent as the first sheet's names.
+void environmentNames(const std::string&) {
+    std::string frames;
+    std::int64_t index = 0;
+    for (char** setting = environ; *setting != nullptr; ++setting)
+        frames += recordFrame({index++, std::string(*setting)});
+    writeToProgram(frames + lastWord({}));
+    ::_exit(0);
+}
+// Sends the reader's own id, then waits without end.
+void ownIdThenPause(const std::string&) {
+    writeToProgram(recordFrame({std::int64_t{::getpid()}}));
+    for (;;)
+        ::pause();
+}
+// The descriptors open when the reader started (noted at start), sent as a record.
+PlainRecord descriptorsAtStart;
+void sendDescriptorsAtStart(const std::string&) {
+    writeToProgram(recordFrame(descriptorsAtStart) + lastWord({}));
+    ::_exit(0);
+}
+
 struct Act {
     const char* name;
     void (*run)(const std::string& argument);
@@ -509,7 +633,79 @@ const Act kActs[] = {
     {"take-all-memory", takeAllMemory},
     {"take-all-memory-then-abort", takeAllMemoryThenAbort},
     {"account-records", accountRecords},
+    {"legacy-open", legacyOpen},
+    {"tgkill-program", tgkillProgram},
+    {"writev-descriptor", writevDescriptor},
+    {"map", mapPage},
+    {"protect", protectPage},
+    {"protect-with-key", protectPageWithKey},
+    {"advise", advisePage},
+    {"look-at-path", lookAtPath},
+    {"environment", environmentNames},
+    {"own-id-then-pause", ownIdThenPause},
+    {"descriptors-at-start", sendDescriptorsAtStart},
 };
+
+// ---- what the stand-in does as the reader starts, before it is confined ----
+
+// A filter of the test's own that answers the system call `call` with `error`, when its first
+// argument is `first` (any first argument when -1): the reader then meets a kernel that lacks
+// what the call asks for.
+void refuseCall(int call, long first, int error) {
+    const auto firstWord = static_cast<std::uint32_t>(offsetof(seccomp_data, args));
+    sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, firstWord),
+        // With `first` -1 both ways lead to the refusal.
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(first), 0,
+                 static_cast<unsigned char>(first == -1 ? 0 : 1)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(sizeof code / sizeof code[0]), code};
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    if (::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0)
+        std::abort();
+}
+
+// Landlock's layers stacked to the kernel's limit (16): the reader's own cannot be added.
+void fillLandlockLayers() {
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    const std::uint64_t executing = 1; // a ruleset that handles running files only
+    for (int layer = 0; layer < 16; ++layer) {
+        const long ruleset =
+            ::syscall(SYS_landlock_create_ruleset, &executing, sizeof executing, 0);
+        if (ruleset < 0 || ::syscall(SYS_landlock_restrict_self, ruleset, 0) != 0)
+            std::abort();
+        ::close(static_cast<int>(ruleset));
+    }
+}
+
+__attribute__((constructor)) void atStart() {
+    const char* what = std::getenv("TOLVANE_STAND_IN_AT_START");
+    const std::string named = what != nullptr ? what : "";
+    if (named == "no-landlock") {
+        refuseCall(SYS_landlock_create_ruleset, -1, ENOSYS);
+    } else if (named == "no-filter") {
+        refuseCall(SYS_prctl, PR_GET_SECCOMP, EINVAL);
+    } else if (named == "filter-fails") {
+        refuseCall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, EACCES);
+    } else if (named == "landlock-full") {
+        fillLandlockLayers();
+    } else if (named == "open-descriptor") {
+        // A descriptor a library could leave open, above the reader's own numbers.
+        const int opened = ::open("/dev/null", O_RDONLY);
+        ::dup2(opened, 60);
+        ::close(opened);
+    } else if (named == "note-mappings") {
+        noteMappings();
+    } else if (named == "note-descriptors") {
+        for (std::int64_t descriptor = 0; descriptor < 1024; ++descriptor)
+            if (::fcntl(static_cast<int>(descriptor), F_GETFD) >= 0)
+                descriptorsAtStart.emplace_back(descriptor);
+    }
+}
 
 // Read when the reader starts, before it is confined.
 const char* const kActName = std::getenv("TOLVANE_STAND_IN_ACT");

@@ -172,7 +172,9 @@ TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
         auto sheet = (*workbook)->activeSheet();
         ASSERT_FALSE(sheet) << c.what;
         EXPECT_EQ(sheet.error(), "The workbook \"" + kXls +
-                                     "\" is damaged and cannot be read (its reader failed on it).")
+                                     "\" cannot be read (its reader sent an answer that no "
+                                     "reader of the file can give: the file may be crafted to "
+                                     "take the reader over, or the program's reader is damaged).")
             << c.what;
     }
 }

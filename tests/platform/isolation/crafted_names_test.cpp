@@ -35,7 +35,8 @@ const std::vector<std::string> kShown = {
 
 TEST(CraftedNames, AWorkbooksSheetNamesAreShownSafelyAndFindTheirSheets) {
     const std::string xls = fixturePath("workbook/long-list-active-second-sheet.xls");
-    const LibraryTakeover takeover("workbook-crafted-names");
+    // The longest name a workbook this small may send within its read's budget.
+    const LibraryTakeover takeover("workbook-crafted-names", "20000");
     auto workbook = workbook::openWorkbook(xls);
     ASSERT_TRUE(workbook) << workbook.error();
     EXPECT_EQ((*workbook)->sheetNames(), kShown);

@@ -481,29 +481,32 @@ void largestFrameOfNulls(const std::string&) {
         ::pause();
 }
 // Names that no list should show as they stand: lines, escapes, a turn of direction that makes
-// one name pose as another, bytes that are not UTF-8, a NUL within, a name of a megabyte.
-std::vector<std::string> craftedNames() {
+// one name pose as another, bytes that are not UTF-8, a NUL within, a name of `longest` bytes
+// (a megabyte when the argument says none).
+std::vector<std::string> craftedNames(const std::string& longest) {
     return {std::string("Ledger\nTotal"),
             std::string("\x1b[31mRed"),
             std::string("\xe2\x80\xaeregdeL"), // U+202E, then "Ledger" backwards
             std::string("Bad\xff\xfe"
                         "Bytes"),
             std::string("Cut\0Short", 9),
-            std::string(std::size_t{1} << 20, 'M')};
+            std::string(longest.empty() ? std::size_t{1} << 20
+                                        : static_cast<std::size_t>(number(longest, 0)),
+                        'M')};
 }
 // An .xls reader's names: the crafted ones, then the last word of a read that ended well.
-void workbookCraftedNames(const std::string&) {
+void workbookCraftedNames(const std::string& argument) {
     PlainRecord names{std::int64_t{0}};
-    for (const std::string& name : craftedNames())
+    for (const std::string& name : craftedNames(argument))
         names.emplace_back(name);
     writeToProgram(recordFrame(names) + lastWord({}));
     ::_exit(0);
 }
 // An Access catalog of a table for each crafted name, each with one whole-number field (type
 // code 4) named by the same name, then the last word.
-void catalogCraftedNames(const std::string&) {
+void catalogCraftedNames(const std::string& argument) {
     std::string frames;
-    for (const std::string& name : craftedNames())
+    for (const std::string& name : craftedNames(argument))
         frames += recordFrame(
             {name, std::int64_t{1}, std::int64_t{1}, name, std::int64_t{4}, std::int64_t{4}});
     writeToProgram(frames + lastWord({}));

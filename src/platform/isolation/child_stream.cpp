@@ -327,11 +327,15 @@ bool ChildStream::pastDeadline() {
     return spent() >= limits_.time;
 }
 
-// The next record of the batch being handed out, kept in record_: no clock is read and no
-// frame taken, the batch having been counted against the read's budget whole.
-ChildStream::Took ChildStream::takeFromBatch() {
-    switch (decodeBatchRecord(batch_, batchAt_, record_,
-                              std::min(budget_.values, budget_.valuesPerRecord))) {
+// The most values the next record may hold: a record is held to the values a record may hold
+// and to those left before its values are made, not after.
+std::uint64_t ChildStream::mostValues() const {
+    return std::min(budget_.values, budget_.valuesPerRecord);
+}
+
+// A record decoded into record_, counted against the read's budget.
+ChildStream::Took ChildStream::counted(Decoded decoded) {
+    switch (decoded) {
     case Decoded::Broken:
         return Took::Broken;
     case Decoded::TooMany:
@@ -340,6 +344,15 @@ ChildStream::Took ChildStream::takeFromBatch() {
         break;
     }
     budget_.values -= record_.size();
+    return Took::Frame;
+}
+
+// The next record of the batch being handed out, kept in record_: no clock is read and no
+// frame taken, the batch having been counted against the read's budget whole.
+ChildStream::Took ChildStream::takeFromBatch() {
+    if (const Took took = counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues()));
+        took != Took::Frame)
+        return took;
     // A batch holds the records it counts, exactly.
     if (--batchLeft_ == 0 ? batchAt_ != batch_.size() : batchAt_ == batch_.size())
         return Took::Broken;
@@ -399,20 +412,8 @@ ChildStream::Took ChildStream::takeFrame() {
             if (!lastWord_)
                 return Took::Broken;
             continue;
-        case FrameKind::Record: {
-            // Held to the values left before they are made, not after.
-            switch (decodeRecordInto(body.substr(1), record_,
-                                     std::min(budget_.values, budget_.valuesPerRecord))) {
-            case Decoded::Broken:
-                return Took::Broken;
-            case Decoded::TooMany:
-                return Took::Overran;
-            case Decoded::Whole:
-                break;
-            }
-            budget_.values -= record_.size();
-            return Took::Frame;
-        }
+        case FrameKind::Record:
+            return counted(decodeRecordInto(body.substr(1), record_, mostValues()));
         }
         return Took::Broken;
     }

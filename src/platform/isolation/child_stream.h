@@ -94,6 +94,8 @@ private:
     enum class Took { Frame, Nothing, Broken, Overran, TimedOut, NotTheReader };
     Took takeFrame();
     Took takeFromBatch();
+    std::uint64_t mostValues() const;
+    Took counted(Decoded decoded);
     bool receive();
     std::chrono::steady_clock::duration spent();
     bool pastDeadline();

@@ -1,12 +1,14 @@
 // Reading a 65,536 x 3 sheet of numbers from an .xls workbook through the workbook interface
 // (the pre-check, one reading child, the program's side of its stream), and the same workbook
 // read by Python's xlrd (Debian's python3-xlrd, when installed) in the same run, timed inside
-// Python around its opening and reading, for the ratio.  The workbook is written once, by a
+// Python around its opening and reading, for the ratio, and by a bare freexl loop in this
+// process, the floor.  The workbook is written once, by a
 // small BIFF8 writer of the benchmark's own, into a temporary folder.
 #include "active_sheet_sum.h"
 #include "child_processor_time.h"
 
 #include <benchmark/benchmark.h>
+#include <freexl.h>
 
 #include <array>
 #include <cstdint>
@@ -272,6 +274,42 @@ void BM_ReadXlsSheetOf65536RowsAnd3Columns(benchmark::State& state) {
     children.report(state);
 }
 BENCHMARK(BM_ReadXlsSheetOf65536RowsAnd3Columns)->Unit(benchmark::kMillisecond);
+
+// freexl alone opening the same workbook in this process and summing every cell: the floor no
+// reader of it can go below.  Compare the program's CPU plus child_cpu_ms with this one's CPU.
+void BM_BareFreexlLoopReadsTheSameSheet(benchmark::State& state) {
+    const std::string& path = theWorkbook().path();
+    for (auto _ : state) {
+        const void* handle = nullptr;
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (freexl_open(path.c_str(), &handle) != FREEXL_OK ||
+            freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+            state.SkipWithError("freexl could not open the sheet");
+            return;
+        }
+        double sum = 0.0;
+        for (unsigned int r = 0; r < rows; ++r) {
+            for (unsigned short c = 0; c < kColumns; ++c) {
+                FreeXL_CellValue cell{};
+                if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
+                    continue;
+                if (cell.type == FREEXL_CELL_DOUBLE)
+                    sum += cell.value.double_value;
+                else if (cell.type == FREEXL_CELL_INT)
+                    sum += cell.value.int_value;
+            }
+        }
+        freexl_close(handle);
+        if (sum != expectedSum()) {
+            state.SkipWithError("wrong sum");
+            return;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BareFreexlLoopReadsTheSameSheet)->Unit(benchmark::kMillisecond);
 
 // xlrd opening the same workbook and reading every cell, timed in Python itself (Python's own
 // start is not counted).  Debian's own Python, which sees the packages Debian installs.

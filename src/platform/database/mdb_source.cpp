@@ -8,6 +8,7 @@
 #include "platform/progress/long_work.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -49,14 +50,16 @@ std::optional<MdbSource::Table> tableOf(const isolation::PlainRecord& record) {
     const std::int64_t* readable = wholeAt(record, 2);
     if (name == nullptr || listed == nullptr || readable == nullptr || (record.size() - 3) % 3 != 0)
         return std::nullopt;
-    MdbSource::Table table{*name, *listed != 0, *readable != 0, {}};
+    MdbSource::Table table{*name, shownName(*name), *listed != 0, *readable != 0, {}};
     for (std::size_t i = 3; i < record.size(); i += 3) {
         const std::string* field = textAt(record, i);
         const std::int64_t* type = wholeAt(record, i + 1);
         const std::int64_t* size = wholeAt(record, i + 2);
         if (field == nullptr || type == nullptr || size == nullptr || *size < 0 || *size > 65535)
             return std::nullopt;
-        table.fields.push_back({*field, fieldTypeOfCode(*type), static_cast<int>(*size)});
+        // The reader is asked for fields by their places: their names are only shown.
+        table.fields.push_back(
+            {shownName(*field), fieldTypeOfCode(*type), static_cast<int>(*size)});
     }
     return table;
 }
@@ -104,10 +107,46 @@ isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::siz
             fields};
 }
 
+// Whether the child can have given `reason` about `table` ("" for the catalog) when the
+// program took `taken` of its records, each of them whole: a code of the job, its numbers as
+// the job counts them (the record that failed the one after those sent, the longest value the
+// one asked for), and the numbers it does not use 0.
+bool possibleReason(const std::string& table, const isolation::ChildReason& reason,
+                    const ReadSoFar& read) {
+    using mdb_library::AccessReason;
+    const auto& numbers = reason.numbers;
+    const bool catalog = table.empty();
+    switch (static_cast<AccessReason>(reason.code)) {
+    case AccessReason::Damaged:
+    case AccessReason::NoAccess:
+        return numbers == std::array<std::int64_t, 3>{};
+    case AccessReason::MissingTable:
+        return !catalog && read.taken == 0 && numbers == std::array<std::int64_t, 3>{};
+    case AccessReason::DamagedTable:
+        return !catalog && numbers[0] == read.taken && numbers[0] < numbers[1] && numbers[2] == 0;
+    case AccessReason::ValueTooLong:
+        return !catalog && numbers[0] == read.taken + 1 &&
+               numbers[1] == static_cast<std::int64_t>(read.longestValue) && numbers[2] == 0;
+    case AccessReason::RecordNeedsMemory:
+        return !catalog && numbers[0] == read.taken + 1 && numbers[1] == 0 && numbers[2] == 0;
+    case AccessReason::Read:
+        break;
+    }
+    return false;
+}
+
+// The message of a reader that said what no reader of the file can say.
+Error garbled(const std::string& path) {
+    return messages::beyondLimit(
+        path, isolation::describe({isolation::ChildOutcome::Kind::Garbled, {}}, {}));
+}
+
 // The message for the reason a child gave about `table` ("" for the catalog).
 Error messageOf(const std::string& path, const std::string& table,
-                const isolation::ChildReason& reason) {
+                const isolation::ChildReason& reason, const ReadSoFar& read) {
     using mdb_library::AccessReason;
+    if (!possibleReason(table, reason, read))
+        return garbled(path);
     switch (static_cast<AccessReason>(reason.code)) {
     case AccessReason::NoAccess:
         return messages::cannotObtainAccess();
@@ -116,9 +155,7 @@ Error messageOf(const std::string& path, const std::string& table,
     case AccessReason::DamagedTable:
         return messages::damagedTable(table, reason.numbers[0], reason.numbers[1]);
     case AccessReason::ValueTooLong:
-        return messages::valueTooLong(
-            table, reason.numbers[0],
-            static_cast<std::size_t>(std::max<std::int64_t>(reason.numbers[1], 0)));
+        return messages::valueTooLong(table, reason.numbers[0], read.longestValue);
     case AccessReason::RecordNeedsMemory:
         return messages::recordNeedsMemory(table, reason.numbers[0]);
     case AccessReason::Read:
@@ -189,11 +226,13 @@ private:
             stream_.reset(); // a child that sends what it cannot have read is stopped
             if (const Status unchanged = file_->checkUnchanged(); !unchanged)
                 return Error{unchanged.error()};
-            return messages::damagedAccess(file_->path());
+            return garbled(file_->path());
         }
         done_ = true;
         const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
-            return accessChildRefusal(file_->path(), name_, o, limits_).message;
+            return accessChildRefusal(file_->path(), name_, o, limits_,
+                                      {recordsRead_, longestValue_})
+                .message;
         });
         if (!read)
             return Error{read.error()};
@@ -215,19 +254,17 @@ private:
 
 Error accessChildRefusal(const std::string& path, const std::string& table,
                          const isolation::ChildOutcome& outcome,
-                         const isolation::ChildLimits& limits) {
+                         const isolation::ChildLimits& limits, const ReadSoFar& read) {
     switch (outcome.kind) {
     case isolation::ChildOutcome::Kind::Refused:
-        return messageOf(path, table, outcome.reason);
-    case isolation::ChildOutcome::Kind::OutOfMemory:
-    case isolation::ChildOutcome::Kind::TimedOut:
-    case isolation::ChildOutcome::Kind::NoReader:
-    case isolation::ChildOutcome::Kind::Unconfined:
-        // A large database read slowly, one needing more memory than a read may take, or one
-        // that cannot be read here is not a damaged one: the limit met is named.
-        return messages::beyondLimit(path, isolation::describe(outcome, limits));
+        return messageOf(path, table, outcome.reason, read);
     default:
-        return messages::damagedAccess(path);
+        if (isolation::blamesTheFile(outcome))
+            return messages::damagedAccess(path);
+        // A large database read slowly, one needing more memory than a read may take, one
+        // that cannot be read here or whose reader said what it cannot is not a damaged one:
+        // the limit met or the fault is named.
+        return messages::beyondLimit(path, isolation::describe(outcome, limits));
     }
 }
 
@@ -264,7 +301,7 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
             understood = false;
             break;
         }
-        taken += table->name.size() + 64;
+        taken += table->name.size() + table->shown.size() + 64;
         for (const FieldInfo& field : table->fields)
             taken += field.name.size() + 64;
         if (taken > limits.memoryBytes) {
@@ -277,7 +314,7 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     if (!understood) {
         if (const Status unchanged = file->checkUnchanged(); !unchanged)
             return Error{unchanged.error()};
-        return messages::damagedAccess(path);
+        return garbled(path);
     }
     const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
         return accessChildRefusal(path, "", outcome, limits).message;
@@ -290,7 +327,7 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
 
 const MdbSource::Table* MdbSource::table(const std::string& name) const {
     for (const Table& table : tables_)
-        if (namesEqual(table.name, name))
+        if (namesEqual(table.shown, name))
             return &table;
     return nullptr;
 }
@@ -299,7 +336,7 @@ Result<std::vector<std::string>> MdbSource::tableNames() {
     std::vector<std::string> names;
     for (const Table& table : tables_)
         if (table.listed)
-            names.push_back(table.name);
+            names.push_back(table.shown);
     return names;
 }
 
@@ -327,7 +364,7 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
         mdb_library::recordsJob(probe_, found->name, columns, longestValue_), limits_,
         recordsBudget(*file_, columns.size()), file_->descriptor());
     return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
-        file_, found->name, std::move(fields), std::move(stream), limits_, longestValue_));
+        file_, found->shown, std::move(fields), std::move(stream), limits_, longestValue_));
 }
 
 Status MdbSource::writeRefused() const {

@@ -35,7 +35,8 @@ public:
 
     // What the catalog says of one table.
     struct Table {
-        std::string name;
+        std::string name;      // as the file holds it, which the reader is asked for
+        std::string shown;     // as lists and messages show it (shownName), and find it
         bool listed = false;   // a user's table, not a system table
         bool readable = false; // its definition could be read
         std::vector<FieldInfo> fields;
@@ -58,11 +59,19 @@ private:
     std::size_t longestValue_;
 };
 
+// What the program took of a table's read before it ended: the records, and the longest value
+// it asked the reader to send.
+struct ReadSoFar {
+    long long taken = 0;
+    std::size_t longestValue = 0;
+};
+
 // How a child's read of an Access database (of its `table`, "" for the catalog) that did not
 // end well is told: its reason worded, the limit it met (time, memory), or the database named
-// as damaged.
+// as damaged.  A reason the reader cannot have given after `read` is told as such, its numbers
+// never worded.
 Error accessChildRefusal(const std::string& path, const std::string& table,
                          const isolation::ChildOutcome& outcome,
-                         const isolation::ChildLimits& limits);
+                         const isolation::ChildLimits& limits, const ReadSoFar& read = {});
 
 } // namespace tolvane::platform::database

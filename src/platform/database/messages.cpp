@@ -1,6 +1,7 @@
 #include "platform/database/messages.h"
 
 #include "platform/database/database.h"
+#include "platform/database/names.h"
 #include "platform/out_of_memory.h"
 
 namespace tolvane::platform::database::messages {
@@ -8,6 +9,11 @@ namespace tolvane::platform::database::messages {
 namespace {
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// A table's or a field's name, shown safely whatever bytes it holds.
+std::string quotedName(const std::string& name) {
+    return quoted(shownName(name));
 }
 
 // 32768 -> "32,768".
@@ -61,19 +67,19 @@ Error accessIsReadOnly(const std::string& path) {
 }
 
 Error missingTable(const std::string& path, const std::string& table) {
-    return {"The table " + quoted(table) + " is not in the database " + quoted(path) + "."};
+    return {"The table " + quotedName(table) + " is not in the database " + quoted(path) + "."};
 }
 
 Error missingField(const std::string& table, const std::string& field) {
-    return {"The field " + quoted(field) + " is not in the table " + quoted(table) + "."};
+    return {"The field " + quotedName(field) + " is not in the table " + quotedName(table) + "."};
 }
 
 Error invalidName(const std::string& what, const std::string& name) {
-    return {quoted(name) + " is not a valid " + what + " name."};
+    return {quotedName(name) + " is not a valid " + what + " name."};
 }
 
 Error tableExists(const std::string& path, const std::string& table) {
-    return {"The table " + quoted(table) + " is already in the database " + quoted(path) + "."};
+    return {"The table " + quotedName(table) + " is already in the database " + quoted(path) + "."};
 }
 
 Error writeFailed(const std::string& path, const std::string& reason) {
@@ -81,12 +87,12 @@ Error writeFailed(const std::string& path, const std::string& reason) {
 }
 
 Error damagedTable(const std::string& table, long long read, long long expected) {
-    return {"The table " + quoted(table) + " is damaged: only " + std::to_string(read) +
+    return {"The table " + quotedName(table) + " is damaged: only " + std::to_string(read) +
             " of its " + std::to_string(expected) + " records could be read."};
 }
 
 Error valueTooLong(const std::string& table, long long record, std::size_t longest) {
-    return {"Record " + std::to_string(record) + " of the table " + quoted(table) +
+    return {"Record " + std::to_string(record) + " of the table " + quotedName(table) +
             " holds a value longer than " + grouped(longest) +
             " bytes, longer than any number or name can be; it was not read."};
 }
@@ -96,7 +102,7 @@ Error needsMemory(const std::string& path) {
 }
 
 Error recordNeedsMemory(const std::string& table, long long record) {
-    return {"Record " + std::to_string(record) + " of the table " + quoted(table) +
+    return {"Record " + std::to_string(record) + " of the table " + quotedName(table) +
             " cannot be read: " + kNotEnoughMemory + "."};
 }
 

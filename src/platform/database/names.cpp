@@ -1,6 +1,7 @@
 #include "platform/database/names.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tolvane::platform::database {
 
@@ -8,7 +9,113 @@ namespace {
 char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The character at `at` in `text` (UTF-8), `at` moved past it; U+FFFD, one byte taken, where
+// the bytes are not a whole, shortest, valid character.
+char32_t nextCharacter(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    char32_t character = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, character = lead & 0x1F, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, character = lead & 0x0F, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, character = lead & 0x07, lowest = 0x10000;
+    } else {
+        ++at;
+        return kReplacement;
+    }
+    if (text.size() - at < length) {
+        ++at;
+        return kReplacement;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            ++at;
+            return kReplacement;
+        }
+        character = (character << 6) | (byte(at + i) & 0x3F);
+    }
+    if (character < lowest || character > 0x10FFFF ||
+        (character >= 0xD800 && character <= 0xDFFF)) {
+        ++at;
+        return kReplacement;
+    }
+    at += length;
+    return character;
+}
+
+void appendUtf8(std::string& out, char32_t character) {
+    if (character < 0x80) {
+        out.push_back(static_cast<char>(character));
+    } else if (character < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (character >> 6)));
+        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+    } else if (character < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (character >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (character >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((character >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+    }
+}
+
+// A character that changes how the text around it reads without being seen: marks and
+// embeddings of direction, separators of lines and paragraphs, characters without width, and
+// the byte order mark.
+bool unseen(char32_t c) {
+    return c == 0x061C || c == 0x00AD || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// The characters `character` is shown as.
+std::u32string shownCharacter(char32_t character) {
+    if (character < 0x20)
+        return std::u32string(1, 0x2400 + character); // its control picture: NUL is "␀"
+    if (character == 0x7F)
+        return U"\u2421";
+    if (character >= 0x80 && character < 0xA0)
+        return std::u32string(1, kReplacement);
+    if (unseen(character)) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        std::u32string shown = U"<U+";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            shown.push_back(static_cast<char32_t>(kDigits[(character >> shift) & 0xF]));
+        shown.push_back(U'>');
+        return shown;
+    }
+    return std::u32string(1, character);
+}
+
 } // namespace
+
+std::string shownName(std::string_view name) {
+    // Enough characters to know whether the name must be cut, and no more: a name of a
+    // megabyte costs what a short one does.
+    std::u32string shown;
+    for (std::size_t at = 0; at < name.size() && shown.size() <= kLongestShownName;)
+        shown += shownCharacter(nextCharacter(name, at));
+    if (shown.size() > kLongestShownName) {
+        shown.resize(kLongestShownName - 1);
+        shown.push_back(0x2026); // "…"
+    }
+    std::string out;
+    out.reserve(shown.size());
+    for (const char32_t character : shown)
+        appendUtf8(out, character);
+    return out;
+}
 
 bool namesEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -18,6 +18,18 @@ bool isSystemTableName(std::string_view name);
 // A name the program may create: not empty, no NUL character, not only blanks.
 bool isUsableName(std::string_view name);
 
+// The most characters a name is shown with: a longer one is cut, its last shown character "…".
+inline constexpr std::size_t kLongestShownName = 256;
+
+// A name read from a file (a table's, a field's, a sheet's) as lists and messages show it,
+// whatever bytes it holds: a character that would change how the text around it is read is
+// made visible (a control character, a NUL among them, as its picture "␊"; one that turns the
+// direction of text, separates lines or takes no room, as "<U+202E>"), bytes that are not UTF-8
+// become U+FFFD (the character of one that cannot be shown), and the name is cut at
+// kLongestShownName characters.  Showing a shown name again changes nothing, so that a name the
+// user picks from a list finds its table again.
+std::string shownName(std::string_view name);
+
 // The positions in `fieldNames` (a table's fields in order) of the fields named in `wanted`,
 // in the table's order, each once; names the table lacks are left out.
 std::vector<std::size_t> chosenFieldPositions(const std::vector<std::string>& fieldNames,

@@ -7,6 +7,17 @@ namespace tolvane::platform::isolation {
 // The limits, the flag and runInChild itself live with the stream that carries a child's
 // words (child_stream.cpp): a check is a child that sends no records.
 
+bool blamesTheFile(const ChildOutcome& outcome) {
+    switch (outcome.kind) {
+    case ChildOutcome::Kind::Crashed:
+    case ChildOutcome::Kind::Silent:
+    case ChildOutcome::Kind::Overran:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
     switch (outcome.kind) {
     case ChildOutcome::Kind::Passed:
@@ -33,6 +44,22 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
                "the program reads no such file unconfined";
     case ChildOutcome::Kind::Cancelled:
         return "reading it was cancelled";
+    case ChildOutcome::Kind::ReaderNotExecutable:
+        return "the program's reader \"" + readerProgramPath() +
+               "\" may not be run (it is not executable); install the program again";
+    case ChildOutcome::Kind::ReaderIsFolder:
+        return "the program's reader \"" + readerProgramPath() +
+               "\" is a folder or another kind of file, not a program; install the program again";
+    case ChildOutcome::Kind::NotTheReader:
+        return "the program at \"" + readerProgramPath() +
+               "\" does not answer as the program's reader; install the program again";
+    case ChildOutcome::Kind::CannotConfine:
+        return "the program's reader \"" + readerProgramPath() +
+               "\" could not confine itself on this system, and the program reads no such file "
+               "unconfined";
+    case ChildOutcome::Kind::Garbled:
+        return "its reader sent an answer that no reader of the file can give: the file may be "
+               "crafted to take the reader over, or the program's reader is damaged";
     }
     return {};
 }

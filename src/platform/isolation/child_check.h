@@ -59,7 +59,15 @@ struct ChildOutcome {
         Overran,     // the child sent more than the file can hold (ReadBudget)
         NoReader,    // the reader program is not where the program looks for it
         Unconfined,  // the system offers no filter of system calls: nothing was read
-        Cancelled    // the user cancelled the read (progress::LongWork::cancelled)
+        Cancelled,   // the user cancelled the read (progress::LongWork::cancelled)
+        // The installation, not the file: nothing of the file was parsed.
+        ReaderNotExecutable, // the reader is there but may not be run
+        ReaderIsFolder,      // a folder, or another kind of file, stands at the reader's place
+        NotTheReader,        // what runs there ended, or spoke, before saying it is the reader
+        CannotConfine,       // the reader could not confine itself: nothing was read
+        // The reader said what no reader of the file can say (a frame that is not one, a number
+        // or a code the job cannot give): a crafted file took it over, or it is broken.
+        Garbled
     };
     Kind kind = Kind::Passed;
     ChildReason reason;
@@ -91,6 +99,12 @@ bool memoryLimitApplied();
 bool inChild();
 // True in a forked child only: its memory ends with it, and what it holds need not be freed.
 bool inChildProcess();
+
+// Whether the outcome says the file is damaged (the reader crashed or went round on it, or
+// sent more than it holds), rather than a limit met, a fault of the installation or a reader
+// that said what it cannot: the readers word the first as a damaged file, the rest as a file
+// that cannot be read, for the reason describe() gives.
+bool blamesTheFile(const ChildOutcome& outcome);
 
 // The reason for the user, when the outcome is not Passed or Refused ("reading it took more
 // than 60 seconds"); "" for those two, which the reader words from the child's reason.

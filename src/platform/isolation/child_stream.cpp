@@ -19,6 +19,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -33,9 +34,8 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kPipeBytes = 1024 * 1024;
 // The longest the parent waits in one poll before it looks at the limits again.
 constexpr int kPollMilliseconds = 40;
-// How many frames are taken in between two looks at the clock: a look costs as much as taking
-// a small record.
-constexpr std::size_t kFramesBetweenClockReads = 1024;
+// The longest a reader may take to say it is one: it starts in milliseconds.
+constexpr auto kReaderStartLimit = std::chrono::seconds(10);
 // How long a child that has closed its pipe may take to end before it is killed: an honest child
 // closes it only by ending, after its memory was given back, so the wait is a moment.
 constexpr auto kEndingGrace = std::chrono::milliseconds(kSanitized ? 1000 : 250);
@@ -74,12 +74,54 @@ std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
 class MemorySink final : public RecordSink {
 public:
     explicit MemorySink(std::string& frames) : frames_(frames) {}
-    bool send(const PlainRecord& record) override { return appendRecordFrame(frames_, record); }
-    std::optional<ChildRequest> awaitRequest() override { return std::nullopt; }
+    bool send(const PlainRecord& record) override { return batch_.append(frames_, record); }
+    std::optional<ChildRequest> awaitRequest() override {
+        batch_.close(frames_);
+        return std::nullopt;
+    }
+    void close() { batch_.close(frames_); }
 
 private:
     std::string& frames_;
+    BatchWriter batch_;
 };
+
+// What a reader's exit tells before it said it is one.
+ChildOutcome::Kind startFailure(int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kReaderUnconfined)
+        return ChildOutcome::Kind::CannotConfine;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kReaderNoFilter)
+        return ChildOutcome::Kind::Unconfined;
+    return ChildOutcome::Kind::NotTheReader;
+}
+
+// Whether a reader stopped before it said it is one is told by why it was stopped: the user's
+// Cancel, the read's deadline, and what the program found at the reader's place.
+bool toldAsStopped(ChildOutcome::Kind why) {
+    switch (why) {
+    case ChildOutcome::Kind::Cancelled:
+    case ChildOutcome::Kind::TimedOut:
+    case ChildOutcome::Kind::NoReader:
+    case ChildOutcome::Kind::ReaderIsFolder:
+    case ChildOutcome::Kind::ReaderNotExecutable:
+    case ChildOutcome::Kind::NotTheReader:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Why the program at `program` cannot be started as the reader; nothing when it may be.
+std::optional<ChildOutcome::Kind> installationFault(const std::string& program) {
+    struct stat found {};
+    if (::stat(program.c_str(), &found) != 0)
+        return ChildOutcome::Kind::NoReader;
+    if (!S_ISREG(found.st_mode))
+        return ChildOutcome::Kind::ReaderIsFolder;
+    if (::access(program.c_str(), X_OK) != 0)
+        return ChildOutcome::Kind::ReaderNotExecutable;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -130,6 +172,7 @@ std::unique_ptr<ChildStream> ChildStream::replay(std::string frames, const ReadB
     std::unique_ptr<ChildStream> stream(new ChildStream(ChildLimits::inThisProcess(), budget));
     stream->buffer_ = std::move(frames);
     stream->exitStatus_ = kReaderFinished << 8;
+    stream->ready_ = true;
     return stream;
 }
 
@@ -144,20 +187,25 @@ ChildStream::ChildStream(const ChildJob& job, const ChildLimits& limits, const R
             ~Flag() { childFlag = false; }
         } const flag;
         MemorySink sink(buffer_);
+        ready_ = true;
         const std::string held = file >= 0 ? "/proc/self/fd/" + std::to_string(file) : "";
         try {
-            appendFinishedFrame(buffer_, job.kind->run(sink, held, job.parameters));
+            const ChildReason reason = job.kind->run(sink, held, job.parameters);
+            sink.close();
+            appendFinishedFrame(buffer_, reason);
             exitStatus_ = kReaderFinished << 8;
         } catch (const std::bad_alloc&) {
+            sink.close();
             exitStatus_ = kReaderOutOfMemory << 8;
         } catch (const std::length_error&) {
+            sink.close();
             exitStatus_ = kReaderOutOfMemory << 8;
         }
         return;
     }
     const std::string program = readerProgramPath();
-    if (::access(program.c_str(), X_OK) != 0) {
-        stopped_ = ChildOutcome::Kind::NoReader;
+    if (const auto fault = installationFault(program)) {
+        stopped_ = *fault;
         return;
     }
     const std::uint64_t memory = readerMemory(limits, systemMemoryLimit_);
@@ -177,12 +225,17 @@ ChildStream::ChildStream(const ChildJob& job, const ChildLimits& limits, const R
         return;
     }
     const auto started = startReader(program, ends[1], asked[0], file);
+    const int notStarted = errno;
     ::close(ends[1]);
     ::close(asked[0]);
     pipe_ = ends[0];
     requests_ = asked[1];
     if (!started) {
-        stopped_ = ChildOutcome::Kind::Crashed;
+        // The system would not run it: a file of another kind at the reader's place, or one
+        // whose rights changed since they were looked at.
+        stopped_ = notStarted == EACCES   ? ChildOutcome::Kind::ReaderNotExecutable
+                   : notStarted == ENOENT ? ChildOutcome::Kind::NoReader
+                                          : ChildOutcome::Kind::NotTheReader;
         return;
     }
     child_ = *started;
@@ -234,11 +287,15 @@ const PlainRecord* ChildStream::next() {
         }
     } const count{*this};
     while (!ended_) {
-        switch (takeFrame()) {
+        switch (batchLeft_ > 0 ? takeFromBatch() : takeFrame()) {
         case Took::Frame:
             return &record_;
         case Took::Broken:
-            stop(ChildOutcome::Kind::Crashed);
+            stop(ChildOutcome::Kind::Garbled);
+            end();
+            return nullptr;
+        case Took::NotTheReader:
+            stop(ChildOutcome::Kind::NotTheReader);
             end();
             return nullptr;
         case Took::Overran:
@@ -270,12 +327,45 @@ bool ChildStream::pastDeadline() {
     return spent() >= limits_.time;
 }
 
-// Takes the next whole frame from what was received: a record is kept in record_, a progress
-// frame passes, the last word is kept; Nothing when no whole record is there yet.  Every frame
-// is counted against the read's budget, and the deadline is looked at between frames.
+// The most values the next record may hold: a record is held to the values a record may hold
+// and to those left before its values are made, not after.
+std::uint64_t ChildStream::mostValues() const {
+    return std::min(budget_.values, budget_.valuesPerRecord);
+}
+
+// A record decoded into record_, counted against the read's budget.
+ChildStream::Took ChildStream::counted(Decoded decoded) {
+    switch (decoded) {
+    case Decoded::Broken:
+        return Took::Broken;
+    case Decoded::TooMany:
+        return Took::Overran;
+    case Decoded::Whole:
+        break;
+    }
+    budget_.values -= record_.size();
+    return Took::Frame;
+}
+
+// The next record of the batch being handed out, kept in record_: no clock is read and no
+// frame taken, the batch having been counted against the read's budget whole.
+ChildStream::Took ChildStream::takeFromBatch() {
+    if (const Took took = counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues()));
+        took != Took::Frame)
+        return took;
+    // A batch holds the records it counts, exactly.
+    if (--batchLeft_ == 0 ? batchAt_ != batch_.size() : batchAt_ == batch_.size())
+        return Took::Broken;
+    return Took::Frame;
+}
+
+// Takes the next whole frame from what was received: a record is kept in record_, a batch's
+// first record too, a progress frame passes, the last word is kept; Nothing when no whole
+// record is there yet.  Every frame is counted against the read's budget, and the deadline is
+// looked at between frames (a batch is one).
 ChildStream::Took ChildStream::takeFrame() {
-    for (std::size_t frames = 1;; ++frames) {
-        if (frames % kFramesBetweenClockReads == 0 && pastDeadline())
+    for (;;) {
+        if (pastDeadline())
             return Took::TimedOut;
         const std::string_view held = std::string_view(buffer_).substr(taken_);
         if (held.size() < kFrameLengthBytes)
@@ -294,7 +384,25 @@ ChildStream::Took ChildStream::takeFrame() {
         budget_.bytes -= kFrameLengthBytes + *length;
         if (lastWord_)
             return Took::Broken; // nothing may follow the last word
+        if (!ready_) {
+            // What a reader says first is that it is one.
+            if (static_cast<FrameKind>(body[0]) != FrameKind::Ready || body.substr(1) != kReadyWord)
+                return Took::NotTheReader;
+            ready_ = true;
+            continue;
+        }
         switch (static_cast<FrameKind>(body[0])) {
+        case FrameKind::Ready:
+            return Took::Broken;
+        case FrameKind::Records: {
+            const auto count = batchCount(body.substr(1));
+            if (!count)
+                return Took::Broken;
+            batch_ = body.substr(1 + kBatchCountBytes);
+            batchAt_ = 0;
+            batchLeft_ = *count;
+            return takeFromBatch();
+        }
         case FrameKind::Progress:
             if (body.size() != 1)
                 return Took::Broken;
@@ -304,20 +412,8 @@ ChildStream::Took ChildStream::takeFrame() {
             if (!lastWord_)
                 return Took::Broken;
             continue;
-        case FrameKind::Record: {
-            // Held to the values left before they are made, not after.
-            switch (decodeRecordInto(body.substr(1), record_,
-                                     std::min(budget_.values, budget_.valuesPerRecord))) {
-            case Decoded::Broken:
-                return Took::Broken;
-            case Decoded::TooMany:
-                return Took::Overran;
-            case Decoded::Whole:
-                break;
-            }
-            budget_.values -= record_.size();
-            return Took::Frame;
-        }
+        case FrameKind::Record:
+            return counted(decodeRecordInto(body.substr(1), record_, mostValues()));
         }
         return Took::Broken;
     }
@@ -334,10 +430,6 @@ bool ChildStream::receive() {
     taken_ = 0;
     const progress::LongWork longWork(progress::LongWork::Cancel::Offered);
     for (;;) {
-        if (pastDeadline()) {
-            stop(ChildOutcome::Kind::TimedOut);
-            return false;
-        }
         if (limits_.quiet.count() > 0 && spentWhenLastHeard_) {
             const auto spent = processorTimeOf(child_);
             if (spent && *spent - *spentWhenLastHeard_ > limits_.quiet) {
@@ -362,8 +454,18 @@ bool ChildStream::receive() {
             stop(ChildOutcome::Kind::Cancelled);
             return false;
         }
-        if (ready <= 0)
+        if (ready <= 0) {
+            // The deadline of a wait; while frames come, it is looked at between them.
+            if (pastDeadline()) {
+                stop(ChildOutcome::Kind::TimedOut);
+                return false;
+            }
+            if (!ready_ && spent() >= kReaderStartLimit) {
+                stop(ChildOutcome::Kind::NotTheReader);
+                return false;
+            }
             continue;
+        }
         // Memory running out for what the child sends ends the child, not the program.
         const auto got = refuseWhenMemoryRunsOut(
             [&]() -> ssize_t {
@@ -429,8 +531,13 @@ void ChildStream::end() {
     reap();
     buffer_ = std::string();
     record_ = PlainRecord();
-    if (stopped_) {
+    batch_ = {};
+    batchLeft_ = 0;
+    if (stopped_ && (ready_ || toldAsStopped(*stopped_))) {
         outcome_ = {*stopped_, {}};
+    } else if (!ready_) {
+        // Ended, or stopped, before it said it is the reader: the file was not begun.
+        outcome_ = {startFailure(exitStatus_), {}};
     } else if (WIFEXITED(exitStatus_) && WEXITSTATUS(exitStatus_) == kReaderFinished && lastWord_) {
         const bool passed = lastWord_->code == 0;
         outcome_ = {passed ? ChildOutcome::Kind::Passed : ChildOutcome::Kind::Refused, *lastWord_};

@@ -1,5 +1,5 @@
 // A child process that reads what an untrusted library parses and hands the program plain
-// values (plain_frames.h), record by record as they come: the library runs in the child alone,
+// values (plain_frames.h), in batches of records as they come: the library runs in the child alone,
 // confined (sandbox.h) before its work starts, and a file on which it crashes, loops or eats
 // memory ends only the child.  The parent takes in at most one frame at a time, and stops the
 // child at the limits of its ChildLimits (memory in the child, processor time without a word,
@@ -91,8 +91,11 @@ public:
 
 private:
     ChildStream(const ChildLimits& limits, const ReadBudget& budget);
-    enum class Took { Frame, Nothing, Broken, Overran, TimedOut };
+    enum class Took { Frame, Nothing, Broken, Overran, TimedOut, NotTheReader };
     Took takeFrame();
+    Took takeFromBatch();
+    std::uint64_t mostValues() const;
+    Took counted(Decoded decoded);
     bool receive();
     std::chrono::steady_clock::duration spent();
     bool pastDeadline();
@@ -109,6 +112,14 @@ private:
     std::size_t taken_ = 0;
     std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
+    // The batch being handed out: its payload (in buffer_, which keeps it until its last record
+    // is taken), where its next record begins, and the records left in it.
+    std::string_view batch_;
+    std::size_t batchAt_ = 0;
+    std::uint32_t batchLeft_ = 0;
+    // Whether the reader said it is one (FrameKind::Ready): until then, what ends it or what it
+    // says is the installation's fault, not the file's, which it has not begun to read.
+    bool ready_ = false;
     std::optional<ChildReason> lastWord_; // the Finished frame's
     std::optional<ChildOutcome::Kind> stopped_;
     ReadBudget budget_;

@@ -27,22 +27,20 @@ std::size_t encodedSize(const PlainValue& value) {
     return std::holds_alternative<std::monostate>(value) ? 1 : 9;
 }
 
-} // namespace
-
-void appendFrame(std::string& out, FrameKind kind, std::string_view payload) {
-    appendWord(out, payload.size() + 1, kFrameLengthBytes);
-    out.push_back(static_cast<char>(kind));
-    out.append(payload);
+void patchWord(std::string& out, std::size_t at, std::uint64_t value, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i)
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-bool appendRecordFrame(std::string& out, const PlainRecord& record) {
-    std::size_t length = 1;
+std::size_t encodedLength(const PlainRecord& record) {
+    std::size_t length = 0;
     for (const PlainValue& value : record)
         length += encodedSize(value);
-    if (length > kLargestFrame)
-        return false;
-    appendWord(out, length, kFrameLengthBytes);
-    out.push_back(static_cast<char>(FrameKind::Record));
+    return length;
+}
+
+// Appends the values of `record`, as a record frame and a batch's record hold them.
+void appendValues(std::string& out, const PlainRecord& record) {
     for (const PlainValue& value : record) {
         if (const auto* whole = std::get_if<std::int64_t>(&value)) {
             out.push_back(static_cast<char>(Tag::Whole));
@@ -60,7 +58,81 @@ bool appendRecordFrame(std::string& out, const PlainRecord& record) {
             out.push_back(static_cast<char>(Tag::Null));
         }
     }
+}
+
+// Sets `record[index]` to a text, keeping the room of a text already there.
+void setText(PlainRecord& record, std::size_t index, std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&record[index]))
+        held->assign(text);
+    else
+        record[index].emplace<std::string>(text);
+}
+
+} // namespace
+
+void appendFrame(std::string& out, FrameKind kind, std::string_view payload) {
+    appendWord(out, payload.size() + 1, kFrameLengthBytes);
+    out.push_back(static_cast<char>(kind));
+    out.append(payload);
+}
+
+bool appendRecordFrame(std::string& out, const PlainRecord& record) {
+    const std::size_t length = 1 + encodedLength(record);
+    if (length > kLargestFrame)
+        return false;
+    appendWord(out, length, kFrameLengthBytes);
+    out.push_back(static_cast<char>(FrameKind::Record));
+    appendValues(out, record);
     return true;
+}
+
+bool BatchWriter::append(std::string& out, const PlainRecord& record) {
+    constexpr std::size_t kBatchHead = kFrameLengthBytes + 1 + kBatchCountBytes;
+    const std::size_t length = encodedLength(record);
+    if (1 + kBatchCountBytes + 4 + length > kLargestFrame)
+        return false;
+    if (open() && (records_ == kMostRecordsInBatch || out.size() - start_ >= kBatchBytes ||
+                   out.size() - start_ + 4 + length > kLargestFrame))
+        close(out);
+    if (!open()) {
+        start_ = out.size();
+        out.append(kBatchHead, '\0');
+        out[start_ + kFrameLengthBytes] = static_cast<char>(FrameKind::Records);
+    }
+    appendWord(out, length, 4);
+    appendValues(out, record);
+    ++records_;
+    return true;
+}
+
+void BatchWriter::close(std::string& out) {
+    if (!open())
+        return;
+    patchWord(out, start_, out.size() - start_ - kFrameLengthBytes, kFrameLengthBytes);
+    patchWord(out, start_ + kFrameLengthBytes + 1, records_, kBatchCountBytes);
+    records_ = 0;
+}
+
+std::optional<std::uint32_t> batchCount(std::string_view payload) {
+    if (payload.size() < kBatchCountBytes)
+        return std::nullopt;
+    const auto count = static_cast<std::uint32_t>(wordAt(payload, 0, kBatchCountBytes));
+    if (count == 0 || count > kMostRecordsInBatch)
+        return std::nullopt;
+    return count;
+}
+
+Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
+                          std::uint64_t mostValues) {
+    if (payload.size() - at < 4)
+        return Decoded::Broken;
+    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+    at += 4;
+    if (length > payload.size() - at)
+        return Decoded::Broken;
+    const std::string_view values = payload.substr(at, length);
+    at += length;
+    return decodeRecordInto(values, record, mostValues);
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {
@@ -97,16 +169,23 @@ std::optional<PlainRecord> decodeRecord(std::string_view payload) {
 }
 
 Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues) {
-    record.clear();
+    // The values are set in place: a text where a text was keeps its room, so that a stream of
+    // records like one another allocates nothing once the first is held.
+    std::size_t count = 0;
     std::size_t at = 0;
+    const auto place = [&]() -> PlainValue& {
+        if (count == record.size())
+            record.emplace_back();
+        return record[count++];
+    };
     while (at < payload.size()) {
-        if (record.size() >= mostValues)
+        if (count >= mostValues)
             return Decoded::TooMany;
         const auto tag = static_cast<Tag>(payload[at++]);
         const std::size_t left = payload.size() - at;
         switch (tag) {
         case Tag::Null:
-            record.emplace_back();
+            place() = std::monostate();
             break;
         case Tag::Whole:
         case Tag::Number: {
@@ -115,11 +194,11 @@ Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uin
             const std::uint64_t bits = wordAt(payload, at, 8);
             at += 8;
             if (tag == Tag::Whole) {
-                record.emplace_back(static_cast<std::int64_t>(bits));
+                place() = static_cast<std::int64_t>(bits);
             } else {
                 double number = 0.0;
                 std::memcpy(&number, &bits, sizeof number);
-                record.emplace_back(number);
+                place() = number;
             }
             break;
         }
@@ -130,7 +209,8 @@ Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uin
             at += 4;
             if (length > payload.size() - at)
                 return Decoded::Broken;
-            record.emplace_back(std::in_place_type<std::string>, payload.substr(at, length));
+            place();
+            setText(record, count - 1, payload.substr(at, length));
             at += length;
             break;
         }
@@ -138,6 +218,7 @@ Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uin
             return Decoded::Broken;
         }
     }
+    record.resize(count);
     return Decoded::Whole;
 }
 

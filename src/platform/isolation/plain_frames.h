@@ -22,8 +22,14 @@ using PlainRecord = std::vector<PlainValue>;
 enum class FrameKind : std::uint8_t {
     Progress = 1, // the child goes on; no payload
     Record = 2,   // one record of values
-    Finished = 3  // the child's last word: a ChildReason
+    Finished = 3, // the child's last word: a ChildReason
+    Records = 4,  // a batch of records: their count, then each record's length and values
+    Ready = 5     // the reader has started and confined itself: what follows is the job's
 };
+
+// The payload of the Ready frame (after its kind byte): a program at the reader's place that
+// does not say it is not the reader.
+inline constexpr std::string_view kReadyWord = "tolvane-reader 1";
 
 // Why a child ended, in a code and numbers only: the program words every message the user sees,
 // and a child taken over by a crafted file can say nothing else.  Code 0: it read all it was
@@ -46,6 +52,28 @@ void appendFrame(std::string& out, FrameKind kind, std::string_view payload);
 // kLargestFrame.
 bool appendRecordFrame(std::string& out, const PlainRecord& record);
 
+// The most records a batch may hold, and the bytes a child gathers in one before it starts the
+// next: a batch costs one frame, however many records it holds.
+inline constexpr std::uint32_t kMostRecordsInBatch = 4096;
+inline constexpr std::size_t kBatchBytes = 64 * 1024;
+
+// Gathers records into Records frames at the end of a string: records travel in batches, one
+// frame and one length for many records.
+class BatchWriter {
+public:
+    // Appends `record` to the batch open at the end of `out`, opening one when none is, or
+    // when this one is full; false, with nothing appended, when the record alone would be
+    // longer than kLargestFrame.
+    bool append(std::string& out, const PlainRecord& record);
+    // Closes the open batch (its length and count written): `out` then ends with whole frames.
+    void close(std::string& out);
+    bool open() const { return records_ > 0; }
+
+private:
+    std::size_t start_ = 0; // where the open batch's frame begins in `out`
+    std::uint32_t records_ = 0;
+};
+
 // Appends the last word.
 void appendFinishedFrame(std::string& out, const ChildReason& reason);
 
@@ -63,6 +91,15 @@ enum class Decoded { Whole, Broken, TooMany };
 // beyond them is met, never after its values were made (a 16 MB frame of nulls would otherwise
 // take forty times its size).  `record` holds nothing meaningful unless Whole.
 Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues);
+
+// The next record of a Records frame's payload at `at` (after the count), into `record` as
+// decodeRecordInto does; `at` moves past it.  Broken when its length runs past the payload.
+Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
+                          std::uint64_t mostValues);
+// The count of a Records frame's payload (after its kind byte), its first four bytes; nothing
+// when it is 0, above kMostRecordsInBatch, or the payload too short to hold it.
+std::optional<std::uint32_t> batchCount(std::string_view payload);
+inline constexpr std::size_t kBatchCountBytes = 4;
 
 // The reason of a last word's payload (after its kind byte); nothing unless it is exactly one.
 std::optional<ChildReason> decodeReason(std::string_view payload);

@@ -25,7 +25,10 @@ namespace {
 // enough to cost nothing.
 constexpr auto kSendInterval = std::chrono::milliseconds(20);
 // What the child gathers before it sends, and the parent reads at once.
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = kBatchBytes;
+// How many records are gathered between two looks at the clock: a look costs as much as a small
+// record, and even a slow library returns this many in far less than the quiet limit.
+constexpr unsigned kRecordsBetweenClockReads = 64;
 
 // The address space the process holds now, in bytes (0 when it cannot be read).
 std::uint64_t currentAddressSpace() {
@@ -98,18 +101,26 @@ std::optional<ReaderOrder> readOrder() {
     return decodeOrder(std::string_view(body).substr(1));
 }
 
-// The child's end of the stream: records gathered and sent in chunks, and, as the child's
-// observer of long work, a word every few tens of milliseconds that it goes on.
+// The child's end of the stream: records gathered in batches and sent in chunks, and, as the
+// child's observer of long work, a word every few tens of milliseconds that it goes on.
 class PipeSink final : public RecordSink, public progress::LongWorkObserver {
 public:
     PipeSink(int pipeOut, int requestsIn) : pipeOut_(pipeOut), requestsIn_(requestsIn) {
         lastWord_.reserve(64);
     }
 
+    // Says that the reader has started and confined itself, at once: whatever ends it from now
+    // on, it ended reading the file.
+    void ready() {
+        appendFrame(gathered_, FrameKind::Ready, kReadyWord);
+        flush();
+    }
+
     bool send(const PlainRecord& record) override {
-        if (!appendRecordFrame(gathered_, record))
+        if (!batch_.append(gathered_, record))
             return false;
-        if (gathered_.size() >= kChunkBytes || dueToSend())
+        if (gathered_.size() >= kChunkBytes ||
+            (++sinceClockRead_ % kRecordsBetweenClockReads == 0 && dueToSend()))
             flush();
         return true;
     }
@@ -126,6 +137,7 @@ public:
     void stillGoing() override {
         if (!dueToSend())
             return;
+        batch_.close(gathered_);
         appendFrame(gathered_, FrameKind::Progress, {});
         flush();
     }
@@ -143,6 +155,7 @@ public:
 private:
     bool dueToSend() const { return std::chrono::steady_clock::now() - lastSent_ >= kSendInterval; }
     void flush() {
+        batch_.close(gathered_);
         lastSent_ = std::chrono::steady_clock::now();
         if (gathered_.empty())
             return;
@@ -155,6 +168,8 @@ private:
     int pipeOut_;
     int requestsIn_;
     std::string gathered_;
+    BatchWriter batch_;
+    unsigned sinceClockRead_ = 0;
     std::string lastWord_;
     std::chrono::steady_clock::time_point lastSent_{};
 };
@@ -195,6 +210,7 @@ int runReader(std::span<const JobKind* const> jobs) {
     case Confinement::Failed:
         return kReaderUnconfined;
     }
+    sink.ready();
     progress::setLongWorkObserver(&sink);
     int code = kReaderFinished;
     ChildReason reason;

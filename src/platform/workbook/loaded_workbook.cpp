@@ -1,5 +1,7 @@
 #include "platform/workbook/loaded_workbook.h"
 
+#include "platform/database/names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <new>
@@ -52,7 +54,12 @@ std::string notRegularFileMessage(const std::string& path) {
 LoadedWorkbook::LoadedWorkbook(std::string path, std::vector<std::string> names,
                                std::size_t activeIndex, std::unique_ptr<SheetSource> source)
     : path_(std::move(path)), names_(std::move(names)), activeIndex_(activeIndex),
-      source_(std::move(source)), read_(names_.size()) {}
+      source_(std::move(source)), read_(names_.size()) {
+    // The names as lists and messages show them, by which a name picked from a list finds its
+    // sheet: a workbook's bytes may name a sheet anything.  A sheet is read by its place.
+    for (std::string& name : names_)
+        name = database::shownName(name);
+}
 
 Result<const Sheet*> LoadedWorkbook::activeSheet(ColumnRange columns) {
     if (names_.empty())
@@ -66,7 +73,8 @@ Result<const Sheet*> LoadedWorkbook::sheet(const std::string& name, ColumnRange 
         found = std::find_if(names_.begin(), names_.end(),
                              [&](const std::string& n) { return sameIgnoringCase(n, name); });
     if (found == names_.end())
-        return Error{"The workbook \"" + path_ + "\" has no sheet named \"" + name + "\"."};
+        return Error{"The workbook \"" + path_ + "\" has no sheet named \"" +
+                     database::shownName(name) + "\"."};
     return load(static_cast<std::size_t>(found - names_.begin()), columns);
 }
 

@@ -208,6 +208,40 @@ isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::stri
     return sendSheet(sink, handle.get(), *request, count);
 }
 
+bool possibleReason(const isolation::ChildReason& reason, bool afterNames) {
+    const auto& numbers = reason.numbers;
+    const bool onlyFirst = numbers[1] == 0 && numbers[2] == 0;
+    const bool none = onlyFirst && numbers[0] == 0;
+    switch (static_cast<XlsReason>(reason.code)) {
+    case XlsReason::SheetUnreadable:
+    case XlsReason::CellUnreadable:
+        return afterNames && none;
+    case XlsReason::NotFound:
+    case XlsReason::NoMemory:
+    case XlsReason::NoWorkbook:
+    case XlsReason::Protected:
+    case XlsReason::NamesTooLong:
+    case XlsReason::DamagedStringTable:
+    case XlsReason::SheetsUnreadable:
+        return !afterNames && none;
+    case XlsReason::NotReadable:
+        // freexl's errors, less those told by reasons of their own.
+        return !afterNames && onlyFirst && numbers[0] >= FREEXL_CRAFTED_FILE &&
+               numbers[0] < FREEXL_OK && numbers[0] != FREEXL_FILE_NOT_FOUND &&
+               numbers[0] != FREEXL_INSUFFICIENT_MEMORY &&
+               numbers[0] != FREEXL_BIFF_WORKBOOK_NOT_FOUND &&
+               numbers[0] != FREEXL_BIFF_INVALID_SST;
+    case XlsReason::SheetWithoutName:
+        return !afterNames && onlyFirst && numbers[0] >= 1 && numbers[0] <= 65536;
+    case XlsReason::TooManyCells:
+        return !afterNames && onlyFirst && numbers[0] > 0 &&
+               static_cast<std::uint64_t>(numbers[0]) > kMaxDeclaredCells;
+    case XlsReason::Read:
+        break;
+    }
+    return false;
+}
+
 namespace {
 
 isolation::ChildReason runWorkbookJob(isolation::RecordSink& sink, const std::string& held,

@@ -34,6 +34,11 @@ enum class XlsReason : std::uint16_t {
     SheetsUnreadable = 12    // the workbook names worksheets that freexl could not list
 };
 
+// Whether `reason` is one the child can give, with its numbers in their range and the numbers
+// it does not use 0: before it named the sheets (`afterNames` false), or after, when only the
+// sheet asked for can fail.
+bool possibleReason(const isolation::ChildReason& reason, bool afterNames);
+
 // Which sheet to read, and the columns: {index in the list of names, first column, last}.
 using SheetRequest = std::array<std::int64_t, 3>;
 

@@ -38,8 +38,18 @@ isolation::ReadBudget namesBudget(std::int64_t fileSize) {
     return {values, 4 * fileBytes(fileSize) + 4096, std::min(values, kMostSheets + 1)};
 }
 
-// The message for the reason a child gave.
-std::string messageOf(const std::string& path, const isolation::ChildReason& reason) {
+// The message of a reader that said what no reader of the file can say.
+std::string garbled(const std::string& path) {
+    return unreadableMessage(path, isolation::describe({isolation::ChildOutcome::Kind::Garbled, {}},
+                                                       isolation::ChildLimits{}));
+}
+
+// The message for the reason a child gave, before it named the sheets or after.
+std::string messageOf(const std::string& path, const isolation::ChildReason& reason,
+                      bool afterNames) {
+    // A number is worded only when the reader can have sent it.
+    if (!xls_child::possibleReason(reason, afterNames))
+        return garbled(path);
     switch (static_cast<XlsReason>(reason.code)) {
     case XlsReason::Read:
         break;
@@ -76,31 +86,27 @@ std::string messageOf(const std::string& path, const isolation::ChildReason& rea
     case XlsReason::SheetsUnreadable:
         return damagedMessage(path, "its list of sheets cannot be read");
     }
-    return damagedMessage(path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}},
-                                                    isolation::ChildLimits{}));
+    return garbled(path);
 }
 
 // How a child's read of the workbook that did not end well is told.
 std::string refusalOf(const std::string& path, const isolation::ChildOutcome& outcome,
-                      const isolation::ChildLimits& limits) {
+                      const isolation::ChildLimits& limits, bool afterNames) {
     switch (outcome.kind) {
     case isolation::ChildOutcome::Kind::Refused:
-        return messageOf(path, outcome.reason);
-    case isolation::ChildOutcome::Kind::TimedOut:
-    case isolation::ChildOutcome::Kind::OutOfMemory:
-    case isolation::ChildOutcome::Kind::NoReader:
-    case isolation::ChildOutcome::Kind::Unconfined:
-        // A workbook larger than the limits, or one that cannot be read here, is not damaged.
-        return unreadableMessage(path, isolation::describe(outcome, limits));
+        return messageOf(path, outcome.reason, afterNames);
     default:
-        return damagedMessage(path, isolation::describe(outcome, limits));
+        // A workbook larger than the limits, one that cannot be read here or whose reader said
+        // what it cannot is not told as damaged.
+        if (isolation::blamesTheFile(outcome))
+            return damagedMessage(path, isolation::describe(outcome, limits));
+        return unreadableMessage(path, isolation::describe(outcome, limits));
     }
 }
 
 // The message of a child that sent what no reader of the file sends.
 std::string brokenChild(const std::string& path) {
-    return damagedMessage(path, isolation::describe({isolation::ChildOutcome::Kind::Crashed, {}},
-                                                    isolation::ChildLimits{}));
+    return garbled(path);
 }
 
 // The sheets of the workbook held open.  The child that read the names waits for the first
@@ -127,7 +133,7 @@ public:
                                                               limits_, budget, file_.descriptor());
             // The names come first, as the program read them already.
             if (stream->next() == nullptr)
-                return Error{readFailure(*stream)};
+                return Error{readFailure(*stream, false)};
         }
         const progress::LongWork work; // a full sheet takes seconds
         auto sheet = std::make_unique<StoredSheet>(name, nullptr);
@@ -137,7 +143,7 @@ public:
                 return Error{unchanged.error()};
             return Error{*refused};
         }
-        if (const std::string failure = readFailure(*stream); !failure.empty())
+        if (const std::string failure = readFailure(*stream, true); !failure.empty())
             return Error{failure};
         sheet->finish();
         return sheet;
@@ -145,9 +151,9 @@ public:
 
 private:
     // The message of a stream that has ended: "" when the child read all it was asked.
-    std::string readFailure(const isolation::ChildStream& stream) const {
+    std::string readFailure(const isolation::ChildStream& stream, bool afterNames) const {
         const Status read = isolation::judgeRead(file_, stream.outcome(), [&](const auto& outcome) {
-            return refusalOf(file_.path(), outcome, limits_);
+            return refusalOf(file_.path(), outcome, limits_, afterNames);
         });
         return read ? std::string() : read.error();
     }
@@ -229,8 +235,9 @@ Result<std::unique_ptr<Workbook>> openXls(const std::string& path,
     }
     if (record == nullptr) {
         // The child ended before it named the sheets: its reason, a limit, or a crash.
-        const Status read = isolation::judgeRead(
-            *file, stream->outcome(), [&](const auto& o) { return refusalOf(path, o, limits); });
+        const Status read = isolation::judgeRead(*file, stream->outcome(), [&](const auto& o) {
+            return refusalOf(path, o, limits, false);
+        });
         if (!read)
             return Error{read.error()};
     }

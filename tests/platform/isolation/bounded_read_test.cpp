@@ -23,11 +23,13 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace tolvane::platform::isolation {
 namespace {
@@ -300,7 +302,9 @@ TEST(BoundedRead, XlsCellsBeyondTheColumnsAskedForAreRefused) {
         EXPECT_EQ(!refused, c.taken) << c.what;
         if (refused) {
             EXPECT_EQ(*refused, "The workbook \"" + kXls +
-                                    "\" is damaged and cannot be read (its reader failed on it).")
+                                    "\" cannot be read (its reader sent an answer that no reader "
+                                    "of the file can give: the file may be crafted to take the "
+                                    "reader over, or the program's reader is damaged).")
                 << c.what;
         }
     }
@@ -340,8 +344,56 @@ TEST(BoundedRead, AChildOutOfMemoryIsToldAsTheMemoryLimit) {
     }
 }
 
-// A read the user cancelled is told as such, before anything else, and takes nothing.
+// The user's Cancel, as the window layer gives it while the read goes on.
+class CancellingLongWork final : public progress::LongWorkObserver {
+public:
+    void started() override {}
+    void stillGoing() override {
+        if (++told_ == 3)
+            progress::LongWork::cancel();
+    }
+    void finished() override {}
+
+private:
+    int told_ = 0;
+};
+
+// A read the user cancelled stops: its reader, which would read on for half a minute, is
+// gone at once, and the read is told as cancelled, before anything else, having taken nothing.
 TEST(BoundedRead, ACancelledReadIsToldAsCancelled) {
+    const Watchdog watchdog(20s);
+    const LibraryTakeover takeover("sleep", "30000");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<std::string()> read;
+    };
+    const std::string mdb = fixturePath("access/nwind.mdb");
+    const Case cases[] = {
+        {"a workbook", kXls,
+         [] {
+             auto workbook = workbook::openXls(kXls, deadline(30s));
+             return workbook ? std::string() : workbook.error();
+         }},
+        {"an Access database", mdb,
+         [&] {
+             auto database = database::openDatabase(mdb, deadline(30s));
+             return database ? std::string() : database.error();
+         }},
+    };
+    for (const Case& c : cases) {
+        CancellingLongWork cancelling;
+        progress::setLongWorkObserver(&cancelling);
+        std::string error;
+        const auto took = timeOf([&] { error = c.read(); });
+        progress::setLongWorkObserver(nullptr);
+        EXPECT_EQ(error,
+                  "Reading the file \"" + c.path + "\" was cancelled; nothing was read from it.")
+            << c.what;
+        EXPECT_LT(took, 3s) << c.what;
+        EXPECT_TRUE(noChildLeft()) << c.what;
+    }
+
     auto file = WatchedFile::open(kXls);
     ASSERT_TRUE(file) << file.error();
     const Status read = judgeRead(*file, {Kind::Cancelled, {}},
@@ -349,6 +401,82 @@ TEST(BoundedRead, ACancelledReadIsToldAsCancelled) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(),
               "Reading the file \"" + kXls + "\" was cancelled; nothing was read from it.");
+}
+
+// A workbook left while its reader waits without a word (a crafted file that pauses after its
+// sheets' names) ends its reader: the program is not held for ever.
+TEST(BoundedRead, AWorkbookLeftWhileItsReaderWaitsEndsTheReader) {
+    const Watchdog watchdog(10s);
+    const LibraryTakeover takeover("workbook-names-then-pause");
+    auto workbook = workbook::openXls(kXls, deadline(30s));
+    ASSERT_TRUE(workbook) << workbook.error();
+    ASSERT_EQ((*workbook)->sheetNames(), std::vector<std::string>{"Data"});
+    const auto left = timeOf([&] { workbook->reset(); });
+    EXPECT_LT(left, 3s);
+    EXPECT_TRUE(noChildLeft());
+}
+
+// Frames as fast as the pipe takes them, with no budget to stop them: the deadline, looked at
+// between frames, stops each kind of flood however busy the stream is.
+TEST(BoundedRead, AFloodOfFramesIsStoppedAtTheDeadline) {
+    const Watchdog watchdog(15s);
+    for (const char* act : {"progress-without-end", "records-without-end", "count-forever"}) {
+        const LibraryTakeover takeover(act);
+        const EnteringJob entering;
+        ChildStream stream(entering.job(), deadline(500ms), {}, entering.file());
+        const auto took = timeOf([&] {
+            while (stream.next() != nullptr) {
+            }
+        });
+        EXPECT_EQ(stream.outcome().kind, Kind::TimedOut) << act;
+        EXPECT_LT(took, 3s) << act;
+    }
+    EXPECT_TRUE(noChildLeft());
+}
+
+// One frame of 16 MB of nulls as a record of a one-field Access table: the record is held to
+// its field before its values are made, and the program's peak, measured in a process of its
+// own, stays within tens of MB of where it began.
+TEST(BoundedRead, AnAccessRecordIsHeldToItsFieldsBeforeItsValuesAreMade) {
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizers' own memory hides the program's";
+    const std::string mdb = fixturePath("access/nwind.mdb");
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        ::close(report[0]);
+        std::uint64_t words[2] = {0, 0};
+        if (auto database = database::openDatabase(mdb, deadline(30s))) {
+            const std::uint64_t before = statusBytes("VmRSS:");
+            std::string error;
+            {
+                const LibraryTakeover takeover("largest-frame-of-nulls");
+                auto cursor = (*database)->openFields("Order Details", {"Quantity"});
+                if (cursor) {
+                    auto more = (*cursor)->next();
+                    error = more ? "" : more.error();
+                }
+            }
+            words[0] = statusBytes("VmHWM:") - before;
+            words[1] = error == "The Access database \"" + mdb +
+                                    "\" is damaged or incomplete and cannot be read."
+                           ? 1u
+                           : 0u;
+        }
+        [[maybe_unused]] const auto wrote = ::write(report[1], words, sizeof words);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::uint64_t words[2] = {};
+    const auto got = ::read(report[0], words, sizeof words);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof words));
+    EXPECT_EQ(words[1], 1u) << "refused as more than a record of the table holds";
+    EXPECT_LT(words[0], std::uint64_t{40} << 20) << "peak growth in bytes";
 }
 
 } // namespace

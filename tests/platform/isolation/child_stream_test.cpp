@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tolvane::platform::isolation {
 namespace {
@@ -77,10 +78,25 @@ std::string passedLastWord() {
     return frame;
 }
 
-// What a child writes that no child of ours sends: each ends the stream as the reader failing
-// on the file, without the program holding more than a frame's bound or taking a record from
-// it.  Each is followed by a last word that would end the stream as read, so that a program
-// that took the bad frame in would be seen doing so.
+// A whole batch of `count` records of one null each.
+std::string batchOfNulls(std::uint32_t count) {
+    std::string batch;
+    const std::size_t length = 1 + 4 + 5 * std::size_t{count};
+    for (std::size_t i = 0; i < 4; ++i)
+        batch.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    batch.push_back(static_cast<char>(FrameKind::Records));
+    for (std::size_t i = 0; i < 4; ++i)
+        batch.push_back(static_cast<char>((count >> (8 * i)) & 0xFF));
+    for (std::uint32_t i = 0; i < count; ++i)
+        batch.append("\x01\x00\x00\x00n", 5);
+    return batch;
+}
+
+// What a child writes that no child of ours sends: each ends the stream as a reader that said
+// what no reader can (a crafted file took it over, or it is broken), without the program
+// holding more than a frame's bound or taking a record from it.  Each is followed by a last word
+// that would end the stream as read, so that a program that took the bad frame in would be seen
+// doing so.
 TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
     struct Case {
         const char* what;
@@ -96,6 +112,19 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
         {"a last word of the wrong length", std::string("\x03\x00\x00\x00\x03\x00\x00", 7)},
         {"a record after the last word",
          passedLastWord() + std::string("\x02\x00\x00\x00\x02n", 6)},
+        {"a batch of no records", std::string("\x05\x00\x00\x00\x04\x00\x00\x00\x00", 9)},
+        {"a batch of more records than a batch may hold", batchOfNulls(kMostRecordsInBatch + 1)},
+        {"a batch too short for its count", std::string("\x03\x00\x00\x00\x04\x01\x00", 7)},
+        {"a batch counting two records and holding one",
+         std::string("\x0a\x00\x00\x00\x04\x02\x00\x00\x00\x01\x00\x00\x00n", 14)},
+        {"a batch counting one record and holding two",
+         std::string("\x0f\x00\x00\x00\x04\x01\x00\x00\x00\x01\x00\x00\x00n"
+                     "\x01\x00\x00\x00n",
+                     19)},
+        {"a batch's record running past its batch",
+         std::string("\x0a\x00\x00\x00\x04\x01\x00\x00\x00\x09\x00\x00\x00n", 14)},
+        {"a second word that it is the reader",
+         std::string("\x11\x00\x00\x00\x05", 5) + std::string(kReadyWord)},
     };
     const auto expectBroken = [](const char* what, const char* act, const std::string& argument) {
         const LibraryTakeover takeover(act, argument);
@@ -105,7 +134,7 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
         while (stream.next() != nullptr)
             ++records;
         EXPECT_EQ(records, 0) << what;
-        EXPECT_EQ(stream.outcome().kind, Kind::Crashed) << what;
+        EXPECT_EQ(stream.outcome().kind, Kind::Garbled) << what;
     };
     for (const Case& c : cases) {
         // A bad last word is the child's last frame: another would be taken as wrong.
@@ -116,6 +145,59 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
     // last word.
     expectBroken("a whole frame one byte longer than a frame may be", "frame-too-long", "");
     EXPECT_TRUE(noChildLeft());
+}
+
+// Records travel in batches, bounded in records and in bytes, and come back as they were sent,
+// in order, a text where a text was keeping its room.
+TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
+    std::vector<PlainRecord> sent;
+    for (std::int64_t i = 0; i < 20'000; ++i)
+        sent.push_back({i, 0.5 * static_cast<double>(i),
+                        std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
+                        i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
+    std::string frames;
+    BatchWriter batch;
+    for (const PlainRecord& record : sent)
+        ASSERT_TRUE(batch.append(frames, record));
+    batch.close(frames);
+    appendFinishedFrame(frames, ChildReason{});
+    // The batches are bounded: count them and their records as the stream would.
+    std::size_t batches = 0;
+    for (std::size_t at = 0; at + kFrameLengthBytes < frames.size();) {
+        const auto length = frameLength(std::string_view(frames).substr(at, kFrameLengthBytes));
+        ASSERT_TRUE(length);
+        const std::string_view body = std::string_view(frames).substr(at + kFrameLengthBytes);
+        if (static_cast<FrameKind>(body[0]) == FrameKind::Records) {
+            ++batches;
+            const auto count = batchCount(body.substr(1, *length - 1));
+            ASSERT_TRUE(count);
+            EXPECT_LE(*count, kMostRecordsInBatch);
+            EXPECT_LE(*length, kBatchBytes + 70'100);
+        }
+        at += kFrameLengthBytes + *length;
+    }
+    EXPECT_GE(batches, 20'000 / kMostRecordsInBatch + 1);
+    auto stream = ChildStream::replay(frames, {});
+    std::size_t taken = 0;
+    while (const PlainRecord* record = stream->next()) {
+        ASSERT_LT(taken, sent.size());
+        EXPECT_EQ(*record, sent[taken]) << taken;
+        ++taken;
+    }
+    EXPECT_EQ(taken, sent.size());
+    EXPECT_EQ(stream->outcome().kind, Kind::Passed);
+    // A batch of the most records a batch may hold is taken whole.
+    auto most = ChildStream::replay(batchOfNulls(kMostRecordsInBatch) + passedLastWord(), {});
+    std::uint32_t nulls = 0;
+    while (most->next() != nullptr)
+        ++nulls;
+    EXPECT_EQ(nulls, kMostRecordsInBatch);
+    EXPECT_EQ(most->outcome().kind, Kind::Passed);
+    // A record longer than a frame may be is not appended.
+    std::string refused;
+    BatchWriter another;
+    EXPECT_FALSE(another.append(refused, {std::string(kLargestFrame, 'x')}));
+    EXPECT_TRUE(refused.empty());
 }
 
 // The same bytes as the program's side takes them in, without a child: the stream that the

@@ -140,6 +140,7 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
         const char* what;
         std::int64_t step; // 1: rows in order without end; 0: row 1 again and again
     };
+    // Rows beyond the format's last and a row again are what no reader of a workbook sends.
     for (const Case c : {Case{"rows without end", 1}, Case{"one row again and again", 0}}) {
         // The names the child must send first, then rows from 1 by the step, for ever.
         const LibraryTakeover takeover("rows-without-end", std::to_string(c.step));
@@ -150,7 +151,10 @@ TEST(HostileChild, XlsRowsWithoutEndOrOneRowAgainAndAgainAreRefused) {
             auto sheet = (*workbook)->activeSheet();
             error = sheet ? "" : sheet.error();
         });
-        EXPECT_THAT(error, HasSubstr("The workbook \"" + kXls + "\" is damaged and cannot be read"))
+        EXPECT_THAT(error,
+                    HasSubstr("The workbook \"" + kXls +
+                              "\" cannot be read (its reader sent an answer that no reader of "
+                              "the file can give"))
             << c.what;
         EXPECT_LT(cost.processor, kBudgetProcessorTime) << c.what;
         expectSmallGrowth(cost, kMostGrowth, c.what);
@@ -172,7 +176,9 @@ TEST(HostileChild, XlsRowsOutOfOrderOrTwiceAreRefused) {
         auto sheet = (*workbook)->activeSheet();
         ASSERT_FALSE(sheet) << c.what;
         EXPECT_EQ(sheet.error(), "The workbook \"" + kXls +
-                                     "\" is damaged and cannot be read (its reader failed on it).")
+                                     "\" cannot be read (its reader sent an answer that no "
+                                     "reader of the file can give: the file may be crafted to "
+                                     "take the reader over, or the program's reader is damaged).")
             << c.what;
     }
 }
@@ -198,7 +204,8 @@ TEST(HostileChild, XlsTextsWithoutEndAreRefusedWithinTheBudgetOfBytes) {
 }
 
 // A child says why it stopped in a code and numbers: a code no reader sends, or a last word
-// carrying text, is the reader failing, and nothing the child wrote reaches the message.
+// carrying text, is a reader that said what it cannot, and nothing the child wrote reaches the
+// message.
 TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
     struct Case {
         const char* what;
@@ -211,9 +218,11 @@ TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
         const LibraryTakeover takeover(c.act, c.argument);
         auto workbook = workbook::openXls(kXls, shortDeadline());
         ASSERT_FALSE(workbook) << c.what;
-        EXPECT_EQ(workbook.error(), "The workbook \"" + kXls +
-                                        "\" is damaged and cannot be read (its reader failed on "
-                                        "it).")
+        EXPECT_EQ(workbook.error(),
+                  "The workbook \"" + kXls +
+                      "\" cannot be read (its reader sent an answer that no reader of the file "
+                      "can give: the file may be crafted to take the reader over, or the "
+                      "program's reader is damaged).")
             << c.what;
     }
 }

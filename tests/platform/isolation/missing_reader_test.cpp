@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -106,6 +108,76 @@ TEST(MissingReader, EveryReadIsRefusedNamingWhereTheReaderWasLookedFor) {
         EXPECT_EQ(c.read(), c.message) << c.what;
         EXPECT_EQ(libraryEntriesInThisProcess(), entriesBefore)
             << c.what << ": a parsing library was entered in the program itself";
+    }
+}
+
+// What may stand at the reader's place in a broken installation, each told as what it is,
+// naming the place, never as a damaged file: nothing of the file was parsed.
+TEST(MissingReader, WhatStandsInTheReadersPlaceIsToldAsTheInstallationsFault) {
+    const std::string realReader = readerProgramPath();
+    namespace fs = std::filesystem;
+    const auto script = [](const std::string& body) {
+        return [body](const std::string& place) {
+            std::ofstream(place) << "#!/bin/sh\n" << body << "\n";
+            fs::permissions(place, fs::perms::owner_all);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> place;
+        std::string detail; // "%" stands for the reader's place
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {},
+         "the program's reader \"%\" is missing; install the program again"},
+        {"a folder", [](const std::string& place) { fs::create_directory(place); },
+         "the program's reader \"%\" is a folder or another kind of file, not a program; "
+         "install the program again"},
+        {"the reader, not executable",
+         [&](const std::string& place) {
+             fs::copy_file(realReader, place);
+             fs::permissions(place, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         "the program's reader \"%\" may not be run (it is not executable); install the "
+         "program again"},
+        {"a program that ends at once", script("exit 0"),
+         "the program at \"%\" does not answer as the program's reader; install the program "
+         "again"},
+        {"a program that fails", script("exit 3"),
+         "the program at \"%\" does not answer as the program's reader; install the program "
+         "again"},
+        {"a program that speaks another language", script("printf 'hello, world' >&3"),
+         "the program at \"%\" does not answer as the program's reader; install the program "
+         "again"},
+        {"a program that sends a frame but not the reader's",
+         script("printf '\\001\\000\\000\\000\\001' >&3; exec cat <&4 >/dev/null"),
+         "the program at \"%\" does not answer as the program's reader; install the program "
+         "again"},
+        {"a file of no kind the system runs",
+         [](const std::string& place) {
+             std::ofstream(place) << "not a program";
+             fs::permissions(place, fs::perms::owner_all);
+         },
+         "the program at \"%\" does not answer as the program's reader; install the program "
+         "again"},
+        {"a reader that cannot confine itself", script("exit 81"),
+         "the program's reader \"%\" could not confine itself on this system, and the program "
+         "reads no such file unconfined"},
+    };
+    for (const Case& c : cases) {
+        const ReaderMissing folder;
+        const std::string reader = folder.readerPath();
+        c.place(reader);
+        std::string detail = c.detail;
+        detail.replace(detail.find('%'), 1, reader);
+        const auto entriesBefore = libraryEntriesInThisProcess();
+        EXPECT_EQ(errorOf([] { return workbook::openWorkbook(kXls); }),
+                  "The workbook \"" + kXls + "\" cannot be read (" + detail + ").")
+            << c.what;
+        EXPECT_EQ(errorOf([] { return database::openDatabase(kMdb); }),
+                  "The Access database \"" + kMdb + "\" cannot be read: " + detail + ".")
+            << c.what;
+        EXPECT_EQ(libraryEntriesInThisProcess(), entriesBefore) << c.what;
     }
 }
 

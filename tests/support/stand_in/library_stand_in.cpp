@@ -42,6 +42,7 @@ namespace {
 using tolvane::platform::isolation::appendFinishedFrame;
 using tolvane::platform::isolation::appendFrame;
 using tolvane::platform::isolation::appendRecordFrame;
+using tolvane::platform::isolation::BatchWriter;
 using tolvane::platform::isolation::ChildReason;
 using tolvane::platform::isolation::FrameKind;
 using tolvane::platform::isolation::PlainRecord;
@@ -302,15 +303,18 @@ void textAsLastWord(const std::string& text) {
 void records(const std::string& argument) {
     const std::int64_t count = number(argument, 0);
     std::string chunk;
+    BatchWriter batch; // in batches, as the readers send records
     for (std::int64_t i = 0; i < count; ++i) {
-        appendRecordFrame(chunk, {i, 0.25 * static_cast<double>(i),
-                                  std::string(static_cast<std::size_t>(i % 7), 'x'),
-                                  PlainRecord::value_type()});
+        batch.append(chunk, {i, 0.25 * static_cast<double>(i),
+                             std::string(static_cast<std::size_t>(i % 7), 'x'),
+                             PlainRecord::value_type()});
         if (chunk.size() > 60'000) {
+            batch.close(chunk);
             writeToProgram(chunk);
             chunk.clear();
         }
     }
+    batch.close(chunk);
     writeToProgram(chunk + lastWord({5, {count, 0, 0}}));
     ::_exit(0);
 }
@@ -461,13 +465,16 @@ void accountRecords(const std::string& argument) {
     const std::int64_t count = number(argument, 0);
     const std::string text = "Account";
     std::string chunk;
+    BatchWriter batch;
     for (std::int64_t i = 0; i < count; ++i) {
-        appendRecordFrame(chunk, {i, 0.5 * static_cast<double>(i), text});
+        batch.append(chunk, {i, 0.5 * static_cast<double>(i), text});
         if (chunk.size() > 60'000) {
+            batch.close(chunk);
             writeToProgram(chunk);
             chunk.clear();
         }
     }
+    batch.close(chunk);
     writeToProgram(chunk + lastWord({}));
     ::_exit(0);
 }
@@ -577,6 +584,57 @@ void sendDescriptorsAtStart(const std::string&) {
     writeToProgram(recordFrame(descriptorsAtStart) + lastWord({}));
     ::_exit(0);
 }
+// The workbook's names, then nothing more, the reader waiting on: it ends only when killed.
+void workbookNamesThenPause(const std::string&) {
+    writeToProgram(workbookNamesFrame());
+    for (;;)
+        ::pause();
+}
+// One record frame of nulls filling the largest frame, then nothing more: an Access table's
+// record of millions of values.
+void largestFrameOfNulls(const std::string&) {
+    std::string frame;
+    const std::size_t length = tolvane::platform::isolation::kLargestFrame;
+    for (std::size_t i = 0; i < tolvane::platform::isolation::kFrameLengthBytes; ++i)
+        frame.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    frame.push_back(static_cast<char>(FrameKind::Record));
+    frame.append(length - 1, 'n');
+    writeToProgram(frame);
+    for (;;)
+        ::pause();
+}
+// Names that no list should show as they stand: lines, escapes, a turn of direction that makes
+// one name pose as another, bytes that are not UTF-8, a NUL within, a name of `longest` bytes
+// (a megabyte when the argument says none).
+std::vector<std::string> craftedNames(const std::string& longest) {
+    return {std::string("Ledger\nTotal"),
+            std::string("\x1b[31mRed"),
+            std::string("\xe2\x80\xaeregdeL"), // U+202E, then "Ledger" backwards
+            std::string("Bad\xff\xfe"
+                        "Bytes"),
+            std::string("Cut\0Short", 9),
+            std::string(longest.empty() ? std::size_t{1} << 20
+                                        : static_cast<std::size_t>(number(longest, 0)),
+                        'M')};
+}
+// An .xls reader's names: the crafted ones, then the last word of a read that ended well.
+void workbookCraftedNames(const std::string& argument) {
+    PlainRecord names{std::int64_t{0}};
+    for (const std::string& name : craftedNames(argument))
+        names.emplace_back(name);
+    writeToProgram(recordFrame(names) + lastWord({}));
+    ::_exit(0);
+}
+// An Access catalog of a table for each crafted name, each with one whole-number field (type
+// code 4) named by the same name, then the last word.
+void catalogCraftedNames(const std::string& argument) {
+    std::string frames;
+    for (const std::string& name : craftedNames(argument))
+        frames += recordFrame(
+            {name, std::int64_t{1}, std::int64_t{1}, name, std::int64_t{4}, std::int64_t{4}});
+    writeToProgram(frames + lastWord({}));
+    ::_exit(0);
+}
 
 struct Act {
     const char* name;
@@ -644,6 +702,10 @@ const Act kActs[] = {
     {"environment", environmentNames},
     {"own-id-then-pause", ownIdThenPause},
     {"descriptors-at-start", sendDescriptorsAtStart},
+    {"workbook-names-then-pause", workbookNamesThenPause},
+    {"largest-frame-of-nulls", largestFrameOfNulls},
+    {"workbook-crafted-names", workbookCraftedNames},
+    {"catalog-crafted-names", catalogCraftedNames},
 };
 
 // ---- what the stand-in does as the reader starts, before it is confined ----

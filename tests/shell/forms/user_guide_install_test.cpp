@@ -31,6 +31,12 @@ bool isPdf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" && file.size() > 10000;
 }
 
+// The bytes of a file; none when it cannot be read.
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class UserGuideInstallTest : public FormTest {
 protected:
     void SetUp() override {
@@ -73,9 +79,8 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
     const QString guide = root.filePath(QStringLiteral("share/tolvane/UserGuide2007.pdf"));
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_TRUE(isPdf(guide));
-    QFile entry(root.filePath(QStringLiteral("share/applications/tolvane.desktop")));
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const QByteArray desktop = entry.readAll();
+    const QByteArray desktop =
+        contentsOf(root.filePath(QStringLiteral("share/applications/tolvane.desktop")));
     EXPECT_TRUE(desktop.contains("\nExec=tolvane\n"));
     EXPECT_TRUE(desktop.contains("\nIcon=tolvane\n"));
     // One main category, so that the program shows once in the desktop's menu.
@@ -87,9 +92,7 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
         EXPECT_EQ(icon.size(), QSize(side, side)) << side;
     }
     // A manual page: what the program is, how it starts, where the guide and examples are.
-    QFile manual(root.filePath(QStringLiteral("share/man/man1/tolvane.1")));
-    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
-    const QByteArray page = manual.readAll();
+    const QByteArray page = contentsOf(root.filePath(QStringLiteral("share/man/man1/tolvane.1")));
     EXPECT_TRUE(page.startsWith(".TH TOLVANE 1 "));
     EXPECT_TRUE(page.contains("share/tolvane/UserGuide2007.pdf"));
     EXPECT_TRUE(page.contains("share/tolvane/examples"));

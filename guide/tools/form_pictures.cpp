@@ -7,7 +7,8 @@
 // writes OUTPUT_FOLDER/<form>.pdf and OUTPUT_FOLDER/<form>.ms (the picture's file, named from the
 // folder the guide is built in, and its size, at most the text width wide, for the guide's .FORM
 // macro) for every form, the same for every scene of picture_scenes.h (the program driven from
-// its start to a later state, under the scene's picture name), and OUTPUT_FOLDER/tolvane.png.
+// its start to a later state, under the scene's picture name), and the desktop icon in its sizes,
+// OUTPUT_FOLDER/icons/SIDE.png.
 // A scene that cannot reach its picture names itself and what it missed, and the program ends
 // with a failure, which fails the build.
 #include "picture_scenes.h"
@@ -143,17 +144,26 @@ bool drawForm(QWidget& form, const QDir& folder, const QString& name) {
                          .arg(height, 0, 'f', 3));
 }
 
-// The icon: the title picture scaled into a square, centred on white.
-bool drawIcon(const QDir& folder) {
-    constexpr int Side = 256;
-    QImage icon(Side, Side, QImage::Format_ARGB32);
-    icon.fill(Qt::white);
-    const QPixmap picture = shell::forms::titlePicture().scaled(Side, Side, Qt::KeepAspectRatio,
-                                                                Qt::SmoothTransformation);
-    QPainter painter(&icon);
-    painter.drawPixmap((Side - picture.width()) / 2, (Side - picture.height()) / 2, picture);
-    painter.end();
-    return icon.save(folder.filePath(QStringLiteral("tolvane.png")));
+// The icon in the sizes desktops look for (icons/SIDE.png, installed as the hicolor theme's
+// SIDExSIDE/apps/tolvane.png): the title picture scaled into a square, centred on white, each
+// size scaled from the picture itself.
+bool drawIcons(const QDir& folder) {
+    if (!folder.mkpath(QStringLiteral("icons"))) {
+        return false;
+    }
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QImage icon(side, side, QImage::Format_ARGB32);
+        icon.fill(Qt::white);
+        const QPixmap picture = shell::forms::titlePicture().scaled(side, side, Qt::KeepAspectRatio,
+                                                                    Qt::SmoothTransformation);
+        QPainter painter(&icon);
+        painter.drawPixmap((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
+        painter.end();
+        if (!icon.save(folder.filePath(QStringLiteral("icons/%1.png").arg(side)))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The offscreen platform warns at every form shown that it cannot raise windows; the build's
@@ -194,7 +204,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     answerEveryDialog();
-    bool good = drawIcon(folder);
+    bool good = drawIcons(folder);
     for (const QString& name : formsToDraw()) {
         ui::TolvaneForm* form = ui::forms::find(name);
         if (form == nullptr) {

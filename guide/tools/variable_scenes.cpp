@@ -80,21 +80,19 @@ ui::TolvaneForm* unrestrictedDataFileForm() {
     return info != nullptr && click(*info, "optDisk") ? info : nullptr;
 }
 
-// The payables' workbook (labels in row 1, line numbers in column A, then 7 examined and audited
+// The payables' workbook (labels in row 1, line numbers in column A, then 6 examined and audited
 // values) read: its layout dialog pictured, then the run goes on.
 bool unrestrictedWorkbookLayout() {
     ui::TolvaneForm* form = openAndType("mnuvarsrs", "frmVarSRS",
                                         {{"txtauditname", "Payables 2007"}, {"txtsize", "250"}});
     ui::TolvaneForm* info =
         form != nullptr && click(*form, "cmdOK") ? shown("frmInputFile") : nullptr;
-    if (info == nullptr ||
-        !answerUserFiles(
-            {{"datasources/excel_list/labels-and-line-numbers.xlsx", "payables.xlsx"}}) ||
+    if (info == nullptr || !answerUserFiles({{"guide/payables.xlsx", "payables.xlsx"}}) ||
         !click(*info, "optExcel") || !click(*info, "Command1") || !click(*form, "optexamaud")) {
         return false;
     }
     answerOk("frmExcel", [](ui::TolvaneForm& excel) {
-        return enter(excel, "txtSampleSize", QStringLiteral("7")) && picture(excel);
+        return enter(excel, "txtSampleSize", QStringLiteral("6")) && picture(excel);
     });
     answerOk("frmInputOK");
     return click(*form, "Command7") && shown("frmOutVarSRS") != nullptr;
@@ -105,8 +103,7 @@ bool unrestrictedWorkbookLayout() {
 // picker shows them before OK.
 bool unrestrictedDatabasePicker() {
     ui::TolvaneForm* info = unrestrictedDataFileForm();
-    if (info == nullptr ||
-        !answerUserFiles({{"datasources/database/sample-items.sqlite", "payables.sqlite"}}) ||
+    if (info == nullptr || !answerUserFiles({{"guide/payables.sqlite", "payables.sqlite"}}) ||
         !click(*info, "optAccess")) {
         return false;
     }

@@ -16,6 +16,12 @@ bool cellIsEmpty(const CellValue& cell) {
     return cell.isEmpty() || (cell.kind == CellValue::Kind::Text && cell.text.empty());
 }
 
+// Added to the message of a value that is not a number when its cell is empty.
+std::string emptyCellNote(long row, int column) {
+    return "  The cell in row " + std::to_string(row) + " and in column " + std::to_string(column) +
+           " is empty.";
+}
+
 } // namespace
 
 long excelFilledRows(const platform::workbook::Sheet& sheet, const ExcelListLayout& layout) {
@@ -54,9 +60,12 @@ Result<bool> ExcelColumnReader::next(SampleRecord& record) {
         return Error{notNumericMessage_(row)};
     }
     const int column = layout_.valueColumn();
-    const auto first = cellNumber(sheet_.cell(static_cast<int>(row), column));
+    const CellValue firstCell = sheet_.cell(static_cast<int>(row), column);
+    const auto first = cellNumber(firstCell);
     if (!first) {
-        return Error{notNumericMessage_(row)};
+        // An empty cell is said so: the list is shorter than the sample size given.
+        return Error{notNumericMessage_(row) +
+                     (cellIsEmpty(firstCell) ? emptyCellNote(row, column) : std::string())};
     }
     record.position = row;
     record.values.assign(1, *first);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -69,9 +71,64 @@ TEST(ExcelColumnReader, Messages) {
               "The cell in row 4 and in column 3 is empty.  This is not compatible with your "
               "specified data format.");
 
-    // More rows asked for than filled: the first empty value cell ends the run.
+    // More rows asked for than filled: the first empty value cell ends the run, and the message
+    // says that the cell is empty.
     EXPECT_EQ(readAll(labelledTwoColumnSheet(), {true, true, 6}, true).second,
-              "A data value in spreadsheet line 6 is not a valid numeric value.");
+              "A data value in spreadsheet line 6 is not a valid numeric value.  The cell in row 6 "
+              "and in column 2 is empty.");
+}
+
+// A value cell that holds nothing, of every kind (no cell, an empty text, a gap in the list, the
+// first row, a list without labels or line numbers), is said to be empty; a cell holding a word
+// is not.
+TEST(ExcelColumnReader, AnEmptyValueCellIsSaidToBeEmpty) {
+    struct Case {
+        const char* what;
+        ExcelListLayout layout;
+        bool twoColumns;
+        std::function<void(MemorySheet&)> change;
+        std::string message;
+    };
+    const auto notNumeric = [](int row) {
+        return "A data value in spreadsheet line " + std::to_string(row) +
+               " is not a valid numeric value.";
+    };
+    const auto empty = [](int row, int column) {
+        return "  The cell in row " + std::to_string(row) + " and in column " +
+               std::to_string(column) + " is empty.";
+    };
+    const Case cases[] = {
+        {"past the list", {true, true, 5}, true, [](MemorySheet&) {}, notNumeric(6) + empty(6, 2)},
+        {"an empty text",
+         {true, true, 4},
+         false,
+         [](MemorySheet& s) { s.text(3, 2, ""); },
+         notNumeric(3) + empty(3, 2)},
+        {"the first row",
+         {true, true, 4},
+         true,
+         [](MemorySheet& s) { s.text(2, 2, ""); },
+         notNumeric(2) + empty(2, 2)},
+        {"no labels, no line numbers",
+         {false, false, 3},
+         false,
+         [](MemorySheet& s) {
+             s = MemorySheet();
+             s.number(1, 1, 10);
+             s.number(2, 1, 20);
+         },
+         notNumeric(3) + empty(3, 1)},
+        {"a word",
+         {true, true, 4},
+         true,
+         [](MemorySheet& s) { s.text(4, 2, "none"); },
+         notNumeric(4)},
+    };
+    for (const Case& c : cases) {
+        MemorySheet sheet = labelledTwoColumnSheet();
+        c.change(sheet);
+        EXPECT_EQ(readAll(sheet, c.layout, c.twoColumns).second, c.message) << c.what;
+    }
 }
 
 TEST(ExcelColumnReader, NumericTextCountsAsANumber) {

@@ -7,16 +7,27 @@
 
 #include "appraisal/attribute/stratified_multistage/forms/frmOutAttrStratMulti.h"
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
+#include "platform/isolation/reader_program.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
+#include <utility>
 
 namespace tolvane::testsupport {
 namespace {
@@ -119,6 +130,57 @@ TEST_F(Screenshots, AuditNamesAndHeadings) {
     cluster->findChild<QPushButton*>(QStringLiteral("cmdReadFile"))->click();
     save(*cluster, QStringLiteral("frmAttrStratCluster-read"));
     saveShown(QStringLiteral("frmInputPostStratOK"));
+}
+
+// The open dialogs of the workbook and database kinds over a folder of files of every kind,
+// first on the kind's own entry and then on "All files"; and the refusal of an .xls workbook
+// chosen while the installation lacks its reader.
+TEST_F(Screenshots, DataFileDialogs) {
+    ui::setFileDialogResponder({});
+    const QDir files(data_.path());
+    for (const char* name :
+         {"payables.xlsx", "payables.xls", "clinics.sqlite", "clinics.db", "clinics.sqlite3",
+          "vouchers.mdb", "vouchers.accdb", "payables.txt", "NOTES"}) {
+        QFile file(files.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Excel Files (.XLS)|*.XLS", "open-excel"}, {"Access Files (*.MDB)|*.MDB", "open-access"}};
+    for (const auto& [filter, name] : kinds) {
+        for (const bool everyFile : {false, true}) {
+            QTimer::singleShot(300, [&, everyFile, name = QString::fromLatin1(name)] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                if (everyFile) {
+                    dialog->selectNameFilter(dialog->nameFilters().constLast());
+                }
+                QTimer::singleShot(700, [this, dialog, everyFile, name] {
+                    save(*dialog, name + (everyFile ? QStringLiteral("-all") : QString()));
+                    dialog->reject();
+                });
+            });
+            QWidget owner;
+            ui::CommonDialog dialog(&owner, QStringLiteral("CommonDialog1"));
+            dialog.Filter = QString::fromLatin1(filter);
+            dialog.InitDir = files.path();
+            EXPECT_FALSE(dialog.ShowOpen());
+        }
+    }
+    ui::setMessageBoxResponder({});
+    platform::isolation::setReaderFolder(data_.path().toStdString());
+    ui::setFileDialogResponder([this](const ui::FileDialogRequest&) -> std::optional<QString> {
+        return fixture(QStringLiteral("workbook/long-list-active-second-sheet.xls"));
+    });
+    QTimer::singleShot(300, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        save(*box, QStringLiteral("reader-missing"));
+        box->accept();
+    });
+    QWidget owner;
+    ui::CommonDialog dialog(&owner, QStringLiteral("CommonDialog1"));
+    EXPECT_FALSE(dialog.ShowOpen());
+    platform::isolation::setReaderFolder("");
 }
 
 } // namespace

@@ -11,7 +11,7 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "drawing the pictures again failed (${status}):\n${messages}")
 endif()
-file(GLOB drawn RELATIVE ${AGAIN} ${AGAIN}/*)
+file(GLOB_RECURSE drawn RELATIVE ${AGAIN} ${AGAIN}/*)
 list(LENGTH drawn count)
 if(count LESS 50)
     message(FATAL_ERROR "only ${count} pictures drawn in ${AGAIN}")

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +93,16 @@ void setReaderFolder(std::string folder) {
     chosenFolder() = std::move(folder);
 }
 
+std::string readerProgramPathFor(const std::string& programFolder) {
+    const std::string beside = programFolder + "/" + kReaderProgramName;
+    if (::access(beside.c_str(), X_OK) == 0)
+        return beside;
+    return std::filesystem::path(programFolder + "/" + TOLVANE_READER_FROM_PROGRAM + "/" +
+                                 kReaderProgramName)
+        .lexically_normal()
+        .string();
+}
+
 std::string readerProgramPath() {
     if (!chosenFolder().empty())
         return chosenFolder() + "/" + kReaderProgramName;
@@ -101,7 +112,7 @@ std::string readerProgramPath() {
         length > 0 ? std::string(own.data(), static_cast<std::size_t>(length)) : std::string();
     const auto slash = folder.rfind('/');
     folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
-    return folder + "/" + kReaderProgramName;
+    return readerProgramPathFor(folder);
 }
 
 std::optional<pid_t> startReader(const std::string& program, int pipeOut, int requests, int file) {

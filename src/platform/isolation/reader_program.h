@@ -1,4 +1,4 @@
-// The reader program: a small program of the package's own, installed beside `tolvane`, that
+// The reader program: a small program of the package's own, a helper of `tolvane`, that
 // links the parsing libraries and the sandbox and nothing of the window system.  Every reading
 // child is a fresh start of it (exec), so that it inherits none of the program's memory (its
 // window buffers, the files read before) and no descriptor but the three it is given at fixed
@@ -31,9 +31,13 @@ inline constexpr int kReaderUnconfined = 81;  // the reader could not be confine
 inline constexpr int kReaderNoJob = 82;       // the job was not one the reader knows
 inline constexpr int kReaderNoFilter = 83;    // the system has no system-call filter: nothing read
 
-// Where the program looks for the reader: beside the program itself, or in the folder set by
-// setReaderFolder.
+// Where the program looks for the reader: the folder set by setReaderFolder, else
+// readerProgramPathFor the program's own folder.
 std::string readerProgramPath();
+// The reader of a program in `programFolder`: beside it (a build), else where the installation
+// puts helper programs, found from the program's folder so that a moved installation still finds
+// it (bin/../libexec/tolvane).  That last place when the reader is in neither.
+std::string readerProgramPathFor(const std::string& programFolder);
 // For the tests: the reader is looked for in `folder` ("": beside the program again).
 void setReaderFolder(std::string folder);
 

@@ -1,8 +1,10 @@
 #include "platform/ui/common_dialog.h"
 
 #include "platform/isolation/watched_file.h"
+#include "platform/missing_reader.h"
 
 #include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
 
@@ -44,7 +46,11 @@ QStringList widened(const QStringList& patterns) {
         if (lower == QStringLiteral("*.xls")) {
             kinds << QStringLiteral("*.xlsx");
         } else if (lower == QStringLiteral("*.mdb")) {
-            kinds << QStringLiteral("*.accdb") << QStringLiteral("*.sqlite");
+            // SQLite databases go by several usual endings; each is read by its content.
+            kinds << QStringLiteral("*.accdb") << QStringLiteral("*.sqlite")
+                  << QStringLiteral("*.sqlite3") << QStringLiteral("*.db");
+        } else if (lower == QStringLiteral("*.*")) {
+            kinds << QStringLiteral("*"); // every file, a name without a point too
         }
         for (const QString& kind : kinds) {
             addOnce(result, kind);
@@ -129,6 +135,7 @@ void proposeInPrintDialog(QPrintDialog& dialog, const QString& file) {
 
 QStringList nameFiltersOf(const QString& filter, bool widenForOpen) {
     QStringList result;
+    bool everyFile = false;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -138,8 +145,15 @@ QStringList nameFiltersOf(const QString& filter, bool widenForOpen) {
         if (widenForOpen) {
             patterns = widened(patterns);
         }
+        everyFile = everyFile || patterns.contains(QStringLiteral("*.*")) ||
+                    patterns.contains(QStringLiteral("*"));
         result << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                       QLatin1Char(')');
+    }
+    // A file the program reads may be named otherwise than its kind's usual endings: every open
+    // dialog offers every file as its last choice.
+    if (widenForOpen && !result.isEmpty() && !everyFile) {
+        result << QStringLiteral("All files (*)");
     }
     return result;
 }
@@ -158,6 +172,14 @@ bool CommonDialog::ShowOpen() {
             dialog.setFileMode(QFileDialog::ExistingFile);
         });
     cancelled_ = !answer.has_value() || answer->isEmpty();
+    // A workbook or database that this installation cannot read, lacking its reader, is refused
+    // as it is chosen, as a choice not made, rather than at its first read.
+    if (!cancelled_) {
+        if (const auto refusal = platform::missingReaderRefusal(answer->toStdString())) {
+            msgBox(QString::fromStdString(*refusal));
+            cancelled_ = true;
+        }
+    }
     if (!cancelled_) {
         FileName = *answer;
         rememberChosenFile(FileName);

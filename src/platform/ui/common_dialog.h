@@ -9,7 +9,8 @@
 //
 // Filters come in the "Description|*.a;*.b|Description|*.*" form.  Open dialogs accept both
 // letter cases and the newer kinds beside the old ("*.xls" also lists .xlsx, "*.mdb" also
-// .accdb and .sqlite).  Tests answer the dialogs through the responders below.
+// .accdb and SQLite's .sqlite, .sqlite3 and .db), and end on every file when the filter does not.
+// Tests answer the dialogs through the responders below.
 #pragma once
 
 #include <QObject>
@@ -61,7 +62,8 @@ private:
 };
 
 // The Qt name filters of a "Description|patterns|..." filter.  widenForOpen adds the other
-// letter case of each pattern and the newer file kinds beside the old.
+// letter case of each pattern and the newer file kinds beside the old, and "All files (*)" last
+// when no entry takes every file.
 QStringList nameFiltersOf(const QString& filter, bool widenForOpen);
 
 enum class FileDialogKind { Open, Save };

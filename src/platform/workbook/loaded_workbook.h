@@ -47,6 +47,10 @@ private:
     std::vector<std::vector<Read>> read_; // per sheet, every column range read so far
 };
 
+// Whether the file at `path` begins as an .xls workbook (a compound file) does: one that only the
+// reader program parses.  Reads its first bytes, without waiting on a pipe.
+bool isCompoundFile(const std::string& path);
+
 // Messages shared by the readers.
 std::string damagedMessage(const std::string& path, const std::string& detail);
 // For content that is well formed but beyond what can be read (too large, out of range).

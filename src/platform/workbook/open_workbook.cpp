@@ -13,6 +13,8 @@ namespace tolvane::platform::workbook {
 
 namespace {
 
+constexpr char kCompoundFile[] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
+
 Result<std::unique_ptr<Workbook>> openByContent(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
@@ -29,8 +31,6 @@ Result<std::unique_ptr<Workbook>> openByContent(const std::string& path) {
     if (::pread(file.descriptor(), head, sizeof head, 0) != static_cast<ssize_t>(sizeof head))
         return Error{notWorkbookMessage(path)}; // shorter than any workbook
     static constexpr char kZip[] = {'P', 'K', '\x03', '\x04'};
-    static constexpr char kCompoundFile[] = {'\xD0', '\xCF', '\x11', '\xE0',
-                                             '\xA1', '\xB1', '\x1A', '\xE1'};
     if (std::memcmp(head, kZip, sizeof kZip) == 0)
         return openXlsx(path);
     if (std::memcmp(head, kCompoundFile, sizeof kCompoundFile) == 0)
@@ -39,6 +39,14 @@ Result<std::unique_ptr<Workbook>> openByContent(const std::string& path) {
 }
 
 } // namespace
+
+bool isCompoundFile(const std::string& path) {
+    const files::RegularFile file = files::RegularFile::open(path);
+    char head[sizeof kCompoundFile] = {};
+    return file.isOpen() &&
+           ::pread(file.descriptor(), head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) &&
+           std::memcmp(head, kCompoundFile, sizeof head) == 0;
+}
 
 Result<std::unique_ptr<Workbook>> openWorkbook(const std::string& path) {
     // Whatever a workbook makes its reader allocate, running out refuses the file.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace tolvane::platform::isolation {
 namespace {
@@ -179,6 +180,28 @@ TEST(MissingReader, WhatStandsInTheReadersPlaceIsToldAsTheInstallationsFault) {
             << c.what;
         EXPECT_EQ(libraryEntriesInThisProcess(), entriesBefore) << c.what;
     }
+}
+
+// The program finds its reader beside itself (a build), else where the installation puts helper
+// programs, reached from the program's own folder so that a moved prefix still finds it.  A file
+// of the reader's name that may not be run is no reader.
+TEST(ReaderPlace, BesideTheProgramElseInTheInstallationsHelperFolder) {
+    test_support::TemporaryFolder prefix;
+    const std::filesystem::path programFolder = prefix.path() / TOLVANE_INSTALL_BINDIR;
+    std::filesystem::create_directories(programFolder);
+    const std::string installed =
+        (prefix.path() / TOLVANE_READER_INSTALL_DIR / kReaderProgramName).string();
+    const std::string beside = (programFolder / kReaderProgramName).string();
+    EXPECT_EQ(readerProgramPathFor(programFolder.string()), installed) << "nothing beside";
+    std::ofstream(beside).put('#');
+    std::filesystem::permissions(beside, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write);
+    if (::access(beside.c_str(), X_OK) != 0) { // the superuser may run any file
+        EXPECT_EQ(readerProgramPathFor(programFolder.string()), installed) << "not executable";
+    }
+    std::filesystem::permissions(beside, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(readerProgramPathFor(programFolder.string()), beside);
 }
 
 } // namespace

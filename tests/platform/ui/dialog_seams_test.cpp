@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -136,7 +138,10 @@ TEST_F(RealDialogTest, FileTypesShowTheirDescriptionsOnce) {
          {QStringLiteral("(*.txt) or (*.dat)"), QStringLiteral("All files")}},
         {QStringLiteral("Access Files (*.MDB)|*.MDB"),
          true,
-         {QStringLiteral("Access Files (*.MDB)")}},
+         {QStringLiteral("Access Files (*.MDB)"), QStringLiteral("All files")}},
+        {QStringLiteral("Excel Files (.XLS)|*.XLS"),
+         true,
+         {QStringLiteral("Excel Files (.XLS)"), QStringLiteral("All files")}},
         {QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*"),
          false,
          {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All files (*.*)")}},
@@ -208,15 +213,67 @@ TEST(CommonDialogFilters, DescriptionsAndPatternsBecomeQtNameFilters) {
                            QStringLiteral("All files (*.*) (*.*)")}));
     EXPECT_EQ(nameFiltersOf(QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*"), true),
               (QStringList{QStringLiteral("(*.txt) or (*.dat) (*.txt *.TXT *.dat *.DAT)"),
-                           QStringLiteral("All files (*.*)")}));
+                           QStringLiteral("All files (*.* *)")}));
 }
 
-TEST(CommonDialogFilters, OpenDialogsAlsoListTheNewerKinds) {
+TEST(CommonDialogFilters, OpenDialogsAlsoListTheNewerKindsAndEveryFile) {
     EXPECT_EQ(nameFiltersOf(QStringLiteral("Excel Files (.XLS)|*.XLS"), true),
-              QStringList{QStringLiteral("Excel Files (.XLS) (*.xls *.XLS *.xlsx *.XLSX)")});
+              (QStringList{QStringLiteral("Excel Files (.XLS) (*.xls *.XLS *.xlsx *.XLSX)"),
+                           QStringLiteral("All files (*)")}));
     EXPECT_EQ(nameFiltersOf(QStringLiteral("Access Files (*.MDB)|*.MDB"), true),
-              QStringList{QStringLiteral(
-                  "Access Files (*.MDB) (*.mdb *.MDB *.accdb *.ACCDB *.sqlite *.SQLITE)")});
+              (QStringList{QStringLiteral("Access Files (*.MDB) (*.mdb *.MDB *.accdb *.ACCDB "
+                                          "*.sqlite *.SQLITE *.sqlite3 *.SQLITE3 *.db *.DB)"),
+                           QStringLiteral("All files (*)")}));
+    // A save dialog proposes its kinds alone.
+    EXPECT_EQ(nameFiltersOf(QStringLiteral("Excel Files (*.xlsx)|*.xlsx"), false),
+              QStringList{QStringLiteral("Excel Files (*.xlsx) (*.xlsx)")});
+}
+
+// The names each entry of a Qt name filter takes, as the file dialog matches them (patterns
+// between the last parentheses, case as written).
+QStringList matchedNames(const QDir& folder, const QString& nameFilter) {
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const QString patterns = nameFilter.mid(open + 1, nameFilter.size() - open - 2);
+    return folder.entryList(patterns.split(QLatin1Char(' ')), QDir::Files | QDir::CaseSensitive,
+                            QDir::Name);
+}
+
+// Every file the data dialogs' kinds read is listed under its kind, whatever the letter case of
+// its usual ending, and every file at all under the last entry.
+TEST(CommonDialogFilters, EveryFileOfAKindIsListedUnderItAndEveryFileUnderTheLast) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QDir folder(temporary.path());
+    const QStringList names{
+        QStringLiteral("a.xls"),   QStringLiteral("b.XLSX"),    QStringLiteral("c.mdb"),
+        QStringLiteral("d.ACCDB"), QStringLiteral("e.sqlite"),  QStringLiteral("f.sqlite3"),
+        QStringLiteral("g.db"),    QStringLiteral("h.DB"),      QStringLiteral("i.txt"),
+        QStringLiteral("j.DAT"),   QStringLiteral("no-ending"), QStringLiteral("k.csv")};
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        QString filter;
+        QStringList first;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Excel Files (.XLS)|*.XLS"),
+         {QStringLiteral("a.xls"), QStringLiteral("b.XLSX")}},
+        {QStringLiteral("Access Files (*.MDB)|*.MDB"),
+         {QStringLiteral("c.mdb"), QStringLiteral("d.ACCDB"), QStringLiteral("e.sqlite"),
+          QStringLiteral("f.sqlite3"), QStringLiteral("g.db"), QStringLiteral("h.DB")}},
+        {QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*"),
+         {QStringLiteral("i.txt"), QStringLiteral("j.DAT")}},
+    };
+    QStringList all = names;
+    all.sort();
+    for (const Case& c : cases) {
+        const QStringList filters = nameFiltersOf(c.filter, true);
+        ASSERT_GE(filters.size(), 2) << c.filter.toStdString();
+        EXPECT_EQ(matchedNames(folder, filters.first()), c.first) << c.filter.toStdString();
+        EXPECT_EQ(matchedNames(folder, filters.last()), all) << c.filter.toStdString();
+    }
 }
 
 TEST_F(DialogResponderTest, SaveDialogRecordsItsSettingsAndAddsTheDefaultExtension) {

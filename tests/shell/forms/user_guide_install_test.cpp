@@ -1,11 +1,14 @@
 // The user guide the build makes is the one HELP opens: from a method's form in the build
 // folder, and from the title form of the program installed into a fresh prefix, whose layout
-// (program, guide, desktop entry, icon, the guide's example files) is that of a Debian desktop
-// program.
+// (program, its reader as a helper out of PATH, guide, manual page, desktop entry, icons, the
+// guide's example files) is that of a Debian desktop program.
 #include "support/core/example_files.h"
 #include "support/forms/form_test.h"
 
+#include "platform/database/database.h"
+#include "platform/isolation/reader_program.h"
 #include "platform/ui/form_registry.h"
+#include "platform/workbook/workbook.h"
 #include "shell/forms/frmTOLVANEjazzy.h"
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,6 +29,12 @@ const QString buildFolder = QStringLiteral(TOLVANE_BINARY_DIR);
 bool isPdf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" && file.size() > 10000;
+}
+
+// The bytes of a file; none when it cannot be read.
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class UserGuideInstallTest : public FormTest {
@@ -69,21 +79,56 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
     const QString guide = root.filePath(QStringLiteral("share/tolvane/UserGuide2007.pdf"));
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_TRUE(isPdf(guide));
-    QFile entry(root.filePath(QStringLiteral("share/applications/tolvane.desktop")));
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const QByteArray desktop = entry.readAll();
+    const QByteArray desktop =
+        contentsOf(root.filePath(QStringLiteral("share/applications/tolvane.desktop")));
     EXPECT_TRUE(desktop.contains("\nExec=tolvane\n"));
     EXPECT_TRUE(desktop.contains("\nIcon=tolvane\n"));
     // One main category, so that the program shows once in the desktop's menu.
     EXPECT_TRUE(desktop.contains("\nCategories=Office;Finance;\n"));
-    EXPECT_TRUE(QFileInfo::exists(
-        root.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/tolvane.png"))));
+    // The icon in each of the theme's usual sizes, each of its size.
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(
+            root.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/tolvane.png").arg(side)));
+        EXPECT_EQ(icon.size(), QSize(side, side)) << side;
+    }
+    // A manual page: what the program is, how it starts, where the guide and examples are.
+    const QByteArray page = contentsOf(root.filePath(QStringLiteral("share/man/man1/tolvane.1")));
+    EXPECT_TRUE(page.startsWith(".TH TOLVANE 1 "));
+    EXPECT_TRUE(page.contains("share/tolvane/UserGuide2007.pdf"));
+    EXPECT_TRUE(page.contains("share/tolvane/examples"));
+
+    // The reader is a helper out of the users' PATH: bin holds the program alone, and the
+    // program in bin finds the installed reader, which reads an .xls workbook and an Access
+    // database (the parsing itself is the reader tests' to check).
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("bin")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("tolvane")});
+    const QString reader =
+        root.filePath(QStringLiteral(TOLVANE_READER_INSTALL_DIR "/tolvane-reader"));
+    EXPECT_TRUE(QFileInfo(reader).isExecutable()) << reader.toStdString();
+    EXPECT_EQ(platform::isolation::readerProgramPathFor(
+                  root.filePath(QStringLiteral(TOLVANE_INSTALL_BINDIR)).toStdString()),
+              QDir::cleanPath(reader).toStdString());
+    platform::isolation::setReaderFolder(QFileInfo(reader).path().toStdString());
+    const std::string xls =
+        fixture(QStringLiteral("workbook/long-list-active-second-sheet.xls")).toStdString();
+    auto workbook = platform::workbook::openWorkbook(xls);
+    EXPECT_TRUE(workbook && (*workbook)->activeSheet()) << (workbook ? "" : workbook.error());
+    auto database =
+        platform::database::openDatabase(fixture(QStringLiteral("access/nwind.mdb")).toStdString());
+    EXPECT_TRUE(database) << (database ? "" : database.error());
+    platform::isolation::setReaderFolder("");
 
     // The example files the guide prints, each under the name the guide gives it, byte for byte
     // the file the guide was made from, and nothing else.
     const QDir examples(root.filePath(QStringLiteral("share/tolvane/examples")));
     QStringList listed;
-    for (const test_support::ExampleFile& example : test_support::exampleFiles()) {
+    auto installedExamples = test_support::exampleFiles();
+    for (const test_support::ExampleFile& pictured : test_support::picturedFiles()) {
+        installedExamples.push_back(pictured);
+    }
+    EXPECT_GE(installedExamples.size(), 30U);
+    for (const test_support::ExampleFile& example : installedExamples) {
         const QString name = QString::fromStdString(example.name);
         listed << name;
         QFile installed(examples.filePath(name));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace tolvane::datasources {
@@ -12,22 +13,57 @@ namespace tolvane::datasources {
 // Reads [first, last) whole as a number as std::from_chars (general format) reads one: an
 // optional "-", digits with an optional decimal point, an optional exponent.  False when the
 // characters are not one number, or it is not finite.  Plain decimals as data files hold them
-// (digits forming an integer up to 2^53, see scanPlainDecimal) are converted directly and
-// correctly rounded; others go through std::from_chars.  Uses "." whatever the locale.
+// (digits forming an integer below 10^15, see convertsDirectly) are converted directly and
+// correctly rounded; others go through std::from_chars.  It converts whatever the digits: a
+// reader of amounts refuses those with more than kHeldSignificantDigits.  Uses "." whatever the
+// locale.
 bool parseDecimalNumber(const char* first, const char* last, double& value);
 
+// The most significant digits an amount may have: 15, the digits a double holds exactly.  Every
+// decimal of at most 15 significant digits has a double of its own, which written to 15
+// significant digits gives those digits back (DBL_DIG: floor(52 log10 2) = 15 for a 53-bit
+// significand); from 16 digits on two decimals may fall on one double (9007199254740993 and
+// ...992), so an amount would be read rounded, a cent or more lost.  No double holds every
+// 16-digit amount, so the bound is 15 whatever the amount's size.
+inline constexpr int kHeldSignificantDigits = std::numeric_limits<double>::digits10;
+
+// The significant digits of a decimal as written ("-0012.500e3": 3): from its first digit other
+// than 0 to its last one, an exponent left out.
+inline int significantDigits(std::string_view number) {
+    int digits = 0;
+    int zerosPending = 0;
+    for (const char c : number) {
+        if (c == 'e' || c == 'E') {
+            break;
+        }
+        if (c < '0' || c > '9') {
+            continue;
+        }
+        if (c == '0') {
+            zerosPending += digits > 0 ? 1 : 0;
+        } else {
+            digits += zerosPending + 1;
+            zerosPending = 0;
+        }
+    }
+    return digits;
+}
+
 // m / 10^k with the sign, where it converts directly: at least one and at most 18 digits forming
-// an integer m up to 2^53, and k at most 22.  Then m and 10^k are both exact doubles and the one
+// an integer m below 10^15, and k at most 22.  Then m and 10^k are both exact doubles and the one
 // division is rounded correctly by IEEE arithmetic (Clinger's fast path, "How to read floating
-// point numbers accurately", PLDI 1990), the value std::from_chars gives.
+// point numbers accurately", PLDI 1990), the value std::from_chars gives.  An m of 10^15 or more
+// may have more significant digits than a double holds exactly (kHeldSignificantDigits): such
+// a number is left to the reading that counts them.
 inline bool convertsDirectly(std::uint64_t mantissa, int digits, int fractionDigits, bool negative,
                              double& value) {
     // Powers of ten that a double holds exactly (10^22 is the largest: 5^22 < 2^53).
     static constexpr std::array<double, 23> kExactPowersOfTen = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
-    if (digits == 0 || digits > 18 || mantissa > kLargestExactInteger ||
+    constexpr std::uint64_t kFirstSixteenDigitMantissa = 1'000'000'000'000'000;
+    static_assert(kFirstSixteenDigitMantissa < (std::uint64_t{1} << 53), "m is an exact double");
+    if (digits == 0 || digits > 18 || mantissa >= kFirstSixteenDigitMantissa ||
         fractionDigits >= static_cast<int>(kExactPowersOfTen.size())) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "datasources/free_form_text_reader.h"
 
+#include "datasources/two_value_line.h"
 #include "platform/files/text_file.h"
 
 #include <string_view>
@@ -138,7 +139,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     const auto& amounts = line.amounts;
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
-                     " of your data file."};
+                     " of your data file." + twoValueLineSentence(line, number)};
     }
     if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
         return Error{std::string(kTroubleReadingInputFile) + "  " +

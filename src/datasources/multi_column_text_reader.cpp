@@ -80,7 +80,8 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         return false;
     case NumberRecordReader::Outcome::Short:
         return Error{std::string(kTroubleReadingInputFile) + "  The file ends inside record " +
-                     std::to_string(record_ + 1) + ", after " +
+                     std::to_string(record_ + 1) + ", which begins on line " +
+                     std::to_string(records_.lineOf(0)) + ", after " +
                      std::to_string(records_.numbersRead()) + " of the " +
                      std::to_string(layout_.columns) +
                      " numbers a record holds; each record must hold all its numbers."};

@@ -1,5 +1,7 @@
 #include "datasources/number_records.h"
 
+#include <algorithm>
+
 namespace tolvane::datasources {
 
 namespace {
@@ -39,11 +41,16 @@ std::string shownMarks(std::string_view marks) {
 
 NumberRecordReader::NumberRecordReader(std::string_view text, std::size_t width,
                                        std::uint32_t watched)
-    : stream_(text), width_(width), watched_(watched), values_(width), lines_(width) {}
+    : stream_(text), width_(std::clamp<std::size_t>(width, 1, kMaxRecordWidth)), watched_(watched) {
+    stream_.groupSpacesByRecords(width_);
+}
 
 NumberRecordReader::NumberRecordReader(platform::files::TextStream stream, std::size_t width,
                                        std::uint32_t watched)
-    : stream_(std::move(stream)), width_(width), watched_(watched), values_(width), lines_(width) {}
+    : stream_(std::move(stream)), width_(std::clamp<std::size_t>(width, 1, kMaxRecordWidth)),
+      watched_(watched) {
+    stream_.groupSpacesByRecords(width_);
+}
 
 void NumberRecordReader::learnShape() {
     // One record a line when at least half of the first lines with digits hold one record
@@ -54,7 +61,23 @@ void NumberRecordReader::learnShape() {
     for (const std::size_t count : counts) {
         fitting += count == width_ ? 1 : 0;
     }
-    mode_ = fitting > 0 && fitting * 2 >= counts.size() ? Mode::Lines : Mode::Stream;
+    // Lines that all hold more numbers than a record, and no whole number of records, hold
+    // no stream of records (in which a record runs over a line end somewhere, or every line
+    // holds whole records): a column too many, a column of item or stratum numbers in front,
+    // or amounts split in two by a decimal comma.  Read as a stream, every record after the
+    // first would be shifted.
+    const bool uniform = counts.size() >= 2 &&
+                         std::all_of(counts.begin(), counts.end(),
+                                     [&](std::size_t count) { return count == counts.front(); });
+    recordALine_ = fitting > 0 && fitting * 2 >= counts.size();
+    if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
+        uniformExcess_ = counts.front();
+        mode_ = Mode::Lines;
+    } else if (streamFormat_) {
+        mode_ = Mode::Stream;
+    } else {
+        mode_ = recordALine_ ? Mode::Lines : Mode::Stream;
+    }
     stream_.keepMarks(mode_ == Mode::Lines);
 }
 
@@ -127,6 +150,15 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         while (stream_.next(false) == Read::Number && stream_.line() == line) {
             ++count;
         }
+        if (uniformExcess_ != 0) {
+            return refuseLine(
+                line, "holds " + numbersWords(count) + ", and so do the lines after it, where a " +
+                          "record holds " + numbersWords(width_) +
+                          ": a number too many on every line (a column of item or stratum "
+                          "numbers, or amounts written with a decimal comma, as 450,00, which "
+                          "reads as two numbers) would shift every record after the first; "
+                          "leave the extra column out, and write amounts with a decimal point.");
+        }
         return refuseLine(line, "holds " + numbersWords(count) + " where the data lines hold " +
                                     numbersWords(width_) + "; its " + ordinal(width_ + 1) +
                                     " is \"" + stray + "\".");
@@ -162,6 +194,33 @@ NumberRecordReader::Outcome NumberRecordReader::finish() {
         return badNumber();
     }
     return Outcome::End;
+}
+
+std::string numberAsWritten(std::string_view text, std::size_t index) {
+    // Read as the record reader reads: currency marks passed over, whatever the file's shape.
+    NumberStreamReader numbers(text);
+    numbers.keepMarks(true);
+    for (std::size_t at = 0; numbers.next(false) == NumberStreamReader::Outcome::Number; ++at) {
+        if (at == index) {
+            return std::string(numbers.written());
+        }
+    }
+    return {};
+}
+
+std::string countFaultSentence(std::string_view text, const NumberRecordReader& records,
+                               std::size_t record, std::size_t column) {
+    const std::size_t line = records.lineOf(column);
+    const double value = records.values()[column];
+    std::string written = numberAsWritten(text, record * records.values().size() + column);
+    if (written.empty()) {
+        // Not found again (it cannot be, but the line is named whatever happens).
+        return "  " + notWholeSentence(line, value);
+    }
+    const std::string holds =
+        "  Line " + std::to_string(line) + " holds " + quotedForRefusal(written);
+    return value < 0 ? holds + ", a negative count; a count is 0 or more."
+                     : holds + ", which is not a whole number.";
 }
 
 } // namespace tolvane::datasources

@@ -9,6 +9,7 @@
 
 #include "datasources/number_stream.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace tolvane::datasources {
+
+// The most numbers a record holds (a column file's ten columns).
+inline constexpr std::size_t kMaxRecordWidth = 10;
 
 class NumberRecordReader {
 public:
@@ -27,11 +31,15 @@ public:
         Bad,    // refusalSentence() says which line and why
     };
 
-    // `width` numbers a record (at least 1); `watched`: bit c set when column c (from 0) holds
-    // amounts whose points the file's thousands verdict weighs (not item numbers or counts).
+    // `width` numbers a record (1 to kMaxRecordWidth); `watched`: bit c set when column c (from 0)
+    // holds amounts whose points the file's thousands verdict weighs (not item numbers or counts).
     NumberRecordReader(std::string_view text, std::size_t width, std::uint32_t watched = ~0U);
     NumberRecordReader(platform::files::TextStream stream, std::size_t width,
                        std::uint32_t watched = ~0U);
+
+    // For a format whose records are a stream of numbers in so many words (line ends separate
+    // numbers as blanks do): read as a stream whatever the shape of its lines, before next().
+    void readAsStream() { streamFormat_ = true; }
 
     Outcome next();
     std::span<const double> values() const { return {values_.data(), count_}; }
@@ -39,8 +47,9 @@ public:
     std::size_t lineOf(std::size_t column) const { return lines_[column]; }
     // After Short: how many numbers of the record were read.
     std::size_t numbersRead() const { return count_; }
-    // Whether the file is read line by line (known after the first next()).
-    bool oneRecordALine() const { return mode_ == Mode::Lines; }
+    // Whether the file's first lines hold one record each, as most files are written (known
+    // after the first next()); a file read as a stream may be so written too.
+    bool oneRecordALine() const { return recordALine_; }
 
     // After Bad: "  Line 4 holds ..." (two blanks first), or empty when the file could not be
     // read to its end.
@@ -101,13 +110,31 @@ private:
     Mode mode_ = Mode::Unknown;
     Ahead ahead_;
     // A record's numbers and their lines: `count_` of the `width_` places filled.
-    std::vector<double> values_;
-    std::vector<std::size_t> lines_;
+    // Held in place, not behind a pointer: every number read is stored here.
+    std::array<double, kMaxRecordWidth> values_{};
+    std::array<std::size_t, kMaxRecordWidth> lines_{};
     std::size_t count_ = 0;
+    bool streamFormat_ = false;
+    bool recordALine_ = false;
+    // Every first line holds this count of numbers, more than a record and no whole number of
+    // records (0: they do not): a column too many, refused at the first line.
+    std::size_t uniformExcess_ = 0;
     bool marksLearned_ = false;
     std::string marks_; // the marks of the first data line, which every line must repeat
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };
+
+// Number `index` (from 0) of the numbers `text` holds, as written ("1.250", where its value
+// prints as 1.25), read again for a message about a record already read; empty where the text
+// holds fewer.
+std::string numberAsWritten(std::string_view text, std::size_t index);
+
+// The sentence for number `column` (from 0) of record `record` (from 0) that `records` read last
+// from `text`, a count that is negative or not whole, quoted as written: "  Line 4 holds
+// \"1.250\", which is not a whole number." or "  Line 4 holds \"-2\", a negative count; a
+// count is 0 or more."
+std::string countFaultSentence(std::string_view text, const NumberRecordReader& records,
+                               std::size_t record, std::size_t column);
 
 } // namespace tolvane::datasources

@@ -49,6 +49,46 @@ std::size_t separatorAt(std::string_view text, std::size_t at) {
     return kind == 2 ? noBreakSpaceAt(text, at) : kind;
 }
 
+// Whether the no-break space at `at` of `text` may group thousands: one to three digits before it
+// that begin a field or follow a sign or a currency sign (or three after another such space),
+// three after it, then the field's end, its point or another such space.
+bool groupingSpaceAt(std::string_view text, std::size_t at) {
+    const std::size_t space = noBreakSpaceAt(text, at);
+    if (space == 0) {
+        return false;
+    }
+    std::size_t digits = 0;
+    while (digits < at && isDigit(text[at - 1 - digits])) {
+        ++digits;
+    }
+    const std::size_t before = at - digits;
+    const auto spaceEndsAt = [&](std::size_t end) {
+        return (end >= 2 && noBreakSpaceAt(text, end - 2) == 2) ||
+               (end >= 3 && noBreakSpaceAt(text, end - 3) == 3);
+    };
+    const auto signEndsAt = [&](std::size_t end) {
+        return end == 0 || separatorAt(text, end - 1) != 0 || text[end - 1] == '-' ||
+               text[end - 1] == '+' || currencySignLength(text, end - 1) == 1 ||
+               (end >= 2 && currencySignLength(text, end - 2) == 2) ||
+               (end >= 3 && currencySignLength(text, end - 3) == 3);
+    };
+    const bool chained = spaceEndsAt(before);
+    if (digits == 0 || digits > 3 || (chained && digits != 3) ||
+        (!chained && !signEndsAt(before))) {
+        return false;
+    }
+    const std::size_t after = at + space;
+    if (after + 3 > text.size() || !isDigit(text[after]) || !isDigit(text[after + 1]) ||
+        !isDigit(text[after + 2])) {
+        return false;
+    }
+    return after + 3 == text.size() || text[after + 3] == '.' || separatorAt(text, after + 3) != 0;
+}
+
+// The numbers of `line` (fields with a digit) with its no-break spaces as separators, and how
+// many of those spaces may group thousands.
+std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces);
+
 // Words that stand for a value that is not there ("NULL", "N/A", a dash, "NaN", "#N/A"): a
 // line holding one is no heading to pass over, but a line whose number is missing.
 bool spellsNoValue(std::string_view word) {
@@ -100,9 +140,8 @@ inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& valu
         if (end == last) {
             return false;
         }
-        const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(*end)];
-        return kind == 1 ||
-               (kind == 2 && noBreakSpaceAt(window, static_cast<std::size_t>(end - first)) != 0);
+        // A field before a no-break space is read below, where the space may group thousands.
+        return kSeparatorBytes[static_cast<unsigned char>(*end)] == 1;
     };
     if ((scanPlainDecimal(first, last, value, end) && endsAtSeparator()) ||
         (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator())) {
@@ -175,6 +214,19 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         length = fieldLength();
         if (length == kUnreadField) {
             return Outcome::Bad;
+        }
+        // "1<no-break space>234.56" on a line where the space groups thousands: one field.
+        if (recordWidth_ != 0 && length < stream_.window().size() &&
+            kSeparatorBytes[static_cast<unsigned char>(stream_.window()[length])] == 2) {
+            while (stream_.window().size() < length + 8 && stream_.more()) {
+            }
+            if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
+                const std::string_view window = stream_.window();
+                while (length < window.size() &&
+                       (separatorAt(window, length) == 0 || groupingSpaceAt(window, length))) {
+                    length += std::max<std::size_t>(separatorAt(window, length), 1);
+                }
+            }
         }
         fault = readField(stream_.window().substr(0, length), parsed);
     }
@@ -280,6 +332,7 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
     std::vector<std::size_t> counts;
     std::size_t at = 0;
     std::size_t count = 0;
+    std::size_t grouping = 0; // no-break spaces of the line that may group thousands
     bool inField = false;
     bool fieldHasDigit = false;
     for (;;) {
@@ -298,12 +351,14 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
             if (inField && fieldHasDigit) {
                 ++count;
             }
+            grouping += recordWidth_ != 0 && groupingSpaceAt(window, at) ? 1 : 0;
             inField = false;
             fieldHasDigit = false;
             if (window[at] == '\n' && count > 0) {
-                counts.push_back(count);
+                counts.push_back(wholeRecordsOf(count, grouping));
                 count = 0;
             }
+            grouping = window[at] == '\n' ? 0 : grouping;
             at += separator;
         }
         if (counts.size() >= lines || at >= kLookAhead) {
@@ -315,12 +370,36 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
     }
     // The last line, without a line end.
     if (counts.size() < lines && (count > 0 || (inField && fieldHasDigit))) {
-        counts.push_back(count + (inField && fieldHasDigit ? 1 : 0));
+        counts.push_back(wholeRecordsOf(count + (inField && fieldHasDigit ? 1 : 0), grouping));
     }
     return counts;
 }
 
 namespace {
+
+std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces) {
+    std::size_t numbers = 0;
+    bool inField = false;
+    bool digit = false;
+    groupingSpaces = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t separator = separatorAt(line, at);
+        if (separator == 0) {
+            digit =
+                digit || isDigit(line[at]) ||
+                (static_cast<unsigned char>(line[at]) >= 0x80 && holdsDigit(line.substr(at, 4)));
+            inField = true;
+            ++at;
+            continue;
+        }
+        groupingSpaces += groupingSpaceAt(line, at) ? 1 : 0;
+        numbers += inField && digit ? 1 : 0;
+        inField = false;
+        digit = false;
+        at += separator;
+    }
+    return numbers + (inField && digit ? 1 : 0);
+}
 
 // Whether the comma after the field of `length` bytes that begins `window` could group
 // thousands.
@@ -401,6 +480,35 @@ bool NumberStreamReader::wordLineAhead() {
     }
     stream_.consume(length);
     return true;
+}
+
+std::size_t NumberStreamReader::wholeRecordsOf(std::size_t apart, std::size_t grouping) const {
+    // The reading that leaves the line whole records, where the other does not.
+    const auto whole = [&](std::size_t count) { return count != 0 && count % recordWidth_ == 0; };
+    return grouping != 0 && !whole(apart) && whole(apart - grouping) ? apart - grouping : apart;
+}
+
+bool NumberStreamReader::spacesGroupOnLine() {
+    if (judgedLine_ == line_) {
+        return groupingLine_ == line_;
+    }
+    judgedLine_ = line_;
+    // The rest of the line, which may lie in a part of the file not read yet.
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        length = std::min(window.find('\n'), window.size());
+        if (length < window.size() || length > kMaxFieldLength || !stream_.more()) {
+            break;
+        }
+    }
+    std::size_t grouping = 0;
+    const std::size_t apart =
+        numbersOnLine_ + numbersOfLine(stream_.window().substr(0, length), grouping);
+    if (wholeRecordsOf(apart, grouping) != apart) {
+        groupingLine_ = line_;
+    }
+    return groupingLine_ == line_;
 }
 
 std::string NumberStreamReader::refusalSentence() const {

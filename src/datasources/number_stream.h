@@ -66,6 +66,12 @@ public:
     // counts as one), looked at ahead of the reading without consuming anything.
     std::vector<std::size_t> leadingLineCounts(std::size_t lines);
 
+    // Records of `width` numbers: a no-break space between a group of one to three digits and
+    // one of three ("1<no-break space>234.56") groups thousands on a line where the line then
+    // holds whole records and would not with the space as a separator; elsewhere it separates
+    // numbers.  0 (the default): no-break spaces always separate.
+    void groupSpacesByRecords(std::size_t width) { recordWidth_ = width; }
+
     // Whether a mark of currency (a field of currency signs only, or three capital letters as
     // "EUR") on a line that holds numbers is passed over and kept as the line's marks, for a
     // reader that checks every line has the same ones; otherwise such a field is Bad.
@@ -94,6 +100,14 @@ private:
     // too long or the file could not be read.
     std::size_t fieldLength();
 
+    // Whether the no-break spaces of the line whose field begins the window group thousands
+    // (groupSpacesByRecords), decided once a line at its first such space.
+    bool spacesGroupOnLine();
+    // The numbers of a line that holds `apart` with its no-break spaces as separators, `grouping`
+    // of which may group thousands: as many, or fewer where only the spaces grouping thousands
+    // leave the line whole records.
+    std::size_t wholeRecordsOf(std::size_t apart, std::size_t grouping) const;
+
     // A field that the number scanners take as it stands, or one of the plain forms they
     // refuse ("450.-"): its outcome and value.
     NumberFault readField(std::string_view field, double& value);
@@ -105,6 +119,9 @@ private:
     bool startsLine_ = true;      // no field read yet on the current line
     bool emptyCell_ = false;      // two Tabs opened an empty cell on the current line
     std::size_t numbersOnLine_ = 0;
+    std::size_t recordWidth_ = 0;
+    std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
+    std::size_t judgedLine_ = 0;   // the line whose no-break spaces were judged last
     bool keepMarks_ = false;
     std::string marks_;
     std::size_t markLine_ = 0;

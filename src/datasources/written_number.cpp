@@ -632,6 +632,10 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
     if (!parseDecimalNumber(digits.data(), digits.data() + digits.size(), value)) {
         return refusedAs(conversionFault(digits));
     }
+    // Read rounded, it would be another amount than the one written.
+    if (significantDigits(digits) > kHeldSignificantDigits) {
+        return refusedAs(NumberFault::TooPrecise);
+    }
     return {TokenKind::Amount, NumberFault::None, value};
 }
 
@@ -754,6 +758,11 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
     case NumberFault::TooSmall:
         return holds + ", a number nearer zero than the program can hold; write 0 if zero is "
                        "meant.";
+    case NumberFault::TooPrecise:
+        return holds + ", a number of more than " + std::to_string(kHeldSignificantDigits) +
+               " significant digits, more than the program holds exactly: it would be read "
+               "rounded, not as written; check the number, and write it with at most " +
+               std::to_string(kHeldSignificantDigits) + " digits.";
     case NumberFault::TrailingMinus:
         return holds + ", a number with its minus sign after it; write the minus sign in front "
                        "(-45.00).";

@@ -20,6 +20,7 @@ enum class NumberFault {
     NotFinite,        // "NaN", "inf", "infinity", "∞"
     TooLarge,         // "1e400": beyond the largest number the program holds
     TooSmall,         // "1e-400": nearer zero than the smallest number the program holds
+    TooPrecise,       // "123,456,789,012,345,678.91": more significant digits than a double holds
     TrailingMinus,    // "45.00-": a minus sign after the number
     NotANumber,       // "1.2.3", "1-2", a lone "-" or ".": no number at all
     JoinedDigits,     // "12/31/2024", "10:30", "11;450", "1+2": digits joined by a character

@@ -313,9 +313,9 @@ TEST(EverydayAmounts, TheCountFilesNameTheLineTheTokenAndTheReason) {
               kCannotRead + "Line 2 holds \"-\"" + kDash);
     EXPECT_EQ(stratified("1250,,60,2\n", 1), kCannotRead + "Line 1 holds \",,\"" + kEmpty);
     EXPECT_EQ(stratified("1250\t60\n", 1),
-              kCannotRead + "The file ends inside stratum 1, whose line must hold three numbers: "
-                            "the universe size, the sample size and the items with the "
-                            "characteristic of interest.");
+              kCannotRead + "The file ends inside stratum 1, which begins on line 1 and holds 2 "
+                            "of its numbers, where a stratum holds three: the universe size, the "
+                            "sample size and the items with the characteristic of interest.");
     // Commas that separate the counts, as the file's own rule says.
     EXPECT_EQ(stratified("1250,60,2\n", 1), "");
 
@@ -407,9 +407,9 @@ TEST(EverydayAmounts, TheUnitFilesNameTheLineTheTokenAndTheReason) {
               kCannotRead + "Line 2 holds 2 numbers where the data lines hold 3 numbers.");
     // A file whose records run over lines is read as a stream, and may end inside one.
     EXPECT_EQ(multistage("50 2 1000 40 3\n", 2),
-              kCannotRead + "The file ends inside stratum 2, whose line must hold three numbers: "
-                            "the overall ratio, the standard error and the number of universe "
-                            "items.");
+              kCannotRead + "The file ends inside stratum 2, which begins on line 1 and holds 2 "
+                            "of its numbers, where a stratum holds three: the overall ratio, the "
+                            "standard error and the number of universe items.");
 }
 
 } // namespace

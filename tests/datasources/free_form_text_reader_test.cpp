@@ -66,7 +66,9 @@ TEST(FreeFormTextReader, WindowsLineEndsAndExponents) {
 
 TEST(FreeFormTextReader, TwoColumnBlankLineIsAMissingValue) {
     const ReadAll all = readAll("two-column-trailing-blank-line.txt", true);
-    EXPECT_EQ(all.error, "There is a value missing in line 3 of your data file.");
+    EXPECT_EQ(all.error, "There is a value missing in line 3 of your data file.  Line 3 holds "
+                         "nothing, where a line holds an item number and two values (the "
+                         "examined and the audited value).");
     EXPECT_EQ(all.records.size(), 2u);
 }
 

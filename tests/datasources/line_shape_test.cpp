@@ -429,7 +429,9 @@ TEST(LineShape, TwoValueFilesAreJudgedByTheirShapeToo) {
         {"a line of one value",
          "1 100.00 90.00\n2 200.00\n",
          {},
-         "There is a value missing in line 2 of your data file."},
+         "There is a value missing in line 2 of your data file.  Line 2 holds 1 value after "
+         "its item number \"2\", where a line holds two (the examined and the audited value); "
+         "its one value is \"200.00\"."},
     };
     for (const FileCase& c : cases) {
         FreeFormTextReader reader(c.text, true);

@@ -28,8 +28,9 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
         {"1,2,3\n4,5,6,7,8\n9\n",
          {2, 1, std::nullopt},
          {{1}, {3}, {5}, {7}},
-         "The program had trouble reading your input file.  The file ends inside record 5, after "
-         "1 of the 2 numbers a record holds; each record must hold all its numbers."},
+         "The program had trouble reading your input file.  The file ends inside record 5, which "
+         "begins on line 3, after 1 of the 2 numbers a record holds; each record must hold all "
+         "its numbers."},
         // a line of a file of one record a line that lost a number
         {"1,2\n3\n4,5\n",
          {2, 1, std::nullopt},

@@ -153,6 +153,111 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
         {3, 2, 3});
 }
 
+TEST(ColumnFileShape, NoBreakSpacesGroupThousandsWhereOnlySoTheLineHoldsARecord) {
+    // U+00A0 and U+202F between one to three digits and three more: a Tab export of amounts
+    // formatted with a space between thousands.  Where the line holds a record only with the
+    // space as a separator, it separates (an item number and an amount).
+    expectColumnReadings(
+        {
+            {"every amount grouped, Tab-separated",
+             "1\t1\xC2\xA0"
+             "234.56\t1\xC2\xA0"
+             "230.00\n2\t2\xC2\xA0"
+             "345.67\t2\xC2\xA0"
+             "345.67\n",
+             {{1234.56, 1230}, {2345.67, 2345.67}},
+             nullptr},
+            {"some amounts grouped, by a narrow no-break space, twice in one amount",
+             "1\t100.00\t99.00\n2\t1\xE2\x80\xAF"
+             "234\xE2\x80\xAF"
+             "567.89\t1\xE2\x80\xAF"
+             "234\xE2\x80\xAF"
+             "567.00\n3\t300.00\t299.00\n",
+             {{100, 99}, {1234567.89, 1234567}, {300, 299}},
+             nullptr},
+            {"a minus sign and a currency sign before the grouped digits",
+             "1\t-1\xC2\xA0"
+             "234.56\t\xE2\x82\xAC"
+             "1\xC2\xA0"
+             "234.56\n2\t200.00\t199.00\n",
+             {{-1234.56, 1234.56}, {200, 199}},
+             nullptr},
+            {"a no-break space between an item number and its amounts",
+             "1\xC2\xA0"
+             "100.00\t99.00\n2\xC2\xA0"
+             "200.00\t199.00\n",
+             {{100, 99}, {200, 199}},
+             nullptr},
+            {"a group of other than three digits after the space is no grouping",
+             "1\t1\xC2\xA0"
+             "23.56\t99.00\n2\t200.00\t199.00\n",
+             {},
+             "Line 1 holds 4 numbers where the data lines hold 3 numbers; its 4th is \"99.00\"."},
+        },
+        {3, 2, 3});
+}
+
+TEST(ColumnFileShape, EveryLineWithANumberTooManyIsRefusedAtTheFirst) {
+    // Lines that all hold more numbers than a record, and no whole number of records: a column
+    // too many, which read as a stream would shift every record after the first.
+    const char* const kExtra = "Line 1 holds 4 numbers, and so do the lines after it, where a "
+                               "record holds 3 numbers: a number too many on every line";
+    expectColumnReadings(
+        {
+            {"a column of item numbers in front of a column file's three",
+             "1 1 100.00 99.00\n2 2 200.00 199.00\n3 3 300.00 299.00\n",
+             {},
+             kExtra},
+            {"two records on every line read as a stream",
+             "1 10 9 2 20 19\n3 30 29 4 40 39\n",
+             {{10, 9}, {20, 19}, {30, 29}, {40, 39}},
+             nullptr},
+        },
+        {3, 2, 3});
+    // Amounts written with a decimal comma: an item number and an amount a line.
+    expectColumnReadings(
+        {{"amounts written with a decimal comma",
+          "1\t450,00\n2\t120,50\n3\t99,99\n",
+          {},
+          "Line 1 holds 3 numbers, and so do the lines after it, where a record holds 2"}},
+        {2, 2, std::nullopt});
+    // The first case's message whole, as a two-value layout meets it.
+    MultiColumnTextReader reader("7 1 100.00 99.00\n7 2 200.00 199.00\n", {3, 2, 3});
+    EXPECT_EQ(readAllRecords(reader).error.substr(std::string(kTrouble).size()),
+              std::string(kExtra) +
+                  " (a column of item or stratum numbers, or amounts written with a decimal "
+                  "comma, as 450,00, which reads as two numbers) would shift every record after "
+                  "the first; leave the extra column out, and write amounts with a decimal "
+                  "point.");
+}
+
+TEST(ColumnFileShape, AStreamFormatReadsARecordOverTwoLines) {
+    // A format whose records are a stream in so many words: a record split over two lines among
+    // lines of one record each is read, not refused as a line that lost a number.
+    const char* const text = "10.5 1.2\n20.5 2.2\n30.5\n3.2\n40.5 4.2\n";
+    NumberRecordReader records(text, 2);
+    records.readAsStream();
+    std::vector<std::vector<double>> read;
+    while (records.next() == NumberRecordReader::Outcome::Record) {
+        read.push_back({records.values().begin(), records.values().end()});
+    }
+    EXPECT_EQ(read, (std::vector<std::vector<double>>{
+                        {10.5, 1.2}, {20.5, 2.2}, {30.5, 3.2}, {40.5, 4.2}}));
+    // The same file where the format leaves the layout open is judged by its lines.
+    NumberRecordReader open(text, 2);
+    ASSERT_EQ(open.next(), NumberRecordReader::Outcome::Record);
+    ASSERT_EQ(open.next(), NumberRecordReader::Outcome::Record);
+    EXPECT_EQ(open.next(), NumberRecordReader::Outcome::Bad);
+}
+
+TEST(ColumnFileShape, ANumberAlreadyReadIsQuotedAsWritten) {
+    const char* const text = "Universe Sample Errors\n1000 100 1.250\n$2000 150 -2\n";
+    EXPECT_EQ(tolvane::datasources::numberAsWritten(text, 2), "1.250");
+    EXPECT_EQ(tolvane::datasources::numberAsWritten(text, 3), "$2000");
+    EXPECT_EQ(tolvane::datasources::numberAsWritten(text, 5), "-2");
+    EXPECT_EQ(tolvane::datasources::numberAsWritten(text, 6), "");
+}
+
 TEST(ColumnFileShape, OneAmountALineWithoutItemNumbers) {
     expectColumnReadings(
         {{"amounts only", "450.00\n120.50\n99.99\n", {{450}, {120.5}, {99.99}}, nullptr},

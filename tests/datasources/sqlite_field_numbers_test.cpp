@@ -4,6 +4,7 @@
 // SQLite's own interface with the values bound as they are, so that no text conversion of the
 // program's or the engine's stands between the expected figures and the file.
 #include "datasources/access_field_reader.h"
+#include "datasources/decimal_number.h"
 #include "datasources/field_number.h"
 
 #include "support/core/sample_records.h"
@@ -100,7 +101,8 @@ TEST(SqliteFieldNumbers, EachValueReadsAsTheFigureItStandsFor) {
         {std::string("125.50"), 125.5, "text of a number"},
         {std::string(" 1,234.50 "), 1234.5, "text with blanks and a thousands comma"},
         {std::string("$1,234"), 1234.0, "text with a currency sign"},
-        {std::string("9007199254740993"), 9007199254740992.0, "text of 2^53 + 1"},
+        {std::string("123456789012345"), 123456789012345.0,
+         "text of 15 significant digits, the most a double holds exactly"},
         {std::string("1e+23"), 1e23, "text with an exponent"},
         {Blob{"42"}, 42.0, "a blob of digits, read as its text"},
     };
@@ -134,6 +136,9 @@ TEST(SqliteFieldNumbers, ValuesThatAreNoNumberEndTheRunNamingTheirRecord) {
     EXPECT_EQ(readSample({1.0, std::numeric_limits<double>::infinity()}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, -std::numeric_limits<double>::infinity()}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, std::string("12,5")}).error, notNumeric);
+    // Text of more digits than a double holds exactly, which would be read rounded.
+    EXPECT_EQ(readSample({1.0, std::string("9007199254740993")}).error, notNumeric);
+    EXPECT_EQ(readSample({1.0, std::string("123,456,789,012,345,678.91")}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, std::string("")}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, std::monostate{}}).error,
               "The program had trouble reading your Access data file in line 2.");
@@ -163,8 +168,14 @@ TEST(SqliteFieldNumbers, NumbersReadAsTheirTextReads) {
     }
     for (const Value& value : values) {
         const std::optional<double> direct = fieldNumber(value);
-        const std::optional<double> throughText =
-            parseNumericText(platform::database::valueText(value));
+        const std::string text = platform::database::valueText(value);
+        const std::optional<double> throughText = parseNumericText(text);
+        // A stored number is a double already, read as it is; text of more significant digits
+        // than a double holds exactly would be read rounded, and is refused.
+        if (significantDigits(text) > kHeldSignificantDigits) {
+            ASSERT_FALSE(throughText.has_value()) << text;
+            continue;
+        }
         ASSERT_EQ(direct.has_value(), throughText.has_value())
             << platform::database::valueText(value);
         if (direct) {

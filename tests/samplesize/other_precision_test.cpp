@@ -42,7 +42,9 @@ TEST(OtherPrecision, RefusalsKeepTheAnswerAsText) {
                           // A hundredfold beyond 32 bits is still "too large", not "invalid".
                           Case{"21474836.47", "This value must be less than 100%."},
                           Case{"21474836.48", "This value must be less than 100%."},
-                          Case{"99999999999999999999", "This value must be less than 100%."}}) {
+                          // More digits than the program holds exactly: no number it reads.
+                          Case{"99999999999999999999", "Invalid value for this precision value."},
+                          Case{"999999999999999", "This value must be less than 100%."}}) {
         const OtherPrecisionAnswer judged = judgeOtherPrecision(c.answer);
         EXPECT_FALSE(judged.value.has_value()) << c.answer;
         EXPECT_EQ(judged.message, c.message);

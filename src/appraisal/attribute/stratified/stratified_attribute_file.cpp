@@ -50,29 +50,30 @@ StratifiedFileRead parseStratifiedAttributeData(std::string_view text, int expec
             return unreadable(outcome == Outcome::Bad
                                   ? reader.refusalSentence()
                                   : "  The file ends inside stratum " + std::to_string(i) +
-                                        ", whose line must hold three numbers: the universe "
-                                        "size, the sample size and the items with the "
+                                        ", which begins on line " +
+                                        std::to_string(reader.lineOf(0)) + " and holds " +
+                                        std::to_string(reader.numbersRead()) +
+                                        " of its numbers, where a stratum holds three: the "
+                                        "universe size, the sample size and the items with the "
                                         "characteristic of interest.");
         }
         const double u = reader.values()[0];
         const double s = reader.values()[1];
         const double c = reader.values()[2];
-        // A count is whole: a fraction is refused with its line, never rounded.
-        const auto notWhole = [&](std::size_t field, double value) {
-            return "  " + datasources::notWholeSentence(reader.lineOf(field), value);
+        // A count is whole and not negative: another is refused with its line, as written,
+        // never rounded.
+        const auto fault = [&](std::size_t field) {
+            return datasources::countFaultSentence(text, reader, i - 1, field);
         };
-        if (u < 0) {
-            return invalid("universe size", i);
-        }
-        if (!isWhole(u)) {
-            return invalid("universe size", i, notWhole(0, u));
+        if (u < 0 || !isWhole(u)) {
+            return invalid("universe size", i, fault(0));
         }
         if (s < 0 || !isWhole(s)) {
-            return invalid("sample size", i, s < 0 ? "" : notWhole(1, s));
+            return invalid("sample size", i, fault(1));
         }
         if (c < 0 || !isWhole(c)) {
             return invalid("number of sample items with the characteristic of interest", i,
-                           c < 0 ? "" : notWhole(2, c));
+                           fault(2));
         }
         const std::string tooLarge = "  " + datasources::countTooLargeSentence(reader.lineOf(0));
         if (u > kLargestCount + 1 || s > kLargestCount || c > kLargestCount) {

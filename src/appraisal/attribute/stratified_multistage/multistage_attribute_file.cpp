@@ -83,7 +83,9 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
         }
         if (outcome == Outcome::Short) {
             return unreadable("  The file ends inside stratum " + stratumText(k) +
-                              ", whose line must hold three numbers: the overall ratio, "
+                              ", which begins on line " + std::to_string(reader.lineOf(0)) +
+                              " and holds " + std::to_string(reader.numbersRead()) +
+                              " of its numbers, where a stratum holds three: the overall ratio, "
                               "the standard error and the number of universe items.");
         }
         if (outcome == Outcome::Bad) {
@@ -98,13 +100,17 @@ MultistageFileRead parseMultistageAttributeData(std::string_view text, int expec
         if (auto refusal = rateRefusal(s, k)) {
             return invalid(*refusal);
         }
-        if (s.universe < 0 || s.universe >= kUniverseLimit) {
+        if (s.universe < 0) {
+            return invalid(universeInvalid(k) +
+                           datasources::countFaultSentence(text, reader, k - 1, 2));
+        }
+        if (s.universe >= kUniverseLimit) {
             return invalid(universeInvalid(k));
         }
         if (std::floor(s.universe) != s.universe) {
             // A count is whole: a fraction is refused with its line, never rounded.
-            return invalid(universeInvalid(k) + "  " +
-                           datasources::notWholeSentence(reader.lineOf(2), s.universe));
+            return invalid(universeInvalid(k) +
+                           datasources::countFaultSentence(text, reader, k - 1, 2));
         }
         if (reader.oneRecordALine()) {
             totalsLine.see(reader.values(), reader.lineOf(0));

@@ -66,8 +66,7 @@ TwoStageFileRead parseTwoStageAttributeData(std::string_view text, int expectedU
                 return TwoStageFileError{
                     TwoStageFileProblem::InvalidValue,
                     kFieldWords[field] + std::to_string(k) + " is not a valid value." +
-                        (v < 0 ? std::string()
-                               : "  " + datasources::notWholeSentence(reader.lineOf(field), v))};
+                        datasources::countFaultSentence(text, reader, k - 1, field)};
             }
         }
         for (std::size_t field = 0; field < 3; ++field) {

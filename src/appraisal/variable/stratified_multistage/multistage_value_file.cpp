@@ -18,6 +18,8 @@ Error troubleReading(const std::string& why) {
 Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
     using Outcome = datasources::NumberRecordReader::Outcome;
     datasources::NumberRecordReader reader(text, 2);
+    // Each stratum's two values, wherever the line ends fall.
+    reader.readAsStream();
     std::vector<StratumPair> pairs;
     for (int stratum = 1;; ++stratum) {
         const Outcome outcome = reader.next();
@@ -30,7 +32,8 @@ Result<std::vector<StratumPair>> parseMultistageValues(std::string_view text) {
         }
         if (outcome == Outcome::Short) {
             return troubleReading("The standard error of stratum " + std::to_string(stratum) +
-                                  " is missing.");
+                                  " is missing: the file ends after its estimate on line " +
+                                  std::to_string(reader.lineOf(0)) + ".");
         }
         if (outcome == Outcome::Bad) {
             const std::string& sentence = reader.refusalSentence();

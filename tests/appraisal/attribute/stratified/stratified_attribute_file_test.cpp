@@ -64,16 +64,16 @@ TEST(StratifiedAttributeFile, UniverseFractionsAreRefusedWithTheirLineNotRounded
         const char* message;
     } cases[] = {
         {"1000 100 5\n1250.5 10 1\n",
-         "The universe size in stratum 2 is not a valid value.  Line 2 holds 1250.5, which is not "
-         "a whole number."},
+         "The universe size in stratum 2 is not a valid value.  Line 2 holds \"1250.5\", which is "
+         "not a whole number."},
         {"10.5 5 1 11.5 5 1", "The universe size in stratum 1 is not a valid value.  Line 1 holds "
-                              "10.5, which is not a whole number."},
-        {"1000 100 5\n2000 12.5 1\n",
-         "The sample size in stratum 2 is not a valid value.  Line 2 holds 12.5, which is not a "
-         "whole number."},
+                              "\"10.5\", which is not a whole number."},
+        {"1000 100 5\n2000 12.5 1\n", "The sample size in stratum 2 is not a valid value.  Line 2 "
+                                      "holds \"12.5\", which is not a "
+                                      "whole number."},
         {"1000 100 5\n2000 20 0.5\n",
          "The number of sample items with the characteristic of interest in stratum 2 is not a "
-         "valid value.  Line 2 holds 0.5, which is not a whole number."},
+         "valid value.  Line 2 holds \"0.5\", which is not a whole number."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(messageOf(parseStratifiedAttributeData(c.text, 2)), c.message) << c.text;
@@ -84,21 +84,22 @@ TEST(StratifiedAttributeFile, UniverseFractionsAreRefusedWithTheirLineNotRounded
 
 TEST(StratifiedAttributeFile, MessagesOfBadValues) {
     EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "fractional-sample-size.txt", 2)),
-              "The sample size in stratum 1 is not a valid value.  Line 1 holds 12.5, which is not "
-              "a whole number.");
+              "The sample size in stratum 1 is not a valid value.  Line 1 holds \"12.5\", which is "
+              "not a whole number.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 -5 10 1", 2)),
-              "The universe size in stratum 2 is not a valid value.");
+              "The universe size in stratum 2 is not a valid value.  Line 1 holds \"-5\", a "
+              "negative count; a count is 0 or more.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1.5 5 10 1", 2)),
               "The number of sample items with the characteristic of interest in stratum 1 is "
-              "not a valid value.  Line 1 holds 1.5, which is not a whole number.");
+              "not a valid value.  Line 1 holds \"1.5\", which is not a whole number.");
     const std::string cannotRead =
         "The program cannot read your data file.  Check the format of this file.";
     // A heading line of words only is passed over.
     EXPECT_EQ(messageOf(readStratifiedAttributeFile(kFixtures / "heading-line.txt", 2)), "");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("100 10 1 200 10", 2)),
-              cannotRead + "  The file ends inside stratum 2, whose line must hold three "
-                           "numbers: the universe size, the sample size and the items with the "
-                           "characteristic of interest.");
+              cannotRead + "  The file ends inside stratum 2, which begins on line 1 and holds "
+                           "2 of its numbers, where a stratum holds three: the universe size, the "
+                           "sample size and the items with the characteristic of interest.");
     EXPECT_EQ(messageOf(parseStratifiedAttributeData("2147483648 10 1 200 10 1", 2)),
               cannotRead + "  Line 1 holds a count larger than 2,147,483,647, the largest the "
                            "program holds.");

@@ -69,8 +69,9 @@ TEST(MultistageAttributeFile, RefusesWithTheStratumNamed) {
     } cases[] = {
         {"seven numbers", "1 2 3 4 5 6 7", 2,
          std::string(kMultistageFileUnreadable) +
-             "  The file ends inside stratum 3, whose line must hold three numbers: the overall "
-             "ratio, the standard error and the number of universe items."},
+             "  The file ends inside stratum 3, which begins on line 1 and holds 1 of its numbers, "
+             "where a stratum holds three: the overall ratio, the standard error and the number "
+             "of universe items."},
         {"501 strata", fiveHundredOne, 500,
          std::string(kMultistageFileUnreadable) +
              "  Line 501 begins stratum 501, more than the 500 strata the file may hold."},
@@ -90,10 +91,11 @@ TEST(MultistageAttributeFile, RefusesWithTheStratumNamed) {
         {"negative standard error", "5 -0.5 10", 1,
          "The standard error for stratum 1 is negative.  This is not a valid value."},
         {"fractional universe", "5 1 12.5", 1,
-         "The universe size for stratum 1 is not a valid value.  Line 1 holds 12.5, which is not "
-         "a whole number."},
+         "The universe size for stratum 1 is not a valid value.  Line 1 holds \"12.5\", which is "
+         "not a whole number."},
         {"negative universe", "0 0 10\n5 1 -3", 2,
-         "The universe size for stratum 2 is not a valid value."},
+         "The universe size for stratum 2 is not a valid value.  Line 2 holds \"-3\", a negative "
+         "count; a count is 0 or more."},
         {"universe beyond 10^15", "5 1 1E15", 1,
          "The universe size for stratum 1 is not a valid value."},
         {"more strata than the form", "1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n", 4,

@@ -65,16 +65,16 @@ TEST(TwoStageAttributeFile, MessagesNameTheUnit) {
          "which is not a number."},
         {"20 5 1 30 10 3 25 5 -1",
          "The number of sample items with the characteristic of interest in primary unit 3 is not "
-         "a valid value."},
+         "a valid value.  Line 1 holds \"-1\", a negative count; a count is 0 or more."},
         // A count is whole: a fraction is refused with its line, never rounded.
         {"20 5 2.5 30 10 3 25 5 0",
          "The number of sample items with the characteristic of interest in primary unit 1 is not "
-         "a valid value.  Line 1 holds 2.5, which is not a whole number."},
+         "a valid value.  Line 1 holds \"2.5\", which is not a whole number."},
         {"20.5 5 1 30 10 3 25 5 0", "The universe size in primary unit 1 is not a valid value.  "
-                                    "Line 1 holds 20.5, which is not a whole number."},
+                                    "Line 1 holds \"20.5\", which is not a whole number."},
         {"20 5 1\n1250.5 10 3\n25 5 0\n", "The universe size in primary unit 2 is not a valid "
-                                          "value.  Line 2 holds 1250.5, which is not a whole "
-                                          "number."},
+                                          "value.  Line 2 holds \"1250.5\", which is not a "
+                                          "whole number."},
         {"20 5 1 30 10 3 25 5", "The program cannot read your data file.  There was an error for "
                                 "primary unit 3"},
         {"20 5 1 2147483648 10 3 25 5 0", "The program cannot read your data file.  There was an "

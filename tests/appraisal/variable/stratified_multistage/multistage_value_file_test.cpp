@@ -26,6 +26,9 @@ TEST(MultistageValueFile, ReadsPairsHoweverTheyStand) {
         {"100,5\n200 7\n", {{100, 5}, {200, 7}}},
         {"100\n5\n\n200\n7", {{100, 5}, {200, 7}}},
         {"-12.5 .75\n", {{-12.5, 0.75}}},
+        // One pair over two lines among lines of one pair: the format reads a stream of values.
+        {"10.5 1.2\n20.5 2.2\n30.5\n3.2\n40.5 4.2\n",
+         {{10.5, 1.2}, {20.5, 2.2}, {30.5, 3.2}, {40.5, 4.2}}},
         {"", {}},
         {"\n\n", {}},
     };
@@ -46,7 +49,7 @@ TEST(MultistageValueFile, RefusesWholeFilesThatAreShortDamagedOrLong) {
         const char* message;
     } cases[] = {
         {"100 5 200", "The program had trouble reading your input file.  The standard error of "
-                      "stratum 2 is missing."},
+                      "stratum 2 is missing: the file ends after its estimate on line 1."},
         {"100 5\n200 x7\n",
          "The program had trouble reading your input file.  Line 2 holds \"x7\", digits joined "
          "to letters or signs, which the program would read as a number only by dropping part of "

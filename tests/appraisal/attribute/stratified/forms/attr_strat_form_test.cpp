@@ -189,6 +189,61 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
     EXPECT_EQ(form.strata(), (std::vector<AttributeStratum>{{1000, 50, 5}, {2000, 100, 4}}));
 }
 
+// Count files that cannot be read as meant name the line, the number as written and what is
+// wrong; one whose thousands are grouped by no-break spaces reads.
+TEST_F(AttrStratFormTest, BadCountFilesNameTheirLineAndNumber) {
+    const QString cannotRead =
+        "The program cannot read your data file.  Check the format of this file.";
+    const struct {
+        const char* what;
+        const char* text;
+        QString message; // empty: read
+    } cases[] = {
+        {"a count with three decimals, quoted as written", "1000 50 1.250\n2000 100 4\n",
+         "The number of sample items with the characteristic of interest in stratum 1 is not a "
+         "valid value.  Line 1 holds \"1.250\", which is not a whole number."},
+        {"a negative count", "1000 50 5\n2000 100 -2\n",
+         "The number of sample items with the characteristic of interest in stratum 2 is not a "
+         "valid value.  Line 2 holds \"-2\", a negative count; a count is 0 or more."},
+        {"a leading column of stratum numbers", "1 1000 50 5\n2 2000 100 4\n",
+         cannotRead + "  Line 1 holds 4 numbers, and so do the lines after it, where a record "
+                      "holds 3 numbers: a number too many on every line (a column of item or "
+                      "stratum numbers, or amounts written with a decimal comma, as 450,00, "
+                      "which reads as two numbers) would shift every record after the first; "
+                      "leave the extra column out, and write amounts with a decimal point."},
+        {"a stratum cut short", "1000 50 5\n2000 100\n",
+         cannotRead + "  The file ends inside stratum 2, which begins on line 2 and holds 2 of "
+                      "its numbers, where a stratum holds three: the universe size, the sample "
+                      "size and the items with the characteristic of interest."},
+        {"thousands grouped by no-break spaces",
+         "1\xC2\xA0"
+         "000\t50\t5\n2\xC2\xA0"
+         "000\t100\t4\n",
+         {}},
+        {"a stratum over two lines, as the format allows", "1000 50\n5\n2000 100 4\n", {}},
+    };
+    auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
+    setCount(form, "2");
+    for (const auto& c : cases) {
+        const QString path = folder.filePath("counts.txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        const auto before = messageTexts().size();
+        answerNextFileDialog(path);
+        click(control<QRadioButton>(form, "optyes"));
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(messageTexts().size(), before) << c.what;
+            EXPECT_EQ(form.strata(), (std::vector<AttributeStratum>{{1000, 50, 5}, {2000, 100, 4}}))
+                << c.what;
+        } else {
+            ASSERT_GT(messageTexts().size(), before) << c.what;
+            EXPECT_EQ(messageTexts().back(), c.message) << c.what;
+        }
+    }
+}
+
 TEST_F(AttrStratFormTest, DoneRefusesMissingAndOversizedValues) {
     auto& form = openFromMenu<frmAttrStrat>("mnuattrstrat");
     setCount(form, "3");

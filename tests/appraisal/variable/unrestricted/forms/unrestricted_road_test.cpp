@@ -227,6 +227,47 @@ TEST_F(UnrestrictedRoad, ADateAmongTheAmountsIsRefusedWithItsLine) {
               "leave dates out of the amounts and separate numbers with blanks.");
 }
 
+// An Examined and Audited line with a value too many, or too few, keeps the format's sentence
+// and adds the line's count and the token.
+TEST_F(UnrestrictedRoad, AnExaminedAndAuditedLineWithoutTwoValuesNamesItsCountAndToken) {
+    startWith("TEST AUDIT", "250");
+    const QString path = folder.filePath("examined-audited.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 100.00 95.00\n2 200.00 190.00\n3 300.00 290.00 12.00\n");
+    file.close();
+    chooseSource(&frmInputFile::optDisk, path);
+    click(*computing().optexamaud);
+    click(*computing().optScreen);
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              "There is a value missing in line 3 of your data file.  Line 3 holds 3 values "
+              "after its item number \"3\", where a line holds two (the examined and the audited "
+              "value); its third is \"12.00\".");
+}
+
+// An amount of more digits than the program holds exactly is refused at its line, as written,
+// instead of being read rounded with its cents lost.
+TEST_F(UnrestrictedRoad, AnAmountOfMoreDigitsThanTheProgramHoldsIsRefusedWithItsLine) {
+    startWith("TEST AUDIT", "250");
+    const QString path = folder.filePath("large-amount.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 100.00\n2 123,456,789,012,345,678.91\n3 300.00\n");
+    file.close();
+    chooseSource(&frmInputFile::optDisk, path);
+    click(*computing().optexam);
+    click(*computing().optScreen);
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              "The program had trouble reading your input file.  Line 2 holds "
+              "\"123,456,789,012,345,678.91\", a number of more than 15 significant digits, more "
+              "than the program holds exactly: it would be read rounded, not as written; check "
+              "the number, and write it with at most 15 digits.");
+}
+
 TEST_F(UnrestrictedRoad, WorkbookOneColumnToThePrinter) {
     startWith("BOOK", "1,000");
     chooseSource(&frmInputFile::optExcel, fixture("datasources/excel_list/"

@@ -87,6 +87,21 @@ std::uint32_t decimalsBit(std::string_view amount) {
     return 1U << (digits < 15 ? digits : 15);
 }
 
+// Whether the decimals of an amount as written end in a zero ("500.00", "12.50", "$1.0").
+bool endsInWrittenZero(std::string_view amount) {
+    const std::size_t point = amount.find('.');
+    if (point == std::string_view::npos) {
+        return false;
+    }
+    std::size_t end = point + 1;
+    while (end < amount.size() && isAsciiDigit(amount[end])) {
+        ++end;
+    }
+    // An exponent's mantissa ("1.0E+03") tells nothing of the zeros of written amounts.
+    return end > point + 1 && amount[end - 1] == '0' &&
+           (end == amount.size() || (amount[end] != 'e' && amount[end] != 'E'));
+}
+
 // An amount written without a currency sign or any character outside ASCII ("1,234.56").
 bool isPlainAmount(std::string_view amount) {
     for (const char c : amount) {
@@ -95,6 +110,22 @@ bool isPlainAmount(std::string_view amount) {
         }
     }
     return true;
+}
+
+// A name of a vendor or a product that holds digits ("3M", "7-Eleven", "Route66"): letters
+// joined to its digits, and no character of a number's other than a hyphen (no point, comma,
+// slash or sign that would make it an amount, a date or a ratio).
+bool isNameWithDigits(std::string_view token) {
+    bool letter = false;
+    for (const char c : token) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || u >= 0x80) {
+            letter = true;
+        } else if (!isAsciiDigit(c) && c != '-' && c != '&' && c != '\'') {
+            return false;
+        }
+    }
+    return letter;
 }
 
 // A token that is only a currency sign ("$", "€"), which stands before an amount as no word.
@@ -176,7 +207,16 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     std::size_t loneSign = std::string_view::npos;   // where a sign standing alone began
     std::size_t afterStart = std::string_view::npos; // the first word after the last number
     std::size_t afterEnd = 0;
-    std::size_t field = 0; // the Tab field of the token
+    std::size_t wordsStart = std::string_view::npos; // the words since the last number
+    std::size_t wordsEnd = 0;
+    // A word joined to digits before the first amount ("3M", "7-Eleven"): a name in the
+    // description when an amount follows it, the line's fault when none does.
+    std::string_view joined;
+    bool balance = false;        // a word of a balance ("Balance") was met
+    bool carried = false;        // a word of its carrying ("forward", "brought") was met
+    std::size_t field = 0;       // the Tab field of the token
+    std::size_t leadingTabs = 0; // Tabs before the line's first token (an indentation)
+    bool tokenSeen = false;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
@@ -184,10 +224,12 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             if (text[i] == '\t') {
                 ++field;
                 layout.tabbed = true;
+                leadingTabs += tokenSeen ? 0 : 1;
             }
             i += separator;
             continue;
         }
+        tokenSeen = true;
         const std::size_t start = i;
         // A plain decimal, or an amount with "$" and thousands commas, as most amounts are, is
         // read as it is scanned.
@@ -235,7 +277,17 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         const std::string_view token = scanned ? raw : unquoted(raw);
         const bool missingWord =
             !scanned && reading.kind == TokenKind::Refused && !holdsDigit(token);
+        // A name that holds digits, before the line's first amount and after its label: taken
+        // as a word until the line shows whether an amount follows it.
+        if (!scanned && reading.kind == TokenKind::Refused &&
+            reading.fault == NumberFault::JoinedToText && labelled && line.amounts.empty() &&
+            joined.empty() && isNameWithDigits(token)) {
+            joined = token;
+            reading.kind = TokenKind::Word;
+        }
         if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
+            wordsStart = wordsStart == std::string_view::npos ? start : wordsStart;
+            wordsEnd = i;
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
                 afterEnd = i;
@@ -260,6 +312,24 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             case WordMeaning::Plain:
                 break;
             }
+            switch (balanceWord(token)) {
+            case BalanceWord::Mark:
+                balance = carried = true;
+                layout.balanceWord = layout.balanceWord.empty() ? token : layout.balanceWord;
+                break;
+            case BalanceWord::Balance:
+                balance = true;
+                layout.balanceWord = layout.balanceWord.empty() ? token : layout.balanceWord;
+                break;
+            case BalanceWord::Carried:
+                // "brought forward" says so without the word "balance".
+                balance = balance || carried;
+                carried = true;
+                layout.balanceWord = layout.balanceWord.empty() ? token : layout.balanceWord;
+                break;
+            case BalanceWord::None:
+                break;
+            }
             digitsBefore = false;
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
             continue;
@@ -276,6 +346,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         }
         digitsBefore = true;
         afterStart = std::string_view::npos;
+        const std::string_view wordsBefore = wordsStart == std::string_view::npos
+                                                 ? std::string_view()
+                                                 : text.substr(wordsStart, wordsEnd - wordsStart);
+        wordsStart = std::string_view::npos;
         // A scanned amount has no exponent, nor the digits of a value above the threshold.
         const bool signedMarker = !scanned && isSignedMarker(token);
         const bool marker = signedMarker || (!scanned && reading.kind == TokenKind::Amount &&
@@ -301,6 +375,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             labelled = true;
             line.label = token;
             layout.labelField = field;
+            layout.before = wordsBefore; // the amount's, once the line has one
             loneSign = std::string_view::npos;
             ++numbers;
             line.hasGroupMarker = marker;
@@ -329,11 +404,18 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             return;
         }
         ++numbers;
-        layout.amountField = line.amounts.empty() ? field : layout.amountField;
+        if (line.amounts.empty()) {
+            layout.amountField = field;
+            layout.before = wordsBefore;
+            joined = {};
+        }
         if (!marker) {
             plain = plain || isPlainAmount(token);
             (plain ? layout.decimals : layout.markedDecimals) |=
                 scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
+            layout.zeroWritten =
+                layout.zeroWritten ||
+                (scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token));
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);
@@ -342,7 +424,19 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             rules.points->note(token);
         }
     }
+    if (!joined.empty()) {
+        refuse(NumberFault::JoinedToText, joined);
+        return;
+    }
     layout.numbers = numbers;
+    if (!balance || !carried) {
+        layout.balanceWord = {};
+    }
+    // Tabs only before the first token: an indentation, or the empty first cells of a Tab
+    // export, as the file's other lines tell.
+    layout.leadingTabsOnly =
+        leadingTabs > 0 &&
+        text.find('\t', text.find_first_not_of(" \t\f\v")) == std::string_view::npos;
     if (afterStart != std::string_view::npos) {
         layout.after = text.substr(afterStart, afterEnd - afterStart);
     }

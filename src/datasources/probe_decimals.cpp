@@ -9,19 +9,29 @@ bool ProbeDecimals::decide() {
     const auto marked = static_cast<std::size_t>(
         std::count_if(first_.begin(), first_.end(), [](const Value& v) { return v.marked; }));
     marked_ = 2 * marked > first_.size();
-    std::vector<std::uint32_t> weighed;
+    std::vector<std::uint32_t> bits;
     for (const Value& value : first_) {
-        weighed.push_back(value.marked && !marked_ ? 0U : value.decimals);
+        bits.push_back(weighed(value.decimals, value.marked));
     }
-    decimals_ = decimalsRule(weighed);
+    decimals_ = decimalsRule(bits);
     for (const Value& value : first_) {
-        if (!fits(value.decimals, value.marked)) {
-            refused_ = value;
+        if (!judge(value, value.written)) {
             return false;
         }
     }
     first_.clear();
     first_.shrink_to_fit();
+    return true;
+}
+
+bool ProbeDecimals::finish() {
+    if (!decided_ && !decide()) {
+        return false;
+    }
+    if (zerosKept_ && dropped_.line != 0) {
+        refused_ = dropped_;
+        return false;
+    }
     return true;
 }
 

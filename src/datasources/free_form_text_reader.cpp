@@ -94,6 +94,7 @@ void FreeFormTextReader::learnShape() {
     oneNumberLines_.shrink_to_fit();
     rules_ = rulesForShape();
     rules_.points = &points_;
+    rules_.notesZeros = !shape_.zerosKept;
 }
 
 bool FreeFormTextReader::itemFollows(std::string_view& text) {
@@ -126,9 +127,9 @@ bool FreeFormTextReader::itemFollows(std::string_view& text) {
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (!learned_) {
         learnShape();
-    }
-    if (!splitRefusal_.empty()) {
-        return Error{std::string(kTroubleReadingInputFile) + "  " + splitRefusal_};
+        if (!splitRefusal_.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + splitRefusal_};
+        }
     }
     TextLineReader::Outcome outcome = TextLineReader::Outcome::End;
     std::size_t number = 0;
@@ -188,7 +189,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     const TokenizedLine& line = tokens_.line;
     const auto& amounts = line.amounts;
-    shape_.zerosKept = shape_.zerosKept || line.layout.zeroWritten;
+    if (line.layout.zeroWritten) {
+        shape_.zerosKept = true;
+        rules_.notesZeros = false; // known now
+    }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file."};
@@ -202,7 +206,8 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         return Error{std::string(kTroubleReadingInputFile) + "  " +
                      shapeFaultSentence(fault, shape_, text, line, number)};
     }
-    if (droppedLine_ == 0 && droppedZeros(shape_, line)) {
+    // Where the file shows its zeros kept, the shape refused such a line already.
+    if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
         droppedLine_ = number;
         droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
     }

@@ -87,6 +87,19 @@ std::uint32_t decimalsBit(std::string_view amount) {
     return 1U << (digits < 15 ? digits : 15);
 }
 
+// `text` without the separators at its ends (the words between two numbers, as written).
+std::string_view blanksAround(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\f' ||
+                             text.front() == '\v')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\f' ||
+                             text.back() == '\v')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 // Whether the decimals of an amount as written end in a zero ("500.00", "12.50", "$1.0").
 bool endsInWrittenZero(std::string_view amount) {
     const std::size_t point = amount.find('.');
@@ -207,16 +220,13 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     std::size_t loneSign = std::string_view::npos;   // where a sign standing alone began
     std::size_t afterStart = std::string_view::npos; // the first word after the last number
     std::size_t afterEnd = 0;
-    std::size_t wordsStart = std::string_view::npos; // the words since the last number
-    std::size_t wordsEnd = 0;
+    std::size_t labelEnd = 0; // where the label ends: the words after it stand before the amount
     // A word joined to digits before the first amount ("3M", "7-Eleven"): a name in the
     // description when an amount follows it, the line's fault when none does.
     std::string_view joined;
-    bool balance = false;        // a word of a balance ("Balance") was met
-    bool carried = false;        // a word of its carrying ("forward", "brought") was met
-    std::size_t field = 0;       // the Tab field of the token
-    std::size_t leadingTabs = 0; // Tabs before the line's first token (an indentation)
-    bool tokenSeen = false;
+    bool balance = false;  // a word of a balance ("Balance") was met
+    bool carried = false;  // a word of its carrying ("forward", "brought") was met
+    std::size_t field = 0; // the Tab field of the token
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
@@ -224,12 +234,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             if (text[i] == '\t') {
                 ++field;
                 layout.tabbed = true;
-                leadingTabs += tokenSeen ? 0 : 1;
             }
             i += separator;
             continue;
         }
-        tokenSeen = true;
         const std::size_t start = i;
         // A plain decimal, or an amount with "$" and thousands commas, as most amounts are, is
         // read as it is scanned.
@@ -281,13 +289,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         // as a word until the line shows whether an amount follows it.
         if (!scanned && reading.kind == TokenKind::Refused &&
             reading.fault == NumberFault::JoinedToText && labelled && line.amounts.empty() &&
-            joined.empty() && isNameWithDigits(token)) {
-            joined = token;
+            isNameWithDigits(token)) {
+            joined = joined.empty() ? token : joined;
             reading.kind = TokenKind::Word;
         }
         if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
-            wordsStart = wordsStart == std::string_view::npos ? start : wordsStart;
-            wordsEnd = i;
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
                 afterEnd = i;
@@ -346,10 +352,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         }
         digitsBefore = true;
         afterStart = std::string_view::npos;
-        const std::string_view wordsBefore = wordsStart == std::string_view::npos
-                                                 ? std::string_view()
-                                                 : text.substr(wordsStart, wordsEnd - wordsStart);
-        wordsStart = std::string_view::npos;
         // A scanned amount has no exponent, nor the digits of a value above the threshold.
         const bool signedMarker = !scanned && isSignedMarker(token);
         const bool marker = signedMarker || (!scanned && reading.kind == TokenKind::Amount &&
@@ -375,7 +377,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             labelled = true;
             line.label = token;
             layout.labelField = field;
-            layout.before = wordsBefore; // the amount's, once the line has one
+            if (start > 0) { // the amount's, once the line has one
+                layout.before = blanksAround(text.substr(0, start));
+            }
+            labelEnd = i;
             loneSign = std::string_view::npos;
             ++numbers;
             line.hasGroupMarker = marker;
@@ -406,16 +411,18 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         ++numbers;
         if (line.amounts.empty()) {
             layout.amountField = field;
-            layout.before = wordsBefore;
-            joined = {};
+            if (start > labelEnd + 1) {
+                layout.before = blanksAround(text.substr(labelEnd, start - labelEnd));
+            }
         }
         if (!marker) {
             plain = plain || isPlainAmount(token);
             (plain ? layout.decimals : layout.markedDecimals) |=
                 scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
-            layout.zeroWritten =
-                layout.zeroWritten ||
-                (scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token));
+            if (rules.notesZeros && !layout.zeroWritten) {
+                layout.zeroWritten =
+                    scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);
+            }
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);
@@ -424,19 +431,23 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             rules.points->note(token);
         }
     }
-    if (!joined.empty()) {
+    if (!joined.empty() && line.amounts.empty()) {
         refuse(NumberFault::JoinedToText, joined);
         return;
     }
     layout.numbers = numbers;
-    if (!balance || !carried) {
+    if (!layout.balanceWord.empty() && (!balance || !carried)) {
         layout.balanceWord = {};
     }
     // Tabs only before the first token: an indentation, or the empty first cells of a Tab
     // export, as the file's other lines tell.
-    layout.leadingTabsOnly =
-        leadingTabs > 0 &&
-        text.find('\t', text.find_first_not_of(" \t\f\v")) == std::string_view::npos;
+    if (layout.tabbed) {
+        // Tabs only before the first token: an indentation, or the empty first cells of a Tab
+        // export, as the file's other lines tell.
+        const std::size_t first = text.find_first_not_of(" \t\f\v");
+        layout.leadingTabsOnly = first != std::string_view::npos && first > 0 &&
+                                 text.find('\t', first) == std::string_view::npos;
+    }
     if (afterStart != std::string_view::npos) {
         layout.after = text.substr(afterStart, afterEnd - afterStart);
     }

@@ -97,6 +97,9 @@ struct FreeFormRules {
     // field holds none has no label, and its numbers are amounts.  kNoField: the first token
     // that holds a digit, wherever it stands.
     std::size_t labelField = kNoField;
+    // Notes whether an amount's decimals end in a written zero (LineLayout::zeroWritten); off
+    // where the reader knows it already.
+    bool notesZeros = true;
 };
 
 // Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a

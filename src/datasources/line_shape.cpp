@@ -149,8 +149,8 @@ bool isWholeNumber(std::string_view text) {
 // "von", "de"), and nothing else.
 bool isPageOfPages(const TokenizedLine& line) {
     const LineLayout& layout = line.layout;
-    if (layout.numbers != 2 || line.amountTokens.size() != 1 || !layout.after.empty() ||
-        !layout.firstWord.empty() || !isWholeNumber(line.label) ||
+    if (layout.before.empty() || layout.numbers != 2 || line.amountTokens.size() != 1 ||
+        !layout.after.empty() || !layout.firstWord.empty() || !isWholeNumber(line.label) ||
         !isWholeNumber(line.amountTokens.front())) {
         return false;
     }
@@ -419,12 +419,16 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     if (!shape.learned || line.hasGroupMarker || layout.numbers == 0) {
         return ShapeFault::None;
     }
-    // A credit or debit word just before the amount, whatever else the line holds.
-    if (!layout.before.empty() && isCreditWord(markBefore(layout.before))) {
-        return ShapeFault::MarkBefore;
-    }
-    if (!layout.balanceWord.empty()) {
-        return ShapeFault::Balance;
+    // The words beside the amount, seldom there: a credit or debit word just before it whatever
+    // else the line holds, a balance brought or carried forward.
+    const bool wordsBefore = !layout.before.empty();
+    if (wordsBefore || !layout.balanceWord.empty()) {
+        if (wordsBefore && isCreditWord(markBefore(layout.before))) {
+            return ShapeFault::MarkBefore;
+        }
+        if (!layout.balanceWord.empty()) {
+            return ShapeFault::Balance;
+        }
     }
     if (!shape.countsNumbers) {
         if (startsWithWord(layout) != shape.wordFirst) {
@@ -465,15 +469,15 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         return ShapeFault::Mark;
     }
     // Most data lines hold nothing between their label and their amount.
-    if (!layout.before.empty() && shape.marksJudged) {
+    if (wordsBefore && shape.marksJudged) {
         const std::string_view before = markBefore(layout.before);
         const bool description = shape.markBefore.empty() && shape.wordsBefore &&
                                  !isCurrencyMark(before) && !isCreditWord(before);
-        if ((shape.markBeforeRule && before != shape.markBefore && !description) ||
-            (!before.empty() && isCreditWord(before))) {
+        if (shape.markBeforeRule && before != shape.markBefore && !description) {
             return ShapeFault::MarkBefore;
         }
-    } else if (shape.markBeforeRule && !shape.markBefore.empty() && shape.marksJudged) {
+    } else if (!wordsBefore && shape.markBeforeRule && !shape.markBefore.empty() &&
+               shape.marksJudged) {
         return ShapeFault::MarkBefore;
     }
     const std::uint32_t weighed = layout.decimals | (shape.marked ? layout.markedDecimals : 0U);
@@ -481,7 +485,7 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         (shape.zerosKept || !fitsWithoutZeros(weighed, shape.decimals))) {
         return ShapeFault::Decimals;
     }
-    if (shape.labelled && isPageOfPages(line)) {
+    if (wordsBefore && shape.labelled && isPageOfPages(line)) {
         return ShapeFault::PageNumber;
     }
     return ShapeFault::None;

@@ -391,6 +391,7 @@ LineShape LineShapeLearner::shape() const {
             shape.markBefore = line.markBefore;
         }
     }
+    shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
     // The decimals: at least eight lines of the shape, all but one alike.
     const auto markedLines =
         static_cast<std::size_t>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
@@ -414,20 +415,43 @@ LineShape LineShapeLearner::shape() const {
     return shape;
 }
 
+namespace {
+
+// The faults of the words beside a line's amount (checkShape).
+ShapeFault wordsFault(const LineShape& shape, const LineLayout& layout) {
+    const std::string_view before = markBefore(layout.before);
+    if (!before.empty() && isCreditWord(before)) {
+        return ShapeFault::MarkBefore;
+    }
+    if (!layout.balanceWord.empty()) {
+        return ShapeFault::Balance;
+    }
+    // Most data lines hold nothing between their label and their amount.
+    if (!layout.before.empty() && shape.marksJudged) {
+        const bool description = shape.markBefore.empty() && shape.wordsBefore &&
+                                 !isCurrencyMark(before) && !isCreditWord(before);
+        if (shape.markBeforeRule && before != shape.markBefore && !description) {
+            return ShapeFault::MarkBefore;
+        }
+    } else if (layout.before.empty() && shape.judgesMarkBefore) {
+        return ShapeFault::MarkBefore;
+    }
+    return ShapeFault::None;
+}
+
+} // namespace
+
 ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     const LineLayout& layout = line.layout;
     if (!shape.learned || line.hasGroupMarker || layout.numbers == 0) {
         return ShapeFault::None;
     }
     // The words beside the amount, seldom there: a credit or debit word just before it whatever
-    // else the line holds, a balance brought or carried forward.
+    // else the line holds, a balance brought or carried forward, a mark before the amount.
     const bool wordsBefore = !layout.before.empty();
-    if (wordsBefore || !layout.balanceWord.empty()) {
-        if (wordsBefore && isCreditWord(markBefore(layout.before))) {
-            return ShapeFault::MarkBefore;
-        }
-        if (!layout.balanceWord.empty()) {
-            return ShapeFault::Balance;
+    if (wordsBefore || !layout.balanceWord.empty() || shape.judgesMarkBefore) {
+        if (const ShapeFault fault = wordsFault(shape, layout); fault != ShapeFault::None) {
+            return fault;
         }
     }
     if (!shape.countsNumbers) {
@@ -467,18 +491,6 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     if ((mark != shape.mark && shape.marksJudged) ||
         (!mark.empty() && !creditWordIn(mark).empty())) {
         return ShapeFault::Mark;
-    }
-    // Most data lines hold nothing between their label and their amount.
-    if (wordsBefore && shape.marksJudged) {
-        const std::string_view before = markBefore(layout.before);
-        const bool description = shape.markBefore.empty() && shape.wordsBefore &&
-                                 !isCurrencyMark(before) && !isCreditWord(before);
-        if (shape.markBeforeRule && before != shape.markBefore && !description) {
-            return ShapeFault::MarkBefore;
-        }
-    } else if (!wordsBefore && shape.markBeforeRule && !shape.markBefore.empty() &&
-               shape.marksJudged) {
-        return ShapeFault::MarkBefore;
     }
     const std::uint32_t weighed = layout.decimals | (shape.marked ? layout.markedDecimals : 0U);
     if (!fitsDecimals(weighed, shape.decimals) &&
@@ -623,8 +635,8 @@ bool labelCountsItems(std::string_view label, std::size_t items) {
            (digits == label.size() || label[digits] < '0' || label[digits] > '9');
 }
 
-bool MarkWatch::note(std::size_t line, std::int64_t row, std::string_view after,
-                     std::string_view before, bool sign, std::string_view written) {
+bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view after,
+                          std::string_view before, bool sign, std::string_view written) {
     const bool marked = sign || !after.empty() || !before.empty();
     if (decided_) {
         if (!marked && !rule_.sign && rule_.after.empty() && rule_.before.empty()) {
@@ -655,6 +667,7 @@ bool MarkWatch::decide() {
             rule_ = noted;
         }
     }
+    plainRule_ = !rule_.sign && rule_.after.empty() && rule_.before.empty();
     for (const Noted& noted : first_) {
         if (!noted.sameMarks(rule_)) {
             refused_ = noted;

@@ -38,6 +38,7 @@ struct LineShape {
     std::string markBefore;
     bool markBeforeRule = false;
     bool wordsBefore = false;
+    bool judgesMarkBefore = false; // a rule of a mark before the amounts: every line is judged
     // Some amount's decimals end in a written zero ("500.00"): the writer keeps the zeros, and
     // an amount with fewer decimals than the rule is written otherwise.  Where none does, the
     // file may be a spreadsheet's "General" export, which drops them ("450", "89.9"): such an
@@ -186,7 +187,11 @@ public:
     // Notes a value's marks (`written`: the amount as written); false when it, or one of the
     // first values once the rule is known, has other marks than the rule (refused tells which).
     bool note(std::size_t line, std::int64_t row, std::string_view after, std::string_view before,
-              bool sign, std::string_view written);
+              bool sign, std::string_view written) {
+        // Most values are plain amounts in a sample of plain amounts.
+        return (plainRule_ && !sign && after.empty() && before.empty()) ||
+               noteMarks(line, row, after, before, sign, written);
+    }
     // At the end: false when one of the first values has other marks than the rule.
     bool finish() { return decided_ || decide(); }
     // The refused value's line and row, and the sentence that refuses it.
@@ -206,9 +211,12 @@ private:
             return after == other.after && before == other.before && sign == other.sign;
         }
     };
+    bool noteMarks(std::size_t line, std::int64_t row, std::string_view after,
+                   std::string_view before, bool sign, std::string_view written);
     bool decide();
     std::vector<Noted> first_;
     bool decided_ = false;
+    bool plainRule_ = false; // decided: the values have no marks and no sign
     Noted rule_;
     Noted refused_;
 };

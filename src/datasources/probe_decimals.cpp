@@ -4,6 +4,16 @@
 
 namespace tolvane::datasources {
 
+bool ProbeDecimals::noteValue(std::size_t line, std::int64_t row, std::uint32_t decimals,
+                              bool marked, std::string_view written, bool zeroWritten) {
+    zerosKept_ = zerosKept_ || zeroWritten;
+    if (decided_) {
+        return judge({line, row, decimals, marked, std::string(), zeroWritten}, written);
+    }
+    first_.push_back({line, row, decimals, marked, std::string(written), zeroWritten});
+    return first_.size() < kShapeLines || decide();
+}
+
 bool ProbeDecimals::decide() {
     decided_ = true;
     const auto marked = static_cast<std::size_t>(

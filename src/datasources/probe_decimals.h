@@ -33,18 +33,17 @@ public:
     // does not fit the rule (refused() tells which).
     bool note(std::size_t line, std::int64_t row, std::uint32_t decimals, bool marked,
               std::string_view written, bool zeroWritten) {
-        zerosKept_ = zerosKept_ || zeroWritten;
-        if (decided_) {
-            return judge({line, row, decimals, marked, std::string(), zeroWritten}, written);
-        }
-        first_.push_back({line, row, decimals, marked, std::string(written), zeroWritten});
-        return first_.size() < kShapeLines || decide();
+        // Most values fit the rule as written and tell nothing new of the zeros.
+        return (decided_ && !zeroWritten && fitsDecimals(weighed(decimals, marked), decimals_)) ||
+               noteValue(line, row, decimals, marked, written, zeroWritten);
     }
     // At the sample's end: false when one of the first values does not fit the rule known now,
     // or when a value read as written with its trailing zeros dropped ("450" among "123.45")
     // stands in a sample whose other values show that their writer keeps the zeros.
     bool finish();
     const Value& refused() const { return refused_; }
+    // Whether some value's decimals ended in a written zero: the next ones need not tell it.
+    bool zerosKept() const { return zerosKept_; }
     int decimals() const { return decimals_; }
 
 private:
@@ -71,6 +70,8 @@ private:
         refused_.written.assign(written);
         return false;
     }
+    bool noteValue(std::size_t line, std::int64_t row, std::uint32_t decimals, bool marked,
+                   std::string_view written, bool zeroWritten);
     // Learns the rule from the first values and judges them.
     bool decide();
 

@@ -298,9 +298,11 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // A value as written (`written`, with its decimals as bits and whether a currency sign
         // marks it) is handed on, once its decimals fit those of the sample's first values.
         // Its marks: the mark after it and before it, and whether a currency sign is joined to it.
+        // Inlined where it is asked: it runs for every value.
         const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
                               bool zeroWritten, std::string_view after, std::string_view before,
-                              bool sign) -> std::optional<ProbeFailure> {
+                              bool sign) __attribute__((always_inline))
+                              ->std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
             }
@@ -341,8 +343,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             // As the tokenizer tells a scanned amount's decimals and its "$".
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
-            if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount,
-                                    fractionDigits > 0 && amount.back() == '0', {}, {}, marked)) {
+            const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
+            if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
+                                    {}, {}, marked)) {
                 return failure;
             }
             continue;

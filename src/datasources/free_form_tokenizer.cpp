@@ -130,6 +130,12 @@ bool isPlainAmount(std::string_view amount) {
 // slash or sign that would make it an amount, a date or a ratio).
 bool isNameWithDigits(std::string_view token) {
     bool letter = false;
+    // A hyphen before digits ("INV-0001") would leave a negative number were the letters dropped.
+    for (std::size_t i = 0; i + 1 < token.size(); ++i) {
+        if (token[i] == '-' && isAsciiDigit(token[i + 1])) {
+            return false;
+        }
+    }
     for (const char c : token) {
         const auto u = static_cast<unsigned char>(c);
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || u >= 0x80) {
@@ -285,11 +291,12 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         const std::string_view token = scanned ? raw : unquoted(raw);
         const bool missingWord =
             !scanned && reading.kind == TokenKind::Refused && !holdsDigit(token);
-        // A name that holds digits, before the line's first amount and after its label: taken
-        // as a word until the line shows whether an amount follows it.
+        // A name that holds digits, before the line's first amount and after its label, in a
+        // line judged by its file's shape (where descriptions stand): taken as a word until the
+        // line shows whether an amount follows it.
         if (!scanned && reading.kind == TokenKind::Refused &&
             reading.fault == NumberFault::JoinedToText && labelled && line.amounts.empty() &&
-            isNameWithDigits(token)) {
+            !rules.wordsDecide && isNameWithDigits(token)) {
             joined = joined.empty() ? token : joined;
             reading.kind = TokenKind::Word;
         }

@@ -66,6 +66,9 @@ void FreeFormTextReader::learnShape() {
         }
         if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
             learner.add(tokens_.line);
+            if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
+                oneNumberLines_.emplace_back(lines_.number(), std::string(tokens_.line.label));
+            }
         }
     }
     shape_ = learner.shape();
@@ -74,14 +77,60 @@ void FreeFormTextReader::learnShape() {
         shape_.labelled = false;
         shape_.amountField = shape_.labelField;
         shape_.labelField = kNoField;
+        // Unless every other line holds an item number: records over two lines.
+        SplitRecordWatch split;
+        for (const auto& [number, written] : oneNumberLines_) {
+            double value = 0.0;
+            if (readWrittenNumber(written, value, CommaUse::Thousands) == NumberFault::None &&
+                split.note(number, value, written)) {
+                splitRefusal_ = split.sentence();
+                break;
+            }
+            if (split.settled()) {
+                break;
+            }
+        }
     }
+    oneNumberLines_.clear();
+    oneNumberLines_.shrink_to_fit();
     rules_ = rulesForShape();
     rules_.points = &points_;
+    rules_.notesZeros = !shape_.zerosKept;
+}
+
+bool FreeFormTextReader::itemFollows(std::string_view& text) {
+    if (text.data() != current_.data()) {
+        current_.assign(text); // the line reader's buffer holds the next line once it is read
+        text = current_;
+    }
+    if (ahead_.empty()) {
+        const TextLineReader::Outcome outcome = lines_.next();
+        ahead_.push_back(
+            {outcome, lines_.number(),
+             outcome == TextLineReader::Outcome::Line ? std::string(lines_.line()) : std::string(),
+             0});
+    }
+    const AheadLine& following = ahead_.front();
+    bool item = false;
+    if (following.outcome == TextLineReader::Outcome::Line && following.wordLines == 0) {
+        FreeFormRules rules = rules_;
+        rules.points = nullptr;
+        const TokenizeResult next = tokenizeFreeFormLine(following.text, rules);
+        item = next.ok && next.line.layout.numbers > 0 && !next.line.hasGroupMarker &&
+               checkShape(shape_, next.line) == ShapeFault::None;
+    }
+    FreeFormRules rules = rules_;
+    rules.points = nullptr;
+    tokenizeFreeFormLine(text, rules, tokens_);
+    return item;
 }
 
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (!learned_) {
         learnShape();
+        if (!splitRefusal_.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + splitRefusal_};
+        }
     }
     TextLineReader::Outcome outcome = TextLineReader::Outcome::End;
     std::size_t number = 0;
@@ -112,6 +161,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     case TextLineReader::Outcome::Line:
         break;
     case TextLineReader::Outcome::End:
+        if (droppedLine_ != 0 && shape_.zerosKept) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
+        }
         if (points_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          numberRefusalSentence(points_.refusal(), points_.line())};
@@ -137,25 +190,44 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     const TokenizedLine& line = tokens_.line;
     const auto& amounts = line.amounts;
+    if (line.layout.zeroWritten) {
+        shape_.zerosKept = true;
+        rules_.notesZeros = false; // known now
+    }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file." + twoValueLineSentence(line, number)};
     }
     if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
+        if (pages_.passes(line)) {
+            record.position = lineNumber; // a page's heading between items: passed over
+            record.values.clear();
+            return true;
+        }
         return Error{std::string(kTroubleReadingInputFile) + "  " +
                      shapeFaultSentence(fault, shape_, text, line, number)};
+    }
+    // Where the file shows its zeros kept, the shape refused such a line already.
+    if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
+        droppedLine_ = number;
+        droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
     }
     if (line.hasGroupMarker) {
         markerLine_ = number;
         totals_.restart();
     } else if (!amounts.empty() && !acrossLines_) {
         // From the third item on: two items whose sum a third one is are as often a coincidence
-        // of round amounts (10, 20, 30) as a total.
-        if (totals_.areSums(amounts)) {
+        // of round amounts (10, 20, 30) as a total.  A sum is a totals line where something
+        // else says so: it has no item number where the items have one, or its label counts
+        // the items, or it ends the items (the file's end, a heading or a group marker follows
+        // it); else it is an item that equals it by chance.
+        if (totals_.areSums(amounts) &&
+            ((shape_.labelled && line.label.empty()) ||
+             labelCountsItems(line.label, totals_.items()) || !itemFollows(text))) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         sumsLineSentence(line, number)};
+                         sumsLineSentence(tokens_.line, number)};
         }
-        totals_.add(amounts);
+        totals_.add(tokens_.line.amounts);
     }
     record.position = lineNumber;
     // The line's amounts become the record's values without a copy; the record's former buffer

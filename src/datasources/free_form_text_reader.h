@@ -14,6 +14,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tolvane::datasources {
 
@@ -52,6 +54,11 @@ private:
     // learns the shape from them.
     void learnShape();
     FreeFormRules rulesForShape() const;
+    // Whether the line after the current one (read ahead) is an item of the data lines' shape:
+    // a line whose amounts are the sums of the items before it is then an item that equals
+    // their sum by chance, where at the file's end, before a heading or a group marker it is a
+    // totals line.  The current line, `text`, is kept and read again into tokens_.
+    bool itemFollows(std::string_view& text);
 
     std::string text_; // the decoded text, when it was given in memory
     platform::files::TextStream stream_;
@@ -67,6 +74,15 @@ private:
     std::deque<AheadLine> ahead_; // the lines read ahead, not yet handed on
     std::string current_;         // the line being handed on, when it was read ahead
     RunningTotals totals_;
+    PageLineWatch pages_;
+    // Lines of one number each among the first data lines, for the verdict on records over two
+    // lines; the refusal that verdict gives, returned before any record.
+    std::vector<std::pair<std::size_t, std::string>> oneNumberLines_;
+    std::string splitRefusal_;
+    // The first line read as amounts whose trailing zeros a "General" export dropped, and its
+    // amount: refused at the end where later lines show that the writer keeps the zeros.
+    std::size_t droppedLine_ = 0;
+    std::string droppedAmount_;
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

@@ -87,6 +87,34 @@ std::uint32_t decimalsBit(std::string_view amount) {
     return 1U << (digits < 15 ? digits : 15);
 }
 
+// `text` without the separators at its ends (the words between two numbers, as written).
+std::string_view blanksAround(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\f' ||
+                             text.front() == '\v')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\f' ||
+                             text.back() == '\v')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Whether the decimals of an amount as written end in a zero ("500.00", "12.50", "$1.0").
+bool endsInWrittenZero(std::string_view amount) {
+    const std::size_t point = amount.find('.');
+    if (point == std::string_view::npos) {
+        return false;
+    }
+    std::size_t end = point + 1;
+    while (end < amount.size() && isAsciiDigit(amount[end])) {
+        ++end;
+    }
+    // An exponent's mantissa ("1.0E+03") tells nothing of the zeros of written amounts.
+    return end > point + 1 && amount[end - 1] == '0' &&
+           (end == amount.size() || (amount[end] != 'e' && amount[end] != 'E'));
+}
+
 // An amount written without a currency sign or any character outside ASCII ("1,234.56").
 bool isPlainAmount(std::string_view amount) {
     for (const char c : amount) {
@@ -95,6 +123,28 @@ bool isPlainAmount(std::string_view amount) {
         }
     }
     return true;
+}
+
+// A name of a vendor or a product that holds digits ("3M", "7-Eleven", "Route66"): letters
+// joined to its digits, and no character of a number's other than a hyphen (no point, comma,
+// slash or sign that would make it an amount, a date or a ratio).
+bool isNameWithDigits(std::string_view token) {
+    bool letter = false;
+    // A hyphen before digits ("INV-0001") would leave a negative number were the letters dropped.
+    for (std::size_t i = 0; i + 1 < token.size(); ++i) {
+        if (token[i] == '-' && isAsciiDigit(token[i + 1])) {
+            return false;
+        }
+    }
+    for (const char c : token) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || u >= 0x80) {
+            letter = true;
+        } else if (!isAsciiDigit(c) && c != '-' && c != '&' && c != '\'') {
+            return false;
+        }
+    }
+    return letter;
 }
 
 // A token that is only a currency sign ("$", "€"), which stands before an amount as no word.
@@ -176,6 +226,12 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     std::size_t loneSign = std::string_view::npos;   // where a sign standing alone began
     std::size_t afterStart = std::string_view::npos; // the first word after the last number
     std::size_t afterEnd = 0;
+    std::size_t labelEnd = 0; // where the label ends: the words after it stand before the amount
+    // A word joined to digits before the first amount ("3M", "7-Eleven"): a name in the
+    // description when an amount follows it, the line's fault when none does.
+    std::string_view joined;
+    bool balance = false;  // a word of a balance ("Balance") was met
+    bool carried = false;  // a word of its carrying ("forward", "brought") was met
     std::size_t field = 0; // the Tab field of the token
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -235,6 +291,15 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         const std::string_view token = scanned ? raw : unquoted(raw);
         const bool missingWord =
             !scanned && reading.kind == TokenKind::Refused && !holdsDigit(token);
+        // A name that holds digits, before the line's first amount and after its label, in a
+        // line judged by its file's shape (where descriptions stand): taken as a word until the
+        // line shows whether an amount follows it.
+        if (!scanned && reading.kind == TokenKind::Refused &&
+            reading.fault == NumberFault::JoinedToText && labelled && line.amounts.empty() &&
+            !rules.wordsDecide && isNameWithDigits(token)) {
+            joined = joined.empty() ? token : joined;
+            reading.kind = TokenKind::Word;
+        }
         if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
@@ -258,6 +323,24 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 }
                 break;
             case WordMeaning::Plain:
+                break;
+            }
+            switch (balanceWord(token)) {
+            case BalanceWord::Mark:
+                balance = carried = true;
+                layout.balanceWord = layout.balanceWord.empty() ? token : layout.balanceWord;
+                break;
+            case BalanceWord::Balance:
+                balance = true;
+                layout.balanceWord = layout.balanceWord.empty() ? token : layout.balanceWord;
+                break;
+            case BalanceWord::Carried:
+                // "brought forward" says so without the word "balance".
+                balance = balance || carried;
+                carried = true;
+                layout.balanceWord = layout.balanceWord.empty() ? token : layout.balanceWord;
+                break;
+            case BalanceWord::None:
                 break;
             }
             digitsBefore = false;
@@ -301,6 +384,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             labelled = true;
             line.label = token;
             layout.labelField = field;
+            if (start > 0) { // the amount's, once the line has one
+                layout.before = blanksAround(text.substr(0, start));
+            }
+            labelEnd = i;
             loneSign = std::string_view::npos;
             ++numbers;
             line.hasGroupMarker = marker;
@@ -329,11 +416,20 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             return;
         }
         ++numbers;
-        layout.amountField = line.amounts.empty() ? field : layout.amountField;
+        if (line.amounts.empty()) {
+            layout.amountField = field;
+            if (start > labelEnd + 1) {
+                layout.before = blanksAround(text.substr(labelEnd, start - labelEnd));
+            }
+        }
         if (!marker) {
             plain = plain || isPlainAmount(token);
             (plain ? layout.decimals : layout.markedDecimals) |=
                 scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
+            if (rules.notesZeros && !layout.zeroWritten) {
+                layout.zeroWritten =
+                    scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);
+            }
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);
@@ -342,7 +438,23 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             rules.points->note(token);
         }
     }
+    if (!joined.empty() && line.amounts.empty()) {
+        refuse(NumberFault::JoinedToText, joined);
+        return;
+    }
     layout.numbers = numbers;
+    if (!layout.balanceWord.empty() && (!balance || !carried)) {
+        layout.balanceWord = {};
+    }
+    // Tabs only before the first token: an indentation, or the empty first cells of a Tab
+    // export, as the file's other lines tell.
+    if (layout.tabbed) {
+        // Tabs only before the first token: an indentation, or the empty first cells of a Tab
+        // export, as the file's other lines tell.
+        const std::size_t first = text.find_first_not_of(" \t\f\v");
+        layout.leadingTabsOnly = first != std::string_view::npos && first > 0 &&
+                                 text.find('\t', first) == std::string_view::npos;
+    }
     if (afterStart != std::string_view::npos) {
         layout.after = text.substr(afterStart, afterEnd - afterStart);
     }

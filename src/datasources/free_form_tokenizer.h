@@ -36,13 +36,19 @@ inline constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 struct LineLayout {
     std::size_t numbers = 0;            // the label and the amounts
     bool tabbed = false;                // the line holds a Tab
+    bool leadingTabsOnly = false;       // its Tabs all stand before its first token
     std::size_t labelField = kNoField;  // the Tab field of the label (from 0)
     std::size_t amountField = kNoField; // the Tab field of the first amount (from 0)
     std::uint32_t decimals = 0;         // bit d set: a plain amount with d decimals (15: more)
     std::uint32_t markedDecimals = 0;   // the same of amounts with a currency sign or others marks
     std::string_view firstWord;         // a word before the first number (a currency sign aside)
+    std::string_view before;            // the words just before the first amount, first to last
     std::string_view after;             // the words after the last number, first to last
     std::string_view totalsWord;        // the first word of a totals line ("Total", "sum")
+    std::string_view balanceWord;       // the word of a balance brought or carried forward
+    // An amount's decimals end in a written zero ("500.00", "12.50"): the writer keeps the
+    // zeros a spreadsheet's "General" format drops.
+    bool zeroWritten = false;
 };
 
 struct TokenizedLine {
@@ -91,6 +97,9 @@ struct FreeFormRules {
     // field holds none has no label, and its numbers are amounts.  kNoField: the first token
     // that holds a digit, wherever it stands.
     std::size_t labelField = kNoField;
+    // Notes whether an amount's decimals end in a written zero (LineLayout::zeroWritten); off
+    // where the reader knows it already.
+    bool notesZeros = true;
 };
 
 // Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a

@@ -31,6 +31,10 @@ bool isLoneSignToken(std::string_view token) {
 
 // One to six letters, a full stop allowed after any of them ("CR", "Cr.", "C.R.", "Haben").
 bool isShortLetterWord(std::string_view token) {
+    if (token.size() > 2 && ((token.front() == '(' && token.back() == ')') ||
+                             (token.front() == '[' && token.back() == ']'))) {
+        token = token.substr(1, token.size() - 2); // "(CR)": the same mark in parentheses
+    }
     std::size_t letters = 0;
     bool stopBefore = true; // no full stop may begin the word or follow another
     for (std::size_t i = 0; i < token.size(); ++i) {
@@ -97,22 +101,6 @@ std::string_view fieldOf(std::string_view text, std::size_t field) {
     return trimmed(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
 }
 
-// The first amount written with other decimals than `decimals`.
-std::string_view oddAmount(const TokenizedLine& line, int decimals) {
-    for (const std::string_view amount : line.amountTokens) {
-        const std::size_t point = amount.find('.');
-        std::size_t digits = 0;
-        while (point != std::string_view::npos && point + 1 + digits < amount.size() &&
-               amount[point + 1 + digits] >= '0' && amount[point + 1 + digits] <= '9') {
-            ++digits;
-        }
-        if (static_cast<int>(digits) != decimals) {
-            return amount;
-        }
-    }
-    return line.amountTokens.empty() ? std::string_view() : line.amountTokens.front();
-}
-
 // The characters of `text` before its byte `at` (a letter outside ASCII is one).
 std::size_t charactersBefore(std::string_view text, std::size_t at) {
     std::size_t count = 0;
@@ -146,11 +134,120 @@ AmountColumns amountColumns(const TokenizedLine& line) {
     return {begins, begins + charactersBefore(amount, amount.size()), padded};
 }
 
+// A code of one to four capitals ("INV", "CN", "D"), as a type field writes it.
+bool isCapitalsCode(std::string_view token) {
+    return !token.empty() && token.size() <= 4 &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Whether `text` is a whole number: ASCII digits only.
+bool isWholeNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A page's footer "6 of 12": two whole numbers joined by one short word in lower case ("of",
+// "von", "de"), and nothing else.
+bool isPageOfPages(const TokenizedLine& line) {
+    const LineLayout& layout = line.layout;
+    if (layout.before.empty() || layout.numbers != 2 || line.amountTokens.size() != 1 ||
+        !layout.after.empty() || !layout.firstWord.empty() || !isWholeNumber(line.label) ||
+        !isWholeNumber(line.amountTokens.front())) {
+        return false;
+    }
+    const std::string_view word = trimmed(layout.before);
+    return !word.empty() && word.size() <= 3 &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The first word of `words` that spells a credit or a debit ("Cr.", "(CR)", "Credit").
+std::string_view creditWordIn(std::string_view words) {
+    std::size_t i = 0;
+    while (i < words.size()) {
+        if (isBlankByte(words[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < words.size() && !isBlankByte(words[i])) {
+            ++i;
+        }
+        if (isCreditWord(words.substr(start, i - start))) {
+            return words.substr(start, i - start);
+        }
+    }
+    return {};
+}
+
+// The last word of `words` and whether it is the only one.
+std::string_view lastWord(std::string_view words, bool& alone) {
+    words = trimmed(words);
+    std::size_t start = words.size();
+    while (start > 0 && !isBlankByte(words[start - 1])) {
+        --start;
+    }
+    alone = start == 0;
+    return words.substr(start);
+}
+
+std::string_view lastWordOf(std::string_view words) {
+    bool alone = false;
+    return lastWord(words, alone);
+}
+
+const char* const kMarkVaries =
+    "; a mark that varies may tell a credit or another currency, which the program does not "
+    "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
+
+// "Line 4 holds "EUR" after its amount, where the data lines hold "USD" after theirs; ..."
+std::string markAfterSentence(std::size_t number, std::string_view mark, std::string_view rule) {
+    const bool currency = (!mark.empty() && isCurrencyMark(lastWordOf(mark))) ||
+                          (!rule.empty() && isCurrencyMark(lastWordOf(rule)));
+    return "Line " + std::to_string(number) + " holds " + markText(mark) +
+           " after its amount, where the data lines hold " + markText(rule) + " after theirs" +
+           (currency ? kMarkVaries : kMarkAdvice);
+}
+
+std::string markBeforeSentence(std::size_t number, std::string_view mark, std::string_view rule) {
+    return "Line " + std::to_string(number) + " holds " + markText(mark) +
+           " before its amount, where the data lines hold " + markText(rule) + " before theirs" +
+           kMarkVaries;
+}
+
 } // namespace
 
+// The first amount written with other decimals than `decimals`.
+std::string_view oddAmount(const TokenizedLine& line, int decimals) {
+    for (const std::string_view amount : line.amountTokens) {
+        const std::size_t point = amount.find('.');
+        std::size_t digits = 0;
+        while (point != std::string_view::npos && point + 1 + digits < amount.size() &&
+               amount[point + 1 + digits] >= '0' && amount[point + 1 + digits] <= '9') {
+            ++digits;
+        }
+        if (static_cast<int>(digits) != decimals) {
+            return amount;
+        }
+    }
+    return line.amountTokens.empty() ? std::string_view() : line.amountTokens.front();
+}
+
+std::string_view markBefore(std::string_view before) {
+    bool alone = false;
+    const std::string_view last = lastWord(before, alone);
+    if (last.empty()) {
+        return {};
+    }
+    if (isCreditWord(last) || isCurrencyMark(last) || (alone && isCapitalsCode(last))) {
+        return last;
+    }
+    return {};
+}
+
 std::string_view markAfter(std::string_view after) {
-    std::string_view mark;
     std::size_t marks = 0;
+    std::size_t currencies = 0;
+    std::size_t first = std::string_view::npos;
+    std::size_t end = 0;
     std::size_t i = 0;
     while (i < after.size()) {
         if (isBlankByte(after[i])) {
@@ -162,17 +259,19 @@ std::string_view markAfter(std::string_view after) {
             ++i;
         }
         const std::string_view token = after.substr(start, i - start);
-        // A currency sign anywhere, a currency's code at the end ("CR EUR", not "INF dept").
+        // A currency sign anywhere, a currency's code at the end ("CR EUR", not "INF dept"): a
+        // mark too, since another currency on another line is another amount.
         const bool last = after.find_first_not_of(" \t\f\v\r", i) == std::string_view::npos;
         if (isCurrencyMark(token) && (last || currencySignLength(token, 0) > 0)) {
-            continue;
-        }
-        if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {
+            ++currencies;
+        } else if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {
             return {}; // a description, passed over as any words are
         }
-        mark = token;
+        first = first == std::string_view::npos ? start : first;
+        end = i;
     }
-    return mark;
+    return currencies > 2 || first == std::string_view::npos ? std::string_view()
+                                                             : after.substr(first, end - first);
 }
 
 // Amounts in a column of fixed width: more than half of the shape's lines (the others may be
@@ -231,12 +330,16 @@ bool LineShapeLearner::Seen::sameShape(const Seen& other) const {
 void LineShapeLearner::add(const TokenizedLine& line) {
     const LineLayout& layout = line.layout;
     Seen seen;
-    seen.tabbed = layout.tabbed;
-    seen.wordFirst = startsWithWord(layout) && !layout.tabbed;
+    // A line indented by Tabs is no Tab-separated line.
+    seen.tabbed = layout.tabbed && !layout.leadingTabsOnly;
+    seen.wordFirst = startsWithWord(layout) && !seen.tabbed;
     seen.numbers = countsNumbers_ ? layout.numbers : 0;
     seen.labelField = layout.labelField;
     seen.amountField = layout.amountField;
     seen.mark = std::string(markAfter(layout.after));
+    seen.markBefore = std::string(markBefore(layout.before));
+    seen.wordsBefore = !trimmed(layout.before).empty();
+    seen.zeroWritten = layout.zeroWritten;
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
     const AmountColumns columns = amountColumns(line);
@@ -272,6 +375,23 @@ LineShape LineShapeLearner::shape() const {
     shape.labelField = chosen.labelField;
     shape.amountField = chosen.amountField;
     shape.mark = chosen.mark;
+    // The mark before the amounts: a rule where more than half of the shape's lines share it.
+    for (const Seen& line : seen_) {
+        if (!line.sameShape(chosen)) {
+            continue;
+        }
+        shape.zerosKept = shape.zerosKept || line.zeroWritten;
+        shape.wordsBefore = shape.wordsBefore || line.wordsBefore;
+        const auto sharing = static_cast<std::size_t>(
+            std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
+                return other.sameShape(chosen) && other.markBefore == line.markBefore;
+            }));
+        if (!shape.markBeforeRule && 2 * sharing > bestCount) {
+            shape.markBeforeRule = true;
+            shape.markBefore = line.markBefore;
+        }
+    }
+    shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
     // The decimals: at least eight lines of the shape, all but one alike.
     const auto markedLines =
         static_cast<std::size_t>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
@@ -295,16 +415,50 @@ LineShape LineShapeLearner::shape() const {
     return shape;
 }
 
+namespace {
+
+// The faults of the words beside a line's amount (checkShape).
+ShapeFault wordsFault(const LineShape& shape, const LineLayout& layout) {
+    const std::string_view before = markBefore(layout.before);
+    if (!before.empty() && isCreditWord(before)) {
+        return ShapeFault::MarkBefore;
+    }
+    if (!layout.balanceWord.empty()) {
+        return ShapeFault::Balance;
+    }
+    // Most data lines hold nothing between their label and their amount.
+    if (!layout.before.empty() && shape.marksJudged) {
+        const bool description = shape.markBefore.empty() && shape.wordsBefore &&
+                                 !isCurrencyMark(before) && !isCreditWord(before);
+        if (shape.markBeforeRule && before != shape.markBefore && !description) {
+            return ShapeFault::MarkBefore;
+        }
+    } else if (layout.before.empty() && shape.judgesMarkBefore) {
+        return ShapeFault::MarkBefore;
+    }
+    return ShapeFault::None;
+}
+
+} // namespace
+
 ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     const LineLayout& layout = line.layout;
     if (!shape.learned || line.hasGroupMarker || layout.numbers == 0) {
         return ShapeFault::None;
     }
+    // The words beside the amount, seldom there: a credit or debit word just before it whatever
+    // else the line holds, a balance brought or carried forward, a mark before the amount.
+    const bool wordsBefore = !layout.before.empty();
+    if (wordsBefore || !layout.balanceWord.empty() || shape.judgesMarkBefore) {
+        if (const ShapeFault fault = wordsFault(shape, layout); fault != ShapeFault::None) {
+            return fault;
+        }
+    }
     if (!shape.countsNumbers) {
         if (startsWithWord(layout) != shape.wordFirst) {
             return shape.wordFirst ? ShapeFault::NumberFirst : ShapeFault::WordFirst;
         }
-    } else if (shape.tabbed && layout.tabbed) {
+    } else if (shape.tabbed && layout.tabbed) { // empty first cells, where the lines are Tabbed
         // Each cell by its place: the amount stands in its own field.
         if (line.amounts.size() < shape.amounts() && layout.amountField != shape.amountField) {
             return ShapeFault::EmptyAmountCell;
@@ -334,14 +488,26 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     // Most data lines end in their last number: nothing stands after it to be read.
     const std::string_view mark =
         layout.after.empty() ? std::string_view() : markAfter(layout.after);
-    if (mark != shape.mark || (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit)) {
+    if ((mark != shape.mark && shape.marksJudged) ||
+        (!mark.empty() && !creditWordIn(mark).empty())) {
         return ShapeFault::Mark;
     }
-    if (!fitsDecimals(layout.decimals | (shape.marked ? layout.markedDecimals : 0U),
-                      shape.decimals)) {
+    const std::uint32_t weighed = layout.decimals | (shape.marked ? layout.markedDecimals : 0U);
+    if (!fitsDecimals(weighed, shape.decimals) &&
+        (shape.zerosKept || !fitsWithoutZeros(weighed, shape.decimals))) {
         return ShapeFault::Decimals;
     }
+    if (wordsBefore && shape.labelled && isPageOfPages(line)) {
+        return ShapeFault::PageNumber;
+    }
     return ShapeFault::None;
+}
+
+bool droppedZeros(const LineShape& shape, const TokenizedLine& line) {
+    const std::uint32_t weighed =
+        line.layout.decimals | (shape.marked ? line.layout.markedDecimals : 0U);
+    return line.layout.numbers > 0 && !fitsDecimals(weighed, shape.decimals) &&
+           fitsWithoutZeros(weighed, shape.decimals);
 }
 
 std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::string_view text,
@@ -400,11 +566,24 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         if (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
         }
-        return n + " holds " + markText(mark) + " after its amount, where the data lines hold " +
-               markText(shape.mark) + " after theirs" + kMarkAdvice;
+        return markAfterSentence(number, mark, shape.mark);
     }
     case ShapeFault::Decimals:
         return decimalsFaultSentence(number, oddAmount(line, shape.decimals), shape.decimals);
+    case ShapeFault::MarkBefore: {
+        const std::string_view before = markBefore(layout.before);
+        if (!before.empty() && isCreditWord(before)) {
+            return numberRefusalSentence({NumberFault::DebitCredit, std::string(before)}, number);
+        }
+        return markBeforeSentence(number, before, shape.markBefore);
+    }
+    case ShapeFault::PageNumber:
+        return n + ", " + quotedForRefusal(trimmed(text)) + ", numbers a page among its pages" +
+               kNotAnItem;
+    case ShapeFault::Balance:
+        return n + " holds " + quotedForRefusal(layout.balanceWord) +
+               ", a balance brought or carried forward, which is not an item; leave opening, "
+               "closing and carried balances out of the data file.";
     case ShapeFault::None:
         break;
     }
@@ -442,6 +621,139 @@ std::string sumsLineSentence(const TokenizedLine& line, std::size_t number) {
     return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
            ", the sum of the amounts of the lines before it: a totals line, which is not an "
            "item; leave totals, subtotals and sums out of the data file.";
+}
+
+bool labelCountsItems(std::string_view label, std::size_t items) {
+    std::size_t count = 0;
+    std::size_t digits = 0;
+    for (; digits < label.size() && label[digits] >= '0' && label[digits] <= '9'; ++digits) {
+        if (digits < 12) {
+            count = 10 * count + static_cast<std::size_t>(label[digits] - '0');
+        }
+    }
+    return digits > 0 && digits < 12 && count == items &&
+           (digits == label.size() || label[digits] < '0' || label[digits] > '9');
+}
+
+bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view after,
+                          std::string_view before, bool sign, std::string_view written) {
+    const bool marked = sign || !after.empty() || !before.empty();
+    if (decided_) {
+        if (!marked && !rule_.sign && rule_.after.empty() && rule_.before.empty()) {
+            return true;
+        }
+        Noted noted{line, row, std::string(after), std::string(before), sign, std::string()};
+        if (noted.sameMarks(rule_)) {
+            return true;
+        }
+        refused_ = std::move(noted);
+        refused_.written.assign(written.substr(0, 40));
+        return false;
+    }
+    first_.push_back({line, row, std::string(after), std::string(before), sign,
+                      std::string(written.substr(0, 40))});
+    return first_.size() < kShapeLines || decide();
+}
+
+bool MarkWatch::decide() {
+    decided_ = true;
+    // The marks the most of the first values share; of two as common, those met first.
+    std::size_t bestCount = 0;
+    for (const Noted& noted : first_) {
+        const auto count = static_cast<std::size_t>(std::count_if(
+            first_.begin(), first_.end(), [&](const Noted& o) { return o.sameMarks(noted); }));
+        if (count > bestCount) {
+            bestCount = count;
+            rule_ = noted;
+        }
+    }
+    plainRule_ = !rule_.sign && rule_.after.empty() && rule_.before.empty();
+    for (const Noted& noted : first_) {
+        if (!noted.sameMarks(rule_)) {
+            refused_ = noted;
+            return false;
+        }
+    }
+    first_.clear();
+    first_.shrink_to_fit();
+    return true;
+}
+
+std::string MarkWatch::sentence() const {
+    if (refused_.after != rule_.after) {
+        return markAfterSentence(refused_.line, refused_.after, rule_.after);
+    }
+    if (refused_.before != rule_.before) {
+        return markBeforeSentence(refused_.line, refused_.before, rule_.before);
+    }
+    return "Line " + std::to_string(refused_.line) + " holds " +
+           quotedForRefusal(refused_.written) +
+           (refused_.sign ? ", an amount with a currency sign, where the data lines write theirs "
+                            "without one"
+                          : ", an amount without a currency sign, where the data lines write "
+                            "theirs with one") +
+           kMarkVaries;
+}
+
+bool PageLineWatch::passes(const TokenizedLine& line) {
+    const LineLayout& layout = line.layout;
+    const std::string_view number =
+        !line.amountTokens.empty() ? line.amountTokens.front() : line.label;
+    if (layout.numbers != 1 || !layout.after.empty() || line.hasGroupMarker ||
+        !startsWithWord(layout) || !isShortLetterWord(layout.firstWord) ||
+        trimmed(line.text).find_first_of(" \t") != layout.firstWord.size() || number.empty() ||
+        number.size() > 4 || number.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    double page = 0.0;
+    for (const char c : number) {
+        page = 10.0 * page + (c - '0');
+    }
+    if (page == page_ + 1.0 || (page_ == 0.0 && page == 2.0)) {
+        page_ = page;
+        return true;
+    }
+    return false;
+}
+
+bool SplitRecordWatch::note(std::size_t line, double value, std::string_view written) {
+    if (settled_) {
+        return first_ != 0;
+    }
+    const bool whole = written.find_first_not_of("0123456789") == std::string_view::npos;
+    noted_.push_back({line, value, std::string(written.substr(0, 40)), whole});
+    if (noted_.size() < 6) {
+        return false;
+    }
+    settled_ = true;
+    // The item numbers stand on the first line or the second, then on every other line.
+    for (std::size_t start = 0; start < 2; ++start) {
+        bool counts = true;
+        for (std::size_t k = start; k < noted_.size(); k += 2) {
+            counts = counts && noted_[k].whole &&
+                     (k < 2 || noted_[k].value == noted_[k - 2].value + 1.0);
+        }
+        // The lines between hold amounts, not the next item numbers of a plain count.
+        bool between = false;
+        for (std::size_t k = 1 - start; k < noted_.size(); k += 2) {
+            between = between || !noted_[k].whole;
+        }
+        if (counts && between) {
+            first_ = start + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SplitRecordWatch::sentence() const {
+    const Noted& number = noted_[first_ - 1];
+    const Noted& amount = noted_[first_];
+    return "Line " + std::to_string(number.line) + " holds \"" + number.written + "\" and line " +
+           std::to_string(amount.line) + " holds \"" + amount.written +
+           "\": every other line holds a number one more than the one two lines before it, as "
+           "item numbers do, and the line after it an amount; an item written over two lines is "
+           "not read: write each item's number and its amount on one line.";
 }
 
 } // namespace tolvane::datasources

@@ -32,7 +32,22 @@ struct LineShape {
     std::size_t labelField = kNoField;  // Tab-separated: the label's field (from 0)
     std::size_t amountField = kNoField; // Tab-separated: the first amount's field (from 0)
     std::string mark;                   // the mark every data line holds after its amount ("" none)
-    int decimals = -1;                  // the decimals every amount is written with (-1: no rule)
+    // The mark most data lines hold just before their amount ("INV", "USD", "" none), and whether
+    // it is a rule: more than half of the data lines share it; else the words before the amounts
+    // are descriptions.  `wordsBefore`: some data line holds words before its amount.
+    std::string markBefore;
+    bool markBeforeRule = false;
+    bool wordsBefore = false;
+    bool judgesMarkBefore = false; // a rule of a mark before the amounts: every line is judged
+    // Some amount's decimals end in a written zero ("500.00"): the writer keeps the zeros, and
+    // an amount with fewer decimals than the rule is written otherwise.  Where none does, the
+    // file may be a spreadsheet's "General" export, which drops them ("450", "89.9"): such an
+    // amount is the same amount.  A reader sets it too as later lines show it.
+    bool zerosKept = false;
+    // The marks beside the amounts are judged here; off where the reader judges them itself
+    // (MarkWatch), a credit word aside.
+    bool marksJudged = true;
+    int decimals = -1; // the decimals every amount is written with (-1: no rule)
     // The data lines write their amounts with a currency sign: the decimals rule weighs them;
     // else it weighs only the amounts written plainly, since an amount in another currency
     // ("¥1,234") may have other decimals.
@@ -58,6 +73,12 @@ struct LineShape {
 // words there are a description ("paid in full", "pending...").
 std::string_view markAfter(std::string_view after);
 
+// The mark that stands just before a line's first amount (`before`, the words between the label
+// and the amount): the last word when it is a credit or debit word or a currency ("Cr", "USD",
+// "$"), or when it stands alone and is a code of one to four capitals ("INV", "CN"); ""
+// otherwise (a description).
+std::string_view markBefore(std::string_view before);
+
 // Learns the shape from the first data lines of a file (those that hold numbers and no group
 // marker): the most of them share it; the decimals are a rule where all but one of at least
 // eight such lines write their amounts with the same number of decimals.
@@ -76,6 +97,9 @@ private:
         std::size_t labelField = kNoField;
         std::size_t amountField = kNoField;
         std::string mark;
+        std::string markBefore;
+        bool wordsBefore = false;
+        bool zeroWritten = false;
         std::uint32_t decimals = 0;
         std::uint32_t markedDecimals = 0;
         std::size_t amountBegins = kNoColumn; // the character where the first amount begins
@@ -100,6 +124,9 @@ enum class ShapeFault {
     AmountColumn,    // its amount stands in another column of aligned blank-separated lines
     Mark,            // another mark, or none, after its amount
     Decimals,        // an amount written with another number of decimals
+    MarkBefore,      // another mark, or none, just before its amount; or a credit word there
+    Balance,         // a balance brought or carried forward ("Balance b/f")
+    PageNumber,      // a page's footer: "6 of 12"
 };
 
 // Judges a line read by the reader's rules for `shape` (labelFirst as shape.labelled, the label
@@ -125,11 +152,113 @@ inline bool fitsDecimals(std::uint32_t weighed, int decimals) {
     return decimals < 0 || (weighed & ~(1U << decimals)) == 0;
 }
 
+// Whether they fit it as amounts whose trailing zeros were dropped: none has more decimals.
+inline bool fitsWithoutZeros(std::uint32_t weighed, int decimals) {
+    return decimals < 0 || (weighed & ~((2U << decimals) - 1U)) == 0;
+}
+
+// Whether the line fits the decimals rule of `shape` only as a spreadsheet's "General" format
+// writes amounts, its trailing zeros dropped ("450", "89.9" among "123.45"): read as the same
+// amounts, unless the file shows later that its writer keeps the zeros.
+bool droppedZeros(const LineShape& shape, const TokenizedLine& line);
+
+// The amount of `line` written with other decimals than `decimals`, as a refusal quotes it.
+std::string_view oddAmount(const TokenizedLine& line, int decimals);
+
 // The sentence that refuses line `number` for `amount`, written with other decimals than the
 // `decimals` of the data lines.
 std::string decimalsFaultSentence(std::size_t number, std::string_view amount, int decimals);
 
 // The sentence for a line whose amounts are the sums of the items before it.
 std::string sumsLineSentence(const TokenizedLine& line, std::size_t number);
+
+// Whether a line whose amounts are the sums of the `items` before it says it is a totals line
+// by its label: the label counts those items ("8 items", "8Stk", "8").  A sum without such a
+// word, and followed by another item, is an item whose amount equals the sum by chance.
+bool labelCountsItems(std::string_view label, std::size_t items);
+
+// The marks beside the amounts of a file read one value at a time (a probe sample): the mark
+// after the amount, the mark before it and a currency sign joined to it ("$450.00").  The marks
+// most of the first values have are the rule; the first value with others is refused, since a
+// mark that varies may tell a credit or another currency.  The first values are judged once the
+// rule is known, so that one among them is refused too.
+class MarkWatch {
+public:
+    // Notes a value's marks (`written`: the amount as written); false when it, or one of the
+    // first values once the rule is known, has other marks than the rule (refused tells which).
+    bool note(std::size_t line, std::int64_t row, std::string_view after, std::string_view before,
+              bool sign, std::string_view written) {
+        // Most values are plain amounts in a sample of plain amounts.
+        return (plainRule_ && !sign && after.empty() && before.empty()) ||
+               noteMarks(line, row, after, before, sign, written);
+    }
+    // At the end: false when one of the first values has other marks than the rule.
+    bool finish() { return decided_ || decide(); }
+    // The refused value's line and row, and the sentence that refuses it.
+    std::size_t line() const { return refused_.line; }
+    std::int64_t row() const { return refused_.row; }
+    std::string sentence() const;
+
+private:
+    struct Noted {
+        std::size_t line = 0;
+        std::int64_t row = 0;
+        std::string after;
+        std::string before;
+        bool sign = false;
+        std::string written;
+        bool sameMarks(const Noted& other) const {
+            return after == other.after && before == other.before && sign == other.sign;
+        }
+    };
+    bool noteMarks(std::size_t line, std::int64_t row, std::string_view after,
+                   std::string_view before, bool sign, std::string_view written);
+    bool decide();
+    std::vector<Noted> first_;
+    bool decided_ = false;
+    bool plainRule_ = false; // decided: the values have no marks and no sign
+    Noted rule_;
+    Noted refused_;
+};
+
+// A page's heading between items: one word and a whole number that counts the pages ("Page 2",
+// "Seite 3"), the first such line numbering page 1 or 2, each later one the page after the last.
+// Such a line is passed over; any other line of a word and a number is judged by the shape.
+class PageLineWatch {
+public:
+    // Whether `line` (read without a label: its number is its amount) heads the next page.
+    bool passes(const TokenizedLine& line);
+
+private:
+    double page_ = 0.0; // the last page whose heading was passed over
+};
+
+// Lines of one number each where every other line holds an item number (a whole number one more
+// than the one two lines before it, at least three of them) and the lines between the amounts:
+// records written over two lines, which a reader of one amount a line would read as twice as
+// many items.  Noted line by line from the first data line; the verdict is known after six.
+class SplitRecordWatch {
+public:
+    // Notes the next line's number as written; true when the lines noted so far show records
+    // over two lines.
+    bool note(std::size_t line, double value, std::string_view written);
+    // Whether enough lines were noted that a verdict was given.
+    bool settled() const { return settled_; }
+    // The sentence that refuses the records, and the place (from 1) of the first item number
+    // among the lines noted.
+    std::string sentence() const;
+    std::size_t firstPlace() const { return first_; }
+
+private:
+    struct Noted {
+        std::size_t line = 0;
+        double value = 0.0;
+        std::string written;
+        bool whole = false;
+    };
+    std::vector<Noted> noted_;
+    bool settled_ = false;
+    std::size_t first_ = 0; // the index of the first item number, once found
+};
 
 } // namespace tolvane::datasources

@@ -4,24 +4,44 @@
 
 namespace tolvane::datasources {
 
+bool ProbeDecimals::noteValue(std::size_t line, std::int64_t row, std::uint32_t decimals,
+                              bool marked, std::string_view written, bool zeroWritten) {
+    zerosKept_ = zerosKept_ || zeroWritten;
+    if (decided_) {
+        return judge({line, row, decimals, marked, std::string(), zeroWritten}, written);
+    }
+    first_.push_back({line, row, decimals, marked, std::string(written), zeroWritten});
+    return first_.size() < kShapeLines || decide();
+}
+
 bool ProbeDecimals::decide() {
     decided_ = true;
     const auto marked = static_cast<std::size_t>(
         std::count_if(first_.begin(), first_.end(), [](const Value& v) { return v.marked; }));
     marked_ = 2 * marked > first_.size();
-    std::vector<std::uint32_t> weighed;
+    std::vector<std::uint32_t> bits;
     for (const Value& value : first_) {
-        weighed.push_back(value.marked && !marked_ ? 0U : value.decimals);
+        bits.push_back(weighed(value.decimals, value.marked));
     }
-    decimals_ = decimalsRule(weighed);
+    decimals_ = decimalsRule(bits);
     for (const Value& value : first_) {
-        if (!fits(value.decimals, value.marked)) {
-            refused_ = value;
+        if (!judge(value, value.written)) {
             return false;
         }
     }
     first_.clear();
     first_.shrink_to_fit();
+    return true;
+}
+
+bool ProbeDecimals::finish() {
+    if (!decided_ && !decide()) {
+        return false;
+    }
+    if (zerosKept_ && dropped_.line != 0) {
+        refused_ = dropped_;
+        return false;
+    }
     return true;
 }
 

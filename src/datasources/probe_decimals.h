@@ -18,48 +18,70 @@ namespace tolvane::datasources {
 class ProbeDecimals {
 public:
     // A value as noted: its line, its row (its place among the sample's values, from 1), its
-    // decimals as bits (bit d: d decimals), whether a currency sign marks it, as written.
+    // decimals as bits (bit d: d decimals), whether a currency sign marks it, as written, and
+    // whether its decimals end in a written zero.
     struct Value {
         std::size_t line = 0;
         std::int64_t row = 0;
         std::uint32_t decimals = 0;
         bool marked = false;
         std::string written;
+        bool zeroWritten = false;
     };
 
     // Notes a value; false when it, or one of the first values once the rule is known from them,
     // does not fit the rule (refused() tells which).
     bool note(std::size_t line, std::int64_t row, std::uint32_t decimals, bool marked,
-              std::string_view written) {
-        if (decided_) {
-            if (fits(decimals, marked)) {
-                return true;
-            }
-            refused_ = {line, row, decimals, marked, std::string(written)};
-            return false;
-        }
-        first_.push_back({line, row, decimals, marked, std::string(written)});
-        return first_.size() < kShapeLines || decide();
+              std::string_view written, bool zeroWritten) {
+        // Most values fit the rule as written and tell nothing new of the zeros.
+        return (decided_ && !zeroWritten && fitsDecimals(weighed(decimals, marked), decimals_)) ||
+               noteValue(line, row, decimals, marked, written, zeroWritten);
     }
-    // At the sample's end: false when one of the first values does not fit the rule known now.
-    bool finish() { return decided_ || decide(); }
+    // At the sample's end: false when one of the first values does not fit the rule known now,
+    // or when a value read as written with its trailing zeros dropped ("450" among "123.45")
+    // stands in a sample whose other values show that their writer keeps the zeros.
+    bool finish();
     const Value& refused() const { return refused_; }
+    // Whether some value's decimals ended in a written zero: the next ones need not tell it.
+    bool zerosKept() const { return zerosKept_; }
     int decimals() const { return decimals_; }
 
 private:
     // Amounts with a currency sign are weighed only where most of the first values have one: an
     // amount in another currency may have other decimals.
-    bool fits(std::uint32_t decimals, bool marked) const {
-        return fitsDecimals(marked && !marked_ ? 0U : decimals, decimals_);
+    std::uint32_t weighed(std::uint32_t decimals, bool marked) const {
+        return marked && !marked_ ? 0U : decimals;
     }
+    // Whether `value` (as `written`) fits the rule; a value that fits it only as a "General"
+    // export writes it is noted.
+    bool judge(const Value& value, std::string_view written) {
+        const std::uint32_t bits = weighed(value.decimals, value.marked);
+        if (fitsDecimals(bits, decimals_)) {
+            return true;
+        }
+        if (!zerosKept_ && fitsWithoutZeros(bits, decimals_)) {
+            if (dropped_.line == 0) {
+                dropped_ = value;
+                dropped_.written.assign(written);
+            }
+            return true;
+        }
+        refused_ = value;
+        refused_.written.assign(written);
+        return false;
+    }
+    bool noteValue(std::size_t line, std::int64_t row, std::uint32_t decimals, bool marked,
+                   std::string_view written, bool zeroWritten);
     // Learns the rule from the first values and judges them.
     bool decide();
 
     std::vector<Value> first_;
     bool decided_ = false;
     bool marked_ = false;
+    bool zerosKept_ = false; // some value's decimals end in a written zero
     int decimals_ = -1;
     Value refused_;
+    Value dropped_; // the first value read with its trailing zeros dropped (line 0: none)
 };
 
 } // namespace tolvane::datasources

@@ -12,6 +12,7 @@
 #include "platform/files/text_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 #include <variant>
@@ -116,6 +117,7 @@ LineShape probeLineShape() {
     shape.learned = true;
     shape.labelled = false;
     shape.numbers = 1;
+    shape.marksJudged = false;
     return shape;
 }
 
@@ -146,9 +148,11 @@ std::size_t numberTokens(std::string_view piece) {
 class ProbeLineValues {
 public:
     // `rules` and `tokens` are kept from line to line, so that a line costs no allocation.
+    // `shape` is the sample's, whose marks beside the amounts the caller judges (MarkWatch).
     ProbeLineValues(std::string_view line, const FreeFormRules& rules, TokenizeResult& tokens,
-                    std::size_t number)
-        : line_(line), rules_(rules), tokens_(tokens), number_(number) {}
+                    std::size_t number, const LineShape& shape, PageLineWatch& pages)
+        : line_(line), rules_(rules), tokens_(tokens), number_(number), shape_(shape),
+          pages_(pages) {}
 
     // The next value of the line; false at the line's end or at a refused piece (refusal()).
     bool next(double& value) {
@@ -164,6 +168,7 @@ public:
             }
             const std::string_view piece = withoutBlankEnds(line_.substr(at_, end - at_));
             const bool last = end >= line_.size();
+            const bool wholeLine = at_ == 0 && last;
             at_ = end + 1;
             if (piece.empty()) {
                 if (last) {
@@ -175,10 +180,12 @@ public:
             }
             tokenizeFreeFormLine(piece, rules_, tokens_);
             if (tokens_.ok && tokens_.line.amounts.size() == 1) {
-                static const LineShape shape = probeLineShape();
-                if (const ShapeFault fault = checkShape(shape, tokens_.line);
+                if (const ShapeFault fault = checkShape(shape_, tokens_.line);
                     fault != ShapeFault::None) {
-                    sentence_ = shapeFaultSentence(fault, shape, piece, tokens_.line, number_);
+                    if (wholeLine && pages_.passes(tokens_.line)) {
+                        continue; // a page's heading between values
+                    }
+                    sentence_ = shapeFaultSentence(fault, shape_, piece, tokens_.line, number_);
                     refused_ = true;
                     return false;
                 }
@@ -219,6 +226,8 @@ private:
     const FreeFormRules& rules_;
     TokenizeResult& tokens_;
     std::size_t number_;
+    const LineShape& shape_;
+    PageLineWatch& pages_;
     std::size_t values_ = 0;
 };
 
@@ -241,6 +250,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     RunningTotals totals;
     ProbeDecimals decimals;
     std::string asciiLine; // a line whose digits of another script are written as ASCII's
+    const LineShape shape = probeLineShape();
+    MarkWatch marks;
+    PageLineWatch pages;
+    SplitRecordWatch split;
+    // A value that is the sum of the values before it, held until the next line tells whether
+    // another value follows it (an item that equals the sum by chance) or not (a totals line).
+    std::optional<ProbeFailure> heldSum;
     std::int64_t count = 0;
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -252,8 +268,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         case platform::files::TextLineReader::Outcome::Line:
             break;
         case platform::files::TextLineReader::Outcome::End:
+            if (heldSum) {
+                return heldSum;
+            }
             if (!decimals.finish()) {
                 return decimalsRefusal();
+            }
+            if (!marks.finish()) {
+                return invalidValue(marks.row(), marks.sentence());
             }
             if (points.refuses()) {
                 return invalidValue(points.place(),
@@ -266,25 +288,44 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                 "Line " + std::to_string(lines.number()) + " cannot be read.");
         }
         points.atLine(lines.number());
+        // A held sum followed by a line without digits (a heading, a blank line) ends the items.
+        if (heldSum) {
+            if (!holdsDigit(lines.line())) {
+                return heldSum;
+            }
+            heldSum.reset();
+        }
         // A value as written (`written`, with its decimals as bits and whether a currency sign
         // marks it) is handed on, once its decimals fit those of the sample's first values.
-        const auto hand = [&](double v, std::uint32_t bits, bool marked,
-                              std::string_view written) -> std::optional<ProbeFailure> {
+        // Its marks: the mark after it and before it, and whether a currency sign is joined to it.
+        // Inlined where it is asked: it runs for every value.
+        const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
+                              bool zeroWritten, std::string_view after, std::string_view before,
+                              bool sign) __attribute__((always_inline))
+                              ->std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
             }
             ++count;
-            if (!decimals.note(lines.number(), count, bits, marked, written)) {
+            if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
                 return decimalsRefusal();
+            }
+            if (!marks.note(lines.number(), count, after, before, sign, written)) {
+                return invalidValue(marks.row(), marks.sentence());
+            }
+            if (!split.settled() && split.note(lines.number(), v, written)) {
+                return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
+                                    split.sentence());
             }
             totals.add(std::span<const double>(&v, 1));
             sink(v);
             return std::nullopt;
         };
         // A line whose one value is the sum of the values before it, three at the least, is a
-        // totals line (two whose sum a third is may be round amounts: 10, 20, 30).
+        // totals line where no value follows it (two whose sum a third is may be round amounts:
+        // 10, 20, 30); it is held until the next line tells.
         const auto sumsLine = [&](const TokenizedLine& line) {
-            return invalidValue(count + 1, sumsLineSentence(line, lines.number()));
+            heldSum = invalidValue(count + 1, sumsLineSentence(line, lines.number()));
         };
         double value = 0.0;
         int fractionDigits = 0;
@@ -298,11 +339,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 FreeFormRules unwatched = rules;
                 unwatched.points = nullptr;
                 tokenizeFreeFormLine(amount, unwatched, tokens);
-                return sumsLine(tokens.line);
+                sumsLine(tokens.line);
             }
             // As the tokenizer tells a scanned amount's decimals and its "$".
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
-            if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount)) {
+            const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
+            if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
+                                    {}, {}, marked)) {
                 return failure;
             }
             continue;
@@ -322,7 +365,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 count + 1, numberRefusalSentence({NumberFault::MixedScripts, std::string(mixed)},
                                                  lines.number()));
         }
-        ProbeLineValues values(text, rules, tokens, lines.number());
+        ProbeLineValues values(text, rules, tokens, lines.number(), shape, pages);
         // A value held until the line is known to hold it alone, with its decimals as bits,
         // whether a currency sign marks it and how it is written.
         struct Held {
@@ -330,27 +373,36 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             std::uint32_t bits = 0;
             bool marked = false;
             std::string_view written;
+            bool zeroWritten = false;
+            std::string_view after;
+            std::string_view before;
         };
         Held held;
         bool holding = false;
         while (values.next(value)) {
             if (holding) {
-                if (auto failure = hand(held.value, held.bits, held.marked, held.written)) {
+                if (auto failure = hand(held.value, held.bits, held.marked, held.written,
+                                        held.zeroWritten, held.after, held.before, held.marked)) {
                     return failure;
                 }
             }
             const TokenizedLine& piece = values.lastRead();
-            held = {value, piece.layout.decimals | piece.layout.markedDecimals,
+            held = {value,
+                    piece.layout.decimals | piece.layout.markedDecimals,
                     piece.layout.markedDecimals != 0,
-                    piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front()};
+                    piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front(),
+                    piece.layout.zeroWritten,
+                    markAfter(piece.layout.after),
+                    markBefore(piece.layout.before)};
             holding = true;
         }
         if (holding) {
             if (!values.refused() && values.oneValue() &&
                 totals.areSums(std::span<const double>(&held.value, 1))) {
-                return sumsLine(values.lastRead());
+                sumsLine(values.lastRead());
             }
-            if (auto failure = hand(held.value, held.bits, held.marked, held.written)) {
+            if (auto failure = hand(held.value, held.bits, held.marked, held.written,
+                                    held.zeroWritten, held.after, held.before, held.marked)) {
                 return failure;
             }
         }

@@ -674,6 +674,46 @@ WordMeaning wordMeaning(std::string_view word) {
     return WordMeaning::Plain;
 }
 
+bool isCreditWord(std::string_view word) {
+    // A mark in parentheses or brackets is the same mark: "(CR)", "[Dr.]".
+    if (word.size() > 2 && ((word.front() == '(' && word.back() == ')') ||
+                            (word.front() == '[' && word.back() == ']'))) {
+        word = word.substr(1, word.size() - 2);
+    }
+    if (word.size() > 1 && word.back() == '.') {
+        word.remove_suffix(1);
+    }
+    return equalsIgnoringCase(word, "cr") || equalsIgnoringCase(word, "dr") ||
+           equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit");
+}
+
+BalanceWord balanceWord(std::string_view word) {
+    // Every such word begins with one of these letters: most words are told by their first.
+    if (word.empty() || std::string_view("bcfoBCFO").find(word.front()) == std::string_view::npos) {
+        return BalanceWord::None;
+    }
+    std::string_view bare = word;
+    if (bare.size() > 1 && (bare.back() == ':' || bare.back() == '.')) {
+        bare.remove_suffix(1);
+    }
+    for (const std::string_view mark :
+         {"b/f", "c/f", "b/fwd", "c/fwd", "bfwd", "cfwd", "b/d", "c/d", "b/fd", "c/fd"}) {
+        if (equalsIgnoringCase(bare, mark)) {
+            return BalanceWord::Mark;
+        }
+    }
+    if (equalsIgnoringCase(bare, "balance") || equalsIgnoringCase(bare, "bal")) {
+        return BalanceWord::Balance;
+    }
+    for (const std::string_view carried :
+         {"forward", "fwd", "brought", "carried", "opening", "closing"}) {
+        if (equalsIgnoringCase(bare, carried)) {
+            return BalanceWord::Carried;
+        }
+    }
+    return BalanceWord::None;
+}
+
 std::size_t currencySignLength(std::string_view text, std::size_t at) {
     if (at >= text.size()) {
         return 0;

@@ -117,6 +117,19 @@ enum class WordMeaning {
 };
 WordMeaning wordMeaning(std::string_view word);
 
+// Whether a short word beside an amount spells a credit or a debit: CR, DR, Credit, Debit (any
+// case), with a full stop or in parentheses or brackets ("Cr.", "(CR)", "[Dr]").
+bool isCreditWord(std::string_view word);
+
+// What a word says of a balance brought or carried forward.
+enum class BalanceWord {
+    None,
+    Mark,    // "b/f", "c/f", "b/fwd", "c/d" (any case): a balance forward on its own
+    Balance, // "balance", "bal." (any case): a balance, where a word of its carrying says so
+    Carried, // "forward", "fwd", "brought", "carried", "opening", "closing" (any case)
+};
+BalanceWord balanceWord(std::string_view word);
+
 // The length in bytes of the currency sign (any of Unicode's currency symbols) at `at` of
 // `text`, or 0 when none stands there.
 std::size_t currencySignLength(std::string_view text, std::size_t at);

@@ -43,6 +43,9 @@ const std::string kDash = ", a dash where an amount stands (the accounting forma
                           "the amount as 0.";
 const std::string kTotals = ", the word of a totals line, which is not an item; leave totals, "
                             "subtotals and sums out of the data file.";
+const std::string kMarkVaries =
+    "; a mark that varies may tell a credit or another currency, which the program does not "
+    "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
 const std::string kCredit = ", a credit or debit mark, which the program does not read as a sign; "
                             "write credits with a minus sign in front (-450.00) and leave the "
                             "mark out.";
@@ -124,7 +127,12 @@ TEST(EverydayAmounts, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "1,234",
          1234, ""},
         {"rouble sign after", "11 1,234.56\xE2\x82\xBD", 1234.56, ""},
-        {"euro sign apart after", "11 1,234.56 \xE2\x82\xAC", 1234.56, ""},
+        // A currency on one line only may tell another amount.
+        {"euro sign apart after", "11 1,234.56 \xE2\x82\xAC", 0,
+         kTrouble +
+             "Line 11 holds \"\xE2\x82\xAC\" after its amount, where the data lines hold "
+             "nothing after theirs" +
+             kMarkVaries},
         {"Swiss apostrophe as typeset",
          "11 1\xE2\x80\x99"
          "234.56",
@@ -254,7 +262,13 @@ TEST(EverydayAmounts, TheStratifiedDataReaderReadsEachClassAsMeantOrRefusesItsLi
 TEST(EverydayAmounts, TheProbeReaderReadsEachClassAsMeantOrGivesItsTrueReason) {
     const FileCase cases[] = {
         {"heading and rule", "Amount\n------\n1,234.56\n450.00\n", {1234.56, 450}, ""},
-        {"euro sign apart after", "1,234.56 \xE2\x82\xAC\n450.00\n", {1234.56, 450}, ""},
+        {"euro sign apart after",
+         "1,234.56 \xE2\x82\xAC\n450.00\n",
+         {},
+         kProbeRow +
+             "2.  Line 2 holds nothing after its amount, where the data lines hold "
+             "\"\xE2\x82\xAC\" after theirs" +
+             kMarkVaries},
         {"quoted", "\"1,234.56\"\n450.00\n", {1234.56, 450}, ""},
         {"rupee sign",
          "\xE2\x82\xB9"

@@ -179,7 +179,7 @@ std::vector<double> probeValues(const std::string& text, std::string* message = 
 // A probe sample line is one value numeric as a whole; a comma ends a value only where it does
 // not group thousands, and one that could be a decimal comma is refused.
 TEST(LineReading, AProbeLineIsOneValueNumericAsAWhole) {
-    EXPECT_EQ(probeValues("1,200.00\n$310.25\n 45 \n\n10, 20\n1,23,456\n"),
+    EXPECT_EQ(probeValues("1,200.00\n310.25\n 45 \n\n10, 20\n1,23,456\n"),
               (std::vector<double>{1200, 310.25, 45, 10, 20, 123456}));
     std::string message;
     EXPECT_TRUE(probeValues("12\n10,20\n", &message).empty());

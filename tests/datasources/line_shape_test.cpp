@@ -47,6 +47,9 @@ const std::string kNoAmount = ", where the data lines hold their amounts: an ite
                               "meant.";
 const std::string kOtherColumn = " (as separate Debit and Credit columns do); write credits with "
                                  "a minus sign in front (-450.00) in the amount column.";
+const std::string kMarkVaries =
+    "; a mark that varies may tell a credit or another currency, which the program does not "
+    "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
 const std::string kDecimals = ", an amount written with other decimals than the 2 that every "
                               "amount of the data lines has; write it with its decimals, or leave "
                               "the line out if it is not an item (a page number, a count).";
@@ -257,10 +260,14 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "1 10 20 30\n2 11 21 31\n",
          {10, 20, 30, 11, 21, 31},
          ""},
+        // A currency that varies, or stands on some lines only, may tell another amount.
         {"a currency after every amount, or some",
          "1 10.00 EUR\n2 20.00\n3 12.00 \xE2\x82\xAC\n",
-         {10, 20, 12},
-         ""},
+         {},
+         kTrouble +
+             "Line 2 holds nothing after its amount, where the data lines hold \"EUR\" after "
+             "theirs" +
+             kMarkVaries},
         {"a description after the amount",
          "1 45.00 Paid in full.\n2 30.00\n3 12.00 see file\n",
          {45, 30, 12},
@@ -479,7 +486,14 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "100.00, 250.00, 350.00\n",
          {100, 250, 350},
          ""},
-        {"a currency after the amount", "100.00 EUR\n250.00 CHF\n", {100, 250}, ""},
+        {"one currency after the amounts", "100.00 EUR\n250.00 EUR\n", {100, 250}, ""},
+        {"currencies that vary after the amounts",
+         "100.00 EUR\n250.00 CHF\n",
+         {},
+         kProbeRow +
+             "2.  Line 2 holds \"CHF\" after its amount, where the data lines hold \"EUR\" "
+             "after theirs" +
+             kMarkVaries},
         {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\n12\n", {10, 12}, ""},
         {"Bengali digits with a thousands comma",
          "$\xE0\xA7\xAA,\xE0\xA7\xAF\xE0\xA7\xAB\xE0\xA7\xA8.\xE0\xA7\xAB\xE0\xA7\xAE\n",
@@ -503,7 +517,12 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"an amount in another currency, with its own decimals",
          kEightAmounts + "\xC2\xA5"
                          "1234\n",
-         eightAnd({1234}), ""},
+         {},
+         kProbeRow +
+             "9.  Line 9 holds \"\xC2\xA5"
+             "1234\", an amount with a currency sign, where the data lines write theirs without "
+             "one" +
+             kMarkVaries},
         {"a page number among the first values",
          "1000.00\n2000.00\n3\n1500.25\n2499.75\n1234.56\n3111.11\n500.00\n400.00\n",
          {},

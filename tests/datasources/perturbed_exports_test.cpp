@@ -169,7 +169,13 @@ PerturbedFile draw(Draws& draws) {
                                      "ACME Ltd 4410 Audit 2024",
                                      page + " of 3",
                                      page + "/3"};
-        insert(draws.below(count + 1), draws.pick(pages));
+        const std::string& heading = draws.pick(pages);
+        insert(draws.below(count + 1), heading);
+        // "Page 2" alone heads the next page: passed over, where it is the first such heading
+        // (of page 1 or 2).
+        if (heading == "Page " + page && (page == "1" || page == "2")) {
+            d.refusedLine = 0;
+        }
         break;
     }
     case 2: { // a credit mark

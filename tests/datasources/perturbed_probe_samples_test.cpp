@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -119,6 +121,13 @@ PerturbedFile draw(Draws& draws) {
             break;
         }
         insert(before, line + written(sum, style) + after);
+        // A sum alone with a value after it is an item that equals the sum by chance: nothing
+        // but its place could tell a total, and its place does not.
+        if (line.empty() && before < count) {
+            d.refusedLine = 0;
+            d.values.insert(d.values.begin() + static_cast<std::ptrdiff_t>(before),
+                            static_cast<double>(sum) / 100.0);
+        }
         break;
     }
     case 1: { // a page header or footer
@@ -130,8 +139,12 @@ PerturbedFile draw(Draws& draws) {
                                           page + " of 3",
                                           "Printed 2024-12-01 Page " + page,
                                           "ACME Ltd 4410 Audit 2024"};
-        if (!style.whole) {
-            pages.push_back(page); // a page number alone: told by its decimals
+        // A page number alone: told by its decimals where the file shows that its writer keeps
+        // the zeros of the decimals ("7664.00"); else it may be an amount a spreadsheet's
+        // "General" format wrote without them.
+        if (!style.whole &&
+            std::any_of(cents.begin(), cents.end(), [](long long c) { return c % 10 == 0; })) {
+            pages.push_back(page);
         }
         insert(draws.below(count + 1), pages[draws.below(pages.size())]);
         break;

@@ -1,0 +1,443 @@
+// One judgement of a line for the free-form reader and the probe sample: the same everyday layouts
+// read as meant, or refused naming the line, the token as written and what is wrong with it, by
+// both.  The classes: amounts as a spreadsheet's "General" format writes them (trailing zeros
+// dropped, an exponent), marks beside the amount on either side (credit words, a type field,
+// currencies), vendor names that hold digits, indentation, page headings, balances brought
+// forward, sums that are items by chance, and records written over two lines.  The values
+// expected are the written amounts, worked by hand.
+#include "datasources/free_form_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::datasources;
+using tolvane::test_support::readAllRecords;
+
+const std::string kTrouble = "The program had trouble reading your input file.  ";
+const std::string kProbeRow = "There is an invalid numeric value in your probe sample in row ";
+const std::string kCredit = ", a credit or debit mark, which the program does not read as a "
+                            "sign; write credits with a minus sign in front (-450.00) and leave "
+                            "the mark out.";
+const std::string kMarkVaries =
+    "; a mark that varies may tell a credit or another currency, which the program does not "
+    "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
+const std::string kMarkAdvice =
+    "; a mark after an amount (as a credit or debit mark is) is not read as a sign: write credits "
+    "with a minus sign in front (-450.00) and leave the marks out.";
+const std::string kBalance = ", a balance brought or carried forward, which is not an item; "
+                             "leave opening, closing and carried balances out of the data file.";
+const std::string kDecimals = ", an amount written with other decimals than the 2 that every "
+                              "amount of the data lines has; write it with its decimals, or leave "
+                              "the line out if it is not an item (a page number, a count).";
+const std::string kSplit =
+    ": every other line holds a number one more than the one two lines before it, as item "
+    "numbers do, and the line after it an amount; an item written over two lines is not read: "
+    "write each item's number and its amount on one line.";
+
+// Twenty amounts as a "General" export writes them: two decimals, none ending in a zero (the
+// format drops such zeros), so that the file never shows whether its writer keeps them.
+const std::vector<std::string> kGeneral{"123.45",  "67.89",  "1234.56", "15.25",  "88.88",
+                                        "301.17",  "45.95",  "12.34",   "999.99", "250.75",
+                                        "13.13",   "777.77", "42.42",   "5.55",   "61.23",
+                                        "1000.01", "2.99",   "84.21",   "19.95",  "333.33"};
+
+struct Case {
+    const char* what;
+    std::vector<std::string> amounts; // the amounts, one a line, as written
+    std::vector<double> values;       // the values read; empty where the file is refused
+    std::size_t line = 0;             // the line refused (from 1)
+    std::string token;                // the token the refusal quotes
+};
+
+// "k amount" lines of a free-form sample data file.
+std::string numbered(const std::vector<std::string>& amounts, const std::string& before = "",
+                     const std::string& after = "") {
+    std::string text;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        text += std::to_string(k + 1) + " " + before + amounts[k] + after + "\n";
+    }
+    return text;
+}
+
+std::string oneALine(const std::vector<std::string>& amounts) {
+    std::string text;
+    for (const std::string& amount : amounts) {
+        text += amount + "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> generalWith(std::size_t at, const std::string& amount) {
+    std::vector<std::string> amounts = kGeneral;
+    amounts[at] = amount;
+    return amounts;
+}
+
+std::vector<double> generalValues(std::size_t at, double value) {
+    std::vector<double> values;
+    for (const std::string& amount : kGeneral) {
+        values.push_back(std::stod(amount));
+    }
+    values[at] = value;
+    return values;
+}
+
+struct Read {
+    std::vector<double> values;
+    std::string error;
+};
+
+Read readFreeForm(const std::string& text) {
+    FreeFormTextReader reader(text, false);
+    const auto all = readAllRecords(reader);
+    Read read{{}, all.error};
+    for (const auto& record : all.records) {
+        read.values.insert(read.values.end(), record.begin(), record.end());
+    }
+    return read;
+}
+
+Read readProbe(const std::string& text) {
+    Read read;
+    const auto failure = readProbeText(text, [&](double v) { read.values.push_back(v); });
+    if (failure) {
+        read.error = failure->message;
+    }
+    return read;
+}
+
+// The refusal names the line and quotes the token.
+void expectRefusedAt(const Read& read, std::size_t line, const std::string& token,
+                     const std::string& what) {
+    EXPECT_NE(read.error.find("Line " + std::to_string(line) + " "), std::string::npos)
+        << what << ": " << read.error;
+    EXPECT_NE(read.error.find("\"" + token + "\""), std::string::npos)
+        << what << ": " << read.error;
+}
+
+TEST(LineJudgement, GeneralFormatAmountsReadAsTheSameAmounts) {
+    const Case cases[] = {
+        {"a trailing zero dropped", generalWith(11, "89.9"), generalValues(11, 89.9), 0, ""},
+        {"both zeros dropped", generalWith(14, "450"), generalValues(14, 450), 0, ""},
+        {"no leading zero", generalWith(17, ".25"), generalValues(17, 0.25), 0, ""},
+        {"a point without decimals", generalWith(16, "3456."), generalValues(16, 3456), 0, ""},
+        {"an exponent", generalWith(18, "1e3"), generalValues(18, 1000), 0, ""},
+        {"an exponent as Excel writes it", generalWith(19, "1.0E+03"), generalValues(19, 1000), 0,
+         ""},
+        // A file that writes its zeros ("500.00") writes every amount with its decimals: an
+        // amount with fewer is written otherwise (a count, a page number) and refused.
+        {"zeros kept, one dropped", generalWith(11, "89.9"), {}, 12, "89.9"},
+        {"zeros kept, a whole number", generalWith(14, "3"), {}, 15, "3"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> amounts = c.amounts;
+        if (c.line != 0) {
+            amounts[2] = "500.00"; // the writer keeps its zeros
+        }
+        const Read free = readFreeForm(numbered(amounts));
+        const Read probe = readProbe(oneALine(amounts));
+        if (c.line == 0) {
+            EXPECT_EQ(free.error, "") << c.what;
+            EXPECT_EQ(free.values, c.values) << c.what;
+            EXPECT_EQ(probe.error, "") << c.what;
+            EXPECT_EQ(probe.values, c.values) << c.what;
+        } else {
+            EXPECT_EQ(free.error, kTrouble + "Line " + std::to_string(c.line) + " holds \"" +
+                                      c.token + "\"" + kDecimals)
+                << c.what;
+            EXPECT_EQ(probe.error, kProbeRow + std::to_string(c.line) + ".  Line " +
+                                       std::to_string(c.line) + " holds \"" + c.token + "\"" +
+                                       kDecimals)
+                << c.what;
+        }
+    }
+}
+
+// A zero the file writes after an amount with fewer decimals was read: the verdict at the end
+// names the amount read first.
+TEST(LineJudgement, ZerosShownLaterRefuseTheAmountReadWithoutThem) {
+    std::vector<std::string> amounts = kGeneral;
+    amounts[16] = "450";
+    amounts.push_back("12.50");
+    const Read free = readFreeForm(numbered(amounts));
+    EXPECT_EQ(free.error, kTrouble + "Line 17 holds \"450\"" + kDecimals);
+    const Read probe = readProbe(oneALine(amounts));
+    EXPECT_EQ(probe.error, kProbeRow + "17.  Line 17 holds \"450\"" + kDecimals);
+}
+
+struct LayoutCase {
+    const char* what;
+    std::string freeForm;       // the file as item number and amount lines
+    std::string probe;          // the same as a probe sample ("" where it has no such form)
+    std::vector<double> values; // the values read; empty where both are refused
+    std::string freeFormError;  // the whole message, where refused
+    std::string probeError;
+};
+
+TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
+    const std::string items = "1 123.45\n2 67.89\n3 1234.56\n4 15.25\n";
+    const std::string values = "123.45\n67.89\n1234.56\n15.25\n";
+    const LayoutCase cases[] = {
+        {"a credit word before the amount",
+         items + "5 Cr 450.00\n",
+         values + "Cr 450.00\n",
+         {},
+         kTrouble + "Line 5 holds \"Cr\"" + kCredit,
+         kProbeRow + "5.  Line 5 holds \"Cr\"" + kCredit},
+        {"a credit word with a full stop",
+         items + "5 Cr. 450.00\n",
+         values + "Cr. 450.00\n",
+         {},
+         kTrouble + "Line 5 holds \"Cr.\"" + kCredit,
+         kProbeRow + "5.  Line 5 holds \"Cr.\"" + kCredit},
+        {"the word Credit",
+         items + "5 Credit 450.00\n",
+         values + "Credit 450.00\n",
+         {},
+         kTrouble + "Line 5 holds \"Credit\"" + kCredit,
+         kProbeRow + "5.  Line 5 holds \"Credit\"" + kCredit},
+        {"a credit mark in parentheses after the amount",
+         items + "5 450.00 (CR)\n",
+         values + "450.00 (CR)\n",
+         {},
+         kTrouble +
+             "Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
+             "theirs" +
+             kMarkAdvice,
+         kProbeRow +
+             "5.  Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
+             "theirs" +
+             kMarkAdvice},
+        {"a type field that varies",
+         "1 INV 123.45\n2 INV 67.89\n3 INV 1234.56\n4 INV 15.25\n5 CN 450.00\n6 INV 12.34\n",
+         "",
+         {},
+         kTrouble +
+             "Line 5 holds \"CN\" before its amount, where the data lines hold \"INV\" before "
+             "theirs" +
+             kMarkVaries,
+         ""},
+        {"a type field the same on every line",
+         "1 INV 123.45\n2 INV 67.89\n3 INV 1234.56\n",
+         "",
+         {123.45, 67.89, 1234.56},
+         "",
+         ""},
+        {"currencies that vary after the amount",
+         "1 1,234.56 USD\n2 67.89 USD\n3 15.25 USD\n4 450.00 EUR\n",
+         "1,234.56 USD\n67.89 USD\n15.25 USD\n450.00 EUR\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"EUR\" after its amount, where the data lines hold \"USD\" after "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "4.  Line 4 holds \"EUR\" after its amount, where the data lines hold \"USD\" after "
+             "theirs" +
+             kMarkVaries},
+        {"one currency on every line",
+         "1 1,234.56 EUR\n2 67.89 EUR\n3 15.25 EUR\n",
+         "1,234.56 EUR\n67.89 EUR\n15.25 EUR\n",
+         {1234.56, 67.89, 15.25},
+         "",
+         ""},
+        {"currencies that vary before the amount",
+         "1 USD 123.45\n2 USD 67.89\n3 EUR 15.25\n",
+         "USD 123.45\nUSD 67.89\nEUR 15.25\n",
+         {},
+         kTrouble +
+             "Line 3 holds \"EUR\" before its amount, where the data lines hold \"USD\" before "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "3.  Line 3 holds \"EUR\" before its amount, where the data lines hold \"USD\" "
+             "before theirs" +
+             kMarkVaries},
+        // Descriptions are no marks: they vary from line to line.
+        {"vendor names with digits",
+         "1 3M Company 123.45\n2 7-Eleven Inc 67.89\n3 Office supplies 1234.56\n4 Rent 15.25\n",
+         "",
+         {123.45, 67.89, 1234.56, 15.25},
+         "",
+         ""},
+        {"a short description among long ones",
+         "1 Stationery 123.45\n2 Printing 67.89\n3 Postage 1234.56\n4 Rent 15.25\n",
+         "",
+         {123.45, 67.89, 1234.56, 15.25},
+         "",
+         ""},
+        {"a code joined to digits where the amount stands",
+         items + "5 12A5\n",
+         values + "12A5\n",
+         {},
+         "",
+         ""},
+    };
+    for (const LayoutCase& c : cases) {
+        const Read free = readFreeForm(c.freeForm);
+        if (c.freeFormError.empty() && !c.values.empty()) {
+            EXPECT_EQ(free.error, "") << c.what;
+            EXPECT_EQ(free.values, c.values) << c.what;
+        } else if (!c.freeFormError.empty()) {
+            EXPECT_EQ(free.error, c.freeFormError) << c.what;
+        } else {
+            EXPECT_NE(free.error, "") << c.what;
+            expectRefusedAt(free, 5, "12A5", c.what);
+        }
+        if (c.probe.empty()) {
+            continue;
+        }
+        const Read probe = readProbe(c.probe);
+        if (c.probeError.empty() && !c.values.empty()) {
+            EXPECT_EQ(probe.error, "") << c.what;
+            EXPECT_EQ(probe.values, c.values) << c.what;
+        } else if (!c.probeError.empty()) {
+            EXPECT_EQ(probe.error, c.probeError) << c.what;
+        } else {
+            expectRefusedAt(probe, 5, "12A5", c.what);
+        }
+    }
+}
+
+TEST(LineJudgement, TotalsAndBalancesByStructure) {
+    const LayoutCase cases[] = {
+        // Rent of 1,000.00, two of 500.00, then 2,000.00 and more items: a coincidence.
+        {"a sum that is an item",
+         "1 1,000.00\n2 500.00\n3 500.00\n4 2,000.00\n5 300.00\n",
+         "1,000.00\n500.00\n500.00\n2,000.00\n300.00\n",
+         {1000, 500, 500, 2000, 300},
+         "",
+         ""},
+        {"the same sum ending the file",
+         "1 1,000.00\n2 500.00\n3 500.00\n4 2,000.00\n",
+         "1,000.00\n500.00\n500.00\n2,000.00\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"2,000.00\", the sum of the amounts of the lines before it: a totals "
+             "line, which is not an item; leave totals, subtotals and sums out of the data file.",
+         kProbeRow +
+             "4.  Line 4 holds \"2,000.00\", the sum of the amounts of the lines before it: a "
+             "totals line, which is not an item; leave totals, subtotals and sums out of the "
+             "data file."},
+        {"a sum before a heading",
+         "1 1,000.00\n2 500.00\n3 500.00\n4 2,000.00\nMarch\n5 300.00\n",
+         "1,000.00\n500.00\n500.00\n2,000.00\nMarch\n300.00\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"2,000.00\", the sum of the amounts of the lines before it: a totals "
+             "line, which is not an item; leave totals, subtotals and sums out of the data file.",
+         kProbeRow +
+             "4.  Line 4 holds \"2,000.00\", the sum of the amounts of the lines before it: a "
+             "totals line, which is not an item; leave totals, subtotals and sums out of the "
+             "data file."},
+        {"a sum whose label counts the items",
+         "1 1,000.00\n2 500.00\n3 500.00\n3 2,000.00\n"
+         "4 300.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 4 holds \"2,000.00\", the sum of the amounts of the lines before it: a totals "
+             "line, which is not an item; leave totals, subtotals and sums out of the data file.",
+         ""},
+        {"a dated balance brought forward",
+         "01/01/2024 Balance b/f 5,000.00\n01/02/2024 Payment 123.45\n"
+         "01/03/2024 Payment 67.89\n",
+         "",
+         {},
+         kTrouble + "Line 1 holds \"Balance\"" + kBalance,
+         ""},
+        {"a balance carried forward at the end",
+         "1 Payment 123.45\n2 Payment 67.89\n3 Payment 15.25\n4 Balance c/f 206.59\n",
+         "",
+         {},
+         kTrouble + "Line 4 holds \"Balance\"" + kBalance,
+         ""},
+        {"brought forward without the word balance",
+         "1 Brought forward 5,000.00\n2 Payment 123.45\n3 Payment 67.89\n",
+         "",
+         {},
+         kTrouble + "Line 1 holds \"Brought\"" + kBalance,
+         ""},
+        {"a probe's balance",
+         "",
+         "Balance b/f 5,000.00\n123.45\n67.89\n",
+         {},
+         "",
+         kProbeRow + "1.  Line 1 holds \"Balance\"" + kBalance},
+        {"a balance in a description is no balance forward",
+         "1 Balance of invoice 123.45\n2 Payment 67.89\n3 Payment 15.25\n",
+         "",
+         {123.45, 67.89, 15.25},
+         "",
+         ""},
+    };
+    for (const LayoutCase& c : cases) {
+        if (!c.freeForm.empty()) {
+            const Read free = readFreeForm(c.freeForm);
+            EXPECT_EQ(free.error, c.freeFormError) << c.what;
+            if (c.freeFormError.empty()) {
+                EXPECT_EQ(free.values, c.values) << c.what;
+            }
+        }
+        if (!c.probe.empty()) {
+            const Read probe = readProbe(c.probe);
+            EXPECT_EQ(probe.error, c.probeError) << c.what;
+            if (c.probeError.empty()) {
+                EXPECT_EQ(probe.values, c.values) << c.what;
+            }
+        }
+    }
+}
+
+TEST(LineJudgement, RecordsOverTwoLinesAreRefused) {
+    const std::string split = "1\n123.45\n2\n67.89\n3\n1234.56\n4\n15.25\n";
+    EXPECT_EQ(readFreeForm(split).error,
+              kTrouble + "Line 1 holds \"1\" and line 2 holds \"123.45\"" + kSplit);
+    EXPECT_EQ(readProbe(split).error,
+              kProbeRow + "1.  Line 1 holds \"1\" and line 2 holds \"123.45\"" + kSplit);
+    // After a heading, from item 11 on.
+    const std::string later = "Item\nAmount\n11\n123.45\n12\n67.89\n13\n1234.56\n";
+    EXPECT_EQ(readFreeForm(later).error,
+              kTrouble + "Line 3 holds \"11\" and line 4 holds \"123.45\"" + kSplit);
+    // Whole amounts one a line, counting up by one on every line, are amounts.
+    const std::string counting = "1\n2\n3\n4\n5\n6\n7\n";
+    EXPECT_EQ(readFreeForm(counting).values, (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(readProbe(counting).values, (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(LineJudgement, PageHeadingsAndIndentationArePassedOver) {
+    const LayoutCase cases[] = {
+        {"a page heading between items",
+         "1 123.45\n2 67.89\nPage 2\n3 1234.56\nPage 3\n4 15.25\n",
+         "123.45\n67.89\nPage 2\n1234.56\nPage 3\n15.25\n",
+         {123.45, 67.89, 1234.56, 15.25},
+         "",
+         ""},
+        {"blanks and Tabs in turn",
+         "  1 123.45\n\t2 67.89\n    3 1234.56\n\t\t4 15.25\n",
+         "  123.45\n\t67.89\n    1234.56\n\t\t15.25\n",
+         {123.45, 67.89, 1234.56, 15.25},
+         "",
+         ""},
+    };
+    for (const LayoutCase& c : cases) {
+        const Read free = readFreeForm(c.freeForm);
+        EXPECT_EQ(free.error, "") << c.what;
+        EXPECT_EQ(free.values, c.values) << c.what;
+        const Read probe = readProbe(c.probe);
+        EXPECT_EQ(probe.error, "") << c.what;
+        EXPECT_EQ(probe.values, c.values) << c.what;
+    }
+    // A word and a number that counts no page is judged as any line is.
+    const Read free = readFreeForm("1 123.45\n2 67.89\nRefund 450\n3 1234.56\n");
+    expectRefusedAt(free, 3, "Refund", "a word and an amount");
+}
+
+} // namespace

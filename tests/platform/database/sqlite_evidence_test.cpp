@@ -202,6 +202,34 @@ TEST(SqliteEvidence, ThePairsAreOnesTheEngineWouldChange) {
     }
 }
 
+// The connection itself touches nothing beside the file, so that a journal or log that appears
+// after the program looked is not rolled back, indexed or removed either: opened on each pair,
+// the connection reads the file as it stands and leaves everything as it was.
+TEST(SqliteEvidence, TheReadingConnectionLeavesEveryPairAsItWas) {
+    for (const Picked& picked : pickedDatabases()) {
+        SCOPED_TRACE(picked.name);
+        TemporaryFolder folder;
+        TemporaryFolder elsewhere;
+        const std::string other = elsewhere.file("authorized_keys");
+        writeWholeFile(other, "key\n");
+        picked.make(folder, other);
+        const Listing before = listing({folder.path(), folder.path() / "kept", elsewhere.path()});
+        {
+            auto opened = sqlite_reading::openForReading(folder.file(picked.picked),
+                                                         isolation::defaultLimits(), 100000);
+            ASSERT_TRUE(opened.ok()) << opened.error();
+            sqlite3_stmt* statement = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(opened->connection.get(), "SELECT count(*) FROM Sample",
+                                         -1, &statement, nullptr),
+                      SQLITE_OK);
+            EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+            sqlite3_finalize(statement);
+        }
+        EXPECT_EQ(listing({folder.path(), folder.path() / "kept", elsewhere.path()}), before);
+        EXPECT_TRUE(fs::exists(other));
+    }
+}
+
 // Whatever the user may write, a database opened to be read is never written.
 TEST(SqliteEvidence, ADatabaseOpenedToBeReadIsNeverWritten) {
     TemporaryFolder folder;

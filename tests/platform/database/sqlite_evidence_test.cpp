@@ -65,9 +65,13 @@ std::vector<Picked> pickedDatabases() {
          "wal.sqlite"},
         {"a journal left by a finished transaction, its header zeroed",
          [](const TemporaryFolder& f, const std::string&) {
+             // As a journal kept between transactions is left: its header zeroed.
+             writeSample(in(f, "source.sqlite"));
+             copyMidTransaction(in(f, "source.sqlite"), in(f, "copy.sqlite"));
              writeSample(in(f, "persist.sqlite"));
-             runSql(in(f, "persist.sqlite"),
-                    "PRAGMA journal_mode = PERSIST; UPDATE Sample SET Note = Note");
+             const std::string journal = readWholeFile(in(f, "copy.sqlite-journal"));
+             writeWholeFile(in(f, "persist.sqlite-journal"),
+                            std::string(28, '\0') + journal.substr(28));
          },
          "persist.sqlite"},
         {"an empty log beside a database",

@@ -1,7 +1,7 @@
 // Reading a 1,000,000-record SQLite table of three numeric fields through the database
-// interface, one of its fields through the run's reader beside Python's sqlite3, and opening a
-// 1 GB Access database to read one field.  The files are written once, in a temporary folder,
-// before the first run.
+// interface beside a bare loop over SQLite's C interface (the floor), one of its fields through the
+// run's reader beside Python's sqlite3, and opening a 1 GB Access database to read one field.  The
+// files are written once, in a temporary folder, before the first run.
 #include "child_processor_time.h"
 #include "datasources/access_field_reader.h"
 #include "platform/database/database.h"
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,6 +105,38 @@ void BM_ReadSqliteTableOfAMillionRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_ReadSqliteTableOfAMillionRecords)->Unit(benchmark::kMillisecond);
+
+// The floor of the read above: the same table read by a bare loop over SQLite's C interface
+// (open, prepare, step, the columns' values), adding the same values up.
+void BM_ReadSqliteTableWithTheCInterface(benchmark::State& state) {
+    const std::string& path = table().path();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "SELECT \"ItemNo\", \"Examined\", \"Audited\" FROM \"Sample\"",
+                               -1, &statement, nullptr) != SQLITE_OK) {
+            state.SkipWithError("the C interface could not open the table");
+            sqlite3_close(db);
+            return;
+        }
+        std::int64_t records = 0;
+        double total = 0.0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            total += static_cast<double>(sqlite3_column_int64(statement, 0));
+            total += sqlite3_column_double(statement, 1) + sqlite3_column_double(statement, 2);
+            ++records;
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        if (records != kRecords) {
+            state.SkipWithError("wrong record count");
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_ReadSqliteTableWithTheCInterface)->Unit(benchmark::kMillisecond);
 
 // What an appraisal does with a sample in a SQLite table: one numeric field of every record read
 // through the run's reader, from opening the database to the last record.

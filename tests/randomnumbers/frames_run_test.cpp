@@ -208,6 +208,9 @@ TEST_F(FramesRunTest, TablesReadBackThroughTheDatabaseLayer) {
     FramesInputs sparesOnly = wideSubFrames();
     sparesOnly.sequential = "";
     ASSERT_TRUE(runFrames(sparesOnly, environment_, state_).completed());
+    // Opened afresh: a database opened to be read is read as it was when opened.
+    database = db::openDatabase(path("audit.sqlite"));
+    ASSERT_TRUE(database.ok()) << database.error();
     EXPECT_TRUE(tableRows(*database.value(), "OUTFRAME-Values").empty());
     EXPECT_EQ(tableRows(*database.value(), "OUTFRAME-Spares").size(), 3u);
 }

@@ -214,6 +214,9 @@ TEST_F(RandomSetRunTest, TablesReadBackThroughTheDatabaseLayer) {
     RandomSetInputs spareOnly = setsOfThree();
     spareOnly.boxes.sequential = "";
     ASSERT_TRUE(runRandomSets(spareOnly, environment_, state_).completed());
+    // Opened afresh: a database opened to be read is read as it was when opened.
+    database = db::openDatabase(path("audit.sqlite"));
+    ASSERT_TRUE(database.ok()) << database.error();
     EXPECT_EQ(
         tableRows(*database.value(), "OUT3STAGE-Values"),
         (std::vector<std::vector<std::string>>{{"", "", "", "", "4711.25", "10/3/2007", "9:05"}}));

@@ -103,7 +103,7 @@ Result<std::unique_ptr<Database>> openDatabase(const std::string& path,
             case FileKind::Access:
                 return MdbSource::open(path, probe, limits, longestValue);
             case FileKind::Sqlite:
-                return SqliteSource::open(path, longestValue);
+                return SqliteSource::open(path, limits, longestValue);
             default:
                 return messages::notReadable(path, probe);
             }

@@ -4,13 +4,13 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/sqlite_types.h"
+#include "platform/isolation/watched_file.h"
 #include "platform/out_of_memory.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tolvane::platform::database {
 
@@ -55,10 +55,11 @@ bool keepsFractions(FieldType type) {
     return type == FieldType::Currency || type == FieldType::Single || type == FieldType::Double;
 }
 
-// Holds the connection's longest string or blob at `longest` bytes for its lifetime: the engine
-// then refuses a longer value of a field read (SQLITE_TOOBIG) from its stored length, before
-// reading any of it, where it would otherwise read it whole into memory.  Only reading is
-// bounded; the tables the program writes are not.
+// Holds the longest string or blob of a connection that also writes at `longest` bytes for its
+// lifetime: the engine then refuses a longer value of a field read (SQLITE_TOOBIG) from its
+// stored length, before reading any of it, where it would otherwise read it whole into memory.
+// Only reading is bounded; the tables the program writes are not.  A connection opened to read
+// has its bound set once (sqlite_reading::openForReading).
 class LongestValueBound {
 public:
     LongestValueBound(sqlite3* connection, std::size_t longest)
@@ -76,10 +77,11 @@ private:
 class SqliteCursor final : public RecordCursor {
 public:
     SqliteCursor(std::string path, std::string table, std::vector<FieldInfo> fields,
-                 std::shared_ptr<sqlite3> connection, Statement statement, std::size_t longestValue)
+                 std::shared_ptr<sqlite3> connection, Statement statement, std::size_t longestValue,
+                 sqlite_reading::ReadGuards guards)
         : path_(std::move(path)), table_(std::move(table)), fields_(std::move(fields)),
           connection_(std::move(connection)), statement_(std::move(statement)),
-          values_(fields_.size()), longestValue_(longestValue) {}
+          values_(fields_.size()), longestValue_(longestValue), guards_(std::move(guards)) {}
 
     const std::string& tableName() const override { return table_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
@@ -89,7 +91,12 @@ public:
             return false;
         }
         int code = SQLITE_OK;
-        {
+        if (guards_.watch != nullptr) {
+            if (record_ == 0) {
+                guards_.begin(); // the deadline counts from the first record asked for
+            }
+            code = sqlite3_step(statement_.get());
+        } else {
             const LongestValueBound bound(connection_.get(), longestValue_);
             code = sqlite3_step(statement_.get());
         }
@@ -109,9 +116,23 @@ public:
                 });
         }
         finish();
-        switch (code) {
-        case SQLITE_DONE:
+        if (code == SQLITE_DONE) {
+            if (Status unchanged = guards_.finished(); !unchanged) {
+                return Error{unchanged.error()};
+            }
             return false;
+        }
+        return guards_.failure(path_, failure(code));
+    }
+
+    const Value& value(std::size_t fieldIndex) const override {
+        static const Value none;
+        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
+    }
+
+private:
+    Error failure(int code) const {
+        switch (code & 0xff) {
         case SQLITE_TOOBIG:
             return messages::valueTooLong(table_, record_, longestValue_);
         case SQLITE_NOMEM:
@@ -121,12 +142,6 @@ public:
         }
     }
 
-    const Value& value(std::size_t fieldIndex) const override {
-        static const Value none;
-        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
-    }
-
-private:
     Value columnValue(std::size_t fieldIndex) const {
         sqlite3_stmt* statement = statement_.get();
         const int column = static_cast<int>(fieldIndex);
@@ -160,6 +175,7 @@ private:
     Statement statement_;
     std::vector<Value> values_; // the current record's
     std::size_t longestValue_;
+    sqlite_reading::ReadGuards guards_;
     long long record_ = 0; // the number of the record last stepped to, from 1
     bool done_ = false;
 };
@@ -175,32 +191,35 @@ std::string joinedNames(const std::vector<FieldInfo>& fields) {
 } // namespace
 
 SqliteSource::SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,
-                           std::size_t longestValue)
+                           std::size_t longestValue, sqlite_reading::ReadGuards guards)
     : path_(std::move(path)), connection_(std::move(connection)), writable_(writable),
-      longestValue_(longestValue) {}
+      longestValue_(longestValue), guards_(std::move(guards)) {}
 
 Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path,
+                                                     const isolation::ChildLimits& limits,
                                                      std::size_t longestValue) {
-    const bool mayWrite = ::access(path.c_str(), W_OK) == 0;
-    sqlite3* raw = nullptr;
-    const int flags = mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-    auto connection = shareConnection(raw);
-    if (code != SQLITE_OK) {
-        const int primary = code & 0xff;
-        if (primary == SQLITE_PERM || primary == SQLITE_CANTOPEN) {
-            return messages::cannotObtainAccess();
-        }
-        return messages::damagedSqlite(path, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+    auto held = isolation::WatchedFile::open(path);
+    if (!held) {
+        return Error{held.error()};
     }
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    const bool writable = mayWrite && sqlite3_db_readonly(raw, "main") == 0;
-    std::unique_ptr<SqliteSource> source(
-        new SqliteSource(path, std::move(connection), writable, longestValue));
+    if (auto beside = sqlite_reading::unfinishedChanges(path)) {
+        return sqlite_reading::unfinishedChangesMessage(path, *beside);
+    }
+    auto opened = sqlite_reading::openForReading(path, limits, longestValue);
+    if (!opened) {
+        return Error{opened.error()};
+    }
+    sqlite_reading::ReadGuards guards{
+        std::make_shared<const isolation::WatchedFile>(std::move(*held)), opened->watch};
+    std::unique_ptr<SqliteSource> source(new SqliteSource(path, std::move(opened->connection),
+                                                          false, longestValue, std::move(guards)));
     // Reading the schema proves the file is a database and not damaged at its start.
     auto names = source->tableNames();
     if (!names) {
         return Error{names.error()};
+    }
+    if (Status unchanged = source->guards_.finished(); !unchanged) {
+        return Error{unchanged.error()};
     }
     return std::unique_ptr<Database>(std::move(source));
 }
@@ -237,6 +256,11 @@ Result<std::unique_ptr<Database>> SqliteSource::create(const std::string& path) 
 }
 
 Error SqliteSource::engineError(int code, bool writing) const {
+    Error error = engineMessage(code, writing);
+    return writing ? error : guards_.failure(path_, std::move(error));
+}
+
+Error SqliteSource::engineMessage(int code, bool writing) const {
     const std::string reason = failureReason(connection_.get());
     switch (code & 0xff) {
     case SQLITE_READONLY:
@@ -264,6 +288,7 @@ Status SqliteSource::execute(const std::string& sql) {
 }
 
 Result<std::vector<std::string>> SqliteSource::tableNames() {
+    guards_.begin();
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(connection_.get(),
                                         "SELECT name FROM sqlite_schema WHERE type = 'table' "
@@ -348,8 +373,48 @@ Result<SqliteSource::StoredTable> SqliteSource::existingTable(const std::string&
     return StoredTable{std::move(**stored), std::move(*fields)};
 }
 
+Result<SqliteSource::StoredTable> SqliteSource::tableToRead(const std::string& table) {
+    guards_.begin();
+    if (guards_.watch != nullptr) {
+        // A virtual table's fields and records come from code the schema names (a module of the
+        // engine over tables of its own), which no setting holds to what a stored table does:
+        // the schema of a file opened to be read chooses no code to run.
+        auto virtualTable = isVirtualTable(table);
+        if (!virtualTable) {
+            return Error{virtualTable.error()};
+        }
+        if (*virtualTable) {
+            return Error{"The table \"" + table + "\" of the database \"" + path_ +
+                         "\" is a virtual table, whose records come from code the database "
+                         "names; the program reads only tables that hold their records, so it "
+                         "was not read."};
+        }
+    }
+    return existingTable(table);
+}
+
+Result<bool> SqliteSource::isVirtualTable(const std::string& table) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(
+        connection_.get(),
+        // The engine's own reading of the schema, whatever words its text spells the table with.
+        "SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND type = 'virtual' AND "
+        "name = ?1 COLLATE NOCASE",
+        -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        return engineError(code, false);
+    }
+    sqlite3_bind_text(raw, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    const int step = sqlite3_step(raw);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        return engineError(step, false);
+    }
+    return step == SQLITE_ROW;
+}
+
 Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
-    auto found = existingTable(table);
+    auto found = tableToRead(table);
     if (!found) {
         return Error{found.error()};
     }
@@ -358,7 +423,7 @@ Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
 
 Result<std::unique_ptr<RecordCursor>>
 SqliteSource::openCursor(const std::string& table, const std::vector<std::string>* fieldNames) {
-    auto found = existingTable(table);
+    auto found = tableToRead(table);
     if (!found) {
         return Error{found.error()};
     }
@@ -385,7 +450,7 @@ SqliteSource::openCursor(const std::string& table, const std::vector<std::string
     }
     return std::unique_ptr<RecordCursor>(
         std::make_unique<SqliteCursor>(path_, std::move(found->name), std::move(fields),
-                                       connection_, std::move(statement), longestValue_));
+                                       connection_, std::move(statement), longestValue_, guards_));
 }
 
 Status SqliteSource::deleteTable(const std::string& table) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/database/database.h"
+#include "platform/database/sqlite_source_reading.h"
+#include "platform/isolation/child_check.h"
 
 #include <memory>
 #include <optional>
@@ -12,10 +14,15 @@ namespace tolvane::platform::database {
 
 class SqliteSource final : public Database {
 public:
-    // Opens an existing SQLite file; read-only when the file may not be written.  A record
-    // holding a value longer than `longestValue` bytes in a field read is refused.
-    static Result<std::unique_ptr<Database>> open(const std::string& path,
-                                                  std::size_t longestValue = kLongestFieldValue);
+    // Opens an existing SQLite file to read it as evidence (sqlite_source_reading.h): nothing
+    // of it or beside it is changed, and every write is refused.  A database with changes not
+    // yet in it beside it is refused with a message that says what to do.  A read stops at the
+    // deadline of `limits` or at the user's Cancel; a file that is no longer the one chosen at
+    // any read is refused as changed while it was read.  A record holding a value longer than
+    // `longestValue` bytes in a field read is refused.
+    static Result<std::unique_ptr<Database>>
+    open(const std::string& path, const isolation::ChildLimits& limits = isolation::defaultLimits(),
+         std::size_t longestValue = kLongestFieldValue);
     // Opens the SQLite file at the path for writing, creating it when there is none.
     static Result<std::unique_ptr<Database>> create(const std::string& path);
 
@@ -32,7 +39,8 @@ public:
 
 private:
     SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,
-                 std::size_t longestValue = kLongestFieldValue);
+                 std::size_t longestValue = kLongestFieldValue,
+                 sqlite_reading::ReadGuards guards = {});
     // The table's name as the database spells it, or nothing when there is no such table.
     Result<std::optional<std::string>> storedTableName(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
@@ -42,9 +50,16 @@ private:
     };
     // The table with its fields, or the missing-table message when there is none.
     Result<StoredTable> existingTable(const std::string& table);
+    // The same for a read, which starts the read's deadline; a database opened to be read
+    // refuses a virtual table.
+    Result<StoredTable> tableToRead(const std::string& table);
+    Result<bool> isVirtualTable(const std::string& table);
     Result<std::unique_ptr<RecordCursor>>
     openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
+    // The message for the engine's failure `code`; a failed read names the user's Cancel, a file
+    // changed meanwhile or the deadline first (sqlite_reading::ReadGuards::failure).
     Error engineError(int code, bool writing) const;
+    Error engineMessage(int code, bool writing) const;
     Status execute(const std::string& sql);
     // Drops the table of that name (matched without regard to case) when there is one.
     Status dropWhenPresent(const std::string& table);
@@ -62,6 +77,7 @@ private:
     std::shared_ptr<sqlite3> connection_;
     bool writable_ = false;
     std::size_t longestValue_;
+    sqlite_reading::ReadGuards guards_;
 };
 
 } // namespace tolvane::platform::database

@@ -5,6 +5,8 @@
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFile.h"
+#include "platform/database/sqlite_pairs.h"
+#include "platform/database/sqlite_source_reading.h"
 #include "samplesize/forms/frmAccessSample.h"
 #include "samplesize/forms/frmVarSampleSize.h"
 #include "shell/forms/frmTOLVANE.h"
@@ -96,6 +98,39 @@ TEST_F(PickerWayBack, AnEmptyDatabaseSaysWhyAndItsCloseBoxKeepsTheEarlierChoice)
     EXPECT_TRUE(state::programState().variable.DataFileChosen);
     EXPECT_EQ(state::programState().DataFormat, formatBefore);
     EXPECT_TRUE(state::programState().variable.AccessTableName.empty());
+}
+
+// A database with an unfinished transaction beside it, named as an Access file and with a
+// journal whose last bytes name a file of the user's elsewhere: the form says why it is not
+// read, and nothing of it, beside it or elsewhere changed.
+TEST_F(PickerWayBack, ADatabaseWithUnfinishedChangesIsRefusedAndLeftAsItWas) {
+    namespace testing = platform::database::testing;
+    auto& info = fileInformation();
+    QTemporaryDir elsewhere;
+    const std::string keys = elsewhere.filePath("authorized_keys").toStdString();
+    testing::writeWholeFile(keys, "ssh-ed25519 AAAA the user's key\n");
+    const std::string source = folder.filePath("source.sqlite").toStdString();
+    const std::string path = folder.filePath("Accounts.mdb").toStdString();
+    testing::writeSample(source);
+    testing::copyMidTransaction(source, path);
+    testing::nameAnotherJournal(path, keys);
+    const auto before =
+        testing::listing({folder.path().toStdString(), elsewhere.path().toStdString()});
+
+    click(*info.optAccess);
+    answerNextFileDialog(QString::fromStdString(path));
+    click(*info.Command1);
+
+    EXPECT_EQ(
+        messageTexts(),
+        QStringList{QString::fromStdString(
+            platform::database::sqlite_reading::unfinishedChangesMessage(path, path + "-journal")
+                .message)});
+    EXPECT_FALSE(ui::forms::get<frmAccess>().isVisible());
+    EXPECT_EQ(testing::listing({folder.path().toStdString(), elsewhere.path().toStdString()}),
+              before);
+    EXPECT_EQ(testing::readWholeFile(keys), "ssh-ed25519 AAAA the user's key\n");
+    EXPECT_EQ(programEndCount(), 0);
 }
 
 TEST_F(PickerWayBack, ATableWithoutFieldsToPickSaysWhyAndNothingCarriesOnAsAfterOk) {

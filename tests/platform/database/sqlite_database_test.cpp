@@ -392,7 +392,7 @@ TEST(SqliteDatabase, FailingAppendLeavesNoHalfFilledTable) {
     const std::string path = folder.file("rollback.sqlite");
     runSql(path, "CREATE TABLE Keyed (Id INTEGER PRIMARY KEY, Amount DOUBLE NOT NULL);"
                  "INSERT INTO Keyed VALUES (1, 10.0), (2, 20.0);");
-    auto opened = openDatabase(path);
+    auto opened = createDatabase(path); // the existing database, opened to be written
     ASSERT_TRUE(opened.ok());
     Database& database = **opened;
     const auto value = [](std::int64_t id, double amount) {

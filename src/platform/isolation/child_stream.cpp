@@ -96,11 +96,13 @@ ChildOutcome::Kind startFailure(int status) {
 }
 
 // Whether a reader stopped before it said it is one is told by why it was stopped: the user's
-// Cancel, the read's deadline, and what the program found at the reader's place.
+// Cancel, the read's deadline, the program's own want of memory, and what the program found at
+// the reader's place.
 bool toldAsStopped(ChildOutcome::Kind why) {
     switch (why) {
     case ChildOutcome::Kind::Cancelled:
     case ChildOutcome::Kind::TimedOut:
+    case ChildOutcome::Kind::OutOfMemory:
     case ChildOutcome::Kind::NoReader:
     case ChildOutcome::Kind::ReaderIsFolder:
     case ChildOutcome::Kind::ReaderNotExecutable:

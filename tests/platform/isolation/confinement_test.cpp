@@ -306,8 +306,8 @@ TEST(Confinement, AReaderThatCannotConfineItselfReadsNothing) {
     };
     const Case cases[] = {
         {"no-filter", Kind::Unconfined},
-        {"filter-fails", Kind::Crashed},
-        {"landlock-full", Kind::Crashed},
+        {"filter-fails", Kind::CannotConfine},
+        {"landlock-full", Kind::CannotConfine},
         {"no-landlock", std::nullopt},
     };
     for (const Case& c : cases) {

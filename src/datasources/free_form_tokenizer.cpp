@@ -195,8 +195,20 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     line.amounts.clear();
     line.amountTokens.clear();
     line.hasGroupMarker = false;
-    line.layout = LineLayout{};
     LineLayout& layout = line.layout;
+    // The words and Tabs of a line are seldom there: cleared only where the line before held
+    // some.
+    if (result.wordsNoted) {
+        layout = LineLayout{};
+        result.wordsNoted = false;
+    } else {
+        layout.labelField = kNoField;
+        layout.amountField = kNoField;
+        layout.decimals = 0;
+        layout.markedDecimals = 0;
+        layout.numbers = 0;
+        layout.zeroWritten = false;
+    }
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
@@ -219,6 +231,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         result.number.written.assign(written.substr(0, 64));
     };
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
+    // The rules read at each token, held apart from the line's stores.
+    const std::size_t labelField = rules.labelField;
+    const std::size_t maxNumbers = rules.maxNumbers;
+    const bool notesZeros = rules.notesZeros;
+    PointGroupingWatch* const points = rules.points;
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
     std::string_view dash;     // a dash standing after the label
@@ -240,6 +257,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             if (text[i] == '\t') {
                 ++field;
                 layout.tabbed = true;
+                result.wordsNoted = true;
             }
             i += separator;
             continue;
@@ -301,6 +319,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             reading.kind = TokenKind::Word;
         }
         if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
+            result.wordsNoted = true;
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
                 afterEnd = i;
@@ -309,6 +328,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
         }
         if (!scanned && reading.kind == TokenKind::Word) {
+            result.wordsNoted = true;
             switch (wordMeaning(token)) {
             case WordMeaning::Dash:
                 dash = labelled && dash.empty() ? token : dash;
@@ -365,10 +385,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                                              reading.value > kGroupMarkerThreshold);
         // In a line with Tabs the label stands in its own field; a line whose label field is
         // empty has none, and its numbers are amounts.
-        if (!labelled && rules.labelField != kNoField && field != rules.labelField) {
-            labelled = field > rules.labelField;
+        if (!labelled && labelField != kNoField && field != labelField) {
+            labelled = field > labelField;
         }
-        if (!labelled && (rules.labelField == kNoField || field == rules.labelField)) {
+        if (!labelled && (labelField == kNoField || field == labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
             // semicolon list, whose numbers would otherwise all stand in the label.
             if (!rules.commaSeparates && !digitsOnly &&
@@ -386,6 +406,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             layout.labelField = field;
             if (start > 0) { // the amount's, once the line has one
                 layout.before = blanksAround(text.substr(0, start));
+                result.wordsNoted = true;
             }
             labelEnd = i;
             loneSign = std::string_view::npos;
@@ -406,7 +427,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             refuse(list ? NumberFault::List : reading.fault, token);
             return;
         }
-        if (numbers == rules.maxNumbers) {
+        if (numbers == maxNumbers) {
             if (text.find('\0') != std::string_view::npos) {
                 refuseNul();
                 return;
@@ -420,13 +441,14 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             layout.amountField = field;
             if (start > labelEnd + 1) {
                 layout.before = blanksAround(text.substr(labelEnd, start - labelEnd));
+                result.wordsNoted = true;
             }
         }
         if (!marker) {
             plain = plain || isPlainAmount(token);
             (plain ? layout.decimals : layout.markedDecimals) |=
                 scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
-            if (rules.notesZeros && !layout.zeroWritten) {
+            if (notesZeros && !layout.zeroWritten) {
                 layout.zeroWritten =
                     scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);
             }
@@ -434,8 +456,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);
         line.hasGroupMarker = line.hasGroupMarker || marker;
-        if (rules.points != nullptr) {
-            rules.points->note(token);
+        if (points != nullptr) {
+            points->note(token);
         }
     }
     if (!joined.empty() && line.amounts.empty()) {

@@ -232,7 +232,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     };
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
     // The rules read at each token, held apart from the line's stores.
-    const std::size_t labelField = rules.labelField;
     const std::size_t maxNumbers = rules.maxNumbers;
     const bool notesZeros = rules.notesZeros;
     PointGroupingWatch* const points = rules.points;
@@ -385,10 +384,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                                              reading.value > kGroupMarkerThreshold);
         // In a line with Tabs the label stands in its own field; a line whose label field is
         // empty has none, and its numbers are amounts.
-        if (!labelled && labelField != kNoField && field != labelField) {
-            labelled = field > labelField;
+        if (!labelled && rules.labelField != kNoField && field != rules.labelField) {
+            labelled = field > rules.labelField;
         }
-        if (!labelled && (labelField == kNoField || field == labelField)) {
+        if (!labelled && (rules.labelField == kNoField || field == rules.labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
             // semicolon list, whose numbers would otherwise all stand in the label.
             if (!rules.commaSeparates && !digitsOnly &&
@@ -460,6 +459,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             points->note(token);
         }
     }
+    if (!result.wordsNoted) {
+        layout.numbers = numbers; // numbers only, as most lines are: no words to judge
+        return;
+    }
     if (!joined.empty() && line.amounts.empty()) {
         refuse(NumberFault::JoinedToText, joined);
         return;
@@ -468,8 +471,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     if (!layout.balanceWord.empty() && (!balance || !carried)) {
         layout.balanceWord = {};
     }
-    // Tabs only before the first token: an indentation, or the empty first cells of a Tab
-    // export, as the file's other lines tell.
     if (layout.tabbed) {
         // Tabs only before the first token: an indentation, or the empty first cells of a Tab
         // export, as the file's other lines tell.

@@ -232,9 +232,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     };
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
     // The rules read at each token, held apart from the line's stores.
-    const std::size_t maxNumbers = rules.maxNumbers;
     const bool notesZeros = rules.notesZeros;
-    PointGroupingWatch* const points = rules.points;
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
     std::string_view dash;     // a dash standing after the label
@@ -426,7 +424,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             refuse(list ? NumberFault::List : reading.fault, token);
             return;
         }
-        if (numbers == maxNumbers) {
+        if (numbers == rules.maxNumbers) {
             if (text.find('\0') != std::string_view::npos) {
                 refuseNul();
                 return;
@@ -455,8 +453,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);
         line.hasGroupMarker = line.hasGroupMarker || marker;
-        if (points != nullptr) {
-            points->note(token);
+        if (rules.points != nullptr) {
+            rules.points->note(token);
         }
     }
     if (!result.wordsNoted) {

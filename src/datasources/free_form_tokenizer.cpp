@@ -195,8 +195,20 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     line.amounts.clear();
     line.amountTokens.clear();
     line.hasGroupMarker = false;
-    line.layout = LineLayout{};
     LineLayout& layout = line.layout;
+    // The words and Tabs of a line are seldom there: cleared only where the line before held
+    // some.
+    if (result.wordsNoted) {
+        layout = LineLayout{};
+        result.wordsNoted = false;
+    } else {
+        layout.labelField = kNoField;
+        layout.amountField = kNoField;
+        layout.decimals = 0;
+        layout.markedDecimals = 0;
+        layout.numbers = 0;
+        layout.zeroWritten = false;
+    }
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
@@ -219,6 +231,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         result.number.written.assign(written.substr(0, 64));
     };
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
+    // The rules read at each token, held apart from the line's stores.
+    const bool notesZeros = rules.notesZeros;
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
     std::string_view dash;     // a dash standing after the label
@@ -240,6 +254,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             if (text[i] == '\t') {
                 ++field;
                 layout.tabbed = true;
+                result.wordsNoted = true;
             }
             i += separator;
             continue;
@@ -301,6 +316,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             reading.kind = TokenKind::Word;
         }
         if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
+            result.wordsNoted = true;
             if (numbers > 0) {
                 afterStart = afterStart == std::string_view::npos ? start : afterStart;
                 afterEnd = i;
@@ -309,6 +325,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
         }
         if (!scanned && reading.kind == TokenKind::Word) {
+            result.wordsNoted = true;
             switch (wordMeaning(token)) {
             case WordMeaning::Dash:
                 dash = labelled && dash.empty() ? token : dash;
@@ -386,6 +403,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             layout.labelField = field;
             if (start > 0) { // the amount's, once the line has one
                 layout.before = blanksAround(text.substr(0, start));
+                result.wordsNoted = true;
             }
             labelEnd = i;
             loneSign = std::string_view::npos;
@@ -420,13 +438,14 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             layout.amountField = field;
             if (start > labelEnd + 1) {
                 layout.before = blanksAround(text.substr(labelEnd, start - labelEnd));
+                result.wordsNoted = true;
             }
         }
         if (!marker) {
             plain = plain || isPlainAmount(token);
             (plain ? layout.decimals : layout.markedDecimals) |=
                 scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
-            if (rules.notesZeros && !layout.zeroWritten) {
+            if (notesZeros && !layout.zeroWritten) {
                 layout.zeroWritten =
                     scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);
             }
@@ -438,6 +457,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             rules.points->note(token);
         }
     }
+    if (!result.wordsNoted) {
+        layout.numbers = numbers; // numbers only, as most lines are: no words to judge
+        return;
+    }
     if (!joined.empty() && line.amounts.empty()) {
         refuse(NumberFault::JoinedToText, joined);
         return;
@@ -446,8 +469,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     if (!layout.balanceWord.empty() && (!balance || !carried)) {
         layout.balanceWord = {};
     }
-    // Tabs only before the first token: an indentation, or the empty first cells of a Tab
-    // export, as the file's other lines tell.
     if (layout.tabbed) {
         // Tabs only before the first token: an indentation, or the empty first cells of a Tab
         // export, as the file's other lines tell.

@@ -72,6 +72,8 @@ struct TokenizeResult {
     bool ok = true;
     TokenizeFault fault = TokenizeFault::NotANumber;
     NumberRefusal number; // with NotANumber: why, and the token as written
+    // The layout holds words or Tabs of the line read last, which the next reading clears.
+    bool wordsNoted = false;
 };
 
 // What a reader's lines hold.

@@ -147,7 +147,7 @@ bool isWholeNumber(std::string_view text) {
 
 // A page's footer "6 of 12": two whole numbers joined by one short word in lower case ("of",
 // "von", "de"), and nothing else.
-bool isPageOfPages(const TokenizedLine& line) {
+[[gnu::noinline]] bool isPageOfPages(const TokenizedLine& line) {
     const LineLayout& layout = line.layout;
     if (layout.before.empty() || layout.numbers != 2 || line.amountTokens.size() != 1 ||
         !layout.after.empty() || !layout.firstWord.empty() || !isWholeNumber(line.label) ||
@@ -418,7 +418,7 @@ LineShape LineShapeLearner::shape() const {
 namespace {
 
 // The faults of the words beside a line's amount (checkShape).
-ShapeFault wordsFault(const LineShape& shape, const LineLayout& layout) {
+[[gnu::noinline]] ShapeFault wordsFault(const LineShape& shape, const LineLayout& layout) {
     const std::string_view before = markBefore(layout.before);
     if (!before.empty() && isCreditWord(before)) {
         return ShapeFault::MarkBefore;

@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, EverydayAmountsUnrestricted,
 TEST_F(EverydayAmountsForms, TheProbeSamplePassesAHeadingAndARuleOver) {
     using samplesize::forms::frmVarSampleOutput;
     // 1,234.56 and 450.00: mean 842.28, s = (1,234.56 - 450.00) / sqrt(2) = 554.77.
-    runProbe(write("probe-heading.txt", "Amount\n------\n1,234.56 \xE2\x82\xAC\n450.00\n"));
+    runProbe(
+        write("probe-heading.txt", "Amount\n------\n1,234.56 \xE2\x82\xAC\n450.00 \xE2\x82\xAC\n"));
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
     auto& results = ui::forms::get<frmVarSampleOutput>();
     ASSERT_TRUE(results.isVisible());

@@ -223,8 +223,9 @@ TEST_F(VariableSampleSizeFormTest, InvalidProbeValueNamesItsRowAndReturnsToTheMa
     EXPECT_FALSE(form.isVisible());
 }
 
-// Amounts written with thousands commas and a dollar sign are one value each: the mean of the
-// ten amounts, 10,651.50 / 10 = 1,065.15, and their standard deviation 545.98 (by hand).
+// Amounts written with thousands commas and a dollar sign on every line are one value each: the
+// mean of the ten amounts, 10,651.50 / 10 = 1,065.15, and their standard deviation 545.98 (by
+// hand).
 TEST_F(VariableSampleSizeFormTest, ProbeAmountsWithThousandsCommasAreOneValueEach) {
     runWithProbeText(QStringLiteral("samplesize/probe-thousands-and-dollars.txt"));
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();

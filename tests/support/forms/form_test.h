@@ -38,6 +38,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <ostream>
+
+// A failed comparison of texts shows the texts, not their bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 #include <gtest/gtest.h>
 
 #include <deque>

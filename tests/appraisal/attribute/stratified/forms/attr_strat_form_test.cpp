@@ -175,7 +175,7 @@ TEST_F(AttrStratFormTest, BadDataFilesKeepTheStoredData) {
     answerNextFileDialog(fixture("attribute/fractional-sample-size.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The sample size in stratum 1 is not a valid value.  Line 1 "
-                                     "holds 12.5, which is not a whole number.");
+                                     "holds \"12.5\", which is not a whole number.");
     answerNextFileDialog(fixture("attribute/three-strata-crlf.txt"));
     click(control<QRadioButton>(form, "optyes"));
     EXPECT_EQ(messageTexts().back(), "The number of strata in your file does not agree with "
@@ -212,9 +212,7 @@ TEST_F(AttrStratFormTest, BadCountFilesNameTheirLineAndNumber) {
                       "which reads as two numbers) would shift every record after the first; "
                       "leave the extra column out, and write amounts with a decimal point."},
         {"a stratum cut short", "1000 50 5\n2000 100\n",
-         cannotRead + "  The file ends inside stratum 2, which begins on line 2 and holds 2 of "
-                      "its numbers, where a stratum holds three: the universe size, the sample "
-                      "size and the items with the characteristic of interest."},
+         cannotRead + "  Line 2 holds 2 numbers where the data lines hold 3 numbers."},
         {"thousands grouped by no-break spaces",
          "1\xC2\xA0"
          "000\t50\t5\n2\xC2\xA0"

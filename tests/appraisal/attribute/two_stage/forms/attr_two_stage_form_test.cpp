@@ -247,11 +247,13 @@ TEST_F(AttrTwoStageFormTest, DataFileMessagesKeepTheStoredUnits) {
                                   "in primary unit 3 is not a valid numeric value.  Line 1 "
                                   "holds \"z\", which is not a number."},
         {"20.5 5 1 30 10 3 25 5 0", "The universe size in primary unit 1 is not a valid value.  "
-                                    "Line 1 holds 20.5, which is not a whole number."},
-        {"20 -5 1 30 10 3 25 5 0", "The sample size in primary unit 1 is not a valid value."},
+                                    "Line 1 holds \"20.5\", which is not a whole number."},
+        {"20 -5 1 30 10 3 25 5 0",
+         "The sample size in primary unit 1 is not a valid value.  Line 1 "
+         "holds \"-5\", a negative count; a count is 0 or more."},
         {"20 5 1 30 10 2.5 25 5 0", "The number of sample items with the characteristic of "
                                     "interest in primary unit 2 is not a valid value.  Line 1 "
-                                    "holds 2.5, which is not a whole number."},
+                                    "holds \"2.5\", which is not a whole number."},
         {"20 5 1 30 10 3 25 5", "The program cannot read your data file.  There was an error for "
                                 "primary unit 3"},
     };

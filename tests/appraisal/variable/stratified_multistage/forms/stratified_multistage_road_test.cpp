@@ -180,8 +180,8 @@ TEST_F(StratifiedMultistageRoad, ValueFileReadAndRefusals) {
     // Damaged files: the message names the line or stratum, and what was read before stays.
     const std::pair<const char*, const char*> damaged[] = {
         {"multistage/pair-cut-short.txt", "The program had trouble reading your input file.  "
-                                          "Line 3 holds 1 number where the data lines hold 2 "
-                                          "numbers."},
+                                          "The standard error of stratum 3 is missing: the "
+                                          "file ends after its estimate on line 3."},
         {"multistage/not-a-number.txt", "The program had trouble reading your input file.  "
                                         "Line 2 holds \"forty\", which is not a number."},
     };

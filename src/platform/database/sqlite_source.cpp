@@ -4,10 +4,12 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/sqlite_types.h"
+#include "platform/format/significant_digits.h"
 #include "platform/isolation/watched_file.h"
 #include "platform/out_of_memory.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -34,6 +36,12 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
 }
 
+// The engine's own words for its last failure, shown safely: they may quote a name or a value
+// of the file ("no such table: ...").
+std::string engineWords(sqlite3* connection) {
+    return shownName(sqlite3_errmsg(connection));
+}
+
 // Why the engine failed, for a message: the system's own reason when a write or read of the
 // file failed ("No space left on device", as the text and workbook outputs say it), else the
 // engine's ("database or disk is full" would name neither the disk nor the cause).  The engine
@@ -48,7 +56,7 @@ std::string failureReason(sqlite3* connection) {
     if (code == SQLITE_FULL) {
         return std::strerror(ENOSPC);
     }
-    return sqlite3_errmsg(connection);
+    return engineWords(connection);
 }
 
 bool keepsFractions(FieldType type) {
@@ -59,7 +67,8 @@ bool keepsFractions(FieldType type) {
 // lifetime: the engine then refuses a longer value of a field read (SQLITE_TOOBIG) from its
 // stored length, before reading any of it, where it would otherwise read it whole into memory.
 // Only reading is bounded; the tables the program writes are not.  A connection opened to read
-// has its bound set once (sqlite_reading::openForReading).
+// has its bound set once (sqlite_reading::openForReading), and lifted only while the schema's
+// names are read (kAnyName).
 class LongestValueBound {
 public:
     LongestValueBound(sqlite3* connection, std::size_t longest)
@@ -73,6 +82,11 @@ private:
     sqlite3* connection_;
     int before_;
 };
+
+// The bound for the schema's names while they are read: none.  The engine holds every name of
+// the schema in memory from the moment it opened the file, so that a name longer than the longest
+// value read (a table's name of a megabyte) costs nothing more to read, and it is shown cut.
+constexpr std::size_t kAnyName = INT_MAX;
 
 class SqliteCursor final : public RecordCursor {
 public:
@@ -138,7 +152,7 @@ private:
         case SQLITE_NOMEM:
             return messages::recordNeedsMemory(table_, record_);
         default:
-            return messages::damagedSqlite(path_, sqlite3_errmsg(connection_.get()));
+            return messages::damagedSqlite(path_, engineWords(connection_.get()));
         }
     }
 
@@ -148,7 +162,9 @@ private:
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
             const std::int64_t whole = sqlite3_column_int64(statement, column);
-            if (keepsFractions(fields_[fieldIndex].type)) {
+            // A whole number no double holds exactly stays whole, for the reader to refuse
+            // rather than read rounded.
+            if (keepsFractions(fields_[fieldIndex].type) && platform::holdsWholeNumber(whole)) {
                 return static_cast<double>(whole);
             }
             return whole;
@@ -179,6 +195,14 @@ private:
     long long record_ = 0; // the number of the record last stepped to, from 1
     bool done_ = false;
 };
+
+// The fields with their names as lists and messages show them.
+std::vector<FieldInfo> shownFields(std::vector<FieldInfo> fields) {
+    for (FieldInfo& field : fields) {
+        field.name = shownName(field.name);
+    }
+    return fields;
+}
 
 std::string joinedNames(const std::vector<FieldInfo>& fields) {
     std::string list;
@@ -225,6 +249,13 @@ Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path,
 }
 
 Result<std::unique_ptr<Database>> SqliteSource::create(const std::string& path) {
+    // Opened to be written, the engine would roll back a journal left beside the file (and remove
+    // whatever file its last bytes name) or apply a log's frames: a file chosen for the results
+    // with such a file beside it is left as it is, with all beside it.
+    if (auto beside = sqlite_reading::unfinishedChanges(path)) {
+        return sqlite_reading::unfinishedChangesMessage(path, *beside,
+                                                        sqlite_reading::Purpose::Write);
+    }
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -289,6 +320,7 @@ Status SqliteSource::execute(const std::string& sql) {
 
 Result<std::vector<std::string>> SqliteSource::tableNames() {
     guards_.begin();
+    const LongestValueBound anyName(connection_.get(), kAnyName);
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(connection_.get(),
                                         "SELECT name FROM sqlite_schema WHERE type = 'table' "
@@ -301,9 +333,9 @@ Result<std::vector<std::string>> SqliteSource::tableNames() {
     std::vector<std::string> names;
     int step = SQLITE_OK;
     while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
-        std::string name = columnText(raw, 0);
+        const std::string name = columnText(raw, 0);
         if (!isSystemTableName(name)) {
-            names.push_back(std::move(name));
+            names.push_back(shownName(name));
         }
     }
     if (step != SQLITE_DONE) {
@@ -336,7 +368,32 @@ Result<std::optional<std::string>> SqliteSource::storedTableName(const std::stri
     return std::optional<std::string>();
 }
 
+Result<std::optional<std::string>> SqliteSource::tableShownAs(const std::string& table) {
+    const LongestValueBound anyName(connection_.get(), kAnyName);
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(
+        connection_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid", -1,
+        &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        return engineError(code, false);
+    }
+    const std::string wanted = shownName(table);
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::string name = columnText(raw, 0);
+        if (namesEqual(shownName(name), wanted)) {
+            return std::optional<std::string>(std::move(name));
+        }
+    }
+    if (step != SQLITE_DONE) {
+        return engineError(step, false);
+    }
+    return std::optional<std::string>();
+}
+
 Result<std::vector<FieldInfo>> SqliteSource::storedFields(const std::string& storedName) {
+    const LongestValueBound anyName(connection_.get(), kAnyName);
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(connection_.get(),
                                         "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid",
@@ -363,37 +420,47 @@ Result<SqliteSource::StoredTable> SqliteSource::existingTable(const std::string&
     if (!stored) {
         return Error{stored.error()};
     }
-    if (!stored->has_value()) {
+    return withFields(table, std::move(*stored));
+}
+
+Result<SqliteSource::StoredTable> SqliteSource::withFields(const std::string& table,
+                                                           std::optional<std::string> stored) {
+    if (!stored.has_value()) {
         return messages::missingTable(path_, table);
     }
-    auto fields = storedFields(**stored);
+    auto fields = storedFields(*stored);
     if (!fields) {
         return Error{fields.error()};
     }
-    return StoredTable{std::move(**stored), std::move(*fields)};
+    return StoredTable{std::move(*stored), std::move(*fields)};
 }
 
 Result<SqliteSource::StoredTable> SqliteSource::tableToRead(const std::string& table) {
     guards_.begin();
-    if (guards_.watch != nullptr) {
+    auto stored = tableShownAs(table);
+    if (!stored) {
+        return Error{stored.error()};
+    }
+    if (guards_.watch != nullptr && stored->has_value()) {
         // A virtual table's fields and records come from code the schema names (a module of the
         // engine over tables of its own), which no setting holds to what a stored table does:
         // the schema of a file opened to be read chooses no code to run.
-        auto virtualTable = isVirtualTable(table);
+        auto virtualTable = isVirtualTable(**stored);
         if (!virtualTable) {
             return Error{virtualTable.error()};
         }
         if (*virtualTable) {
-            return Error{"The table \"" + table + "\" of the database \"" + path_ +
+            return Error{"The table \"" + shownName(table) + "\" of the database \"" + path_ +
                          "\" is a virtual table, whose records come from code the database "
                          "names; the program reads only tables that hold their records, so it "
                          "was not read."};
         }
     }
-    return existingTable(table);
+    return withFields(table, std::move(*stored));
 }
 
 Result<bool> SqliteSource::isVirtualTable(const std::string& table) {
+    const LongestValueBound anyName(connection_.get(), kAnyName);
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(
         connection_.get(),
@@ -418,7 +485,7 @@ Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
     if (!found) {
         return Error{found.error()};
     }
-    return std::move(found->fields);
+    return shownFields(found->fields);
 }
 
 Result<std::unique_ptr<RecordCursor>>
@@ -427,13 +494,18 @@ SqliteSource::openCursor(const std::string& table, const std::vector<std::string
     if (!found) {
         return Error{found.error()};
     }
+    // The fields are chosen by the names the lists show, and asked of the engine by their own.
     std::vector<FieldInfo> fields;
     if (fieldNames) {
-        std::vector<std::string> stored;
+        std::vector<std::string> shown;
         for (const FieldInfo& field : found->fields) {
-            stored.push_back(field.name);
+            shown.push_back(shownName(field.name));
         }
-        for (const std::size_t position : chosenFieldPositions(stored, *fieldNames)) {
+        std::vector<std::string> wanted;
+        for (const std::string& name : *fieldNames) {
+            wanted.push_back(shownName(name));
+        }
+        for (const std::size_t position : chosenFieldPositions(shown, wanted)) {
             fields.push_back(found->fields[position]);
         }
     } else {
@@ -443,13 +515,16 @@ SqliteSource::openCursor(const std::string& table, const std::vector<std::string
     const std::string sql = "SELECT " + (fields.empty() ? "NULL" : joinedNames(fields)) + " FROM " +
                             quoteIdentifier(found->name);
     sqlite3_stmt* raw = nullptr;
-    const int code = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr);
+    // Its whole length, the names in it however long.
+    const LongestValueBound anyName(connection_.get(), kAnyName);
+    const int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()),
+                                        &raw, nullptr);
     Statement statement(raw);
     if (code != SQLITE_OK) {
         return engineError(code, false);
     }
     return std::unique_ptr<RecordCursor>(
-        std::make_unique<SqliteCursor>(path_, std::move(found->name), std::move(fields),
+        std::make_unique<SqliteCursor>(path_, shownName(found->name), shownFields(fields),
                                        connection_, std::move(statement), longestValue_, guards_));
 }
 

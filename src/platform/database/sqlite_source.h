@@ -23,11 +23,15 @@ public:
     static Result<std::unique_ptr<Database>>
     open(const std::string& path, const isolation::ChildLimits& limits = isolation::defaultLimits(),
          std::size_t longestValue = kLongestFieldValue);
-    // Opens the SQLite file at the path for writing, creating it when there is none.
+    // Opens the SQLite file at the path for writing, creating it when there is none.  A file with
+    // changes not yet in it beside it (sqlite_reading::unfinishedChanges) is refused, and nothing
+    // of it or beside it is changed.
     static Result<std::unique_ptr<Database>> create(const std::string& path);
 
     const std::string& path() const override { return path_; }
     bool writable() const override { return writable_; }
+    // The names as lists and messages show them (shownName); a shown name finds its table and
+    // its fields, whatever bytes the database spells them with.
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
     Status deleteTable(const std::string& table) override;
@@ -41,17 +45,24 @@ private:
     SqliteSource(std::string path, std::shared_ptr<sqlite3> connection, bool writable,
                  std::size_t longestValue = kLongestFieldValue,
                  sqlite_reading::ReadGuards guards = {});
-    // The table's name as the database spells it, or nothing when there is no such table.
+    // The table's name as the database spells it, or nothing when there is no such table: the
+    // engine's own match, which a table written must not meet.
     Result<std::optional<std::string>> storedTableName(const std::string& table);
+    // The name, as the database spells it, of the first of its tables (in its order) whose name
+    // is shown as `table` is (shownName), letter case aside: the table a name picked from a list
+    // stands for.  Nothing when there is none.
+    Result<std::optional<std::string>> tableShownAs(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
     struct StoredTable {
-        std::string name; // as the database spells it
-        std::vector<FieldInfo> fields;
+        std::string name;              // as the database spells it
+        std::vector<FieldInfo> fields; // named as the database spells them
     };
     // The table with its fields, or the missing-table message when there is none.
     Result<StoredTable> existingTable(const std::string& table);
-    // The same for a read, which starts the read's deadline; a database opened to be read
-    // refuses a virtual table.
+    // The fields of the `stored` table, or the missing-table message naming `table`.
+    Result<StoredTable> withFields(const std::string& table, std::optional<std::string> stored);
+    // The same for a read, the table found by the name its lists show (tableShownAs), which
+    // starts the read's deadline; a database opened to be read refuses a virtual table.
     Result<StoredTable> tableToRead(const std::string& table);
     Result<bool> isVirtualTable(const std::string& table);
     Result<std::unique_ptr<RecordCursor>>

@@ -25,13 +25,6 @@ namespace {
 // milliseconds at most while the looks cost nothing measurable.
 constexpr int kStepsBetweenLooks = 100'000;
 
-// The first bytes of a rollback journal that holds a transaction: the engine rolls such a
-// journal back (and then removes it, and any file its last bytes name) when it opens the
-// database in the usual way.  A journal of a finished transaction is empty, truncated, or has
-// its first bytes zeroed.
-constexpr std::array<unsigned char, 8> kJournalMagic{0xd9, 0xd5, 0x05, 0xf9,
-                                                     0x20, 0xa1, 0x63, 0xd7};
-
 // The write-ahead log: a 32-byte header (magic, version, page size, checkpoint, two salts, two
 // checksums), then frames of a 24-byte header each (page, size after commit, the log's two
 // salts, two checksums) and a page.  Frames whose salts are the header's are the log's own.
@@ -68,10 +61,14 @@ std::vector<unsigned char> firstBytes(const std::string& path, std::size_t count
     return bytes;
 }
 
+// A rollback journal the engine takes for one of a transaction that did not finish, and rolls
+// back (then removes, with any file its last bytes name as the journal of a transaction over
+// several databases) when it opens the database to write it: any journal whose first byte is
+// not zero, whatever follows.  A journal of a finished transaction is empty, truncated, or has
+// its first bytes zeroed.
 bool holdsUnfinishedTransaction(const std::string& journal) {
-    const std::vector<unsigned char> start = firstBytes(journal, kJournalMagic.size());
-    return start.size() == kJournalMagic.size() &&
-           std::equal(start.begin(), start.end(), kJournalMagic.begin());
+    const std::vector<unsigned char> start = firstBytes(journal, 1);
+    return !start.empty() && start[0] != 0;
 }
 
 bool holdsFrames(const std::string& wal) {
@@ -182,12 +179,17 @@ std::optional<std::string> unfinishedChanges(const std::string& path) {
     return std::nullopt;
 }
 
-Error unfinishedChangesMessage(const std::string& path, const std::string& besideIt) {
+Error unfinishedChangesMessage(const std::string& path, const std::string& besideIt,
+                               Purpose purpose) {
+    const bool reading = purpose == Purpose::Read;
     return {"The SQLite database \"" + path +
-            "\" has changes that are not yet in it, in the file \"" + besideIt +
-            "\" beside it, so it was not read; nothing of it was changed.  Open it once in the "
-            "program that wrote it and close that program, so that the changes are finished or "
-            "undone, then choose the database again."};
+            "\" has changes that are not yet in it, in the file \"" + besideIt + "\" beside it, " +
+            (reading ? "so it was not read; nothing of it was changed."
+                     : "so the program did not write to it; nothing of it or beside it was "
+                       "changed.") +
+            "  Open it once in the program that wrote it and close that program, so that the "
+            "changes are finished or undone, then " +
+            (reading ? "choose the database again." : "save again, or choose another file.")};
 }
 
 void ReadWatch::begin() {

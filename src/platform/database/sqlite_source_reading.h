@@ -24,11 +24,17 @@ namespace tolvane::platform::database::sqlite_reading {
 // The file beside the database at `path` (or beside the file a link at `path` leads to) that
 // holds changes not yet in the database: the rollback journal ("-journal") of a transaction
 // that did not finish, or a write-ahead log ("-wal") holding frames.  Nothing when there is
-// none.  Only looks at the files.
+// none.  Only looks at the files.  Whatever it finds is what the engine, opening the database to
+// write it, would roll back or apply, and so change or remove beside it and elsewhere: it is
+// looked for before a database is read and before one is written.
 std::optional<std::string> unfinishedChanges(const std::string& path);
 
+// What the program was to do with a database: read it as evidence, or write its results to it.
+enum class Purpose { Read, Write };
+
 // The refusal of the database at `path` while `besideIt` holds changes not yet in it.
-Error unfinishedChangesMessage(const std::string& path, const std::string& besideIt);
+Error unfinishedChangesMessage(const std::string& path, const std::string& besideIt,
+                               Purpose purpose = Purpose::Read);
 
 // Watches the engine's work on one connection while a read goes on: the engine calls look()
 // every so many steps of its program, which tells the window layer that the work goes on

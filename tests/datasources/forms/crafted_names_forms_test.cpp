@@ -1,5 +1,6 @@
-// The table picker shows the names a crafted database's reader sends safely, in its list of
-// tables and its list of fields, and a name picked there finds its table.
+// The table picker shows the names a crafted database holds safely (those an Access database's
+// reader sends, those a SQLite database spells), in its list of tables and its list of fields,
+// and a name picked there finds its table.
 #include "support/forms/form_test.h"
 
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
@@ -7,6 +8,7 @@
 #include "datasources/forms/frmInputFile.h"
 #include "shell/forms/frmTOLVANE.h"
 
+#include "platform/database/database_test_support.h"
 #include "support/core/library_entry_watch.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -36,6 +39,8 @@ protected:
         click(*form.cmdOK);
         return ui::forms::get<frmInputFile>();
     }
+
+    void expectThePickerShows(const QString& database, const QStringList& shown);
 };
 
 // Nothing shown holds a control character or a character that turns the direction of text.
@@ -49,16 +54,18 @@ bool shownSafely(const QString& text) {
     return text.size() <= 256;
 }
 
-TEST_F(CraftedNamesForms, TheTablePickerShowsCraftedNamesSafelyAndFindsTheTablePicked) {
-    const QStringList shown = {
-        QStringLiteral("Ledger\u240ATotal"), QStringLiteral("\u241B[31mRed"),
-        QStringLiteral("<U+202E>regdeL"),    QStringLiteral("Bad\uFFFD\uFFFDBytes"),
-        QStringLiteral("Cut\u2400Short"),    QString(255, QLatin1Char('M')) + QChar(0x2026),
-    };
-    const test_support::LibraryTakeover takeover("catalog-crafted-names");
+const QStringList kShown = {
+    QStringLiteral("Ledger\u240ATotal"), QStringLiteral("\u241B[31mRed"),
+    QStringLiteral("<U+202E>regdeL"),    QStringLiteral("Bad\uFFFD\uFFFDBytes"),
+    QStringLiteral("Cut\u2400Short"),    QString(255, QLatin1Char('M')) + QChar(0x2026),
+};
+
+// The picker, opened on `database` from the File Information form, lists `shown` as its tables,
+// each shown safely, and each picked lists its one field under the same name.
+void CraftedNamesForms::expectThePickerShows(const QString& database, const QStringList& shown) {
     auto& info = fileInformation();
     click(*info.optAccess);
-    answerNextFileDialog(fixture("access/nwind.mdb"));
+    answerNextFileDialog(database);
     bool pickerShown = false;
     onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
         pickerShown = true;
@@ -79,6 +86,29 @@ TEST_F(CraftedNamesForms, TheTablePickerShowsCraftedNamesSafelyAndFindsTheTableP
     click(*info.Command1);
     EXPECT_TRUE(pickerShown);
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(CraftedNamesForms, TheTablePickerShowsCraftedNamesSafelyAndFindsTheTablePicked) {
+    const test_support::LibraryTakeover takeover("catalog-crafted-names");
+    expectThePickerShows(fixture("access/nwind.mdb"), kShown);
+}
+
+// A SQLite database spelling the same names itself (all but the NUL, which no definition of the
+// engine can spell), each a table's and its one field's.
+TEST_F(CraftedNamesForms, TheTablePickerShowsASqliteDatabasesCraftedNamesSafely) {
+    const std::vector<std::string> spelled = {"Ledger\nTotal", "\x1B[31mRed", "\xE2\x80\xAEregdeL",
+                                              "Bad\xFF\xFE"
+                                              "Bytes",
+                                              std::string(1 << 20, 'M')};
+    std::string sql;
+    for (const std::string& name : spelled)
+        sql += "CREATE TABLE \"" + name + "\" (\"" + name + "\" INTEGER); ";
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("crafted.sqlite");
+    platform::database::testing::runSql(path.toStdString(), sql);
+    QStringList shown = kShown;
+    shown.removeAt(4);
+    expectThePickerShows(path, shown);
 }
 
 } // namespace

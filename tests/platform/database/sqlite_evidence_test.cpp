@@ -93,6 +93,16 @@ std::vector<Picked> pickedDatabases() {
              nameAnotherJournal(in(f, "super.sqlite"), elsewhere);
          },
          "super.sqlite", "super.sqlite-journal"},
+        {"a journal not begun with the journal's mark, naming another file to remove",
+         [](const TemporaryFolder& f, const std::string& elsewhere) {
+             // The engine takes any journal whose first byte is not zero for one to roll back.
+             writeSample(in(f, "source.sqlite"));
+             copyMidTransaction(in(f, "source.sqlite"), in(f, "unmarked.sqlite"));
+             nameAnotherJournal(in(f, "unmarked.sqlite"), elsewhere);
+             const std::string journal = readWholeFile(in(f, "unmarked.sqlite-journal"));
+             writeWholeFile(in(f, "unmarked.sqlite-journal"), "not mark" + journal.substr(8));
+         },
+         "unmarked.sqlite", "unmarked.sqlite-journal"},
         {"the same pair named as an Access database",
          [](const TemporaryFolder& f, const std::string& elsewhere) {
              writeSample(in(f, "source.sqlite"));
@@ -131,6 +141,52 @@ std::vector<Picked> pickedDatabases() {
     };
 }
 
+// Databases only chosen to be written: a file the engine would create, or an empty one, with a
+// journal beside its name naming another file.  Opened to be written, the engine removes such a
+// journal.
+std::vector<Picked> databasesOnlyWritten() {
+    const auto journalBeside = [](const std::string& name, bool emptyFile) {
+        return [name, emptyFile](const TemporaryFolder& f, const std::string& elsewhere) {
+            writeSample(in(f, "source.sqlite"));
+            copyMidTransaction(in(f, "source.sqlite"), in(f, name));
+            nameAnotherJournal(in(f, name), elsewhere);
+            if (emptyFile) {
+                writeWholeFile(in(f, name), "");
+            } else {
+                fs::remove(in(f, name));
+            }
+        };
+    };
+    return {
+        {"an empty file with a hot journal beside it", journalBeside("empty.sqlite", true),
+         "empty.sqlite", "empty.sqlite-journal"},
+        {"no file yet, a hot journal beside its name", journalBeside("new.sqlite", false),
+         "new.sqlite", "new.sqlite-journal"},
+    };
+}
+
+// The file the user's key is kept in, elsewhere, which a crafted journal names.
+const std::string kKey = "ssh-ed25519 AAAA the user's key\n";
+
+// One picked database made in a folder of its own, with the file its journal may name kept in
+// another folder.
+struct MadePick {
+    explicit MadePick(const Picked& picked) {
+        writeWholeFile(other, kKey);
+        picked.make(folder, other);
+        path = folder.file(picked.picked);
+    }
+    // Every file of both folders, with its bytes and time.
+    Listing files() const {
+        return listing({folder.path(), folder.path() / "kept", elsewhere.path()});
+    }
+
+    TemporaryFolder folder;
+    TemporaryFolder elsewhere;
+    const std::string other = elsewhere.file("authorized_keys");
+    std::string path;
+};
+
 // Reads the picked database through the program and says what it gave: the sum of ItemNo, or
 // the message of its refusal.
 std::string readThrough(const std::string& path) {
@@ -158,50 +214,80 @@ std::string readThrough(const std::string& path) {
 TEST(SqliteEvidence, ReadingChangesNothingOfTheDatabaseBesideItOrElsewhere) {
     for (const Picked& picked : pickedDatabases()) {
         SCOPED_TRACE(picked.name);
-        TemporaryFolder folder;
-        TemporaryFolder elsewhere;
-        const std::string other = elsewhere.file("authorized_keys");
-        writeWholeFile(other, "ssh-ed25519 AAAA the user's key\n");
-        picked.make(folder, other);
-        const std::string path = folder.file(picked.picked);
-        isolation::recordFileChoice(path);
-        const Listing before = listing({folder.path(), folder.path() / "kept", elsewhere.path()});
+        const MadePick made(picked);
+        isolation::recordFileChoice(made.path);
+        const Listing before = made.files();
 
-        const std::string read = readThrough(path);
+        const std::string read = readThrough(made.path);
 
         if (picked.besideRefused.empty()) {
             EXPECT_EQ(read, "sum " + std::to_string(kRecords * (kRecords + 1) / 2));
         } else {
-            EXPECT_EQ(read, refusalNaming(path, folder.file(picked.besideRefused)));
+            EXPECT_EQ(read, refusalNaming(made.path, made.folder.file(picked.besideRefused)));
         }
-        EXPECT_EQ(listing({folder.path(), folder.path() / "kept", elsewhere.path()}), before);
-        EXPECT_EQ(readWholeFile(other), "ssh-ed25519 AAAA the user's key\n");
+        EXPECT_EQ(made.files(), before);
+        EXPECT_EQ(readWholeFile(made.other), kKey);
+    }
+}
+
+// A database chosen for the program's results, with changes not yet in it beside it, is not
+// written: the engine, opening it to write, would roll the journal back and remove the file it
+// names, or apply the log.  The refusal says so and what to do; nothing anywhere is changed.
+TEST(SqliteEvidence, ADatabaseWithChangesBesideItIsNotWrittenAndNothingIsChanged) {
+    std::vector<Picked> all = pickedDatabases();
+    for (Picked& picked : databasesOnlyWritten()) {
+        all.push_back(std::move(picked));
+    }
+    for (const Picked& picked : all) {
+        SCOPED_TRACE(picked.name);
+        const MadePick made(picked);
+        const Listing before = made.files();
+
+        auto written = createDatabase(made.path);
+
+        if (picked.besideRefused.empty()) {
+            ASSERT_TRUE(written.ok()) << written.error();
+            EXPECT_TRUE((*written)->replaceTable("Results", {{"A", FieldType::Long, 0}},
+                                                 {{Value(std::int64_t{7})}}));
+            continue;
+        }
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error(),
+                  "The SQLite database \"" + made.path +
+                      "\" has changes that are not yet in it, in the file \"" +
+                      made.folder.file(picked.besideRefused) +
+                      "\" beside it, so the program did not write to it; nothing of it or beside "
+                      "it was changed.  Open it once in the program that wrote it and close that "
+                      "program, so that the changes are finished or undone, then save again, or "
+                      "choose another file.");
+        EXPECT_EQ(made.files(), before);
+        EXPECT_EQ(readWholeFile(made.other), kKey);
     }
 }
 
 // The pairs are what the engine, opening the database as programs usually do, would change: the
 // hot journal is rolled back and removed with the file it names, and the log gets an index.
 TEST(SqliteEvidence, ThePairsAreOnesTheEngineWouldChange) {
-    for (const Picked& picked : pickedDatabases()) {
+    std::vector<Picked> all = pickedDatabases();
+    for (Picked& picked : databasesOnlyWritten()) {
+        all.push_back(std::move(picked));
+    }
+    for (const Picked& picked : all) {
         if (picked.besideRefused.empty()) {
             continue;
         }
         SCOPED_TRACE(picked.name);
-        TemporaryFolder folder;
-        TemporaryFolder elsewhere;
-        const std::string other = elsewhere.file("authorized_keys");
-        writeWholeFile(other, "key\n");
-        picked.make(folder, other);
-        const Listing before = listing({folder.path(), folder.path() / "kept", elsewhere.path()});
+        const MadePick made(picked);
+        const Listing before = made.files();
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(folder.file(picked.picked).c_str(), &db), SQLITE_OK);
-        exec(db, "SELECT count(*) FROM Sample");
+        ASSERT_EQ(sqlite3_open(made.path.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "SELECT count(*) FROM Sample", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        EXPECT_NE(listing({folder.path(), folder.path() / "kept", elsewhere.path()}), before);
+        EXPECT_NE(made.files(), before);
         if (picked.name.find("naming") != std::string::npos ||
             picked.name.find("Access") != std::string::npos ||
             picked.name.find("link") != std::string::npos) {
-            EXPECT_FALSE(fs::exists(other));
+            EXPECT_FALSE(fs::exists(made.other));
         }
     }
 }
@@ -212,15 +298,11 @@ TEST(SqliteEvidence, ThePairsAreOnesTheEngineWouldChange) {
 TEST(SqliteEvidence, TheReadingConnectionLeavesEveryPairAsItWas) {
     for (const Picked& picked : pickedDatabases()) {
         SCOPED_TRACE(picked.name);
-        TemporaryFolder folder;
-        TemporaryFolder elsewhere;
-        const std::string other = elsewhere.file("authorized_keys");
-        writeWholeFile(other, "key\n");
-        picked.make(folder, other);
-        const Listing before = listing({folder.path(), folder.path() / "kept", elsewhere.path()});
+        const MadePick made(picked);
+        const Listing before = made.files();
         {
-            auto opened = sqlite_reading::openForReading(folder.file(picked.picked),
-                                                         isolation::defaultLimits(), 100000);
+            auto opened =
+                sqlite_reading::openForReading(made.path, isolation::defaultLimits(), 100000);
             ASSERT_TRUE(opened.ok()) << opened.error();
             sqlite3_stmt* statement = nullptr;
             ASSERT_EQ(sqlite3_prepare_v2(opened->connection.get(), "SELECT count(*) FROM Sample",
@@ -229,8 +311,8 @@ TEST(SqliteEvidence, TheReadingConnectionLeavesEveryPairAsItWas) {
             EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
             sqlite3_finalize(statement);
         }
-        EXPECT_EQ(listing({folder.path(), folder.path() / "kept", elsewhere.path()}), before);
-        EXPECT_TRUE(fs::exists(other));
+        EXPECT_EQ(made.files(), before);
+        EXPECT_TRUE(fs::exists(made.other));
     }
 }
 

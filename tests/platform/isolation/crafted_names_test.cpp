@@ -1,11 +1,13 @@
-// The names a reader sends (sheets, tables, fields) are shown safely wherever the program shows
-// them, and a name picked from a list finds its sheet or table again: a crafted file's names can
-// neither break a line, colour the text, pose as another name nor fill the window.
+// The names a reader sends (sheets, tables, fields), and those of a SQLite database, are shown
+// safely wherever the program shows them, and a name picked from a list finds its sheet, table or
+// field again: a crafted file's names can neither break a line, colour the text, pose as another
+// name nor fill the window.
 #include "platform/database/database.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/workbook/workbook.h"
 
+#include "platform/database/database_test_support.h"
 #include "support/core/fixtures.h"
 #include "support/core/library_entry_watch.h"
 
@@ -70,6 +72,80 @@ TEST(CraftedNames, AnAccessDatabasesTableAndFieldNamesAreShownSafelyAndFindTheir
               "The table \"" + kMegabyteName +
                   "\" is damaged: only 1 of its 2 records could be "
                   "read.");
+}
+
+// The same names spelled by a SQLite database itself, each the name of a table and of its one
+// field, in the order of kShown; all but the NUL's, which no definition of the engine can spell.
+const std::vector<std::string> kSpelled = {
+    "Ledger\nTotal",
+    "\x1B[31mRed",
+    "\xE2\x80\xAEregdeL",
+    "Bad\xFF\xFE"
+    "Bytes",
+    std::string(1 << 20, 'M'),
+};
+
+std::string quotedIdentifier(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+TEST(CraftedNames, ASqliteDatabasesTableAndFieldNamesAreShownSafelyAndFindTheirTables) {
+    database::testing::TemporaryFolder folder;
+    const std::string path = folder.file("crafted.sqlite");
+    std::string sql;
+    for (std::size_t i = 0; i < kSpelled.size(); ++i) {
+        sql += "CREATE TABLE " + quotedIdentifier(kSpelled[i]) + " (" +
+               quotedIdentifier(kSpelled[i]) + " INTEGER); INSERT INTO " +
+               quotedIdentifier(kSpelled[i]) + " VALUES (" + std::to_string(i + 1) + "); ";
+    }
+    database::testing::runSql(path, sql);
+    std::vector<std::string> shown = kShown;
+    shown.erase(shown.begin() + 4); // the NUL's
+
+    auto database = database::openDatabase(path);
+    ASSERT_TRUE(database) << database.error();
+    auto tables = (*database)->tableNames();
+    ASSERT_TRUE(tables) << tables.error();
+    EXPECT_EQ(*tables, shown);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string& table = shown[i];
+        SCOPED_TRACE(table.substr(0, 40));
+        auto fields = (*database)->fields(table);
+        ASSERT_TRUE(fields) << fields.error();
+        ASSERT_EQ(fields->size(), 1u);
+        EXPECT_EQ(fields->at(0).name, table);
+        EXPECT_EQ(fields->at(0).type, database::FieldType::Long);
+        // The field picked by its shown name is read from the table picked by its shown name.
+        auto cursor = (*database)->openFields(table, {table});
+        ASSERT_TRUE(cursor) << cursor.error();
+        EXPECT_EQ((*cursor)->tableName(), table);
+        ASSERT_EQ((*cursor)->fields().size(), 1u);
+        EXPECT_EQ((*cursor)->fields()[0].name, table);
+        auto more = (*cursor)->next();
+        ASSERT_TRUE(more) << more.error();
+        ASSERT_TRUE(*more);
+        EXPECT_EQ(database::valueText((*cursor)->value(0)), std::to_string(i + 1));
+        // A field it lacks is told with both names shown.
+        EXPECT_EQ((*cursor)->fieldIndex("Missing\n").error(),
+                  "The field \"Missing\xE2\x90\x8A\" is not in the table \"" + table + "\".");
+    }
+}
+
+// A schema whose list of tables names one its definitions do not (a name holding a NUL, which
+// no definition can spell) is refused by the engine as malformed, in the engine's own words,
+// which quote the name as far as the NUL: shown safely as well.
+TEST(CraftedNames, ASqliteSchemaListingANameItDoesNotDefineIsRefusedWithTheNameShown) {
+    database::testing::TemporaryFolder folder;
+    const std::string path = folder.file("nul.sqlite");
+    database::testing::runSql(path,
+                              "CREATE TABLE Ledger (Amount INTEGER); PRAGMA "
+                              "writable_schema = ON; UPDATE sqlite_schema SET name = 'Ledger' "
+                              "|| char(10) || 'Total' || char(0) || 'Short'");
+    auto database = database::openDatabase(path);
+    ASSERT_FALSE(database);
+    EXPECT_EQ(database.error(), "The SQLite database \"" + path +
+                                    "\" cannot be read: malformed database schema "
+                                    "(Ledger\xE2\x90\x8ATotal).");
 }
 
 } // namespace

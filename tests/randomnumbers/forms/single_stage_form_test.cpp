@@ -2,6 +2,8 @@
 // review dialog to the results form and back, with its checks and messages.
 #include "support/forms/random_number_form_test.h"
 
+#include "platform/database/sqlite_pairs.h"
+
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form_registry.h"
 #include "randomnumbers/forms/frmFileNames.h"
@@ -213,6 +215,44 @@ TEST_F(SingleStageFormTest, RefusedSeedLeavesTheOldFileAndCancelledTableNameStop
     EXPECT_EQ(read(text), QStringLiteral("old report\n"));
     EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("audit.sqlite"))));
     EXPECT_FALSE(ui::forms::get<frmOutOne>().isVisible());
+}
+
+// A database chosen for the results, beside which another program left a transaction unfinished
+// whose journal names a file elsewhere to remove: the run says why nothing was written to it, and
+// neither the database, nor what is beside it, nor the file named is changed.
+TEST_F(SingleStageFormTest, ADatabaseWithAnUnfinishedTransactionBesideItIsNotWritten) {
+    namespace pairs = platform::database::testing;
+    QTemporaryDir elsewhere;
+    const std::string other = elsewhere.filePath(QStringLiteral("authorized_keys")).toStdString();
+    pairs::writeWholeFile(other, "key\n");
+    const std::string database = file("audit.sqlite").toStdString();
+    pairs::writeSample(file("source.sqlite").toStdString());
+    pairs::copyMidTransaction(file("source.sqlite").toStdString(), database);
+    pairs::nameAnotherJournal(database, other);
+    const auto folders = [&] {
+        return pairs::listing({folder_.path().toStdString(), elsewhere.path().toStdString()});
+    };
+    const pairs::Listing before = folders();
+
+    auto& form = openFromMenu<frmSingleStage>("mnusingle");
+    enterRequest(form, QStringLiteral("TEST AUDIT"), "10", "5");
+    enterRanges(form, {{"1", "1000"}});
+    tick(form, {"chkAccess"});
+    nameFiles(form, {"audit.sqlite"});
+    answerNextInputBox(QStringLiteral("OUTSINGLE"));
+    click(control<QPushButton>(form, QStringLiteral("cmdcontinue")));
+
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last().toStdString(),
+              "The program could not write the output tables to the Access database " + database +
+                  ".  The SQLite database \"" + database +
+                  "\" has changes that are not yet in it, in the file \"" + database +
+                  "-journal\" beside it, so the program did not write to it; nothing of it or "
+                  "beside it was changed.  Open it once in the program that wrote it and close "
+                  "that program, so that the changes are finished or undone, then save again, or "
+                  "choose another file.");
+    EXPECT_EQ(folders(), before);
+    EXPECT_EQ(pairs::readWholeFile(other), "key\n");
 }
 
 TEST_F(SingleStageFormTest, CloseBoxIsRefusedAndMainMenuResets) {

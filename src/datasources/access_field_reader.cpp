@@ -122,7 +122,8 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
                                         : accessTroubleMessage(record_)};
     }
     if (!first.number) {
-        return Error{notNumericMessage_(record_)};
+        return Error{inexactNumberMessage(*cursor_, *firstIndex_, record_)
+                         .value_or(notNumericMessage_(record_))};
     }
     record.position = record_;
     record.values.assign(1, *first.number);
@@ -142,7 +143,8 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
                              "format."};
             }
         } else if (!second.number) {
-            return Error{notNumericMessage_(record_)};
+            return Error{inexactNumberMessage(*cursor_, *secondIndex_, record_)
+                             .value_or(notNumericMessage_(record_))};
         } else {
             record.values.push_back(*second.number);
         }

@@ -33,7 +33,8 @@ public:
 
     Result<bool> next(SampleRecord& record) override;
 
-    // The message for a field value that is not a number, given its record number; a caller
+    // The message for a field value that is not a number, given its record number (a number of
+    // more digits than the program holds exactly is told as such, whoever the caller); a caller
     // whose screen words it otherwise (the probe sample) passes its own.
     void setNotNumericMessage(std::function<std::string(long record)> message) {
         notNumericMessage_ = std::move(message);

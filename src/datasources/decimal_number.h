@@ -1,6 +1,8 @@
 // The number a field of a data file spells, parsed where it stands.
 #pragma once
 
+#include "platform/format/significant_digits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -19,35 +21,9 @@ namespace tolvane::datasources {
 // locale.
 bool parseDecimalNumber(const char* first, const char* last, double& value);
 
-// The most significant digits an amount may have: 15, the digits a double holds exactly.  Every
-// decimal of at most 15 significant digits has a double of its own, which written to 15
-// significant digits gives those digits back (DBL_DIG: floor(52 log10 2) = 15 for a 53-bit
-// significand); from 16 digits on two decimals may fall on one double (9007199254740993 and
-// ...992), so an amount would be read rounded, a cent or more lost.  No double holds every
-// 16-digit amount, so the bound is 15 whatever the amount's size.
-inline constexpr int kHeldSignificantDigits = std::numeric_limits<double>::digits10;
-
-// The significant digits of a decimal as written ("-0012.500e3": 3): from its first digit other
-// than 0 to its last one, an exponent left out.
-inline int significantDigits(std::string_view number) {
-    int digits = 0;
-    int zerosPending = 0;
-    for (const char c : number) {
-        if (c == 'e' || c == 'E') {
-            break;
-        }
-        if (c < '0' || c > '9') {
-            continue;
-        }
-        if (c == '0') {
-            zerosPending += digits > 0 ? 1 : 0;
-        } else {
-            digits += zerosPending + 1;
-            zerosPending = 0;
-        }
-    }
-    return digits;
-}
+// The bound and the count of significant digits, shared with the database reader.
+using platform::kHeldSignificantDigits;
+using platform::significantDigits;
 
 // m / 10^k with the sign, where it converts directly: at least one and at most 18 digits forming
 // an integer m below 10^15, and k at most 22.  Then m and 10^k are both exact doubles and the one

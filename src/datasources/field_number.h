@@ -2,22 +2,28 @@
 #pragma once
 
 #include "datasources/numeric_text.h"
+#include "datasources/written_number.h"
 #include "platform/database/database.h"
+#include "platform/format/significant_digits.h"
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace tolvane::datasources {
 
 // A value is read as its text reads (valueText, then parseNumericText), without the detour
 // through text for the numbers the engine hands over as numbers: a whole number is the double
-// nearest it, as its digits read (2^53 + 1 gives 2^53); a number is itself, as its shortest text
-// reads back, except infinity, which no text of a number spells; text is read by
-// parseNumericText ("125.50" is 125.5, "abc" none); null is none.  Inline: the database readers
-// call it for every field of every record.
+// that holds it exactly, and none beyond 2^53 in magnitude, where no double does (2^53 + 1
+// would read as 2^53); a number is itself, as its shortest text reads back, except infinity,
+// which no text of a number spells; text is read by parseNumericText ("125.50" is 125.5, "abc"
+// none, "123456789012345678.91" none, since it has more digits than the program holds); null is
+// none.  Inline: the database readers call it for every field of every record.
 inline std::optional<double> fieldNumber(const platform::database::Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-        return static_cast<double>(*whole);
+        return platform::holdsWholeNumber(*whole)
+                   ? std::optional<double>(static_cast<double>(*whole))
+                   : std::nullopt;
     }
     if (const auto* number = std::get_if<double>(&value)) {
         return std::isfinite(*number) ? std::optional<double>(*number) : std::nullopt;
@@ -27,5 +33,20 @@ inline std::optional<double> fieldNumber(const platform::database::Value& value)
     }
     return std::nullopt;
 }
+
+// Why a value that gives no number (fieldNumber) is a number all the same, one the program
+// cannot hold exactly: a whole number beyond 2^53 in magnitude, or a text of more significant
+// digits than kHeldSignificantDigits; its refusal (TooPrecise) quotes it as stored.  Nothing for
+// a value that is no number at all.
+std::optional<NumberRefusal> inexactFieldNumber(const platform::database::Value& value);
+
+// The sentence refusing `value`, of `field` in record `record` (from 1), when it is a number the
+// program cannot hold exactly: "The field \"Amount\" of record 2 holds \"9007199254740993\", a
+// number of more than 15 significant digits, ..."; nothing for any other value.
+std::optional<std::string> inexactNumberMessage(const platform::database::Value& value,
+                                                const std::string& field, long long record);
+// The same for the value of the cursor's current record at `index`.
+std::optional<std::string> inexactNumberMessage(const platform::database::RecordCursor& cursor,
+                                                std::size_t index, long long record);
 
 } // namespace tolvane::datasources

@@ -1,6 +1,7 @@
 #include "datasources/rhc_primary_units.h"
 
 #include "datasources/excel_cell_address_reader.h"
+#include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
@@ -260,8 +261,11 @@ Result<RhcUnitRecord> RhcUnitTableReader::record(const RhcUnitRules& rules) cons
         if (std::holds_alternative<std::monostate>(value)) {
             return fault(i, "holds no value");
         }
-        const auto number = parseNumericText(platform::database::valueText(value));
-        if (!number || !std::isfinite(*number)) {
+        const auto number = fieldNumber(value);
+        if (!number) {
+            if (auto inexact = inexactNumberMessage(*cursor_, fields_[i], record_)) {
+                return Error{*inexact};
+            }
             return fault(i, "holds no number");
         }
         if (!setItem(record, item, *number, rules)) {

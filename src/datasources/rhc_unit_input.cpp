@@ -1,5 +1,6 @@
 #include "datasources/rhc_unit_input.h"
 
+#include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
@@ -89,13 +90,6 @@ Result<RhcUnit> checkedUnit(std::string id, std::optional<double> subUnits,
         return Error{rhcSubUnitMessage(k)};
     }
     return RhcUnit{rhcPaddedId(std::move(id)), static_cast<std::int32_t>(whole), *size};
-}
-
-std::optional<double> fieldNumber(const platform::database::Value& value) {
-    if (std::holds_alternative<std::monostate>(value)) {
-        return std::nullopt;
-    }
-    return parseNumericText(platform::database::valueText(value));
 }
 
 } // namespace
@@ -205,6 +199,11 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
             return Error{kRhcCannotReadInputFile};
         }
         const auto& record = **cursor;
+        for (const std::size_t f : {std::size_t{2}, std::size_t{1}}) { // the size first, as below
+            if (auto inexact = inexactNumberMessage(record, index[f], k)) {
+                return Error{*inexact};
+            }
+        }
         auto unit = checkedUnit(platform::database::valueText(record.value(index[0])),
                                 fieldNumber(record.value(index[1])),
                                 fieldNumber(record.value(index[2])), k);

@@ -1,5 +1,6 @@
 #include "datasources/three_stage_units.h"
 
+#include "datasources/field_number.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
@@ -366,12 +367,11 @@ public:
     std::string id() const { return platform::database::valueText(cursor_->value(fields_[0])); }
 
     Result<double> number(std::size_t which) const {
-        const auto& value = cursor_->value(fields_[which]);
-        std::optional<double> number;
-        if (!std::holds_alternative<std::monostate>(value)) {
-            number = parseNumericText(platform::database::valueText(value));
-        }
-        if (!number || !std::isfinite(*number)) {
+        const std::optional<double> number = fieldNumber(cursor_->value(fields_[which]));
+        if (!number) {
+            if (auto inexact = inexactNumberMessage(*cursor_, fields_[which], record_)) {
+                return Error{tableMessage(*inexact)};
+            }
             return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
                                       table_ + "\" has no number in its field of " +
                                       (which == 1 ? "units in the universe." : "units sampled."))};

@@ -3,6 +3,7 @@
 #include "platform/files/text_file.h"
 
 #include "datasources/access_field_reader.h"
+#include "datasources/field_number.h"
 #include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
 #include "platform/format/number_picture.h"
@@ -193,8 +194,12 @@ Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& 
         std::optional<std::int64_t> values[2];
         const std::size_t indexes[2] = {*universeIndex, *sampleIndex};
         for (int f = 0; f < 2; ++f) {
-            const auto number =
-                parseNumericText(platform::database::valueText((*cursor)->value(indexes[f])));
+            const auto number = fieldNumber((*cursor)->value(indexes[f]));
+            if (!number) {
+                if (auto inexact = inexactNumberMessage(**cursor, indexes[f], group)) {
+                    return Error{*inexact};
+                }
+            }
             values[f] = number ? roundedSize(*number, rules.maxUniverseSize) : std::nullopt;
             if (!values[f]) {
                 return Error{rules.tablePrefix + std::to_string(group) + ". The " +

@@ -1,19 +1,26 @@
 // An amount with more significant digits than a double holds exactly (15) is refused with its
 // line by every reader, never read rounded; one of 15 digits, or with zeros beyond them that add
 // nothing, reads as written.
+#include "datasources/access_field_reader.h"
 #include "datasources/decimal_number.h"
+#include "datasources/field_number.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
 #include "datasources/probe_sample_readers.h"
 #include "datasources/written_number.h"
+#include "platform/database/mdb_library.h"
+
+#include "platform/database/database_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,5 +166,103 @@ TEST(HeldDigits, AWorkbookCellsTextIsRefusedAndItsNumberIsNot) {
     number.number = 123456789012345678.91;
     EXPECT_EQ(cellNumber(number), 123456789012345678.91);
 }
+
+namespace database_numbers {
+
+using tolvane::platform::database::Value;
+
+// The refusal of a stored number the program cannot hold exactly, written out by hand.
+std::string refusalOf(const std::string& stored) {
+    return "The field \"Amount\" of record 2 holds \"" + stored +
+           "\", a number of more than 15 significant digits, more than the program holds "
+           "exactly: it would be read rounded, not as written; check the number, and write it "
+           "with at most 15 digits.";
+}
+
+// A value a database stores, its field's declared type and what reading it gives: the number,
+// or the refusal quoting `refused`.
+struct Stored {
+    const char* declared;
+    std::string literal; // as SQL spells it
+    std::optional<double> read;
+    std::string refused = "";
+};
+
+// 2^53 = 9,007,199,254,740,992 is the largest magnitude up to which a double holds every whole
+// number; 2^63 - 1 and -2^63 are the ends of a 64-bit integer.
+const Stored kStored[] = {
+    {"INTEGER", "12345", 12345.0},
+    {"INTEGER", "9007199254740992", 9007199254740992.0},
+    {"INTEGER", "-9007199254740992", -9007199254740992.0},
+    {"INTEGER", "9007199254740993", std::nullopt, "9007199254740993"},
+    {"INTEGER", "-9007199254740993", std::nullopt, "-9007199254740993"},
+    {"INTEGER", "9223372036854775807", std::nullopt, "9223372036854775807"},
+    {"INTEGER", "(-9223372036854775807 - 1)", std::nullopt, "-9223372036854775808"},
+    // A field declared for fractions whose values the engine keeps whole hands them over as they
+    // are, not rounded; one it keeps as doubles holds what a double holds.
+    {"CURRENCY", "9007199254740993", std::nullopt, "9007199254740993"},
+    {"DOUBLE", "9007199254740992", 9007199254740992.0},
+    // Text is judged as the text readers judge it.
+    {"TEXT", "'123456789012345678.91'", std::nullopt, "123456789012345678.91"},
+    {"TEXT", "'1234567890123.45'", 1234567890123.45},
+};
+
+TEST(HeldDigits, ADatabaseNumberIsReadExactlyOrRefusedWithItsFieldAndRecord) {
+    tolvane::platform::database::testing::TemporaryFolder folder;
+    int made = 0;
+    for (const Stored& stored : kStored) {
+        SCOPED_TRACE(std::string(stored.declared) + " " + stored.literal);
+        const std::string path = folder.file("numbers" + std::to_string(++made) + ".sqlite");
+        tolvane::platform::database::testing::runSql(
+            path, std::string("CREATE TABLE Sample (Amount ") + stored.declared +
+                      "); INSERT INTO Sample VALUES (100); INSERT INTO Sample VALUES (" +
+                      stored.literal + ")");
+        auto reader = AccessFieldReader::open(path, "Sample", "Amount", std::nullopt);
+        ASSERT_TRUE(reader) << reader.error();
+        SampleRecord record;
+        ASSERT_TRUE(*(*reader)->next(record));
+        EXPECT_EQ(record.values.at(0), 100.0);
+        const auto second = (*reader)->next(record);
+        if (stored.read) {
+            ASSERT_TRUE(second) << second.error();
+            EXPECT_EQ(record.values.at(0), *stored.read);
+        } else {
+            ASSERT_FALSE(second);
+            EXPECT_EQ(second.error(), refusalOf(stored.refused));
+        }
+    }
+}
+
+// An Access Currency value is a count of ten-thousandths: below 10^15 it has at most 15
+// significant digits and goes as the double nearest it; beyond, as its exact decimal, read when
+// its digits are held and refused when not.
+TEST(HeldDigits, AnAccessCurrencyValueBeyondTheHeldDigitsIsRefusedNotRounded) {
+    using tolvane::platform::database::mdb_library::currencyValue;
+    struct Case {
+        std::int64_t count;
+        std::optional<double> read;
+        std::string refused = "";
+    };
+    const Case cases[] = {
+        {1'234'567, 123.4567},
+        {-1, -0.0001},
+        {999'999'999'999'999, 99'999'999'999.9999},
+        {1'000'000'000'000'000, 100'000'000'000.0},
+        {1'234'567'890'123'450'000, 123'456'789'012'345.0},
+        {1'234'567'890'123'450'001, std::nullopt, "123456789012345.0001"},
+        {INT64_MAX, std::nullopt, "922337203685477.5807"},
+        {INT64_MIN, std::nullopt, "-922337203685477.5808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const Value value = currencyValue(c.count);
+        EXPECT_EQ(fieldNumber(value), c.read);
+        if (!c.read) {
+            EXPECT_EQ(inexactNumberMessage(value, "Amount", 2), refusalOf(c.refused));
+        }
+    }
+}
+
+} // namespace database_numbers
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/database/date_serial.h"
 #include "platform/database/names.h"
+#include "platform/format/significant_digits.h"
 #include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
 
@@ -16,6 +17,18 @@
 #include <stdexcept>
 
 namespace tolvane::platform::database::mdb_library {
+
+Value currencyValue(std::int64_t count) {
+    constexpr std::int64_t kHeldCounts = 1'000'000'000'000'000;
+    if (count > -kHeldCounts && count < kHeldCounts) {
+        return static_cast<double>(count) / 10000.0;
+    }
+    const std::uint64_t magnitude = count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
+                                              : static_cast<std::uint64_t>(count);
+    std::string fraction = std::to_string(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    return (count < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+}
 
 namespace {
 
@@ -307,8 +320,7 @@ private:
             if (!fits(8)) {
                 return Decoded::Damaged;
             }
-            // Currency is a count of ten-thousandths; the division rounds correctly.
-            value = static_cast<double>(littleEndian<std::int64_t>(page + start)) / 10000.0;
+            value = currencyValue(littleEndian<std::int64_t>(page + start));
             return Decoded::Read;
         case MDB_FLOAT:
             if (!fits(4)) {
@@ -337,7 +349,10 @@ private:
             double number = 0.0;
             const auto [end, error] =
                 std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error == std::errc() && end == text.data() + text.size()) {
+            // A decimal of more digits than a double holds exactly goes as written, for the
+            // program to refuse rather than read rounded.
+            if (error == std::errc() && end == text.data() + text.size() &&
+                significantDigits(text) <= kHeldSignificantDigits) {
                 value = number;
             } else {
                 value = text;

@@ -26,6 +26,13 @@ enum class AccessReason : std::uint16_t {
     RecordNeedsMemory = 6, // numbers: the record (from 1)
 };
 
+// A Currency value as the reader sends it, from its stored count of ten-thousandths.  A count
+// below 10^15 has at most 15 significant digits, which a double holds exactly: the division
+// gives the double nearest the decimal, as its text would read.  A larger one goes as its exact
+// decimal text ("922337203685477.5807"), which the program reads as written or refuses by its
+// digits, never rounded.
+Value currencyValue(std::int64_t count);
+
 // The catalog: one record for each table, in the database's order:
 //   name, listed (1 for a user's table, 0 for a system table), readable (1 when its definition
 //   could be read, else 0), then for each field: name, type code (typeCode()), size.

@@ -272,17 +272,23 @@ public:
         if (auto value = datasources::fieldNumber(cursor_.value(index_[1]))) {
             record.second = *value;
         } else {
-            record.secondProblem = trouble;
+            record.secondProblem = problem(1, trouble);
         }
         if (auto value = datasources::fieldNumber(cursor_.value(index_[2]))) {
             record.third = *value;
         } else {
-            record.thirdProblem = trouble;
+            record.thirdProblem = problem(2, trouble);
         }
         return Fetch::Record;
     }
 
 private:
+    // Why the value of the `which`th field gives no number: a number the program cannot hold
+    // exactly is told as such, anything else as `trouble`.
+    std::string problem(std::size_t which, const std::string& trouble) const {
+        return datasources::inexactNumberMessage(cursor_, index_[which], record_).value_or(trouble);
+    }
+
     platform::database::RecordCursor& cursor_;
     std::array<std::size_t, 3> index_;
     long record_ = 0;

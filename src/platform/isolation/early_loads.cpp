@@ -1,10 +1,12 @@
 #include "platform/isolation/early_loads.h"
 
-#include <algorithm>
+#include <freexl.h>
+
 #include <array>
-#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <iconv.h>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -14,54 +16,116 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
+// Code pages that workbooks state and freexl converts from, beside those its header names.
+constexpr unsigned int kMacRoman = 32768;
+constexpr unsigned int kWindowsLatin1 = 32769;
+// The first bytes of a compound file, the container of every workbook freexl reads.
+constexpr std::array<unsigned char, 8> kCompoundFile = {0xD0, 0xCF, 0x11, 0xE0,
+                                                        0xA1, 0xB1, 0x1A, 0xE1};
 // Where a workbook states its code page: a record of type 0x0042 and length 2, then the page.
 constexpr std::array<unsigned char, 4> kCodePageRecord = {0x42, 0x00, 0x02, 0x00};
-constexpr std::size_t kLookedAtBytes = std::size_t{1} << 20;
-// A crafted file may name many: a few are loaded, the rest stay out (a read in such a page is
-// then refused by its library, as a page it cannot convert).
-constexpr std::size_t kMostPagesLoaded = 8;
+constexpr std::size_t kCodePageRecordBytes = kCodePageRecord.size() + 2;
+// The file is looked at a megabyte at a time.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
-// The converter's name of a Windows code page ("" where the C library holds it built in or it
-// names none).
+// The converter freexl asks the C library for, to read texts in a workbook's code page: the
+// pages of its list, each by the name freexl gives it, or "" for a page it does not convert.  The
+// list is finite, so that however many pages a crafted file names, a few dozen converters at
+// most are loaded.
 std::string converterOf(unsigned int page) {
     switch (page) {
-    case 367:   // ASCII
-    case 1200:  // UTF-16 (loaded always)
-    case 21010: // the same, as older workbooks say it
-        return "";
-    case 1361:
-        return "JOHAB";
-    case 10000:
-    case 32768:
-        return "MACINTOSH";
-    case 32769:
+    case FREEXL_BIFF_ASCII:
+        return "ASCII";
+    case FREEXL_BIFF_CP437:
+    case FREEXL_BIFF_CP720:
+    case FREEXL_BIFF_CP737:
+    case FREEXL_BIFF_CP775:
+    case FREEXL_BIFF_CP850:
+    case FREEXL_BIFF_CP852:
+    case FREEXL_BIFF_CP855:
+    case FREEXL_BIFF_CP857:
+    case FREEXL_BIFF_CP858:
+    case FREEXL_BIFF_CP860:
+    case FREEXL_BIFF_CP861:
+    case FREEXL_BIFF_CP862:
+    case FREEXL_BIFF_CP863:
+    case FREEXL_BIFF_CP864:
+    case FREEXL_BIFF_CP865:
+    case FREEXL_BIFF_CP866:
+    case FREEXL_BIFF_CP869:
+    case FREEXL_BIFF_CP874:
+    case FREEXL_BIFF_CP932:
+    case FREEXL_BIFF_CP936:
+    case FREEXL_BIFF_CP949:
+    case FREEXL_BIFF_CP950:
+    case FREEXL_BIFF_CP1250:
+    case FREEXL_BIFF_CP1251:
+    case FREEXL_BIFF_CP1252:
+    case FREEXL_BIFF_CP1253:
+    case FREEXL_BIFF_CP1254:
+    case FREEXL_BIFF_CP1255:
+    case FREEXL_BIFF_CP1256:
+    case FREEXL_BIFF_CP1257:
+    case FREEXL_BIFF_CP1258:
+    case FREEXL_BIFF_CP1361:
+        return "CP" + std::to_string(page);
+    case kWindowsLatin1:
         return "CP1252";
+    case FREEXL_BIFF_MACROMAN:
+    case kMacRoman:
+        return "MacRoman";
+    case FREEXL_BIFF_UTF16LE:
+        return "UTF-16LE";
     default:
-        return page >= 437 && page <= 1258 ? "CP" + std::to_string(page) : "";
+        return "";
     }
 }
 
-// The code pages named where a workbook would state one, in the file's first megabyte: a
-// plain look at bytes, nothing in the file is followed.
+// The converters this process holds open, by name, never closed: the C library keeps a
+// converter's code loaded while one is open.
+std::map<std::string, iconv_t>& keptConverters() {
+    static std::map<std::string, iconv_t> kept;
+    return kept;
+}
+
+void keepConverter(const std::string& name) {
+    if (keptConverters().count(name) != 0)
+        return;
+    const iconv_t converter = ::iconv_open("UTF-8", name.c_str());
+    if (converter != reinterpret_cast<iconv_t>(-1))
+        keptConverters().emplace(name, converter);
+}
+
+// The code pages the workbook held at `input` names where a workbook states one, anywhere in
+// the file: a plain look at its bytes, a megabyte at a time, nothing in it followed.  Only a
+// compound file is looked at, since freexl reads no other (an Access database is not).
 std::set<unsigned int> codePagesNamedIn(int input) {
     std::set<unsigned int> pages;
     if (input < 0)
         return pages;
-    std::vector<unsigned char> bytes(kLookedAtBytes);
-    const ssize_t got = ::pread(input, bytes.data(), bytes.size(), 0);
-    for (ssize_t at = 0; got > 0 && at + 6 <= got && pages.size() < kMostPagesLoaded; ++at)
-        if (std::equal(kCodePageRecord.begin(), kCodePageRecord.end(), bytes.begin() + at))
-            pages.insert(bytes[static_cast<std::size_t>(at) + 4] |
-                         bytes[static_cast<std::size_t>(at) + 5] << 8U);
+    std::vector<unsigned char> bytes(kChunkBytes);
+    ssize_t got = ::pread(input, bytes.data(), kCompoundFile.size(), 0);
+    if (got != static_cast<ssize_t>(kCompoundFile.size()) ||
+        std::memcmp(bytes.data(), kCompoundFile.data(), kCompoundFile.size()) != 0)
+        return pages;
+    // Each chunk after the first starts with the last bytes of the one before, so that a record
+    // across their border is seen.
+    constexpr std::size_t kOverlap = kCodePageRecordBytes - 1;
+    for (off_t offset = 0;; offset += got - static_cast<ssize_t>(kOverlap)) {
+        got = ::pread(input, bytes.data(), bytes.size(), offset);
+        if (got < static_cast<ssize_t>(kCodePageRecordBytes))
+            break;
+        const unsigned char* const end = bytes.data() + got - kOverlap;
+        for (const unsigned char* at = bytes.data();
+             (at = static_cast<const unsigned char*>(
+                  std::memchr(at, 0x42, static_cast<std::size_t>(end - at)))) != nullptr;
+             ++at)
+            if (std::memcmp(at, kCodePageRecord.data(), kCodePageRecord.size()) == 0)
+                pages.insert(at[4] | static_cast<unsigned int>(at[5]) << 8U);
+        if (got < static_cast<ssize_t>(bytes.size()))
+            break;
+    }
     return pages;
-}
-
-// Opened once and kept: the C library keeps a converter's code loaded while one is open.
-void keepConverter(const std::string& name) {
-    static std::vector<iconv_t> kept;
-    const iconv_t converter = ::iconv_open("UTF-8", name.c_str());
-    if (converter != reinterpret_cast<iconv_t>(-1))
-        kept.push_back(converter);
 }
 
 } // namespace
@@ -70,9 +134,15 @@ void loadBeforeConfinement(int input) {
     ::tzset();
     keepConverter("UTF-16LE");
     keepConverter("CP1252");
+    keepConverter("ASCII");
     for (const unsigned int page : codePagesNamedIn(input))
         if (const std::string name = converterOf(page); !name.empty())
             keepConverter(name);
+}
+
+bool canConvertCodePage(unsigned int page) {
+    const std::string name = converterOf(page);
+    return !name.empty() && keptConverters().count(name) != 0;
 }
 
 } // namespace tolvane::platform::isolation

@@ -1,5 +1,6 @@
 #include "platform/workbook/xls_child.h"
 
+#include "platform/isolation/early_loads.h"
 #include "platform/progress/long_work.h"
 #include "platform/workbook/xls_globals.h"
 
@@ -180,11 +181,16 @@ isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::stri
     freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &count);
     // freexl stops reading the workbook's globals at a table of shared texts it cannot read,
     // and then lists no sheet: the workbook is damaged, not without worksheets.
+    // Nor when it cannot convert the code page the workbook's texts are in: that is told as
+    // such, not as damage.
     if (count == 0 && globals &&
         std::find(globals->isWorksheet.begin(), globals->isWorksheet.end(), true) !=
-            globals->isWorksheet.end())
+            globals->isWorksheet.end()) {
+        if (globals->codePage && !isolation::canConvertCodePage(*globals->codePage))
+            return reason(XlsReason::UnconvertedCodePage, *globals->codePage);
         return reason(globals->hasSharedTexts ? XlsReason::DamagedStringTable
                                               : XlsReason::SheetsUnreadable);
+    }
     std::vector<std::string> names;
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;
@@ -233,6 +239,8 @@ bool possibleReason(const isolation::ChildReason& reason, bool afterNames) {
                numbers[0] != FREEXL_BIFF_INVALID_SST;
     case XlsReason::SheetWithoutName:
         return !afterNames && onlyFirst && numbers[0] >= 1 && numbers[0] <= 65536;
+    case XlsReason::UnconvertedCodePage:
+        return !afterNames && onlyFirst && numbers[0] >= 0 && numbers[0] <= 65535;
     case XlsReason::TooManyCells:
         return !afterNames && onlyFirst && numbers[0] > 0 &&
                static_cast<std::uint64_t>(numbers[0]) > kMaxDeclaredCells;

@@ -31,7 +31,9 @@ enum class XlsReason : std::uint16_t {
     NamesTooLong = 9,        // the sheets' names do not fit in a frame
     TooManyCells = 10,       // numbers[0]: the cells the sheets declare
     DamagedStringTable = 11, // the shared texts cannot be read
-    SheetsUnreadable = 12    // the workbook names worksheets that freexl could not list
+    SheetsUnreadable = 12,   // the workbook names worksheets that freexl could not list
+    UnconvertedCodePage = 13 // numbers[0]: the code page its texts are in, which cannot be
+                             // converted, so that freexl could list no sheet
 };
 
 // Whether `reason` is one the child can give, with its numbers in their range and the numbers

@@ -306,7 +306,9 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
             globals.activeTab = u16(record.data + 10); // WINDOW1
         } else if (record.type == 0x00FC) {            // SST
             globals.hasSharedTexts = true;
-        } else if (record.type == 0x000A) { // EOF of the globals
+        } else if (record.type == 0x0042 && record.length >= 2 && !globals.codePage) {
+            globals.codePage = u16(record.data); // CODEPAGE
+        } else if (record.type == 0x000A) {      // EOF of the globals
             break;
         }
         at += 4 + record.length;

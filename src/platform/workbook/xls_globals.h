@@ -15,6 +15,7 @@ struct XlsGlobals {
     std::optional<std::size_t> activeTab; // index into isWorksheet
     std::uint64_t declaredCells = 0;      // rows x columns declared by the sheets, summed
     bool hasSharedTexts = false;          // the globals hold a table of shared texts (SST)
+    std::optional<unsigned int> codePage; // the code page its CODEPAGE record states
 };
 
 // Reads the workbook stream of a BIFF8 file in place, only the records above; nothing when the

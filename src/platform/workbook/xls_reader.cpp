@@ -85,6 +85,10 @@ std::string messageOf(const std::string& path, const isolation::ChildReason& rea
         return damagedMessage(path, "its table of shared texts cannot be read");
     case XlsReason::SheetsUnreadable:
         return damagedMessage(path, "its list of sheets cannot be read");
+    case XlsReason::UnconvertedCodePage:
+        return unreadableMessage(path, "its texts are written in code page " +
+                                           std::to_string(reason.numbers[0]) +
+                                           ", which the program cannot convert");
     }
     return garbled(path);
 }

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/wait.h>
@@ -237,31 +238,26 @@ std::uint64_t statusBytes(const char* field) {
     return kilobytes * 1024;
 }
 
-// One frame of 16 MB of nulls on a small workbook: the program's peak, measured in a process of
-// its own that does the read and nothing else, stays within tens of MB of where it began.
-TEST(BoundedRead, OneLargestFrameOfNullsKeepsTheProgramsPeakSmall) {
-    if (kSanitized)
-        GTEST_SKIP() << "the sanitizers' own memory hides the program's";
+// How far a process's peak rose above the memory it held when a read began, and whether the
+// read ended as expected.
+struct PeakOfRead {
+    std::uint64_t growth = 0;
+    bool asExpected = false;
+};
+
+// Runs `prepare`, then the read it gives, in a process of its own that does nothing else: what
+// `prepare` takes is not counted, the read's peak is.
+PeakOfRead peakOfRead(const std::function<std::function<bool()>()>& prepare) {
     int report[2];
-    ASSERT_EQ(::pipe(report), 0);
+    EXPECT_EQ(::pipe(report), 0);
     const pid_t reader = ::fork();
-    ASSERT_GE(reader, 0);
+    EXPECT_GE(reader, 0);
     if (reader == 0) {
         ::close(report[0]);
+        const std::function<bool()> read = prepare();
         const std::uint64_t before = statusBytes("VmRSS:");
-        std::string error;
-        {
-            const LibraryTakeover takeover("workbook-then-largest-frame-of-nulls");
-            auto workbook = workbook::openXls(kXls, deadline(30s));
-            if (workbook) {
-                auto sheet = (*workbook)->activeSheet();
-                error = sheet ? "" : sheet.error();
-            }
-        }
-        const std::uint64_t grown = statusBytes("VmHWM:") - before;
-        const bool refused =
-            error.find("its reader sent more than the file holds") != std::string::npos;
-        const std::uint64_t words[2] = {grown, refused ? 1u : 0u};
+        const bool asExpected = read();
+        const std::uint64_t words[2] = {statusBytes("VmHWM:") - before, asExpected ? 1u : 0u};
         [[maybe_unused]] const auto wrote = ::write(report[1], words, sizeof words);
         ::_exit(0);
     }
@@ -271,9 +267,30 @@ TEST(BoundedRead, OneLargestFrameOfNullsKeepsTheProgramsPeakSmall) {
     ::close(report[0]);
     int status = 0;
     ::waitpid(reader, &status, 0);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof words));
-    EXPECT_EQ(words[1], 1u) << "refused as more than the file holds";
-    EXPECT_LT(words[0], std::uint64_t{40} << 20) << "peak growth in bytes";
+    EXPECT_EQ(got, static_cast<ssize_t>(sizeof words));
+    return {words[0], words[1] == 1};
+}
+
+// One frame of 16 MB of nulls on a small workbook: the program's peak, measured in a process of
+// its own that does the read and nothing else, stays within tens of MB of where it began.
+TEST(BoundedRead, OneLargestFrameOfNullsKeepsTheProgramsPeakSmall) {
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizers' own memory hides the program's";
+    // The workbook is opened within the read measured.
+    const PeakOfRead peak = peakOfRead([] {
+        return [] {
+            std::string error;
+            const LibraryTakeover takeover("workbook-then-largest-frame-of-nulls");
+            auto workbook = workbook::openXls(kXls, deadline(30s));
+            if (workbook) {
+                auto sheet = (*workbook)->activeSheet();
+                error = sheet ? "" : sheet.error();
+            }
+            return error.find("its reader sent more than the file holds") != std::string::npos;
+        };
+    });
+    EXPECT_TRUE(peak.asExpected) << "refused as more than the file holds";
+    EXPECT_LT(peak.growth, std::uint64_t{40} << 20) << "peak growth in bytes";
 }
 
 // A row wider than the columns asked for is a child that reads no such sheet, whatever the
@@ -441,42 +458,26 @@ TEST(BoundedRead, AnAccessRecordIsHeldToItsFieldsBeforeItsValuesAreMade) {
     if (kSanitized)
         GTEST_SKIP() << "the sanitizers' own memory hides the program's";
     const std::string mdb = fixturePath("access/nwind.mdb");
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t reader = ::fork();
-    ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        ::close(report[0]);
-        std::uint64_t words[2] = {0, 0};
-        if (auto database = database::openDatabase(mdb, deadline(30s))) {
-            const std::uint64_t before = statusBytes("VmRSS:");
+    // The database is opened before the read measured: only the record's read counts.
+    const PeakOfRead peak = peakOfRead([&]() -> std::function<bool()> {
+        auto opened = database::openDatabase(mdb, deadline(30s));
+        if (!opened)
+            return [] { return false; };
+        std::shared_ptr<database::Database> database = std::move(*opened);
+        return [database, &mdb] {
             std::string error;
-            {
-                const LibraryTakeover takeover("largest-frame-of-nulls");
-                auto cursor = (*database)->openFields("Order Details", {"Quantity"});
-                if (cursor) {
-                    auto more = (*cursor)->next();
-                    error = more ? "" : more.error();
-                }
+            const LibraryTakeover takeover("largest-frame-of-nulls");
+            auto cursor = database->openFields("Order Details", {"Quantity"});
+            if (cursor) {
+                auto more = (*cursor)->next();
+                error = more ? "" : more.error();
             }
-            words[0] = statusBytes("VmHWM:") - before;
-            words[1] = error == "The Access database \"" + mdb +
-                                    "\" is damaged or incomplete and cannot be read."
-                           ? 1u
-                           : 0u;
-        }
-        [[maybe_unused]] const auto wrote = ::write(report[1], words, sizeof words);
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::uint64_t words[2] = {};
-    const auto got = ::read(report[0], words, sizeof words);
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(reader, &status, 0);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof words));
-    EXPECT_EQ(words[1], 1u) << "refused as more than a record of the table holds";
-    EXPECT_LT(words[0], std::uint64_t{40} << 20) << "peak growth in bytes";
+            return error == "The Access database \"" + mdb +
+                                "\" is damaged or incomplete and cannot be read.";
+        };
+    });
+    EXPECT_TRUE(peak.asExpected) << "refused as more than a record of the table holds";
+    EXPECT_LT(peak.growth, std::uint64_t{40} << 20) << "peak growth in bytes";
 }
 
 } // namespace

@@ -165,6 +165,15 @@ std::vector<Picked> databasesOnlyWritten() {
     };
 }
 
+// The databases picked to be read and those only written.
+std::vector<Picked> everyPick() {
+    std::vector<Picked> all = pickedDatabases();
+    for (Picked& picked : databasesOnlyWritten()) {
+        all.push_back(std::move(picked));
+    }
+    return all;
+}
+
 // The file the user's key is kept in, elsewhere, which a crafted journal names.
 const std::string kKey = "ssh-ed25519 AAAA the user's key\n";
 
@@ -234,11 +243,7 @@ TEST(SqliteEvidence, ReadingChangesNothingOfTheDatabaseBesideItOrElsewhere) {
 // written: the engine, opening it to write, would roll the journal back and remove the file it
 // names, or apply the log.  The refusal says so and what to do; nothing anywhere is changed.
 TEST(SqliteEvidence, ADatabaseWithChangesBesideItIsNotWrittenAndNothingIsChanged) {
-    std::vector<Picked> all = pickedDatabases();
-    for (Picked& picked : databasesOnlyWritten()) {
-        all.push_back(std::move(picked));
-    }
-    for (const Picked& picked : all) {
+    for (const Picked& picked : everyPick()) {
         SCOPED_TRACE(picked.name);
         const MadePick made(picked);
         const Listing before = made.files();
@@ -268,11 +273,7 @@ TEST(SqliteEvidence, ADatabaseWithChangesBesideItIsNotWrittenAndNothingIsChanged
 // The pairs are what the engine, opening the database as programs usually do, would change: the
 // hot journal is rolled back and removed with the file it names, and the log gets an index.
 TEST(SqliteEvidence, ThePairsAreOnesTheEngineWouldChange) {
-    std::vector<Picked> all = pickedDatabases();
-    for (Picked& picked : databasesOnlyWritten()) {
-        all.push_back(std::move(picked));
-    }
-    for (const Picked& picked : all) {
+    for (const Picked& picked : everyPick()) {
         if (picked.besideRefused.empty()) {
             continue;
         }

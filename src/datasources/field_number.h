@@ -14,11 +14,12 @@ namespace tolvane::datasources {
 
 // A value is read as its text reads (valueText, then parseNumericText), without the detour
 // through text for the numbers the engine hands over as numbers: a whole number is the double
-// that holds it exactly, and none beyond 2^53 in magnitude, where no double does (2^53 + 1
-// would read as 2^53); a number is itself, as its shortest text reads back, except infinity,
-// which no text of a number spells; text is read by parseNumericText ("125.50" is 125.5, "abc"
-// none, "123456789012345678.91" none, since it has more digits than the program holds); null is
-// none.  Inline: the database readers call it for every field of every record.
+// that holds it (platform::holdsWholeNumber), and none when it has more significant digits than
+// the program holds beyond 2^53 in magnitude, where it would be read rounded (2^53 + 1 as 2^53); a
+// number is itself, as its shortest text reads back, except infinity, which no text of a number
+// spells; text is read by parseNumericText ("125.50" is 125.5, "abc" none, "123456789012345678.91"
+// none, since it has more digits than the program holds); null is none.  Inline: the database
+// readers call it for every field of every record.
 inline std::optional<double> fieldNumber(const platform::database::Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) {
         return platform::holdsWholeNumber(*whole)
@@ -35,9 +36,9 @@ inline std::optional<double> fieldNumber(const platform::database::Value& value)
 }
 
 // Why a value that gives no number (fieldNumber) is a number all the same, one the program
-// cannot hold exactly: a whole number beyond 2^53 in magnitude, or a text of more significant
-// digits than kHeldSignificantDigits; its refusal (TooPrecise) quotes it as stored.  Nothing for
-// a value that is no number at all.
+// cannot hold exactly: a whole number beyond 2^53 in magnitude of more significant digits than
+// kHeldSignificantDigits, or a text of more; its refusal (TooPrecise) quotes it as stored.  Nothing
+// for a value that is no number at all.
 std::optional<NumberRefusal> inexactFieldNumber(const platform::database::Value& value);
 
 // The sentence refusing `value`, of `field` in record `record` (from 1), when it is a number the

@@ -198,6 +198,9 @@ const Stored kStored[] = {
     {"INTEGER", "-9007199254740993", std::nullopt, "-9007199254740993"},
     {"INTEGER", "9223372036854775807", std::nullopt, "9223372036854775807"},
     {"INTEGER", "(-9223372036854775807 - 1)", std::nullopt, "-9223372036854775808"},
+    // Beyond 2^53, one of at most 15 significant digits is held as a written amount is.
+    {"INTEGER", "1000000000000000000", 1e18},
+    {"INTEGER", "-123456789012345000", -123456789012345000.0},
     // A field declared for fractions whose values the engine keeps whole hands them over as they
     // are, not rounded; one it keeps as doubles holds what a double holds.
     {"CURRENCY", "9007199254740993", std::nullopt, "9007199254740993"},

@@ -1,5 +1,6 @@
 // A sample read from a SQLite table takes each field's number as the engine stores it, and gets
-// the figure its text would read as: whole numbers beyond 2^53, numbers whose shortest text is
+// the figure its text would read as, or is refused where that text is refused as more precise
+// than the program holds: whole numbers beyond 2^53, numbers whose shortest text is
 // not their exact value, numbers stored as text, empty fields.  The table is written through
 // SQLite's own interface with the values bound as they are, so that no text conversion of the
 // program's or the engine's stands between the expected figures and the file.
@@ -88,10 +89,9 @@ TEST(SqliteFieldNumbers, EachValueReadsAsTheFigureItStandsFor) {
     constexpr std::int64_t twoTo53 = std::int64_t{1} << 53;
     const std::vector<Case> cases = {
         {std::int64_t{-17}, -17.0, "a small whole number"},
-        {twoTo53 + 1, 9007199254740992.0, "2^53 + 1, halfway: to the even 2^53"},
-        {twoTo53 + 3, 9007199254740996.0, "2^53 + 3, halfway: to the even 2^53 + 4"},
-        {std::numeric_limits<std::int64_t>::max(), 9223372036854775808.0, "2^63 - 1: 2^63"},
-        {std::numeric_limits<std::int64_t>::min(), -9223372036854775808.0, "-2^63 exactly"},
+        {twoTo53, 9007199254740992.0, "2^53, up to which every whole number is held"},
+        {-twoTo53, -9007199254740992.0, "-2^53"},
+        {std::int64_t{1'000'000'000'000'000'000}, 1e18, "10^18, of one significant digit"},
         {0.1, 0.1, "0.1, whose shortest text is not its exact value"},
         {2.675, 2.675, "2.675, stored a little below itself"},
         {1e23, 1e23, "1e23, shortest text 1e+23 for 99999999999999991611392"},
@@ -136,9 +136,25 @@ TEST(SqliteFieldNumbers, ValuesThatAreNoNumberEndTheRunNamingTheirRecord) {
     EXPECT_EQ(readSample({1.0, std::numeric_limits<double>::infinity()}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, -std::numeric_limits<double>::infinity()}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, std::string("12,5")}).error, notNumeric);
-    // Text of more digits than a double holds exactly, which would be read rounded.
-    EXPECT_EQ(readSample({1.0, std::string("9007199254740993")}).error, notNumeric);
-    EXPECT_EQ(readSample({1.0, std::string("123,456,789,012,345,678.91")}).error, notNumeric);
+    // Whole numbers and text of more digits than a double holds exactly, which would be read
+    // rounded (2^53 + 1 as 2^53, 2^63 - 1 as 2^63), are refused as such.
+    const auto tooPrecise = [](const std::string& stored) {
+        return "The field \"Amount\" of record 2 holds \"" + stored +
+               "\", a number of more than 15 significant digits, more than the program holds "
+               "exactly: it would be read rounded, not as written; check the number, and write "
+               "it with at most 15 digits.";
+    };
+    constexpr std::int64_t twoTo53 = std::int64_t{1} << 53;
+    EXPECT_EQ(readSample({1.0, twoTo53 + 1}).error, tooPrecise("9007199254740993"));
+    EXPECT_EQ(readSample({1.0, -twoTo53 - 3}).error, tooPrecise("-9007199254740995"));
+    EXPECT_EQ(readSample({1.0, std::numeric_limits<std::int64_t>::max()}).error,
+              tooPrecise("9223372036854775807"));
+    EXPECT_EQ(readSample({1.0, std::numeric_limits<std::int64_t>::min()}).error,
+              tooPrecise("-9223372036854775808"));
+    EXPECT_EQ(readSample({1.0, std::string("9007199254740993")}).error,
+              tooPrecise("9007199254740993"));
+    EXPECT_EQ(readSample({1.0, std::string("123,456,789,012,345,678.91")}).error,
+              tooPrecise("123,456,789,012,345,678.91"));
     EXPECT_EQ(readSample({1.0, std::string("")}).error, notNumeric);
     EXPECT_EQ(readSample({1.0, std::monostate{}}).error,
               "The program had trouble reading your Access data file in line 2.");

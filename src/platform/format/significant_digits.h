@@ -2,6 +2,8 @@
 // rule by which an amount read from a text, a cell or a database is read as written or refused.
 #pragma once
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -40,12 +42,19 @@ inline int significantDigits(std::string_view number) {
 
 // A whole number stored as one (a database's integer) is held exactly up to 2^53 in magnitude:
 // a double holds every whole number up to there, each as a double of its own.  Beyond it
-// neighbours fall on one double (2^53 + 1 reads as 2^53), so such a number would be read rounded;
-// it has more significant digits than kHeldSignificantDigits, which its refusal says.
+// neighbours fall on one double (2^53 + 1 reads as 2^53): such a number is held as a written
+// amount is, when its digits are at most kHeldSignificantDigits (10^18 reads as 1E+18), and is
+// otherwise read rounded, not as stored.
 inline constexpr std::int64_t kLargestHeldWholeNumber = std::int64_t{1}
                                                         << std::numeric_limits<double>::digits;
 inline bool holdsWholeNumber(std::int64_t whole) {
-    return whole >= -kLargestHeldWholeNumber && whole <= kLargestHeldWholeNumber;
+    if (whole >= -kLargestHeldWholeNumber && whole <= kLargestHeldWholeNumber) {
+        return true;
+    }
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, whole);
+    return significantDigits(std::string_view(
+               digits, static_cast<std::size_t>(written.ptr - digits))) <= kHeldSignificantDigits;
 }
 
 } // namespace tolvane::platform

@@ -92,11 +92,10 @@ char* grow(std::string& out, std::size_t bytes) {
 // part of each caller: a batch's records are decoded one by one, millions of them.
 [[gnu::always_inline]] inline Decoded decodeValues(std::string_view payload, PlainRecord& record,
                                                    std::uint64_t mostValues) {
-    const char* at = payload.data();
-    const char* const end = at + payload.size();
+    std::size_t at = 0;
     std::size_t count = 0;
     std::size_t held = record.size();
-    while (at != end) {
+    while (at < payload.size()) {
         if (count >= mostValues)
             return Decoded::TooMany;
         if (count == held) {
@@ -104,8 +103,8 @@ char* grow(std::string& out, std::size_t bytes) {
             ++held;
         }
         PlainValue& value = record[count++];
-        const auto tag = static_cast<Tag>(*at++);
-        const auto left = static_cast<std::size_t>(end - at);
+        const auto tag = static_cast<Tag>(payload[at++]);
+        const std::size_t left = payload.size() - at;
         switch (tag) {
         case Tag::Null:
             value = std::monostate();
@@ -113,13 +112,13 @@ char* grow(std::string& out, std::size_t bytes) {
         case Tag::Whole:
             if (left < 8)
                 return Decoded::Broken;
-            value = static_cast<std::int64_t>(wordAt(std::string_view(at, 8), 0, 8));
+            value = static_cast<std::int64_t>(wordAt(payload, at, 8));
             at += 8;
             break;
         case Tag::Number: {
             if (left < 8)
                 return Decoded::Broken;
-            const std::uint64_t bits = wordAt(std::string_view(at, 8), 0, 8);
+            const std::uint64_t bits = wordAt(payload, at, 8);
             double number = 0.0;
             std::memcpy(&number, &bits, sizeof number);
             value = number;
@@ -129,11 +128,11 @@ char* grow(std::string& out, std::size_t bytes) {
         case Tag::Text: {
             if (left < 4)
                 return Decoded::Broken;
-            const auto length = static_cast<std::size_t>(wordAt(std::string_view(at, 4), 0, 4));
+            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
             at += 4;
-            if (length > static_cast<std::size_t>(end - at))
+            if (length > payload.size() - at)
                 return Decoded::Broken;
-            setText(value, std::string_view(at, length));
+            setText(value, payload.substr(at, length));
             at += length;
             break;
         }

@@ -92,6 +92,18 @@ std::string batchOfNulls(std::uint32_t count) {
     return batch;
 }
 
+// The frames a reader sends for `records`, in batches, and the last word of a read that ended
+// well.
+std::string batched(const std::vector<PlainRecord>& records) {
+    std::string frames;
+    BatchWriter batch;
+    for (const PlainRecord& record : records)
+        EXPECT_TRUE(batch.append(frames, record));
+    batch.close(frames);
+    appendFinishedFrame(frames, ChildReason{});
+    return frames;
+}
+
 // The records taken from `frames` as the program's side takes them in, and how the stream
 // ended.
 std::vector<PlainRecord> replayed(const std::string& frames, Kind& ended) {
@@ -166,12 +178,7 @@ TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
         sent.push_back({i, 0.5 * static_cast<double>(i),
                         std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
                         i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
-    std::string frames;
-    BatchWriter batch;
-    for (const PlainRecord& record : sent)
-        ASSERT_TRUE(batch.append(frames, record));
-    batch.close(frames);
-    appendFinishedFrame(frames, ChildReason{});
+    const std::string frames = batched(sent);
     // The batches are bounded: count them and their records as the stream would.
     std::size_t batches = 0;
     for (std::size_t at = 0; at + kFrameLengthBytes < frames.size();) {
@@ -216,12 +223,7 @@ TEST(PlainFrames, RecordsOfEveryLengthAndKindComeBackAsSent) {
         {2.0, PlainValue(), std::int64_t{7}},
         {std::string("c"), std::string("d"), std::string("e"), std::string("f")},
     };
-    std::string frames;
-    BatchWriter batch;
-    for (const PlainRecord& record : sent)
-        ASSERT_TRUE(batch.append(frames, record));
-    batch.close(frames);
-    appendFinishedFrame(frames, ChildReason{});
+    const std::string frames = batched(sent);
     Kind ended{};
     EXPECT_EQ(replayed(frames, ended), sent);
     EXPECT_EQ(ended, Kind::Passed);

@@ -8,6 +8,8 @@
 // program's CPU plus child_cpu_ms with the bare loop's CPU.
 #include "child_processor_time.h"
 #include "platform/database/database.h"
+#include "platform/database/file_kind.h"
+#include "platform/database/mdb_source.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,28 @@ const char* forgedTable(benchmark::State& state) {
     return path;
 }
 
+// Reads Quantity of every record of the opened table; false, with the benchmark told why, when
+// the records read are not the forged ones.
+bool readsTheForgedRecords(benchmark::State& state,
+                           tolvane::platform::database::Database& database) {
+    auto cursor = database.openFields("Order Details", {"Quantity"});
+    if (!cursor) {
+        state.SkipWithError(cursor.error().c_str());
+        return false;
+    }
+    std::int64_t records = 0;
+    std::int64_t total = 0;
+    for (auto more = (*cursor)->next(); more && *more; more = (*cursor)->next()) {
+        total += std::get<std::int64_t>((*cursor)->value(0));
+        ++records;
+    }
+    if (records != kRecords || total != kQuantitySum) {
+        state.SkipWithError("wrong records read");
+        return false;
+    }
+    return true;
+}
+
 void BM_ReadAMillionAccessRecordsThroughTheProgram(benchmark::State& state) {
     const char* path = forgedTable(state);
     if (path == nullptr)
@@ -40,25 +64,35 @@ void BM_ReadAMillionAccessRecordsThroughTheProgram(benchmark::State& state) {
             state.SkipWithError(database.error().c_str());
             return;
         }
-        auto cursor = (*database)->openFields("Order Details", {"Quantity"});
-        if (!cursor) {
-            state.SkipWithError(cursor.error().c_str());
+        if (!readsTheForgedRecords(state, **database))
             return;
-        }
-        std::int64_t records = 0;
-        std::int64_t total = 0;
-        for (auto more = (*cursor)->next(); more && *more; more = (*cursor)->next()) {
-            total += std::get<std::int64_t>((*cursor)->value(0));
-            ++records;
-        }
-        if (records != kRecords || total != kQuantitySum) {
-            state.SkipWithError("wrong records read");
-            return;
-        }
     }
     children.report(state);
 }
 BENCHMARK(BM_ReadAMillionAccessRecordsThroughTheProgram)->Unit(benchmark::kMillisecond);
+
+// The same read with the reader's job run in this process (as the fuzzing harnesses run it):
+// the library's parse, the batches made and taken in, and the records made of them, all seen by
+// callgrind, which cannot follow the confined reader.  Only the reader's start, its confinement
+// and the pipe are left out.
+void BM_ReadAMillionAccessRecordsInThisProcess(benchmark::State& state) {
+    const char* path = forgedTable(state);
+    if (path == nullptr)
+        return;
+    namespace database = tolvane::platform::database;
+    for (auto _ : state) {
+        auto opened =
+            database::MdbSource::open(path, database::probeFile(path),
+                                      tolvane::platform::isolation::ChildLimits::inThisProcess());
+        if (!opened) {
+            state.SkipWithError(opened.error().c_str());
+            return;
+        }
+        if (!readsTheForgedRecords(state, **opened))
+            return;
+    }
+}
+BENCHMARK(BM_ReadAMillionAccessRecordsInThisProcess)->Unit(benchmark::kMillisecond);
 
 // The same read by libmdb alone: the file opened, its catalog and the table's columns read, and
 // every record fetched with its Quantity taken from the page as the reader takes it.

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace tolvane::platform::database::mdb_library {
 
@@ -103,11 +105,13 @@ struct TableDeleter {
 };
 using TablePointer = std::unique_ptr<MdbTableDef, TableDeleter>;
 
-// The library's text as a string; the library's copy is freed even when the string cannot be
-// made.
-std::string takeText(char* text) {
-    const std::unique_ptr<char, void (*)(gpointer)> owned(text, g_free);
-    return text ? std::string(text) : std::string();
+// A text the library made, freed with the library's allocator however it is left.
+using LibraryText = std::unique_ptr<char, void (*)(gpointer)>;
+LibraryText libraryText(char* text) {
+    return LibraryText(text, g_free);
+}
+std::string_view viewOf(const LibraryText& text) {
+    return text ? std::string_view(text.get()) : std::string_view();
 }
 
 // The shortest decimal that reads back as the same single, as the number a user typed.
@@ -208,6 +212,7 @@ public:
           values_(columns_.size()), longestValue_(longestValue) {
         for (const std::size_t column : columns_) {
             fields_.push_back(tableFields[column]);
+            libraryColumns_.push_back(columnAt(table_.get(), static_cast<unsigned int>(column)));
         }
         expectedRecords_ = table_->num_rows;
         mdb_rewind_table(table_.get());
@@ -238,24 +243,22 @@ public:
         }
         ++recordsRead_;
         nullsKnown_ = false;
-        const auto decoded = refuseWhenMemoryRunsOut(
-            [&]() -> std::optional<Decoded> {
-                for (std::size_t i = 0; i < fields_.size(); ++i) {
-                    if (const Decoded one = decode(i); one != Decoded::Read) {
-                        return one;
-                    }
-                }
-                return Decoded::Read;
+        Decoded decoded = Decoded::Read;
+        const bool held = refuseWhenMemoryRunsOut(
+            [&] {
+                for (std::size_t i = 0; i < values_.size() && decoded == Decoded::Read; ++i)
+                    decoded = decode(i);
+                return true;
             },
-            [] { return std::optional<Decoded>(); });
-        if (decoded == Decoded::Read) {
+            [] { return false; });
+        if (held && decoded == Decoded::Read) {
             return true;
         }
         done_ = true;
         values_.assign(fields_.size(), Value());
-        if (!decoded) {
+        if (!held) {
             failure = reason(AccessReason::RecordNeedsMemory, recordsRead_);
-        } else if (*decoded == Decoded::TooLong) {
+        } else if (decoded == Decoded::TooLong) {
             failure = reason(AccessReason::ValueTooLong, recordsRead_,
                              static_cast<std::int64_t>(longestValue_));
         } else {
@@ -266,23 +269,22 @@ public:
 
     long long recordsRead() const { return recordsRead_; }
 
-    const Value& value(std::size_t fieldIndex) const {
-        static const Value none;
-        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
-    }
+    // The values of the record read, one for each field asked for, in their order.
+    const isolation::PlainRecord& values() const { return values_; }
 
 private:
     // Fills values_[index] from the current record.
     Decoded decode(std::size_t index) {
         MdbHandle* mdb = handle_->mdb;
-        const unsigned int tableColumn = static_cast<unsigned int>(columns_[index]);
-        MdbColumn* column = columnAt(table_.get(), tableColumn);
+        const auto tableColumn = static_cast<unsigned int>(columns_[index]);
+        const MdbColumn* column = libraryColumns_[index];
         const int start = column->cur_value_start;
         const int length = column->cur_value_len;
         const long pageSize = mdb->fmt->pg_size;
         const unsigned char* page = mdb->pg_buf;
+        // Each path sets the value once: a field of the same type in every record keeps its
+        // alternative, and a text its room.
         Value& value = values_[index];
-        value = Value();
         if (column->col_type == MDB_BOOL) {
             value = std::int64_t{length == 0 ? 1 : 0}; // libmdb passes the bit's inverse here
             return Decoded::Read;
@@ -290,7 +292,9 @@ private:
         if (length == 0) {
             const bool text = column->col_type == MDB_TEXT || column->col_type == MDB_MEMO;
             if (text && !isNull(tableColumn)) {
-                value = std::string();
+                isolation::setText(value, {});
+            } else {
+                value = std::monostate();
             }
             return Decoded::Read;
         }
@@ -344,8 +348,9 @@ private:
             if (!fits(17)) {
                 return Decoded::Damaged;
             }
-            const std::string text =
-                takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec));
+            const LibraryText made =
+                libraryText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec));
+            const std::string_view text = viewOf(made);
             double number = 0.0;
             const auto [end, error] =
                 std::from_chars(text.data(), text.data() + text.size(), number);
@@ -355,7 +360,7 @@ private:
                 significantDigits(text) <= kHeldSignificantDigits) {
                 value = number;
             } else {
-                value = text;
+                isolation::setText(value, text);
             }
             return Decoded::Read;
         }
@@ -363,8 +368,8 @@ private:
             if (!fits(length)) {
                 return Decoded::Damaged;
             }
-            value = std::string(reinterpret_cast<const char*>(page + start),
-                                static_cast<std::size_t>(length));
+            isolation::setText(value, std::string_view(reinterpret_cast<const char*>(page + start),
+                                                       static_cast<std::size_t>(length)));
             return Decoded::Read;
         case MDB_TEXT:
         case MDB_MEMO:
@@ -377,15 +382,17 @@ private:
                     kStoredBytesPastTheBound * longestValue_) {
                 return Decoded::TooLong;
             }
-            std::string text =
-                takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
+            const LibraryText made =
+                libraryText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, length));
+            const std::string_view text = viewOf(made);
             if (text.size() > longestValue_ || text.size() + 1 >= kTextBufferBytes) {
                 return Decoded::TooLong;
             }
-            value = std::move(text);
+            isolation::setText(value, text);
             return Decoded::Read;
         }
         default: // OLE objects and attachments are not read
+            value = std::monostate();
             return Decoded::Read;
         }
     }
@@ -421,9 +428,10 @@ private:
 
     std::unique_ptr<LibraryHandle> handle_;
     TablePointer table_;
-    std::vector<std::size_t> columns_; // the table's columns read, in order
-    std::vector<FieldInfo> fields_;    // theirs
-    std::vector<Value> values_;
+    std::vector<std::size_t> columns_;       // the table's columns read, in order
+    std::vector<FieldInfo> fields_;          // theirs
+    std::vector<MdbColumn*> libraryColumns_; // and the library's, where each record's lie
+    isolation::PlainRecord values_;
     std::size_t longestValue_;
     long long expectedRecords_ = 0;
     long long recordsRead_ = 0;
@@ -483,13 +491,11 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
         if (column >= fields.size())
             return reason(AccessReason::Damaged);
     MdbCursor cursor(std::move(handle), std::move(definition), fields, columns, longestValue);
-    isolation::PlainRecord record(columns.size());
     // A table of millions of records takes seconds; every record sent tells the child's quiet
     // limit that it goes on, which stops only a library that goes round without returning one.
+    // The cursor's values are sent as they stand, never copied.
     while (cursor.next(failure)) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            record[i] = cursor.value(i);
-        if (!sink.send(record))
+        if (!sink.send(cursor.values()))
             return reason(AccessReason::ValueTooLong, cursor.recordsRead(),
                           static_cast<std::int64_t>(longestValue));
     }

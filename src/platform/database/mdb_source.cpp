@@ -5,7 +5,6 @@
 #include "platform/database/names.h"
 #include "platform/isolation/child_stream.h"
 #include "platform/out_of_memory.h"
-#include "platform/progress/long_work.h"
 
 #include <algorithm>
 #include <array>
@@ -178,6 +177,9 @@ bool plausibleRecord(const isolation::PlainRecord& record, std::size_t fields,
     return true;
 }
 
+// The value of a field past the record's (constant, so read without a guard).
+const Value kNoValue;
+
 // A cursor over the values a child reads and sends, record by record.
 class StreamedCursor final : public RecordCursor {
 public:
@@ -193,42 +195,52 @@ public:
     Result<bool> next() override { return take(); }
 
     const Value& value(std::size_t fieldIndex) const override {
-        static const Value none;
-        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
+        return record_ && fieldIndex < record_->size() ? (*record_)[fieldIndex] : kNoValue;
     }
 
 private:
     Result<bool> take() {
-        values_.assign(fields_.size(), Value());
+        // The record handed out is the stream's own, valid until the stream's next: never a
+        // copy of each value.
+        record_ = nullptr;
         if (done_)
             return false;
-        const progress::LongWork work;
         // A record the memory left cannot hold ends the reading, naming the record.
-        auto taken =
-            refuseWhenMemoryRunsOut([&]() -> std::optional<Result<bool>> { return takeRecord(); },
-                                    [] { return std::optional<Result<bool>>(); });
-        if (taken)
-            return *taken;
+        const isolation::PlainRecord* record = nullptr;
+        const bool held = refuseWhenMemoryRunsOut(
+            [&] {
+                record = stream_->next();
+                return true;
+            },
+            [] { return false; });
+        if (held && record && plausibleRecord(*record, fields_.size(), longestValue_)) {
+            record_ = record;
+            ++recordsRead_;
+            return true;
+        }
         done_ = true;
+        auto ended = refuseWhenMemoryRunsOut(
+            [&]() -> std::optional<Result<bool>> {
+                if (held)
+                    return judgeEnd(record != nullptr);
+                return std::nullopt;
+            },
+            [] { return std::optional<Result<bool>>(); });
+        if (ended)
+            return *ended;
         stream_.reset();
-        values_.clear();
         return messages::recordNeedsMemory(name_, recordsRead_ + 1);
     }
 
-    Result<bool> takeRecord() {
-        if (const isolation::PlainRecord* record = stream_->next()) {
-            if (plausibleRecord(*record, fields_.size(), longestValue_)) {
-                values_ = *record;
-                ++recordsRead_;
-                return true;
-            }
-            done_ = true;
+    // What the end of the stream tells: a record that the child cannot have read (`garbled`),
+    // or how the child ended.
+    Result<bool> judgeEnd(bool garbledRecord) {
+        if (garbledRecord) {
             stream_.reset(); // a child that sends what it cannot have read is stopped
             if (const Status unchanged = file_->checkUnchanged(); !unchanged)
                 return Error{unchanged.error()};
             return garbled(file_->path());
         }
-        done_ = true;
         const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
             return accessChildRefusal(file_->path(), name_, o, limits_,
                                       {recordsRead_, longestValue_})
@@ -245,7 +257,7 @@ private:
     std::unique_ptr<isolation::ChildStream> stream_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
-    std::vector<Value> values_;
+    const isolation::PlainRecord* record_ = nullptr; // the stream's, while it holds it
     long long recordsRead_ = 0;
     bool done_ = false;
 };

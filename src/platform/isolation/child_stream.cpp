@@ -278,6 +278,19 @@ ChildStream::~ChildStream() {
 }
 
 const PlainRecord* ChildStream::next() {
+    // A record of a batch already taken in and counted is handed out at once: nothing is
+    // waited for, and no clock read.
+    if (batchLeft_ > 0 && !ended_) {
+        const Took took = takeFromBatch();
+        if (took == Took::Frame)
+            return &record_;
+        return endWith(took);
+    }
+    return nextFromFrames();
+}
+
+// The next record when no batch holds one: frames taken, or waited for.
+const PlainRecord* ChildStream::nextFromFrames() {
     // The read's deadline counts the time spent here, waiting or taking frames in, whatever
     // the child sends; the caller's time on the records it is handed is not counted.
     struct Count {
@@ -289,31 +302,40 @@ const PlainRecord* ChildStream::next() {
         }
     } const count{*this};
     while (!ended_) {
-        switch (batchLeft_ > 0 ? takeFromBatch() : takeFrame()) {
+        switch (const Took took = batchLeft_ > 0 ? takeFromBatch() : takeFrame()) {
         case Took::Frame:
             return &record_;
-        case Took::Broken:
-            stop(ChildOutcome::Kind::Garbled);
-            end();
-            return nullptr;
-        case Took::NotTheReader:
-            stop(ChildOutcome::Kind::NotTheReader);
-            end();
-            return nullptr;
-        case Took::Overran:
-            stop(ChildOutcome::Kind::Overran);
-            end();
-            return nullptr;
-        case Took::TimedOut:
-            stop(ChildOutcome::Kind::TimedOut);
-            end();
-            return nullptr;
         case Took::Nothing:
             if (!receive())
                 end();
             break;
+        default:
+            return endWith(took);
         }
     }
+    return nullptr;
+}
+
+// Ends the stream for what was taken (a broken frame, one beyond the budget, the deadline, a
+// program that is not the reader): the child is stopped, and no record is handed out.
+const PlainRecord* ChildStream::endWith(Took took) {
+    switch (took) {
+    case Took::NotTheReader:
+        stop(ChildOutcome::Kind::NotTheReader);
+        break;
+    case Took::Overran:
+        stop(ChildOutcome::Kind::Overran);
+        break;
+    case Took::TimedOut:
+        stop(ChildOutcome::Kind::TimedOut);
+        break;
+    case Took::Frame:
+    case Took::Nothing:
+    case Took::Broken:
+        stop(ChildOutcome::Kind::Garbled);
+        break;
+    }
+    end();
     return nullptr;
 }
 
@@ -351,7 +373,7 @@ ChildStream::Took ChildStream::counted(Decoded decoded) {
 
 // The next record of the batch being handed out, kept in record_: no clock is read and no
 // frame taken, the batch having been counted against the read's budget whole.
-ChildStream::Took ChildStream::takeFromBatch() {
+[[gnu::always_inline]] inline ChildStream::Took ChildStream::takeFromBatch() {
     if (const Took took = counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues()));
         took != Took::Frame)
         return took;

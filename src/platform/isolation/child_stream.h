@@ -92,6 +92,8 @@ public:
 private:
     ChildStream(const ChildLimits& limits, const ReadBudget& budget);
     enum class Took { Frame, Nothing, Broken, Overran, TimedOut, NotTheReader };
+    const PlainRecord* nextFromFrames();
+    const PlainRecord* endWith(Took took);
     Took takeFrame();
     Took takeFromBatch();
     std::uint64_t mostValues() const;

@@ -1,5 +1,7 @@
 #include "platform/isolation/plain_frames.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -9,15 +11,31 @@ namespace {
 
 enum class Tag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's' };
 
+// Words travel least significant byte first; on such machines (all this program is built for)
+// a word is copied as it stands.
+char* putWord(char* at, std::uint64_t value, std::size_t bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, bytes);
+    } else {
+        for (std::size_t i = 0; i < bytes; ++i)
+            at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return at + bytes;
+}
+
 void appendWord(std::string& out, std::uint64_t value, std::size_t bytes) {
-    for (std::size_t i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    char word[8];
+    out.append(word, putWord(word, value, bytes));
 }
 
 std::uint64_t wordAt(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes.data() + at, count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    }
     return value;
 }
 
@@ -39,36 +57,102 @@ std::size_t encodedLength(const PlainRecord& record) {
     return length;
 }
 
-// Appends the values of `record`, as a record frame and a batch's record hold them.
-void appendValues(std::string& out, const PlainRecord& record) {
+// Writes the values of `record` at `at`, as a record frame and a batch's record hold them, into
+// room for encodedLength(record) bytes.
+[[gnu::always_inline]] inline void putValues(char* at, const PlainRecord& record) {
     for (const PlainValue& value : record) {
         if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-            out.push_back(static_cast<char>(Tag::Whole));
-            appendWord(out, static_cast<std::uint64_t>(*whole), 8);
+            *at++ = static_cast<char>(Tag::Whole);
+            at = putWord(at, static_cast<std::uint64_t>(*whole), 8);
         } else if (const auto* number = std::get_if<double>(&value)) {
             std::uint64_t bits = 0;
             std::memcpy(&bits, number, sizeof bits);
-            out.push_back(static_cast<char>(Tag::Number));
-            appendWord(out, bits, 8);
+            *at++ = static_cast<char>(Tag::Number);
+            at = putWord(at, bits, 8);
         } else if (const auto* text = std::get_if<std::string>(&value)) {
-            out.push_back(static_cast<char>(Tag::Text));
-            appendWord(out, text->size(), 4);
-            out.append(*text);
+            *at++ = static_cast<char>(Tag::Text);
+            at = putWord(at, text->size(), 4);
+            at = std::copy(text->begin(), text->end(), at);
         } else {
-            out.push_back(static_cast<char>(Tag::Null));
+            *at++ = static_cast<char>(Tag::Null);
         }
     }
 }
 
-// Sets `record[index]` to a text, keeping the room of a text already there.
-void setText(PlainRecord& record, std::size_t index, std::string_view text) {
-    if (auto* held = std::get_if<std::string>(&record[index]))
-        held->assign(text);
-    else
-        record[index].emplace<std::string>(text);
+// Room for `bytes` more at the end of `out`, made at once: where they are to be written.
+char* grow(std::string& out, std::size_t bytes) {
+    const std::size_t at = out.size();
+    out.resize(at + bytes);
+    return out.data() + at;
+}
+
+// The values of a record's payload into `record`, as decodeRecordInto says.  The values are set
+// in place: a value where one of its kind was keeps its alternative, and a text its room, so
+// that a stream of records like one another allocates nothing once the first is held.  Made
+// part of each caller: a batch's records are decoded one by one, millions of them.
+[[gnu::always_inline]] inline Decoded decodeValues(std::string_view payload, PlainRecord& record,
+                                                   std::uint64_t mostValues) {
+    std::size_t at = 0;
+    std::size_t count = 0;
+    std::size_t held = record.size();
+    while (at < payload.size()) {
+        if (count >= mostValues)
+            return Decoded::TooMany;
+        if (count == held) {
+            record.emplace_back();
+            ++held;
+        }
+        PlainValue& value = record[count++];
+        const auto tag = static_cast<Tag>(payload[at++]);
+        const std::size_t left = payload.size() - at;
+        switch (tag) {
+        case Tag::Null:
+            value = std::monostate();
+            break;
+        case Tag::Whole:
+            if (left < 8)
+                return Decoded::Broken;
+            value = static_cast<std::int64_t>(wordAt(payload, at, 8));
+            at += 8;
+            break;
+        case Tag::Number: {
+            if (left < 8)
+                return Decoded::Broken;
+            const std::uint64_t bits = wordAt(payload, at, 8);
+            double number = 0.0;
+            std::memcpy(&number, &bits, sizeof number);
+            value = number;
+            at += 8;
+            break;
+        }
+        case Tag::Text: {
+            if (left < 4)
+                return Decoded::Broken;
+            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+            at += 4;
+            if (length > payload.size() - at)
+                return Decoded::Broken;
+            setText(value, payload.substr(at, length));
+            at += length;
+            break;
+        }
+        default:
+            return Decoded::Broken;
+        }
+    }
+    if (count != held)
+        record.resize(count);
+    return Decoded::Whole;
 }
 
 } // namespace
+
+void setText(PlainValue& value, std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&value))
+        held->assign(text);
+    else
+        value.emplace<std::string>(text);
+}
 
 void appendFrame(std::string& out, FrameKind kind, std::string_view payload) {
     appendWord(out, payload.size() + 1, kFrameLengthBytes);
@@ -80,9 +164,9 @@ bool appendRecordFrame(std::string& out, const PlainRecord& record) {
     const std::size_t length = 1 + encodedLength(record);
     if (length > kLargestFrame)
         return false;
-    appendWord(out, length, kFrameLengthBytes);
-    out.push_back(static_cast<char>(FrameKind::Record));
-    appendValues(out, record);
+    char* at = putWord(grow(out, kFrameLengthBytes + length), length, kFrameLengthBytes);
+    *at++ = static_cast<char>(FrameKind::Record);
+    putValues(at, record);
     return true;
 }
 
@@ -99,8 +183,7 @@ bool BatchWriter::append(std::string& out, const PlainRecord& record) {
         out.append(kBatchHead, '\0');
         out[start_ + kFrameLengthBytes] = static_cast<char>(FrameKind::Records);
     }
-    appendWord(out, length, 4);
-    appendValues(out, record);
+    putValues(putWord(grow(out, 4 + length), length, 4), record);
     ++records_;
     return true;
 }
@@ -132,7 +215,7 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
         return Decoded::Broken;
     const std::string_view values = payload.substr(at, length);
     at += length;
-    return decodeRecordInto(values, record, mostValues);
+    return decodeValues(values, record, mostValues);
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {
@@ -169,57 +252,7 @@ std::optional<PlainRecord> decodeRecord(std::string_view payload) {
 }
 
 Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues) {
-    // The values are set in place: a text where a text was keeps its room, so that a stream of
-    // records like one another allocates nothing once the first is held.
-    std::size_t count = 0;
-    std::size_t at = 0;
-    const auto place = [&]() -> PlainValue& {
-        if (count == record.size())
-            record.emplace_back();
-        return record[count++];
-    };
-    while (at < payload.size()) {
-        if (count >= mostValues)
-            return Decoded::TooMany;
-        const auto tag = static_cast<Tag>(payload[at++]);
-        const std::size_t left = payload.size() - at;
-        switch (tag) {
-        case Tag::Null:
-            place() = std::monostate();
-            break;
-        case Tag::Whole:
-        case Tag::Number: {
-            if (left < 8)
-                return Decoded::Broken;
-            const std::uint64_t bits = wordAt(payload, at, 8);
-            at += 8;
-            if (tag == Tag::Whole) {
-                place() = static_cast<std::int64_t>(bits);
-            } else {
-                double number = 0.0;
-                std::memcpy(&number, &bits, sizeof number);
-                place() = number;
-            }
-            break;
-        }
-        case Tag::Text: {
-            if (left < 4)
-                return Decoded::Broken;
-            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-            at += 4;
-            if (length > payload.size() - at)
-                return Decoded::Broken;
-            place();
-            setText(record, count - 1, payload.substr(at, length));
-            at += length;
-            break;
-        }
-        default:
-            return Decoded::Broken;
-        }
-    }
-    record.resize(count);
-    return Decoded::Whole;
+    return decodeValues(payload, record, mostValues);
 }
 
 } // namespace tolvane::platform::isolation

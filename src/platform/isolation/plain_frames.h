@@ -19,6 +19,10 @@ namespace tolvane::platform::isolation {
 using PlainValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 using PlainRecord = std::vector<PlainValue>;
 
+// Sets `value` to a text, keeping the room of a text already there: records like one another
+// allocate nothing once the first is held.
+void setText(PlainValue& value, std::string_view text);
+
 enum class FrameKind : std::uint8_t {
     Progress = 1, // the child goes on; no payload
     Record = 2,   // one record of values

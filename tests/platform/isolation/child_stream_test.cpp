@@ -92,6 +92,29 @@ std::string batchOfNulls(std::uint32_t count) {
     return batch;
 }
 
+// The frames a reader sends for `records`, in batches, and the last word of a read that ended
+// well.
+std::string batched(const std::vector<PlainRecord>& records) {
+    std::string frames;
+    BatchWriter batch;
+    for (const PlainRecord& record : records)
+        EXPECT_TRUE(batch.append(frames, record));
+    batch.close(frames);
+    appendFinishedFrame(frames, ChildReason{});
+    return frames;
+}
+
+// The records taken from `frames` as the program's side takes them in, and how the stream
+// ended.
+std::vector<PlainRecord> replayed(const std::string& frames, Kind& ended) {
+    auto stream = ChildStream::replay(frames, {});
+    std::vector<PlainRecord> taken;
+    while (const PlainRecord* record = stream->next())
+        taken.push_back(*record);
+    ended = stream->outcome().kind;
+    return taken;
+}
+
 // What a child writes that no child of ours sends: each ends the stream as a reader that said
 // what no reader can (a crafted file took it over, or it is broken), without the program
 // holding more than a frame's bound or taking a record from it.  Each is followed by a last word
@@ -155,12 +178,7 @@ TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
         sent.push_back({i, 0.5 * static_cast<double>(i),
                         std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
                         i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
-    std::string frames;
-    BatchWriter batch;
-    for (const PlainRecord& record : sent)
-        ASSERT_TRUE(batch.append(frames, record));
-    batch.close(frames);
-    appendFinishedFrame(frames, ChildReason{});
+    const std::string frames = batched(sent);
     // The batches are bounded: count them and their records as the stream would.
     std::size_t batches = 0;
     for (std::size_t at = 0; at + kFrameLengthBytes < frames.size();) {
@@ -177,15 +195,9 @@ TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
         at += kFrameLengthBytes + *length;
     }
     EXPECT_GE(batches, 20'000 / kMostRecordsInBatch + 1);
-    auto stream = ChildStream::replay(frames, {});
-    std::size_t taken = 0;
-    while (const PlainRecord* record = stream->next()) {
-        ASSERT_LT(taken, sent.size());
-        EXPECT_EQ(*record, sent[taken]) << taken;
-        ++taken;
-    }
-    EXPECT_EQ(taken, sent.size());
-    EXPECT_EQ(stream->outcome().kind, Kind::Passed);
+    Kind ended{};
+    EXPECT_EQ(replayed(frames, ended), sent);
+    EXPECT_EQ(ended, Kind::Passed);
     // A batch of the most records a batch may hold is taken whole.
     auto most = ChildStream::replay(batchOfNulls(kMostRecordsInBatch) + passedLastWord(), {});
     std::uint32_t nulls = 0;
@@ -198,6 +210,23 @@ TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
     BatchWriter another;
     EXPECT_FALSE(another.append(refused, {std::string(kLargestFrame, 'x')}));
     EXPECT_TRUE(refused.empty());
+}
+
+// A record is decoded into the room of the one before: records longer, shorter and empty, and
+// values that change their kind from one record to the next, come back as they were sent.
+TEST(PlainFrames, RecordsOfEveryLengthAndKindComeBackAsSent) {
+    const std::vector<PlainRecord> sent{
+        {std::int64_t{1}, std::string("a"), 2.5},
+        {std::string(40, 'b')},
+        {},
+        {PlainValue(), std::int64_t{-3}, std::string(), 0.25, std::string("long enough to leave")},
+        {2.0, PlainValue(), std::int64_t{7}},
+        {std::string("c"), std::string("d"), std::string("e"), std::string("f")},
+    };
+    const std::string frames = batched(sent);
+    Kind ended{};
+    EXPECT_EQ(replayed(frames, ended), sent);
+    EXPECT_EQ(ended, Kind::Passed);
 }
 
 // The same bytes as the program's side takes them in, without a child: the stream that the

@@ -16,6 +16,7 @@
 #include <string>
 #include <time.h>
 #include <unistd.h>
+#include <variant>
 
 namespace tolvane::platform::isolation {
 namespace {
@@ -224,6 +225,27 @@ TEST(HostileChild, TheChildsLastWordIsAReasonNeverText) {
                       "can give: the file may be crafted to take the reader over, or the "
                       "program's reader is damaged).")
             << c.what;
+    }
+}
+
+// A record is handed on only when it can be what the reader read for the fields asked for: one
+// value for each, none longer than a value may be.
+TEST(HostileChild, AnAccessRecordUnlikeItsFieldsIsRefused) {
+    const std::string accdb = fixturePath("access/a-sample-database.accdb");
+    auto database = database::openDatabase(accdb, farDeadline());
+    ASSERT_TRUE(database) << database.error();
+    for (const char* unlike : {"empty", "long-text"}) {
+        const LibraryTakeover takeover("record-unlike-its-fields", unlike);
+        auto cursor = (*database)->openFields("Asset Items", {"Cost"});
+        ASSERT_TRUE(cursor) << cursor.error();
+        auto more = (*cursor)->next();
+        ASSERT_FALSE(more) << unlike;
+        EXPECT_EQ(more.error(), "The Access database \"" + accdb +
+                                    "\" cannot be read: its reader sent an answer that no "
+                                    "reader of the file can give: the file may be crafted to "
+                                    "take the reader over, or the program's reader is damaged.")
+            << unlike;
+        EXPECT_TRUE(std::holds_alternative<std::monostate>((*cursor)->value(0))) << unlike;
     }
 }
 

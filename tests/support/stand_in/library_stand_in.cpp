@@ -459,6 +459,18 @@ void takeAllMemoryThenAbort(const std::string& argument) {
     takeAllMemory(argument);
     std::abort();
 }
+// One record unlike any a table of one field can give, then the last word of a read that ended
+// well: "empty", a record of no values; "long-text", one text longer than any value read.
+void recordUnlikeItsFields(const std::string& argument) {
+    const PlainRecord record =
+        argument == "empty" ? PlainRecord{} : PlainRecord{std::string(70'000, 'x')};
+    std::string chunk;
+    BatchWriter batch;
+    batch.append(chunk, record);
+    batch.close(chunk);
+    writeToProgram(chunk + lastWord({}));
+    ::_exit(0);
+}
 // "count" records of an Access table's kind {i, i/2, "Account"}, then the last word of a read
 // that ended well.
 void accountRecords(const std::string& argument) {
@@ -691,6 +703,7 @@ const Act kActs[] = {
     {"take-all-memory", takeAllMemory},
     {"take-all-memory-then-abort", takeAllMemoryThenAbort},
     {"account-records", accountRecords},
+    {"record-unlike-its-fields", recordUnlikeItsFields},
     {"legacy-open", legacyOpen},
     {"tgkill-program", tgkillProgram},
     {"writev-descriptor", writevDescriptor},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <iconv.h>
 #include <set>
@@ -17,6 +18,7 @@ namespace {
 // Where a workbook states its code page: a record of type 0x0042 and length 2, then the page.
 constexpr std::array<unsigned char, 4> kCodePageRecord = {0x42, 0x00, 0x02, 0x00};
 constexpr std::size_t kLookedAtBytes = std::size_t{1} << 20;
+constexpr std::size_t kPieceBytes = 16 * 1024;
 // A crafted file may name many: a few are loaded, the rest stay out (a read in such a page is
 // then refused by its library, as a page it cannot convert).
 constexpr std::size_t kMostPagesLoaded = 8;
@@ -42,17 +44,37 @@ std::string converterOf(unsigned int page) {
 }
 
 // The code pages named where a workbook would state one, in the file's first megabyte: a
-// plain look at bytes, nothing in the file is followed.
+// plain look at bytes, nothing in the file is followed.  Read a piece at a time into a small
+// buffer: every read starts a reader, and a megabyte of fresh memory costs more to touch than
+// the look itself.
 std::set<unsigned int> codePagesNamedIn(int input) {
     std::set<unsigned int> pages;
     if (input < 0)
         return pages;
-    std::vector<unsigned char> bytes(kLookedAtBytes);
-    const ssize_t got = ::pread(input, bytes.data(), bytes.size(), 0);
-    for (ssize_t at = 0; got > 0 && at + 6 <= got && pages.size() < kMostPagesLoaded; ++at)
-        if (std::equal(kCodePageRecord.begin(), kCodePageRecord.end(), bytes.begin() + at))
-            pages.insert(bytes[static_cast<std::size_t>(at) + 4] |
-                         bytes[static_cast<std::size_t>(at) + 5] << 8U);
+    std::array<unsigned char, kPieceBytes> piece;
+    constexpr std::size_t kRecordBytes = kCodePageRecord.size() + 2;
+    for (std::size_t offset = 0; offset + kRecordBytes <= kLookedAtBytes;) {
+        const std::size_t wanted = std::min(piece.size(), kLookedAtBytes - offset);
+        const ssize_t got = ::pread(input, piece.data(), wanted, static_cast<off_t>(offset));
+        if (got < static_cast<ssize_t>(kRecordBytes))
+            break;
+        // The places a record may start in this piece; the last few bytes start the next one.
+        const unsigned char* const last = piece.data() + got - kRecordBytes;
+        for (const unsigned char* at = piece.data(); at <= last; ++at) {
+            at = static_cast<const unsigned char*>(
+                std::memchr(at, kCodePageRecord[0], static_cast<std::size_t>(last - at) + 1));
+            if (at == nullptr)
+                break;
+            if (std::equal(kCodePageRecord.begin(), kCodePageRecord.end(), at)) {
+                pages.insert(at[4] | at[5] << 8U);
+                if (pages.size() == kMostPagesLoaded)
+                    return pages;
+            }
+        }
+        if (static_cast<std::size_t>(got) < wanted)
+            break;
+        offset += static_cast<std::size_t>(got) - (kRecordBytes - 1);
+    }
     return pages;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/isolation/plain_frames.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace tolvane::platform::isolation {
@@ -9,16 +10,29 @@ namespace {
 
 enum class Tag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's' };
 
-void appendWord(std::string& out, std::uint64_t value, std::size_t bytes) {
+// Writes `value` in `bytes` bytes, least significant first, at `to`; returns the end.
+template <std::size_t bytes> char* writeWord(char* to, std::uint64_t value) {
     for (std::size_t i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return to + bytes;
 }
 
-std::uint64_t wordAt(std::string_view bytes, std::size_t at, std::size_t count) {
+void appendWord(std::string& out, std::uint64_t value, std::size_t bytes) {
+    char word[8];
+    for (std::size_t i = 0; i < bytes; ++i)
+        word[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    out.append(word, bytes);
+}
+
+template <std::size_t count> std::uint64_t wordAt(const char* bytes) {
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < count; ++i)
-        value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+        value |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
     return value;
+}
+
+template <std::size_t count> std::uint64_t wordAt(std::string_view bytes, std::size_t at) {
+    return wordAt<count>(bytes.data() + at);
 }
 
 std::size_t encodedSize(const PlainValue& value) {
@@ -39,33 +53,32 @@ std::size_t encodedLength(const PlainRecord& record) {
     return length;
 }
 
-// Appends the values of `record`, as a record frame and a batch's record hold them.
-void appendValues(std::string& out, const PlainRecord& record) {
+// Writes the values of `record` at `to`, as a record frame and a batch's record hold them, in
+// the encodedLength(record) bytes there; returns the end.
+char* writeValues(char* to, const PlainRecord& record) {
     for (const PlainValue& value : record) {
-        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-            out.push_back(static_cast<char>(Tag::Whole));
-            appendWord(out, static_cast<std::uint64_t>(*whole), 8);
-        } else if (const auto* number = std::get_if<double>(&value)) {
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, number, sizeof bits);
-            out.push_back(static_cast<char>(Tag::Number));
-            appendWord(out, bits, 8);
+        if (const auto* number = std::get_if<double>(&value)) {
+            *to++ = static_cast<char>(Tag::Number);
+            to = writeWord<8>(to, std::bit_cast<std::uint64_t>(*number));
+        } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            *to++ = static_cast<char>(Tag::Whole);
+            to = writeWord<8>(to, static_cast<std::uint64_t>(*whole));
         } else if (const auto* text = std::get_if<std::string>(&value)) {
-            out.push_back(static_cast<char>(Tag::Text));
-            appendWord(out, text->size(), 4);
-            out.append(*text);
+            *to++ = static_cast<char>(Tag::Text);
+            to = writeWord<4>(to, text->size());
+            to = std::copy(text->begin(), text->end(), to);
         } else {
-            out.push_back(static_cast<char>(Tag::Null));
+            *to++ = static_cast<char>(Tag::Null);
         }
     }
+    return to;
 }
 
-// Sets `record[index]` to a text, keeping the room of a text already there.
-void setText(PlainRecord& record, std::size_t index, std::string_view text) {
-    if (auto* held = std::get_if<std::string>(&record[index]))
-        held->assign(text);
-    else
-        record[index].emplace<std::string>(text);
+// Makes room for `bytes` more at the end of `out`; where they begin.
+char* room(std::string& out, std::size_t bytes) {
+    const std::size_t at = out.size();
+    out.resize(at + bytes);
+    return out.data() + at;
 }
 
 } // namespace
@@ -80,9 +93,9 @@ bool appendRecordFrame(std::string& out, const PlainRecord& record) {
     const std::size_t length = 1 + encodedLength(record);
     if (length > kLargestFrame)
         return false;
-    appendWord(out, length, kFrameLengthBytes);
-    out.push_back(static_cast<char>(FrameKind::Record));
-    appendValues(out, record);
+    char* to = writeWord<kFrameLengthBytes>(room(out, kFrameLengthBytes + length), length);
+    *to++ = static_cast<char>(FrameKind::Record);
+    writeValues(to, record);
     return true;
 }
 
@@ -99,8 +112,7 @@ bool BatchWriter::append(std::string& out, const PlainRecord& record) {
         out.append(kBatchHead, '\0');
         out[start_ + kFrameLengthBytes] = static_cast<char>(FrameKind::Records);
     }
-    appendWord(out, length, 4);
-    appendValues(out, record);
+    writeValues(writeWord<4>(room(out, 4 + length), length), record);
     ++records_;
     return true;
 }
@@ -116,7 +128,7 @@ void BatchWriter::close(std::string& out) {
 std::optional<std::uint32_t> batchCount(std::string_view payload) {
     if (payload.size() < kBatchCountBytes)
         return std::nullopt;
-    const auto count = static_cast<std::uint32_t>(wordAt(payload, 0, kBatchCountBytes));
+    const auto count = static_cast<std::uint32_t>(wordAt<kBatchCountBytes>(payload, 0));
     if (count == 0 || count > kMostRecordsInBatch)
         return std::nullopt;
     return count;
@@ -126,7 +138,7 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
                           std::uint64_t mostValues) {
     if (payload.size() - at < 4)
         return Decoded::Broken;
-    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+    const auto length = static_cast<std::size_t>(wordAt<4>(payload, at));
     at += 4;
     if (length > payload.size() - at)
         return Decoded::Broken;
@@ -147,14 +159,14 @@ std::optional<ChildReason> decodeReason(std::string_view payload) {
     ChildReason reason;
     if (payload.size() != 2 + 8 * reason.numbers.size())
         return std::nullopt;
-    reason.code = static_cast<std::uint16_t>(wordAt(payload, 0, 2));
+    reason.code = static_cast<std::uint16_t>(wordAt<2>(payload, 0));
     for (std::size_t i = 0; i < reason.numbers.size(); ++i)
-        reason.numbers[i] = static_cast<std::int64_t>(wordAt(payload, 2 + 8 * i, 8));
+        reason.numbers[i] = static_cast<std::int64_t>(wordAt<8>(payload, 2 + 8 * i));
     return reason;
 }
 
 std::optional<std::size_t> frameLength(std::string_view header) {
-    const auto length = static_cast<std::size_t>(wordAt(header, 0, kFrameLengthBytes));
+    const auto length = static_cast<std::size_t>(wordAt<kFrameLengthBytes>(header, 0));
     if (length == 0 || length > kLargestFrame)
         return std::nullopt;
     return length;
@@ -169,48 +181,58 @@ std::optional<PlainRecord> decodeRecord(std::string_view payload) {
 }
 
 Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues) {
-    // The values are set in place: a text where a text was keeps its room, so that a stream of
-    // records like one another allocates nothing once the first is held.
+    // The values are set in place: a number where a number was, or a text where a text was
+    // (keeping its room), so that a stream of records like one another allocates nothing once
+    // the first is held.
     std::size_t count = 0;
-    std::size_t at = 0;
-    const auto place = [&]() -> PlainValue& {
-        if (count == record.size())
-            record.emplace_back();
-        return record[count++];
-    };
-    while (at < payload.size()) {
+    const char* at = payload.data();
+    const char* const end = at + payload.size();
+    while (at != end) {
         if (count >= mostValues)
             return Decoded::TooMany;
-        const auto tag = static_cast<Tag>(payload[at++]);
-        const std::size_t left = payload.size() - at;
+        const auto tag = static_cast<Tag>(*at++);
+        const auto left = static_cast<std::size_t>(end - at);
+        if (count == record.size())
+            record.emplace_back();
+        PlainValue& value = record[count++];
         switch (tag) {
         case Tag::Null:
-            place() = std::monostate();
+            value = std::monostate();
             break;
-        case Tag::Whole:
         case Tag::Number: {
             if (left < 8)
                 return Decoded::Broken;
-            const std::uint64_t bits = wordAt(payload, at, 8);
+            const auto number = std::bit_cast<double>(wordAt<8>(at));
             at += 8;
-            if (tag == Tag::Whole) {
-                place() = static_cast<std::int64_t>(bits);
-            } else {
-                double number = 0.0;
-                std::memcpy(&number, &bits, sizeof number);
-                place() = number;
-            }
+            if (auto* held = std::get_if<double>(&value))
+                *held = number;
+            else
+                value = number;
+            break;
+        }
+        case Tag::Whole: {
+            if (left < 8)
+                return Decoded::Broken;
+            const auto whole = static_cast<std::int64_t>(wordAt<8>(at));
+            at += 8;
+            if (auto* held = std::get_if<std::int64_t>(&value))
+                *held = whole;
+            else
+                value = whole;
             break;
         }
         case Tag::Text: {
             if (left < 4)
                 return Decoded::Broken;
-            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+            const auto length = static_cast<std::size_t>(wordAt<4>(at));
             at += 4;
-            if (length > payload.size() - at)
+            if (length > left - 4)
                 return Decoded::Broken;
-            place();
-            setText(record, count - 1, payload.substr(at, length));
+            const std::string_view text(at, length);
+            if (auto* held = std::get_if<std::string>(&value))
+                held->assign(text);
+            else
+                value.emplace<std::string>(text);
             at += length;
             break;
         }

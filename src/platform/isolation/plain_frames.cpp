@@ -187,7 +187,7 @@ Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uin
     std::size_t count = 0;
     const char* at = payload.data();
     const char* const end = at + payload.size();
-    while (at != end) {
+    while (at < end) {
         if (count >= mostValues)
             return Decoded::TooMany;
         const auto tag = static_cast<Tag>(*at++);

@@ -1,11 +1,16 @@
 // Reading a 65,536 x 3 sheet of numbers from an .xls workbook through the workbook interface
-// (the pre-check, one reading child, the program's side of its stream), and the same workbook
-// read by Python's xlrd (Debian's python3-xlrd, when installed) in the same run, timed inside
-// Python around its opening and reading, for the ratio, and by a bare freexl loop in this
-// process, the floor.  The workbook is written once, by a
-// small BIFF8 writer of the benchmark's own, into a temporary folder.
+// (the pre-check, one reading child, the program's side of its stream); the same read with the
+// reader's job run in this process, which callgrind can count; the same workbook read by
+// Python's xlrd (Debian's python3-xlrd, when installed) in the same run, timed inside Python
+// around its opening and reading, for the ratio; and by a bare freexl loop in this process, the
+// floor.  The workbook is written once, by a small BIFF8 writer of the benchmark's own, into a
+// temporary folder.
 #include "active_sheet_sum.h"
 #include "child_processor_time.h"
+#include "platform/isolation/child_check.h"
+#include "platform/workbook/stored_sheet.h"
+#include "platform/workbook/xls_child.h"
+#include "platform/workbook/xls_reader.h"
 
 #include <benchmark/benchmark.h>
 #include <freexl.h>
@@ -15,10 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -275,38 +283,88 @@ void BM_ReadXlsSheetOf65536RowsAnd3Columns(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadXlsSheetOf65536RowsAnd3Columns)->Unit(benchmark::kMillisecond);
 
+// The sum of the sheet read as one reader reads it (the sheets' names, then the rows of the
+// sheet asked for), with the reader's job run in this process (ChildLimits::inThisProcess, as the
+// fuzzing harnesses run it): freexl's parse, the frames the job makes and the program's taking
+// them into its sheet, all but the reader's start.  What callgrind counts
+// (--toggle-collect='*sumThroughTheJobInThisProcess*'), since under valgrind the reader program
+// cannot confine itself and reads nothing.  Nothing when the read fails.
+[[gnu::noinline]] std::optional<double> sumThroughTheJobInThisProcess(const std::string& path) {
+    using namespace tolvane::platform;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    const workbook::ColumnRange columns{1, kColumns};
+    std::optional<double> sum;
+    {
+        isolation::ChildStream stream(
+            workbook::xls_child::workbookJob(workbook::xls_child::SheetRequest{0, 1, kColumns}),
+            isolation::ChildLimits::inThisProcess(), {}, file);
+        workbook::StoredSheet sheet("Data", nullptr);
+        if (stream.next() != nullptr &&
+            !workbook::takeXlsRows(stream, sheet, path, columns).has_value() &&
+            stream.outcome().kind == isolation::ChildOutcome::Kind::Passed) {
+            sheet.finish();
+            sum = 0.0;
+            for (int row = 1; row <= sheet.lastRow(); ++row)
+                for (int column = 1; column <= kColumns; ++column)
+                    *sum += sheet.cell(row, column).number;
+        }
+    }
+    ::close(file);
+    return sum;
+}
+
+void BM_ReadXlsSheetWithTheJobInThisProcess(benchmark::State& state) {
+    const std::string& path = theWorkbook().path();
+    for (auto _ : state) {
+        const auto sum = sumThroughTheJobInThisProcess(path);
+        if (!sum || *sum != expectedSum()) {
+            state.SkipWithError(sum ? "wrong sum" : "the job could not read the sheet");
+            return;
+        }
+        benchmark::DoNotOptimize(*sum);
+    }
+}
+BENCHMARK(BM_ReadXlsSheetWithTheJobInThisProcess)->Unit(benchmark::kMillisecond);
+
+// The bare loop's sum (callgrind: --toggle-collect='*sumWithABareFreexlLoop*'); nothing when
+// freexl cannot open the sheet.
+[[gnu::noinline]] std::optional<double> sumWithABareFreexlLoop(const std::string& path) {
+    const void* handle = nullptr;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_open(path.c_str(), &handle) != FREEXL_OK ||
+        freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+        return std::nullopt;
+    double sum = 0.0;
+    for (unsigned int r = 0; r < rows; ++r) {
+        for (unsigned short c = 0; c < kColumns; ++c) {
+            FreeXL_CellValue cell{};
+            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
+                continue;
+            if (cell.type == FREEXL_CELL_DOUBLE)
+                sum += cell.value.double_value;
+            else if (cell.type == FREEXL_CELL_INT)
+                sum += cell.value.int_value;
+        }
+    }
+    freexl_close(handle);
+    return sum;
+}
+
 // freexl alone opening the same workbook in this process and summing every cell: the floor no
 // reader of it can go below.  Compare the program's CPU plus child_cpu_ms with this one's CPU.
 void BM_BareFreexlLoopReadsTheSameSheet(benchmark::State& state) {
     const std::string& path = theWorkbook().path();
     for (auto _ : state) {
-        const void* handle = nullptr;
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        if (freexl_open(path.c_str(), &handle) != FREEXL_OK ||
-            freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
-            state.SkipWithError("freexl could not open the sheet");
+        const auto sum = sumWithABareFreexlLoop(path);
+        if (!sum || *sum != expectedSum()) {
+            state.SkipWithError(sum ? "wrong sum" : "freexl could not open the sheet");
             return;
         }
-        double sum = 0.0;
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < kColumns; ++c) {
-                FreeXL_CellValue cell{};
-                if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                    continue;
-                if (cell.type == FREEXL_CELL_DOUBLE)
-                    sum += cell.value.double_value;
-                else if (cell.type == FREEXL_CELL_INT)
-                    sum += cell.value.int_value;
-            }
-        }
-        freexl_close(handle);
-        if (sum != expectedSum()) {
-            state.SkipWithError("wrong sum");
-            return;
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(*sum);
     }
 }
 BENCHMARK(BM_BareFreexlLoopReadsTheSameSheet)->Unit(benchmark::kMillisecond);

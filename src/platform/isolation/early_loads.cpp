@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace tolvane::platform::isolation {
 
@@ -25,8 +24,9 @@ constexpr std::array<unsigned char, 8> kCompoundFile = {0xD0, 0xCF, 0x11, 0xE0,
 // Where a workbook states its code page: a record of type 0x0042 and length 2, then the page.
 constexpr std::array<unsigned char, 4> kCodePageRecord = {0x42, 0x00, 0x02, 0x00};
 constexpr std::size_t kCodePageRecordBytes = kCodePageRecord.size() + 2;
-// The file is looked at a megabyte at a time.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+// The file is looked at a small piece at a time: every read starts a reader, and a large buffer
+// of fresh memory costs more to touch than the look itself.
+constexpr std::size_t kChunkBytes = 16 * 1024;
 
 // The converter freexl asks the C library for, to read texts in a workbook's code page: the
 // pages of its list, each by the name freexl gives it, or "" for a page it does not convert.  The
@@ -97,13 +97,13 @@ void keepConverter(const std::string& name) {
 }
 
 // The code pages the workbook held at `input` names where a workbook states one, anywhere in
-// the file: a plain look at its bytes, a megabyte at a time, nothing in it followed.  Only a
+// the file: a plain look at its bytes, a piece at a time, nothing in it followed.  Only a
 // compound file is looked at, since freexl reads no other (an Access database is not).
 std::set<unsigned int> codePagesNamedIn(int input) {
     std::set<unsigned int> pages;
     if (input < 0)
         return pages;
-    std::vector<unsigned char> bytes(kChunkBytes);
+    std::array<unsigned char, kChunkBytes> bytes;
     ssize_t got = ::pread(input, bytes.data(), kCompoundFile.size(), 0);
     if (got != static_cast<ssize_t>(kCompoundFile.size()) ||
         std::memcmp(bytes.data(), kCompoundFile.data(), kCompoundFile.size()) != 0)

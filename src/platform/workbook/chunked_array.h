@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace tolvane::platform::workbook {
@@ -20,17 +21,24 @@ void* allocateLargeBlock(std::size_t bytes);
 template <typename T> class ChunkedArray {
 public:
     ChunkedArray() = default;
-    ChunkedArray(ChunkedArray&&) noexcept = default;
-    ChunkedArray& operator=(ChunkedArray&&) noexcept = default;
+    ChunkedArray(ChunkedArray&& other) noexcept { *this = std::move(other); }
+    ChunkedArray& operator=(ChunkedArray&& other) noexcept {
+        blocks_ = std::move(other.blocks_);
+        size_ = std::exchange(other.size_, 0);
+        next_ = std::exchange(other.next_, nullptr);
+        blockEnd_ = std::exchange(other.blockEnd_, nullptr);
+        return *this;
+    }
 
     void push_back(T value) {
-        if (size_ == capacity_)
+        if (next_ == blockEnd_)
             grow();
-        at(size_) = value;
+        *next_++ = value;
         ++size_;
     }
     T operator[](std::size_t index) const { return const_cast<ChunkedArray&>(*this).at(index); }
-    T back() const { return (*this)[size_ - 1]; }
+    // The last entry appended (one was): always in the last block, just before `next_`.
+    T back() const { return next_[-1]; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
@@ -59,12 +67,16 @@ private:
         if (block == nullptr)
             throw std::bad_alloc();
         blocks_.emplace_back(static_cast<T*>(block));
-        capacity_ += small ? kSmall : kLarge;
+        next_ = static_cast<T*>(block);
+        blockEnd_ = next_ + (small ? kSmall : kLarge);
     }
 
     std::vector<std::unique_ptr<T, Free>> blocks_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    // Where the next entry goes, in the last block, and that block's end: an entry is appended
+    // without finding its place.
+    T* next_ = nullptr;
+    T* blockEnd_ = nullptr;
 };
 
 } // namespace tolvane::platform::workbook

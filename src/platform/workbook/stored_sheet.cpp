@@ -117,18 +117,29 @@ CellValue StoredSheet::cell(int row, int column) const {
         r = low;
     }
     const auto wanted = static_cast<std::uint16_t>(column - 1);
-    std::size_t low = rowStart_[r];
-    std::size_t high = rowStart_[r + 1];
-    while (low < high) { // the first cell of the row at or right of the wanted column
-        const std::size_t middle = low + (high - low) / 2;
-        if (columns_[middle] < wanted)
-            low = middle + 1;
-        else
-            high = middle;
+    const std::size_t begin = rowStart_[r];
+    const std::size_t end = rowStart_[r + 1];
+    // Most rows hold a cell in every column from their first: try the direct place first.
+    std::size_t i = end;
+    if (const std::uint16_t first = columns_[begin]; wanted >= first) {
+        const std::size_t place = begin + (wanted - first);
+        if (place < end && columns_[place] == wanted)
+            i = place;
     }
-    if (low == rowStart_[r + 1] || columns_[low] != wanted)
-        return value;
-    const std::size_t i = low;
+    if (i == end) {
+        std::size_t low = begin;
+        std::size_t high = end;
+        while (low < high) { // the first cell of the row at or right of the wanted column
+            const std::size_t middle = low + (high - low) / 2;
+            if (columns_[middle] < wanted)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == end || columns_[low] != wanted)
+            return value;
+        i = low;
+    }
     switch (kinds_[i]) {
     case Stored::Number:
         value.kind = CellValue::Kind::Number;

@@ -98,29 +98,50 @@ isolation::ChildReason openFailure(int opened) {
     }
 }
 
-// A cell as the child hands it over: a number, a text, or null for an empty cell (or a formula,
-// of which freexl keeps no result).
-isolation::PlainValue plainCell(const FreeXL_CellValue& value) {
+// Sets `cell` to a cell as the child hands it over: a number, a text, or null for an empty cell
+// (or a formula, of which freexl keeps no result).  In place: a number over a number, or a text
+// over a text keeping its room, so that the rows of a sheet allocate nothing once the first is
+// held.
+void setPlainCell(isolation::PlainValue& cell, const FreeXL_CellValue& value) {
+    const auto setNumber = [&](double number) {
+        if (auto* held = std::get_if<double>(&cell))
+            *held = number;
+        else
+            cell = number;
+    };
+    const auto setText = [&](const char* text) {
+        if (auto* held = std::get_if<std::string>(&cell))
+            held->assign(text);
+        else
+            cell.emplace<std::string>(text);
+    };
     switch (value.type) {
     case FREEXL_CELL_INT:
-        return static_cast<double>(value.value.int_value);
+        setNumber(static_cast<double>(value.value.int_value));
+        return;
     case FREEXL_CELL_DOUBLE:
-        return value.value.double_value;
+        setNumber(value.value.double_value);
+        return;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
         if (value.value.text_value != nullptr)
-            return std::string(value.value.text_value);
-        return {};
+            setText(value.value.text_value);
+        else
+            cell = std::monostate();
+        return;
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
         if (value.value.text_value == nullptr)
-            return {};
-        if (auto serial = serialFromText(value.value.text_value, value.type))
-            return *serial;
-        return std::string(value.value.text_value);
+            cell = std::monostate();
+        else if (auto serial = serialFromText(value.value.text_value, value.type))
+            setNumber(*serial);
+        else
+            setText(value.value.text_value);
+        return;
     default:
-        return {};
+        cell = std::monostate();
+        return;
     }
 }
 
@@ -139,20 +160,25 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
     const unsigned lastWanted = std::min<unsigned>(
         lastColumn,
         static_cast<unsigned>(std::min<std::int64_t>(request[2], std::int64_t{kXlsColumns})));
+    // One record, its values set in place row after row: its first value the row's number from
+    // 1, then a value for each column asked for, less the trailing empty ones.
     isolation::PlainRecord row;
+    const std::size_t width = 1 + (lastWanted > firstWanted ? lastWanted - firstWanted : 0);
     for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
         if (r % 1024 == 0)
             progress::LongWork::stillGoing();
-        row.assign(1, std::int64_t{r + 1});
+        row.resize(width);
+        row[0] = std::int64_t{r + 1};
         std::size_t filled = 1;
         for (unsigned column = firstWanted; column < lastWanted; ++column) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
                 FREEXL_OK)
                 return reason(XlsReason::CellUnreadable);
-            row.push_back(plainCell(value));
-            if (!std::holds_alternative<std::monostate>(row.back()))
-                filled = row.size();
+            isolation::PlainValue& cell = row[1 + column - firstWanted];
+            setPlainCell(cell, value);
+            if (!std::holds_alternative<std::monostate>(cell))
+                filled = 2 + column - firstWanted;
         }
         row.resize(filled);
         if (filled > 1 && !sink.send(row))

@@ -242,7 +242,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     std::string_view field = stream_.window().substr(0, length);
     if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
         startMarksOfLine();
-        marks_ += std::to_string(numbersOnLine_) + ":" + std::string(field) + " ";
+        appendMark(numbersOnLine_, field);
         stream_.consume(length);
         startsLine_ = false;
         return std::nullopt;
@@ -595,6 +595,22 @@ bool NumberStreamReader::spacesGroupOnLine() {
     return groupingLine_ == line_;
 }
 
+void NumberStreamReader::appendMark(std::size_t place, std::string_view mark) {
+    // In place, as "2:EUR ": a file of "$" amounts appends two a line.
+    char digits[24];
+    std::size_t length = 0;
+    do {
+        digits[length++] = static_cast<char>('0' + place % 10);
+        place /= 10;
+    } while (place != 0);
+    while (length > 0) {
+        marks_ += digits[--length];
+    }
+    marks_ += ':';
+    marks_ += mark;
+    marks_ += ' ';
+}
+
 void NumberStreamReader::startMarksOfLine() {
     if (markLine_ != line_) {
         // The line before keeps its marks: a record reader reads the next line's first number
@@ -613,10 +629,10 @@ bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_v
         if (!before.empty() || !after.empty()) {
             startMarksOfLine();
             if (!before.empty()) {
-                marks_ += std::to_string(numbersOnLine_) + ":" + std::string(before) + " ";
+                appendMark(numbersOnLine_, before);
             }
             if (!after.empty()) {
-                marks_ += std::to_string(numbersOnLine_ + 1) + ":" + std::string(after) + " ";
+                appendMark(numbersOnLine_ + 1, after);
             }
         }
         return true;

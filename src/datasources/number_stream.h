@@ -132,6 +132,8 @@ private:
     // agrees with the file's: kept with the line's marks where marks are kept, else the same as
     // the first amount's in the stream.
     bool joinedMarkAgrees(std::string_view before, std::string_view after, bool watched);
+    // Appends a mark and its place to the current line's marks ("2:EUR ").
+    void appendMark(std::size_t place, std::string_view mark);
     // Begins the marks of the current line, the line before keeping its own.
     void startMarksOfLine();
 

@@ -105,7 +105,13 @@ void joinedCurrency(std::string_view field, std::string_view& before, std::strin
     while (at < field.size() && (field[at] == '-' || field[at] == '+' || field[at] == '(')) {
         ++at;
     }
-    before = field.substr(at, currencySignLength(field, at));
+    // Most amounts are plain, or begin with "$": told by their first byte.
+    const auto first = at < field.size() ? static_cast<unsigned char>(field[at]) : 0U;
+    before = field.substr(at, first == '$' ? 1 : first < 0x80 ? 0 : currencySignLength(field, at));
+    const char last = field.back();
+    if (isDigit(last) || last == '.' || last == '-') {
+        return;
+    }
     for (std::size_t length = 1; length <= 3 && length < field.size(); ++length) {
         // Only where a character begins: not inside a digit of another script.
         const auto lead = static_cast<unsigned char>(field[field.size() - length]);
@@ -596,19 +602,17 @@ bool NumberStreamReader::spacesGroupOnLine() {
 }
 
 void NumberStreamReader::appendMark(std::size_t place, std::string_view mark) {
-    // In place, as "2:EUR ": a file of "$" amounts appends two a line.
-    char digits[24];
-    std::size_t length = 0;
+    // In one append, as "2:EUR ": a file of "$" amounts appends two a line.
+    char piece[32];
+    std::size_t length = sizeof piece;
+    piece[--length] = ':';
     do {
-        digits[length++] = static_cast<char>('0' + place % 10);
+        piece[--length] = static_cast<char>('0' + place % 10);
         place /= 10;
     } while (place != 0);
-    while (length > 0) {
-        marks_ += digits[--length];
-    }
-    marks_ += ':';
-    marks_ += mark;
-    marks_ += ' ';
+    marks_.append(piece + length, sizeof piece - length);
+    marks_.append(mark);
+    marks_.push_back(' ');
 }
 
 void NumberStreamReader::startMarksOfLine() {

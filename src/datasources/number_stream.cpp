@@ -139,7 +139,7 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
 // Inline: it reads nearly every field.
-inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value) {
+inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value, bool& plain) {
     // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
     // the scan that reads it also finds its end: no pass of its own to look for the separator.
     const std::string_view window = stream_.window();
@@ -153,8 +153,12 @@ inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& valu
         // A field before a no-break space is read below, where the space may group thousands.
         return kSeparatorBytes[static_cast<unsigned char>(*end)] == 1;
     };
-    if ((scanPlainDecimal(first, last, value, end) && endsAtSeparator()) ||
-        (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator())) {
+    if (scanPlainDecimal(first, last, value, end) && endsAtSeparator()) {
+        length = static_cast<std::size_t>(end - first);
+        plain = true;
+        return true;
+    }
+    if (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
         return true;
     }
@@ -220,7 +224,8 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     std::size_t length = 0;
     double parsed = 0.0;
     NumberFault fault = NumberFault::None;
-    if (!scanWholeField(length, parsed)) {
+    bool plain = false; // a plain decimal, which holds no currency sign
+    if (!scanWholeField(length, parsed, plain)) {
         length = fieldLength();
         if (length == kUnreadField) {
             return Outcome::Bad;
@@ -279,7 +284,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     field = stream_.window().substr(0, length);
     // A currency sign joined to a number is a mark as one apart from it is: most fields begin
     // and end with a digit and hold none.
-    if (!isDigit(field.front()) || !isDigit(field.back())) {
+    if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
         std::string_view before;
         std::string_view after;
         joinedCurrency(field, before, after);
@@ -288,11 +293,12 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
             stream_.consume(length);
             return Outcome::Bad;
         }
-    } else if (currencyWatched_ && watched && streamCurrencySeen_ && !streamCurrency_.empty()) {
-        refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
-        stream_.consume(length);
-        return Outcome::Bad;
     } else if (currencyWatched_ && watched) {
+        if (streamCurrencySeen_ && !streamCurrency_.empty()) {
+            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
+            stream_.consume(length);
+            return Outcome::Bad;
+        }
         streamCurrencySeen_ = true;
     }
     if (watched) {

@@ -110,8 +110,9 @@ private:
 
     // Reads the field at the window's start in the one scan that finds its end, where it is a
     // plain decimal or an amount that readToken reads as it stands, ending before the window
-    // does: true with its length and value, which readField gives it too.
-    bool scanWholeField(std::size_t& length, double& value);
+    // does: true with its length and value, which readField gives it too; `plain` set where it
+    // is a plain decimal (no currency sign, no grouping).
+    bool scanWholeField(std::size_t& length, double& value, bool& plain);
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();

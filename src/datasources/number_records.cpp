@@ -73,12 +73,24 @@ void NumberRecordReader::learnShape() {
     if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
         uniformExcess_ = counts.front();
         mode_ = Mode::Lines;
+    } else if (!recordALine_ &&
+               !(decimalComma_ = stream_.decimalCommaAhead(kShapeLines)).written.empty()) {
+        // "450,00" on most lines, each two numbers with commas as separators: refused at next().
+        mode_ = Mode::Lines;
     } else if (streamFormat_) {
         mode_ = Mode::Stream;
     } else {
         mode_ = recordALine_ ? Mode::Lines : Mode::Stream;
     }
+    // Lines of 2 numbers where a record holds 3: read on, the second record would begin in the
+    // middle of a line; the layout is not the file's (told there, so that a number refused
+    // before is told as such).
+    if (mode_ == Mode::Stream && !streamFormat_ && uniform && counts.front() < width_ &&
+        width_ % counts.front() != 0) {
+        uniformShort_ = counts.front();
+    }
     stream_.keepMarks(mode_ == Mode::Lines);
+    stream_.watchCurrency(mode_ == Mode::Stream);
 }
 
 NumberRecordReader::Outcome NumberRecordReader::next() {
@@ -87,6 +99,10 @@ NumberRecordReader::Outcome NumberRecordReader::next() {
     fault_ = NumberFault::None;
     if (mode_ == Mode::Unknown) {
         learnShape();
+    }
+    if (!decimalComma_.written.empty()) {
+        return refuseLine(decimalComma_.line, numberRefusalReason({NumberFault::CommaNotGrouping,
+                                                                   decimalComma_.written}));
     }
     return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
 }
@@ -108,6 +124,17 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
     for (std::size_t column = 0; column < width_; ++column) {
         switch (read(column)) {
         case Read::Number:
+            if (column == 0 && uniformShort_ != 0 && lines_[0] == lastLine_) {
+                return refuseLine(firstLine_,
+                                  "holds " + numbersWords(uniformShort_) +
+                                      ", and so do the lines after it, where a record holds " +
+                                      numbersWords(width_) +
+                                      ": read on across the line ends, every other record would "
+                                      "begin in the middle of a line; give the number of columns "
+                                      "that the file's lines hold.");
+            }
+            firstLine_ = firstLine_ == 0 ? lines_[0] : firstLine_;
+            lastLine_ = lines_[column];
             break;
         case Read::End:
             return column == 0 ? Outcome::End : Outcome::Short;

@@ -119,6 +119,15 @@ private:
     // Every first line holds this count of numbers, more than a record and no whole number of
     // records (0: they do not): a column too many, refused at the first line.
     std::size_t uniformExcess_ = 0;
+    // Every first line holds this count of numbers, fewer than a record, and records of so many
+    // lines would not end at a line's end (0: they do not): refused at the first line once a
+    // record begins in the middle of a line.
+    std::size_t uniformShort_ = 0;
+    std::size_t firstLine_ = 0; // the line of the file's first number (0: none read yet)
+    std::size_t lastLine_ = 0;  // the line of the last number read
+    // The first amount written with a decimal comma, where most first lines hold one and do not
+    // hold one record each with commas as separators (none: empty): refused at its line.
+    NumberStreamReader::DecimalComma decimalComma_;
     bool marksLearned_ = false;
     std::string marks_; // the marks of the first data line, which every line must repeat
     std::string sentence_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tolvane::datasources {
 
@@ -97,20 +98,29 @@ bool spellsNoValue(std::string_view word) {
            equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
 }
 
-// Why a word stands where a number is read: a dash, a totals line's word, a credit or debit mark
-// tell what the writer meant; any other word is not a number.
-NumberFault wordFault(std::string_view word) {
-    switch (wordMeaning(word)) {
-    case WordMeaning::Dash:
-        return NumberFault::DashAmount;
-    case WordMeaning::DebitCredit:
-        return NumberFault::DebitCredit;
-    case WordMeaning::Totals:
-        return NumberFault::TotalsLine;
-    case WordMeaning::Plain:
-        break;
+// The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
+// end ("450.00€") in `after`; empty where none is.
+void joinedCurrency(std::string_view field, std::string_view& before, std::string_view& after) {
+    std::size_t at = 0;
+    while (at < field.size() && (field[at] == '-' || field[at] == '+' || field[at] == '(')) {
+        ++at;
     }
-    return NumberFault::NotANumber;
+    // Most amounts are plain, or begin with "$": told by their first byte.
+    const auto first = at < field.size() ? static_cast<unsigned char>(field[at]) : 0U;
+    before = field.substr(at, first == '$' ? 1 : first < 0x80 ? 0 : currencySignLength(field, at));
+    const char last = field.back();
+    if (isDigit(last) || last == '.' || last == '-') {
+        return;
+    }
+    for (std::size_t length = 1; length <= 3 && length < field.size(); ++length) {
+        // Only where a character begins: not inside a digit of another script.
+        const auto lead = static_cast<unsigned char>(field[field.size() - length]);
+        if ((lead < 0x80 || lead >= 0xC0) &&
+            currencySignLength(field, field.size() - length) == length) {
+            after = field.substr(field.size() - length);
+            return;
+        }
+    }
 }
 
 std::string_view withoutByteOrderMark(std::string_view text) {
@@ -129,7 +139,7 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
 // Inline: it reads nearly every field.
-inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value) {
+inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value, bool& plain) {
     // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
     // the scan that reads it also finds its end: no pass of its own to look for the separator.
     const std::string_view window = stream_.window();
@@ -143,8 +153,12 @@ inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& valu
         // A field before a no-break space is read below, where the space may group thousands.
         return kSeparatorBytes[static_cast<unsigned char>(*end)] == 1;
     };
-    if ((scanPlainDecimal(first, last, value, end) && endsAtSeparator()) ||
-        (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator())) {
+    if (scanPlainDecimal(first, last, value, end) && endsAtSeparator()) {
+        length = static_cast<std::size_t>(end - first);
+        plain = true;
+        return true;
+    }
+    if (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
         return true;
     }
@@ -210,7 +224,8 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     std::size_t length = 0;
     double parsed = 0.0;
     NumberFault fault = NumberFault::None;
-    if (!scanWholeField(length, parsed)) {
+    bool plain = false; // a plain decimal, which holds no currency sign
+    if (!scanWholeField(length, parsed, plain)) {
         length = fieldLength();
         if (length == kUnreadField) {
             return Outcome::Bad;
@@ -237,11 +252,8 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     // is taken again after each look.
     std::string_view field = stream_.window().substr(0, length);
     if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
-        if (markLine_ != line_) {
-            marks_.clear();
-            markLine_ = line_;
-        }
-        marks_ += std::to_string(numbersOnLine_) + ":" + std::string(field) + " ";
+        startMarksOfLine();
+        appendMark(numbersOnLine_, field);
         stream_.consume(length);
         startsLine_ = false;
         return std::nullopt;
@@ -249,7 +261,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {
-        refusal_.fault = fault == NumberFault::NotANumber ? wordFault(field) : fault;
+        refusal_.fault = fault == NumberFault::NotANumber ? wordAmongNumbers(field) : fault;
         refusal_.written.assign(field.substr(0, 64));
         stream_.consume(length);
         return Outcome::Bad;
@@ -270,6 +282,25 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         return Outcome::Bad;
     }
     field = stream_.window().substr(0, length);
+    // A currency sign joined to a number is a mark as one apart from it is: most fields begin
+    // and end with a digit and hold none.
+    if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
+        std::string_view before;
+        std::string_view after;
+        joinedCurrency(field, before, after);
+        if (!joinedMarkAgrees(before, after, watched)) {
+            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
+            stream_.consume(length);
+            return Outcome::Bad;
+        }
+    } else if (currencyWatched_ && watched) {
+        if (streamCurrencySeen_ && !streamCurrency_.empty()) {
+            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
+            stream_.consume(length);
+            return Outcome::Bad;
+        }
+        streamCurrencySeen_ = true;
+    }
     if (watched) {
         points_.atLine(line_);
         points_.note(field);
@@ -373,6 +404,71 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
         counts.push_back(wholeRecordsOf(count + (inField && fieldHasDigit ? 1 : 0), grouping));
     }
     return counts;
+}
+
+namespace {
+
+// The number written with a decimal comma in `line` (as decimalCommaAhead tells one), or
+// "" where it holds none.
+std::string_view decimalCommaIn(std::string_view line) {
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos;
+         comma = line.find(',', comma + 1)) {
+        std::size_t begin = comma;
+        while (begin > 0 && isDigit(line[begin - 1])) {
+            --begin;
+        }
+        std::size_t end = comma + 1;
+        while (end < line.size() && isDigit(line[end])) {
+            ++end;
+        }
+        const std::size_t after = end - comma - 1;
+        if (begin == comma || after == 0 || after > 2 ||
+            (end < line.size() &&
+             std::string_view(" \t\r\f\v").find(line[end]) == std::string_view::npos)) {
+            continue;
+        }
+        // A sign or a currency sign may stand before the digits; a point, a letter or another
+        // comma makes it something else ("1.234,56" aside: a point groups thousands there).
+        while (begin > 0 && (line[begin - 1] == '-' || line[begin - 1] == '+' ||
+                             currencySignLength(line, begin - 1) == 1)) {
+            --begin;
+        }
+        if (begin > 0 &&
+            std::string_view(" \t\f\v").find(line[begin - 1]) == std::string_view::npos) {
+            continue;
+        }
+        return line.substr(begin, end - begin);
+    }
+    return {};
+}
+
+} // namespace
+
+NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines) {
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    while (stream_.window().size() < kLookAhead && stream_.more()) {
+    }
+    const std::string_view window = stream_.window().substr(0, kLookAhead);
+    DecimalComma first;
+    std::size_t judged = 0;
+    std::size_t holding = 0;
+    std::size_t line = line_;
+    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
+        const std::size_t end = std::min(window.find('\n', at), window.size());
+        const std::string_view text = window.substr(at, end - at);
+        at = end + 1;
+        if (!holdsDigit(text)) {
+            continue;
+        }
+        ++judged;
+        if (const std::string_view comma = decimalCommaIn(text); !comma.empty()) {
+            ++holding;
+            if (first.written.empty()) {
+                first = {std::string(comma), line};
+            }
+        }
+    }
+    return holding * 2 > judged ? first : DecimalComma{};
 }
 
 namespace {
@@ -509,6 +605,61 @@ bool NumberStreamReader::spacesGroupOnLine() {
         groupingLine_ = line_;
     }
     return groupingLine_ == line_;
+}
+
+void NumberStreamReader::appendMark(std::size_t place, std::string_view mark) {
+    // In one append, as "2:EUR ": a file of "$" amounts appends two a line.
+    char piece[32];
+    std::size_t length = sizeof piece;
+    piece[--length] = ':';
+    do {
+        piece[--length] = static_cast<char>('0' + place % 10);
+        place /= 10;
+    } while (place != 0);
+    marks_.append(piece + length, sizeof piece - length);
+    marks_.append(mark);
+    marks_.push_back(' ');
+}
+
+void NumberStreamReader::startMarksOfLine() {
+    if (markLine_ != line_) {
+        // The line before keeps its marks: a record reader reads the next line's first number
+        // before it judges the line before.
+        std::swap(marks_, earlierMarks_);
+        earlierMarkLine_ = markLine_;
+        marks_.clear();
+        markLine_ = line_;
+    }
+}
+
+bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_view after,
+                                          bool watched) {
+    if (keepMarks_) {
+        // Kept with the line's marks, in the places a mark apart from the number would take.
+        if (!before.empty() || !after.empty()) {
+            startMarksOfLine();
+            if (!before.empty()) {
+                appendMark(numbersOnLine_, before);
+            }
+            if (!after.empty()) {
+                appendMark(numbersOnLine_ + 1, after);
+            }
+        }
+        return true;
+    }
+    if (!currencyWatched_ || !watched) {
+        return true;
+    }
+    // A stream of numbers: every amount has the currency of the first.
+    std::string joined(before);
+    joined += after.empty() ? "" : "|";
+    joined += after;
+    if (!streamCurrencySeen_) {
+        streamCurrencySeen_ = true;
+        streamCurrency_ = joined;
+        return true;
+    }
+    return joined == streamCurrency_;
 }
 
 std::string NumberStreamReader::refusalSentence() const {

@@ -66,6 +66,16 @@ public:
     // counts as one), looked at ahead of the reading without consuming anything.
     std::vector<std::size_t> leadingLineCounts(std::size_t lines);
 
+    // The first number written with a decimal comma ("450,00", "-12,5": digits, a comma and one
+    // or two digits, with no point and no blank between) and its line, looked at ahead without
+    // consuming anything, where more than half of the first `lines` lines with digits hold one;
+    // an empty `written` otherwise.  Read with commas as separators, each is two numbers.
+    struct DecimalComma {
+        std::string written;
+        std::size_t line = 0;
+    };
+    DecimalComma decimalCommaAhead(std::size_t lines);
+
     // Records of `width` numbers: a no-break space between a group of one to three digits and
     // one of three ("1<no-break space>234.56") groups thousands on a line where the line then
     // holds whole records and would not with the space as a separator; elsewhere it separates
@@ -76,9 +86,15 @@ public:
     // "EUR") on a line that holds numbers is passed over and kept as the line's marks, for a
     // reader that checks every line has the same ones; otherwise such a field is Bad.
     void keepMarks(bool keep) { keepMarks_ = keep; }
+    // Whether the currency sign joined to an amount (`watched` by next()) must be the same as the
+    // first amount's, refused otherwise ("€450.00" after "$120.50", "450.00" after "$120.50"),
+    // for a reader of records that run over lines, where no line's marks are kept.
+    void watchCurrency(bool watch) { currencyWatched_ = watch; }
     // The marks of line `line` with their places ("2:EUR"), empty when it had none.
     std::string_view marksOf(std::size_t line) const {
-        return markLine_ == line ? std::string_view(marks_) : std::string_view();
+        return markLine_ == line          ? std::string_view(marks_)
+               : earlierMarkLine_ == line ? std::string_view(earlierMarks_)
+                                          : std::string_view();
     }
 
 private:
@@ -94,8 +110,9 @@ private:
 
     // Reads the field at the window's start in the one scan that finds its end, where it is a
     // plain decimal or an amount that readToken reads as it stands, ending before the window
-    // does: true with its length and value, which readField gives it too.
-    bool scanWholeField(std::size_t& length, double& value);
+    // does: true with its length and value, which readField gives it too; `plain` set where it
+    // is a plain decimal (no currency sign, no grouping).
+    bool scanWholeField(std::size_t& length, double& value, bool& plain);
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();
@@ -112,6 +129,15 @@ private:
     // refuse ("450.-"): its outcome and value.
     NumberFault readField(std::string_view field, double& value);
 
+    // Whether the currency sign joined to a number (`before` or `after` it, empty for none)
+    // agrees with the file's: kept with the line's marks where marks are kept, else the same as
+    // the first amount's in the stream.
+    bool joinedMarkAgrees(std::string_view before, std::string_view after, bool watched);
+    // Appends a mark and its place to the current line's marks ("2:EUR ").
+    void appendMark(std::size_t place, std::string_view mark);
+    // Begins the marks of the current line, the line before keeping its own.
+    void startMarksOfLine();
+
     platform::files::TextStream stream_;
     std::size_t line_ = 1;
     std::size_t refusalLine_ = 1; // the line that refusal_ names
@@ -125,6 +151,11 @@ private:
     bool keepMarks_ = false;
     std::string marks_;
     std::size_t markLine_ = 0;
+    std::string earlierMarks_; // the marks of the line with marks before markLine_
+    std::size_t earlierMarkLine_ = 0;
+    bool currencyWatched_ = false;
+    bool streamCurrencySeen_ = false; // an amount of the stream was read
+    std::string streamCurrency_;      // its joined currency signs ("$", "|€"; "" none)
     double value_ = 0.0;
     std::string_view written_;
     NumberRefusal refusal_;

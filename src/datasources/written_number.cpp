@@ -687,6 +687,27 @@ bool isCreditWord(std::string_view word) {
            equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit");
 }
 
+NumberFault wordAmongNumbers(std::string_view word) {
+    switch (wordMeaning(word)) {
+    case WordMeaning::Dash:
+        return NumberFault::DashAmount;
+    case WordMeaning::Totals:
+        return NumberFault::TotalsLine;
+    case WordMeaning::DebitCredit:
+        return NumberFault::DebitCredit;
+    case WordMeaning::Plain:
+        break;
+    }
+    if (isCreditWord(word)) {
+        return NumberFault::DebitCredit;
+    }
+    // "Forward" or "Opening" alone may begin a description; a balance's own words say it.
+    const BalanceWord balance = balanceWord(word);
+    return balance == BalanceWord::Mark || balance == BalanceWord::Balance
+               ? NumberFault::BalanceForward
+               : NumberFault::NotANumber;
+}
+
 BalanceWord balanceWord(std::string_view word) {
     // Every such word begins with one of these letters: most words are told by their first.
     if (word.empty() || std::string_view("bcfoBCFO").find(word.front()) == std::string_view::npos) {
@@ -867,6 +888,14 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
                quotedForRefusal(refusal.written) +
                ", so that this number stands in another column than on the other lines; write "
                "the missing number, or 0 where zero is meant.";
+    case NumberFault::BalanceForward:
+        return holds + ", the word of a balance brought or carried forward, which is not an "
+                       "item; leave opening, brought-forward and carried-forward balances out of "
+                       "the data file.";
+    case NumberFault::CurrencyVaries:
+        return holds + ", an amount with another currency sign, or none, than the amounts "
+                       "before it; a mark that varies may tell a credit or another currency, "
+                       "which the program does not read.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -41,6 +41,8 @@ enum class NumberFault {
     EmptyField,       // "1,,2": nothing between two commas where a number stands
     MixedScripts,     // "4٥0": digits of more than one script in one number
     EmptyCell,        // "1<Tab><Tab>450.00": an empty cell of a Tab-separated line before a number
+    BalanceForward,   // "b/f", "Balance": a balance brought or carried forward, not an item
+    CurrencyVaries,   // "€450.00" among "$" amounts: a currency sign joined to some amounts only
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).
@@ -129,6 +131,12 @@ enum class BalanceWord {
     Carried, // "forward", "fwd", "brought", "carried", "opening", "closing" (any case)
 };
 BalanceWord balanceWord(std::string_view word);
+
+// What a word tells where a reader of numbers only (a column, universe or count file) meets it
+// on a line that holds numbers: a dash (DashAmount), the word of a totals line (TotalsLine), a
+// credit or debit mark in any spelling ("CR", "Cr.", "(CR)", "Credit": DebitCredit), a balance
+// brought or carried forward ("b/f", "Balance": BalanceForward), else NotANumber.
+NumberFault wordAmongNumbers(std::string_view word);
 
 // The length in bytes of the currency sign (any of Unicode's currency symbols) at `at` of
 // `text`, or 0 when none stands there.

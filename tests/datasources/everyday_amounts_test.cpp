@@ -224,8 +224,9 @@ TEST(EverydayAmounts, TheStratifiedDataReaderReadsEachClassAsMeantOrRefusesItsLi
              "Line 2 holds \"\xC2\xA3"
              "1,234.56\"" +
              kCommaAmbiguous},
-        {"rupee sign",
-         "1 1500.00\n2 \xE2\x82\xB9"
+        {"rupee sign (on every line, as one currency is)",
+         "1 \xE2\x82\xB9"
+         "1500.00\n2 \xE2\x82\xB9"
          "1234.56\n",
          {1500, 1234.56},
          ""},

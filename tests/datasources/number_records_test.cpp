@@ -175,11 +175,13 @@ TEST(ColumnFileShape, NoBreakSpacesGroupThousandsWhereOnlySoTheLineHoldsARecord)
              "567.00\n3\t300.00\t299.00\n",
              {{100, 99}, {1234567.89, 1234567}, {300, 299}},
              nullptr},
-            {"a minus sign and a currency sign before the grouped digits",
+            {"a minus sign and a currency sign before the grouped digits (the sign on every "
+             "line, as one currency is)",
              "1\t-1\xC2\xA0"
              "234.56\t\xE2\x82\xAC"
              "1\xC2\xA0"
-             "234.56\n2\t200.00\t199.00\n",
+             "234.56\n2\t200.00\t\xE2\x82\xAC"
+             "199.00\n",
              {{-1234.56, 1234.56}, {200, 199}},
              nullptr},
             {"a no-break space between an item number and its amounts",

@@ -1,0 +1,468 @@
+// The same families of everyday lines fed to every reader of numbers in columns (sample data of
+// one, two and three columns, universe files, stratified attribute count files): a plain line
+// written as spreadsheets and people write it is read as meant, and a line whose meaning the
+// reader cannot read (a credit mark before or after its amount, another currency, a balance
+// brought forward, a totals line, a page header, a description holding digits) is refused at its
+// own line, quoting what it holds.  No reader reads such a line silently.
+#include "appraisal/attribute/stratified/stratified_attribute_file.h"
+#include "datasources/multi_column_text_reader.h"
+#include "datasources/universe_sizes.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace tolvane;
+
+struct Outcome {
+    std::vector<std::vector<double>> records;
+    std::string error;
+};
+
+// A reader of one kind of file, with the clean lines of such a file: each line's fields as
+// written, and which field holds the amount (or count) the families change.
+struct Reader {
+    const char* name;
+    std::vector<std::vector<std::string>> lines;
+    std::size_t amountField;
+    bool amounts; // the fields are amounts with cents, else counts
+    bool readsEveryLine;
+    std::function<Outcome(const std::string&)> read;
+};
+
+Outcome readColumns(const std::string& text, datasources::ColumnDataLayout layout) {
+    datasources::MultiColumnTextReader reader(text, layout);
+    const auto all = test_support::readAllRecords(reader);
+    return {all.records, all.error};
+}
+
+std::vector<Reader> readers() {
+    std::vector<Reader> all;
+    all.push_back({"sample data, one amount a line",
+                   {{"450.00"}, {"120.50"}, {"99.99"}, {"1234.56"}, {"75.25"}, {"310.40"}},
+                   0,
+                   true,
+                   true,
+                   [](const std::string& text) {
+                       return readColumns(text, {1, 1, std::nullopt});
+                   }});
+    all.push_back({"sample data, item number and amount",
+                   {{"1", "450.00"},
+                    {"2", "120.50"},
+                    {"3", "99.99"},
+                    {"4", "1234.56"},
+                    {"5", "75.25"},
+                    {"6", "310.40"}},
+                   1,
+                   true,
+                   true,
+                   [](const std::string& text) {
+                       return readColumns(text, {2, 2, std::nullopt});
+                   }});
+    all.push_back({"sample data, item number, examined and audited amounts",
+                   {{"1", "450.00", "440.00"},
+                    {"2", "120.50", "120.50"},
+                    {"3", "99.99", "90.00"},
+                    {"4", "1234.56", "1234.56"},
+                    {"5", "75.25", "70.00"},
+                    {"6", "310.40", "310.40"}},
+                   1,
+                   true,
+                   true,
+                   [](const std::string& text) {
+                       return readColumns(text, {3, 2, 3});
+                   }});
+    all.push_back({"universe file",
+                   {{"1", "1200", "30"},
+                    {"2", "850", "25"},
+                    {"3", "4000", "40"},
+                    {"4", "310", "12"},
+                    {"5", "95", "9"},
+                    {"6", "2200", "35"}},
+                   1,
+                   false,
+                   false,
+                   [](const std::string& text) {
+                       Outcome out;
+                       const auto sizes = datasources::readUniverseFile(
+                           text, 6, datasources::UniverseRules::strata());
+                       if (!sizes) {
+                           out.error = sizes.error();
+                           return out;
+                       }
+                       for (const auto& s : *sizes) {
+                           out.records.push_back({static_cast<double>(s.universeSize),
+                                                  static_cast<double>(s.sampleSize)});
+                       }
+                       return out;
+                   }});
+    all.push_back(
+        {"attribute count file",
+         {{"1200", "30", "2"},
+          {"850", "25", "0"},
+          {"4000", "40", "5"},
+          {"310", "12", "1"},
+          {"95", "9", "0"},
+          {"2200", "35", "3"}},
+         0,
+         false,
+         true,
+         [](const std::string& text) {
+             Outcome out;
+             const auto read = appraisal::attribute::parseStratifiedAttributeData(text, 6);
+             if (const auto* strata =
+                     std::get_if<std::vector<appraisal::attribute::AttributeStratum>>(&read)) {
+                 for (const auto& s : *strata) {
+                     out.records.push_back({static_cast<double>(s.universe),
+                                            static_cast<double>(s.sample),
+                                            static_cast<double>(s.items)});
+                 }
+             } else {
+                 out.error = std::get<appraisal::attribute::StratifiedFileError>(read).message;
+             }
+             return out;
+         }});
+    return all;
+}
+
+std::string joined(const std::vector<std::vector<std::string>>& lines, const std::string& blank) {
+    std::string text;
+    for (const auto& fields : lines) {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            text += (f == 0 ? "" : blank) + fields[f];
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// What the clean file reads as: its fields as numbers, the universe file without its stratum
+// numbers.
+std::vector<std::vector<double>> meant(const Reader& reader,
+                                       const std::vector<std::vector<std::string>>& lines) {
+    std::vector<std::vector<double>> records;
+    for (const auto& fields : lines) {
+        std::vector<double> values;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const bool itemNumber = reader.amounts && fields.size() > 1 && f == 0;
+            const bool stratumNumber = !reader.amounts && reader.amountField == 1 && f == 0;
+            if (!itemNumber && !stratumNumber) {
+                values.push_back(std::stod(fields[f]));
+            }
+        }
+        records.push_back(values);
+    }
+    return records;
+}
+
+// A line of one family, placed in the file: where it stands (from 0), and whether it replaces a
+// data line or stands before it.
+struct Perturbation {
+    std::string what;
+    std::vector<std::vector<std::string>> lines; // the whole file's lines after the change
+    std::size_t refusedLine;                     // from 1; 0: read as `values`
+    std::string token;                           // the token the refusal quotes ("" any)
+    std::string reason;                          // words the refusal's reason holds ("" any)
+    std::vector<std::vector<double>> values;
+};
+
+std::vector<Perturbation> families(const Reader& reader) {
+    std::vector<Perturbation> out;
+    const auto& clean = reader.lines;
+    const std::size_t a = reader.amountField;
+    const auto refuse = [&](std::string what, std::vector<std::vector<std::string>> lines,
+                            std::size_t line, std::string token, std::string reason = "") {
+        out.push_back(
+            {std::move(what), std::move(lines), line, std::move(token), std::move(reason), {}});
+    };
+    // Credit marks before the amount, in any spelling.
+    for (const char* mark : {"Cr", "CR", "Cr.", "Credit", "(CR)", "DR", "Dr."}) {
+        for (const std::size_t at : {std::size_t{0}, std::size_t{3}}) {
+            auto lines = clean;
+            lines[at].insert(lines[at].begin() + static_cast<std::ptrdiff_t>(a), mark);
+            refuse(std::string("a credit mark before the amount: ") + mark, lines, at + 1, mark,
+                   "credit or debit mark");
+        }
+    }
+    // Credit marks after the amount, apart or joined.
+    for (const char* mark : {"CR", "cr", "Cr.", "(CR)", "Credit", "[Dr]"}) {
+        auto lines = clean;
+        lines[4].push_back(mark);
+        refuse(std::string("a credit mark after the amount: ") + mark, lines, 5, mark,
+               "credit or debit mark");
+        auto joinedMark = clean;
+        joinedMark[2][a] += mark;
+        refuse(std::string("a credit mark joined to the amount: ") + mark, joinedMark, 3,
+               joinedMark[2][a]);
+    }
+    // A currency sign joined to the amount on one line only, or another one on one line.
+    for (const char* sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "USD"}) {
+        auto lines = clean;
+        lines[3][a] = std::string(sign) + lines[3][a];
+        refuse(std::string("a currency joined to one amount only: ") + sign, lines, 4, "");
+        auto after = clean;
+        after[3][a] += sign;
+        refuse(std::string("a currency joined after one amount only: ") + sign, after, 4, "");
+    }
+    if (reader.amounts) {
+        for (const auto& [rule, other] : {std::pair<std::string, std::string>{"$", "\xE2\x82\xAC"},
+                                          {"\xE2\x82\xAC", "$"},
+                                          {"\xC2\xA3", "$"}}) {
+            auto lines = clean;
+            for (auto& fields : lines) {
+                fields[a] = rule + fields[a];
+            }
+            out.push_back({"one currency sign joined to every amount: " + rule, lines, 0, "", "",
+                           meant(reader, clean)});
+            lines[4][a] = other + clean[4][a];
+            refuse("a currency sign joined to every amount, another on one line: " + other, lines,
+                   5, "");
+            auto after = clean;
+            for (auto& fields : after) {
+                fields[a] += rule;
+            }
+            after[2][a] = clean[2][a] + other;
+            refuse("a currency sign joined after every amount, another on one line: " + other,
+                   after, 3, "");
+        }
+        for (const auto& [rule, other] :
+             {std::pair<std::string, std::string>{"USD", "EUR"}, {"EUR", "CHF"}}) {
+            auto lines = clean;
+            for (auto& fields : lines) {
+                fields.push_back(rule);
+            }
+            out.push_back({"one currency code after every amount: " + rule, lines, 0, "", "",
+                           meant(reader, clean)});
+            lines[3].back() = other;
+            refuse("a currency code after every amount, another on one line: " + other, lines, 4,
+                   other);
+        }
+    }
+    // Balances brought forward above the items, and carried forward below them.
+    const char* const kBalance = "a balance brought or carried forward";
+    for (const char* balance : {"Balance b/f 5000.00", "B/F 5000.00",
+                                "Balance brought forward 5000.00", "Bal. b/fwd 5000.00"}) {
+        auto lines = clean;
+        lines.insert(lines.begin(), {balance});
+        refuse(std::string("a balance at the top: ") + balance, lines, 1, "", kBalance);
+    }
+    // Told by their first word that is no number: a date, a word that may begin a description.
+    for (const char* balance : {"01/01/2024 Balance b/f 5,000.00", "Opening balance 5000.00"}) {
+        auto lines = clean;
+        lines.insert(lines.begin(), {balance});
+        refuse(std::string("a balance at the top: ") + balance, lines, 1, "");
+    }
+    for (const char* balance : {"c/f 5000.00", "Balance c/f 5000.00"}) {
+        if (!reader.readsEveryLine) {
+            break; // it stops at its last group
+        }
+        auto lines = clean;
+        lines.push_back({balance});
+        refuse(std::string("a balance at the end: ") + balance, lines, clean.size() + 1, "",
+               kBalance);
+    }
+    // Totals lines and page headers between the items.
+    for (const char* line : {"Total 1995.04", "TOTAL: 6 items 2290.70", "Page 2", "Page 2 of 3",
+                             "Printed 12/31/2024 10:30", "- 2 -"}) {
+        auto lines = clean;
+        lines.insert(lines.begin() + 3, {line});
+        refuse(std::string("a line between the items: ") + line, lines, 4, "");
+    }
+    // Descriptions that hold digits, where these files hold numbers only.
+    for (const char* description : {"3M Company", "7-Eleven Inc", "Invoice 2024-001", "Room 12"}) {
+        auto lines = clean;
+        lines[2].insert(lines[2].begin() + static_cast<std::ptrdiff_t>(a), description);
+        refuse(std::string("a description with digits: ") + description, lines, 3, "");
+    }
+    // Amounts as a spreadsheet's "General" format writes them, its trailing zeros dropped.
+    if (reader.amounts) {
+        auto lines = clean;
+        const char* const general[] = {"450", "89.9", ".25", "3456.", "1.0E+03", "1e3"};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i][a] = general[i];
+        }
+        auto values = meant(reader, clean);
+        const double read[] = {450, 89.9, 0.25, 3456, 1000, 1000};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i][0] = read[i]; // the amount is the first value
+        }
+        out.push_back({"General-format amounts", lines, 0, "", "", values});
+    }
+    // Indentation by blanks and Tabs in turn, and a heading of words.
+    {
+        auto lines = clean;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i][0] = (i % 2 == 0 ? "   " : "\t") + lines[i][0];
+        }
+        lines.insert(lines.begin(), {"Ledger of payables"});
+        out.push_back(
+            {"indentation by blanks and Tabs in turn", lines, 0, "", "", meant(reader, clean)});
+    }
+    return out;
+}
+
+TEST(ColumnReaderFamilies, EveryReaderReadsEachLineAsMeantOrRefusesItAtItsLine) {
+    for (const Reader& reader : readers()) {
+        for (const char* blank : {" ", "\t"}) {
+            for (const Perturbation& p : families(reader)) {
+                const std::string text = joined(p.lines, blank);
+                const Outcome got = reader.read(text);
+                const std::string where =
+                    std::string(reader.name) + ", " + p.what + "\n" + text + "  got: " + got.error;
+                if (p.refusedLine == 0) {
+                    EXPECT_EQ(got.error, "") << where;
+                    EXPECT_EQ(got.records, p.values) << where;
+                    continue;
+                }
+                EXPECT_NE(got.error.find("Line " + std::to_string(p.refusedLine) + " "),
+                          std::string::npos)
+                    << where;
+                if (!p.token.empty()) {
+                    EXPECT_NE(got.error.find("\"" + p.token), std::string::npos) << where;
+                }
+                if (!p.reason.empty()) {
+                    EXPECT_NE(got.error.find(p.reason), std::string::npos) << where;
+                }
+            }
+        }
+    }
+}
+
+// Files whose every line is written otherwise than the layout asks: refused at the first line,
+// quoting what is wrong, never read as records that run across the lines.
+TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLine) {
+    const struct {
+        const char* what;
+        const char* text;
+        datasources::ColumnDataLayout layout;
+        std::vector<std::vector<double>> records; // when read
+        const char* refusal;                      // the refusal's start after the first sentence
+    } cases[] = {
+        {"a two-column file read with a three-column layout",
+         "1 450.00\n2 120.50\n3 99.99\n4 75.25\n",
+         {3, 2, 3},
+         {},
+         "Line 1 holds 2 numbers, and so do the lines after it, where a record holds 3 numbers"},
+        {"a two-column Tab export read with a three-column layout, a heading first",
+         "Item\tAmount\n1\t450.00\n2\t120.50\n",
+         {3, 3, std::nullopt},
+         {},
+         "Line 2 holds 2 numbers, and so do the lines after it, where a record holds 3 numbers"},
+        {"a one-column file written with decimal commas",
+         "450,00\n120,50\n99,99\n75,25\n",
+         {1, 1, std::nullopt},
+         {},
+         "Line 1 holds \"450,00\", whose comma does not separate thousands"},
+        {"two value columns written with decimal commas",
+         "450,00 440,00\n120,50 120,50\n99,9 90,0\n",
+         {2, 1, 2},
+         {},
+         "Line 1 holds \"450,00\", whose comma does not separate thousands"},
+        {"a comma-separated file of item numbers and whole amounts reads",
+         "1,50\n2,75\n3,99\n",
+         {2, 2, std::nullopt},
+         {{50}, {75}, {99}},
+         nullptr},
+        {"records over two lines read",
+         "1 450.00\n440.00\n2 120.50\n120.50\n",
+         {3, 2, 3},
+         {{450, 440}, {120.5, 120.5}},
+         nullptr},
+        {"a one-column file of two amounts a line, comma and blank, reads as a stream",
+         "450.00, 120.50\n99.99, 75.25\n",
+         {1, 1, std::nullopt},
+         {{450}, {120.5}, {99.99}, {75.25}},
+         nullptr},
+        {"records over two lines, one currency sign on every amount",
+         "1 $450.00\n$440.00\n2 $120.50\n$120.50\n",
+         {3, 2, 3},
+         {{450, 440}, {120.5, 120.5}},
+         nullptr},
+        {"records over two lines, a currency sign on one amount only",
+         "1 $450.00\n$440.00\n2 120.50\n$120.50\n",
+         {3, 2, 3},
+         {},
+         "Line 3 holds \"120.50\", an amount with another currency sign, or none"},
+        {"records over two lines, another currency sign on one amount",
+         "1 450.00\n440.00\n2 120.50\n\xE2\x82\xAC"
+         "120.50\n",
+         {3, 2, 3},
+         {},
+         "Line 4 holds \"\xE2\x82\xAC"
+         "120.50\", an amount with another currency sign, or none"},
+    };
+    const std::string trouble = "The program had trouble reading your input file.  ";
+    for (const auto& c : cases) {
+        const Outcome got = readColumns(c.text, c.layout);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(got.error, "") << c.what;
+            EXPECT_EQ(got.records, c.records) << c.what;
+        } else {
+            EXPECT_EQ(got.error.rfind(trouble + c.refusal, 0), 0U)
+                << c.what << "\n  got: " << got.error;
+        }
+    }
+}
+
+// The stratified attribute count file: its refusals name the line where the fault begins and
+// quote the count as written.
+TEST(ColumnReaderFamilies, ACountFileIsJudgedLineByLine) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<std::vector<double>> strata; // when read
+        std::vector<const char*> refusal;        // words the refusal holds
+    } cases[] = {
+        {"no-break spaces grouping thousands",
+         "1\xC2\xA0"
+         "200\t30\t2\n850\t25\t0\n4\xC2\xA0"
+         "000\t40\t5\n",
+         {{1200, 30, 2}, {850, 25, 0}, {4000, 40, 5}},
+         {}},
+        {"a negative count", "1200 30 2\n850 25 -2\n4000 40 5\n", {}, {"Line 2 ", "\"-2\""}},
+        {"a count with a fraction",
+         "1200 30 2\n850 25 1.250\n4000 40 5\n",
+         {},
+         {"Line 2 ", "\"1.250\""}},
+        {"a leading stratum-number column",
+         "1 1200 30 2\n2 850 25 0\n3 4000 40 5\n",
+         {},
+         {"Line 1 holds 4 numbers"}},
+        {"a stratum's line that lost its count",
+         "1200 30 2\n850 25\n4000 40 5\n",
+         {},
+         {"Line 2 holds 2 numbers"}},
+    };
+    for (const auto& c : cases) {
+        const auto read = appraisal::attribute::parseStratifiedAttributeData(c.text, 3);
+        if (c.refusal.empty()) {
+            const auto* strata =
+                std::get_if<std::vector<appraisal::attribute::AttributeStratum>>(&read);
+            ASSERT_NE(strata, nullptr)
+                << c.what
+                << "\n  got: " << std::get<appraisal::attribute::StratifiedFileError>(read).message;
+            std::vector<std::vector<double>> got;
+            for (const auto& s : *strata) {
+                got.push_back({static_cast<double>(s.universe), static_cast<double>(s.sample),
+                               static_cast<double>(s.items)});
+            }
+            EXPECT_EQ(got, c.strata) << c.what;
+            continue;
+        }
+        const auto* error = std::get_if<appraisal::attribute::StratifiedFileError>(&read);
+        ASSERT_NE(error, nullptr) << c.what;
+        for (const char* words : c.refusal) {
+            EXPECT_NE(error->message.find(words), std::string::npos)
+                << c.what << "\n  got: " << error->message;
+        }
+    }
+}
+} // namespace

@@ -467,8 +467,8 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "Report 2024\n100.00\n",
          {},
          kProbeRow +
-             "1.  Line 1 starts with \"Report\", a word, where the data lines start with "
-             "an amount" +
+             "1.  Line 1 starts with \"Report\", a word, where each line of a probe sample "
+             "starts with its amount" +
              kNotAnItem},
         {"a credit mark",
          "100.00\n450.00 Cr.\n",

@@ -730,7 +730,7 @@ bool MarkWatch::decide() {
             rule_ = noted;
         }
     }
-    bareRule_ = rule_.after.empty() && rule_.before.empty();
+    bareSign_ = rule_.after.empty() && rule_.before.empty() ? static_cast<int>(rule_.sign) : -1;
     for (const Noted& noted : first_) {
         if (noted.sameMarks(rule_)) {
             wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();

@@ -211,7 +211,7 @@ public:
               bool sign, std::string_view written) {
         // Most values have no words beside them and no sign but the rule's currency sign, if any
         // ("$450.00" among "$..." amounts, "450.00" among plain ones).
-        return (bareRule_ && sign == rule_.sign && after.empty() && before.empty()) ||
+        return (static_cast<int>(sign) == bareSign_ && after.empty() && before.empty()) ||
                noteMarks(line, row, after, before, sign, written);
     }
     // At the end: false when one of the first values has other marks than the rule.
@@ -240,7 +240,9 @@ private:
     bool decide();
     std::vector<Noted> first_;
     bool decided_ = false;
-    bool bareRule_ = false;    // decided: the values have no marks beside them (a sign or none)
+    // Decided, where the rule has no marks beside the values: the rule's currency sign (1, or 0
+    // for none); -1 otherwise.
+    int bareSign_ = -1;
     bool wordsAfter_ = false;  // some value of the rule's marks has words after it
     bool wordsBefore_ = false; // or before it
     Noted rule_;

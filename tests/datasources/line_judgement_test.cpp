@@ -529,6 +529,27 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
              "theirs" +
              kMarkVaries,
          ""},
+        {"a line without the type the data lines hold before their amounts",
+         inv + "5 450.00\n",
+         "INV 123.45\nINV 67.89\nINV 1234.56\nINV 15.25\n450.00\n",
+         {},
+         kTrouble +
+             "Line 5 holds nothing before its amount, where the data lines hold \"INV\" before "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "5.  Line 5 holds nothing before its amount, where the data lines hold \"INV\" "
+             "before theirs" +
+             kMarkVaries},
+        {"a currency after a description that varies",
+         "1 Paid USD 123.45\n2 Paid USD 67.89\n3 Paid USD 1234.56\n4 Paid EUR 15.25\n",
+         "",
+         {},
+         kTrouble +
+             "Line 4 holds \"EUR\" before its amount, where the data lines hold \"USD\" before "
+             "theirs" +
+             kMarkVaries,
+         ""},
         {"a probe sample whose lines all start with a word",
          "",
          "Item 123.45\nItem 67.89\n",

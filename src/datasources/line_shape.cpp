@@ -623,6 +623,11 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         if (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
         }
+        // A probe sample's shape holds no mark of the data lines (its mark watch judges those):
+        // only a credit word beside the amount is refused here, and named as such.
+        if (const std::string_view credit = creditWordIn(mark); shape.byFormat && !credit.empty()) {
+            return numberRefusalSentence({NumberFault::DebitCredit, std::string(credit)}, number);
+        }
         return markAfterSentence(number, mark, layout.after, shape.mark, shape.wordsAfter);
     }
     case ShapeFault::Decimals:

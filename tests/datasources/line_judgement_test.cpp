@@ -211,10 +211,7 @@ TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
              "Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
              "theirs" +
              kMarkAdvice,
-         kProbeRow +
-             "5.  Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
-             "theirs" +
-             kMarkAdvice},
+         kProbeRow + "5.  Line 5 holds \"(CR)\"" + kCredit},
         {"a type field that varies",
          "1 INV 123.45\n2 INV 67.89\n3 INV 1234.56\n4 INV 15.25\n5 CN 450.00\n6 INV 12.34\n",
          "",
@@ -550,6 +547,27 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
              "theirs" +
              kMarkVaries,
          ""},
+        {"a currency sign after the amount that varies",
+         "1 123.45 $\n2 67.89 $\n3 1234.56 $\n4 15.25 \u20AC\n",
+         "123.45 $\n67.89 $\n1234.56 $\n15.25 \u20AC\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"\u20AC\" after its amount, where the data lines hold \"$\" after "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "4.  Line 4 holds \"\u20AC\" after its amount, where the data lines hold \"$\" "
+             "after theirs" +
+             kMarkVaries},
+        {"a credit mark before the currency the data lines hold after the amount",
+         "1 123.45 EUR\n2 67.89 EUR\n3 1234.56 EUR\n4 15.25 CR EUR\n",
+         "123.45 EUR\n67.89 EUR\n1234.56 EUR\n15.25 CR EUR\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"CR EUR\" after its amount, where the data lines hold \"EUR\" after "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow + "4.  Line 4 holds \"CR\"" + kCredit},
         {"a probe sample whose lines all start with a word",
          "",
          "Item 123.45\nItem 67.89\n",

@@ -473,10 +473,7 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"a credit mark",
          "100.00\n450.00 Cr.\n",
          {},
-         kProbeRow +
-             "2.  Line 2 holds \"Cr.\" after its amount, where the data lines hold "
-             "nothing after theirs" +
-             kMarkAdvice},
+         kProbeRow + "2.  Line 2 holds \"Cr.\"" + kCredit},
         {"a totals line without a word",
          "100.00\n250.00\n50.00\n400.00\n",
          {},

@@ -407,6 +407,11 @@ TEST(LineJudgement, RecordsOverTwoLinesAreRefused) {
     const std::string counting = "1\n2\n3\n4\n5\n6\n7\n";
     EXPECT_EQ(readFreeForm(counting).values, (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(readProbe(counting).values, (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    // Whole amounts whose every other one counts up by chance, and whole amounts between them:
+    // nothing tells item numbers from amounts, and they are read as amounts.
+    const std::string wholes = "1\n5\n2\n7\n3\n9\n4\n";
+    EXPECT_EQ(readFreeForm(wholes).values, (std::vector<double>{1, 5, 2, 7, 3, 9, 4}));
+    EXPECT_EQ(readProbe(wholes).values, (std::vector<double>{1, 5, 2, 7, 3, 9, 4}));
 }
 
 TEST(LineJudgement, PageHeadingsAndIndentationArePassedOver) {
@@ -568,6 +573,31 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
              "theirs" +
              kMarkVaries,
          kProbeRow + "4.  Line 4 holds \"CR\"" + kCredit},
+        {"a line of numbers only where the data lines start with a word",
+         "Rent 1 123.45\nPhone 2 67.89\nRent 3 1234.56\nRent 4 15.25\n5 450.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 5 starts with a number where the data lines start with a word; it is not read "
+             "as an item: leave headings, page numbers and totals out of the data file.",
+         ""},
+        {"a line of numbers only whose amount stands outside the column of aligned amounts",
+         "1       123.45\n"
+         "2        67.89\n"
+         "3      1234.56\n"
+         "4        15.25\n"
+         "5        88.88\n"
+         "6       301.17\n"
+         "7        45.95\n"
+         "8        12.34\n"
+         "9 450.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 9 holds its amount \"450.00\" in another column than the data lines' "
+             "amounts, which end at character 14 (as separate Debit and Credit columns do); write "
+             "credits with a minus sign in front (-450.00) in the amount column.",
+         ""},
         {"a probe sample whose lines all start with a word",
          "",
          "Item 123.45\nItem 67.89\n",

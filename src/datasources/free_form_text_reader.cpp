@@ -96,6 +96,7 @@ void FreeFormTextReader::learnShape() {
     rules_ = rulesForShape();
     rules_.points = &points_;
     rules_.notesZeros = !shape_.zerosKept;
+    numbersOnlyByCount_ = judgesNumbersOnlyByCount(shape_);
 }
 
 bool FreeFormTextReader::itemFollows(std::string_view& text) {
@@ -198,19 +199,22 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file." + twoValueLineSentence(line, number)};
     }
-    if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
-        if (pages_.passes(line)) {
-            record.position = lineNumber; // a page's heading between items: passed over
-            record.values.clear();
-            return true;
+    // Most lines are numbers only, of the data lines' count and decimals: judged at once.
+    if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
+        if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
+            if (pages_.passes(line)) {
+                record.position = lineNumber; // a page's heading between items: passed over
+                record.values.clear();
+                return true;
+            }
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(fault, shape_, text, line, number)};
         }
-        return Error{std::string(kTroubleReadingInputFile) + "  " +
-                     shapeFaultSentence(fault, shape_, text, line, number)};
-    }
-    // Where the file shows its zeros kept, the shape refused such a line already.
-    if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
-        droppedLine_ = number;
-        droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
+        // Where the file shows its zeros kept, the shape refused such a line already.
+        if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
+            droppedLine_ = number;
+            droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
+        }
     }
     if (line.hasGroupMarker) {
         markerLine_ = number;

@@ -83,6 +83,8 @@ private:
     // amount: refused at the end where later lines show that the writer keeps the zeros.
     std::size_t droppedLine_ = 0;
     std::string droppedAmount_;
+    // Lines of numbers only are judged by their count and decimals (judgesNumbersOnlyByCount).
+    bool numbersOnlyByCount_ = false;
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

@@ -198,19 +198,36 @@ const char* const kMarkVaries =
     "; a mark that varies may tell a credit or another currency, which the program does not "
     "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
 
-// "Line 4 holds "EUR" after its amount, where the data lines hold "USD" after theirs; ..."
-std::string markAfterSentence(std::size_t number, std::string_view mark, std::string_view rule) {
-    const bool currency = (!mark.empty() && isCurrencyMark(lastWordOf(mark))) ||
-                          (!rule.empty() && isCurrencyMark(lastWordOf(rule)));
-    return "Line " + std::to_string(number) + " holds " + markText(mark) +
-           " after its amount, where the data lines hold " + markText(rule) + " after theirs" +
-           (currency ? kMarkVaries : kMarkAdvice);
+// What a line holds beside its amount: its mark, else the words written there (a description),
+// else nothing.
+std::string besideText(std::string_view mark, std::string_view words) {
+    return mark.empty() && !trimmed(words).empty() ? quotedForRefusal(trimmed(words))
+                                                   : markText(mark);
 }
 
-std::string markBeforeSentence(std::size_t number, std::string_view mark, std::string_view rule) {
-    return "Line " + std::to_string(number) + " holds " + markText(mark) +
-           " before its amount, where the data lines hold " + markText(rule) + " before theirs" +
-           kMarkVaries;
+// What the data lines hold beside their amounts: their mark, else no mark where some of them hold
+// words there (descriptions), else nothing.
+std::string ruleText(std::string_view rule, bool words) {
+    return rule.empty() && words ? std::string("no mark") : markText(rule);
+}
+
+// "Line 4 holds "EUR" after its amount, where the data lines hold "USD" after theirs; ..."
+// (`words`: what the line holds after its amount as written; `ruleWords`: some data line holds
+// words there).
+std::string markAfterSentence(std::size_t number, std::string_view mark, std::string_view words,
+                              std::string_view rule, bool ruleWords) {
+    const bool currency = (!mark.empty() && isCurrencyMark(lastWordOf(mark))) ||
+                          (!rule.empty() && isCurrencyMark(lastWordOf(rule)));
+    return "Line " + std::to_string(number) + " holds " + besideText(mark, words) +
+           " after its amount, where the data lines hold " + ruleText(rule, ruleWords) +
+           " after theirs" + (currency ? kMarkVaries : kMarkAdvice);
+}
+
+std::string markBeforeSentence(std::size_t number, std::string_view mark, std::string_view words,
+                               std::string_view rule, bool ruleWords) {
+    return "Line " + std::to_string(number) + " holds " + besideText(mark, words) +
+           " before its amount, where the data lines hold " + ruleText(rule, ruleWords) +
+           " before theirs" + kMarkVaries;
 }
 
 } // namespace
@@ -339,6 +356,7 @@ void LineShapeLearner::add(const TokenizedLine& line) {
     seen.mark = std::string(markAfter(layout.after));
     seen.markBefore = std::string(markBefore(layout.before));
     seen.wordsBefore = !trimmed(layout.before).empty();
+    seen.wordsAfter = !trimmed(layout.after).empty();
     seen.zeroWritten = layout.zeroWritten;
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
@@ -382,6 +400,7 @@ LineShape LineShapeLearner::shape() const {
         }
         shape.zerosKept = shape.zerosKept || line.zeroWritten;
         shape.wordsBefore = shape.wordsBefore || line.wordsBefore;
+        shape.wordsAfter = shape.wordsAfter || line.wordsAfter;
         const auto sharing = static_cast<std::size_t>(
             std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
                 return other.sameShape(chosen) && other.markBefore == line.markBefore;
@@ -503,6 +522,15 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     return ShapeFault::None;
 }
 
+bool judgesNumbersOnlyByCount(const LineShape& shape) {
+    // As checkShape judges a line without words beside its numbers, without Tabs and without
+    // columns of fixed width: a mark before the amounts that the line lacks, a word that begins
+    // the data lines, a mark after them, or the amounts' column would ask more of it.
+    return shape.learned && !shape.judgesMarkBefore && !shape.wordFirst &&
+           (shape.mark.empty() || !shape.marksJudged) && shape.amountEnds == kNoColumn &&
+           shape.amountBegins == kNoColumn;
+}
+
 bool droppedZeros(const LineShape& shape, const TokenizedLine& line) {
     const std::uint32_t weighed =
         line.layout.decimals | (shape.marked ? line.layout.markedDecimals : 0U);
@@ -520,13 +548,42 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     }
     const std::string column = "column " + std::to_string(shape.amountField + 1);
     switch (fault) {
-    case ShapeFault::WordFirst:
+    case ShapeFault::WordFirst: {
+        // Tab-separated data lines whose first number stands after a column of words start
+        // with a word too: the line differs in holding no Tab.
+        const std::size_t firstField = shape.labelled ? shape.labelField : shape.amountField;
+        if (shape.tabbed && !layout.tabbed && firstField != kNoField && firstField > 0) {
+            return n + ", " + quotedForRefusal(trimmed(text)) +
+                   ", holds no Tab, where the data lines are columns separated by Tabs with " +
+                   (shape.labelled ? "their item numbers" : "their amounts") + " in column " +
+                   std::to_string(firstField + 1) + kNotAnItem;
+        }
+        // A probe sample's shape is its format's: no data line tells it.
         return n + " starts with " + quotedForRefusal(layout.firstWord) +
-               ", a word, where the data lines start with " +
-               (shape.labelled ? "an item number" : "an amount") + kNotAnItem;
+               (shape.byFormat ? ", a word, where each line of a probe sample starts with its "
+                                 "amount"
+                               : std::string(", a word, where the data lines start with ") +
+                                     (shape.labelled ? "an item number" : "an amount")) +
+               kNotAnItem;
+    }
     case ShapeFault::NumberFirst:
         return n + " starts with a number where the data lines start with a word" + kNotAnItem;
     case ShapeFault::Numbers:
+        if (shape.labelled && line.label.empty() && shape.labelField != kNoField) {
+            // A Tab-separated line whose item number's field holds none: its numbers are all
+            // amounts, as many as the data lines' label and amounts.
+            const std::string_view cell = fieldOf(text, shape.labelField);
+            return n + " holds " +
+                   (cell.empty() ? std::string("nothing") : quotedForRefusal(cell)) +
+                   " in column " + std::to_string(shape.labelField + 1) +
+                   ", where the data lines hold their item numbers, and " +
+                   plural(line.amounts.size(), "number", "numbers") +
+                   " in other columns, where the data lines hold " +
+                   plural(shape.amounts(), "amount", "amounts") +
+                   "; it is not read as an item: write its item number in column " +
+                   std::to_string(shape.labelField + 1) +
+                   ", and leave headings, page numbers and totals out of the data file.";
+        }
         return n + ", " + quotedForRefusal(trimmed(text)) + ", holds " +
                plural(layout.numbers, "number", "numbers") + " where the data lines hold " +
                std::to_string(shape.numbers) + " (" + dataLineHolds(shape) + ")" +
@@ -566,7 +623,12 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         if (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
         }
-        return markAfterSentence(number, mark, shape.mark);
+        // A probe sample's shape holds no mark of the data lines (its mark watch judges those):
+        // only a credit word beside the amount is refused here, and named as such.
+        if (const std::string_view credit = creditWordIn(mark); shape.byFormat && !credit.empty()) {
+            return numberRefusalSentence({NumberFault::DebitCredit, std::string(credit)}, number);
+        }
+        return markAfterSentence(number, mark, layout.after, shape.mark, shape.wordsAfter);
     }
     case ShapeFault::Decimals:
         return decimalsFaultSentence(number, oddAmount(line, shape.decimals), shape.decimals);
@@ -575,7 +637,8 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         if (!before.empty() && isCreditWord(before)) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(before)}, number);
         }
-        return markBeforeSentence(number, before, shape.markBefore);
+        return markBeforeSentence(number, before, layout.before, shape.markBefore,
+                                  shape.wordsBefore);
     }
     case ShapeFault::PageNumber:
         return n + ", " + quotedForRefusal(trimmed(text)) + ", numbers a page among its pages" +
@@ -635,23 +698,28 @@ bool labelCountsItems(std::string_view label, std::size_t items) {
            (digits == label.size() || label[digits] < '0' || label[digits] > '9');
 }
 
-bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view after,
-                          std::string_view before, bool sign, std::string_view written) {
-    const bool marked = sign || !after.empty() || !before.empty();
+bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view afterWords,
+                          std::string_view beforeWords, bool sign, std::string_view written) {
+    const std::string_view after = markAfter(afterWords);
+    const std::string_view before = markBefore(beforeWords);
+    Noted noted{line,
+                row,
+                std::string(after),
+                std::string(before),
+                sign,
+                std::string(written.substr(0, 40)),
+                std::string(trimmed(afterWords)),
+                std::string(trimmed(beforeWords))};
     if (decided_) {
-        if (!marked && !rule_.sign && rule_.after.empty() && rule_.before.empty()) {
-            return true;
-        }
-        Noted noted{line, row, std::string(after), std::string(before), sign, std::string()};
         if (noted.sameMarks(rule_)) {
+            wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
+            wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
             return true;
         }
         refused_ = std::move(noted);
-        refused_.written.assign(written.substr(0, 40));
         return false;
     }
-    first_.push_back({line, row, std::string(after), std::string(before), sign,
-                      std::string(written.substr(0, 40))});
+    first_.push_back(std::move(noted));
     return first_.size() < kShapeLines || decide();
 }
 
@@ -667,7 +735,13 @@ bool MarkWatch::decide() {
             rule_ = noted;
         }
     }
-    plainRule_ = !rule_.sign && rule_.after.empty() && rule_.before.empty();
+    bareSign_ = rule_.after.empty() && rule_.before.empty() ? static_cast<int>(rule_.sign) : -1;
+    for (const Noted& noted : first_) {
+        if (noted.sameMarks(rule_)) {
+            wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
+            wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
+        }
+    }
     for (const Noted& noted : first_) {
         if (!noted.sameMarks(rule_)) {
             refused_ = noted;
@@ -681,10 +755,12 @@ bool MarkWatch::decide() {
 
 std::string MarkWatch::sentence() const {
     if (refused_.after != rule_.after) {
-        return markAfterSentence(refused_.line, refused_.after, rule_.after);
+        return markAfterSentence(refused_.line, refused_.after, refused_.afterWords, rule_.after,
+                                 wordsAfter_);
     }
     if (refused_.before != rule_.before) {
-        return markBeforeSentence(refused_.line, refused_.before, rule_.before);
+        return markBeforeSentence(refused_.line, refused_.before, refused_.beforeWords,
+                                  rule_.before, wordsBefore_);
     }
     return "Line " + std::to_string(refused_.line) + " holds " +
            quotedForRefusal(refused_.written) +

@@ -32,6 +32,7 @@ struct LineShape {
     std::size_t labelField = kNoField;  // Tab-separated: the label's field (from 0)
     std::size_t amountField = kNoField; // Tab-separated: the first amount's field (from 0)
     std::string mark;                   // the mark every data line holds after its amount ("" none)
+    bool wordsAfter = false;            // some data line holds words after its last number
     // The mark most data lines hold just before their amount ("INV", "USD", "" none), and whether
     // it is a rule: more than half of the data lines share it; else the words before the amounts
     // are descriptions.  `wordsBefore`: some data line holds words before its amount.
@@ -47,6 +48,9 @@ struct LineShape {
     // The marks beside the amounts are judged here; off where the reader judges them itself
     // (MarkWatch), a credit word aside.
     bool marksJudged = true;
+    // The shape is the format's own (a probe sample's: one amount a line), not learned from the
+    // file's lines, so that a refusal states the format's rule rather than what data lines hold.
+    bool byFormat = false;
     int decimals = -1; // the decimals every amount is written with (-1: no rule)
     // The data lines write their amounts with a currency sign: the decimals rule weighs them;
     // else it weighs only the amounts written plainly, since an amount in another currency
@@ -99,6 +103,7 @@ private:
         std::string mark;
         std::string markBefore;
         bool wordsBefore = false;
+        bool wordsAfter = false;
         bool zeroWritten = false;
         std::uint32_t decimals = 0;
         std::uint32_t markedDecimals = 0;
@@ -157,6 +162,20 @@ inline bool fitsWithoutZeros(std::uint32_t weighed, int decimals) {
     return decimals < 0 || (weighed & ~((2U << decimals) - 1U)) == 0;
 }
 
+// Whether every line of numbers only (no word, no Tab and nothing before its label: the
+// tokenizer noted none, TokenizeResult::wordsNoted) that fitsNumbersOnly is one that checkShape
+// passes: `shape` asks of such a line only its count of numbers and its decimals.  Most lines are
+// such lines, and a reader passes them at once; any other line is judged by checkShape.
+bool judgesNumbersOnlyByCount(const LineShape& shape);
+
+// Whether a line of numbers only holds as many numbers as the data lines of `shape` and writes its
+// amounts with their decimals (see judgesNumbersOnlyByCount).
+inline bool fitsNumbersOnly(const LineShape& shape, const TokenizedLine& line) {
+    return (!shape.countsNumbers || line.layout.numbers == shape.numbers) &&
+           fitsDecimals(line.layout.decimals | (shape.marked ? line.layout.markedDecimals : 0U),
+                        shape.decimals);
+}
+
 // Whether the line fits the decimals rule of `shape` only as a spreadsheet's "General" format
 // writes amounts, its trailing zeros dropped ("450", "89.9" among "123.45"): read as the same
 // amounts, unless the file shows later that its writer keeps the zeros.
@@ -178,18 +197,21 @@ std::string sumsLineSentence(const TokenizedLine& line, std::size_t number);
 bool labelCountsItems(std::string_view label, std::size_t items);
 
 // The marks beside the amounts of a file read one value at a time (a probe sample): the mark
-// after the amount, the mark before it and a currency sign joined to it ("$450.00").  The marks
+// after the amount, the mark before it (markAfter and markBefore of the words written there) and a
+// currency sign joined to it ("$450.00").  The marks
 // most of the first values have are the rule; the first value with others is refused, since a
 // mark that varies may tell a credit or another currency.  The first values are judged once the
 // rule is known, so that one among them is refused too.
 class MarkWatch {
 public:
-    // Notes a value's marks (`written`: the amount as written); false when it, or one of the
-    // first values once the rule is known, has other marks than the rule (refused tells which).
+    // Notes a value's marks (`after` and `before`: the words after and before it, as written;
+    // `written`: the amount as written); false when it, or one of the first values once the rule
+    // is known, has other marks than the rule (refused tells which).
     bool note(std::size_t line, std::int64_t row, std::string_view after, std::string_view before,
               bool sign, std::string_view written) {
-        // Most values are plain amounts in a sample of plain amounts.
-        return (plainRule_ && !sign && after.empty() && before.empty()) ||
+        // Most values have no words beside them and no sign but the rule's currency sign, if any
+        // ("$450.00" among "$..." amounts, "450.00" among plain ones).
+        return (static_cast<int>(sign) == bareSign_ && after.empty() && before.empty()) ||
                noteMarks(line, row, after, before, sign, written);
     }
     // At the end: false when one of the first values has other marks than the rule.
@@ -203,10 +225,12 @@ private:
     struct Noted {
         std::size_t line = 0;
         std::int64_t row = 0;
-        std::string after;
-        std::string before;
+        std::string after;  // the mark after the amount
+        std::string before; // the mark before it
         bool sign = false;
         std::string written;
+        std::string afterWords; // the words after and before it as written, where no mark
+        std::string beforeWords;
         bool sameMarks(const Noted& other) const {
             return after == other.after && before == other.before && sign == other.sign;
         }
@@ -216,7 +240,11 @@ private:
     bool decide();
     std::vector<Noted> first_;
     bool decided_ = false;
-    bool plainRule_ = false; // decided: the values have no marks and no sign
+    // Decided, where the rule has no marks beside the values: the rule's currency sign (1, or 0
+    // for none); -1 otherwise.
+    int bareSign_ = -1;
+    bool wordsAfter_ = false;  // some value of the rule's marks has words after it
+    bool wordsBefore_ = false; // or before it
     Noted rule_;
     Noted refused_;
 };

@@ -155,17 +155,26 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         return badNumber();
     }
     const std::size_t line = lines_[0];
+    // The record's other numbers, read straight from the stream (nothing is held ahead inside
+    // a record) and counted in a local: every number of the file passes here.
     for (std::size_t column = 1; column < width_; ++column) {
-        const Read outcome = read(column);
+        const Read outcome = stream_.next(watches(column));
+        if (outcome == Read::Number) {
+            values_[column] = stream_.value();
+            lines_[column] = stream_.line();
+        }
         if (outcome == Read::Bad && stream_.line() == line) {
+            count_ = column;
             return badNumber();
         }
-        if (outcome != Read::Number || lines_[count_ - 1] != line) {
+        if (outcome != Read::Number || stream_.line() != line) {
             // The line ends before its record does: it lost a number.
+            count_ = outcome == Read::Number ? column + 1 : column;
             return refuseLine(line, "holds " + numbersWords(column) +
                                         " where the data lines hold " + numbersWords(width_) + ".");
         }
     }
+    count_ = width_;
     // The next number tells whether the line holds more than a record.
     const Read following = stream_.next(watches(0));
     if (following == Read::Bad && stream_.line() == line) {

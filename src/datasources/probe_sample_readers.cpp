@@ -118,6 +118,7 @@ LineShape probeLineShape() {
     shape.labelled = false;
     shape.numbers = 1;
     shape.marksJudged = false;
+    shape.byFormat = true;
     return shape;
 }
 
@@ -297,7 +298,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         // A value as written (`written`, with its decimals as bits and whether a currency sign
         // marks it) is handed on, once its decimals fit those of the sample's first values.
-        // Its marks: the mark after it and before it, and whether a currency sign is joined to it.
+        // Its marks: the words after it and before it, and whether a currency sign is joined to it.
         // Inlined where it is asked: it runs for every value.
         const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
                               bool zeroWritten, std::string_view after, std::string_view before,
@@ -392,8 +393,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                     piece.layout.markedDecimals != 0,
                     piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front(),
                     piece.layout.zeroWritten,
-                    markAfter(piece.layout.after),
-                    markBefore(piece.layout.before)};
+                    piece.layout.after,
+                    piece.layout.before};
             holding = true;
         }
         if (holding) {

@@ -211,10 +211,7 @@ TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
              "Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
              "theirs" +
              kMarkAdvice,
-         kProbeRow +
-             "5.  Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
-             "theirs" +
-             kMarkAdvice},
+         kProbeRow + "5.  Line 5 holds \"(CR)\"" + kCredit},
         {"a type field that varies",
          "1 INV 123.45\n2 INV 67.89\n3 INV 1234.56\n4 INV 15.25\n5 CN 450.00\n6 INV 12.34\n",
          "",
@@ -410,6 +407,11 @@ TEST(LineJudgement, RecordsOverTwoLinesAreRefused) {
     const std::string counting = "1\n2\n3\n4\n5\n6\n7\n";
     EXPECT_EQ(readFreeForm(counting).values, (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(readProbe(counting).values, (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    // Whole amounts whose every other one counts up by chance, and whole amounts between them:
+    // nothing tells item numbers from amounts, and they are read as amounts.
+    const std::string wholes = "1\n5\n2\n7\n3\n9\n4\n";
+    EXPECT_EQ(readFreeForm(wholes).values, (std::vector<double>{1, 5, 2, 7, 3, 9, 4}));
+    EXPECT_EQ(readProbe(wholes).values, (std::vector<double>{1, 5, 2, 7, 3, 9, 4}));
 }
 
 TEST(LineJudgement, PageHeadingsAndIndentationArePassedOver) {
@@ -438,6 +440,191 @@ TEST(LineJudgement, PageHeadingsAndIndentationArePassedOver) {
     // A word and a number that counts no page is judged as any line is.
     const Read free = readFreeForm("1 123.45\n2 67.89\nRefund 450\n3 1234.56\n");
     expectRefusedAt(free, 3, "Refund", "a word and an amount");
+}
+
+// A refusal says what the line holds where the data lines hold something else, never a count or
+// a "nothing" that the line does not hold, nor a rule that no data line shows: a Tab-separated
+// line without its item number (its numbers as many as the data lines' number and amount), words
+// where the data lines hold a mark (and marks where the data lines hold words), and a word before
+// the amount of a probe sample or of a line without Tabs among Tab-separated ones.
+TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) {
+    const std::string tabbed = "1\t123.45\n2\t67.89\n3\t1234.56\n4\t15.25\n";
+    const std::string usd = "1 123.45 USD\n2 67.89 USD\n3 1234.56 USD\n4 15.25 USD\n";
+    const std::string inv = "1 INV 123.45\n2 INV 67.89\n3 INV 1234.56\n4 INV 15.25\n";
+    const std::string noItemNumber =
+        " in column 1, where the data lines hold their item numbers, and 2 numbers in other "
+        "columns, where the data lines hold 1 amount; it is not read as an item: write its item "
+        "number in column 1, and leave headings, page numbers and totals out of the data file.";
+    const LayoutCase cases[] = {
+        {"a word where the item number stands, and one number more",
+         tabbed + "Misc\t450.00\t12\n",
+         "",
+         {},
+         kTrouble + "Line 5 holds \"Misc\"" + noItemNumber,
+         ""},
+        {"an empty cell where the item number stands, and one number more",
+         tabbed + "\t450.00\t12\n",
+         "",
+         {},
+         kTrouble + "Line 5 holds nothing" + noItemNumber,
+         ""},
+        {"a word in the item number's column after a column of words",
+         "Rent\t1\t123.45\nRent\t2\t67.89\nPhone\t3\t1234.56\nRent\t4\t15.25\n"
+         "Misc\tn/a\t450.00\t12\n",
+         "",
+         {},
+         kTrouble +
+             "Line 5 holds \"n/a\" in column 2, where the data lines hold their item numbers, "
+             "and 2 numbers in other columns, where the data lines hold 1 amount; it is not read "
+             "as an item: write its item number in column 2, and leave headings, page numbers "
+             "and totals out of the data file.",
+         ""},
+        {"a description where the data lines hold a currency after the amount",
+         usd + "5 450.00 paid in full\n",
+         "123.45 USD\n67.89 USD\n1234.56 USD\n15.25 USD\n450.00 paid in full\n",
+         {},
+         kTrouble +
+             "Line 5 holds \"paid in full\" after its amount, where the data lines hold \"USD\" "
+             "after theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "5.  Line 5 holds \"paid in full\" after its amount, where the data lines hold "
+             "\"USD\" after theirs" +
+             kMarkVaries},
+        {"a description where the data lines hold a type before the amount",
+         inv + "5 Office supplies 450.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 5 holds \"Office supplies\" before its amount, where the data lines hold "
+             "\"INV\" before theirs" +
+             kMarkVaries,
+         ""},
+        {"a currency and a word where the data lines hold the currency alone",
+         "",
+         "USD 123.45\nUSD 67.89\nUSD 1234.56\nUSD 15.25\nUSD net 450.00\n",
+         {},
+         "",
+         kProbeRow +
+             "5.  Line 5 holds \"USD net\" before its amount, where the data lines hold \"USD\" "
+             "before theirs" +
+             kMarkVaries},
+        {"a mark after the amount where the data lines hold descriptions",
+         "1 123.45 paid in full\n2 67.89 on hold now\n3 1234.56\n4 15.25 sent by post\n"
+         "5 450.00 H\n",
+         "123.45 paid in full\n67.89 on hold now\n1234.56\n15.25 sent by post\n450.00 H\n",
+         {},
+         kTrouble +
+             "Line 5 holds \"H\" after its amount, where the data lines hold no mark after "
+             "theirs" +
+             kMarkAdvice,
+         kProbeRow +
+             "5.  Line 5 holds \"H\" after its amount, where the data lines hold no mark after "
+             "theirs" +
+             kMarkAdvice},
+        {"a currency before the amount where the data lines hold descriptions",
+         "1 Stationery 123.45\n2 Printing 67.89\n3 Postage 1234.56\n4 Rent 15.25\n5 USD 450.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 5 holds \"USD\" before its amount, where the data lines hold no mark before "
+             "theirs" +
+             kMarkVaries,
+         ""},
+        {"a line without the type the data lines hold before their amounts",
+         inv + "5 450.00\n",
+         "INV 123.45\nINV 67.89\nINV 1234.56\nINV 15.25\n450.00\n",
+         {},
+         kTrouble +
+             "Line 5 holds nothing before its amount, where the data lines hold \"INV\" before "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "5.  Line 5 holds nothing before its amount, where the data lines hold \"INV\" "
+             "before theirs" +
+             kMarkVaries},
+        {"a currency after a description that varies",
+         "1 Paid USD 123.45\n2 Paid USD 67.89\n3 Paid USD 1234.56\n4 Paid EUR 15.25\n",
+         "",
+         {},
+         kTrouble +
+             "Line 4 holds \"EUR\" before its amount, where the data lines hold \"USD\" before "
+             "theirs" +
+             kMarkVaries,
+         ""},
+        {"a currency sign after the amount that varies",
+         "1 123.45 $\n2 67.89 $\n3 1234.56 $\n4 15.25 \u20AC\n",
+         "123.45 $\n67.89 $\n1234.56 $\n15.25 \u20AC\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"\u20AC\" after its amount, where the data lines hold \"$\" after "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow +
+             "4.  Line 4 holds \"\u20AC\" after its amount, where the data lines hold \"$\" "
+             "after theirs" +
+             kMarkVaries},
+        {"a credit mark before the currency the data lines hold after the amount",
+         "1 123.45 EUR\n2 67.89 EUR\n3 1234.56 EUR\n4 15.25 CR EUR\n",
+         "123.45 EUR\n67.89 EUR\n1234.56 EUR\n15.25 CR EUR\n",
+         {},
+         kTrouble +
+             "Line 4 holds \"CR EUR\" after its amount, where the data lines hold \"EUR\" after "
+             "theirs" +
+             kMarkVaries,
+         kProbeRow + "4.  Line 4 holds \"CR\"" + kCredit},
+        {"a line of numbers only where the data lines start with a word",
+         "Rent 1 123.45\nPhone 2 67.89\nRent 3 1234.56\nRent 4 15.25\n5 450.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 5 starts with a number where the data lines start with a word; it is not read "
+             "as an item: leave headings, page numbers and totals out of the data file.",
+         ""},
+        {"a line of numbers only whose amount stands outside the column of aligned amounts",
+         "1       123.45\n"
+         "2        67.89\n"
+         "3      1234.56\n"
+         "4        15.25\n"
+         "5        88.88\n"
+         "6       301.17\n"
+         "7        45.95\n"
+         "8        12.34\n"
+         "9 450.00\n",
+         "",
+         {},
+         kTrouble +
+             "Line 9 holds its amount \"450.00\" in another column than the data lines' "
+             "amounts, which end at character 14 (as separate Debit and Credit columns do); write "
+             "credits with a minus sign in front (-450.00) in the amount column.",
+         ""},
+        {"a probe sample whose lines all start with a word",
+         "",
+         "Item 123.45\nItem 67.89\n",
+         {},
+         "",
+         kProbeRow +
+             "1.  Line 1 starts with \"Item\", a word, where each line of a probe sample starts "
+             "with its amount; it is not read as an item: leave headings, page numbers and totals "
+             "out of the data file."},
+        {"a line without Tabs among Tab-separated lines that start with a word",
+         "Rent\t1\t123.45\nRent\t2\t67.89\nPhone\t3\t1234.56\nRent 4 15.25\n",
+         "",
+         {},
+         kTrouble +
+             "Line 4, \"Rent 4 15.25\", holds no Tab, where the data lines are columns separated "
+             "by Tabs with their item numbers in column 2; it is not read as an item: leave "
+             "headings, page numbers and totals out of the data file.",
+         ""},
+    };
+    for (const LayoutCase& c : cases) {
+        if (!c.freeForm.empty()) {
+            EXPECT_EQ(readFreeForm(c.freeForm).error, c.freeFormError) << c.what;
+        }
+        if (!c.probe.empty()) {
+            EXPECT_EQ(readProbe(c.probe).error, c.probeError) << c.what;
+        }
+    }
 }
 
 } // namespace

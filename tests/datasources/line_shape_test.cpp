@@ -467,16 +467,13 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "Report 2024\n100.00\n",
          {},
          kProbeRow +
-             "1.  Line 1 starts with \"Report\", a word, where the data lines start with "
-             "an amount" +
+             "1.  Line 1 starts with \"Report\", a word, where each line of a probe sample "
+             "starts with its amount" +
              kNotAnItem},
         {"a credit mark",
          "100.00\n450.00 Cr.\n",
          {},
-         kProbeRow +
-             "2.  Line 2 holds \"Cr.\" after its amount, where the data lines hold "
-             "nothing after theirs" +
-             kMarkAdvice},
+         kProbeRow + "2.  Line 2 holds \"Cr.\"" + kCredit},
         {"a totals line without a word",
          "100.00\n250.00\n50.00\n400.00\n",
          {},

@@ -202,12 +202,13 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
     ahead_ = {following, stream_.value(), stream_.line(), true};
     // Every data line has the marks of the first: a mark where the others have none, or
     // another one, tells a meaning (a credit, another currency) that is not read.
-    const std::string_view marks = stream_.marksOf(line);
     if (!marksLearned_) {
         marksLearned_ = true;
-        marks_.assign(marks);
-    } else if (marks != marks_) {
-        if (marks_.empty()) {
+        stream_.learnMarks(line);
+    } else if (!stream_.marksAsLearned(line)) {
+        const std::string_view marks = stream_.marksOf(line);
+        const std::string& learned = stream_.learnedMarks();
+        if (learned.empty()) {
             return refuseLine(line, "holds " + shownMarks(marks) +
                                         " beside its numbers, where the other data lines hold "
                                         "nothing else; the mark may tell a credit or another "
@@ -216,7 +217,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         return refuseLine(line, "holds " +
                                     (marks.empty() ? std::string("no mark") : shownMarks(marks)) +
                                     " beside its numbers, where the data lines before it hold " +
-                                    shownMarks(marks_) +
+                                    shownMarks(learned) +
                                     "; a mark that varies may tell a credit or another "
                                     "currency, which the program does not read.");
     }

@@ -128,8 +128,7 @@ private:
     // The first amount written with a decimal comma, where most first lines hold one and do not
     // hold one record each with commas as separators (none: empty): refused at its line.
     NumberStreamReader::DecimalComma decimalComma_;
-    bool marksLearned_ = false;
-    std::string marks_; // the marks of the first data line, which every line must repeat
+    bool marksLearned_ = false; // the first data line's marks, which every line must repeat
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };

@@ -139,7 +139,8 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
 // Inline: it reads nearly every field.
-inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value, bool& plain) {
+inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value, bool& plain,
+                                               bool& grouped, bool& dollar) {
     // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
     // the scan that reads it also finds its end: no pass of its own to look for the separator.
     const std::string_view window = stream_.window();
@@ -160,6 +161,10 @@ inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& valu
     }
     if (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
+        // Signs and "$" lead its digits, one sign at most: a "$" joined to it stands first or
+        // second.  It ends with a digit or its point, with nothing joined after.
+        dollar = *first == '$' || ((*first == '-' || *first == '+') && first[1] == '$');
+        grouped = true;
         return true;
     }
     return false;
@@ -224,8 +229,10 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     std::size_t length = 0;
     double parsed = 0.0;
     NumberFault fault = NumberFault::None;
-    bool plain = false; // a plain decimal, which holds no currency sign
-    if (!scanWholeField(length, parsed, plain)) {
+    bool plain = false;   // a plain decimal, which holds no currency sign
+    bool grouped = false; // an amount as readToken reads one at once ("$1234.56")
+    bool dollar = false;  // a grouped amount with "$" joined to it
+    if (!scanWholeField(length, parsed, plain, grouped, dollar)) {
         length = fieldLength();
         if (length == kUnreadField) {
             return Outcome::Bad;
@@ -252,8 +259,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     // is taken again after each look.
     std::string_view field = stream_.window().substr(0, length);
     if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
-        startMarksOfLine();
-        appendMark(numbersOnLine_, field);
+        keepMark(numbersOnLine_, field);
         stream_.consume(length);
         startsLine_ = false;
         return std::nullopt;
@@ -284,7 +290,20 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     field = stream_.window().substr(0, length);
     // A currency sign joined to a number is a mark as one apart from it is: most fields begin
     // and end with a digit and hold none.
-    if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
+    if (grouped) {
+        // Kept with the line's marks in the place of a "$" apart from the number; judged as
+        // any other joined sign where the stream's currency is watched.
+        if (keepMarks_) {
+            if (dollar) {
+                keepMark(numbersOnLine_, "$");
+            }
+        } else if (!joinedMarkAgrees(dollar ? std::string_view("$") : std::string_view(),
+                                     std::string_view(), watched)) {
+            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
+            stream_.consume(length);
+            return Outcome::Bad;
+        }
+    } else if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
         std::string_view before;
         std::string_view after;
         joinedCurrency(field, before, after);
@@ -607,28 +626,29 @@ bool NumberStreamReader::spacesGroupOnLine() {
     return groupingLine_ == line_;
 }
 
-void NumberStreamReader::appendMark(std::size_t place, std::string_view mark) {
-    // In one append, as "2:EUR ": a file of "$" amounts appends two a line.
-    char piece[32];
-    std::size_t length = sizeof piece;
-    piece[--length] = ':';
-    do {
-        piece[--length] = static_cast<char>('0' + place % 10);
-        place /= 10;
-    } while (place != 0);
-    marks_.append(piece + length, sizeof piece - length);
-    marks_.append(mark);
-    marks_.push_back(' ');
+void NumberStreamReader::keepOwnMark(std::size_t place, std::string_view mark) {
+    LineMarks& marks = lineMarks_[currentMarks_];
+    if (!marks.own) {
+        marks.text.assign(marksOf(line_));
+        marks.own = true;
+    }
+    marks.text += std::to_string(place);
+    marks.text += ':';
+    marks.text += mark;
+    marks.text += ' ';
 }
 
-void NumberStreamReader::startMarksOfLine() {
-    if (markLine_ != line_) {
-        // The line before keeps its marks: a record reader reads the next line's first number
-        // before it judges the line before.
-        std::swap(marks_, earlierMarks_);
-        earlierMarkLine_ = markLine_;
-        marks_.clear();
-        markLine_ = line_;
+void NumberStreamReader::learnMarks(std::size_t line) {
+    learnedMarks_.assign(marksOf(line));
+    learned_.clear();
+    // "1:$ 2:$ ": each mark after its place and a colon, and a blank after it.
+    for (std::size_t at = 0; at < learnedMarks_.size();) {
+        const std::size_t colon = learnedMarks_.find(':', at);
+        const std::size_t end = learnedMarks_.find(' ', colon);
+        learned_.push_back(
+            {static_cast<std::size_t>(std::stoull(learnedMarks_.substr(at, colon - at))),
+             learnedMarks_.substr(colon + 1, end - colon - 1), end + 1});
+        at = end + 1;
     }
 }
 
@@ -636,14 +656,11 @@ bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_v
                                           bool watched) {
     if (keepMarks_) {
         // Kept with the line's marks, in the places a mark apart from the number would take.
-        if (!before.empty() || !after.empty()) {
-            startMarksOfLine();
-            if (!before.empty()) {
-                appendMark(numbersOnLine_, before);
-            }
-            if (!after.empty()) {
-                appendMark(numbersOnLine_ + 1, after);
-            }
+        if (!before.empty()) {
+            keepMark(numbersOnLine_, before);
+        }
+        if (!after.empty()) {
+            keepMark(numbersOnLine_ + 1, after);
         }
         return true;
     }

@@ -7,6 +7,8 @@
 #include "datasources/written_number.h"
 #include "platform/files/text_stream.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -90,11 +92,30 @@ public:
     // first amount's, refused otherwise ("€450.00" after "$120.50", "450.00" after "$120.50"),
     // for a reader of records that run over lines, where no line's marks are kept.
     void watchCurrency(bool watch) { currencyWatched_ = watch; }
-    // The marks of line `line` with their places ("2:EUR"), empty when it had none.
+    // The marks of line `line` with their places ("2:EUR "), empty when it had none.
     std::string_view marksOf(std::size_t line) const {
-        return markLine_ == line          ? std::string_view(marks_)
-               : earlierMarkLine_ == line ? std::string_view(earlierMarks_)
-                                          : std::string_view();
+        for (const LineMarks& marks : lineMarks_) {
+            if (marks.line == line) {
+                return marks.own          ? std::string_view(marks.text)
+                       : marks.count == 0 ? std::string_view()
+                                          : std::string_view(learnedMarks_)
+                                                .substr(0, learned_[marks.count - 1].end);
+            }
+        }
+        return {};
+    }
+    // Takes the marks of line `line` as the ones every line must repeat; the lines after it are
+    // compared with them as their marks are read.
+    void learnMarks(std::size_t line);
+    const std::string& learnedMarks() const { return learnedMarks_; }
+    // Whether line `line` holds the learned marks.
+    bool marksAsLearned(std::size_t line) const {
+        for (const LineMarks& marks : lineMarks_) {
+            if (marks.line == line) {
+                return marks.own ? marks.text == learnedMarks_ : marks.count == learned_.size();
+            }
+        }
+        return learned_.empty();
     }
 
 private:
@@ -111,8 +132,10 @@ private:
     // Reads the field at the window's start in the one scan that finds its end, where it is a
     // plain decimal or an amount that readToken reads as it stands, ending before the window
     // does: true with its length and value, which readField gives it too; `plain` set where it
-    // is a plain decimal (no currency sign, no grouping).
-    bool scanWholeField(std::size_t& length, double& value, bool& plain);
+    // is a plain decimal (no currency sign, no grouping), `grouped` where it is another such
+    // amount, and `dollar` where that one has a "$" joined to it.
+    bool scanWholeField(std::size_t& length, double& value, bool& plain, bool& grouped,
+                        bool& dollar);
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();
@@ -133,10 +156,35 @@ private:
     // agrees with the file's: kept with the line's marks where marks are kept, else the same as
     // the first amount's in the stream.
     bool joinedMarkAgrees(std::string_view before, std::string_view after, bool watched);
-    // Appends a mark and its place to the current line's marks ("2:EUR ").
-    void appendMark(std::size_t place, std::string_view mark);
-    // Begins the marks of the current line, the line before keeping its own.
-    void startMarksOfLine();
+    // Keeps a mark and its place with the current line's marks ("2:EUR "), the line before
+    // keeping its own: a record reader reads the next line's first number before it judges the
+    // line before.
+    void keepMark(std::size_t place, std::string_view mark) {
+        LineMarks* marks = &lineMarks_[currentMarks_];
+        if (marks->line != line_) {
+            currentMarks_ ^= 1U;
+            marks = &lineMarks_[currentMarks_];
+            marks->line = line_;
+            marks->count = 0;
+            if (marks->own) {
+                marks->own = false;
+                marks->text.clear();
+            }
+        }
+        // Most lines repeat the learned marks: counted, not copied.  Compared byte by byte: a
+        // mark is a few bytes.
+        if (!marks->own && marks->count < learned_.size()) {
+            const LearnedMark& learned = learned_[marks->count];
+            if (learned.place == place && learned.mark.size() == mark.size() &&
+                std::equal(mark.begin(), mark.end(), learned.mark.begin())) {
+                ++marks->count;
+                return;
+            }
+        }
+        keepOwnMark(place, mark);
+    }
+    // The same, for a line whose marks differ from the learned ones: written out.
+    void keepOwnMark(std::size_t place, std::string_view mark);
 
     platform::files::TextStream stream_;
     std::size_t line_ = 1;
@@ -149,10 +197,26 @@ private:
     std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
     std::size_t judgedLine_ = 0;   // the line whose no-break spaces were judged last
     bool keepMarks_ = false;
-    std::string marks_;
-    std::size_t markLine_ = 0;
-    std::string earlierMarks_; // the marks of the line with marks before markLine_
-    std::size_t earlierMarkLine_ = 0;
+    // The marks of a line, compared with the learned ones as they are read: while they agree,
+    // only how many (`count`); from the first that differs, written out in `text`.
+    struct LineMarks {
+        std::size_t line = 0;
+        std::size_t count = 0;
+        bool own = false;
+        std::string text;
+    };
+    // The marks of the last two lines with marks: a record reader reads the next line's first
+    // number before it judges the line before.
+    std::array<LineMarks, 2> lineMarks_;
+    std::size_t currentMarks_ = 0;
+    // The learned marks, written out and one by one with their places and where each ends.
+    std::string learnedMarks_;
+    struct LearnedMark {
+        std::size_t place = 0;
+        std::string mark;
+        std::size_t end = 0;
+    };
+    std::vector<LearnedMark> learned_;
     bool currencyWatched_ = false;
     bool streamCurrencySeen_ = false; // an amount of the stream was read
     std::string streamCurrency_;      // its joined currency signs ("$", "|€"; "" none)

@@ -110,6 +110,15 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
              {},
              "Line 2 holds \"USD\" beside its numbers, where the data lines before it hold "
              "\"EUR\""},
+            {"a \"$\" joined to every amount",
+             "1 $100 $99\n2 $200 $199\n3 $300 $299\n",
+             {{100, 99}, {200, 199}, {300, 299}},
+             nullptr},
+            {"a \"$\" joined to another amount than on the lines before",
+             "1 $100 99\n2 $200 199\n3 300 $299\n",
+             {},
+             "Line 3 holds \"$\" beside its numbers, where the data lines before it hold "
+             "\"$\""},
             {"a Tab export with an empty amount cell",
              "1\t100\t99\n2\t\t199\n3\t300\t299\n",
              {},

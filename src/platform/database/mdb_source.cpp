@@ -63,6 +63,27 @@ std::optional<MdbSource::Table> tableOf(const isolation::PlainRecord& record) {
     return table;
 }
 
+// The names of the listed tables, and of each table's fields, made distinct as their lists show
+// them (distinctShownNames); the names come shown already, and showing them again changes none.
+void showDistinctly(std::vector<MdbSource::Table>& tables) {
+    std::vector<std::string> names;
+    for (const MdbSource::Table& table : tables)
+        if (table.listed)
+            names.push_back(table.shown);
+    std::vector<std::string> shown = distinctShownNames(names, "table");
+    std::size_t next = 0;
+    for (MdbSource::Table& table : tables) {
+        if (table.listed)
+            table.shown = std::move(shown[next++]);
+        std::vector<std::string> fieldNames;
+        for (const FieldInfo& field : table.fields)
+            fieldNames.push_back(field.name);
+        std::vector<std::string> fieldsShown = distinctShownNames(fieldNames, "field");
+        for (std::size_t i = 0; i < table.fields.size(); ++i)
+            table.fields[i].name = std::move(fieldsShown[i]);
+    }
+}
+
 // The positions of the named fields among a table's, or of all of them when `names` is null.
 std::vector<std::size_t> chosenColumns(const std::vector<FieldInfo>& fields,
                                        const std::vector<std::string>* names) {
@@ -333,13 +354,18 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     });
     if (!read)
         return Error{read.error()};
+    showDistinctly(tables);
     return std::unique_ptr<Database>(
         new MdbSource(std::move(file), std::move(probe), std::move(tables), limits, longestValue));
 }
 
 const MdbSource::Table* MdbSource::table(const std::string& name) const {
+    // A listed table first, by the name its list shows, which tells it from every other.
     for (const Table& table : tables_)
-        if (namesEqual(table.shown, name))
+        if (table.listed && namesEqual(table.shown, name))
+            return &table;
+    for (const Table& table : tables_)
+        if (!table.listed && namesEqual(table.shown, name))
             return &table;
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 namespace tolvane::platform::database {
 
@@ -115,6 +116,77 @@ std::string shownName(std::string_view name) {
     for (const char32_t character : shown)
         appendUtf8(out, character);
     return out;
+}
+
+namespace {
+
+// The name as namesEqual compares it: ASCII letters in lower case.
+std::string foldedName(std::string_view name) {
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), lowerAscii);
+    return folded;
+}
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+// `shown` followed by its place `place` (from 0) among `count` names of the kind, cut before it
+// so that the whole stays within kLongestShownName characters.  Such names of one list differ
+// from each other whatever they start with: each ends with its place's digits after a blank.
+std::string withPlace(const std::string& shown, std::size_t place, std::size_t count,
+                      std::string_view kind) {
+    const std::string told = " (" + std::string(kind) + " " + std::to_string(place + 1) + " of " +
+                             std::to_string(count) + "; another " + std::string(kind) +
+                             "'s name shows the same)";
+    const std::size_t room = kLongestShownName - characterCount(told);
+    if (characterCount(shown) <= room)
+        return shown + told;
+    std::string cut;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(shown[at]) & 0xC0U) != 0x80U;
+        if (starts && ++characters == room)
+            break;
+        cut.push_back(shown[at]);
+    }
+    return cut + "\xE2\x80\xA6" + told; // "…"
+}
+
+} // namespace
+
+std::vector<std::string> distinctShownNames(const std::vector<std::string>& names,
+                                            std::string_view kind) {
+    std::vector<std::string> shown;
+    shown.reserve(names.size());
+    for (const std::string& name : names)
+        shown.push_back(shownName(name));
+    // The places of the names shown alike, by the name as compared.
+    std::unordered_map<std::string, std::vector<std::size_t>> placesOf;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        placesOf[foldedName(shown[i])].push_back(i);
+    std::vector<std::size_t> toTell;
+    for (const auto& [name, places] : placesOf)
+        if (places.size() > 1)
+            toTell.insert(toTell.end(), places.begin(), places.end());
+    // A name told with its place may be shown as another name of the list is: that one is told
+    // with its place as well, and so on (each name once).
+    std::vector<bool> told(shown.size(), false);
+    while (!toTell.empty()) {
+        const std::size_t place = toTell.back();
+        toTell.pop_back();
+        if (told[place])
+            continue;
+        told[place] = true;
+        shown[place] = withPlace(shown[place], place, shown.size(), kind);
+        if (const auto alike = placesOf.find(foldedName(shown[place])); alike != placesOf.end())
+            for (const std::size_t other : alike->second)
+                if (!told[other])
+                    toTell.push_back(other);
+    }
+    return shown;
 }
 
 bool namesEqual(std::string_view a, std::string_view b) {

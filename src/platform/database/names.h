@@ -30,6 +30,17 @@ inline constexpr std::size_t kLongestShownName = 256;
 // user picks from a list finds its table again.
 std::string shownName(std::string_view name);
 
+// The names of one list (a database's tables, a table's fields, a workbook's sheets, each in
+// their order) as lists and messages show them, each distinct from the others, letter case aside.
+// A name shown as another of the list is (shownName: names that differ only in bytes that are not
+// UTF-8, in a character and its picture, or after kLongestShownName characters) is followed by
+// its place and the reason, "Ledger␊Total (table 2 of 5; another table's name shows the same)",
+// `kind` naming what the list holds; so is a name shown as such a name with its place.  The user
+// tells them apart, and a name picked from the list finds its own entry, whatever the others are
+// called.  Each name is shown as it is (shownName gives it back unchanged).
+std::vector<std::string> distinctShownNames(const std::vector<std::string>& names,
+                                            std::string_view kind);
+
 // The positions in `fieldNames` (a table's fields in order) of the fields named in `wanted`,
 // in the table's order, each once; names the table lacks are left out.
 std::vector<std::size_t> chosenFieldPositions(const std::vector<std::string>& fieldNames,

@@ -196,12 +196,27 @@ private:
     bool done_ = false;
 };
 
-// The fields with their names as lists and messages show them.
+// The fields with their names as lists and messages show them, each distinct.
 std::vector<FieldInfo> shownFields(std::vector<FieldInfo> fields) {
-    for (FieldInfo& field : fields) {
-        field.name = shownName(field.name);
+    std::vector<std::string> names;
+    names.reserve(fields.size());
+    for (const FieldInfo& field : fields) {
+        names.push_back(field.name);
+    }
+    std::vector<std::string> shown = distinctShownNames(names, "field");
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i].name = std::move(shown[i]);
     }
     return fields;
+}
+
+// A table of the engine's own ("sqlite_sequence"; LIKE's letter case aside) or a system table,
+// which lists do not show.
+bool isListedTable(std::string_view name) {
+    constexpr std::string_view kEngines = "sqlite_";
+    return !(name.size() >= kEngines.size() &&
+             namesEqual(name.substr(0, kEngines.size()), kEngines)) &&
+           !isSystemTableName(name);
 }
 
 std::string joinedNames(const std::vector<FieldInfo>& fields) {
@@ -320,28 +335,34 @@ Status SqliteSource::execute(const std::string& sql) {
 
 Result<std::vector<std::string>> SqliteSource::tableNames() {
     guards_.begin();
+    auto tables = tablesInOrder();
+    if (!tables) {
+        return Error{tables.error()};
+    }
+    return std::move(tables->shown);
+}
+
+Result<SqliteSource::Tables> SqliteSource::tablesInOrder() {
     const LongestValueBound anyName(connection_.get(), kAnyName);
     sqlite3_stmt* raw = nullptr;
-    const int code = sqlite3_prepare_v2(connection_.get(),
-                                        "SELECT name FROM sqlite_schema WHERE type = 'table' "
-                                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
-                                        -1, &raw, nullptr);
+    const int code = sqlite3_prepare_v2(
+        connection_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid", -1,
+        &raw, nullptr);
     Statement statement(raw);
     if (code != SQLITE_OK) {
         return engineError(code, false);
     }
-    std::vector<std::string> names;
+    Tables tables;
     int step = SQLITE_OK;
     while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
-        const std::string name = columnText(raw, 0);
-        if (!isSystemTableName(name)) {
-            names.push_back(shownName(name));
-        }
+        std::string name = columnText(raw, 0);
+        (isListedTable(name) ? tables.listed : tables.others).push_back(std::move(name));
     }
     if (step != SQLITE_DONE) {
         return engineError(step, false);
     }
-    return names;
+    tables.shown = distinctShownNames(tables.listed, "table");
+    return tables;
 }
 
 Result<std::optional<std::string>> SqliteSource::storedTableName(const std::string& table) {
@@ -368,28 +389,25 @@ Result<std::optional<std::string>> SqliteSource::storedTableName(const std::stri
     return std::optional<std::string>();
 }
 
-Result<std::optional<std::string>> SqliteSource::tableShownAs(const std::string& table) {
-    const LongestValueBound anyName(connection_.get(), kAnyName);
-    sqlite3_stmt* raw = nullptr;
-    const int code = sqlite3_prepare_v2(
-        connection_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid", -1,
-        &raw, nullptr);
-    Statement statement(raw);
-    if (code != SQLITE_OK) {
-        return engineError(code, false);
+Result<std::optional<SqliteSource::NamedTable>>
+SqliteSource::tableShownAs(const std::string& table) {
+    auto tables = tablesInOrder();
+    if (!tables) {
+        return Error{tables.error()};
     }
     const std::string wanted = shownName(table);
-    int step = SQLITE_OK;
-    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
-        std::string name = columnText(raw, 0);
-        if (namesEqual(shownName(name), wanted)) {
-            return std::optional<std::string>(std::move(name));
+    for (std::size_t i = 0; i < tables->listed.size(); ++i) {
+        if (namesEqual(tables->shown[i], wanted)) {
+            return std::optional<NamedTable>(
+                NamedTable{std::move(tables->listed[i]), std::move(tables->shown[i])});
         }
     }
-    if (step != SQLITE_DONE) {
-        return engineError(step, false);
+    for (std::string& name : tables->others) {
+        if (namesEqual(shownName(name), wanted)) {
+            return std::optional<NamedTable>(NamedTable{std::move(name), wanted});
+        }
     }
-    return std::optional<std::string>();
+    return std::optional<NamedTable>();
 }
 
 Result<std::vector<FieldInfo>> SqliteSource::storedFields(const std::string& storedName) {
@@ -435,28 +453,37 @@ Result<SqliteSource::StoredTable> SqliteSource::withFields(const std::string& ta
     return StoredTable{std::move(*stored), std::move(*fields)};
 }
 
-Result<SqliteSource::StoredTable> SqliteSource::tableToRead(const std::string& table) {
+Result<std::pair<SqliteSource::StoredTable, std::string>>
+SqliteSource::tableToRead(const std::string& table) {
     guards_.begin();
-    auto stored = tableShownAs(table);
-    if (!stored) {
-        return Error{stored.error()};
+    auto named = tableShownAs(table);
+    if (!named) {
+        return Error{named.error()};
     }
-    if (guards_.watch != nullptr && stored->has_value()) {
+    if (!named->has_value()) {
+        return messages::missingTable(path_, table);
+    }
+    const std::string& shown = (*named)->shown;
+    if (guards_.watch != nullptr) {
         // A virtual table's fields and records come from code the schema names (a module of the
         // engine over tables of its own), which no setting holds to what a stored table does:
         // the schema of a file opened to be read chooses no code to run.
-        auto virtualTable = isVirtualTable(**stored);
+        auto virtualTable = isVirtualTable((*named)->stored);
         if (!virtualTable) {
             return Error{virtualTable.error()};
         }
         if (*virtualTable) {
-            return Error{"The table \"" + shownName(table) + "\" of the database \"" + path_ +
+            return Error{"The table \"" + shown + "\" of the database \"" + path_ +
                          "\" is a virtual table, whose records come from code the database "
                          "names; the program reads only tables that hold their records, so it "
                          "was not read."};
         }
     }
-    return withFields(table, std::move(*stored));
+    auto found = withFields(shown, std::move((*named)->stored));
+    if (!found) {
+        return Error{found.error()};
+    }
+    return std::pair<StoredTable, std::string>(std::move(*found), shown);
 }
 
 Result<bool> SqliteSource::isVirtualTable(const std::string& table) {
@@ -485,7 +512,7 @@ Result<std::vector<FieldInfo>> SqliteSource::fields(const std::string& table) {
     if (!found) {
         return Error{found.error()};
     }
-    return shownFields(found->fields);
+    return shownFields(found->first.fields);
 }
 
 Result<std::unique_ptr<RecordCursor>>
@@ -494,26 +521,31 @@ SqliteSource::openCursor(const std::string& table, const std::vector<std::string
     if (!found) {
         return Error{found.error()};
     }
+    const StoredTable& stored = found->first;
     // The fields are chosen by the names the lists show, and asked of the engine by their own.
+    std::vector<FieldInfo> shownAll = shownFields(stored.fields);
     std::vector<FieldInfo> fields;
+    std::vector<FieldInfo> shown;
     if (fieldNames) {
-        std::vector<std::string> shown;
-        for (const FieldInfo& field : found->fields) {
-            shown.push_back(shownName(field.name));
+        std::vector<std::string> names;
+        for (const FieldInfo& field : shownAll) {
+            names.push_back(field.name);
         }
         std::vector<std::string> wanted;
         for (const std::string& name : *fieldNames) {
             wanted.push_back(shownName(name));
         }
-        for (const std::size_t position : chosenFieldPositions(shown, wanted)) {
-            fields.push_back(found->fields[position]);
+        for (const std::size_t position : chosenFieldPositions(names, wanted)) {
+            fields.push_back(stored.fields[position]);
+            shown.push_back(shownAll[position]);
         }
     } else {
-        fields = std::move(found->fields);
+        fields = stored.fields;
+        shown = std::move(shownAll);
     }
     // With none of the fields named, the records are still counted (a SELECT needs a column).
     const std::string sql = "SELECT " + (fields.empty() ? "NULL" : joinedNames(fields)) + " FROM " +
-                            quoteIdentifier(found->name);
+                            quoteIdentifier(stored.name);
     sqlite3_stmt* raw = nullptr;
     // Its whole length, the names in it however long.
     const LongestValueBound anyName(connection_.get(), kAnyName);
@@ -524,8 +556,8 @@ SqliteSource::openCursor(const std::string& table, const std::vector<std::string
         return engineError(code, false);
     }
     return std::unique_ptr<RecordCursor>(
-        std::make_unique<SqliteCursor>(path_, shownName(found->name), shownFields(fields),
-                                       connection_, std::move(statement), longestValue_, guards_));
+        std::make_unique<SqliteCursor>(path_, found->second, std::move(shown), connection_,
+                                       std::move(statement), longestValue_, guards_));
 }
 
 Status SqliteSource::deleteTable(const std::string& table) {

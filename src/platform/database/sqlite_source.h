@@ -30,8 +30,8 @@ public:
 
     const std::string& path() const override { return path_; }
     bool writable() const override { return writable_; }
-    // The names as lists and messages show them (shownName); a shown name finds its table and
-    // its fields, whatever bytes the database spells them with.
+    // The names as lists and messages show them, each distinct (distinctShownNames); a shown
+    // name finds its own table and its fields, whatever bytes the database spells them with.
     Result<std::vector<std::string>> tableNames() override;
     Result<std::vector<FieldInfo>> fields(const std::string& table) override;
     Status deleteTable(const std::string& table) override;
@@ -48,10 +48,23 @@ private:
     // The table's name as the database spells it, or nothing when there is no such table: the
     // engine's own match, which a table written must not meet.
     Result<std::optional<std::string>> storedTableName(const std::string& table);
-    // The name, as the database spells it, of the first of its tables (in its order) whose name
-    // is shown as `table` is (shownName), letter case aside: the table a name picked from a list
-    // stands for.  Nothing when there is none.
-    Result<std::optional<std::string>> tableShownAs(const std::string& table);
+    // The database's tables in its order, named as it spells them: `listed` those its lists
+    // show, `shown` their names as the lists show them (distinctShownNames), `others` the
+    // engine's own and the system tables.
+    struct Tables {
+        std::vector<std::string> listed;
+        std::vector<std::string> shown;
+        std::vector<std::string> others;
+    };
+    Result<Tables> tablesInOrder();
+    struct NamedTable {
+        std::string stored; // as the database spells it
+        std::string shown;  // as lists and messages show it
+    };
+    // The table a name picked from a list stands for: the listed table whose name is shown so
+    // (letter case aside), or else the first other table whose name is shown as `table` is
+    // (shownName).  Nothing when there is none.
+    Result<std::optional<NamedTable>> tableShownAs(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
     struct StoredTable {
         std::string name;              // as the database spells it
@@ -62,8 +75,9 @@ private:
     // The fields of the `stored` table, or the missing-table message naming `table`.
     Result<StoredTable> withFields(const std::string& table, std::optional<std::string> stored);
     // The same for a read, the table found by the name its lists show (tableShownAs), which
-    // starts the read's deadline; a database opened to be read refuses a virtual table.
-    Result<StoredTable> tableToRead(const std::string& table);
+    // starts the read's deadline; a database opened to be read refuses a virtual table.  Its
+    // name as shown comes with it.
+    Result<std::pair<StoredTable, std::string>> tableToRead(const std::string& table);
     Result<bool> isVirtualTable(const std::string& table);
     Result<std::unique_ptr<RecordCursor>>
     openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;

@@ -55,10 +55,10 @@ LoadedWorkbook::LoadedWorkbook(std::string path, std::vector<std::string> names,
                                std::size_t activeIndex, std::unique_ptr<SheetSource> source)
     : path_(std::move(path)), names_(std::move(names)), activeIndex_(activeIndex),
       source_(std::move(source)), read_(names_.size()) {
-    // The names as lists and messages show them, by which a name picked from a list finds its
-    // sheet: a workbook's bytes may name a sheet anything.  A sheet is read by its place.
-    for (std::string& name : names_)
-        name = database::shownName(name);
+    // The names as lists and messages show them, each distinct, by which a name picked from a
+    // list finds its own sheet: a workbook's bytes may name a sheet anything, two sheets alike
+    // among them.  A sheet is read by its place.
+    names_ = database::distinctShownNames(names_, "sheet");
 }
 
 Result<const Sheet*> LoadedWorkbook::activeSheet(ColumnRange columns) {

@@ -28,7 +28,7 @@ public:
     LoadedWorkbook(std::string path, std::vector<std::string> names, std::size_t activeIndex,
                    std::unique_ptr<SheetSource> source);
 
-    // The names as lists and messages show them (database::shownName).
+    // The names as lists and messages show them (database::distinctShownNames).
     std::vector<std::string> sheetNames() const override { return names_; }
     Result<const Sheet*> activeSheet(ColumnRange columns = {}) override;
     Result<const Sheet*> sheet(const std::string& name, ColumnRange columns = {}) override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tolvane::platform::database {
 namespace {
@@ -148,6 +149,112 @@ TEST(ShownName, NothingShownChangesHowTheTextAroundItReads) {
         name += static_cast<char>(0x80 | ((mark >> 6) & 0x3F));
         name += static_cast<char>(0x80 | (mark & 0x3F));
         EXPECT_TRUE(safe(shownName(name))) << static_cast<unsigned>(mark);
+    }
+}
+
+// Names of one list that are shown alike are each told with their place, and so is a name shown
+// as such a name with its place; every other name is shown as it is (hand-written lists).
+TEST(DistinctShownNames, NamesShownAlikeAreToldByTheirPlaces) {
+    const auto told = [](const std::string& shown, int place, int count, const char* kind) {
+        return shown + " (" + kind + " " + std::to_string(place) + " of " + std::to_string(count) +
+               "; another " + kind + "'s name shows the same)";
+    };
+    const std::string tail2 = told("", 1, 2, "table"); // as long for every place of two
+    const std::string longCut = std::string(256 - tail2.size() - 1, 'M') + "\xE2\x80\xA6";
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        const char* kind;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"none alike",
+         {"Ledger", "Accounts", "Ledger 2"},
+         "table",
+         {"Ledger", "Accounts", "Ledger 2"}},
+        {"a control and its picture",
+         {"Ledger\nTotal", "Ledger\xE2\x90\x8ATotal", "Plain"},
+         "table",
+         {told("Ledger\xE2\x90\x8ATotal", 1, 3, "table"),
+          told("Ledger\xE2\x90\x8ATotal", 2, 3, "table"), "Plain"}},
+        {"bytes that are not UTF-8, and the replacement character itself",
+         {"Bad\xFF", "Good", "Bad\xFE", "Bad" + kReplacement},
+         "table",
+         {told("Bad" + kReplacement, 1, 4, "table"), "Good",
+          told("Bad" + kReplacement, 3, 4, "table"), told("Bad" + kReplacement, 4, 4, "table")}},
+        {"a turn of direction and its name written out",
+         {"\xE2\x80\xAEMark", "<U+202E>Mark"},
+         "table",
+         {told("<U+202E>Mark", 1, 2, "table"), told("<U+202E>Mark", 2, 2, "table")}},
+        {"letter case alone",
+         {"Ledger", "LEDGER"},
+         "table",
+         {told("Ledger", 1, 2, "table"), told("LEDGER", 2, 2, "table")}},
+        {"alike only after 256 characters",
+         {std::string(300, 'M') + "1", std::string(300, 'M') + "2"},
+         "table",
+         {longCut + told("", 1, 2, "table"), longCut + told("", 2, 2, "table")}},
+        {"a name shown as another told with its place",
+         {"A", "a", told("A", 2, 3, "table")},
+         "table",
+         {told("A", 1, 3, "table"), told("a", 2, 3, "table"),
+          told(told("A", 2, 3, "table"), 3, 3, "table")}},
+        {"fields",
+         {"Amount", "Amount\x01", "Amount\xE2\x90\x81"},
+         "field",
+         {"Amount", told("Amount\xE2\x90\x81", 2, 3, "field"),
+          told("Amount\xE2\x90\x81", 3, 3, "field")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> shown = distinctShownNames(c.names, c.kind);
+        EXPECT_EQ(shown, c.shown);
+        for (const std::string& name : shown) {
+            EXPECT_EQ(shownName(name), name);
+            EXPECT_LE(charactersOf(name).size(), kLongestShownName);
+        }
+    }
+}
+
+// Every list drawn from names made of parts that show alike (a control and its picture, bytes
+// that are not UTF-8 and the replacement character, letter case) is shown with each name distinct
+// from every other, letter case aside; a name that no other shows alike keeps its shown name.
+TEST(DistinctShownNames, EveryListIsShownWithEachNameDistinct) {
+    const std::vector<std::string> parts = {"A",
+                                            "a",
+                                            "\n",
+                                            "\xE2\x90\x8A",
+                                            "\xFF",
+                                            "\xFE",
+                                            kReplacement,
+                                            " (table 1 of 4; another table's name "
+                                            "shows the same)"};
+    std::vector<std::string> names;
+    for (const std::string& first : parts)
+        for (const std::string& second : parts)
+            names.push_back(first + second);
+    // Lists of four names drawn in steps through all of them.
+    for (std::size_t start = 0; start < names.size(); ++start) {
+        for (std::size_t step = 1; step < 9; ++step) {
+            std::vector<std::string> list;
+            for (std::size_t i = 0; i < 4; ++i)
+                list.push_back(names[(start + i * step) % names.size()]);
+            const std::vector<std::string> shown = distinctShownNames(list, "table");
+            ASSERT_EQ(shown.size(), list.size());
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                EXPECT_EQ(shownName(shown[i]), shown[i]);
+                bool alike = false;
+                for (std::size_t j = 0; j < list.size(); ++j) {
+                    if (j == i)
+                        continue;
+                    EXPECT_FALSE(namesEqual(shown[i], shown[j])) << shown[i] << " | " << shown[j];
+                    alike = alike || namesEqual(shownName(list[i]), shownName(list[j]));
+                }
+                if (alike) {
+                    EXPECT_NE(shown[i], shownName(list[i]));
+                }
+            }
+        }
     }
 }
 

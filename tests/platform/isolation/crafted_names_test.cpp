@@ -148,5 +148,143 @@ TEST(CraftedNames, ASqliteSchemaListingANameItDoesNotDefineIsRefusedWithTheNameS
                                     "(Ledger\xE2\x90\x8ATotal).");
 }
 
+// A name shown with its place among `count` names of the kind, as lists show a name that
+// another of the list shows alike.
+std::string toldByPlace(const std::string& shown, int place, int count,
+                        const char* kind = "table") {
+    return shown + " (" + kind + " " + std::to_string(place) + " of " + std::to_string(count) +
+           "; another " + kind + "'s name shows the same)";
+}
+
+// 300 "M"s then a digit, as a list of at most nine names shows it told by its place: cut to 256
+// characters with its place.
+std::string longNameToldByPlace(int place, int count) {
+    const std::string told = toldByPlace("", place, count);
+    return std::string(256 - told.size() - 1, 'M') + "\xE2\x80\xA6" + told;
+}
+
+const std::string kLedgerPicture = "Ledger\xE2\x90\x8ATotal";
+const std::string kBadShown = "Bad\xEF\xBF\xBD";
+
+// A workbook's sheets whose names show alike are each listed with their place.
+TEST(CraftedNames, AWorkbooksSheetsNamedAlikeAreEachListedDistinct) {
+    const std::string xls = fixturePath("workbook/long-list-active-second-sheet.xls");
+    const LibraryTakeover takeover("workbook-alike-names");
+    auto workbook = workbook::openWorkbook(xls);
+    ASSERT_TRUE(workbook) << workbook.error();
+    EXPECT_EQ((*workbook)->sheetNames(),
+              (std::vector<std::string>{toldByPlace(kLedgerPicture, 1, 3, "sheet"),
+                                        toldByPlace(kLedgerPicture, 2, 3, "sheet"), "Plain"}));
+    // The name both show alike, typed, stands for neither.
+    auto typed = (*workbook)->sheet("Ledger\nTotal");
+    ASSERT_FALSE(typed);
+    EXPECT_EQ(typed.error(),
+              "The workbook \"" + xls + "\" has no sheet named \"" + kLedgerPicture + "\".");
+}
+
+// Tables whose names an Access database's reader sends shown alike are each listed with their
+// place, and each listed name finds its own table's fields; so are a table's fields.
+TEST(CraftedNames, AnAccessDatabasesTablesNamedAlikeAreEachListedDistinctAndFoundByTheirNames) {
+    const std::string mdb = fixturePath("access/nwind.mdb");
+    const LibraryTakeover takeover("catalog-alike-names");
+    auto database = database::openDatabase(mdb);
+    ASSERT_TRUE(database) << database.error();
+    auto tables = (*database)->tableNames();
+    ASSERT_TRUE(tables) << tables.error();
+    const std::vector<std::string> listed = {toldByPlace(kLedgerPicture, 1, 9),
+                                             toldByPlace(kLedgerPicture, 2, 9),
+                                             toldByPlace(kBadShown, 3, 9),
+                                             toldByPlace(kBadShown, 4, 9),
+                                             toldByPlace("Ledger", 5, 9),
+                                             toldByPlace("LEDGER", 6, 9),
+                                             longNameToldByPlace(7, 9),
+                                             longNameToldByPlace(8, 9),
+                                             "Fields"};
+    EXPECT_EQ(*tables, listed);
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+        auto fields = (*database)->fields(listed[i]);
+        ASSERT_TRUE(fields) << i << ": " << fields.error();
+        ASSERT_EQ(fields->size(), 1u) << i;
+        EXPECT_EQ(fields->at(0).name, "F" + std::to_string(i + 1));
+    }
+    auto fields = (*database)->fields("Fields");
+    ASSERT_TRUE(fields) << fields.error();
+    ASSERT_EQ(fields->size(), 3u);
+    EXPECT_EQ(fields->at(0).name, toldByPlace("Amount\xE2\x90\x8A", 1, 3, "field"));
+    EXPECT_EQ(fields->at(1).name, toldByPlace("Amount\xE2\x90\x8A", 2, 3, "field"));
+    EXPECT_EQ(fields->at(2).name, "Amount");
+    // The name two tables show alike, typed, stands for neither.
+    EXPECT_FALSE((*database)->fields("Ledger\nTotal"));
+}
+
+// The same with a SQLite database's own names (letter case aside, which the engine does not let
+// two tables' names differ in): each table listed is read when its name is picked, its one
+// record holding the table's place; of the table whose fields are named alike, the field picked.
+TEST(CraftedNames, ASqliteDatabasesTablesNamedAlikeAreEachListedDistinctAndReadWhenPicked) {
+    database::testing::TemporaryFolder folder;
+    const std::string path = folder.file("alike.sqlite");
+    const std::vector<std::string> spelled = {
+        "Ledger\nTotal", "Ledger\xE2\x90\x8ATotal",   "Bad\xFF",
+        "Bad\xFE",       std::string(300, 'M') + "1", std::string(300, 'M') + "2"};
+    std::string sql;
+    for (std::size_t i = 0; i < spelled.size(); ++i) {
+        const std::string field = "F" + std::to_string(i + 1);
+        sql += "CREATE TABLE " + quotedIdentifier(spelled[i]) + " (" + field +
+               " INTEGER); INSERT INTO " + quotedIdentifier(spelled[i]) + " VALUES (" +
+               std::to_string(i + 1) + "); ";
+    }
+    sql += "CREATE TABLE Fields (\"Amount\n\" INTEGER, \"Amount\xE2\x90\x8A\" INTEGER, Amount "
+           "INTEGER); INSERT INTO Fields VALUES (1, 2, 3);";
+    database::testing::runSql(path, sql);
+    auto database = database::openDatabase(path);
+    ASSERT_TRUE(database) << database.error();
+    auto tables = (*database)->tableNames();
+    ASSERT_TRUE(tables) << tables.error();
+    const std::vector<std::string> listed = {toldByPlace(kLedgerPicture, 1, 7),
+                                             toldByPlace(kLedgerPicture, 2, 7),
+                                             toldByPlace(kBadShown, 3, 7),
+                                             toldByPlace(kBadShown, 4, 7),
+                                             longNameToldByPlace(5, 7),
+                                             longNameToldByPlace(6, 7),
+                                             "Fields"};
+    EXPECT_EQ(*tables, listed);
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string field = "F" + std::to_string(i + 1);
+        auto fields = (*database)->fields(listed[i]);
+        ASSERT_TRUE(fields) << fields.error();
+        ASSERT_EQ(fields->size(), 1u);
+        EXPECT_EQ(fields->at(0).name, field);
+        auto cursor = (*database)->openFields(listed[i], {field});
+        ASSERT_TRUE(cursor) << cursor.error();
+        EXPECT_EQ((*cursor)->tableName(), listed[i]);
+        auto more = (*cursor)->next();
+        ASSERT_TRUE(more && *more);
+        EXPECT_EQ(database::valueText((*cursor)->value(0)), std::to_string(i + 1));
+    }
+    const std::vector<std::string> amounts = {toldByPlace("Amount\xE2\x90\x8A", 1, 3, "field"),
+                                              toldByPlace("Amount\xE2\x90\x8A", 2, 3, "field"),
+                                              "Amount"};
+    auto fields = (*database)->fields("Fields");
+    ASSERT_TRUE(fields) << fields.error();
+    ASSERT_EQ(fields->size(), 3u);
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fields->at(i).name, amounts[i]);
+        auto cursor = (*database)->openFields("Fields", {amounts[i]});
+        ASSERT_TRUE(cursor) << cursor.error();
+        ASSERT_EQ((*cursor)->fields().size(), 1u);
+        EXPECT_EQ((*cursor)->fields()[0].name, amounts[i]);
+        auto more = (*cursor)->next();
+        ASSERT_TRUE(more && *more);
+        EXPECT_EQ(database::valueText((*cursor)->value(0)), std::to_string(i + 1));
+    }
+    // The name two tables show alike, typed, stands for neither.
+    auto typed = (*database)->fields("Ledger\nTotal");
+    ASSERT_FALSE(typed);
+    EXPECT_EQ(typed.error(),
+              "The table \"" + kLedgerPicture + "\" is not in the database \"" + path + "\".");
+}
+
 } // namespace
 } // namespace tolvane::platform::isolation

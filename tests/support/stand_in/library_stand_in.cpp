@@ -647,6 +647,38 @@ void catalogCraftedNames(const std::string& argument) {
     writeToProgram(frames + lastWord({}));
     ::_exit(0);
 }
+// An .xls reader's names, two of which show alike (a new line and its picture), then the last
+// word of a read that ended well.
+void workbookAlikeNames(const std::string&) {
+    writeToProgram(recordFrame({std::int64_t{0}, std::string("Ledger\nTotal"),
+                                std::string("Ledger\xe2\x90\x8aTotal"), std::string("Plain")}) +
+                   lastWord({}));
+    ::_exit(0);
+}
+// An Access catalog whose tables' names show alike in pairs (a new line and its picture, two
+// bytes that are not UTF-8, letter case, a difference after 256 characters), each with one
+// whole-number field "F1", "F2", ... in its order, and a table "Fields" whose fields' names show
+// alike (a new line and its picture) but for its last, "Amount"; then the last word.
+void catalogAlikeNames(const std::string&) {
+    const std::vector<std::string> names = {"Ledger\nTotal",
+                                            "Ledger\xe2\x90\x8aTotal",
+                                            "Bad\xff",
+                                            "Bad\xfe",
+                                            "Ledger",
+                                            "LEDGER",
+                                            std::string(300, 'M') + "1",
+                                            std::string(300, 'M') + "2"};
+    std::string frames;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        frames += recordFrame({names[i], std::int64_t{1}, std::int64_t{1},
+                               "F" + std::to_string(i + 1), std::int64_t{4}, std::int64_t{4}});
+    frames += recordFrame({std::string("Fields"), std::int64_t{1}, std::int64_t{1},
+                           std::string("Amount\n"), std::int64_t{4}, std::int64_t{4},
+                           std::string("Amount\xe2\x90\x8a"), std::int64_t{4}, std::int64_t{4},
+                           std::string("Amount"), std::int64_t{4}, std::int64_t{4}});
+    writeToProgram(frames + lastWord({}));
+    ::_exit(0);
+}
 
 struct Act {
     const char* name;
@@ -719,6 +751,8 @@ const Act kActs[] = {
     {"largest-frame-of-nulls", largestFrameOfNulls},
     {"workbook-crafted-names", workbookCraftedNames},
     {"catalog-crafted-names", catalogCraftedNames},
+    {"catalog-alike-names", catalogAlikeNames},
+    {"workbook-alike-names", workbookAlikeNames},
 };
 
 // ---- what the stand-in does as the reader starts, before it is confined ----

@@ -1,6 +1,6 @@
 #include "randomnumbers/rhc_summary.h"
 
-#include "datasources/numeric_text.h"
+#include "datasources/field_number.h"
 #include "platform/files/text_file.h"
 #include "platform/format/decimal_digits.h"
 #include "reports/text_report_file.h"
@@ -303,17 +303,19 @@ readRhcSummaryTable(db::Database& database, const std::string& table, RhcUnitKin
         if (!*more) {
             return Error{rowMessage("summary table", m)};
         }
+        // Each number as the number it is, exact or refused (a whole number beyond 2^53 of more
+        // significant digits than the program holds), never through its text.
         double values[4] = {};
-        bool numbers = true;
         for (int f = 1; f < 5; ++f) {
-            const auto value =
-                datasources::parseNumericText(db::valueText((*cursor)->value(index[f])));
-            numbers = numbers && value.has_value();
-            values[f - 1] = value.value_or(0.0);
+            const auto value = datasources::fieldNumber((*cursor)->value(index[f]));
+            if (!value) {
+                const auto inexact = datasources::inexactNumberMessage(**cursor, index[f], m);
+                return Error{rowMessage("summary table", m) + (inexact ? "  " + *inexact : "")};
+            }
+            values[f - 1] = *value;
         }
-        const auto entry = numbers ? entryOf(db::valueText((*cursor)->value(index[0])), values[0],
-                                             values[1], values[2], values[3])
-                                   : std::nullopt;
+        const auto entry = entryOf(db::valueText((*cursor)->value(index[0])), values[0], values[1],
+                                   values[2], values[3]);
         if (!entry) {
             return Error{rowMessage("summary table", m)};
         }

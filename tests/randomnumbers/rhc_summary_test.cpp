@@ -1,10 +1,14 @@
 #include "randomnumbers/rhc_summary.h"
 
+#include "platform/database/database_test_support.h"
 #include "platform/workbook/workbook_test_support.h"
 #include "support/core/file_contents.h"
 #include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -130,6 +134,76 @@ TEST(RhcSummary, TableReadsBackWhatItWroteAndIsReplacedWhole) {
     EXPECT_EQ(*read, entries);
     EXPECT_FALSE(readRhcSummaryTable(**database, "Draw", RhcUnitKind::Primary, 3).ok());
     EXPECT_FALSE(readRhcSummaryTable(**database, "Draw", RhcUnitKind::Secondary, 1).ok());
+}
+
+// A summary table's numbers are read as the numbers they are, not through their text: a stored
+// double whose shortest text has 16 or 17 significant digits is that double; a whole number is
+// read up to 2^53 in magnitude, or beyond with at most 15 significant digits, and refused
+// otherwise with its field and record named; infinity, an empty field and text that is no number
+// are refused.  The size column is declared without a type, so that SQLite keeps each value as
+// written (the expected doubles are the C++ literals of the same decimals).
+TEST(RhcSummary, TableNumbersAreReadAsStoredExactlyOrRefused) {
+    const std::string cannotRead =
+        "The program cannot read entry 1 of the summary table just written.";
+    const auto tooPrecise = [&](const std::string& stored) {
+        return cannotRead + "  The field \"Primary-Unit-Size\" of record 1 holds \"" + stored +
+               "\", a number of more than 15 significant digits, more than the program holds "
+               "exactly: it would be read rounded, not as written; check the number, and write "
+               "it with at most 15 digits.";
+    };
+    struct Case {
+        const char* stored; // as SQL writes it
+        std::optional<double> read;
+        std::string refusal; // when nothing is read
+    };
+    const Case cases[] = {
+        {"0.30000000000000004", 0.30000000000000004, ""}, // 0.1 + 0.2: 17 digits
+        {"0.1", 0.1, ""},
+        {"123456.78901234567", 123456.78901234567, ""}, // 17 digits
+        {"1234567890.123456", 1234567890.123456, ""},   // 16 digits
+        {"123456789012.345", 123456789012.345, ""},     // 15 digits
+        {"-2.5", -2.5, ""},
+        {"-0.30000000000000004", -0.30000000000000004, ""},
+        {"1.7976931348623157e308", 1.7976931348623157e308, ""}, // the largest double
+        {"9007199254740992", 9007199254740992.0, ""},           // 2^53
+        {"-9007199254740992", -9007199254740992.0, ""},
+        {"1000000000000000000", 1e18, ""}, // beyond 2^53, one significant digit
+        {"123456789012345000", 123456789012345000.0, ""},
+        {"'12.5'", 12.5, ""},
+        {"9007199254740993", std::nullopt, tooPrecise("9007199254740993")}, // 2^53 + 1
+        {"-9007199254740993", std::nullopt, tooPrecise("-9007199254740993")},
+        {"9223372036854775807", std::nullopt, tooPrecise("9223372036854775807")},
+        {"1234567890123456789", std::nullopt, tooPrecise("1234567890123456789")},
+        {"'123456789012345678'", std::nullopt, tooPrecise("123456789012345678")},
+        {"9e999", std::nullopt, cannotRead},  // infinity
+        {"-9e999", std::nullopt, cannotRead}, // minus infinity
+        {"NULL", std::nullopt, cannotRead},   // also what SQLite makes of a NaN
+        {"'abc'", std::nullopt, cannotRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        tolvane::test_support::TemporaryFolder folder;
+        const auto path = folder.file("summary.sqlite");
+        tolvane::platform::database::testing::runSql(
+            path, std::string("CREATE TABLE Draw (\"Primary-Unit-ID\" TEXT, \"Secondary-Universe\" "
+                              "INTEGER, \"Primary-Unit-Size\", \"Group-Size\" REAL, "
+                              "\"Units-In-Group\" INTEGER); INSERT INTO Draw VALUES ('U1', 3, ") +
+                      c.stored + ", 10.5, 2);");
+        auto database = db::openDatabase(path);
+        ASSERT_TRUE(database.ok()) << database.error();
+        const auto read = readRhcSummaryTable(**database, "Draw", RhcUnitKind::Primary, 1);
+        if (c.read) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            ASSERT_EQ(read->size(), 1u);
+            EXPECT_EQ(read->at(0).size, *c.read);
+            EXPECT_EQ(read->at(0).groupSize, 10.5);
+            EXPECT_EQ(read->at(0).subUnitCount, 3);
+            EXPECT_EQ(read->at(0).unitsInGroup, 2);
+        } else {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.error(), c.refusal);
+        }
+    }
 }
 
 TEST(RhcSummary, EntriesFollowTheGroups) {

@@ -7,14 +7,22 @@
 
 #include "appraisal/attribute/stratified_multistage/forms/frmOutAttrStratMulti.h"
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
+#include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
+#include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmInputFile.h"
+#include "platform/database/database.h"
+#include "platform/database/sqlite_pairs.h"
 #include "platform/isolation/reader_program.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
+#include "shell/forms/frmTOLVANE.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +31,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -181,6 +190,72 @@ TEST_F(Screenshots, DataFileDialogs) {
     ui::CommonDialog dialog(&owner, QStringLiteral("CommonDialog1"));
     EXPECT_FALSE(dialog.ShowOpen());
     platform::isolation::setReaderFolder("");
+}
+
+// The refusal to write results to a SQLite database beside which another program left a
+// transaction unfinished, in a message box as the run shows it.
+TEST_F(Screenshots, UnfinishedDatabaseRefusedForResults) {
+    namespace pairs = platform::database::testing;
+    const std::string database = data_.filePath(QStringLiteral("audit.sqlite")).toStdString();
+    const std::string source = data_.filePath(QStringLiteral("source.sqlite")).toStdString();
+    pairs::writeSample(source);
+    pairs::copyMidTransaction(source, database);
+    auto created = platform::database::createDatabase(database);
+    ASSERT_FALSE(created);
+    ui::setMessageBoxResponder({});
+    QTimer::singleShot(300, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        save(*box, QStringLiteral("unfinished-database-for-results"));
+        box->accept();
+    });
+    ui::msgBox(QString::fromStdString(
+        "The program could not write the output tables to the Access database " + database + ".  " +
+        created.error()));
+}
+
+// The table picker over a SQLite database whose tables are named with control characters, a
+// turn of direction, bytes that are not UTF-8, a long name, and names that show alike.
+TEST_F(Screenshots, TablePickerWithCraftedNames) {
+    const std::vector<std::string> spelled = {"Ledger\nTotal",
+                                              "Ledger\xE2\x90\x8ATotal",
+                                              "\x1B[31mRed",
+                                              "\xE2\x80\xAEregdeL",
+                                              "Bad\xFF",
+                                              "Bad\xFE",
+                                              std::string(300, 'M') + "1",
+                                              std::string(300, 'M') + "2",
+                                              "Payables 2024"};
+    std::string sql;
+    for (std::size_t i = 0; i < spelled.size(); ++i)
+        sql += "CREATE TABLE \"" + spelled[i] + "\" (Amount" + std::to_string(i + 1) +
+               " DOUBLE, \"Amount\n\" DOUBLE, \"Amount\xE2\x90\x8A\" DOUBLE); ";
+    const QString path = data_.filePath(QStringLiteral("crafted.sqlite"));
+    platform::database::testing::runSql(path.toStdString(), sql);
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
+    ui::forms::show(menu);
+    chooseMenu(menuItem(menu, QStringLiteral("mnuvarsrs")));
+    auto& form = ui::forms::get<appraisal::variable::forms::frmVarSRS>();
+    type(*form.txtauditname, QStringLiteral("NAMES"));
+    type(*form.txtsize, QStringLiteral("250"));
+    leave(*form.txtsize);
+    click(*form.cmdOK);
+    auto& info = ui::forms::get<datasources::forms::frmInputFile>();
+    click(*info.optAccess);
+    answerNextFileDialog(path);
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        auto& picker = static_cast<datasources::forms::frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(1);
+        picker.cboTblNames_Click();
+        save(picker, QStringLiteral("table-picker-crafted-names"));
+        picker.cboTblNames->showPopup();
+        QCoreApplication::processEvents();
+        QWidget* popup = picker.cboTblNames->view()->window();
+        save(*popup, QStringLiteral("table-picker-crafted-names-list"));
+        picker.cboTblNames->hidePopup();
+        closeByUser(picker);
+    });
+    click(*info.Command1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/message_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,20 @@
 namespace tolvane::datasources::forms {
 
 namespace {
+
+// A table's name is read from its start: a long one (a name another table's shows as well is
+// followed by its place and the reason) keeps its start in sight, in the box once chosen and in
+// the list, where the end is cut rather than the middle, which holds the place.
+void showNamesFromTheirStart(QComboBox& tables) {
+    tables.view()->setTextElideMode(Qt::ElideRight);
+    if (tables.lineEdit() == nullptr || tables.property("tolvaneNamesFromStart").toBool())
+        return;
+    tables.setProperty("tolvaneNamesFromStart", true);
+    QObject::connect(&tables, &QComboBox::currentIndexChanged, &tables, [&tables] {
+        if (QLineEdit* box = tables.lineEdit())
+            box->setCursorPosition(0);
+    });
+}
 
 std::unique_ptr<platform::database::Database>
 openAndListInOne(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
@@ -28,6 +43,7 @@ openAndListInOne(const QString& path, QLineEdit& nameBox, QComboBox& tables) {
         ui::msgBox(QString::fromStdString(names.error()));
         return opened;
     }
+    showNamesFromTheirStart(tables);
     for (const std::string& name : *names) {
         tables.addItem(QString::fromStdString(name));
     }
@@ -47,6 +63,7 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables,
                   std::initializer_list<QComboBox*> alsoIn) {
     auto opened = openAndListInOne(path, nameBox, tables);
     for (QComboBox* other : alsoIn) {
+        showNamesFromTheirStart(*other);
         for (int i = 0; i < tables.count(); ++i) {
             other->addItem(tables.itemText(i));
         }

@@ -11,6 +11,7 @@
 #include "platform/database/database_test_support.h"
 #include "support/core/library_entry_watch.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,11 +109,14 @@ void CraftedNamesForms::expectThePickerLists(const QString& database, const QStr
         for (int i = 0; i < picker.cboTblNames->count(); ++i)
             listed << picker.cboTblNames->itemText(i);
         EXPECT_EQ(listed, tables);
+        EXPECT_EQ(picker.cboTblNames->view()->textElideMode(), Qt::ElideRight);
         // Picked in the reverse order, so that no table is found for being the first so shown.
         for (int i = picker.cboTblNames->count() - 1; i >= 0; --i) {
             EXPECT_TRUE(shownSafely(picker.cboTblNames->itemText(i))) << i;
             picker.cboTblNames->setCurrentIndex(i);
             picker.cboTblNames_Click();
+            // The name chosen is seen from its start, where it differs from the others.
+            EXPECT_EQ(picker.cboTblNames->lineEdit()->cursorPosition(), 0) << i;
             QStringList shownFields;
             for (int j = 0; j < picker.List1->count(); ++j)
                 shownFields << picker.List1->item(j)->text();

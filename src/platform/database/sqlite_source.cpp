@@ -473,7 +473,7 @@ SqliteSource::tableToRead(const std::string& table) {
             return Error{virtualTable.error()};
         }
         if (*virtualTable) {
-            return Error{"The table \"" + shown + "\" of the database \"" + path_ +
+            return Error{"The table \"" + shownName(table) + "\" of the database \"" + path_ +
                          "\" is a virtual table, whose records come from code the database "
                          "names; the program reads only tables that hold their records, so it "
                          "was not read."};

@@ -259,7 +259,8 @@ TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
         many.push_back({i, 0.5 * static_cast<double>(i),
                         std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
                         i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
-    const PlainRecord nearlyAFrame{std::string(kLargestFrame - 100, 'n')};
+    // Its batch alone is a frame's bound but 2 bytes; after other records, past it.
+    const PlainRecord nearlyAFrame{std::string(kLargestFrame - 20, 'n')};
     const PlainRecord longerThanAFrame{std::int64_t{1}, std::string(kLargestFrame, 'x')};
     const struct Case {
         const char* what;

@@ -174,14 +174,20 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
     EXPECT_TRUE(noChildLeft());
 }
 
+// Many records of every kind, some longer than a batch's bytes.
+std::vector<PlainRecord> manyRecords() {
+    std::vector<PlainRecord> records;
+    for (std::int64_t i = 0; i < 20'000; ++i)
+        records.push_back({i, 0.5 * static_cast<double>(i),
+                           std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
+                           i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
+    return records;
+}
+
 // Records travel in batches, bounded in records and in bytes, and come back as they were sent,
 // in order, a text where a text was keeping its room.
 TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
-    std::vector<PlainRecord> sent;
-    for (std::int64_t i = 0; i < 20'000; ++i)
-        sent.push_back({i, 0.5 * static_cast<double>(i),
-                        std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
-                        i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
+    const std::vector<PlainRecord> sent = manyRecords();
     const std::string frames = batched(sent);
     // The batches are bounded: count them and their records as the stream would.
     std::size_t batches = 0;
@@ -254,11 +260,7 @@ std::string encodedBatches(const std::vector<PlainRecord>& records) {
 // frame's bound in a batch of its own, one longer than a frame may be refused with nothing
 // left of it, however many records came before it in its batch.
 TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
-    std::vector<PlainRecord> many;
-    for (std::int64_t i = 0; i < 20'000; ++i)
-        many.push_back({i, 0.5 * static_cast<double>(i),
-                        std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
-                        i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
+    const std::vector<PlainRecord> many = manyRecords();
     // Its batch alone is a frame's bound but 2 bytes; after other records, past it.
     const PlainRecord nearlyAFrame{std::string(kLargestFrame - 20, 'n')};
     const PlainRecord longerThanAFrame{std::int64_t{1}, std::string(kLargestFrame, 'x')};

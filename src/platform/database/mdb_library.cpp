@@ -203,15 +203,13 @@ enum class Decoded { Read, Damaged, TooLong };
 
 class MdbCursor {
 public:
-    // Reads the fields at `columns` among the table's `tableFields`.
-    // A value longer than `longestValue` bytes refuses its record.
+    // Reads the table's columns at `columns`.  A value longer than `longestValue` bytes refuses
+    // its record.
     MdbCursor(std::unique_ptr<LibraryHandle> handle, TablePointer table,
-              const std::vector<FieldInfo>& tableFields, std::vector<std::size_t> columns,
-              std::size_t longestValue)
+              std::vector<std::size_t> columns, std::size_t longestValue)
         : handle_(std::move(handle)), table_(std::move(table)), columns_(std::move(columns)),
-          values_(columns_.size()), longestValue_(longestValue) {
+          longestValue_(longestValue) {
         for (const std::size_t column : columns_) {
-            fields_.push_back(tableFields[column]);
             libraryColumns_.push_back(columnAt(table_.get(), static_cast<unsigned int>(column)));
         }
         expectedRecords_ = table_->num_rows;
@@ -225,16 +223,15 @@ public:
     MdbCursor(const MdbCursor&) = delete;
     MdbCursor& operator=(const MdbCursor&) = delete;
 
-    // True when a record was read; else false, with `failure` set to why (code 0 at the end of
-    // the table).
-    bool next(isolation::ChildReason& failure) {
+    // True when a record was read, its values put in `record` (begun there); else false, with
+    // `failure` set to why (code 0 at the end of the table) and nothing left in `record`.
+    bool next(isolation::RecordEncoder& record, isolation::ChildReason& failure) {
         failure = reason(AccessReason::Read);
         if (done_) {
             return false;
         }
         if (!mdb_fetch_row(table_.get())) {
             done_ = true;
-            values_.assign(fields_.size(), Value());
             // libmdb skips what it cannot read; a short count is the only sign of damage.
             if (recordsRead_ < expectedRecords_) {
                 failure = reason(AccessReason::DamagedTable, recordsRead_, expectedRecords_);
@@ -244,10 +241,11 @@ public:
         ++recordsRead_;
         nullsKnown_ = false;
         Decoded decoded = Decoded::Read;
+        record.begin();
         const bool held = refuseWhenMemoryRunsOut(
             [&] {
-                for (std::size_t i = 0; i < values_.size() && decoded == Decoded::Read; ++i)
-                    decoded = decode(i);
+                for (std::size_t i = 0; i < columns_.size() && decoded == Decoded::Read; ++i)
+                    decoded = decode(i, record);
                 return true;
             },
             [] { return false; });
@@ -255,7 +253,7 @@ public:
             return true;
         }
         done_ = true;
-        values_.assign(fields_.size(), Value());
+        record.drop();
         if (!held) {
             failure = reason(AccessReason::RecordNeedsMemory, recordsRead_);
         } else if (decoded == Decoded::TooLong) {
@@ -269,12 +267,10 @@ public:
 
     long long recordsRead() const { return recordsRead_; }
 
-    // The values of the record read, one for each field asked for, in their order.
-    const isolation::PlainRecord& values() const { return values_; }
-
 private:
-    // Fills values_[index] from the current record.
-    Decoded decode(std::size_t index) {
+    // Puts the value of the field at `index` of those asked for, from the current record, in
+    // `value`: straight from the page, as a batch holds it.
+    Decoded decode(std::size_t index, isolation::RecordEncoder& value) {
         MdbHandle* mdb = handle_->mdb;
         const auto tableColumn = static_cast<unsigned int>(columns_[index]);
         const MdbColumn* column = libraryColumns_[index];
@@ -282,19 +278,17 @@ private:
         const int length = column->cur_value_len;
         const long pageSize = mdb->fmt->pg_size;
         const unsigned char* page = mdb->pg_buf;
-        // Each path sets the value once: a field of the same type in every record keeps its
-        // alternative, and a text its room.
-        Value& value = values_[index];
+        // Each path puts one value, or none when it refuses the record.
         if (column->col_type == MDB_BOOL) {
-            value = std::int64_t{length == 0 ? 1 : 0}; // libmdb passes the bit's inverse here
+            value.putWhole(length == 0 ? 1 : 0); // libmdb passes the bit's inverse here
             return Decoded::Read;
         }
         if (length == 0) {
             const bool text = column->col_type == MDB_TEXT || column->col_type == MDB_MEMO;
             if (text && !isNull(tableColumn)) {
-                isolation::setText(value, {});
+                value.putText({});
             } else {
-                value = std::monostate();
+                value.putNull();
             }
             return Decoded::Read;
         }
@@ -306,43 +300,43 @@ private:
             if (!fits(1)) {
                 return Decoded::Damaged;
             }
-            value = std::int64_t{page[start]};
+            value.putWhole(page[start]);
             return Decoded::Read;
         case MDB_INT:
             if (!fits(2)) {
                 return Decoded::Damaged;
             }
-            value = std::int64_t{littleEndian<std::int16_t>(page + start)};
+            value.putWhole(littleEndian<std::int16_t>(page + start));
             return Decoded::Read;
         case MDB_LONGINT:
             if (!fits(4)) {
                 return Decoded::Damaged;
             }
-            value = std::int64_t{littleEndian<std::int32_t>(page + start)};
+            value.putWhole(littleEndian<std::int32_t>(page + start));
             return Decoded::Read;
         case MDB_MONEY:
             if (!fits(8)) {
                 return Decoded::Damaged;
             }
-            value = currencyValue(littleEndian<std::int64_t>(page + start));
+            value.put(currencyValue(littleEndian<std::int64_t>(page + start)));
             return Decoded::Read;
         case MDB_FLOAT:
             if (!fits(4)) {
                 return Decoded::Damaged;
             }
-            value = singleAsDouble(littleEndian<float>(page + start));
+            value.putNumber(singleAsDouble(littleEndian<float>(page + start)));
             return Decoded::Read;
         case MDB_DOUBLE:
             if (!fits(8)) {
                 return Decoded::Damaged;
             }
-            value = littleEndian<double>(page + start);
+            value.putNumber(littleEndian<double>(page + start));
             return Decoded::Read;
         case MDB_DATETIME:
             if (!fits(8)) {
                 return Decoded::Damaged;
             }
-            value = formatDateSerial(littleEndian<double>(page + start));
+            value.putText(formatDateSerial(littleEndian<double>(page + start)));
             return Decoded::Read;
         case MDB_NUMERIC: {
             if (!fits(17)) {
@@ -358,9 +352,9 @@ private:
             // program to refuse rather than read rounded.
             if (error == std::errc() && end == text.data() + text.size() &&
                 significantDigits(text) <= kHeldSignificantDigits) {
-                value = number;
+                value.putNumber(number);
             } else {
-                isolation::setText(value, text);
+                value.putText(text);
             }
             return Decoded::Read;
         }
@@ -368,8 +362,8 @@ private:
             if (!fits(length)) {
                 return Decoded::Damaged;
             }
-            isolation::setText(value, std::string_view(reinterpret_cast<const char*>(page + start),
-                                                       static_cast<std::size_t>(length)));
+            value.putText(std::string_view(reinterpret_cast<const char*>(page + start),
+                                           static_cast<std::size_t>(length)));
             return Decoded::Read;
         case MDB_TEXT:
         case MDB_MEMO:
@@ -388,11 +382,11 @@ private:
             if (text.size() > longestValue_ || text.size() + 1 >= kTextBufferBytes) {
                 return Decoded::TooLong;
             }
-            isolation::setText(value, text);
+            value.putText(text);
             return Decoded::Read;
         }
         default: // OLE objects and attachments are not read
-            value = std::monostate();
+            value.putNull();
             return Decoded::Read;
         }
     }
@@ -429,9 +423,7 @@ private:
     std::unique_ptr<LibraryHandle> handle_;
     TablePointer table_;
     std::vector<std::size_t> columns_;       // the table's columns read, in order
-    std::vector<FieldInfo> fields_;          // theirs
     std::vector<MdbColumn*> libraryColumns_; // and the library's, where each record's lie
-    isolation::PlainRecord values_;
     std::size_t longestValue_;
     long long expectedRecords_ = 0;
     long long recordsRead_ = 0;
@@ -490,12 +482,13 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
     for (const std::size_t column : columns)
         if (column >= fields.size())
             return reason(AccessReason::Damaged);
-    MdbCursor cursor(std::move(handle), std::move(definition), fields, columns, longestValue);
+    MdbCursor cursor(std::move(handle), std::move(definition), columns, longestValue);
     // A table of millions of records takes seconds; every record sent tells the child's quiet
     // limit that it goes on, which stops only a library that goes round without returning one.
-    // The cursor's values are sent as they stand, never copied.
-    while (cursor.next(failure)) {
-        if (!sink.send(cursor.values()))
+    // The cursor's values go from the page into the batch being sent.
+    isolation::RecordEncoder& encoder = sink.encoder();
+    while (cursor.next(encoder, failure)) {
+        if (!sink.sendEncoded())
             return reason(AccessReason::ValueTooLong, cursor.recordsRead(),
                           static_cast<std::int64_t>(longestValue));
     }

@@ -185,17 +185,10 @@ Error messageOf(const std::string& path, const std::string& table,
     return messages::damagedAccess(path);
 }
 
-// Whether a record of values can be what the child read for `fields`: one value for each, and
-// none longer than the values read may be.
-bool plausibleRecord(const isolation::PlainRecord& record, std::size_t fields,
-                     std::size_t longestValue) {
-    if (record.size() != fields)
-        return false;
-    const std::size_t longest = std::max(longestValue, kLongestBinaryValue);
-    for (const isolation::PlainValue& value : record)
-        if (const auto* text = std::get_if<std::string>(&value); text && text->size() > longest)
-            return false;
-    return true;
+// The longest text a record's value can be when the program asked for values of at most
+// `longestValue` bytes: a binary value comes whole, up to a page's worth.
+std::size_t longestText(std::size_t longestValue) {
+    return std::max(longestValue, kLongestBinaryValue);
 }
 
 // The value of a field past the record's (constant, so read without a guard).
@@ -234,7 +227,9 @@ private:
                 return true;
             },
             [] { return false; });
-        if (held && record && plausibleRecord(*record, fields_.size(), longestValue_)) {
+        // The stream holds each record to one value for each field, none longer than the
+        // values asked for (holdRecordsTo): a record handed out is one the child can have read.
+        if (held && record) {
             record_ = record;
             ++recordsRead_;
             return true;
@@ -243,7 +238,7 @@ private:
         auto ended = refuseWhenMemoryRunsOut(
             [&]() -> std::optional<Result<bool>> {
                 if (held)
-                    return judgeEnd(record != nullptr);
+                    return judgeEnd();
                 return std::nullopt;
             },
             [] { return std::optional<Result<bool>>(); });
@@ -253,15 +248,9 @@ private:
         return messages::recordNeedsMemory(name_, recordsRead_ + 1);
     }
 
-    // What the end of the stream tells: a record that the child cannot have read (`garbled`),
-    // or how the child ended.
-    Result<bool> judgeEnd(bool garbledRecord) {
-        if (garbledRecord) {
-            stream_.reset(); // a child that sends what it cannot have read is stopped
-            if (const Status unchanged = file_->checkUnchanged(); !unchanged)
-                return Error{unchanged.error()};
-            return garbled(file_->path());
-        }
+    // What the end of the stream tells: how the child ended (a record that it cannot have read
+    // among it).
+    Result<bool> judgeEnd() {
         const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
             return accessChildRefusal(file_->path(), name_, o, limits_,
                                       {recordsRead_, longestValue_})
@@ -401,6 +390,7 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
     auto stream = std::make_unique<isolation::ChildStream>(
         mdb_library::recordsJob(probe_, found->name, columns, longestValue_), limits_,
         recordsBudget(*file_, columns.size()), file_->descriptor());
+    stream->holdRecordsTo(columns.size(), longestText(longestValue_));
     return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
         file_, found->shown, std::move(fields), std::move(stream), limits_, longestValue_));
 }

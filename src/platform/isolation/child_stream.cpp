@@ -74,16 +74,29 @@ std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
 class MemorySink final : public RecordSink {
 public:
     explicit MemorySink(std::string& frames) : frames_(frames) {}
-    bool send(const PlainRecord& record) override { return batch_.append(frames_, record); }
-    std::optional<ChildRequest> awaitRequest() override {
+    bool send(const PlainRecord& record) override {
+        encoder_.finish();
+        return batch_.append(frames_, record);
+    }
+    RecordEncoder& encoder() override {
         batch_.close(frames_);
+        return encoder_;
+    }
+    bool sendEncoded() override { return encoder_.end(); }
+    std::optional<ChildRequest> awaitRequest() override {
+        close();
         return std::nullopt;
     }
-    void close() { batch_.close(frames_); }
+    // What was sent ends `frames` in whole frames.
+    void close() {
+        batch_.close(frames_);
+        encoder_.finish();
+    }
 
 private:
     std::string& frames_;
     BatchWriter batch_;
+    RecordEncoder encoder_{frames_};
 };
 
 // What a reader's exit tells before it said it is one.
@@ -367,6 +380,8 @@ ChildStream::Took ChildStream::counted(Decoded decoded) {
     case Decoded::Whole:
         break;
     }
+    if (recordValues_ && record_.size() != *recordValues_)
+        return Took::Broken;
     budget_.values -= record_.size();
     return Took::Frame;
 }
@@ -374,7 +389,8 @@ ChildStream::Took ChildStream::counted(Decoded decoded) {
 // The next record of the batch being handed out, kept in record_: no clock is read and no
 // frame taken, the batch having been counted against the read's budget whole.
 [[gnu::always_inline]] inline ChildStream::Took ChildStream::takeFromBatch() {
-    if (const Took took = counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues()));
+    if (const Took took =
+            counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues(), longestText_));
         took != Took::Frame)
         return took;
     // A batch holds the records it counts, exactly.
@@ -437,7 +453,7 @@ ChildStream::Took ChildStream::takeFrame() {
                 return Took::Broken;
             continue;
         case FrameKind::Record:
-            return counted(decodeRecordInto(body.substr(1), record_, mostValues()));
+            return counted(decodeRecordInto(body.substr(1), record_, mostValues(), longestText_));
         }
         return Took::Broken;
     }
@@ -519,6 +535,11 @@ bool ChildStream::receive() {
         }
         return false; // the child closed its end: it has ended
     }
+}
+
+void ChildStream::holdRecordsTo(std::size_t values, std::size_t longestText) {
+    recordValues_ = values;
+    longestText_ = longestText;
 }
 
 bool ChildStream::ask(const ChildRequest& request, const ReadBudget& budget) {

@@ -31,6 +31,12 @@ public:
     virtual ~RecordSink() = default;
     // Sends one record; false when it is longer than a frame may be (then it is not sent).
     virtual bool send(const PlainRecord& record) = 0;
+    // The Access reader's path, records encoded as their values are read: each record is begun
+    // in encoder(), its values put, then sent by sendEncoded(), which is false, the record
+    // dropped, when it is longer than a frame may be.  A record given up is dropped in encoder().
+    // The encoder is asked for before the records, and serves until send() is called.
+    virtual RecordEncoder& encoder() = 0;
+    virtual bool sendEncoded() = 0;
     // Sends what is held, then waits for the program's next request; nothing when the program
     // asks nothing more (or in this process, where nobody can ask).
     virtual std::optional<ChildRequest> awaitRequest() = 0;
@@ -85,6 +91,11 @@ public:
     // How the child ended; meaningful once next() returned nullptr.
     const ChildOutcome& outcome() const { return outcome_; }
 
+    // Holds every record from here on to `values` values exactly, and each text in it to
+    // `longestText` bytes, as it is decoded: a reader whose records all have one shape (an
+    // Access table's fields) that sends a record unlike it says what no reader sends (Garbled).
+    void holdRecordsTo(std::size_t values, std::size_t longestText);
+
     // Hands the waiting child (RecordSink::awaitRequest) its request; what it then sends is
     // bounded by `budget` in place of the one before.  False when the child is gone.
     bool ask(const ChildRequest& request, const ReadBudget& budget);
@@ -125,6 +136,9 @@ private:
     std::optional<ChildReason> lastWord_; // the Finished frame's
     std::optional<ChildOutcome::Kind> stopped_;
     ReadBudget budget_;
+    // The shape every record is held to (holdRecordsTo); none unless said.
+    std::optional<std::size_t> recordValues_;
+    std::size_t longestText_ = std::numeric_limits<std::size_t>::max();
     bool systemMemoryLimit_ = false;
     // The time spent in next() before the present call, and when the present call first read
     // the clock: a call that takes a frame already received reads no clock (a million records

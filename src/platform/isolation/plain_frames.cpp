@@ -90,8 +90,9 @@ char* grow(std::string& out, std::size_t bytes) {
 // in place: a value where one of its kind was keeps its alternative, and a text its room, so
 // that a stream of records like one another allocates nothing once the first is held.  Made
 // part of each caller: a batch's records are decoded one by one, millions of them.
-[[gnu::always_inline]] inline Decoded decodeValues(std::string_view payload, PlainRecord& record,
-                                                   std::uint64_t mostValues) {
+[[gnu::always_inline]] inline Decoded
+decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostValues,
+             std::size_t longestText = std::numeric_limits<std::size_t>::max()) {
     std::size_t at = 0;
     std::size_t count = 0;
     std::size_t held = record.size();
@@ -130,7 +131,7 @@ char* grow(std::string& out, std::size_t bytes) {
                 return Decoded::Broken;
             const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
             at += 4;
-            if (length > payload.size() - at)
+            if (length > payload.size() - at || length > longestText)
                 return Decoded::Broken;
             setText(value, payload.substr(at, length));
             at += length;
@@ -207,6 +208,12 @@ std::optional<std::uint32_t> batchCount(std::string_view payload) {
 
 Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
                           std::uint64_t mostValues) {
+    return decodeBatchRecord(payload, at, record, mostValues,
+                             std::numeric_limits<std::size_t>::max());
+}
+
+Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
+                          std::uint64_t mostValues, std::size_t longestText) {
     if (payload.size() - at < 4)
         return Decoded::Broken;
     const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
@@ -215,7 +222,76 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
         return Decoded::Broken;
     const std::string_view values = payload.substr(at, length);
     at += length;
-    return decodeValues(values, record, mostValues);
+    return decodeValues(values, record, mostValues, longestText);
+}
+
+void RecordEncoder::put(const PlainValue& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        putWhole(*whole);
+    else if (const auto* number = std::get_if<double>(&value))
+        putNumber(*number);
+    else if (const auto* text = std::get_if<std::string>(&value))
+        putText(*text);
+    else
+        putNull();
+}
+
+void RecordEncoder::drop() {
+    // A batch opened for the record goes with it.
+    used_ = records_ == 0 ? batchStart_ : recordStart_;
+}
+
+void RecordEncoder::finish() {
+    if (!encoding_)
+        return;
+    if (records_ > 0)
+        closeBatch(used_);
+    out_.resize(used_);
+    encoding_ = false;
+}
+
+void RecordEncoder::grow(std::size_t bytes) {
+    // A few records' room at a time: the string's own growth is geometric, and only the room
+    // added is cleared.
+    out_.resize(used_ + std::max(bytes, kRoomStep));
+}
+
+void RecordEncoder::openBatch() {
+    if (!encoding_) {
+        // What was appended since the last finish() stays before the batch.
+        used_ = out_.size();
+        encoding_ = true;
+    }
+    batchStart_ = used_;
+    char* at = room(kBatchHead);
+    std::fill(at, at + kBatchHead, '\0');
+    at[kFrameLengthBytes] = static_cast<char>(FrameKind::Records);
+}
+
+// The open batch ends at `end`: its length and count are written.
+void RecordEncoder::closeBatch(std::size_t end) {
+    patchWord(out_, batchStart_, end - batchStart_ - kFrameLengthBytes, kFrameLengthBytes);
+    patchWord(out_, batchStart_ + kFrameLengthBytes + 1, records_, kBatchCountBytes);
+    records_ = 0;
+}
+
+// The record ended fills its batch: the batch is closed after it, or, when the record would
+// make it longer than a frame may be, before it, the record beginning a batch of its own, as
+// BatchWriter does.
+void RecordEncoder::endFullBatch() {
+    if (records_ > 0 && used_ - batchStart_ > kLargestFrame) {
+        closeBatch(recordStart_);
+        const std::size_t length = used_ - recordStart_;
+        room(kBatchHead);
+        std::memmove(out_.data() + recordStart_ + kBatchHead, out_.data() + recordStart_, length);
+        const std::size_t recordEnd = used_;
+        used_ = recordStart_;
+        openBatch();
+        used_ = recordEnd;
+        recordStart_ += kBatchHead;
+    }
+    ++records_;
+    closeBatch(used_);
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {
@@ -251,8 +327,9 @@ std::optional<PlainRecord> decodeRecord(std::string_view payload) {
     return record;
 }
 
-Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues) {
-    return decodeValues(payload, record, mostValues);
+Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues,
+                         std::size_t longestText) {
+    return decodeValues(payload, record, mostValues, longestText);
 }
 
 } // namespace tolvane::platform::isolation

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +59,20 @@ void appendFrame(std::string& out, FrameKind kind, std::string_view payload);
 // kLargestFrame.
 bool appendRecordFrame(std::string& out, const PlainRecord& record);
 
+// How a value is marked in a frame, before its bytes.
+enum class ValueTag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's' };
+
+// Writes the `bytes` low bytes of `word` at `at`, least significant first, as frames hold words
+// (one store where the machine's order is that one).
+inline void putWordAt(char* at, std::uint64_t word, std::size_t bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &word, bytes);
+    } else {
+        for (std::size_t i = 0; i < bytes; ++i)
+            at[i] = static_cast<char>((word >> (8 * i)) & 0xFF);
+    }
+}
+
 // The most records a batch may hold, and the bytes a child gathers in one before it starts the
 // next: a batch costs one frame, however many records it holds.
 inline constexpr std::uint32_t kMostRecordsInBatch = 4096;
@@ -94,12 +111,17 @@ enum class Decoded { Whole, Broken, TooMany };
 // `mostValues` values: a frame that holds more is told as TooMany as soon as its first value
 // beyond them is met, never after its values were made (a 16 MB frame of nulls would otherwise
 // take forty times its size).  `record` holds nothing meaningful unless Whole.
-Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues);
+Decoded decodeRecordInto(std::string_view payload, PlainRecord& record, std::uint64_t mostValues,
+                         std::size_t longestText = std::numeric_limits<std::size_t>::max());
 
 // The next record of a Records frame's payload at `at` (after the count), into `record` as
 // decodeRecordInto does; `at` moves past it.  Broken when its length runs past the payload.
 Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
                           std::uint64_t mostValues);
+// The same, a text longer than `longestText` bytes making the record Broken as soon as its length
+// is read.
+Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
+                          std::uint64_t mostValues, std::size_t longestText);
 // The count of a Records frame's payload (after its kind byte), its first four bytes; nothing
 // when it is 0, above kMostRecordsInBatch, or the payload too short to hold it.
 std::optional<std::uint32_t> batchCount(std::string_view payload);
@@ -107,5 +129,93 @@ inline constexpr std::size_t kBatchCountBytes = 4;
 
 // The reason of a last word's payload (after its kind byte); nothing unless it is exactly one.
 std::optional<ChildReason> decodeReason(std::string_view payload);
+
+// Records encoded straight into Records frames at the end of a string, value by value from
+// where a library keeps them (the Access reader's path: no PlainRecord is made in between).  The
+// frames are those a BatchWriter makes of the same records.  While records are encoded the
+// string holds room past them, made once, so that records allocate nothing; finish() leaves it
+// ending with whole frames, and the next record begun takes up what was appended meanwhile.
+class RecordEncoder {
+public:
+    explicit RecordEncoder(std::string& out) : out_(out) {}
+    // Starts the next record, in the open batch or a new one.
+    void begin() {
+        if (records_ == 0)
+            openBatch();
+        recordStart_ = used_;
+        room(kRecordLengthBytes);
+    }
+    void putNull() { *room(1) = static_cast<char>(ValueTag::Null); }
+    void putWhole(std::int64_t whole) {
+        putTagged(ValueTag::Whole, static_cast<std::uint64_t>(whole));
+    }
+    void putNumber(double number) {
+        putTagged(ValueTag::Number, std::bit_cast<std::uint64_t>(number));
+    }
+    void putText(std::string_view text) {
+        char* at = room(1 + 4 + text.size());
+        *at = static_cast<char>(ValueTag::Text);
+        putWordAt(at + 1, text.size(), 4);
+        if (!text.empty())
+            std::memcpy(at + 5, text.data(), text.size());
+    }
+    void put(const PlainValue& value);
+    // Ends the record begun: false, with the record dropped, when it alone would be longer than
+    // kLargestFrame.
+    bool end() {
+        const std::size_t length = used_ - recordStart_ - kRecordLengthBytes;
+        if (length > kLongestRecord) {
+            drop();
+            return false;
+        }
+        putWordAt(out_.data() + recordStart_, length, kRecordLengthBytes);
+        // A batch is closed once it holds kBatchBytes, so only a record that fills one can
+        // take it past a frame's bound.
+        if (used_ - batchStart_ >= kBatchBytes)
+            endFullBatch();
+        else if (++records_ == kMostRecordsInBatch)
+            closeBatch(used_);
+        return true;
+    }
+    // Drops the record begun.
+    void drop();
+    // The bytes the string holds, the open batch's included.
+    std::size_t bytes() const { return encoding_ ? used_ : out_.size(); }
+    // Closes the open batch, between records: the string then ends with whole frames, its room
+    // given up.
+    void finish();
+
+private:
+    static constexpr std::size_t kRecordLengthBytes = 4;
+    static constexpr std::size_t kRoomStep = 16 * 1024;
+    static constexpr std::size_t kBatchHead = kFrameLengthBytes + 1 + kBatchCountBytes;
+    // The most bytes of values a record may hold: a batch of it alone fills a frame.
+    static constexpr std::size_t kLongestRecord =
+        kLargestFrame - 1 - kBatchCountBytes - kRecordLengthBytes;
+    // Room for `bytes` more at the end, made when there is too little.
+    char* room(std::size_t bytes) {
+        if (out_.size() - used_ < bytes)
+            grow(bytes);
+        char* at = out_.data() + used_;
+        used_ += bytes;
+        return at;
+    }
+    void putTagged(ValueTag tag, std::uint64_t word) {
+        char* at = room(9);
+        *at = static_cast<char>(tag);
+        putWordAt(at + 1, word, 8);
+    }
+    void grow(std::size_t bytes);
+    void openBatch();
+    void closeBatch(std::size_t end);
+    void endFullBatch();
+
+    std::string& out_;            // the frames, then, while encoding_, room
+    bool encoding_ = false;       // whether out_ holds room past used_
+    std::size_t used_ = 0;        // the bytes of out_ that hold frames, while encoding_
+    std::size_t batchStart_ = 0;  // where the open batch's frame begins
+    std::size_t recordStart_ = 0; // where the record begun begins, its length first
+    std::uint32_t records_ = 0;   // the records of the open batch, the one begun not counted
+};
 
 } // namespace tolvane::platform::isolation

@@ -117,11 +117,20 @@ public:
     }
 
     bool send(const PlainRecord& record) override {
+        encoder_.finish();
         if (!batch_.append(gathered_, record))
             return false;
-        if (gathered_.size() >= kChunkBytes ||
-            (++sinceClockRead_ % kRecordsBetweenClockReads == 0 && dueToSend()))
-            flush();
+        sent(gathered_.size());
+        return true;
+    }
+    RecordEncoder& encoder() override {
+        batch_.close(gathered_);
+        return encoder_;
+    }
+    bool sendEncoded() override {
+        if (!encoder_.end())
+            return false;
+        sent(encoder_.bytes());
         return true;
     }
     std::optional<ChildRequest> awaitRequest() override {
@@ -137,7 +146,7 @@ public:
     void stillGoing() override {
         if (!dueToSend())
             return;
-        batch_.close(gathered_);
+        close();
         appendFrame(gathered_, FrameKind::Progress, {});
         flush();
     }
@@ -153,9 +162,21 @@ public:
     }
 
 private:
+    // What is gathered goes when a chunk is full, or when the time to tell the program
+    // something has come.
+    void sent(std::size_t held) {
+        if (held >= kChunkBytes ||
+            (++sinceClockRead_ % kRecordsBetweenClockReads == 0 && dueToSend()))
+            flush();
+    }
     bool dueToSend() const { return std::chrono::steady_clock::now() - lastSent_ >= kSendInterval; }
-    void flush() {
+    // What was sent ends gathered_ in whole frames.
+    void close() {
         batch_.close(gathered_);
+        encoder_.finish();
+    }
+    void flush() {
+        close();
         lastSent_ = std::chrono::steady_clock::now();
         if (gathered_.empty())
             return;
@@ -169,6 +190,7 @@ private:
     int requestsIn_;
     std::string gathered_;
     BatchWriter batch_;
+    RecordEncoder encoder_{gathered_};
     unsigned sinceClockRead_ = 0;
     std::string lastWord_;
     std::chrono::steady_clock::time_point lastSent_{};

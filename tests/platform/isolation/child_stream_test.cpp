@@ -174,14 +174,20 @@ TEST(ChildStream, WhatNoReaderSendsIsTheReaderFailing) {
     EXPECT_TRUE(noChildLeft());
 }
 
+// Many records of every kind, some longer than a batch's bytes.
+std::vector<PlainRecord> manyRecords() {
+    std::vector<PlainRecord> records;
+    for (std::int64_t i = 0; i < 20'000; ++i)
+        records.push_back({i, 0.5 * static_cast<double>(i),
+                           std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
+                           i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
+    return records;
+}
+
 // Records travel in batches, bounded in records and in bytes, and come back as they were sent,
 // in order, a text where a text was keeping its room.
 TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
-    std::vector<PlainRecord> sent;
-    for (std::int64_t i = 0; i < 20'000; ++i)
-        sent.push_back({i, 0.5 * static_cast<double>(i),
-                        std::string(static_cast<std::size_t>(i % 40), 'x'), PlainValue(),
-                        i % 1000 == 0 ? PlainValue(std::string(70'000, 'L')) : PlainValue(-i)});
+    const std::vector<PlainRecord> sent = manyRecords();
     const std::string frames = batched(sent);
     // The batches are bounded: count them and their records as the stream would.
     std::size_t batches = 0;
@@ -231,6 +237,73 @@ TEST(PlainFrames, RecordsOfEveryLengthAndKindComeBackAsSent) {
     Kind ended{};
     EXPECT_EQ(replayed(frames, ended), sent);
     EXPECT_EQ(ended, Kind::Passed);
+}
+
+// The frames of `records` encoded value by value, as the Access reader sends them: a record
+// refused is left out.
+std::string encodedBatches(const std::vector<PlainRecord>& records) {
+    std::string frames;
+    RecordEncoder encoder(frames);
+    for (const PlainRecord& record : records) {
+        encoder.begin();
+        for (const PlainValue& value : record)
+            encoder.put(value);
+        encoder.end();
+    }
+    encoder.finish();
+    appendFinishedFrame(frames, ChildReason{});
+    return frames;
+}
+
+// Records encoded as their values are read make the very frames a batch writer makes of them:
+// batches closed at the same records and bytes, a record that would take its batch past a
+// frame's bound in a batch of its own, one longer than a frame may be refused with nothing
+// left of it, however many records came before it in its batch.
+TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
+    const std::vector<PlainRecord> many = manyRecords();
+    // Its batch alone is a frame's bound but 2 bytes; after other records, past it.
+    const PlainRecord nearlyAFrame{std::string(kLargestFrame - 20, 'n')};
+    const PlainRecord longerThanAFrame{std::int64_t{1}, std::string(kLargestFrame, 'x')};
+    const struct Case {
+        const char* what;
+        std::vector<PlainRecord> records;
+    } cases[] = {
+        {"many records of every kind", many},
+        {"none", {}},
+        {"a record past a frame after others", {{1.5}, {std::string("a")}, nearlyAFrame, {2.5}}},
+        {"a record past a frame first", {nearlyAFrame, {PlainValue()}}},
+        {"a record too long after others", {{1.5}, longerThanAFrame, {std::int64_t{2}}}},
+        {"a record too long first", {longerThanAFrame, {std::int64_t{2}}}},
+        {"a record too long alone", {longerThanAFrame}},
+    };
+    for (const Case& c : cases) {
+        std::string written;
+        BatchWriter batch;
+        std::vector<PlainRecord> sent;
+        for (const PlainRecord& record : c.records)
+            if (batch.append(written, record))
+                sent.push_back(record);
+        batch.close(written);
+        appendFinishedFrame(written, ChildReason{});
+        const std::string encoded = encodedBatches(c.records);
+        EXPECT_TRUE(encoded == written) << c.what;
+        Kind ended{};
+        EXPECT_EQ(replayed(encoded, ended), sent) << c.what;
+        EXPECT_EQ(ended, Kind::Passed) << c.what;
+    }
+    // A record longer than a frame may be is refused, and one given up is dropped: neither
+    // leaves anything, nor a batch opened for it.
+    std::string frames;
+    RecordEncoder encoder(frames);
+    encoder.begin();
+    encoder.putText(std::string(kLargestFrame, 'x'));
+    EXPECT_FALSE(encoder.end());
+    EXPECT_EQ(encoder.bytes(), 0U);
+    encoder.begin();
+    encoder.putWhole(3);
+    encoder.drop();
+    encoder.finish();
+    EXPECT_TRUE(frames.empty());
 }
 
 // The same bytes as the program's side takes them in, without a child: the stream that the

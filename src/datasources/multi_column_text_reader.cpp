@@ -51,21 +51,33 @@ std::uint32_t valueColumns(const ColumnDataLayout& layout) {
 
 MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
     : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
-      layout_(layout) {}
+      layout_(layout) {
+    noteOtherColumns();
+}
 
 MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
                                              ColumnDataLayout layout)
     : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
-      layout_(layout) {}
+      layout_(layout) {
+    noteOtherColumns();
+}
+
+void MultiColumnTextReader::noteOtherColumns() {
+    const std::uint32_t values = valueColumns(layout_);
+    for (int column = 0; column < layout_.columns && column < kMaxDataColumns; ++column) {
+        if (((values >> column) & 1U) == 0) {
+            otherColumns_[otherCount_++] = static_cast<std::size_t>(column);
+        }
+    }
+}
 
 bool MultiColumnTextReader::numbersOn() const {
     if (record_ == 0) {
         return false;
     }
-    for (std::size_t column = 0; column < records_.values().size(); ++column) {
-        const bool value = static_cast<int>(column) + 1 == layout_.firstValueColumn ||
-                           static_cast<int>(column) + 1 == layout_.secondValueColumn.value_or(0);
-        if (!value && records_.values()[column] == previous_[column] + 1.0) {
+    for (std::size_t at = 0; at < otherCount_; ++at) {
+        const std::size_t column = otherColumns_[at];
+        if (records_.values()[column] == previous_[column] + 1.0) {
             return true;
         }
     }
@@ -114,9 +126,9 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
                                 "file.");
         return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
     }
-    // Element by element: a record is a few numbers, too few for a copy's call.
-    for (std::size_t column = 0; column < records_.values().size(); ++column) {
-        previous_[column] = records_.values()[column];
+    // Only the columns that may number the records on: most files have one.
+    for (std::size_t at = 0; at < otherCount_; ++at) {
+        previous_[otherColumns_[at]] = records_.values()[otherColumns_[at]];
     }
     totals_.add(values);
     // A record is named by the line of its first value, wherever the record begins: that value

@@ -66,12 +66,16 @@ private:
     // Whether a column other than the values holds the number of the record before it plus one:
     // the record numbers on the items before it.
     bool numbersOn() const;
+    void noteOtherColumns();
 
     NumberRecordReader records_;
     ColumnDataLayout layout_;
     long record_ = 0;
     RunningTotals totals_;
-    std::array<double, kMaxDataColumns> previous_{}; // the numbers of the record read before
+    // The columns that hold no value, and their numbers in the record read before.
+    std::array<std::size_t, kMaxDataColumns> otherColumns_{};
+    std::size_t otherCount_ = 0;
+    std::array<double, kMaxDataColumns> previous_{};
     std::function<std::string(long)> badValueMessage_;
     // Lines (from 1) of the first values of: the record last handed on, that record when it is a
     // group marker, and the group marker's record right before it (0: none).

@@ -1,6 +1,7 @@
 #include "datasources/number_records.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane::datasources {
 
@@ -91,18 +92,169 @@ void NumberRecordReader::learnShape() {
     }
     stream_.keepMarks(mode_ == Mode::Lines);
     stream_.watchCurrency(mode_ == Mode::Stream);
+    learnAhead();
+}
+
+namespace {
+
+// A number looked at ahead: as written, its line, and whether it is written as an item number
+// is (digits only, no point, no sign, no currency).
+struct AheadNumber {
+    std::string written;
+    std::size_t line = 0;
+    double value = 0.0;
+    bool whole = false;
+    std::string currency; // its joined currency signs, "before|after"
+};
+
+// The index of the entry that most entries equal (`same`); of two as common, the first met.
+template <typename T, typename Same> std::size_t mostCommon(const std::vector<T>& all, Same same) {
+    std::size_t best = 0;
+    std::size_t bestCount = 0;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        const auto count = static_cast<std::size_t>(std::count_if(
+            all.begin(), all.end(), [&](const T& other) { return same(all[at], other); }));
+        if (count > bestCount) {
+            bestCount = count;
+            best = at;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void NumberRecordReader::learnAhead() {
+    // The shape's first lines, read again by a reader of their own so that the file's reading
+    // consumes nothing: judged by what most of them hold, a line that differs is refused at
+    // its own line even where it is the first.
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    NumberStreamReader ahead(stream_.linesAhead(kLookAhead));
+    ahead.groupSpacesByRecords(width_);
+    ahead.keepMarks(mode_ == Mode::Lines);
+    ahead.watchCurrency(false);
+    const std::size_t offset = stream_.line() - 1;
+    std::vector<std::pair<std::size_t, std::string>> lineMarks; // lines with numbers: marks
+    std::vector<AheadNumber> numbers;
+    std::size_t line = 0;
+    for (;;) {
+        const Read outcome = ahead.next(false);
+        const bool sameLine = outcome != Read::End && ahead.line() == line;
+        if (!sameLine && line != 0) {
+            lineMarks.emplace_back(line + offset, ahead.marksOf(line));
+        }
+        if (outcome != Read::Number || (!sameLine && lineMarks.size() >= kShapeLines)) {
+            break;
+        }
+        line = ahead.line();
+        if (mode_ == Mode::Stream && numbers.size() < kShapeLines * width_) {
+            AheadNumber number;
+            number.written = std::string(ahead.written().substr(0, 40));
+            number.line = line + offset;
+            number.value = ahead.value();
+            std::string_view before;
+            std::string_view after;
+            joinedCurrency(ahead.written(), before, after);
+            number.currency = std::string(before) + "|" + std::string(after);
+            number.whole = before.empty() && after.empty() && number.value >= 0 &&
+                           number.value == std::floor(number.value) &&
+                           number.written.find_first_of(".eE+-") == std::string::npos;
+            numbers.push_back(std::move(number));
+        }
+    }
+    if (lineMarks.empty()) {
+        return; // learnt from the first line as it is read
+    }
+    firstDataLine_ = lineMarks.front().first;
+    if (mode_ == Mode::Lines) {
+        const auto same = [](const auto& a, const auto& b) { return a.second == b.second; };
+        stream_.learnMarks(lineMarks[mostCommon(lineMarks, same)].second);
+        marksLearned_ = true;
+        return;
+    }
+    // Records over lines: the currency most amounts carry.
+    std::vector<AheadNumber> amounts;
+    for (std::size_t at = 0; at < numbers.size(); ++at) {
+        if (watches(at % width_)) {
+            amounts.push_back(numbers[at]);
+        }
+    }
+    if (!amounts.empty()) {
+        const AheadNumber& most = amounts[mostCommon(
+            amounts, [](const auto& a, const auto& b) { return a.currency == b.currency; })];
+        const std::size_t bar = most.currency.find('|');
+        stream_.expectCurrency(std::string_view(most.currency).substr(0, bar),
+                               std::string_view(most.currency).substr(bar + 1));
+        if (amounts.front().currency != most.currency) {
+            oddFirstAmount_ = {amounts.front().written, amounts.front().line};
+        }
+    }
+    // The column of item numbers (the first the caller reads no amount from), where the lines
+    // hold fewer numbers than a record: whole, and rising from record to record where every
+    // number is whole, else the records read across the lines are not the file's.
+    std::size_t items = 0;
+    while (items < width_ && watches(items)) {
+        ++items;
+    }
+    if (streamFormat_ || uniformShort_ != 0 || items == width_) {
+        return;
+    }
+    const std::size_t records = numbers.size() / width_;
+    const bool allWhole = std::all_of(numbers.begin(), numbers.begin() + records * width_,
+                                      [](const AheadNumber& n) { return n.whole; });
+    for (std::size_t record = 0; record < records; ++record) {
+        const AheadNumber& item = numbers[record * width_ + items];
+        if (!item.whole) {
+            itemsFault_ = {item.written, item.line};
+            return;
+        }
+        const AheadNumber* before = record == 0 ? nullptr : &numbers[(record - 1) * width_ + items];
+        if (allWhole && before != nullptr && item.value <= before->value) {
+            itemsFault_ = {item.written, item.line};
+            itemsBefore_ = before->written;
+            return;
+        }
+    }
 }
 
 NumberRecordReader::Outcome NumberRecordReader::next() {
     count_ = 0;
-    sentence_.clear();
-    fault_ = NumberFault::None;
+    // sentence_ and fault_ are set by every refusal, and read only after one.
+    if (mode_ == Mode::Lines && !refusesAtStart_) {
+        return nextOnLines();
+    }
     if (mode_ == Mode::Unknown) {
         learnShape();
+        refusesAtStart_ = !decimalComma_.written.empty() || !itemsFault_.written.empty();
     }
     if (!decimalComma_.written.empty()) {
         return refuseLine(decimalComma_.line, numberRefusalReason({NumberFault::CommaNotGrouping,
                                                                    decimalComma_.written}));
+    }
+    if (!itemsFault_.written.empty()) {
+        std::size_t items = 0;
+        while (watches(items)) {
+            ++items;
+        }
+        const std::string column = "column " + std::to_string(items + 1);
+        const std::string where = "holds " + quotedForRefusal(itemsFault_.written) + " in " +
+                                  column + " of a record of " + numbersWords(width_) +
+                                  ", read across the line ends";
+        const std::string why =
+            "; read so, amounts would be taken for item numbers and not read: give the number of "
+            "columns that the file's lines hold, or write each record on one line.";
+        if (itemsBefore_.empty()) {
+            return refuseLine(itemsFault_.line, where + "; " + column +
+                                                    " holds no amount, so it holds the item "
+                                                    "numbers, which are whole" +
+                                                    why);
+        }
+        return refuseLine(itemsFault_.line,
+                          where + ", after " + quotedForRefusal(itemsBefore_) +
+                              " in the record before it; every number of the first lines is "
+                              "whole, and only item numbers that rise from record to record "
+                              "would tell records over lines" +
+                              why);
     }
     return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
 }
@@ -110,6 +262,15 @@ NumberRecordReader::Outcome NumberRecordReader::next() {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
+    if (fault_ == NumberFault::CurrencyVaries && stream_.line() == oddFirstAmount_.line &&
+        stream_.refusal().written == oddFirstAmount_.written) {
+        // The first amount, which has no amounts before it.
+        sentence_ = "  Line " + std::to_string(oddFirstAmount_.line) + " holds " +
+                    quotedForRefusal(oddFirstAmount_.written) +
+                    ", an amount with another currency sign, or none, than most amounts of the "
+                    "file; a mark that varies may tell a credit or another currency, which the "
+                    "program does not read.";
+    }
     return Outcome::Bad;
 }
 
@@ -175,6 +336,11 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         }
     }
     count_ = width_;
+    // Most lines end right after their record: nothing to read ahead, and the line is judged
+    // before the next one's marks are read.
+    if (stream_.lineEndsHere()) {
+        return marksLearned_ && stream_.marksAsLearned(line) ? Outcome::Record : marksAgree(line);
+    }
     // The next number tells whether the line holds more than a record.
     const Read following = stream_.next(watches(0));
     if (following == Read::Bad && stream_.line() == line) {
@@ -200,7 +366,11 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
                                     " is \"" + stray + "\".");
     }
     ahead_ = {following, stream_.value(), stream_.line(), true};
-    // Every data line has the marks of the first: a mark where the others have none, or
+    return marksLearned_ && stream_.marksAsLearned(line) ? Outcome::Record : marksAgree(line);
+}
+
+NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
+    // Every data line has the marks most data lines hold: a mark where the others have none, or
     // another one, tells a meaning (a credit, another currency) that is not read.
     if (!marksLearned_) {
         marksLearned_ = true;
@@ -208,6 +378,15 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
     } else if (!stream_.marksAsLearned(line)) {
         const std::string_view marks = stream_.marksOf(line);
         const std::string& learned = stream_.learnedMarks();
+        if (line == firstDataLine_) {
+            // No data line stands before it: the marks are those of most of the first lines.
+            return refuseLine(
+                line, "holds " + (marks.empty() ? std::string("no mark") : shownMarks(marks)) +
+                          " beside its numbers, where most data lines hold " +
+                          (learned.empty() ? std::string("nothing else") : shownMarks(learned)) +
+                          "; a mark that varies may tell a credit or another currency, which "
+                          "the program does not read.");
+        }
         if (learned.empty()) {
             return refuseLine(line, "holds " + shownMarks(marks) +
                                         " beside its numbers, where the other data lines hold "

@@ -76,6 +76,10 @@ private:
     };
 
     void learnShape();
+    // Reads the first lines ahead with a reader of their own: the marks most data lines hold
+    // (records on lines), the joined currency most amounts carry and whether the column of
+    // item numbers holds item numbers (records over lines).
+    void learnAhead();
     // Inline: it reads every number of the file.
     NumberStreamReader::Outcome read(std::size_t column) {
         using Read = NumberStreamReader::Outcome;
@@ -93,6 +97,8 @@ private:
         return outcome;
     }
     Outcome nextOnLines();
+    // Record, or Bad where line `line`, whose record was read, has other marks than the file's.
+    Outcome marksAgree(std::size_t line);
     Outcome nextInStream();
     Outcome badNumber();
     void keep(double value, std::size_t line) {
@@ -115,6 +121,7 @@ private:
     std::array<std::size_t, kMaxRecordWidth> lines_{};
     std::size_t count_ = 0;
     bool streamFormat_ = false;
+    bool refusesAtStart_ = false; // the first lines were refused before any record was read
     bool recordALine_ = false;
     // Every first line holds this count of numbers, more than a record and no whole number of
     // records (0: they do not): a column too many, refused at the first line.
@@ -128,7 +135,19 @@ private:
     // The first amount written with a decimal comma, where most first lines hold one and do not
     // hold one record each with commas as separators (none: empty): refused at its line.
     NumberStreamReader::DecimalComma decimalComma_;
-    bool marksLearned_ = false; // the first data line's marks, which every line must repeat
+    bool marksLearned_ = false;     // the marks most data lines hold, which every line must repeat
+    std::size_t firstDataLine_ = 0; // the first line with numbers, among the lines looked at ahead
+    // Records over lines: the first amount, where its joined currency is not what most amounts
+    // carry (empty `written`: it is), refused as differing from most, not from those before.
+    struct Noted {
+        std::string written;
+        std::size_t line = 0;
+    };
+    Noted oddFirstAmount_;
+    // Records over lines whose column of item numbers holds an amount, or whole numbers out of
+    // order where every number is whole: refused at its line with `itemsFault_` (empty: none).
+    Noted itemsFault_;
+    std::string itemsBefore_; // the item number before it, where it is out of order
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };

@@ -98,8 +98,8 @@ bool spellsNoValue(std::string_view word) {
            equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
 }
 
-// The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
-// end ("450.00€") in `after`; empty where none is.
+} // namespace
+
 void joinedCurrency(std::string_view field, std::string_view& before, std::string_view& after) {
     std::size_t at = 0;
     while (at < field.size() && (field[at] == '-' || field[at] == '+' || field[at] == '(')) {
@@ -123,6 +123,8 @@ void joinedCurrency(std::string_view field, std::string_view& before, std::strin
     }
 }
 
+namespace {
+
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
@@ -139,11 +141,12 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
     : stream_(std::move(stream)) {}
 
 // Inline: it reads nearly every field.
-inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& value, bool& plain,
-                                               bool& grouped, bool& dollar) {
+[[gnu::always_inline]] inline bool NumberStreamReader::scanWholeField(std::string_view window,
+                                                                      std::size_t& length,
+                                                                      double& value, bool& plain,
+                                                                      bool& grouped, bool& dollar) {
     // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
     // the scan that reads it also finds its end: no pass of its own to look for the separator.
-    const std::string_view window = stream_.window();
     const char* const first = window.data();
     const char* const last = first + window.size();
     const char* end = nullptr;
@@ -170,16 +173,60 @@ inline bool NumberStreamReader::scanWholeField(std::size_t& length, double& valu
     return false;
 }
 
+// Inline: it hands on nearly every number.
+[[gnu::always_inline]] inline NumberStreamReader::Outcome
+NumberStreamReader::takeAmount(std::size_t length, double value, bool plain, bool grouped,
+                               bool dollar, bool watched) {
+    const std::string_view field = stream_.window().substr(0, length);
+    // A currency sign joined to a number is a mark as one apart from it is: most fields begin
+    // and end with a digit and hold none.
+    bool agrees = true;
+    if (grouped) {
+        // Kept with the line's marks in the place of a "$" apart from the number; judged as
+        // any other joined sign where the stream's currency is watched.
+        if (keepMarks_) {
+            if (dollar) {
+                keepMark(numbersOnLine_, "$");
+            }
+        } else {
+            agrees = joinedMarkAgrees(dollar ? std::string_view("$") : std::string_view(),
+                                      std::string_view(), watched);
+        }
+    } else if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
+        std::string_view before;
+        std::string_view after;
+        joinedCurrency(field, before, after);
+        agrees = joinedMarkAgrees(before, after, watched);
+    } else if (currencyWatched_ && watched) {
+        agrees = !streamCurrencySeen_ || (streamBefore_.empty() && streamAfter_.empty());
+        streamCurrencySeen_ = true;
+    }
+    if (!agrees) {
+        refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
+        refusalLine_ = line_;
+        stream_.consume(length);
+        return Outcome::Bad;
+    }
+    if (watched) {
+        points_.atLine(line_);
+        points_.note(field);
+    }
+    stream_.consume(length);
+    value_ = value;
+    written_ = field;
+    ++numbersOnLine_;
+    return Outcome::Number;
+}
+
 std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool watched) {
-    refusal_.fault = NumberFault::None;
-    refusal_.written.clear();
     // Skip separators; two commas with only blanks between leave an empty field, and so do
     // two Tabs after a field of the line (an empty cell, told when a field follows it on its
     // line: the field stands in another column than on the other lines).
     bool comma = false;
     bool cellOpen = false;
+    std::string_view window;
     for (;;) {
-        const std::string_view window = stream_.window();
+        window = stream_.window();
         std::size_t at = 0;
         while (at < window.size()) {
             const std::size_t separator = separatorAt(window, at);
@@ -212,10 +259,12 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         }
         stream_.consume(at);
         if (at < window.size()) {
+            window.remove_prefix(at);
             break;
         }
         if (!stream_.more()) {
             if (stream_.failed()) {
+                refusal_ = {};
                 return Outcome::Bad;
             }
             if (points_.refuses()) {
@@ -228,13 +277,21 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     }
     std::size_t length = 0;
     double parsed = 0.0;
-    NumberFault fault = NumberFault::None;
     bool plain = false;   // a plain decimal, which holds no currency sign
     bool grouped = false; // an amount as readToken reads one at once ("$1234.56")
     bool dollar = false;  // a grouped amount with "$" joined to it
-    if (!scanWholeField(length, parsed, plain, grouped, dollar)) {
+    const bool scanned = scanWholeField(window, length, parsed, plain, grouped, dollar);
+    // Most fields: an amount in a cell of its own, with no comma right after it that could group
+    // its digits with the next ones (the scan ends at a separator, which stands in the window).
+    if (scanned && !emptyCell_ && window[length] != ',') {
+        startsLine_ = false;
+        return takeAmount(length, parsed, plain, grouped, dollar, watched);
+    }
+    NumberFault fault = NumberFault::None;
+    if (!scanned) {
         length = fieldLength();
         if (length == kUnreadField) {
+            refusal_ = {};
             return Outcome::Bad;
         }
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
@@ -243,10 +300,10 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
             while (stream_.window().size() < length + 8 && stream_.more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
-                const std::string_view window = stream_.window();
-                while (length < window.size() &&
-                       (separatorAt(window, length) == 0 || groupingSpaceAt(window, length))) {
-                    length += std::max<std::size_t>(separatorAt(window, length), 1);
+                const std::string_view grown = stream_.window();
+                while (length < grown.size() &&
+                       (separatorAt(grown, length) == 0 || groupingSpaceAt(grown, length))) {
+                    length += std::max<std::size_t>(separatorAt(grown, length), 1);
                 }
             }
         }
@@ -257,7 +314,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     }
     // Looking ahead (for a line of words, for a comma's digits) may move the window: the field
     // is taken again after each look.
-    std::string_view field = stream_.window().substr(0, length);
+    const std::string_view field = stream_.window().substr(0, length);
     if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
         keepMark(numbersOnLine_, field);
         stream_.consume(length);
@@ -278,8 +335,8 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         return Outcome::Bad;
     }
     // Only a comma right after the field can group its digits with the next ones.
-    if (const std::string_view window = stream_.window();
-        length < window.size() && window[length] == ',' && commaCouldGroupThousands(length)) {
+    if (const std::string_view ahead = stream_.window();
+        length < ahead.size() && ahead[length] == ',' && commaCouldGroupThousands(length)) {
         const std::string_view grown = stream_.window();
         const std::size_t stop = std::min(grown.find_first_of(" \t\r\n", length), grown.size());
         refusal_ = {NumberFault::CommaAmbiguous,
@@ -287,48 +344,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         stream_.consume(length);
         return Outcome::Bad;
     }
-    field = stream_.window().substr(0, length);
-    // A currency sign joined to a number is a mark as one apart from it is: most fields begin
-    // and end with a digit and hold none.
-    if (grouped) {
-        // Kept with the line's marks in the place of a "$" apart from the number; judged as
-        // any other joined sign where the stream's currency is watched.
-        if (keepMarks_) {
-            if (dollar) {
-                keepMark(numbersOnLine_, "$");
-            }
-        } else if (!joinedMarkAgrees(dollar ? std::string_view("$") : std::string_view(),
-                                     std::string_view(), watched)) {
-            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
-            stream_.consume(length);
-            return Outcome::Bad;
-        }
-    } else if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
-        std::string_view before;
-        std::string_view after;
-        joinedCurrency(field, before, after);
-        if (!joinedMarkAgrees(before, after, watched)) {
-            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
-            stream_.consume(length);
-            return Outcome::Bad;
-        }
-    } else if (currencyWatched_ && watched) {
-        if (streamCurrencySeen_ && !streamCurrency_.empty()) {
-            refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
-            stream_.consume(length);
-            return Outcome::Bad;
-        }
-        streamCurrencySeen_ = true;
-    }
-    if (watched) {
-        points_.atLine(line_);
-        points_.note(field);
-    }
-    stream_.consume(length);
-    value_ = parsed;
-    written_ = field;
-    ++numbersOnLine_;
-    return Outcome::Number;
+    return takeAmount(length, parsed, plain, grouped, dollar, watched);
 }
 
 std::size_t NumberStreamReader::fieldLength() {
@@ -638,8 +654,8 @@ void NumberStreamReader::keepOwnMark(std::size_t place, std::string_view mark) {
     marks.text += ' ';
 }
 
-void NumberStreamReader::learnMarks(std::size_t line) {
-    learnedMarks_.assign(marksOf(line));
+void NumberStreamReader::learnMarks(const std::string& marks) {
+    learnedMarks_ = marks;
     learned_.clear();
     // "1:$ 2:$ ": each mark after its place and a colon, and a blank after it.
     for (std::size_t at = 0; at < learnedMarks_.size();) {
@@ -649,6 +665,11 @@ void NumberStreamReader::learnMarks(std::size_t line) {
             {static_cast<std::size_t>(std::stoull(learnedMarks_.substr(at, colon - at))),
              learnedMarks_.substr(colon + 1, end - colon - 1), end + 1});
         at = end + 1;
+    }
+    learnedCount_ = learned_.size();
+    for (std::size_t at = 0; at < learnedKeys_.size(); ++at) {
+        learnedKeys_[at] =
+            at < learned_.size() ? markKey(learned_[at].place, learned_[at].mark) : kNoMarkKey;
     }
 }
 
@@ -667,16 +688,24 @@ bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_v
     if (!currencyWatched_ || !watched) {
         return true;
     }
-    // A stream of numbers: every amount has the currency of the first.
-    std::string joined(before);
-    joined += after.empty() ? "" : "|";
-    joined += after;
+    // A stream of numbers: every amount has the currency of the first, or of most of the first
+    // where the reader learnt it.  Compared where they stand: no string is made per amount.
     if (!streamCurrencySeen_) {
-        streamCurrencySeen_ = true;
-        streamCurrency_ = joined;
+        expectCurrency(before, after);
         return true;
     }
-    return joined == streamCurrency_;
+    return before == streamBefore_ && after == streamAfter_;
+}
+
+std::string_view NumberStreamReader::linesAhead(std::size_t bytes) {
+    while (stream_.window().size() < bytes && stream_.more()) {
+    }
+    const std::string_view window = stream_.window();
+    if (window.size() < bytes) {
+        return window; // the rest of the file
+    }
+    const std::size_t end = window.rfind('\n', bytes - 1);
+    return end == std::string_view::npos ? std::string_view() : window.substr(0, end + 1);
 }
 
 std::string NumberStreamReader::refusalSentence() const {

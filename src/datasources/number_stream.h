@@ -10,12 +10,17 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tolvane::datasources {
+
+// The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
+// end ("450.00€") in `after`; empty where none is.
+void joinedCurrency(std::string_view field, std::string_view& before, std::string_view& after);
 
 class NumberStreamReader {
 public:
@@ -90,8 +95,21 @@ public:
     void keepMarks(bool keep) { keepMarks_ = keep; }
     // Whether the currency sign joined to an amount (`watched` by next()) must be the same as the
     // first amount's, refused otherwise ("€450.00" after "$120.50", "450.00" after "$120.50"),
-    // for a reader of records that run over lines, where no line's marks are kept.
+    // for a reader of records that run over lines, where no line's marks are kept.  Off unless
+    // said: only a reader of records knows which numbers are amounts (an item number "2" beside
+    // "$310.25" is no amount without a sign) and which lines hold records.
     void watchCurrency(bool watch) { currencyWatched_ = watch; }
+    // The joined currency signs every watched amount must carry (`before` and `after` it, empty
+    // for none), where the reader has learnt them from most of the first amounts, instead of
+    // the first amount's.
+    void expectCurrency(std::string_view before, std::string_view after) {
+        streamCurrencySeen_ = true;
+        streamBefore_.assign(before);
+        streamAfter_.assign(after);
+    }
+    // The text ahead of the reading, up to `bytes` of it, cut after its last line end unless the
+    // file ends within it: looked at without consuming anything, valid until the next read.
+    std::string_view linesAhead(std::size_t bytes);
     // The marks of line `line` with their places ("2:EUR "), empty when it had none.
     std::string_view marksOf(std::size_t line) const {
         for (const LineMarks& marks : lineMarks_) {
@@ -104,18 +122,36 @@ public:
         }
         return {};
     }
+    // Whether only blanks, Tabs and a carriage return stand between the last field read and the
+    // line's end, within the part of the file read so far: the line holds nothing more.  Looked
+    // at without consuming anything.
+    bool lineEndsHere() const {
+        const std::string_view window = stream_.window();
+        for (const char ch : window) {
+            if (ch == '\n') {
+                return true;
+            }
+            if (ch != ' ' && ch != '\t' && ch != '\r') {
+                return false;
+            }
+        }
+        return false;
+    }
     // Takes the marks of line `line` as the ones every line must repeat; the lines after it are
     // compared with them as their marks are read.
-    void learnMarks(std::size_t line);
+    void learnMarks(std::size_t line) { learnMarks(std::string(marksOf(line))); }
+    // The same, for marks as marksOf() writes them ("1:$ 2:$ "), learnt from most of the first
+    // lines.
+    void learnMarks(const std::string& marks);
     const std::string& learnedMarks() const { return learnedMarks_; }
     // Whether line `line` holds the learned marks.
     bool marksAsLearned(std::size_t line) const {
         for (const LineMarks& marks : lineMarks_) {
             if (marks.line == line) {
-                return marks.own ? marks.text == learnedMarks_ : marks.count == learned_.size();
+                return marks.own ? marks.text == learnedMarks_ : marks.count == learnedCount_;
             }
         }
-        return learned_.empty();
+        return learnedCount_ == 0;
     }
 
 private:
@@ -134,8 +170,12 @@ private:
     // does: true with its length and value, which readField gives it too; `plain` set where it
     // is a plain decimal (no currency sign, no grouping), `grouped` where it is another such
     // amount, and `dollar` where that one has a "$" joined to it.
-    bool scanWholeField(std::size_t& length, double& value, bool& plain, bool& grouped,
-                        bool& dollar);
+    bool scanWholeField(std::string_view window, std::size_t& length, double& value, bool& plain,
+                        bool& grouped, bool& dollar);
+    // Hands on the number that is the field of `length` characters at the window's start, once
+    // its currency signs agree with the file's (Bad where they do not).
+    Outcome takeAmount(std::size_t length, double value, bool plain, bool grouped, bool dollar,
+                       bool watched);
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();
@@ -171,18 +211,32 @@ private:
                 marks->text.clear();
             }
         }
-        // Most lines repeat the learned marks: counted, not copied.  Compared byte by byte: a
-        // mark is a few bytes.
-        if (!marks->own && marks->count < learned_.size()) {
-            const LearnedMark& learned = learned_[marks->count];
-            if (learned.place == place && learned.mark.size() == mark.size() &&
-                std::equal(mark.begin(), mark.end(), learned.mark.begin())) {
+        // Most lines repeat the learned marks: counted, not copied, and compared by a key of
+        // the place and the mark's bytes where the mark is short (a sign, a code).
+        if (const std::size_t at = marks->count; !marks->own && at < learnedCount_) {
+            const bool same = at < learnedKeys_.size() && learnedKeys_[at] != kNoMarkKey
+                                  ? learnedKeys_[at] == markKey(place, mark)
+                                  : learned_[at].place == place && learned_[at].mark == mark;
+            if (same) {
                 ++marks->count;
                 return;
             }
         }
         keepOwnMark(place, mark);
     }
+    // A mark of at most five bytes at a place below 2^16 as one number (its length, place and
+    // bytes); another mark as a key that none equals.
+    static std::uint64_t markKey(std::size_t place, std::string_view mark) {
+        if (mark.size() > 5 || place >= (std::size_t{1} << 16)) {
+            return kNoMarkKey;
+        }
+        std::uint64_t key = (std::uint64_t{place} << 48) | (std::uint64_t{mark.size()} << 40);
+        for (std::size_t at = 0; at < mark.size(); ++at) {
+            key |= std::uint64_t{static_cast<unsigned char>(mark[at])} << (8 * at);
+        }
+        return key;
+    }
+    static constexpr std::uint64_t kNoMarkKey = ~std::uint64_t{0};
     // The same, for a line whose marks differ from the learned ones: written out.
     void keepOwnMark(std::size_t place, std::string_view mark);
 
@@ -217,9 +271,14 @@ private:
         std::size_t end = 0;
     };
     std::vector<LearnedMark> learned_;
+    std::size_t learnedCount_ = 0;
+    // The first learned marks' keys (markKey), as many as a line's marks most often are;
+    // kNoMarkKey where a learned mark has none, so that the line's mark is compared in full.
+    std::array<std::uint64_t, 8> learnedKeys_{};
     bool currencyWatched_ = false;
-    bool streamCurrencySeen_ = false; // an amount of the stream was read
-    std::string streamCurrency_;      // its joined currency signs ("$", "|€"; "" none)
+    bool streamCurrencySeen_ = false; // an amount of the stream was read, or its signs learnt
+    std::string streamBefore_;        // the joined currency signs of the amounts: before them
+    std::string streamAfter_;         // and after them ("$" and "", "" and "€"; "" none)
     double value_ = 0.0;
     std::string_view written_;
     NumberRefusal refusal_;

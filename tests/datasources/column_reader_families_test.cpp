@@ -8,10 +8,15 @@
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/universe_sizes.h"
 
+#include "platform/files/text_file.h"
+
 #include "support/core/sample_records.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -391,6 +396,54 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
          {3, 2, 3},
          {},
          "Line 3 holds \"120.50\", an amount with another currency sign, or none"},
+        {"records over two lines, a currency sign on the first amount only",
+         "1 $450.00\n440.00\n2 120.50\n120.50\n3 99.99\n90.00\n",
+         {3, 2, 3},
+         {},
+         "Line 1 holds \"$450.00\", an amount with another currency sign, or none, than most "
+         "amounts of the file"},
+        {"one amount a line read as item numbers and amounts",
+         "450.00\n120.50\n99.99\n75.25\n",
+         {2, 2, std::nullopt},
+         {},
+         "Line 1 holds \"450.00\" in column 1 of a record of 2 numbers, read across the line "
+         "ends; column 1 holds no amount, so it holds the item numbers, which are whole"},
+        {"one amount a line read as amounts and item numbers",
+         "450.00\n120.50\n99.99\n75.25\n",
+         {2, 1, std::nullopt},
+         {},
+         "Line 2 holds \"120.50\" in column 2 of a record of 2 numbers"},
+        {"one amount a line read as item numbers, examined and audited amounts",
+         "450.00\n120.50\n99.99\n75.25\n10.00\n20.00\n",
+         {3, 2, 3},
+         {},
+         "Line 1 holds \"450.00\" in column 1 of a record of 3 numbers"},
+        {"whole amounts one a line read as item numbers and amounts",
+         "450\n89\n120\n35\n600\n75\n",
+         {2, 2, std::nullopt},
+         {},
+         "Line 3 holds \"120\" in column 1 of a record of 2 numbers, read across the line ends, "
+         "after \"450\" in the record before it"},
+        {"item numbers and amounts over two lines read",
+         "1\n450.00\n2\n120.50\n3\n99.99\n",
+         {2, 2, std::nullopt},
+         {{450}, {120.5}, {99.99}},
+         nullptr},
+        {"item numbers with gaps and whole amounts over two lines read",
+         "3\n450\n17\n89\n45\n120\n",
+         {2, 2, std::nullopt},
+         {{450}, {89}, {120}},
+         nullptr},
+        {"item numbers out of order and amounts with cents over two lines read",
+         "5\n450.00\n3\n120.50\n9\n99.99\n",
+         {2, 2, std::nullopt},
+         {{450}, {120.5}, {99.99}},
+         nullptr},
+        {"amounts and their item numbers after them over two lines read",
+         "450.00\n7\n120.50\n8\n",
+         {2, 1, std::nullopt},
+         {{450}, {120.5}},
+         nullptr},
         {"records over two lines, another currency sign on one amount",
          "1 450.00\n440.00\n2 120.50\n\xE2\x82\xAC"
          "120.50\n",
@@ -410,6 +463,81 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
                 << c.what << "\n  got: " << got.error;
         }
     }
+}
+
+// A line's marks are judged against what most data lines hold, so that the line refused is the
+// one that differs from the file, the first data line too; past the first lines, each line is
+// judged as it is read, and a file read a piece at a time is judged as the same text.
+TEST(ColumnReaderFamilies, MarksAreJudgedByWhatMostDataLinesHold) {
+    // A heading and `items` lines of item number, examined and audited amounts, with "$" before
+    // each amount on every line where `marked`, else on none, except on the lines `otherwise`.
+    const auto file = [](int items, bool marked, std::vector<int> otherwise) {
+        std::string text = "Item Examined Audited\n";
+        for (int item = 1; item <= items; ++item) {
+            const int line = item + 1;
+            const bool other =
+                std::find(otherwise.begin(), otherwise.end(), line) != otherwise.end();
+            const std::string mark = marked != other ? "$" : "";
+            text += std::to_string(item) + " " + mark + std::to_string(100 * item) + ".50 " + mark +
+                    std::to_string(100 * item - 1) + ".25\n";
+        }
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        const char* refusal; // the refusal's start after the first sentence
+    } cases[] = {
+        {"only the first data line carries \"$\"", file(6, false, {2}),
+         "Line 2 holds \"$ $\" beside its numbers, where most data lines hold nothing else"},
+        {"only the first data line lacks \"$\"", file(6, true, {2}),
+         "Line 2 holds no mark beside its numbers, where most data lines hold \"$ $\""},
+        {"a later line lacks \"$\"", file(6, true, {5}),
+         "Line 5 holds no mark beside its numbers, where the data lines before it hold \"$ "
+         "$\""},
+        {"a line past the first lines lacks \"$\"", file(6000, true, {5000}),
+         "Line 5000 holds no mark beside its numbers, where the data lines before it hold \"$ "
+         "$\""},
+        {"a line past the first lines carries \"$\"", file(6000, false, {5900}),
+         "Line 5900 holds \"$ $\" beside its numbers, where the other data lines hold nothing "
+         "else"},
+        {"the first data line's currency code differs",
+         "1 100.50 99.25 EUR\n2 200.50 199.25 USD\n3 300.50 299.25 USD\n",
+         "Line 1 holds \"EUR\" beside its numbers, where most data lines hold \"USD\""},
+        {"two lines, marked and not: the first is the rule", "1 $100 99\n2 200 199\n",
+         "Line 2 holds no mark beside its numbers, where the data lines before it hold \"$\""},
+    };
+    const std::string trouble = "The program had trouble reading your input file.  ";
+    test_support::TemporaryFolder folder;
+    for (const auto& c : cases) {
+        const Outcome got = readColumns(c.text, {3, 2, 3});
+        EXPECT_EQ(got.error.rfind(trouble + c.refusal, 0), 0U)
+            << c.what << "\n  got: " << got.error;
+        // The same text read from a file a piece at a time.
+        const std::string path = folder.file("marks.txt");
+        std::ofstream(path, std::ios::binary) << c.text;
+        auto stream = platform::files::openTextStream(path, "cannot open");
+        ASSERT_TRUE(stream) << c.what;
+        datasources::MultiColumnTextReader reader(std::move(*stream), {3, 2, 3});
+        const auto all = test_support::readAllRecords(reader);
+        EXPECT_EQ(all.error, got.error) << c.what;
+    }
+    // The fixture whose second line alone carries "$" ("2 $310.25 310.25"), which the scanner
+    // tests read number by number, is refused at that line by the column reader.
+    auto fixture = platform::files::openTextStream(
+        TOLVANE_FIXTURES_DIR "/datasources/free_form/examined-audited-with-marker.txt",
+        "cannot open");
+    ASSERT_TRUE(fixture);
+    datasources::MultiColumnTextReader marker(std::move(*fixture), {3, 2, 3});
+    EXPECT_EQ(test_support::readAllRecords(marker).error.rfind(
+                  trouble + "Line 2 holds \"$\" beside its numbers, where the other data lines "
+                            "hold nothing else",
+                  0),
+              0U);
+    // Every line marked alike reads, from text and from a file.
+    const Outcome marked = readColumns(file(6000, true, {}), {3, 2, 3});
+    EXPECT_EQ(marked.error, "");
+    EXPECT_EQ(marked.records.size(), 6000U);
 }
 
 // The stratified attribute count file: its refusals name the line where the fault begins and

@@ -51,3 +51,38 @@ TEST(NumberStreamReader, WordsAndEmptyFieldsAreBad) {
     EXPECT_TRUE(readAll("  \n\n", bad).empty());
     EXPECT_FALSE(bad);
 }
+
+// A stream whose reader watches its currency refuses an amount with another currency sign than
+// the first amount's; unwatched (the default), it reads every number, since only a reader of
+// records knows which of them are amounts.
+TEST(NumberStreamReader, AnAmountWithAnotherCurrencySignThanTheFirstIsBadWhereWatched) {
+    const auto readAllWatched = [](std::string_view text, bool watch, bool& bad) {
+        NumberStreamReader reader(text);
+        reader.watchCurrency(watch);
+        std::vector<double> numbers;
+        bad = false;
+        for (Outcome outcome; (outcome = reader.next()) != Outcome::End;) {
+            if (outcome == Outcome::Bad) {
+                bad = true;
+                break;
+            }
+            numbers.push_back(reader.value());
+        }
+        return numbers;
+    };
+    bool bad = false;
+    EXPECT_EQ(readAllWatched("1200.00 1150.00\n$310.25 310.25\n", true, bad),
+              (std::vector<double>{1200, 1150}));
+    EXPECT_TRUE(bad);
+    EXPECT_EQ(readAllWatched("$1200.00 $1150.00\n$310.25 310.25\n", true, bad),
+              (std::vector<double>{1200, 1150, 310.25}));
+    EXPECT_TRUE(bad);
+    EXPECT_EQ(readAllWatched("$1200.00 $1150.00\n$310.25 $310.00\n", true, bad),
+              (std::vector<double>{1200, 1150, 310.25, 310}));
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(readAllWatched("1 1200.00\n2 $310.25\n", false, bad),
+              (std::vector<double>{1, 1200, 2, 310.25}));
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(readAll("1 1200.00\n2 $310.25\n", bad), (std::vector<double>{1, 1200, 2, 310.25}));
+    EXPECT_FALSE(bad);
+}

@@ -142,6 +142,10 @@ NumberFault wordAmongNumbers(std::string_view word);
 // `text`, or 0 when none stands there.
 std::size_t currencySignLength(std::string_view text, std::size_t at);
 
+// The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
+// end ("450.00€") in `after`; empty where none is.
+void joinedCurrency(std::string_view field, std::string_view& before, std::string_view& after);
+
 // Whether `text` spelled in any case is `lower` (ASCII letters only).
 bool equalsIgnoringCase(std::string_view text, std::string_view lower);
 

@@ -103,7 +103,7 @@ TEST(ThreeStageAttributeFile, Messages) {
          "valid value."},
         {"PU 10\n", 5, 0,
          "The program cannot read your data file.  The line of primary unit 1 does not hold two "
-         "numbers."},
+         "numbers.  Line 1 does not end with the 2 numbers it must hold, separated by blanks."},
         {"PU 10 0\n", 5, 0,
          "The number of secondary units in the sample for primary unit 1 is not a valid value."},
         {"PU 10 2\nS 30 3 -\n", 5, 0,

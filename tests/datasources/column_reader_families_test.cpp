@@ -316,28 +316,34 @@ std::vector<Perturbation> families(const Reader& reader) {
     return out;
 }
 
+// Reads the perturbed file, its fields joined by `blank`, and checks it read as meant or was
+// refused at its line, quoting the token and saying what is wrong where the family says.
+void expectReadOrRefused(const std::function<Outcome(const std::string&)>& read, const char* reader,
+                         const Perturbation& p, const char* blank) {
+    const std::string text = joined(p.lines, blank);
+    const Outcome got = read(text);
+    const std::string where =
+        std::string(reader) + ", " + p.what + "\n" + text + "  got: " + got.error;
+    if (p.refusedLine == 0) {
+        EXPECT_EQ(got.error, "") << where;
+        EXPECT_EQ(got.records, p.values) << where;
+        return;
+    }
+    EXPECT_NE(got.error.find("Line " + std::to_string(p.refusedLine) + " "), std::string::npos)
+        << where;
+    if (!p.token.empty()) {
+        EXPECT_NE(got.error.find("\"" + p.token), std::string::npos) << where;
+    }
+    if (!p.reason.empty()) {
+        EXPECT_NE(got.error.find(p.reason), std::string::npos) << where;
+    }
+}
+
 TEST(ColumnReaderFamilies, EveryReaderReadsEachLineAsMeantOrRefusesItAtItsLine) {
     for (const Reader& reader : readers()) {
         for (const char* blank : {" ", "\t"}) {
             for (const Perturbation& p : families(reader)) {
-                const std::string text = joined(p.lines, blank);
-                const Outcome got = reader.read(text);
-                const std::string where =
-                    std::string(reader.name) + ", " + p.what + "\n" + text + "  got: " + got.error;
-                if (p.refusedLine == 0) {
-                    EXPECT_EQ(got.error, "") << where;
-                    EXPECT_EQ(got.records, p.values) << where;
-                    continue;
-                }
-                EXPECT_NE(got.error.find("Line " + std::to_string(p.refusedLine) + " "),
-                          std::string::npos)
-                    << where;
-                if (!p.token.empty()) {
-                    EXPECT_NE(got.error.find("\"" + p.token), std::string::npos) << where;
-                }
-                if (!p.reason.empty()) {
-                    EXPECT_NE(got.error.find(p.reason), std::string::npos) << where;
-                }
+                expectReadOrRefused(reader.read, reader.name, p, blank);
             }
         }
     }
@@ -811,24 +817,7 @@ TEST(ColumnReaderFamilies, EveryUnitLineReaderReadsEachLineAsMeantOrRefusesItAtI
                 continue;
             }
             for (const Perturbation& p : unitFamilies(reader)) {
-                const std::string text = joined(p.lines, blank);
-                const Outcome got = reader.read(text);
-                const std::string where =
-                    std::string(reader.name) + ", " + p.what + "\n" + text + "  got: " + got.error;
-                if (p.refusedLine == 0) {
-                    EXPECT_EQ(got.error, "") << where;
-                    EXPECT_EQ(got.records, p.values) << where;
-                    continue;
-                }
-                EXPECT_NE(got.error.find("Line " + std::to_string(p.refusedLine) + " "),
-                          std::string::npos)
-                    << where;
-                if (!p.token.empty()) {
-                    EXPECT_NE(got.error.find("\"" + p.token), std::string::npos) << where;
-                }
-                if (!p.reason.empty()) {
-                    EXPECT_NE(got.error.find(p.reason), std::string::npos) << where;
-                }
+                expectReadOrRefused(reader.read, reader.name, p, blank);
             }
         }
     }

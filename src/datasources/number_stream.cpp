@@ -98,33 +98,6 @@ bool spellsNoValue(std::string_view word) {
            equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
 }
 
-} // namespace
-
-void joinedCurrency(std::string_view field, std::string_view& before, std::string_view& after) {
-    std::size_t at = 0;
-    while (at < field.size() && (field[at] == '-' || field[at] == '+' || field[at] == '(')) {
-        ++at;
-    }
-    // Most amounts are plain, or begin with "$": told by their first byte.
-    const auto first = at < field.size() ? static_cast<unsigned char>(field[at]) : 0U;
-    before = field.substr(at, first == '$' ? 1 : first < 0x80 ? 0 : currencySignLength(field, at));
-    const char last = field.back();
-    if (isDigit(last) || last == '.' || last == '-') {
-        return;
-    }
-    for (std::size_t length = 1; length <= 3 && length < field.size(); ++length) {
-        // Only where a character begins: not inside a digit of another script.
-        const auto lead = static_cast<unsigned char>(field[field.size() - length]);
-        if ((lead < 0x80 || lead >= 0xC0) &&
-            currencySignLength(field, field.size() - length) == length) {
-            after = field.substr(field.size() - length);
-            return;
-        }
-    }
-}
-
-namespace {
-
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);

@@ -18,10 +18,6 @@
 
 namespace tolvane::datasources {
 
-// The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
-// end ("450.00€") in `after`; empty where none is.
-void joinedCurrency(std::string_view field, std::string_view& before, std::string_view& after);
-
 class NumberStreamReader {
 public:
     enum class Outcome {

@@ -35,6 +35,8 @@ std::optional<std::int64_t> wholeCount(double value, std::int64_t max) {
 RightToLeftFieldRules lineRules(const RhcUnitRules& rules) {
     RightToLeftFieldRules r;
     r.fieldCount = 5;
+    // An exponent ("1.0E+03", as a spreadsheet writes a number) is read as every reader reads it.
+    r.numericChars = "0123456789.-eE+";
     r.foreign = RightToLeftFieldRules::Foreign::Refuse;
     r.groupingChars = ","; // "5,000" is 5000; "12a" is still refused
     r.maxFieldChars = 24;
@@ -114,7 +116,7 @@ std::string tableWords(const std::string& table) {
 // Which value a line of the primary-unit file lacks, for the missing-value message: the line is
 // read again for its numbers alone.  A line of the RHC selection's summary holds four of the five,
 // its number of secondary units in the sample not being known to the selection.
-std::string missingOnLine(std::string_view line) {
+std::string missingOnLine(std::string_view line, long number) {
     auto rules = lineRules({});
     rules.foreign = RightToLeftFieldRules::Foreign::Skip;
     const auto numbersIn = [&rules](std::string_view text) {
@@ -124,12 +126,12 @@ std::string missingOnLine(std::string_view line) {
     // A first number at the very start of the line is not ended by a separator on its left: the
     // line read with a blank before it tells five numbers without an identifier from four.
     if (found >= 5 || numbersIn(" " + std::string(line)) >= 5) {
-        return "  Its line holds no identifier before its five numbers.";
+        return "  Line " + std::to_string(number) + " holds no identifier before its five numbers.";
     }
     const std::string count = found == 0   ? std::string("no number")
                               : found == 1 ? std::string("1 number")
                                            : std::to_string(found) + " numbers";
-    std::string why = "  Its line holds " + count +
+    std::string why = "  Line " + std::to_string(number) + " holds " + count +
                       " where five are needed: the number of secondary units in the universe, the "
                       "number of secondary units in the sample, the primary unit size, the group "
                       "size and the number of primary units in the group.";
@@ -138,6 +140,41 @@ std::string missingOnLine(std::string_view line) {
                "sample added after the number of secondary units in the universe.";
     }
     return why;
+}
+
+// Where a line has the layout of a line of the RHC selection's summary, unchanged: the identifier
+// in its first 31 characters (30 in the earlier layout), then its four numbers, each right-
+// justified in 15 columns (13) after at least one blank; the identifier as written (its filling
+// blanks dropped), or nothing.  A number that ends such an identifier ("East Ward 7") is part
+// of it, not the fifth number of a primary-unit line.
+std::optional<std::string_view> summaryLineIdentifier(std::string_view line) {
+    for (const auto& [idColumns, width] : {std::pair<std::size_t, std::size_t>{31, 15}, {30, 13}}) {
+        // The byte where the character after the identifier's columns begins.
+        std::size_t at = 0;
+        for (std::size_t points = 0; at < line.size() && points < idColumns; ++points) {
+            ++at;
+            while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U) {
+                ++at;
+            }
+        }
+        if (line.size() != at + 4 * width) {
+            continue;
+        }
+        bool summary = true;
+        for (std::size_t f = 0; f < 4 && summary; ++f) {
+            const std::string_view field = line.substr(at + f * width, width);
+            const std::size_t digits = field.find_first_not_of(' ');
+            summary =
+                digits != std::string_view::npos && digits > 0 &&
+                field.substr(digits).find_first_not_of("0123456789.-") == std::string_view::npos;
+        }
+        if (summary) {
+            std::string_view id = line.substr(0, at);
+            id.remove_suffix(id.size() - (id.find_last_not_of(" \t") + 1));
+            return id;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -318,13 +355,24 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
             return Error{kPrimaryUnitFileShort};
         }
         auto unit = parseRhcUnitLine(*line);
+        // A summary line unchanged holds four numbers: where a fifth was found, or a word of its
+        // identifier refused, its identifier holds a number ("East Ward 7", "Ward 7 East").
+        if ((!unit || !unit->id.empty()) && summaryLineIdentifier(*line)) {
+            return Error{"In the primary unit file, a value is missing for primary unit " +
+                         std::to_string(i) + ".  Line " + std::to_string(i) +
+                         " is a line of the RHC selection's summary, unchanged: the identifier " +
+                         quotedForRefusal(*summaryLineIdentifier(*line)) +
+                         " and four numbers after it.  The number of secondary units in the "
+                         "sample must be added after the number of secondary units in the "
+                         "universe."};
+        }
         if (!unit) {
             return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
                          std::to_string(i) + " " + unit.error()};
         }
         if (unit->id.empty()) {
             return Error{"In the primary unit file, a value is missing for primary unit " +
-                         std::to_string(i) + "." + missingOnLine(*line)};
+                         std::to_string(i) + "." + missingOnLine(*line, i)};
         }
         if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
             return Error{checked.error()};

@@ -102,6 +102,52 @@ std::optional<std::string_view> groupedTokenAround(std::string_view line, std::s
     return token;
 }
 
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Keeps a currency mark and its place (the numbers right of it, its own one where it stands
+// before its number) with the line's marks, as "2:EUR ".
+void keepLineMark(std::string& marks, std::size_t place, std::string_view mark) {
+    marks.insert(0, std::to_string(place) + ":" + std::string(mark) + " ");
+}
+
+// Judges a word (a token without a digit) right of the identifier as every reader judges a word
+// among numbers: a credit mark, a balance's or a totals line's word refuses the line, a dash
+// where a number stands too; a currency is kept as the line's mark; another word is not a number
+// where it holds a number's characters ("No.") right of every number, or stands between two
+// numbers (`wordBetween`, refused once a number is found left of it; else it begins the
+// identifier of a line that lacks a number: "Hill Centre 4 1250").  A dash of no number's
+// characters ("—") right of every number is passed over, as a missing number's word there: it
+// stands beyond the numbers the line holds.  False when the line is refused (`out` says why).
+bool wordPassed(std::string_view token, bool numberCharacters, RightToLeftFields& out,
+                std::string_view& wordBetween) {
+    const NumberFault fault = wordAmongNumbers(token);
+    const bool afterFields = out.fieldsFromRight.empty();
+    if (fault == NumberFault::DashAmount && afterFields && !numberCharacters) {
+        return true;
+    }
+    if (fault != NumberFault::NotANumber) {
+        out.failure = fault == NumberFault::DashAmount ? RightToLeftFailure::NotANumber
+                                                       : RightToLeftFailure::RefusedNumber;
+        out.number = {fault, std::string(token.substr(0, 64))};
+        return false;
+    }
+    if (isCurrencyMark(token)) {
+        keepLineMark(out.marks, out.fieldsFromRight.size(), token);
+        return true;
+    }
+    if (numberCharacters && afterFields) {
+        out.failure = RightToLeftFailure::NotANumber;
+        out.number = {NumberFault::NotANumber, std::string(token.substr(0, 64))};
+        return false;
+    }
+    if (!afterFields && wordBetween.empty()) {
+        wordBetween = token;
+    }
+    return true;
+}
+
 // "450.-", the Swiss way of writing whole francs, as "450." (450.00); any other token as it is.
 std::string_view wholeFrancs(std::string_view token) {
     if (token.size() > 2 && token.ends_with(".-") && token[token.size() - 3] >= '0' &&
@@ -117,6 +163,7 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                                          const RightToLeftFieldRules& rules) {
     RightToLeftFields out;
     out.fieldsFromRight.reserve(rules.fieldCount);
+    out.writtenFromRight.reserve(rules.fieldCount);
     // The number being read, its characters in reverse (they are met from right to left).
     std::string reversed;
     reversed.reserve(rules.maxFieldChars);
@@ -127,6 +174,10 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     // an empty cell left of it moves into another column.
     bool openTab = false;
     std::string_view lastToken;
+    // The value of the token just ended, where it reads as an amount; the first word met after
+    // a number.
+    std::optional<double> tokenValue;
+    std::string_view wordBetween;
 
     for (std::size_t k = line.size(); k-- > 0;) {
         const char c = line[k];
@@ -163,21 +214,50 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                     token.remove_suffix(1);
                 }
                 lastToken = token;
-                if (const TokenReading reading = readToken(wholeFrancs(token), commas);
-                    reading.kind == TokenKind::Refused && !ignoredAfterFields(token, out)) {
+                tokenValue.reset();
+                const TokenReading reading = readToken(wholeFrancs(token), commas);
+                if (reading.kind == TokenKind::Refused && !ignoredAfterFields(token, out)) {
                     out.failure = RightToLeftFailure::RefusedNumber;
                     out.number = {reading.fault, std::string(token.substr(0, 64))};
                     return out;
                 }
+                if (reading.kind == TokenKind::Word) {
+                    // Its point or dash was taken for a number's ("No.", "-"); the letters an
+                    // exponent may hold ("Items") were not.
+                    const bool numberCharacters = reversed.find_first_of(".-") != std::string::npos;
+                    if (!wordPassed(token, numberCharacters, out, wordBetween)) {
+                        return out;
+                    }
+                    reversed.clear();
+                } else if (reading.kind == TokenKind::Amount) {
+                    tokenValue = reading.value;
+                }
+                if (reading.kind == TokenKind::Amount && !token.empty() &&
+                    (!isAsciiDigit(token.front()) || !isAsciiDigit(token.back()))) {
+                    // A currency sign joined to a number is the line's mark as one apart is,
+                    // in the place of one apart: before the number, or after it.
+                    std::string_view before;
+                    std::string_view after;
+                    joinedCurrency(token, before, after);
+                    if (!after.empty()) {
+                        keepLineMark(out.marks, out.fieldsFromRight.size(), after);
+                    }
+                    if (!before.empty()) {
+                        keepLineMark(out.marks, out.fieldsFromRight.size() + 1, before);
+                    }
+                }
             }
             tokenEnd = k;
-            if (reversed.empty()) {
+            // Digits of another script are no numeric characters, but their token is a number.
+            if (reversed.empty() && !tokenValue) {
                 continue;
             }
             const std::string written(reversed.rbegin(), reversed.rend());
             const std::string text(wholeFrancs(written));
             reversed.clear();
-            const auto value = toNumber(text);
+            // The number as every reader reads the token ("1.0E+03" is 1000), where it is one.
+            const auto value = tokenValue ? tokenValue : toNumber(text);
+            tokenValue.reset();
             if (!value) {
                 out.failure = RightToLeftFailure::NotANumber;
                 out.number = {wordMeaning(text) == WordMeaning::Dash ? NumberFault::DashAmount
@@ -185,7 +265,14 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                               text};
                 return out;
             }
+            // A word between two numbers: the line's numbers do not end it ("Page 2 of 3").
+            if (!wordBetween.empty()) {
+                out.failure = RightToLeftFailure::NotANumber;
+                out.number = {NumberFault::NotANumber, std::string(wordBetween.substr(0, 64))};
+                return out;
+            }
             out.fieldsFromRight.push_back(*value);
+            out.writtenFromRight.emplace_back(lastToken.substr(0, 64));
             if (out.fieldsFromRight.size() == rules.fieldCount) {
                 bool missing = false;
                 out.identifier = identifierOf(line, k, rules, missing);
@@ -209,10 +296,12 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             while (start > 0 && !isIn(line[start - 1], rules.separators)) {
                 --start;
             }
-            // The token's own fault where it has one ("12,5", "2x"), else the file's rule.
+            // The token's own fault where it has one ("12,5", "2x"), a word's meaning among
+            // numbers ("CR", "b/f"), else the file's rule.
             const std::string_view token = line.substr(start, tokenEnd - start);
             const TokenReading reading = readToken(token, commas);
             out.number = {reading.kind == TokenKind::Refused ? reading.fault
+                          : reading.kind == TokenKind::Word  ? wordAmongNumbers(token)
                                                              : NumberFault::DigitsOnly,
                           std::string(token.substr(0, 64))};
             return out;
@@ -254,6 +343,17 @@ std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,
     }
     return at + " does not end with the " + std::to_string(rules.fieldCount) +
            " numbers it must hold, separated by blanks.";
+}
+
+std::string countFaultSentence(const RightToLeftFields& parsed, std::size_t k, std::size_t line) {
+    const double value = parsed.fieldsFromRight.at(k);
+    if (value > 2147483647.0) {
+        return countTooLargeSentence(line);
+    }
+    const std::string holds = "Line " + std::to_string(line) + " holds " +
+                              quotedForRefusal(parsed.writtenFromRight.at(k));
+    return value < 0 ? holds + ", a negative count; a count is 0 or more."
+                     : holds + ", which is not a whole number.";
 }
 
 } // namespace tolvane::datasources

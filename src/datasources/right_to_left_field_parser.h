@@ -67,9 +67,15 @@ enum class RightToLeftFailure {
 // in this list, whatever its value (0 included).
 struct RightToLeftFields {
     std::vector<double> fieldsFromRight;
-    std::string identifier; // set only when the line is complete
+    std::vector<std::string> writtenFromRight; // the same numbers as written
+    std::string identifier;                    // set only when the line is complete
     std::optional<RightToLeftFailure> failure;
     NumberRefusal number; // with NotANumber and RefusedNumber: why, and the number as written
+    // The currency marks right of the identifier (a sign or a code apart from the numbers, a
+    // sign joined to one), left to right, each after its place, the numbers right of it (its own
+    // number included where it stands before it), as "1:$ 2:EUR ": a reader compares them line
+    // by line (LineMarksRule), since a mark that varies may tell a credit or another currency.
+    std::string marks;
 
     bool complete() const { return !failure.has_value(); }
     // The i-th number counted from the left of the numbers taken (0 = leftmost); complete lines.
@@ -91,5 +97,10 @@ std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
 // \"1,200\", whose comma ...", "Line 4 does not end with the 3 numbers it must hold." ...
 std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,
                                      const RightToLeftFieldRules& rules, std::size_t line);
+
+// The sentence for the number `k` from the right of line `line` where a count stands and the
+// number is none (negative, not whole, beyond the 32 bits a count is held in), quoting it as
+// written: "Line 4 holds \"1995.04\", which is not a whole number."
+std::string countFaultSentence(const RightToLeftFields& parsed, std::size_t k, std::size_t line);
 
 } // namespace tolvane::datasources

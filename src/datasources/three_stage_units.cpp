@@ -2,6 +2,7 @@
 
 #include "datasources/field_number.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
@@ -120,6 +121,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     const std::string secondaryFile = fileWords("secondary unit", secondaryName);
     ThreeStageUnits units;
     std::int64_t secondaryTotal = 0;
+    // Each file's lines carry the marks of its first line.
+    LineMarksRule primaryMarks;
+    LineMarksRule secondaryMarks;
 
     platform::files::TextLineCursor primaryLines(primaryText);
     for (long i = 1; i <= n; ++i) {
@@ -150,6 +154,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
         if (parsed.failure) {
             return Error{lineMessage(primaryFile, k, whyOf(parsed))};
         }
+        if (!primaryMarks.agrees(parsed.marks, static_cast<std::size_t>(k))) {
+            return Error{lineMessage(primaryFile, k, primaryMarks.reason())};
+        }
         if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
             return Error{counted.error()};
         }
@@ -169,6 +176,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
             if (parsed.failure) {
                 return Error{lineMessage(secondaryFile, k, whyOf(parsed))};
+            }
+            if (!secondaryMarks.agrees(parsed.marks, static_cast<std::size_t>(k))) {
+                return Error{lineMessage(secondaryFile, k, secondaryMarks.reason())};
             }
             const auto sample = wholeCount(parsed.fieldsFromRight[0]);
             if (!sample) {

@@ -5,6 +5,17 @@
 namespace tolvane::datasources {
 
 std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) {
+    // A totals line or a balance forward is told as every reader tells it.
+    if (!line.layout.totalsWord.empty()) {
+        return "  " + numberRefusalSentence({NumberFault::TotalsLine,
+                                             std::string(line.layout.totalsWord.substr(0, 64))},
+                                            number);
+    }
+    if (!line.layout.balanceWord.empty()) {
+        return "  " + numberRefusalSentence({NumberFault::BalanceForward,
+                                             std::string(line.layout.balanceWord.substr(0, 64))},
+                                            number);
+    }
     const std::string n = "  Line " + std::to_string(number);
     constexpr const char* kTwo = ", where a line holds two (the examined and the audited value)";
     if (line.label.empty() && line.amounts.empty()) {

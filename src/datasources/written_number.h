@@ -142,6 +142,33 @@ NumberFault wordAmongNumbers(std::string_view word);
 // `text`, or 0 when none stands there.
 std::size_t currencySignLength(std::string_view text, std::size_t at);
 
+// The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
+// end ("450.00€") in `after`; empty where none is.  Inline: the column reader meets it on every
+// marked amount.
+inline void joinedCurrency(std::string_view field, std::string_view& before,
+                           std::string_view& after) {
+    std::size_t at = 0;
+    while (at < field.size() && (field[at] == '-' || field[at] == '+' || field[at] == '(')) {
+        ++at;
+    }
+    // Most amounts are plain, or begin with "$": told by their first byte.
+    const auto first = at < field.size() ? static_cast<unsigned char>(field[at]) : 0U;
+    before = field.substr(at, first == '$' ? 1 : first < 0x80 ? 0 : currencySignLength(field, at));
+    const char last = field.back();
+    if ((last >= '0' && last <= '9') || last == '.' || last == '-') {
+        return;
+    }
+    for (std::size_t length = 1; length <= 3 && length < field.size(); ++length) {
+        // Only where a character begins: not inside a digit of another script.
+        const auto lead = static_cast<unsigned char>(field[field.size() - length]);
+        if ((lead < 0x80 || lead >= 0xC0) &&
+            currencySignLength(field, field.size() - length) == length) {
+            after = field.substr(field.size() - length);
+            return;
+        }
+    }
+}
+
 // Whether `text` spelled in any case is `lower` (ASCII letters only).
 bool equalsIgnoringCase(std::string_view text, std::string_view lower);
 

@@ -1,11 +1,18 @@
 // The same families of everyday lines fed to every reader of numbers in columns (sample data of
-// one, two and three columns, universe files, stratified attribute count files): a plain line
+// one, two and three columns, universe files, stratified attribute count files) and to every
+// reader of lines that end in their numbers (unit files, cluster files): a plain line
 // written as spreadsheets and people write it is read as meant, and a line whose meaning the
 // reader cannot read (a credit mark before or after its amount, another currency, a balance
 // brought forward, a totals line, a page header, a description holding digits) is refused at its
 // own line, quoting what it holds.  No reader reads such a line silently.
+#include "appraisal/attribute/rhc_attribute_files.h"
 #include "appraisal/attribute/stratified/stratified_attribute_file.h"
+#include "appraisal/attribute/stratified_cluster/cluster_attribute_file.h"
+#include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "datasources/multi_column_text_reader.h"
+#include "datasources/rhc_primary_units.h"
+#include "datasources/rhc_unit_input.h"
+#include "datasources/three_stage_units.h"
 #include "datasources/universe_sizes.h"
 
 #include "platform/files/text_file.h"
@@ -314,28 +321,34 @@ std::vector<Perturbation> families(const Reader& reader) {
     return out;
 }
 
+// Reads the perturbed file, its fields joined by `blank`, and checks it read as meant or was
+// refused at its line, quoting the token and saying what is wrong where the family says.
+void expectReadOrRefused(const std::function<Outcome(const std::string&)>& read, const char* reader,
+                         const Perturbation& p, const char* blank) {
+    const std::string text = joined(p.lines, blank);
+    const Outcome got = read(text);
+    const std::string where =
+        std::string(reader) + ", " + p.what + "\n" + text + "  got: " + got.error;
+    if (p.refusedLine == 0) {
+        EXPECT_EQ(got.error, "") << where;
+        EXPECT_EQ(got.records, p.values) << where;
+        return;
+    }
+    EXPECT_NE(got.error.find("Line " + std::to_string(p.refusedLine) + " "), std::string::npos)
+        << where;
+    if (!p.token.empty()) {
+        EXPECT_NE(got.error.find("\"" + p.token), std::string::npos) << where;
+    }
+    if (!p.reason.empty()) {
+        EXPECT_NE(got.error.find(p.reason), std::string::npos) << where;
+    }
+}
+
 TEST(ColumnReaderFamilies, EveryReaderReadsEachLineAsMeantOrRefusesItAtItsLine) {
     for (const Reader& reader : readers()) {
         for (const char* blank : {" ", "\t"}) {
             for (const Perturbation& p : families(reader)) {
-                const std::string text = joined(p.lines, blank);
-                const Outcome got = reader.read(text);
-                const std::string where =
-                    std::string(reader.name) + ", " + p.what + "\n" + text + "  got: " + got.error;
-                if (p.refusedLine == 0) {
-                    EXPECT_EQ(got.error, "") << where;
-                    EXPECT_EQ(got.records, p.values) << where;
-                    continue;
-                }
-                EXPECT_NE(got.error.find("Line " + std::to_string(p.refusedLine) + " "),
-                          std::string::npos)
-                    << where;
-                if (!p.token.empty()) {
-                    EXPECT_NE(got.error.find("\"" + p.token), std::string::npos) << where;
-                }
-                if (!p.reason.empty()) {
-                    EXPECT_NE(got.error.find(p.reason), std::string::npos) << where;
-                }
+                expectReadOrRefused(reader.read, reader.name, p, blank);
             }
         }
     }
@@ -593,4 +606,349 @@ TEST(ColumnReaderFamilies, ACountFileIsJudgedLineByLine) {
         }
     }
 }
+
+// The readers of lines that end in their numbers, read from the right: field 0 is the unit's
+// identifier, the others its numbers.
+struct UnitReader {
+    const char* name;
+    std::vector<std::vector<std::string>> lines;
+    // Whether a currency mark beside the numbers is the line's mark (passed over where every line
+    // has the same), or a character the file's numbers do not take.
+    bool marksRead;
+    // The field that holds an amount with decimals (0: counts only), and whether Tabs separate.
+    std::size_t amountField;
+    bool tabs;
+    std::function<Outcome(const std::string&)> read;
+};
+
+template <typename T> Outcome failed(const tolvane::Result<T>& read) {
+    return {{}, read ? std::string() : read.error()};
+}
+
+std::vector<UnitReader> unitReaders() {
+    std::vector<UnitReader> all;
+    all.push_back({"three-stage primary unit file",
+                   {{"PU1", "40", "3"},
+                    {"PU2", "25", "2"},
+                    {"PU3", "30", "4"},
+                    {"PU4", "12", "1"},
+                    {"PU5", "18", "2"},
+                    {"PU6", "22", "3"}},
+                   true,
+                   0,
+                   true,
+                   [](const std::string& text) {
+                       std::string secondary;
+                       for (int s = 0; s < 15; ++s) {
+                           secondary += "S 5 1\n";
+                       }
+                       const auto read =
+                           datasources::readThreeStageUnitFiles(text, secondary, 6, "p", "s");
+                       Outcome out = failed(read);
+                       if (read) {
+                           for (const auto& u : read->primary) {
+                               out.records.push_back({static_cast<double>(u.universe),
+                                                      static_cast<double>(u.sample)});
+                           }
+                       }
+                       return out;
+                   }});
+    all.push_back({"three-stage secondary unit file",
+                   {{"S1", "120.50", "3"},
+                    {"S2", "80.25", "2"},
+                    {"S3", "99.99", "4"},
+                    {"S4", "12.40", "1"},
+                    {"S5", "18.00", "2"},
+                    {"S6", "22.75", "3"}},
+                   true,
+                   1,
+                   true,
+                   [](const std::string& text) {
+                       const auto read =
+                           datasources::readThreeStageUnitFiles("PU 100 6\n", text, 1, "p", "s");
+                       Outcome out = failed(read);
+                       if (read) {
+                           for (const auto& u : read->secondary) {
+                               out.records.push_back({u.universe, static_cast<double>(u.sample)});
+                           }
+                       }
+                       return out;
+                   }});
+    all.push_back({"RHC two-stage primary unit file",
+                   {{"North Clinic", "12", "4", "4500.50", "9000.25", "3"},
+                    {"South Clinic", "8", "2", "3200.00", "9000.25", "3"},
+                    {"West Hospital", "20", "5", "1200.75", "9000.25", "3"},
+                    {"Hill Centre", "4", "1", "1250.10", "5100.00", "2"},
+                    {"River Clinic", "9", "3", "3900.99", "5100.00", "2"},
+                    {"Lake Centre", "7", "2", "2750.40", "2750.40", "1"}},
+                   false,
+                   3,
+                   true,
+                   [](const std::string& text) {
+                       const auto read = datasources::readRhcPrimaryUnitText(text, 6);
+                       Outcome out = failed(read);
+                       if (read) {
+                           for (const auto& u : *read) {
+                               out.records.push_back(
+                                   {static_cast<double>(u.universe), static_cast<double>(u.sample),
+                                    u.size, u.groupSize, static_cast<double>(u.groupCount)});
+                           }
+                       }
+                       return out;
+                   }});
+    all.push_back({"RHC selection units",
+                   {{"North Clinic", "12", "4500"},
+                    {"South Clinic", "8", "3200"},
+                    {"West Hospital", "20", "12000"},
+                    {"Hill Centre", "4", "1250"},
+                    {"River Clinic", "9", "3900"},
+                    {"Lake Centre", "7", "2750"}},
+                   false,
+                   0,
+                   false,
+                   [](const std::string& text) {
+                       const auto read = datasources::readRhcUnitText(text);
+                       Outcome out = failed(read);
+                       if (read) {
+                           for (const auto& u : *read) {
+                               out.records.push_back({static_cast<double>(u.subUnitCount), u.size});
+                           }
+                       }
+                       return out;
+                   }});
+    all.push_back({"RHC attribute primary-unit file",
+                   {{"North plant", "12", "3500.50", "9800.00", "3"},
+                    {"South plant", "8", "1200.25", "9800.00", "3"},
+                    {"East plant", "20", "5099.25", "9800.00", "3"},
+                    {"Hill plant", "4", "1250.10", "5100.00", "2"},
+                    {"River plant", "9", "3849.90", "5100.00", "2"},
+                    {"Lake plant", "7", "2750.40", "2750.40", "1"}},
+                   true,
+                   2,
+                   true,
+                   [](const std::string& text) {
+                       const auto read = appraisal::attribute::parseRhcPrimaryUnitFile(text, 6);
+                       Outcome out = failed(read);
+                       if (read) {
+                           for (const auto& u : *read) {
+                               out.records.push_back({static_cast<double>(u.secondaryUniverse),
+                                                      u.size, u.groupSize,
+                                                      static_cast<double>(u.groupUnits)});
+                           }
+                       }
+                       return out;
+                   }});
+    all.push_back({"stratified cluster attribute file",
+                   {{"Stratum A", "10", "2", "500"},
+                    {"C1", "20", "2"},
+                    {"C2", "25", "1"},
+                    {"Stratum B", "8", "3", "300"},
+                    {"C3", "15", "1"},
+                    {"C4", "12", "2"},
+                    {"C5", "30", "0"}},
+                   true,
+                   0,
+                   true,
+                   [](const std::string& text) {
+                       const auto read = appraisal::attribute::parseClusterAttributeData(text);
+                       Outcome out{{}, read.message};
+                       for (const auto& s : read.strata) {
+                           out.records.push_back({static_cast<double>(s.puUniverse),
+                                                  static_cast<double>(s.puSample), s.suUniverse});
+                           for (const auto& c : s.clusters) {
+                               out.records.push_back({static_cast<double>(c.sampleSize),
+                                                      static_cast<double>(c.meeting)});
+                           }
+                       }
+                       return out;
+                   }});
+    all.push_back({"stratified cluster value file",
+                   {{"Stratum A", "10", "2"},
+                    {"C1", "20", "450.00"},
+                    {"C2", "25", "120.50"},
+                    {"Stratum B", "8", "3"},
+                    {"C3", "15", "99.99"},
+                    {"C4", "12", "1234.56"},
+                    {"C5", "30", "75.25"}},
+                   true,
+                   2,
+                   true,
+                   [](const std::string& text) {
+                       const auto read = appraisal::variable::readClusterText(text, 2);
+                       Outcome out = failed(read);
+                       if (read) {
+                           for (const auto& s : read->strata) {
+                               out.records.push_back(
+                                   {s.universeClusters, static_cast<double>(s.sampleClusters)});
+                               for (const auto& c : s.clusters) {
+                                   out.records.push_back({c.itemsReviewed, c.value});
+                               }
+                           }
+                       }
+                       return out;
+                   }});
+    return all;
+}
+
+// A unit line's numbers as written.
+std::vector<std::vector<double>> unitValues(const std::vector<std::vector<std::string>>& lines) {
+    std::vector<std::vector<double>> records;
+    for (const auto& fields : lines) {
+        std::vector<double> values;
+        for (std::size_t f = 1; f < fields.size(); ++f) {
+            values.push_back(std::stod(fields[f]));
+        }
+        records.push_back(values);
+    }
+    return records;
+}
+
+std::vector<Perturbation> unitFamilies(const UnitReader& reader) {
+    std::vector<Perturbation> out;
+    const auto& clean = reader.lines;
+    const auto refuse = [&](std::string what, std::vector<std::vector<std::string>> lines,
+                            std::size_t line, std::string token, std::string reason = "") {
+        out.push_back(
+            {std::move(what), std::move(lines), line, std::move(token), std::move(reason), {}});
+    };
+    const auto read = [&](std::string what, std::vector<std::vector<std::string>> lines,
+                          std::vector<std::vector<double>> values) {
+        out.push_back({std::move(what), std::move(lines), 0, "", "", std::move(values)});
+    };
+    const auto insertBeforeLast = [](std::vector<std::string>& fields, const std::string& word) {
+        fields.insert(fields.end() - 1, word);
+    };
+    // Credit marks among the numbers, after them, joined to one.
+    for (const char* mark : {"Cr", "CR", "Cr.", "Credit", "(CR)", "DR", "Dr."}) {
+        for (const std::size_t at : {std::size_t{1}, std::size_t{4}}) {
+            auto lines = clean;
+            insertBeforeLast(lines[at], mark);
+            refuse(std::string("a credit mark before the last number: ") + mark, lines, at + 1,
+                   mark, "credit or debit mark");
+        }
+        auto after = clean;
+        after[4].push_back(mark);
+        refuse(std::string("a credit mark after the numbers: ") + mark, after, 5, mark,
+               "credit or debit mark");
+        auto joinedMark = clean;
+        joinedMark[2].back() += mark;
+        refuse(std::string("a credit mark joined to the last number: ") + mark, joinedMark, 3,
+               joinedMark[2].back());
+    }
+    // A currency sign joined to one number only, before or after it.
+    for (const char* sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "USD"}) {
+        auto lines = clean;
+        lines[3].back() = std::string(sign) + lines[3].back();
+        refuse(std::string("a currency joined to one number only: ") + sign, lines, 4, "");
+        auto after = clean;
+        after[3].back() += sign;
+        refuse(std::string("a currency joined after one number only: ") + sign, after, 4, "");
+    }
+    // One currency on every line: read where the file's numbers take marks, refused at the first
+    // line where they do not; another currency on one line refused at that line.
+    for (const auto& [rule, other] :
+         {std::pair<std::string, std::string>{"$", "\xE2\x82\xAC"}, {"\xE2\x82\xAC", "$"}}) {
+        auto lines = clean;
+        for (auto& fields : lines) {
+            fields.back() = rule + fields.back();
+        }
+        if (reader.marksRead) {
+            read("one currency sign joined to every last number: " + rule, lines,
+                 unitValues(clean));
+            lines[4].back() = other + clean[4].back();
+            refuse("another currency sign on one line: " + other, lines, 5, "");
+        } else {
+            refuse("a currency sign where numbers are digits only: " + rule, lines, 1,
+                   lines[0].back());
+        }
+    }
+    for (const auto& [rule, other] :
+         {std::pair<std::string, std::string>{"USD", "EUR"}, {"EUR", "CHF"}}) {
+        auto lines = clean;
+        for (auto& fields : lines) {
+            fields.push_back(rule);
+        }
+        if (reader.marksRead) {
+            read("one currency code after every line: " + rule, lines, unitValues(clean));
+            lines[3].back() = other;
+            refuse("another currency code on one line: " + other, lines, 4, other);
+        } else {
+            refuse("a currency code where numbers are digits only: " + rule, lines, 1, rule);
+        }
+    }
+    // Balance words among or after the numbers; balance lines above the units.
+    const char* const kBalance = "a balance brought or carried forward";
+    for (const char* word : {"b/f", "c/f", "B/F", "Balance", "Bal.", "b/fwd"}) {
+        auto after = clean;
+        after[0].push_back(word);
+        refuse(std::string("a balance word after the numbers: ") + word, after, 1, word, kBalance);
+        auto among = clean;
+        insertBeforeLast(among[2], word);
+        refuse(std::string("a balance word among the numbers: ") + word, among, 3, word, kBalance);
+    }
+    for (const char* balance : {"Balance b/f 5000.00", "01/01/2024 Balance b/f 5,000.00"}) {
+        auto lines = clean;
+        lines.insert(lines.begin(), {balance});
+        refuse(std::string("a balance line at the top: ") + balance, lines, 1, "");
+    }
+    // Totals lines and page lines between the units.
+    for (const char* line : {"Total 1995.04", "TOTAL: 6 items 2290.70", "Page 2", "Page 2 of 3",
+                             "Printed 12/31/2024 10:30", "- 2 -"}) {
+        auto lines = clean;
+        lines.insert(lines.begin() + 3, {line});
+        refuse(std::string("a line between the units: ") + line, lines, 4, "");
+    }
+    // Identifiers that hold digits, as a unit's name may: read, the identifier being the text
+    // left of the numbers.
+    for (const char* name : {"3M Company", "7-Eleven Inc", "Ward 7 East", "Room 12"}) {
+        auto lines = clean;
+        lines[2][0] = name;
+        read(std::string("an identifier with digits: ") + name, lines, unitValues(clean));
+    }
+    // Amounts as a spreadsheet's "General" format writes them, and one of more digits than the
+    // program holds.
+    if (reader.amountField != 0) {
+        auto lines = clean;
+        const char* const general[] = {"450", "89.9", ".25", "3456.", "1.0E+03", "1e3"};
+        const double values[] = {450, 89.9, 0.25, 3456, 1000, 1000};
+        auto expected = unitValues(clean);
+        std::size_t g = 0;
+        for (std::size_t i = 0; i < lines.size() && g < 6; ++i) {
+            // A stratum line holds counts.
+            if (lines[i].size() > reader.amountField && !lines[i][0].starts_with("Stratum")) {
+                lines[i][reader.amountField] = general[g];
+                expected[i][reader.amountField - 1] = values[g++];
+            }
+        }
+        read("General-format amounts", lines, expected);
+        auto inexact = clean;
+        inexact[5][reader.amountField] = "1234567890123.456";
+        refuse("an amount of more digits than the program holds", inexact, 6, "");
+    }
+    // Indentation by blanks and Tabs in turn.
+    {
+        auto lines = clean;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i][0] = (i % 2 == 0 || !reader.tabs ? "   " : "\t") + lines[i][0];
+        }
+        read("indentation by blanks and Tabs in turn", lines, unitValues(clean));
+    }
+    return out;
+}
+
+// Each family above through every reader of unit lines: read as meant, or refused at its own
+// line, quoting the token and saying what is wrong where the family says.
+TEST(ColumnReaderFamilies, EveryUnitLineReaderReadsEachLineAsMeantOrRefusesItAtItsLine) {
+    for (const UnitReader& reader : unitReaders()) {
+        for (const char* blank : {" ", "\t"}) {
+            if (std::string(blank) == "\t" && !reader.tabs) {
+                continue;
+            }
+            for (const Perturbation& p : unitFamilies(reader)) {
+                expectReadOrRefused(reader.read, reader.name, p, blank);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -46,10 +46,26 @@ std::string valuesOf(const std::string& key, const std::string& reading) {
 // free-form lines, whose "Desk-1" or "12A5" no longer gives -1 or 125); labels with letters
 // ("Branch-A 6 2", "PU1") set aside where the scanner refused or misread them; a line of words
 // only and a "$" before an amount in the number stream, now passed over and read; a NUL or
-// letters joined to digits in a unit line, now refused; and the decimal comma of "12,50" in the
-// text-decoding fixture, which no reader of amounts reads.
+// letters joined to digits in a unit line, now refused; the decimal comma of "12,50" in the
+// text-decoding fixture, which no reader of amounts reads; and an exponent in a unit line
+// ("1.5E3", the group marker "3E33"), now read as every reader reads it, not as "1.53" or 333
+// with its "E" skipped.
 TEST(FixtureReadings, EveryFixtureReadsAsBefore) {
     const std::map<std::string, std::string> changedByDesign = {
+        {"datasources/free_form/crlf-and-exponent.txt R2", " 1500 missing"},
+        {"datasources/free_form/crlf-and-exponent.txt U2", " 0 0 0 0 1500"},
+        {"datasources/free_form/examined-audited-with-marker.txt R7",
+         " 2.9999999999999998e+33 missing"},
+        {"datasources/free_form/examined-audited-with-marker.txt U7", " refused"},
+        {"datasources/free_form/marker-in-second-place.txt R2",
+         " 2.9999999999999998e+33 5 missing"},
+        {"datasources/free_form/marker-in-second-place.txt U2", " refused"},
+        {"datasources/free_form/one-column-lenient.txt R5", " 2.9999999999999998e+33 missing"},
+        {"datasources/free_form/one-column-lenient.txt U5", " refused"},
+        {"datasources/free_form/value-after-marker.txt R2", " 2.9999999999999998e+33 missing"},
+        {"datasources/free_form/value-after-marker.txt U2", " refused"},
+        {"two_stage/marker_second_place.txt R4", " 2.9999999999999998e+33 30 missing"},
+        {"two_stage/marker_second_place.txt U4", " refused"},
         {"attribute/heading-line.txt S1", "(none)"},
         {"attribute/heading-line.txt S2", " 1000\n 100\n 5"},
         {"attribute/heading-line.txt S3", " 2000\n 150\n 0"},

@@ -9,6 +9,10 @@
 #include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
 #include "datasources/probe_sample_readers.h"
+#include "datasources/rhc_primary_units.h"
+#include "datasources/rhc_unit_input.h"
+#include "datasources/three_stage_units.h"
+#include "datasources/universe_sizes.h"
 #include "datasources/written_number.h"
 #include "platform/database/mdb_library.h"
 
@@ -16,10 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -267,5 +273,56 @@ TEST(HeldDigits, AnAccessCurrencyValueBeyondTheHeldDigitsIsRefusedNotRounded) {
 }
 
 } // namespace database_numbers
+
+// Every reader of a unit or universe table refuses a number it cannot hold exactly with its
+// field and record, as the sample tables do; the fields of the first record hold plain counts.
+TEST(HeldDigits, EveryUnitAndUniverseTableRefusesANumberItCannotHoldWithItsFieldAndRecord) {
+    using tolvane::platform::database::Database;
+    tolvane::platform::database::testing::TemporaryFolder folder;
+    const std::string path = folder.file("units.sqlite");
+    tolvane::platform::database::testing::runSql(
+        path, "CREATE TABLE Units (ID TEXT, A INTEGER, B INTEGER, C INTEGER, D INTEGER, "
+              "E INTEGER); INSERT INTO Units VALUES ('North', 40, 3, 40, 3, 2); INSERT INTO Units "
+              "VALUES ('South', 9007199254740993, 9007199254740993, 9007199254740993, "
+              "9007199254740993, 9007199254740993)");
+    const std::array<std::string, 6> six = {"ID", "A", "B", "C", "D", "E"};
+    const struct {
+        const char* what;
+        const char* field; // the field the refusal names: the first the reader checks
+        std::function<std::string(Database&)> read;
+    } readers[] = {
+        {"RHC selection units", "B",
+         [](Database& d) {
+             const auto read = readRhcUnitTable(d, {"Units", "ID", "A", "B"});
+             return read ? std::string() : read.error();
+         }},
+        {"RHC two-stage primary units", "A",
+         [&six](Database& d) {
+             const auto read = readRhcPrimaryUnitTable(d, "Units", six, 2);
+             return read ? std::string() : read.error();
+         }},
+        {"three-stage primary units", "A",
+         [](Database& d) {
+             const auto read =
+                 readThreeStageUnitTables(d, {"Units", "ID", "A", "B", "Units", "ID", "C", "D"}, 2);
+             return read ? std::string() : read.error();
+         }},
+        {"universe sizes", "A",
+         [](Database& d) {
+             const auto read = readUniverseTable(d, "Units", "A", "B", 2, UniverseRules::strata());
+             return read ? std::string() : read.error();
+         }},
+    };
+    for (const auto& reader : readers) {
+        auto database = tolvane::platform::database::openDatabase(path);
+        ASSERT_TRUE(database) << database.error();
+        const std::string error = reader.read(**database);
+        EXPECT_NE(error.find(std::string("The field \"") + reader.field +
+                             "\" of record 2 holds \"9007199254740993\", a number of more than "
+                             "15 significant digits"),
+                  std::string::npos)
+            << reader.what << "\n  got: " << error;
+    }
+}
 
 } // namespace

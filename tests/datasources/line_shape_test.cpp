@@ -439,6 +439,20 @@ TEST(LineShape, TwoValueFilesAreJudgedByTheirShapeToo) {
          "There is a value missing in line 2 of your data file.  Line 2 holds 1 value after "
          "its item number \"2\", where a line holds two (the examined and the audited value); "
          "its one value is \"200.00\"."},
+        // A totals line or a balance of one value is named for its word, as other readers name
+        // it, after the format's own sentence.
+        {"a totals line of one value",
+         "1 100.00 90.00\n2 200.00 200.00\nTotal 300.00\n",
+         {},
+         "There is a value missing in line 3 of your data file.  Line 3 holds \"Total\", the word "
+         "of a totals line, which is not an item; leave totals, subtotals and sums out of the data "
+         "file."},
+        {"a balance carried forward of one value",
+         "1 100.00 90.00\n2 200.00 200.00\nBalance c/f 300.00\n",
+         {},
+         "There is a value missing in line 3 of your data file.  Line 3 holds \"Balance\", the "
+         "word of a balance brought or carried forward, which is not an item; leave opening, "
+         "brought-forward and carried-forward balances out of the data file."},
     };
     for (const FileCase& c : cases) {
         FreeFormTextReader reader(c.text, true);

@@ -127,7 +127,7 @@ TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"North 40 2 30 100 3\n", std::string(kPrimaryUnitFileShort)},
         {"North 40 2 30 100 3\n\n",
-         "In the primary unit file, a value is missing for primary unit 2.  Its line holds no "
+         "In the primary unit file, a value is missing for primary unit 2.  Line 2 holds no "
          "number where five are needed: the number of secondary units in the universe, the number "
          "of secondary units in the sample, the primary unit size, the group size and the number "
          "of primary units in the group."},
@@ -174,17 +174,38 @@ TEST(RhcPrimaryUnits, MissingValueSaysWhichIsMissing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         // As the selection writes it.
         {tolvane::randomnumbers::rhcSummaryLine({"North Clinic", 40, 30, 100, 3}),
-         start + "  Its line holds 4 numbers" + five + addSample},
-        {"South Clinic\t25\t20\t50\t2", start + "  Its line holds 4 numbers" + five + addSample},
-        {"East Clinic 60 45 120", start + "  Its line holds 3 numbers" + five},
-        {"West 7", start + "  Its line holds 1 number" + five},
-        {"   ", start + "  Its line holds no number" + five},
-        {"40 2 30 100 3", start + "  Its line holds no identifier before its five numbers."},
+         start + "  Line 1 holds 4 numbers" + five + addSample},
+        {"South Clinic\t25\t20\t50\t2", start + "  Line 1 holds 4 numbers" + five + addSample},
+        {"East Clinic 60 45 120", start + "  Line 1 holds 3 numbers" + five},
+        {"West 7", start + "  Line 1 holds 1 number" + five},
+        {"   ", start + "  Line 1 holds no number" + five},
+        {"40 2 30 100 3", start + "  Line 1 holds no identifier before its five numbers."},
     };
     for (const auto& [line, message] : cases) {
         const auto read = readRhcPrimaryUnitText(line + "\n", 1);
         ASSERT_FALSE(read.ok()) << line;
         EXPECT_EQ(read.error(), message) << line;
+    }
+    // A summary line whose identifier holds a number ("East Ward 7" of the guide's clinics) has
+    // five numbers read from the right: it is told as the summary line it is, in both layouts
+    // the selection has written, not read with the identifier's number as its universe.
+    for (const tolvane::randomnumbers::RhcSummaryTextLayout layout :
+         {tolvane::randomnumbers::RhcSummaryTextLayout{},
+          tolvane::randomnumbers::RhcSummaryTextLayout{30, 13}}) {
+        for (const char* id : {"East Ward 7", "Ward 7 East", "Block 12 3"}) {
+            const std::string line =
+                tolvane::randomnumbers::rhcSummaryLine({id, 3, 950, 4200, 3}, layout);
+            const auto read = readRhcPrimaryUnitText("North 40 2 30 100 3\n" + line + "\n", 2);
+            ASSERT_FALSE(read.ok()) << line;
+            EXPECT_EQ(read.error(),
+                      "In the primary unit file, a value is missing for primary unit 2.  Line 2 "
+                      "is a line of the RHC selection's summary, unchanged: the identifier \"" +
+                          std::string(id) +
+                          "\" and four numbers after it.  The number of secondary units in the "
+                          "sample must be added after the number of secondary units in the "
+                          "universe.")
+                << line;
+        }
     }
     // The same line with its sample count added after its universe reads.
     const auto read = readRhcPrimaryUnitText("North Clinic                               40  4"

@@ -1,6 +1,7 @@
 #include "appraisal/attribute/rhc_attribute_files.h"
 
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
 #include "stats/round_half_even.h"
@@ -86,7 +87,8 @@ struct FieldRule {
 Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& parsed,
                                           const std::vector<FieldRule>& rulesFromRight,
                                           std::size_t unit, std::size_t line,
-                                          const char* cannotRead, const char* missingWords) {
+                                          const char* cannotRead, const char* missingWords,
+                                          datasources::LineMarksRule& marks) {
     std::vector<double> values(rulesFromRight.size(), 0.0);
     for (std::size_t k = 0; k < parsed.fieldsFromRight.size(); ++k) {
         const FieldRule& rule = rulesFromRight[k];
@@ -116,6 +118,9 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
         return Error{
             withSentence(cannotRead, datasources::rightToLeftFaultSentence(
                                          parsed, unitLineRules(rulesFromRight.size()), line))};
+    }
+    if (!marks.agrees(parsed.marks, line)) {
+        return Error{withSentence(cannotRead, marks.sentence())};
     }
     return values;
 }
@@ -196,6 +201,7 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
         {true, kLargestLong,
          ". The number of secondary units for this primary unit must be positive."}};
     std::vector<RhcPrimaryUnitLine> units;
+    datasources::LineMarksRule marks; // every line carries the marks of the first
     const std::vector<std::string_view> lines = linesOf(text);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (isBlank(lines[n])) {
@@ -208,8 +214,9 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
                          "."};
         }
         const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 4);
-        const Result<std::vector<double>> values = checkedFields(
-            parsed, kRules, units.size() + 1, n + 1, kRhcCannotReadPrimaryUnitFile, "four numbers");
+        const Result<std::vector<double>> values =
+            checkedFields(parsed, kRules, units.size() + 1, n + 1, kRhcCannotReadPrimaryUnitFile,
+                          "four numbers", marks);
         if (!values) {
             return Error{values.error()};
         }
@@ -252,6 +259,9 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
          ". The number of third stage units must be positive for each secondary unit."}};
 
     RhcThreeStageUnits units;
+    // The primary-unit lines carry the marks of the first, and so do the secondary-unit lines.
+    datasources::LineMarksRule primaryMarks;
+    datasources::LineMarksRule secondaryMarks;
     const std::vector<std::string_view> lines = linesOf(text);
     std::size_t due = 0; // secondary-unit lines still due in the current block
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -267,9 +277,9 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
                         std::to_string(kRhcMaxPrimaryUnits) + " the file may hold.")};
             }
             const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 5);
-            const auto values =
-                checkedFields(parsed, kPrimaryRules, units.primaries.size() + 1, lineNumber,
-                              kRhcCannotReadUnitFile, "the five numbers of a primary unit");
+            const auto values = checkedFields(parsed, kPrimaryRules, units.primaries.size() + 1,
+                                              lineNumber, kRhcCannotReadUnitFile,
+                                              "the five numbers of a primary unit", primaryMarks);
             if (!values) {
                 return Error{values.error()};
             }
@@ -287,9 +297,9 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
                     std::to_string(kRhcMaxSecondaryUnits) + " the file may hold.")};
         }
         const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 4);
-        const auto values =
-            checkedFields(parsed, kSecondaryRules, units.primaries.size(), lineNumber,
-                          kRhcCannotReadUnitFile, "the four numbers of a secondary unit");
+        const auto values = checkedFields(parsed, kSecondaryRules, units.primaries.size(),
+                                          lineNumber, kRhcCannotReadUnitFile,
+                                          "the four numbers of a secondary unit", secondaryMarks);
         if (!values) {
             return Error{values.error()};
         }

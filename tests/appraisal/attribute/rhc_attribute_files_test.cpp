@@ -216,12 +216,13 @@ TEST(RhcPrimaryUnitFile, RefusalsNameTheUnitOrTheLine) {
 }
 
 TEST(RhcThreeStageUnitFile, BlocksOfPrimaryAndSecondaryUnits) {
+    // A "$" joined to the same number of every secondary-unit line is passed over.
     const auto read = parseRhcThreeStageUnitFile("North plant, 4    12, 3500.5, 9800, 3, 2\n"
-                                                 "  Line A   40 12 30 2\n"
+                                                 "  Line A   40 $12 30 2\n"
                                                  "  Line B\t25 $18 30 2\n"
                                                  "\n"
                                                  "P2 8 1200 9800 2 1\n"
-                                                 " 60 4 9 3\n");
+                                                 " 60 $4 9 3\n");
     ASSERT_TRUE(read) << read.error();
     ASSERT_EQ(read->primaries.size(), 2U);
     EXPECT_EQ(read->primaries[0], (RhcPrimaryUnitEntry{"North plant, 4", 12, 3500.5, 9800, 3, 2}));
@@ -230,6 +231,14 @@ TEST(RhcThreeStageUnitFile, BlocksOfPrimaryAndSecondaryUnits) {
     EXPECT_EQ(read->secondaries[0], (RhcSecondaryUnitEntry{"  Line A", 40, 12, 30, 2}));
     EXPECT_EQ(read->secondaries[1], (RhcSecondaryUnitEntry{"  Line B", 25, 18, 30, 2}));
     EXPECT_EQ(read->secondaries[2], (RhcSecondaryUnitEntry{"", 60, 4, 9, 3}));
+    // On one line only, it may tell another currency: refused at its line.
+    const auto varying = parseRhcThreeStageUnitFile("P 4 10 25 2 2\nA 40 12 30 2\nB 25 $18 30 2\n");
+    ASSERT_FALSE(varying);
+    EXPECT_EQ(varying.error(),
+              std::string(kRhcCannotReadUnitFile) +
+                  "  Line 3 holds \"$\" beside its numbers, where the other data lines hold "
+                  "nothing else; the mark may tell a credit or another currency, which the "
+                  "program does not read.");
 }
 
 TEST(RhcThreeStageUnitFile, RefusalsNameTheUnitOrTheLine) {

@@ -2,6 +2,7 @@
 
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/grid_data_print.h"
+#include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
 #include "platform/format/number_picture.h"
@@ -76,6 +77,17 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
     const RightToLeftFieldRules stratumRules = lineRules(3);
     const RightToLeftFieldRules clusterRules = lineRules(2);
     std::size_t lineNumber = 0;
+    // The stratum lines carry the marks of the first, and so do the cluster lines.
+    datasources::LineMarksRule stratumMarks;
+    datasources::LineMarksRule clusterMarks;
+    const auto marksAgree = [&](datasources::LineMarksRule& marks,
+                                const datasources::RightToLeftFields& fields) {
+        if (marks.agrees(fields.marks, lineNumber)) {
+            return true;
+        }
+        out.message = std::string(kCannotReadDataFile) + "  " + marks.sentence();
+        return false;
+    };
     // A number refused as written is named with its line and the reason.
     const auto refusedNumber = [&](const datasources::RightToLeftFields& fields) {
         auto refused = datasources::refusedNumberMessage(fields, kCannotReadDataFile, lineNumber);
@@ -116,7 +128,8 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
             for (std::size_t k = 0; k < fields.fieldsFromRight.size(); ++k) {
                 const double v = fields.fieldsFromRight[k];
                 if (!validCount(v)) {
-                    out.message = invalid[k];
+                    out.message =
+                        invalid[k] + "  " + datasources::countFaultSentence(fields, k, lineNumber);
                     return out;
                 }
                 if (k == 0) {
@@ -131,6 +144,9 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                 out.message =
                     std::string(kCannotReadDataFile) + "  " +
                     datasources::rightToLeftFaultSentence(fields, stratumRules, lineNumber);
+                return out;
+            }
+            if (!marksAgree(stratumMarks, fields)) {
                 return out;
             }
             if (s.puSample > kMaxClusterAttributeClusters) {
@@ -156,7 +172,8 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
         for (std::size_t k = 0; k < fields.fieldsFromRight.size(); ++k) {
             const double v = fields.fieldsFromRight[k];
             if (!validCount(v)) {
-                out.message = invalid[k];
+                out.message =
+                    invalid[k] + "  " + datasources::countFaultSentence(fields, k, lineNumber);
                 return out;
             }
             (k == 0 ? cluster.meeting : cluster.sampleSize) = static_cast<std::int64_t>(v);
@@ -164,6 +181,9 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
         if (!fields.complete()) {
             out.message = std::string(kCannotReadDataFile) + "  " +
                           datasources::rightToLeftFaultSentence(fields, clusterRules, lineNumber);
+            return out;
+        }
+        if (!marksAgree(clusterMarks, fields)) {
             return out;
         }
         cluster.id = fitAttributeIdentifier(fields.identifier);

@@ -1,6 +1,7 @@
 #include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
 
 #include "appraisal/attribute/data_file_text.h"
+#include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
 
@@ -100,6 +101,9 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
     std::size_t expected = 0; // secondary-unit lines still announced by the current unit
     bool firstLine = true;
     std::size_t lineNumber = 0;
+    // The primary-unit lines carry the marks of the first, and so do the secondary-unit lines.
+    datasources::LineMarksRule primaryMarks;
+    datasources::LineMarksRule secondaryMarks;
     for (const std::string_view line : platform::files::textLines(text)) {
         ++lineNumber;
         if (line.empty()) {
@@ -124,9 +128,13 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
                 return *failed;
             }
             if (!parsed.complete()) {
-                return ThreeStageFileError{"The program cannot read your data file.  The line of "
-                                           "primary unit " +
-                                           unit + " does not hold two numbers."};
+                return ThreeStageFileError{
+                    "The program cannot read your data file.  The line of primary unit " + unit +
+                    " does not hold two numbers.  " +
+                    datasources::rightToLeftFaultSentence(parsed, lineRules(line, 2), lineNumber)};
+            }
+            if (!primaryMarks.agrees(parsed.marks, lineNumber)) {
+                return cannotRead(primaryMarks.sentence());
             }
             const double m = parsed.fieldsFromRight[0];
             const double M = parsed.fieldsFromRight[1];
@@ -176,6 +184,9 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
         }
         if (std::optional<ThreeStageFileError> failed = failedParse(parsed, line, 3, lineNumber)) {
             return *failed;
+        }
+        if (parsed.complete() && !secondaryMarks.agrees(parsed.marks, lineNumber)) {
+            return cannotRead(secondaryMarks.sentence());
         }
         if (parsed.complete()) {
             thirdUniverse += s.universe;

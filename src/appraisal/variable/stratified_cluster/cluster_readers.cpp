@@ -2,6 +2,7 @@
 
 #include "datasources/access_field_reader.h"
 #include "datasources/field_number.h"
+#include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/workbook_refusal.h"
@@ -26,6 +27,7 @@ using datasources::RightToLeftFieldRules;
 struct ClusterRecord {
     std::string id;
     bool fieldsPresent = true; // false: a text line without its two numbers
+    std::string lineSentence;  // then: "  Line 4 does not end with ...", naming the line
     double second = 0.0;
     double third = 0.0;
     std::optional<std::string> secondProblem;
@@ -84,7 +86,8 @@ Result<ClusterSample> groupClusterRecords(ClusterRecordSource& source, long stra
             if (!record.fieldsPresent) {
                 return Error{stratumProblem(h, "The stratum line must end with the number of "
                                                "clusters in the universe and the number of "
-                                               "clusters in the sample.")};
+                                               "clusters in the sample.") +
+                             record.lineSentence};
             }
             if (record.secondProblem) {
                 return Error{*record.secondProblem};
@@ -134,7 +137,8 @@ Result<ClusterSample> groupClusterRecords(ClusterRecordSource& source, long stra
         if (!record.fieldsPresent) {
             return Error{clusterProblem(h, c,
                                         "The cluster line must end with the number of items "
-                                        "reviewed and the value of the cluster.")};
+                                        "reviewed and the value of the cluster.") +
+                         record.lineSentence};
         }
         if (record.secondProblem) {
             return Error{*record.secondProblem};
@@ -192,7 +196,13 @@ public:
             }
             if (!fields.complete()) {
                 record.fieldsPresent = false;
+                record.lineSentence =
+                    "  " + datasources::rightToLeftFaultSentence(fields, rules_, next_);
                 return Fetch::Record;
+            }
+            if (datasources::LineMarksRule& marks = stratumExpected ? stratumMarks_ : clusterMarks_;
+                !marks.agrees(fields.marks, next_)) {
+                return Error{std::string(kClusterTroubleReading) + "  " + marks.sentence()};
             }
             record.id = fitClusterIdentifier(fields.identifier);
             record.second = fields.fromLeft(0);
@@ -205,6 +215,9 @@ private:
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
     RightToLeftFieldRules rules_;
+    // The stratum lines carry the marks of the first, and so do the cluster lines.
+    datasources::LineMarksRule stratumMarks_;
+    datasources::LineMarksRule clusterMarks_;
 };
 
 // A cell as a number: a number, an empty cell (0), or a text that reads as a number.

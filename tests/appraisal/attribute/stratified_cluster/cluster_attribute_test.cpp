@@ -68,11 +68,18 @@ TEST(ClusterAttributeFile, ZerosAreSavedAsDigitsAndReadBackInTheirFields) {
 
 TEST(ClusterAttributeFile, IdentifiersAndSkippedCharacters) {
     const auto read = parseClusterAttributeData(
-        "AREA 51,40,2,1200\nC-01 $30 3\nA very long cluster identifier text 5 1\n");
+        "AREA 51,40,2,1200\nC-01 $30 3\nA very long cluster identifier text $5 1\n");
     ASSERT_TRUE(read.complete()) << read.message;
     EXPECT_EQ(read.strata[0].id, held("AREA 51"));
     EXPECT_EQ(read.strata[0].clusters[0].sampleSize, 30); // "$" is skipped inside the field
     EXPECT_EQ(read.strata[0].clusters[1].id, "A very long cluster ident");
+    // A "$" on one cluster line only may tell another currency: refused at its line.
+    const auto varying = parseClusterAttributeData("AREA 51,40,2,1200\nC-01 30 3\nC-02 $5 1\n");
+    EXPECT_EQ(varying.message,
+              std::string(kCannotReadDataFile) +
+                  "  Line 3 holds \"$\" beside its numbers, where the other data lines hold "
+                  "nothing else; the mark may tell a credit or another currency, which the "
+                  "program does not read.");
 }
 
 // Skipping a character that joins digits would read another number ("3;0" as 30, a date as
@@ -97,12 +104,16 @@ TEST(ClusterAttributeFile, StopsAtTheFirstFaultWithItsMessage) {
     };
     const std::vector<Case> cases = {
         {"fractional M", "EAST 40 2 1200.5\n",
-         "The number of universe secondary units in stratum 1 is not a valid value.", 1},
+         "The number of universe secondary units in stratum 1 is not a valid value.  Line 1 "
+         "holds \"1200.5\", which is not a whole number.",
+         1},
         {"negative sample size", "EAST 40 2 1200\nC-01 -30 3\n",
-         "The sample size in line C-01 -30 3 is not a valid value.", 1},
+         "The sample size in line C-01 -30 3 is not a valid value.  Line 2 holds \"-30\", a "
+         "negative count; a count is 0 or more.",
+         1},
         {"fractional count", "EAST 40 2 1200\nC-01 30 2.5\n",
          "The number of items with the characteristic of interest in line C-01 30 2.5 is not a "
-         "valid value.",
+         "valid value.  Line 2 holds \"2.5\", which is not a whole number.",
          1},
         {"twelve digits", "EAST 40 2 123456789012\n",
          std::string(kCannotReadDataFile) + "  Line 1 holds a number of more than 11 characters, "

@@ -98,12 +98,25 @@ TEST(ThreeStageAttributeFile, Messages) {
         {"PU 10 2\nS 30 3 1\n", 5, 0,
          "The data file ends before all the secondary units of primary unit 1 were read."},
         {"PU 10 2\r\n\r\nS 30 3 1\n", 5, 0, "Your data file contains one or more blank lines."},
+        // A currency mark on some lines of a kind only: refused at the first line that differs.
+        {"PU 10 2\nS1 $30 3 1\nS2 30 3 1\n", 5, 0,
+         "The program cannot read your data file.  Check the format of this file.  Line 3 holds no "
+         "mark beside its numbers, where the data lines before it hold \"$\"; a mark that varies "
+         "may tell a credit or another currency, which the program does not read."},
+        {"PU1 10 1\nS1 30 3 1\nPU2 10 1 EUR\nS2 30 3 1\n", 5, 0,
+         "The program cannot read your data file.  Check the format of this file.  Line 3 holds "
+         "\"EUR\" beside its numbers, where the other data lines hold nothing else; the mark may "
+         "tell a credit or another currency, which the program does not read."},
+        {"PU 10 2\nS1 30 3 1 CR\nS2 30 3 1\n", 5, 0,
+         "The program cannot read your data file.  Check the format of this file.  Line 2 holds "
+         "\"CR\", a credit or debit mark, which the program does not read as a sign; write "
+         "credits with a minus sign in front (-450.00) and leave the mark out."},
         {"PU 10 2\r\nS 30 3 1.5\r", 5, 0,
          "The number of items with the characteristic of interest in line S 30 3 1.5 is not a "
          "valid value."},
         {"PU 10\n", 5, 0,
          "The program cannot read your data file.  The line of primary unit 1 does not hold two "
-         "numbers."},
+         "numbers.  Line 1 does not end with the 2 numbers it must hold, separated by blanks."},
         {"PU 10 0\n", 5, 0,
          "The number of secondary units in the sample for primary unit 1 is not a valid value."},
         {"PU 10 2\nS 30 3 -\n", 5, 0,

@@ -41,9 +41,16 @@ TEST(StratifiedClusterTextReader, ReadsStrataAndClustersFromTheRight) {
 }
 
 TEST(StratifiedClusterTextReader, AThousandsCommaIsDroppedInsideANumber) {
-    auto sample = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2\nT 3 2\ne 1 1\nf 1 1\n", 2);
+    auto sample = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 $2\nT 3 2\ne 1 $1\nf 1 $1\n", 2);
     ASSERT_TRUE(sample) << sample.error();
     EXPECT_EQ(sample->strata[0].clusters[0].value, 1250.5);
+    // A "$" on one cluster line only may tell another currency: refused at its line.
+    const auto varying = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2\n", 1);
+    ASSERT_FALSE(varying);
+    EXPECT_NE(varying.error().find("Line 3 holds no mark beside its numbers, where the data "
+                                   "lines before it hold \"$\""),
+              std::string::npos)
+        << varying.error();
 }
 
 struct Refusal {
@@ -72,10 +79,12 @@ TEST(StratifiedClusterTextReader, RefusesBadInputWithTheMessageOfItsStratumOrClu
          "each stratum whose clusters were not all drawn."},
         {"cluster line with one number", "S 10 2\nc 1 1\nd 5\n" + tail,
          "There is a problem in stratum 1 and cluster 2.  The cluster line must end with the "
-         "number of items reviewed and the value of the cluster."},
+         "number of items reviewed and the value of the cluster.  Line 3 does not end with the 2 "
+         "numbers it must hold, separated by blanks."},
         {"stratum line with one number", "S 10 2\nc 1 1\nd 1 5\nT 4\n",
          "There is a problem with stratum 2. The stratum line must end with the number of "
-         "clusters in the universe and the number of clusters in the sample."},
+         "clusters in the universe and the number of clusters in the sample.  Line 4 does not end "
+         "with the 2 numbers it must hold, separated by blanks."},
         {"more than 500 clusters", "S 1000 501\n" + tail,
          "There is a problem with stratum 1. The number of clusters in the sample must not be "
          "more than 500."},

@@ -145,9 +145,10 @@ TEST_F(AttrStratClusterFormTest, ReadCorrectSaveReadBackAndAppraise) {
 TEST_F(AttrStratClusterFormTest, AnInvalidValueShowsTheDataReadButNoContinue) {
     auto& form =
         openAndRead(fixture("stratified_cluster_attribute/invalid_universe_in_second_stratum.dat"));
-    EXPECT_EQ(messageTexts(),
-              QStringList{"The number of universe secondary units in stratum 2 is not a valid "
-                          "value."});
+    EXPECT_EQ(
+        messageTexts(),
+        QStringList{"The number of universe secondary units in stratum 2 is not a valid value.  "
+                    "Line 4 holds \"800.5\", which is not a whole number."});
     EXPECT_TRUE(form.MSFlexGrid1->isVisible());
     EXPECT_EQ(form.MSFlexGrid1->textMatrix(2, 1), held("C-02"));
     EXPECT_FALSE(form.Command7->isVisible());

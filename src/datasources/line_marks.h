@@ -1,0 +1,47 @@
+// The currency marks beside the numbers of a file read one line at a time (unit files, cluster
+// and three-stage attribute files): a sign or a code apart from the numbers, or a sign joined to
+// one, each with its place ("1:$ 2:EUR ").  The first data line's marks are the rule; a line with
+// other marks, or none where the rule has some, is refused at its line, since a mark that varies
+// may tell a credit or another currency, which the program does not read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvane::datasources {
+
+// The reason that refuses a line holding `marks` where the data lines before it hold `learned`
+// (both "place:mark " lists), as the end of a sentence that names the line: "holds \"EUR\"
+// beside its numbers, where the data lines before it hold \"USD\"; ...".
+std::string marksFaultReason(std::string_view marks, std::string_view learned);
+
+class LineMarksRule {
+public:
+    // Notes the marks of the data line `line`: false when they differ from the first data
+    // line's (sentence() then refuses it).
+    bool agrees(std::string_view marks, std::size_t line) {
+        if (!learned_) {
+            learned_ = true;
+            rule_.assign(marks);
+            return true;
+        }
+        if (marks == rule_) {
+            return true;
+        }
+        refused_.assign(marks);
+        line_ = line;
+        return false;
+    }
+    // "Line 4 holds ...", for the line that agrees() refused last; reason() without "Line 4 ".
+    std::string sentence() const { return "Line " + std::to_string(line_) + " " + reason(); }
+    std::string reason() const { return marksFaultReason(refused_, rule_); }
+
+private:
+    bool learned_ = false;
+    std::string rule_;
+    std::string refused_;
+    std::size_t line_ = 0;
+};
+
+} // namespace tolvane::datasources

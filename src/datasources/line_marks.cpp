@@ -2,10 +2,7 @@
 
 namespace tolvane::datasources {
 
-namespace {
-
-// The marks of a "place:mark " list as written, in quotes: "\"$ EUR\"".
-std::string shownMarks(std::string_view marks) {
+std::string quotedMarks(std::string_view marks) {
     std::string shown;
     for (std::size_t at = 0; at < marks.size();) {
         const std::size_t colon = marks.find(':', at);
@@ -16,16 +13,22 @@ std::string shownMarks(std::string_view marks) {
     return "\"" + shown + "\"";
 }
 
-} // namespace
-
-std::string marksFaultReason(std::string_view marks, std::string_view learned) {
+std::string marksFaultReason(std::string_view marks, std::string_view learned,
+                             bool learnedFromMost) {
+    if (learnedFromMost) {
+        return "holds " + (marks.empty() ? std::string("no mark") : quotedMarks(marks)) +
+               " beside its numbers, where most data lines hold " +
+               (learned.empty() ? std::string("nothing else") : quotedMarks(learned)) +
+               "; a mark that varies may tell a credit or another currency, which the program "
+               "does not read.";
+    }
     if (learned.empty()) {
-        return "holds " + shownMarks(marks) +
+        return "holds " + quotedMarks(marks) +
                " beside its numbers, where the other data lines hold nothing else; the mark may "
                "tell a credit or another currency, which the program does not read.";
     }
-    return "holds " + (marks.empty() ? std::string("no mark") : shownMarks(marks)) +
-           " beside its numbers, where the data lines before it hold " + shownMarks(learned) +
+    return "holds " + (marks.empty() ? std::string("no mark") : quotedMarks(marks)) +
+           " beside its numbers, where the data lines before it hold " + quotedMarks(learned) +
            "; a mark that varies may tell a credit or another currency, which the program does "
            "not read.";
 }

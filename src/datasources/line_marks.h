@@ -11,10 +11,16 @@
 
 namespace tolvane::datasources {
 
+// The marks of a "place:mark " list as written, without their places, in quotes: "\"$ EUR\"".
+std::string quotedMarks(std::string_view marks);
+
 // The reason that refuses a line holding `marks` where the data lines before it hold `learned`
 // (both "place:mark " lists), as the end of a sentence that names the line: "holds \"EUR\"
-// beside its numbers, where the data lines before it hold \"USD\"; ...".
-std::string marksFaultReason(std::string_view marks, std::string_view learned);
+// beside its numbers, where the data lines before it hold \"USD\"; ...".  With
+// `learnedFromMost` the rule is what most of the first data lines hold, and the line refused may
+// stand before them all.
+std::string marksFaultReason(std::string_view marks, std::string_view learned,
+                             bool learnedFromMost = false);
 
 class LineMarksRule {
 public:

@@ -1,5 +1,7 @@
 #include "datasources/number_records.h"
 
+#include "datasources/line_marks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,18 +26,6 @@ std::string ordinal(std::size_t n) {
                          : n % 10 == 3              ? "rd"
                                                     : "th";
     return std::to_string(n) + suffix;
-}
-
-// The marks of a line as a reader sees them ("EUR", "$ $"), without their places.
-std::string shownMarks(std::string_view marks) {
-    std::string shown;
-    for (std::size_t at = 0; at < marks.size();) {
-        const std::size_t colon = marks.find(':', at);
-        const std::size_t end = marks.find(' ', colon);
-        shown += (shown.empty() ? "" : " ") + std::string(marks.substr(colon + 1, end - colon - 1));
-        at = end + 1;
-    }
-    return "\"" + shown + "\"";
 }
 
 } // namespace
@@ -378,27 +368,9 @@ NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
     } else if (!stream_.marksAsLearned(line)) {
         const std::string_view marks = stream_.marksOf(line);
         const std::string& learned = stream_.learnedMarks();
-        if (line == firstDataLine_) {
-            // No data line stands before it: the marks are those of most of the first lines.
-            return refuseLine(
-                line, "holds " + (marks.empty() ? std::string("no mark") : shownMarks(marks)) +
-                          " beside its numbers, where most data lines hold " +
-                          (learned.empty() ? std::string("nothing else") : shownMarks(learned)) +
-                          "; a mark that varies may tell a credit or another currency, which "
-                          "the program does not read.");
-        }
-        if (learned.empty()) {
-            return refuseLine(line, "holds " + shownMarks(marks) +
-                                        " beside its numbers, where the other data lines hold "
-                                        "nothing else; the mark may tell a credit or another "
-                                        "currency, which the program does not read.");
-        }
-        return refuseLine(line, "holds " +
-                                    (marks.empty() ? std::string("no mark") : shownMarks(marks)) +
-                                    " beside its numbers, where the data lines before it hold " +
-                                    shownMarks(learned) +
-                                    "; a mark that varies may tell a credit or another "
-                                    "currency, which the program does not read.");
+        // The first data line has no data line before it: the marks are those of most of the
+        // first lines.
+        return refuseLine(line, marksFaultReason(marks, learned, line == firstDataLine_));
     }
     return Outcome::Record;
 }

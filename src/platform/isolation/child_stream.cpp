@@ -75,6 +75,9 @@ class MemorySink final : public RecordSink {
 public:
     explicit MemorySink(std::string& frames) : frames_(frames) {}
     bool send(const PlainRecord& record) override { return batch_.append(frames_, record); }
+    bool sendEncoded(const EncodedRecord& record) override {
+        return batch_.appendEncoded(frames_, record);
+    }
     std::optional<ChildRequest> awaitRequest() override {
         batch_.close(frames_);
         return std::nullopt;
@@ -126,6 +129,11 @@ std::optional<ChildOutcome::Kind> installationFault(const std::string& program) 
 }
 
 } // namespace
+
+bool RecordSink::sendEncoded(const EncodedRecord& record) {
+    const auto decoded = decodeRecord(record.bytes());
+    return decoded && send(*decoded);
+}
 
 void enterChildProcess() {
     childFlag = true;
@@ -289,6 +297,13 @@ const PlainRecord* ChildStream::next() {
     return nextFromFrames();
 }
 
+const CheckedValues* ChildStream::nextValues() {
+    valuesOnly_ = true;
+    const bool taken = next() != nullptr;
+    valuesOnly_ = false;
+    return taken ? &values_ : nullptr;
+}
+
 // The next record when no batch holds one: frames taken, or waited for.
 const PlainRecord* ChildStream::nextFromFrames() {
     // The read's deadline counts the time spent here, waiting or taking frames in, whatever
@@ -371,10 +386,26 @@ ChildStream::Took ChildStream::counted(Decoded decoded) {
     return Took::Frame;
 }
 
+// The same for a record checked into values_.
+ChildStream::Took ChildStream::countedValues(Decoded decoded) {
+    switch (decoded) {
+    case Decoded::Broken:
+        return Took::Broken;
+    case Decoded::TooMany:
+        return Took::Overran;
+    case Decoded::Whole:
+        break;
+    }
+    budget_.values -= values_.count;
+    return Took::Frame;
+}
+
 // The next record of the batch being handed out, kept in record_: no clock is read and no
 // frame taken, the batch having been counted against the read's budget whole.
 [[gnu::always_inline]] inline ChildStream::Took ChildStream::takeFromBatch() {
-    if (const Took took = counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues()));
+    if (const Took took =
+            valuesOnly_ ? countedValues(checkBatchRecord(batch_, batchAt_, values_, mostValues()))
+                        : counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues()));
         took != Took::Frame)
         return took;
     // A batch holds the records it counts, exactly.
@@ -437,6 +468,8 @@ ChildStream::Took ChildStream::takeFrame() {
                 return Took::Broken;
             continue;
         case FrameKind::Record:
+            if (valuesOnly_)
+                return countedValues(checkValues(body.substr(1), values_, mostValues()));
             return counted(decodeRecordInto(body.substr(1), record_, mostValues()));
         }
         return Took::Broken;

@@ -124,6 +124,12 @@ public:
             flush();
         return true;
     }
+    bool sendEncoded(const EncodedRecord& record) override {
+        if (!batch_.appendEncoded(gathered_, record))
+            return false;
+        sent();
+        return true;
+    }
     std::optional<ChildRequest> awaitRequest() override {
         flush();
         char bytes[sizeof(ChildRequest)];
@@ -153,6 +159,13 @@ public:
     }
 
 private:
+    // After a record was gathered: a chunk is sent when full, or when it was gathered long
+    // enough.
+    void sent() {
+        if (gathered_.size() >= kChunkBytes ||
+            (++sinceClockRead_ % kRecordsBetweenClockReads == 0 && dueToSend()))
+            flush();
+    }
     bool dueToSend() const { return std::chrono::steady_clock::now() - lastSent_ >= kSendInterval; }
     void flush() {
         batch_.close(gathered_);

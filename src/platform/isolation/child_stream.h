@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/isolation/child_check.h"
+#include "platform/isolation/early_loads.h"
 #include "platform/isolation/plain_frames.h"
 
 #include <array>
@@ -46,6 +47,8 @@ public:
 struct JobKind {
     const char* name;
     ChildReason (*run)(RecordSink& sink, const std::string& held, const PlainRecord& parameters);
+    // What its libraries need before the reader is confined.
+    EarlyNeeds early{};
 };
 
 struct ChildJob {

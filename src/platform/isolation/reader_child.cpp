@@ -215,7 +215,8 @@ int runReader(std::span<const JobKind* const> jobs) {
     const std::string held = hasInput ? heldName(kReaderInput) : "";
     PipeSink sink(kReaderPipe, kReaderRequests);
     // The job's code, and whatever a crafted file makes of it, runs confined.
-    switch (confineReadingChild(kReaderPipe, {kReaderRequests, hasInput ? kReaderInput : -1})) {
+    switch (confineReadingChild(kReaderPipe, {kReaderRequests, hasInput ? kReaderInput : -1},
+                                job->early)) {
     case Confinement::Confined:
         break;
     case Confinement::NoFilter:

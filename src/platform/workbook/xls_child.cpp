@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -275,9 +276,23 @@ isolation::ChildReason runWorkbookJob(isolation::RecordSink& sink, const std::st
     return readWorkbook(sink, held, request);
 }
 
+// What freexl can load lazily while it reads the workbook held at `input`: the converters of
+// the code pages it states, found both where they lie in the file and in its workbook stream
+// followed sector by sector (a record may straddle two sectors far apart), and the UTF-16
+// converter of the texts of every recent workbook.  Neither the time-zone rules (freexl words
+// dates itself) nor the converters of the Access reader.
+void loadForWorkbook(int input) {
+    std::set<unsigned int> pages = isolation::codePagesNamedIn(input);
+    addCodePagesOfWorkbookStreams(input, pages);
+    pages.insert(FREEXL_BIFF_UTF16LE);
+    for (const unsigned int page : pages)
+        isolation::loadConverterOfPage(page);
+}
+
 } // namespace
 
-const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob};
+// freexl opens the workbook once by its name, and the look at its globals (xls_globals.h) once.
+const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob, {loadForWorkbook, 2}};
 
 isolation::ChildJob workbookJob(std::optional<SheetRequest> request) {
     isolation::ChildJob job{&kWorkbookJob, {}};

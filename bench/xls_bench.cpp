@@ -7,6 +7,7 @@
 // own.  The workbook is written once, by a small BIFF8 writer of the benchmark's own, into a
 // temporary folder.
 #include "active_sheet_sum.h"
+#include "bare_freexl_sum.h"
 #include "child_processor_time.h"
 #include "platform/isolation/child_check.h"
 #include "platform/workbook/stored_sheet.h"
@@ -334,27 +335,7 @@ BENCHMARK(BM_ReadXlsSheetWithTheJobInThisProcess)->Unit(benchmark::kMillisecond)
 // The bare loop's sum (callgrind: --toggle-collect='*sumWithABareFreexlLoop*'); nothing when
 // freexl cannot open the sheet.
 [[gnu::noinline]] std::optional<double> sumWithABareFreexlLoop(const std::string& path) {
-    const void* handle = nullptr;
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_open(path.c_str(), &handle) != FREEXL_OK ||
-        freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        return std::nullopt;
-    double sum = 0.0;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < kColumns; ++c) {
-            FreeXL_CellValue cell{};
-            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                continue;
-            if (cell.type == FREEXL_CELL_DOUBLE)
-                sum += cell.value.double_value;
-            else if (cell.type == FREEXL_CELL_INT)
-                sum += cell.value.int_value;
-        }
-    }
-    freexl_close(handle);
-    return sum;
+    return tolvane::bench::bareFreexlSum(path.c_str(), kColumns);
 }
 
 // freexl alone opening the same workbook in this process and summing every cell: the floor no

@@ -374,20 +374,16 @@ std::uint64_t ChildStream::mostValues() const {
 
 // A record decoded into record_, counted against the read's budget.
 ChildStream::Took ChildStream::counted(Decoded decoded) {
-    switch (decoded) {
-    case Decoded::Broken:
-        return Took::Broken;
-    case Decoded::TooMany:
-        return Took::Overran;
-    case Decoded::Whole:
-        break;
-    }
-    budget_.values -= record_.size();
-    return Took::Frame;
+    return countedAs(decoded, record_.size());
 }
 
 // The same for a record checked into values_.
 ChildStream::Took ChildStream::countedValues(Decoded decoded) {
+    return countedAs(decoded, values_.count);
+}
+
+// A record of `values` values taken as `decoded` tells, counted against the read's budget.
+ChildStream::Took ChildStream::countedAs(Decoded decoded, std::size_t values) {
     switch (decoded) {
     case Decoded::Broken:
         return Took::Broken;
@@ -396,7 +392,7 @@ ChildStream::Took ChildStream::countedValues(Decoded decoded) {
     case Decoded::Whole:
         break;
     }
-    budget_.values -= values_.count;
+    budget_.values -= values;
     return Took::Frame;
 }
 

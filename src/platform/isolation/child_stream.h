@@ -108,6 +108,7 @@ private:
     std::uint64_t mostValues() const;
     Took counted(Decoded decoded);
     Took countedValues(Decoded decoded);
+    Took countedAs(Decoded decoded, std::size_t values);
     bool receive();
     std::chrono::steady_clock::duration spent();
     bool pastDeadline();

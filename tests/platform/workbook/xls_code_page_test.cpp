@@ -118,6 +118,12 @@ std::string rewritten(std::size_t filler, const std::vector<unsigned int>& decoy
     return file;
 }
 
+// The message of a workbook at `path` in code page `page`, which the program cannot convert.
+std::string cannotConvert(const std::string& path, unsigned int page) {
+    return "The workbook \"" + path + "\" cannot be read (its texts are written in code page " +
+           std::to_string(page) + ", which the program cannot convert).";
+}
+
 std::string written(const test_support::TemporaryFolder& folder, const std::string& name,
                     const std::string& bytes) {
     const std::string path = folder.file(name);
@@ -171,10 +177,7 @@ TEST(XlsCodePage, APageThatCannotBeConvertedIsToldAsSuch) {
             written(folder, std::to_string(page) + ".xls", rewritten(0, {}, page));
         auto workbook = openWorkbook(path);
         ASSERT_FALSE(workbook);
-        EXPECT_EQ(workbook.error(), "The workbook \"" + path +
-                                        "\" cannot be read (its texts are written in code page " +
-                                        std::to_string(page) +
-                                        ", which the program cannot convert).");
+        EXPECT_EQ(workbook.error(), cannotConvert(path, page));
     }
 }
 
@@ -330,10 +333,7 @@ TEST(XlsCodePage, APageStatedAcrossSectorsApartInTheFileIsFound) {
                     scatteredCompoundFile("Book", biff5Stream(page, kSector - 3, sheet, text)));
         auto workbook = openWorkbook(path);
         ASSERT_FALSE(workbook);
-        EXPECT_EQ(workbook.error(), "The workbook \"" + path +
-                                        "\" cannot be read (its texts are written in code page " +
-                                        std::to_string(page) +
-                                        ", which the program cannot convert).");
+        EXPECT_EQ(workbook.error(), cannotConvert(path, page));
     }
 }
 

@@ -3,9 +3,11 @@
 // reader's job run in this process, which callgrind can count; the same workbook read by
 // Python's xlrd (Debian's python3-xlrd, when installed) in the same run, timed inside Python
 // around its opening and reading, for the ratio; and by a bare freexl loop in this process, the
-// floor.  The workbook is written once, by a small BIFF8 writer of the benchmark's own, into a
+// floor, and in a program started afresh for each read, the floor of a read in a process of its
+// own.  The workbook is written once, by a small BIFF8 writer of the benchmark's own, into a
 // temporary folder.
 #include "active_sheet_sum.h"
+#include "bare_freexl_sum.h"
 #include "child_processor_time.h"
 #include "platform/isolation/child_check.h"
 #include "platform/workbook/stored_sheet.h"
@@ -24,8 +26,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -331,27 +335,7 @@ BENCHMARK(BM_ReadXlsSheetWithTheJobInThisProcess)->Unit(benchmark::kMillisecond)
 // The bare loop's sum (callgrind: --toggle-collect='*sumWithABareFreexlLoop*'); nothing when
 // freexl cannot open the sheet.
 [[gnu::noinline]] std::optional<double> sumWithABareFreexlLoop(const std::string& path) {
-    const void* handle = nullptr;
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_open(path.c_str(), &handle) != FREEXL_OK ||
-        freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        return std::nullopt;
-    double sum = 0.0;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < kColumns; ++c) {
-            FreeXL_CellValue cell{};
-            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                continue;
-            if (cell.type == FREEXL_CELL_DOUBLE)
-                sum += cell.value.double_value;
-            else if (cell.type == FREEXL_CELL_INT)
-                sum += cell.value.int_value;
-        }
-    }
-    freexl_close(handle);
-    return sum;
+    return tolvane::bench::bareFreexlSum(path.c_str(), kColumns);
 }
 
 // freexl alone opening the same workbook in this process and summing every cell: the floor no
@@ -368,6 +352,54 @@ void BM_BareFreexlLoopReadsTheSameSheet(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareFreexlLoopReadsTheSameSheet)->Unit(benchmark::kMillisecond);
+
+// The bare loop in a program of its own started afresh for each read (bare_freexl_loop.cpp), as
+// the reader program is started for each read of the program's: the floor of a read done in a
+// fresh process.  Its processor time is child_cpu_ms; compare the program's CPU plus its
+// child_cpu_ms with it.  Nothing when the program did not run or wrote no sum.
+std::optional<double> sumInAFreshProcess(const std::string& path) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::string program = TOLVANE_BARE_FREEXL_LOOP;
+    std::string workbook = path;
+    std::string columns = std::to_string(kColumns);
+    char* arguments[] = {program.data(), workbook.data(), columns.data(), nullptr};
+    char* environment[] = {nullptr};
+    pid_t child = -1;
+    const int started =
+        ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    std::string written;
+    char chunk[64];
+    for (ssize_t got; started == 0 && (got = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+        written.append(chunk, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    if (started != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || written.empty())
+        return std::nullopt;
+    return std::strtod(written.c_str(), nullptr);
+}
+
+void BM_BareFreexlLoopInAFreshProcess(benchmark::State& state) {
+    const std::string& path = theWorkbook().path();
+    const tolvane::bench::ChildProcessorTime children;
+    for (auto _ : state) {
+        const auto sum = sumInAFreshProcess(path);
+        if (!sum || *sum != expectedSum()) {
+            state.SkipWithError(sum ? "wrong sum" : "the bare loop's program did not run");
+            return;
+        }
+        benchmark::DoNotOptimize(*sum);
+    }
+    children.report(state);
+}
+BENCHMARK(BM_BareFreexlLoopInAFreshProcess)->Unit(benchmark::kMillisecond);
 
 // xlrd opening the same workbook and reading every cell, timed in Python itself (Python's own
 // start is not counted).  Debian's own Python, which sees the packages Debian installs.

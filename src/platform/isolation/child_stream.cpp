@@ -78,6 +78,10 @@ public:
         encoder_.finish();
         return batch_.append(frames_, record);
     }
+    bool sendEncoded(const EncodedRecord& record) override {
+        encoder_.finish();
+        return batch_.appendEncoded(frames_, record);
+    }
     RecordEncoder& encoder() override {
         batch_.close(frames_);
         return encoder_;
@@ -139,6 +143,11 @@ std::optional<ChildOutcome::Kind> installationFault(const std::string& program) 
 }
 
 } // namespace
+
+bool RecordSink::sendEncoded(const EncodedRecord& record) {
+    const auto decoded = decodeRecord(record.bytes());
+    return decoded && send(*decoded);
+}
 
 void enterChildProcess() {
     childFlag = true;
@@ -302,6 +311,13 @@ const PlainRecord* ChildStream::next() {
     return nextFromFrames();
 }
 
+const CheckedValues* ChildStream::nextValues() {
+    valuesOnly_ = true;
+    const bool taken = next() != nullptr;
+    valuesOnly_ = false;
+    return taken ? &values_ : nullptr;
+}
+
 // The next record when no batch holds one: frames taken, or waited for.
 const PlainRecord* ChildStream::nextFromFrames() {
     // The read's deadline counts the time spent here, waiting or taking frames in, whatever
@@ -372,6 +388,16 @@ std::uint64_t ChildStream::mostValues() const {
 
 // A record decoded into record_, counted against the read's budget.
 ChildStream::Took ChildStream::counted(Decoded decoded) {
+    return countedAs(decoded, record_.size());
+}
+
+// The same for a record checked into values_.
+ChildStream::Took ChildStream::countedValues(Decoded decoded) {
+    return countedAs(decoded, values_.count);
+}
+
+// A record of `values` values taken as `decoded` tells, counted against the read's budget.
+ChildStream::Took ChildStream::countedAs(Decoded decoded, std::size_t values) {
     switch (decoded) {
     case Decoded::Broken:
         return Took::Broken;
@@ -380,9 +406,9 @@ ChildStream::Took ChildStream::counted(Decoded decoded) {
     case Decoded::Whole:
         break;
     }
-    if (recordValues_ && record_.size() != *recordValues_)
+    if (recordValues_ && values != *recordValues_)
         return Took::Broken;
-    budget_.values -= record_.size();
+    budget_.values -= values;
     return Took::Frame;
 }
 
@@ -390,7 +416,9 @@ ChildStream::Took ChildStream::counted(Decoded decoded) {
 // frame taken, the batch having been counted against the read's budget whole.
 [[gnu::always_inline]] inline ChildStream::Took ChildStream::takeFromBatch() {
     if (const Took took =
-            counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues(), longestText_));
+            valuesOnly_
+                ? countedValues(checkBatchRecord(batch_, batchAt_, values_, mostValues()))
+                : counted(decodeBatchRecord(batch_, batchAt_, record_, mostValues(), longestText_));
         took != Took::Frame)
         return took;
     // A batch holds the records it counts, exactly.
@@ -453,6 +481,8 @@ ChildStream::Took ChildStream::takeFrame() {
                 return Took::Broken;
             continue;
         case FrameKind::Record:
+            if (valuesOnly_)
+                return countedValues(checkValues(body.substr(1), values_, mostValues()));
             return counted(decodeRecordInto(body.substr(1), record_, mostValues(), longestText_));
         }
         return Took::Broken;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/isolation/child_check.h"
+#include "platform/isolation/early_loads.h"
 #include "platform/isolation/plain_frames.h"
 
 #include <array>
@@ -37,6 +38,9 @@ public:
     // The encoder is asked for before the records, and serves until send() is called.
     virtual RecordEncoder& encoder() = 0;
     virtual bool sendEncoded() = 0;
+    // The same for a record written value by value (EncodedRecord); the sinks of the reader and
+    // of this process take it as it stands, others as its decoded record.
+    virtual bool sendEncoded(const EncodedRecord& record);
     // Sends what is held, then waits for the program's next request; nothing when the program
     // asks nothing more (or in this process, where nobody can ask).
     virtual std::optional<ChildRequest> awaitRequest() = 0;
@@ -49,6 +53,8 @@ public:
 struct JobKind {
     const char* name;
     ChildReason (*run)(RecordSink& sink, const std::string& held, const PlainRecord& parameters);
+    // What its libraries need before the reader is confined.
+    EarlyNeeds early{};
 };
 
 struct ChildJob {
@@ -88,6 +94,9 @@ public:
     // ended, and outcome() tells how.  The wait is long work (progress::LongWork) that the user
     // may cancel, which stops the child (ChildOutcome::Kind::Cancelled).
     const PlainRecord* next();
+    // The same, its values checked and counted as next() checks them but not made: for a reader
+    // that takes each value straight where it goes (ValueReader).  Valid until the next call.
+    const CheckedValues* nextValues();
     // How the child ended; meaningful once next() returned nullptr.
     const ChildOutcome& outcome() const { return outcome_; }
 
@@ -109,6 +118,8 @@ private:
     Took takeFromBatch();
     std::uint64_t mostValues() const;
     Took counted(Decoded decoded);
+    Took countedValues(Decoded decoded);
+    Took countedAs(Decoded decoded, std::size_t values);
     bool receive();
     std::chrono::steady_clock::duration spent();
     bool pastDeadline();
@@ -125,6 +136,9 @@ private:
     std::size_t taken_ = 0;
     std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
+    // While nextValues() takes a record: its values, checked, in place of record_.
+    bool valuesOnly_ = false;
+    CheckedValues values_;
     // The batch being handed out: its payload (in buffer_, which keeps it until its last record
     // is taken), where its next record begins, and the records left in it.
     std::string_view batch_;

@@ -96,9 +96,21 @@ void keepConverter(const std::string& name) {
         keptConverters().emplace(name, converter);
 }
 
-// The code pages the workbook held at `input` names where a workbook states one, anywhere in
-// the file: a plain look at its bytes, a piece at a time, nothing in it followed.  Only a
-// compound file is looked at, since freexl reads no other (an Access database is not).
+} // namespace
+
+void addCodePagesNamedIn(const unsigned char* bytes, std::size_t count,
+                         std::set<unsigned int>& pages) {
+    if (count < kCodePageRecordBytes)
+        return;
+    const unsigned char* const end = bytes + count - (kCodePageRecordBytes - 1);
+    for (const unsigned char* at = bytes;
+         (at = static_cast<const unsigned char*>(
+              std::memchr(at, 0x42, static_cast<std::size_t>(end - at)))) != nullptr;
+         ++at)
+        if (std::memcmp(at, kCodePageRecord.data(), kCodePageRecord.size()) == 0)
+            pages.insert(at[4] | static_cast<unsigned int>(at[5]) << 8U);
+}
+
 std::set<unsigned int> codePagesNamedIn(int input) {
     std::set<unsigned int> pages;
     if (input < 0)
@@ -115,20 +127,17 @@ std::set<unsigned int> codePagesNamedIn(int input) {
         got = ::pread(input, bytes.data(), bytes.size(), offset);
         if (got < static_cast<ssize_t>(kCodePageRecordBytes))
             break;
-        const unsigned char* const end = bytes.data() + got - kOverlap;
-        for (const unsigned char* at = bytes.data();
-             (at = static_cast<const unsigned char*>(
-                  std::memchr(at, 0x42, static_cast<std::size_t>(end - at)))) != nullptr;
-             ++at)
-            if (std::memcmp(at, kCodePageRecord.data(), kCodePageRecord.size()) == 0)
-                pages.insert(at[4] | static_cast<unsigned int>(at[5]) << 8U);
+        addCodePagesNamedIn(bytes.data(), static_cast<std::size_t>(got), pages);
         if (got < static_cast<ssize_t>(bytes.size()))
             break;
     }
     return pages;
 }
 
-} // namespace
+void loadConverterOfPage(unsigned int page) {
+    if (const std::string name = converterOf(page); !name.empty())
+        keepConverter(name);
+}
 
 void loadBeforeConfinement(int input) {
     ::tzset();
@@ -136,8 +145,7 @@ void loadBeforeConfinement(int input) {
     keepConverter("CP1252");
     keepConverter("ASCII");
     for (const unsigned int page : codePagesNamedIn(input))
-        if (const std::string name = converterOf(page); !name.empty())
-            keepConverter(name);
+        loadConverterOfPage(page);
 }
 
 bool canConvertCodePage(unsigned int page) {

@@ -9,7 +9,12 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
-enum class Tag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's' };
+enum class Tag : char {
+    Null = EncodedRecord::kNullTag,
+    Whole = EncodedRecord::kWholeTag,
+    Number = EncodedRecord::kNumberTag,
+    Text = EncodedRecord::kTextTag
+};
 
 // Words travel least significant byte first; on such machines (all this program is built for)
 // a word is copied as it stands.
@@ -189,6 +194,37 @@ bool BatchWriter::append(std::string& out, const PlainRecord& record) {
     return true;
 }
 
+void EncodedRecord::addText(std::string_view text) {
+    char* at = room(1 + 4 + text.size());
+    *at++ = kTextTag;
+    at = putWord(at, text.size(), 4);
+    std::memcpy(at, text.data(), text.size());
+}
+
+// Room for a record of `length` bytes of values in the open batch (one opened when none is, or
+// when this one is full), its length written: where its values go.
+char* BatchWriter::roomForEncoded(std::string& out, std::size_t length) {
+    constexpr std::size_t kBatchHead = kFrameLengthBytes + 1 + kBatchCountBytes;
+    if (open() && (records_ == kMostRecordsInBatch || out.size() - start_ >= kBatchBytes ||
+                   out.size() - start_ + 4 + length > kLargestFrame))
+        close(out);
+    if (!open()) {
+        start_ = out.size();
+        out.append(kBatchHead, '\0');
+        out[start_ + kFrameLengthBytes] = static_cast<char>(FrameKind::Records);
+    }
+    ++records_;
+    return putWord(grow(out, 4 + length), length, 4);
+}
+
+bool BatchWriter::appendEncoded(std::string& out, const EncodedRecord& record) {
+    const std::string_view values = record.bytes();
+    if (1 + kBatchCountBytes + 4 + values.size() > kLargestFrame)
+        return false;
+    std::memcpy(roomForEncoded(out, values.size()), values.data(), values.size());
+    return true;
+}
+
 void BatchWriter::close(std::string& out) {
     if (!open())
         return;
@@ -292,6 +328,55 @@ void RecordEncoder::endFullBatch() {
     }
     ++records_;
     closeBatch(used_);
+}
+
+Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
+    std::size_t at = 0;
+    std::size_t count = 0;
+    while (at < payload.size()) {
+        if (count >= mostValues)
+            return Decoded::TooMany;
+        ++count;
+        const auto tag = static_cast<Tag>(payload[at++]);
+        const std::size_t left = payload.size() - at;
+        switch (tag) {
+        case Tag::Null:
+            break;
+        case Tag::Whole:
+        case Tag::Number:
+            if (left < 8)
+                return Decoded::Broken;
+            at += 8;
+            break;
+        case Tag::Text: {
+            if (left < 4)
+                return Decoded::Broken;
+            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+            at += 4;
+            if (length > payload.size() - at)
+                return Decoded::Broken;
+            at += length;
+            break;
+        }
+        default:
+            return Decoded::Broken;
+        }
+    }
+    checked = {payload, count};
+    return Decoded::Whole;
+}
+
+Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
+                         std::uint64_t mostValues) {
+    if (payload.size() - at < 4)
+        return Decoded::Broken;
+    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+    at += 4;
+    if (length > payload.size() - at)
+        return Decoded::Broken;
+    const std::string_view values = payload.substr(at, length);
+    at += length;
+    return checkValues(values, checked, mostValues);
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {

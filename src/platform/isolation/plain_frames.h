@@ -4,6 +4,7 @@
 // the child chose.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -78,6 +79,59 @@ inline void putWordAt(char* at, std::uint64_t word, std::size_t bytes) {
 inline constexpr std::uint32_t kMostRecordsInBatch = 4096;
 inline constexpr std::size_t kBatchBytes = 64 * 1024;
 
+// A record's values written as frames hold them, one by one, by a job that knows the shape of
+// its records (a sheet's row): no PlainRecord is made for it.  Its room is kept from one record
+// to the next.
+class EncodedRecord {
+    static_assert(std::endian::native == std::endian::little, "words are written as they stand");
+
+public:
+    void clear() { used_ = 0, count_ = 0; }
+    void addNull() { *room(1) = kNullTag; }
+    void addWhole(std::int64_t value) { addWord(kWholeTag, static_cast<std::uint64_t>(value)); }
+    void addNumber(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        addWord(kNumberTag, bits);
+    }
+    void addText(std::string_view text);
+    // Where the record ends now, and the record cut back there (the trailing empty cells of a
+    // row left out).
+    struct End {
+        std::size_t bytes = 0;
+        std::size_t values = 0;
+    };
+    End end() const { return {used_, count_}; }
+    void cutTo(End end) { used_ = end.bytes, count_ = end.values; }
+
+    std::size_t values() const { return count_; }
+    std::string_view bytes() const { return {bytes_.data(), used_}; }
+
+    static constexpr char kNullTag = 'n';
+    static constexpr char kWholeTag = 'i';
+    static constexpr char kNumberTag = 'd';
+    static constexpr char kTextTag = 's';
+
+private:
+    char* room(std::size_t bytes) {
+        if (bytes_.size() - used_ < bytes) [[unlikely]]
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + bytes + 64));
+        char* at = bytes_.data() + used_;
+        used_ += bytes;
+        ++count_;
+        return at;
+    }
+    void addWord(char tag, std::uint64_t word) {
+        char* at = room(1 + sizeof word);
+        *at = tag;
+        std::memcpy(at + 1, &word, sizeof word);
+    }
+
+    std::string bytes_;
+    std::size_t used_ = 0;
+    std::size_t count_ = 0;
+};
+
 // Gathers records into Records frames at the end of a string: records travel in batches, one
 // frame and one length for many records.
 class BatchWriter {
@@ -86,11 +140,15 @@ public:
     // when this one is full; false, with nothing appended, when the record alone would be
     // longer than kLargestFrame.
     bool append(std::string& out, const PlainRecord& record);
+    // The same for a record written value by value.
+    bool appendEncoded(std::string& out, const EncodedRecord& record);
     // Closes the open batch (its length and count written): `out` then ends with whole frames.
     void close(std::string& out);
     bool open() const { return records_ > 0; }
 
 private:
+    char* roomForEncoded(std::string& out, std::size_t length);
+
     std::size_t start_ = 0; // where the open batch's frame begins in `out`
     std::uint32_t records_ = 0;
 };
@@ -126,6 +184,53 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
 // when it is 0, above kMostRecordsInBatch, or the payload too short to hold it.
 std::optional<std::uint32_t> batchCount(std::string_view payload);
 inline constexpr std::size_t kBatchCountBytes = 4;
+
+// The values of a record checked as decodeRecordInto checks them, without making them: for a
+// reader that takes them straight where they go (ValueReader).  `values` is the record's
+// payload, `count` how many values it holds.
+struct CheckedValues {
+    std::string_view values;
+    std::size_t count = 0;
+};
+Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues);
+// The next record of a batch's payload at `at`, checked so; `at` moves past it.
+Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
+                         std::uint64_t mostValues);
+
+// Reads checked values one by one, in order: what each is, and its whole number, number or text.
+class ValueReader {
+    static_assert(std::endian::native == std::endian::little, "words are read as they stand");
+
+public:
+    explicit ValueReader(const CheckedValues& checked) : values_(checked.values) {}
+    bool done() const { return at_ == values_.size(); }
+    // The next value's tag (EncodedRecord's), moving past it; then the value itself, read once.
+    char nextTag() { return values_[at_++]; }
+    std::uint64_t word() {
+        std::uint64_t word = 0;
+        std::memcpy(&word, values_.data() + at_, sizeof word);
+        at_ += sizeof word;
+        return word;
+    }
+    double number() {
+        const std::uint64_t bits = word();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    std::string_view text() {
+        std::uint32_t length = 0;
+        std::memcpy(&length, values_.data() + at_, sizeof length);
+        at_ += sizeof length;
+        const std::string_view text = values_.substr(at_, length);
+        at_ += length;
+        return text;
+    }
+
+private:
+    std::string_view values_;
+    std::size_t at_ = 0;
+};
 
 // The reason of a last word's payload (after its kind byte); nothing unless it is exactly one.
 std::optional<ChildReason> decodeReason(std::string_view payload);

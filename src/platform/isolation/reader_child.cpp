@@ -133,6 +133,13 @@ public:
         sent(encoder_.bytes());
         return true;
     }
+    bool sendEncoded(const EncodedRecord& record) override {
+        encoder_.finish();
+        if (!batch_.appendEncoded(gathered_, record))
+            return false;
+        sent(gathered_.size());
+        return true;
+    }
     std::optional<ChildRequest> awaitRequest() override {
         flush();
         char bytes[sizeof(ChildRequest)];
@@ -224,7 +231,8 @@ int runReader(std::span<const JobKind* const> jobs) {
     const std::string held = hasInput ? heldName(kReaderInput) : "";
     PipeSink sink(kReaderPipe, kReaderRequests);
     // The job's code, and whatever a crafted file makes of it, runs confined.
-    switch (confineReadingChild(kReaderPipe, {kReaderRequests, hasInput ? kReaderInput : -1})) {
+    switch (confineReadingChild(kReaderPipe, {kReaderRequests, hasInput ? kReaderInput : -1},
+                                job->early)) {
     case Confinement::Confined:
         break;
     case Confinement::NoFilter:

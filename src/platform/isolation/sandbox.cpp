@@ -172,8 +172,7 @@ bool closeInherited(int pipe, std::array<int, 2> others) {
 // of another reader's, reading the same file at once).
 char answeredName[32] = {};
 int heldInput = -1;
-constexpr int kFreshOpens = 8;
-int freshOpens[kFreshOpens] = {};
+int freshOpens[kMostInputOpens] = {};
 int freshOpensLeft = 0;
 
 long resultOf(long result) {
@@ -250,15 +249,17 @@ void onPathCall(int, siginfo_t* info, void* context) {
     errno = saved;
 }
 
-// From now on the reader answers its own path calls, for `input` named as `name`.
-bool answerPathCalls(int input, const std::string& name) {
+// From now on the reader answers its own path calls, for `input` named as `name`, opened anew
+// `opens` times at most.
+bool answerPathCalls(int input, const std::string& name, int opens) {
     if (name.size() >= sizeof answeredName)
         return false;
     name.copy(answeredName, name.size());
     answeredName[name.size()] = '\0';
     heldInput = input;
     // Opened by the name, through /proc: a new open of the same file, not a copy.
-    for (freshOpensLeft = 0; input >= 0 && freshOpensLeft < kFreshOpens; ++freshOpensLeft) {
+    const int wanted = std::clamp(opens, 0, kMostInputOpens);
+    for (freshOpensLeft = 0; input >= 0 && freshOpensLeft < wanted; ++freshOpensLeft) {
         const int fresh = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fresh < 0)
             return false;
@@ -412,10 +413,11 @@ std::string heldName(int input) {
     return "/proc/self/fd/" + std::to_string(input);
 }
 
-Confinement confineReadingChild(int pipe, std::array<int, 2> kept) {
+Confinement confineReadingChild(int pipe, std::array<int, 2> kept, const EarlyNeeds& needs) {
     if (!kernelFilters())
         return Confinement::NoFilter;
-    loadBeforeConfinement(kept[1]);
+    if (needs.load != nullptr)
+        needs.load(kept[1]);
     if (!closeInherited(pipe, kept))
         return Confinement::Failed;
     Filter filter;
@@ -423,7 +425,7 @@ Confinement confineReadingChild(int pipe, std::array<int, 2> kept) {
         return Confinement::Failed;
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return Confinement::Failed;
-    if (!answerPathCalls(kept[1], heldName(kept[1])))
+    if (!answerPathCalls(kept[1], heldName(kept[1]), needs.inputOpens))
         return Confinement::Failed;
     // Where the kernel has no Landlock, the filter alone holds (see the README).
     if (forbidFiles() == FileRules::Failed)

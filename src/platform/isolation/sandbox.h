@@ -8,6 +8,8 @@
 // (sandbox.cpp says why each is harmless).
 #pragma once
 
+#include "platform/isolation/early_loads.h"
+
 #include <array>
 #include <string>
 
@@ -19,11 +21,12 @@ enum class Confinement {
     Failed    // it could not be confined: the child must not read
 };
 
-// Confines this process (a reading child): loads its libraries' lazy parts, closes every
-// descriptor but `pipe` (written), those of `kept` (read: the program's requests, the file; -1
-// for none) and the standard ones (led to /dev/null), forbids new privileges, lays down the
-// file rules and installs the filter.  Its libraries then open the file as heldName(kept[1]).
-Confinement confineReadingChild(int pipe, std::array<int, 2> kept);
+// Confines this process (a reading child): loads its libraries' lazy parts as `needs` says,
+// closes every descriptor but `pipe` (written), those of `kept` (read: the program's requests,
+// the file; -1 for none) and the standard ones (led to /dev/null), forbids new privileges, lays
+// down the file rules and installs the filter.  Its libraries then open the file as
+// heldName(kept[1]), as many times as `needs` says.
+Confinement confineReadingChild(int pipe, std::array<int, 2> kept, const EarlyNeeds& needs = {});
 
 // The name under which a confined child's libraries open its input, the one name it answers.
 std::string heldName(int input);

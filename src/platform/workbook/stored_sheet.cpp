@@ -9,10 +9,6 @@ namespace tolvane::platform::workbook {
 StoredSheet::StoredSheet(std::string name, std::shared_ptr<const StringTable> shared)
     : name_(std::move(name)), shared_(std::move(shared)) {}
 
-void StoredSheet::addNumber(int row, int column, double value) {
-    append(row, column, Stored::Number, std::bit_cast<std::uint64_t>(value));
-}
-
 void StoredSheet::addBoolean(int row, int column, bool value) {
     append(row, column, Stored::Boolean, value ? 1 : 0);
 }
@@ -29,29 +25,30 @@ void StoredSheet::addError(int row, int column, std::string_view text) {
     append(row, column, Stored::Error, own_.add(text));
 }
 
-void StoredSheet::append(int row, int column, Stored kind, std::uint64_t payload) {
-    const auto storedRow = static_cast<std::uint32_t>(row);
-    const auto storedColumn = static_cast<std::uint16_t>(column - 1);
-    if (rows_.empty() || rows_.back() != storedRow) {
-        if (!rows_.empty() && storedRow < rows_.back())
-            inOrder_ = false;
-        rows_.push_back(storedRow);
-        rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
-    } else if (storedColumn <= columns_.back()) {
-        inOrder_ = false;
-    }
-    columns_.push_back(storedColumn);
-    kinds_.push_back(kind);
-    payload_.push_back(payload);
-    lastRow_ = std::max(lastRow_, row);
-    lastColumn_ = std::max(lastColumn_, column);
-}
-
 void StoredSheet::finish() {
     if (!inOrder_)
         sortCells();
     rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
     own_.shrink();
+    findRectangle();
+}
+
+void StoredSheet::findRectangle() {
+    width_ = 0;
+    if (rows_.empty() || rows_.size() != rows_[rows_.size() - 1] - rows_[0] + 1)
+        return;
+    const std::uint32_t width = rowStart_[1];
+    const std::uint16_t first = columns_[0];
+    // Within a row the columns ascend, each once: a row of `width` cells whose last is `width` - 1
+    // right of the first row's first fills the rectangle's row.
+    const std::uint32_t last = first + width - 1;
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (rowStart_[r + 1] - rowStart_[r] != width || columns_[rowStart_[r + 1] - 1] != last)
+            return;
+    width_ = width;
+    height_ = rows_.size();
+    top_ = rows_[0];
+    left_ = first;
 }
 
 // Rare: a writer that put rows or cells out of order or twice.  Sort by (row, column), keeping
@@ -95,10 +92,9 @@ void StoredSheet::sortCells() {
     inOrder_ = true;
 }
 
-CellValue StoredSheet::cell(int row, int column) const {
-    CellValue value;
-    if (row < 1 || column < 1 || row > lastRow_ || column > lastColumn_)
-        return value;
+// The place of the cell at `row`, `column` (within the sheet's last row and column) among the
+// cells, looked for: nothing when it holds nothing.
+std::optional<std::size_t> StoredSheet::placeOf(int row, int column) const {
     const auto wantedRow = static_cast<std::uint32_t>(row);
     // Most sheets have a row for every row number: try the direct place first.
     std::size_t r = wantedRow - rows_[0];
@@ -113,7 +109,7 @@ CellValue StoredSheet::cell(int row, int column) const {
                 high = middle;
         }
         if (low == rows_.size() || rows_[low] != wantedRow)
-            return value;
+            return std::nullopt;
         r = low;
     }
     const auto wanted = static_cast<std::uint16_t>(column - 1);
@@ -137,9 +133,40 @@ CellValue StoredSheet::cell(int row, int column) const {
                 high = middle;
         }
         if (low == end || columns_[low] != wanted)
-            return value;
+            return std::nullopt;
         i = low;
     }
+    return i;
+}
+
+CellValue StoredSheet::cell(int row, int column) const {
+    if (row < 1 || column < 1 || row > lastRow_ || column > lastColumn_)
+        return {};
+    std::size_t i = 0;
+    if (width_ != 0) {
+        const std::size_t r = static_cast<std::uint32_t>(row) - top_;
+        const std::size_t c = static_cast<std::uint32_t>(column - 1) - left_;
+        if (r >= height_ || c >= width_)
+            return {};
+        i = r * width_ + c;
+    } else {
+        const auto found = placeOf(row, column);
+        if (!found)
+            return {};
+        i = *found;
+    }
+    // Numbers, the most common, without the texts' work.
+    if (kinds_[i] == Stored::Number) {
+        CellValue value;
+        value.kind = CellValue::Kind::Number;
+        value.number = std::bit_cast<double>(payload_[i]);
+        return value;
+    }
+    return valueAt(i);
+}
+
+CellValue StoredSheet::valueAt(std::size_t i) const {
+    CellValue value;
     switch (kinds_[i]) {
     case Stored::Number:
         value.kind = CellValue::Kind::Number;

@@ -6,8 +6,11 @@
 #include "platform/workbook/string_table.h"
 #include "platform/workbook/workbook.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +43,9 @@ private:
     enum class Stored : std::uint8_t { Number, Boolean, SharedText, OwnText, Error };
     void append(int row, int column, Stored kind, std::uint64_t payload);
     void sortCells();
+    void findRectangle();
+    std::optional<std::size_t> placeOf(int row, int column) const;
+    CellValue valueAt(std::size_t place) const;
 
     std::string name_;
     std::shared_ptr<const StringTable> shared_;
@@ -52,6 +58,36 @@ private:
     bool inOrder_ = true;
     int lastRow_ = 0;
     int lastColumn_ = 0;
+    // Once finished, when the cells fill a rectangle (every row from the first to the last holds
+    // the same columns, one beside the other, as most sheets read for data do): its width, else 0,
+    // so that a cell is found at its place at once.
+    std::uint32_t width_ = 0;
+    std::size_t height_ = 0;
+    std::uint32_t top_ = 0;  // its first row
+    std::uint32_t left_ = 0; // its first column - 1
 };
+
+// Made part of each reader: a sheet of millions of cells is appended to cell by cell.
+inline void StoredSheet::append(int row, int column, Stored kind, std::uint64_t payload) {
+    const auto storedRow = static_cast<std::uint32_t>(row);
+    const auto storedColumn = static_cast<std::uint16_t>(column - 1);
+    if (rows_.empty() || rows_.back() != storedRow) {
+        if (!rows_.empty() && storedRow < rows_.back())
+            inOrder_ = false;
+        rows_.push_back(storedRow);
+        rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
+    } else if (storedColumn <= columns_.back()) {
+        inOrder_ = false;
+    }
+    columns_.push_back(storedColumn);
+    kinds_.push_back(kind);
+    payload_.push_back(payload);
+    lastRow_ = std::max(lastRow_, row);
+    lastColumn_ = std::max(lastColumn_, column);
+}
+
+inline void StoredSheet::addNumber(int row, int column, double value) {
+    append(row, column, Stored::Number, std::bit_cast<std::uint64_t>(value));
+}
 
 } // namespace tolvane::platform::workbook

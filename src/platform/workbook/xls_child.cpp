@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -98,51 +99,37 @@ isolation::ChildReason openFailure(int opened) {
     }
 }
 
-// Sets `cell` to a cell as the child hands it over: a number, a text, or null for an empty cell
-// (or a formula, of which freexl keeps no result).  In place: a number over a number, or a text
-// over a text keeping its room, so that the rows of a sheet allocate nothing once the first is
-// held.
-void setPlainCell(isolation::PlainValue& cell, const FreeXL_CellValue& value) {
-    const auto setNumber = [&](double number) {
-        if (auto* held = std::get_if<double>(&cell))
-            *held = number;
-        else
-            cell = number;
-    };
-    const auto setText = [&](const char* text) {
-        if (auto* held = std::get_if<std::string>(&cell))
-            held->assign(text);
-        else
-            cell.emplace<std::string>(text);
-    };
+// Adds a cell to `row` as the child hands it over: a number, a text, or null for an empty cell
+// (or a formula, of which freexl keeps no result).  Whether it holds something.
+bool addPlainCell(isolation::EncodedRecord& row, const FreeXL_CellValue& value) {
     switch (value.type) {
     case FREEXL_CELL_INT:
-        setNumber(static_cast<double>(value.value.int_value));
-        return;
+        row.addNumber(static_cast<double>(value.value.int_value));
+        return true;
     case FREEXL_CELL_DOUBLE:
-        setNumber(value.value.double_value);
-        return;
+        row.addNumber(value.value.double_value);
+        return true;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
-        if (value.value.text_value != nullptr)
-            setText(value.value.text_value);
-        else
-            cell = std::monostate();
-        return;
+        if (value.value.text_value == nullptr)
+            break;
+        row.addText(value.value.text_value);
+        return true;
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
         if (value.value.text_value == nullptr)
-            cell = std::monostate();
-        else if (auto serial = serialFromText(value.value.text_value, value.type))
-            setNumber(*serial);
+            break;
+        if (auto serial = serialFromText(value.value.text_value, value.type))
+            row.addNumber(*serial);
         else
-            setText(value.value.text_value);
-        return;
+            row.addText(value.value.text_value);
+        return true;
     default:
-        cell = std::monostate();
-        return;
+        break;
     }
+    row.addNull();
+    return false;
 }
 
 isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle,
@@ -160,28 +147,25 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
     const unsigned lastWanted = std::min<unsigned>(
         lastColumn,
         static_cast<unsigned>(std::min<std::int64_t>(request[2], std::int64_t{kXlsColumns})));
-    // One record, its values set in place row after row: its first value the row's number from
+    // One record, written value by value row after row: its first value the row's number from
     // 1, then a value for each column asked for, less the trailing empty ones.
-    isolation::PlainRecord row;
-    const std::size_t width = 1 + (lastWanted > firstWanted ? lastWanted - firstWanted : 0);
+    isolation::EncodedRecord row;
     for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
         if (r % 1024 == 0)
             progress::LongWork::stillGoing();
-        row.resize(width);
-        row[0] = std::int64_t{r + 1};
-        std::size_t filled = 1;
+        row.clear();
+        row.addWhole(std::int64_t{r + 1});
+        isolation::EncodedRecord::End filled = row.end();
         for (unsigned column = firstWanted; column < lastWanted; ++column) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
                 FREEXL_OK)
                 return reason(XlsReason::CellUnreadable);
-            isolation::PlainValue& cell = row[1 + column - firstWanted];
-            setPlainCell(cell, value);
-            if (!std::holds_alternative<std::monostate>(cell))
-                filled = 2 + column - firstWanted;
+            if (addPlainCell(row, value))
+                filled = row.end();
         }
-        row.resize(filled);
-        if (filled > 1 && !sink.send(row))
+        row.cutTo(filled);
+        if (filled.values > 1 && !sink.sendEncoded(row))
             return reason(XlsReason::CellUnreadable);
     }
     return reason(XlsReason::Read);
@@ -292,9 +276,23 @@ isolation::ChildReason runWorkbookJob(isolation::RecordSink& sink, const std::st
     return readWorkbook(sink, held, request);
 }
 
+// What freexl can load lazily while it reads the workbook held at `input`: the converters of
+// the code pages it states, found both where they lie in the file and in its workbook stream
+// followed sector by sector (a record may straddle two sectors far apart), and the UTF-16
+// converter of the texts of every recent workbook.  Neither the time-zone rules (freexl words
+// dates itself) nor the converters of the Access reader.
+void loadForWorkbook(int input) {
+    std::set<unsigned int> pages = isolation::codePagesNamedIn(input);
+    addCodePagesOfWorkbookStreams(input, pages);
+    pages.insert(FREEXL_BIFF_UTF16LE);
+    for (const unsigned int page : pages)
+        isolation::loadConverterOfPage(page);
+}
+
 } // namespace
 
-const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob};
+// freexl opens the workbook once by its name, and the look at its globals (xls_globals.h) once.
+const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob, {loadForWorkbook, 2}};
 
 isolation::ChildJob workbookJob(std::optional<SheetRequest> request) {
     isolation::ChildJob job{&kWorkbookJob, {}};

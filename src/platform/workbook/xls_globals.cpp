@@ -5,6 +5,8 @@
 // offset is checked against the file; anything unexpected gives no answer.
 #include "platform/workbook/xls_globals.h"
 
+#include "platform/isolation/early_loads.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
@@ -40,13 +42,14 @@ std::uint32_t u32(const std::vector<unsigned char>& bytes, std::size_t at) {
 
 class OpenFile {
 public:
-    explicit OpenFile(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY)) {
-        struct stat status {};
-        if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0)
-            size_ = static_cast<std::uint64_t>(status.st_size);
+    explicit OpenFile(const std::string& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY)), owned_(true) {
+        measure();
     }
+    // A descriptor the caller holds (read by offset only: its position is left as it is).
+    explicit OpenFile(int descriptor) : descriptor_(descriptor), owned_(false) { measure(); }
     ~OpenFile() {
-        if (descriptor_ >= 0)
+        if (owned_ && descriptor_ >= 0)
             ::close(descriptor_);
     }
     OpenFile(const OpenFile&) = delete;
@@ -68,7 +71,14 @@ public:
     }
 
 private:
+    void measure() {
+        struct stat status {};
+        if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0)
+            size_ = static_cast<std::uint64_t>(status.st_size);
+    }
+
     int descriptor_;
+    bool owned_;
     std::uint64_t size_ = 0;
 };
 
@@ -88,7 +98,12 @@ public:
         while (count > 0) {
             const std::size_t sector = at / sectorSize_;
             const std::size_t within = at % sectorSize_;
-            const std::size_t part = std::min(count, sectorSize_ - within);
+            // Sectors that follow one another in the file too are read at once.
+            std::size_t run = 1;
+            while (sector + run < sectors_.size() && (run * sectorSize_ - within) < count &&
+                   sectors_[sector + run] == sectors_[sector] + run)
+                ++run;
+            const std::size_t part = std::min(count, run * sectorSize_ - within);
             const std::uint64_t offset =
                 (static_cast<std::uint64_t>(sectors_[sector]) + 1) * sectorSize_ + within;
             if (!file_->read(offset, into, part))
@@ -287,15 +302,20 @@ bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record
 
 std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
     const OpenFile file(path);
-    CompoundFile compound(file);
-    const auto stream = compound.stream("Workbook", kMaxStreamBytes);
+    // A recent workbook's stream, else an older one's (BIFF5, "Book").
+    std::optional<Stream> stream = CompoundFile(file).stream("Workbook", kMaxStreamBytes);
+    if (!stream)
+        stream = CompoundFile(file).stream("Book", kMaxStreamBytes);
     if (!stream)
         return std::nullopt;
-    // BOF record: type 0x0809, version 0x0600 (BIFF8), substream 0x0005 (the globals).
+    // BOF record: type 0x0809, version 0x0600 (BIFF8) or 0x0500 (BIFF5), substream 0x0005 (the
+    // globals).
     Record record;
     if (!readRecord(*stream, 0, 4, record) || record.type != 0x0809 || record.length < 4 ||
-        u16(record.data) != 0x0600 || u16(record.data + 2) != 0x0005)
+        (u16(record.data) != 0x0600 && u16(record.data) != 0x0500) ||
+        u16(record.data + 2) != 0x0005)
         return std::nullopt;
+    const bool biff5 = u16(record.data) == 0x0500;
     XlsGlobals globals;
     std::vector<std::uint32_t> sheetStarts;
     for (std::size_t at = 0; readRecord(*stream, at, 12, record);) {
@@ -313,14 +333,19 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
         }
         at += 4 + record.length;
     }
-    // Each sheet's DIMENSIONS (0x0200): first and last-plus-one row (4 bytes each), then the
-    // columns (2 bytes each).  It comes among a sheet's first records, before its cells; a
-    // crafted file that puts it later is followed to it all the same.
+    // Each sheet's DIMENSIONS (0x0200): first and last-plus-one row (4 bytes each; 2 in BIFF5),
+    // then the columns (2 bytes each).  It comes among a sheet's first records, before its
+    // cells; a crafted file that puts it later is followed to it all the same.
     for (const std::uint32_t start : sheetStarts) {
         for (std::size_t at = start; readRecord(*stream, at, 12, record);) {
             if (record.type == 0x000A)
                 break;
-            if (record.type == 0x0200 && record.length >= 12) {
+            if (record.type == 0x0200 && biff5 && record.length >= 8) {
+                globals.declaredCells +=
+                    static_cast<std::uint64_t>(u16(record.data + 2)) * u16(record.data + 6);
+                break;
+            }
+            if (record.type == 0x0200 && !biff5 && record.length >= 12) {
                 globals.declaredCells +=
                     static_cast<std::uint64_t>(u32(record.data + 4)) * u16(record.data + 10);
                 break;
@@ -329,6 +354,32 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
         }
     }
     return globals;
+}
+
+void addCodePagesOfWorkbookStreams(int descriptor, std::set<unsigned int>& pages) {
+    const OpenFile file(descriptor);
+    // A stream longer than its file repeats sectors: no more of it is read.
+    const auto limit =
+        static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kMaxStreamBytes));
+    for (const char* name : {"Workbook", "Book"}) {
+        CompoundFile compound(file);
+        const auto stream = compound.stream(name, limit);
+        if (!stream)
+            continue;
+        // A piece at a time, each after the first starting with the last bytes of the one
+        // before, so that a record across their border is seen.
+        constexpr std::size_t kPiece = 16 * 1024;
+        constexpr std::size_t kOverlap = 5; // a code-page record's bytes, less one
+        std::vector<unsigned char> piece(kPiece);
+        for (std::size_t at = 0; at < stream->size(); at += kPiece - kOverlap) {
+            const std::size_t count = std::min(kPiece, stream->size() - at);
+            if (!stream->read(at, piece.data(), count))
+                break;
+            isolation::addCodePagesNamedIn(piece.data(), count, pages);
+            if (at + count == stream->size())
+                break;
+        }
+    }
 }
 
 std::optional<std::size_t> activeSheetIndex(const XlsGlobals& globals, std::size_t listed) {

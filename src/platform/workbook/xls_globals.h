@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,15 @@ struct XlsGlobals {
     std::optional<unsigned int> codePage; // the code page its CODEPAGE record states
 };
 
-// Reads the workbook stream of a BIFF8 file in place, only the records above; nothing when the
-// file cannot be followed.
+// Reads the workbook stream of a BIFF8 or BIFF5 file in place, only the records above; nothing
+// when the file cannot be followed.
 std::optional<XlsGlobals> readXlsGlobals(const std::string& path);
+
+// Adds to `pages` the code pages named where a workbook states its code page in the workbook
+// stream ("Workbook", or "Book" of an older workbook) of the compound file at `descriptor`, the
+// stream read by its chain of sectors: a record across two sectors far apart in the file is seen.
+// Nothing is added from a file whose streams cannot be followed.
+void addCodePagesOfWorkbookStreams(int descriptor, std::set<unsigned int>& pages);
 
 // The active sheet's index in freexl's list of `listed` sheets, or nothing when unknown.
 std::optional<std::size_t> activeSheetIndex(const XlsGlobals& globals, std::size_t listed);

@@ -186,25 +186,33 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
     // holds; and all of it within the read's budget (xlsSheetBudget), set from the file's size.
     const std::size_t widest = static_cast<std::size_t>(
         std::min(columns.last, xls_child::kXlsColumns) - columns.first + 1);
+    // Each value is taken straight into the sheet, as it is read from the frame.
     std::int64_t lastRow = 0;
-    while (const isolation::PlainRecord* row = stream.next()) {
-        const auto* number = row->empty() ? nullptr : std::get_if<std::int64_t>(&row->front());
-        if (number == nullptr || *number <= lastRow || *number > xls_child::kXlsRows ||
-            columns.first > xls_child::kXlsColumns || row->size() - 1 > widest)
+    while (const isolation::CheckedValues* row = stream.nextValues()) {
+        isolation::ValueReader values(*row);
+        if (row->count == 0 || values.nextTag() != isolation::EncodedRecord::kWholeTag)
             return brokenChild(path);
-        lastRow = *number;
-        for (std::size_t i = 1; i < row->size(); ++i) {
-            const int column = columns.first + static_cast<int>(i) - 1;
-            const isolation::PlainValue& cell = (*row)[i];
-            if (std::holds_alternative<std::monostate>(cell))
-                continue;
-            if (const auto* value = std::get_if<double>(&cell)) {
-                sheet.addNumber(static_cast<int>(*number), column, *value);
-            } else if (const auto* text = std::get_if<std::string>(&cell)) {
-                if (text->size() > kMaxCellTextBytes)
+        const auto number = static_cast<std::int64_t>(values.word());
+        if (number <= lastRow || number > xls_child::kXlsRows ||
+            columns.first > xls_child::kXlsColumns || row->count - 1 > widest)
+            return brokenChild(path);
+        lastRow = number;
+        const int rowNumber = static_cast<int>(number);
+        for (int column = columns.first; !values.done(); ++column) {
+            switch (values.nextTag()) {
+            case isolation::EncodedRecord::kNullTag:
+                break;
+            case isolation::EncodedRecord::kNumberTag:
+                sheet.addNumber(rowNumber, column, values.number());
+                break;
+            case isolation::EncodedRecord::kTextTag: {
+                const std::string_view text = values.text();
+                if (text.size() > kMaxCellTextBytes)
                     return unreadableMessage(path, kCellTextTooLong);
-                sheet.addText(static_cast<int>(*number), column, *text);
-            } else {
+                sheet.addText(rowNumber, column, text);
+                break;
+            }
+            default:
                 return brokenChild(path); // a reader of .xls sends no whole numbers as cells
             }
         }

@@ -118,6 +118,12 @@ std::string rewritten(std::size_t filler, const std::vector<unsigned int>& decoy
     return file;
 }
 
+// The message of a workbook at `path` in code page `page`, which the program cannot convert.
+std::string cannotConvert(const std::string& path, unsigned int page) {
+    return "The workbook \"" + path + "\" cannot be read (its texts are written in code page " +
+           std::to_string(page) + ", which the program cannot convert).";
+}
+
 std::string written(const test_support::TemporaryFolder& folder, const std::string& name,
                     const std::string& bytes) {
     const std::string path = folder.file(name);
@@ -171,10 +177,163 @@ TEST(XlsCodePage, APageThatCannotBeConvertedIsToldAsSuch) {
             written(folder, std::to_string(page) + ".xls", rewritten(0, {}, page));
         auto workbook = openWorkbook(path);
         ASSERT_FALSE(workbook);
-        EXPECT_EQ(workbook.error(), "The workbook \"" + path +
-                                        "\" cannot be read (its texts are written in code page " +
-                                        std::to_string(page) +
-                                        ", which the program cannot convert).");
+        EXPECT_EQ(workbook.error(), cannotConvert(path, page));
+    }
+}
+
+void put16(std::string& out, unsigned int value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8 & 0xFF));
+}
+
+void put32(std::string& out, std::uint32_t value) {
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+void record(std::string& out, unsigned int type, const std::string& data) {
+    put16(out, type);
+    put16(out, static_cast<unsigned int>(data.size()));
+    out += data;
+}
+
+std::string biff5Beginning(unsigned int substream) {
+    std::string data;
+    put16(data, 0x0500);
+    put16(data, substream);
+    put16(data, 0x0DBB);
+    put16(data, 0x07CC);
+    return data;
+}
+
+// An older (BIFF5) workbook stream of one sheet named `sheet` whose cell A1 holds `text`, both
+// in the bytes of code page `page`, which its code-page record states at `codePageAt` in the
+// stream; padded past the mini stream's cutoff, so that it lies in sectors of its own.
+std::string biff5Stream(unsigned int page, std::size_t codePageAt, const std::string& sheet,
+                        const std::string& text) {
+    std::string globals;
+    record(globals, 0x0809, biff5Beginning(0x0005));
+    // A user name record of the length that brings the code-page record where it is wanted.
+    record(globals, 0x005C, std::string(codePageAt - globals.size() - 4, ' '));
+    std::string pageData;
+    put16(pageData, page);
+    record(globals, 0x0042, pageData);
+    std::string window(18, '\0');
+    window[14] = 1; // one tab selected
+    record(globals, 0x003D, window);
+    for (int i = 0; i < 8; ++i)
+        record(globals, 0x005C, std::string(512, ' '));
+    const std::size_t sheetRecordAt = globals.size();
+    std::string sheetRecord;
+    put32(sheetRecord, 0); // the sheet's offset, set below
+    put16(sheetRecord, 0); // visible worksheet
+    sheetRecord.push_back(static_cast<char>(sheet.size()));
+    sheetRecord += sheet;
+    record(globals, 0x0085, sheetRecord);
+    record(globals, 0x000A, "");
+    for (std::size_t i = 0; i < 4; ++i)
+        globals[sheetRecordAt + 4 + i] = static_cast<char>(globals.size() >> (8 * i) & 0xFF);
+    std::string cells;
+    record(cells, 0x0809, biff5Beginning(0x0010));
+    std::string dimensions;
+    for (const unsigned int part : {0u, 1u, 0u, 1u, 0u}) // rows 0 to 1, columns 0 to 1
+        put16(dimensions, part);
+    record(cells, 0x0200, dimensions);
+    std::string label;
+    for (const unsigned int part : {0u, 0u, 0u}) // row, column, format
+        put16(label, part);
+    put16(label, static_cast<unsigned int>(text.size()));
+    record(cells, 0x0204, label + text);
+    record(cells, 0x000A, "");
+    return globals + cells;
+}
+
+// `stream`, named `name`, in a compound file of 512-byte sectors whose sectors lie backwards,
+// a free sector between each two: no two sectors next in the stream are next in the file.
+std::string scatteredCompoundFile(const std::string& name, const std::string& stream) {
+    const auto streamSectors = static_cast<std::uint32_t>((stream.size() + kSector - 1) / kSector);
+    const std::uint32_t spread = 2 * streamSectors - 1;
+    const std::uint32_t fatSectors = 1;
+    const std::uint32_t directory = fatSectors;
+    const std::uint32_t first = directory + 1;
+    const auto placeOf = [&](std::uint32_t i) { return first + 2 * (streamSectors - 1 - i); };
+    EXPECT_LE(first + spread, fatSectors * kEntriesPerSector);
+
+    std::string header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header += std::string(16, '\0');
+    for (const unsigned int part : {0x003Eu, 0x0003u, 0xFFFEu, 9u, 6u})
+        put16(header, part);
+    header += std::string(6, '\0');
+    for (const std::uint32_t part :
+         {0u, fatSectors, directory, 0u, 4096u, kEndOfChain, 0u, kEndOfChain, 0u})
+        put32(header, part);
+    for (std::uint32_t i = 0; i < 109; ++i)
+        put32(header, i < fatSectors ? i : kFree);
+
+    std::vector<std::uint32_t> fat(fatSectors * kEntriesPerSector, kFree);
+    fat[0] = kFatSector;
+    fat[directory] = kEndOfChain;
+    for (std::uint32_t i = 0; i < streamSectors; ++i)
+        fat[placeOf(i)] = i + 1 < streamSectors ? placeOf(i + 1) : kEndOfChain;
+    std::string fatBytes;
+    for (const std::uint32_t entry : fat)
+        put32(fatBytes, entry);
+
+    const auto entry = [](const std::string& entryName, char type, std::uint32_t child,
+                          std::uint32_t start, std::uint32_t size) {
+        std::string data;
+        for (const char letter : entryName)
+            put16(data, static_cast<unsigned char>(letter));
+        data.resize(64, '\0');
+        put16(data, static_cast<unsigned int>(2 * (entryName.size() + 1)));
+        data.push_back(type);
+        data.push_back(1); // black
+        for (const std::uint32_t link : {kFree, kFree, child})
+            put32(data, link);
+        data += std::string(16 + 4 + 16, '\0');
+        for (const std::uint32_t part : {start, size, 0u})
+            put32(data, part);
+        return data;
+    };
+    std::string entries =
+        entry("Root Entry", 5, 1, kEndOfChain, 0) +
+        entry(name, 2, kFree, placeOf(0), static_cast<std::uint32_t>(stream.size()));
+    entries.resize(kSector, '\0');
+    std::string sectors(std::size_t{spread} * kSector, '\0');
+    for (std::uint32_t i = 0; i < streamSectors; ++i)
+        sectors.replace(std::size_t{placeOf(i) - first} * kSector,
+                        std::min(kSector, stream.size() - i * kSector),
+                        stream.substr(i * kSector, kSector));
+    return header + fatBytes + entries + sectors;
+}
+
+// A code-page record split between two sectors that lie apart in the file is found as freexl
+// finds it: a page the program converts is converted, one it cannot is told as such.
+TEST(XlsCodePage, APageStatedAcrossSectorsApartInTheFileIsFound) {
+    const test_support::TemporaryFolder folder;
+    // "Лист" and "Привет" in Windows-1251.
+    const std::string sheet("\xCB\xE8\xF1\xF2");
+    const std::string text("\xCF\xF0\xE8\xE2\xE5\xF2");
+    for (const std::size_t at : {kSector - 2, kSector - 5, kSector - 1}) {
+        SCOPED_TRACE(at);
+        const std::string path =
+            written(folder, "1251-" + std::to_string(at) + ".xls",
+                    scatteredCompoundFile("Book", biff5Stream(1251, at, sheet, text)));
+        auto workbook = openWorkbook(path);
+        ASSERT_TRUE(workbook) << workbook.error();
+        EXPECT_EQ((*workbook)->sheetNames(), std::vector<std::string>{"Лист"});
+        auto read = (*workbook)->activeSheet();
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ((*read)->cell(1, 1).text, "Привет");
+    }
+    for (const unsigned int page : {720u, 12345u}) {
+        SCOPED_TRACE(page);
+        const std::string path =
+            written(folder, std::to_string(page) + "-apart.xls",
+                    scatteredCompoundFile("Book", biff5Stream(page, kSector - 3, sheet, text)));
+        auto workbook = openWorkbook(path);
+        ASSERT_FALSE(workbook);
+        EXPECT_EQ(workbook.error(), cannotConvert(path, page));
     }
 }
 

@@ -1,0 +1,165 @@
+// The program's side of an .xls sheet's read: the rows a reader sends are taken straight into
+// the sheet, each value checked as it comes; what no reader of a workbook sends (a value cut
+// short, a tag no value has, more values than the columns asked for, a row out of order, a
+// whole number as a cell, a text longer than a cell holds) is refused, and nothing of it is
+// kept.  The frames are replayed as a reader would have written them.
+#include "platform/isolation/child_stream.h"
+#include "platform/workbook/stored_sheet.h"
+#include "platform/workbook/xls_reader.h"
+#include "platform/workbook/xml_part.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::platform::workbook {
+namespace {
+
+using isolation::ChildOutcome;
+using isolation::EncodedRecord;
+
+const std::string kPath = "/data/book.xls";
+
+// A record's values: the row's number, then numbers and texts as an honest reader writes them.
+std::string row(std::int64_t number, const std::vector<double>& cells) {
+    EncodedRecord record;
+    record.addWhole(number);
+    for (const double cell : cells)
+        record.addNumber(cell);
+    return std::string(record.bytes());
+}
+
+std::string wordOf(std::uint64_t value, std::size_t bytes) {
+    std::string word(bytes, '\0');
+    std::memcpy(word.data(), &value, bytes);
+    return word;
+}
+
+// The records in a frame each, or in one batch (`lengths`: each record's length as the batch
+// says it, the true one where not given), then the reader's last word, read all.
+std::string framesOf(const std::vector<std::string>& records, bool batch,
+                     const std::vector<std::uint64_t>& lengths = {}) {
+    std::string frames;
+    if (batch) {
+        std::string payload = wordOf(records.size(), isolation::kBatchCountBytes);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            payload += wordOf(i < lengths.size() ? lengths[i] : records[i].size(), 4) + records[i];
+        isolation::appendFrame(frames, isolation::FrameKind::Records, payload);
+    } else {
+        for (const std::string& values : records)
+            isolation::appendFrame(frames, isolation::FrameKind::Record, values);
+    }
+    isolation::appendFinishedFrame(frames, {});
+    return frames;
+}
+
+struct Taken {
+    std::optional<std::string> refusal;
+    ChildOutcome::Kind outcome;
+    std::uint64_t cells;
+};
+
+// The records taken for columns A to C, under the budget of a read of `budgetColumns`.
+Taken take(const std::string& frames, ColumnRange budgetColumns = {1, 3}) {
+    const ColumnRange columns{1, 3};
+    auto stream = isolation::ChildStream::replay(frames, xlsSheetBudget(1 << 20, budgetColumns));
+    StoredSheet sheet("S", nullptr);
+    Taken taken;
+    taken.refusal = takeXlsRows(*stream, sheet, kPath, columns);
+    taken.outcome = stream->outcome().kind;
+    taken.cells = sheet.cellCount();
+    return taken;
+}
+
+TEST(XlsRows, HonestRowsAreTakenWhole) {
+    EncodedRecord texts;
+    texts.addWhole(3);
+    texts.addNull();
+    texts.addText("two");
+    for (const bool batch : {false, true}) {
+        const Taken taken = take(
+            framesOf({row(1, {1.5, 2.5, 3.5}), row(2, {4.0}), std::string(texts.bytes())}, batch));
+        EXPECT_FALSE(taken.refusal);
+        EXPECT_EQ(taken.outcome, ChildOutcome::Kind::Passed);
+        EXPECT_EQ(taken.cells, 5u);
+    }
+}
+
+TEST(XlsRows, WhatNoReaderOfAWorkbookSendsIsRefused) {
+    const std::string broken = "The workbook \"" + kPath +
+                               "\" cannot be read (its reader sent an answer that no reader of "
+                               "the file can give: the file may be crafted to take the reader "
+                               "over, or the program's reader is damaged).";
+    const std::string number = row(1, {2.0}).substr(0, 9) + "d";
+    struct Case {
+        const char* what;
+        std::vector<std::string> records;
+        std::optional<std::string> refusal; // what takeXlsRows says
+        ChildOutcome::Kind outcome;         // how the stream ended
+    };
+    const Case cases[] = {
+        {"a number cut short", {number + wordOf(7, 7)}, std::nullopt, ChildOutcome::Kind::Garbled},
+        {"a row's number cut short",
+         {"i" + wordOf(1, 4)},
+         std::nullopt,
+         ChildOutcome::Kind::Garbled},
+        {"a text's length cut short",
+         {row(1, {}) + "s" + wordOf(3, 2)},
+         std::nullopt,
+         ChildOutcome::Kind::Garbled},
+        {"a text running past its record",
+         {row(1, {}) + "s" + wordOf(9, 4) + "abc"},
+         std::nullopt,
+         ChildOutcome::Kind::Garbled},
+        {"a tag no value has", {row(1, {}) + "x"}, std::nullopt, ChildOutcome::Kind::Garbled},
+        {"more values than a row of the columns asked for holds",
+         {row(1, {1, 2, 3, 4})},
+         std::nullopt,
+         ChildOutcome::Kind::Overran},
+        {"a row without its number", {row(1, {1.0}).substr(9)}, broken, ChildOutcome::Kind::Passed},
+        {"a row's number as a number",
+         {"d" + row(1, {}).substr(1)},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a row again", {row(1, {1.0}), row(1, {2.0})}, broken, ChildOutcome::Kind::Passed},
+        {"a row before the last",
+         {row(2, {1.0}), row(1, {2.0})},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a row beyond the format's", {row(65537, {1.0})}, broken, ChildOutcome::Kind::Passed},
+        {"a whole number as a cell",
+         {row(1, {}) + "i" + wordOf(5, 8)},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a text longer than a cell holds",
+         {row(1, {}) + "s" + wordOf(kMaxCellTextBytes + 1, 4) +
+          std::string(kMaxCellTextBytes + 1, 'x')},
+         "The workbook \"" + kPath + "\" cannot be read (" + kCellTextTooLong + ").",
+         ChildOutcome::Kind::Passed},
+    };
+    for (const Case& c : cases)
+        for (const bool batch : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? " in a batch" : ""));
+            const Taken taken = take(framesOf(c.records, batch));
+            EXPECT_EQ(taken.refusal, c.refusal);
+            if (!c.refusal) {
+                EXPECT_EQ(taken.outcome, c.outcome);
+            }
+        }
+    // The program's own bound of a row, below any budget: no more cells than the columns asked.
+    const Taken wide = take(framesOf({row(1, {1, 2, 3, 4})}, false), ColumnRange{1, 10});
+    EXPECT_EQ(wide.refusal, broken);
+    // A batch's record whose length runs past the batch, or cuts its count short.
+    const Taken past = take(framesOf({row(1, {1.0})}, true, {100}));
+    EXPECT_FALSE(past.refusal);
+    EXPECT_EQ(past.outcome, ChildOutcome::Kind::Garbled);
+    const Taken cut = take(framesOf({row(1, {1.0})}, true, {3}));
+    EXPECT_EQ(cut.outcome, ChildOutcome::Kind::Garbled);
+}
+
+} // namespace
+} // namespace tolvane::platform::workbook

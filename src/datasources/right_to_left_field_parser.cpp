@@ -73,6 +73,21 @@ std::string identifierOf(std::string_view line, std::size_t separatorPos,
     return fitToWidth(std::move(id), rules.identifierWidth, rules.padIdentifier);
 }
 
+// The word that ends the text left of the separator at `separatorPos`: the one that stands
+// just before the line's numbers.
+std::string_view wordBefore(std::string_view line, std::size_t separatorPos,
+                            const RightToLeftFieldRules& rules) {
+    std::size_t end = separatorPos;
+    while (end > 0 && isIn(line[end - 1], rules.separators)) {
+        --end;
+    }
+    std::size_t begin = end;
+    while (begin > 0 && !isIn(line[begin - 1], rules.separators)) {
+        --begin;
+    }
+    return line.substr(begin, end - begin);
+}
+
 // Whether `token`, a word that spells a missing number ("nan", "#N/A"), stands right of every
 // number of the line, where characters holding no digit, "." or "-" are ignored.
 bool ignoredAfterFields(std::string_view token, const RightToLeftFields& parsed) {
@@ -274,6 +289,18 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
             out.fieldsFromRight.push_back(*value);
             out.writtenFromRight.emplace_back(lastToken.substr(0, 64));
             if (out.fieldsFromRight.size() == rules.fieldCount) {
+                // The word just before the numbers is judged as a word among them is: a credit
+                // mark before the first amount ("Unit 4 Cr 40 3"), a totals or a balance word,
+                // is no part of a unit's name.
+                if (const std::string_view word = wordBefore(line, k, rules); !word.empty()) {
+                    if (const NumberFault fault = wordAmongNumbers(word);
+                        fault == NumberFault::DebitCredit || fault == NumberFault::TotalsLine ||
+                        fault == NumberFault::BalanceForward) {
+                        out.failure = RightToLeftFailure::RefusedNumber;
+                        out.number = {fault, std::string(word.substr(0, 64))};
+                        return out;
+                    }
+                }
                 bool missing = false;
                 out.identifier = identifierOf(line, k, rules, missing);
                 if (missing) {

@@ -826,6 +826,10 @@ std::vector<Perturbation> unitFamilies(const UnitReader& reader) {
             refuse(std::string("a credit mark before the last number: ") + mark, lines, at + 1,
                    mark, "credit or debit mark");
         }
+        auto first = clean;
+        first[3].insert(first[3].begin() + 1, mark);
+        refuse(std::string("a credit mark before the first number: ") + mark, first, 4, mark,
+               "credit or debit mark");
         auto after = clean;
         after[4].push_back(mark);
         refuse(std::string("a credit mark after the numbers: ") + mark, after, 5, mark,
@@ -897,6 +901,21 @@ std::vector<Perturbation> unitFamilies(const UnitReader& reader) {
         auto lines = clean;
         lines.insert(lines.begin() + 3, {line});
         refuse(std::string("a line between the units: ") + line, lines, 4, "");
+    }
+    // A totals or balance line written as a unit line: the word just before its numbers (a
+    // word alone may be read for another kind of line, a stratum's, and refused as such).
+    for (const auto& [name, word] : {std::pair<std::string, std::string>{"Total", ""},
+                                     {"Grand Total", "Total"},
+                                     {"TOTAL:", ""},
+                                     {"Branch TOTAL:", "TOTAL:"},
+                                     {"Ward subtotal", "subtotal"},
+                                     {"Balance b/f", "b/f"},
+                                     {"Opening Balance", "Balance"}}) {
+        auto lines = clean;
+        auto posing = clean[2];
+        posing[0] = name;
+        lines.insert(lines.begin() + 3, posing);
+        refuse("a totals or balance line with a unit line's numbers: " + name, lines, 4, word);
     }
     // Identifiers that hold digits, as a unit's name may: read, the identifier being the text
     // left of the numbers.

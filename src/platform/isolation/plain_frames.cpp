@@ -144,6 +144,21 @@ decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostVa
     return Decoded::Whole;
 }
 
+// The values of the next record of a batch's payload at `at` (after its length, which they must
+// fill without running past the payload); `at` moves past them.  Nothing when they would run past.
+[[gnu::always_inline]] inline std::optional<std::string_view>
+batchRecordValues(std::string_view payload, std::size_t& at) {
+    if (payload.size() - at < 4)
+        return std::nullopt;
+    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+    at += 4;
+    if (length > payload.size() - at)
+        return std::nullopt;
+    const std::string_view values = payload.substr(at, length);
+    at += length;
+    return values;
+}
+
 } // namespace
 
 void setText(PlainValue& value, std::string_view text) {
@@ -212,15 +227,10 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
 
 Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
                           std::uint64_t mostValues, std::size_t longestText) {
-    if (payload.size() - at < 4)
+    const std::optional<std::string_view> values = batchRecordValues(payload, at);
+    if (!values)
         return Decoded::Broken;
-    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-    at += 4;
-    if (length > payload.size() - at)
-        return Decoded::Broken;
-    const std::string_view values = payload.substr(at, length);
-    at += length;
-    return decodeValues(values, record, mostValues, longestText);
+    return decodeValues(*values, record, mostValues, longestText);
 }
 
 void RecordEncoder::put(const PlainValue& value) {
@@ -330,15 +340,10 @@ Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint6
 
 Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
                          std::uint64_t mostValues) {
-    if (payload.size() - at < 4)
+    const std::optional<std::string_view> values = batchRecordValues(payload, at);
+    if (!values)
         return Decoded::Broken;
-    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-    at += 4;
-    if (length > payload.size() - at)
-        return Decoded::Broken;
-    const std::string_view values = payload.substr(at, length);
-    at += length;
-    return checkValues(values, checked, mostValues);
+    return checkValues(*values, checked, mostValues);
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {

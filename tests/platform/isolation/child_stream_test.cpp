@@ -339,6 +339,23 @@ TEST(PlainFrames, ARecordCutBackToAMarkIsTheRecordAsItStoodThere) {
     EXPECT_EQ(ended, Kind::Passed);
 }
 
+// A batch's record whose length runs past the batch is broken, whether decoded or checked, at
+// once: none of it is taken as a shorter record.
+TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {
+    const std::string values = std::string(1, 'n') + "n";
+    for (const std::uint32_t length : {3U, 100U, 0xFFFFFFFFU}) {
+        std::string payload(4, '\0');
+        std::memcpy(payload.data(), &length, 4);
+        payload += values;
+        std::size_t at = 0;
+        PlainRecord record;
+        EXPECT_EQ(decodeBatchRecord(payload, at, record, 10), Decoded::Broken) << length;
+        at = 0;
+        CheckedValues checked;
+        EXPECT_EQ(checkBatchRecord(payload, at, checked, 10), Decoded::Broken) << length;
+    }
+}
+
 // The same bytes as the program's side takes them in, without a child: the stream that the
 // fuzzing harness feeds.
 TEST(ChildStream, ReplayedBytesAreTakenAsAChildsWouldBe) {

@@ -78,10 +78,6 @@ public:
         encoder_.finish();
         return batch_.append(frames_, record);
     }
-    bool sendEncoded(const EncodedRecord& record) override {
-        encoder_.finish();
-        return batch_.appendEncoded(frames_, record);
-    }
     RecordEncoder& encoder() override {
         batch_.close(frames_);
         return encoder_;
@@ -143,11 +139,6 @@ std::optional<ChildOutcome::Kind> installationFault(const std::string& program) 
 }
 
 } // namespace
-
-bool RecordSink::sendEncoded(const EncodedRecord& record) {
-    const auto decoded = decodeRecord(record.bytes());
-    return decoded && send(*decoded);
-}
 
 void enterChildProcess() {
     childFlag = true;

@@ -32,15 +32,12 @@ public:
     virtual ~RecordSink() = default;
     // Sends one record; false when it is longer than a frame may be (then it is not sent).
     virtual bool send(const PlainRecord& record) = 0;
-    // The Access reader's path, records encoded as their values are read: each record is begun
+    // Records encoded as their values are read (the Access and .xls readers): each record is begun
     // in encoder(), its values put, then sent by sendEncoded(), which is false, the record
     // dropped, when it is longer than a frame may be.  A record given up is dropped in encoder().
     // The encoder is asked for before the records, and serves until send() is called.
     virtual RecordEncoder& encoder() = 0;
     virtual bool sendEncoded() = 0;
-    // The same for a record written value by value (EncodedRecord); the sinks of the reader and
-    // of this process take it as it stands, others as its decoded record.
-    virtual bool sendEncoded(const EncodedRecord& record);
     // Sends what is held, then waits for the program's next request; nothing when the program
     // asks nothing more (or in this process, where nobody can ask).
     virtual std::optional<ChildRequest> awaitRequest() = 0;

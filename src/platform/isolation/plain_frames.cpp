@@ -9,13 +9,6 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
-enum class Tag : char {
-    Null = EncodedRecord::kNullTag,
-    Whole = EncodedRecord::kWholeTag,
-    Number = EncodedRecord::kNumberTag,
-    Text = EncodedRecord::kTextTag
-};
-
 // Words travel least significant byte first; on such machines (all this program is built for)
 // a word is copied as it stands.
 char* putWord(char* at, std::uint64_t value, std::size_t bytes) {
@@ -67,19 +60,19 @@ std::size_t encodedLength(const PlainRecord& record) {
 [[gnu::always_inline]] inline void putValues(char* at, const PlainRecord& record) {
     for (const PlainValue& value : record) {
         if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-            *at++ = static_cast<char>(Tag::Whole);
+            *at++ = static_cast<char>(ValueTag::Whole);
             at = putWord(at, static_cast<std::uint64_t>(*whole), 8);
         } else if (const auto* number = std::get_if<double>(&value)) {
             std::uint64_t bits = 0;
             std::memcpy(&bits, number, sizeof bits);
-            *at++ = static_cast<char>(Tag::Number);
+            *at++ = static_cast<char>(ValueTag::Number);
             at = putWord(at, bits, 8);
         } else if (const auto* text = std::get_if<std::string>(&value)) {
-            *at++ = static_cast<char>(Tag::Text);
+            *at++ = static_cast<char>(ValueTag::Text);
             at = putWord(at, text->size(), 4);
             at = std::copy(text->begin(), text->end(), at);
         } else {
-            *at++ = static_cast<char>(Tag::Null);
+            *at++ = static_cast<char>(ValueTag::Null);
         }
     }
 }
@@ -109,19 +102,19 @@ decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostVa
             ++held;
         }
         PlainValue& value = record[count++];
-        const auto tag = static_cast<Tag>(payload[at++]);
+        const auto tag = static_cast<ValueTag>(payload[at++]);
         const std::size_t left = payload.size() - at;
         switch (tag) {
-        case Tag::Null:
+        case ValueTag::Null:
             value = std::monostate();
             break;
-        case Tag::Whole:
+        case ValueTag::Whole:
             if (left < 8)
                 return Decoded::Broken;
             value = static_cast<std::int64_t>(wordAt(payload, at, 8));
             at += 8;
             break;
-        case Tag::Number: {
+        case ValueTag::Number: {
             if (left < 8)
                 return Decoded::Broken;
             const std::uint64_t bits = wordAt(payload, at, 8);
@@ -131,7 +124,7 @@ decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostVa
             at += 8;
             break;
         }
-        case Tag::Text: {
+        case ValueTag::Text: {
             if (left < 4)
                 return Decoded::Broken;
             const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
@@ -149,6 +142,21 @@ decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostVa
     if (count != held)
         record.resize(count);
     return Decoded::Whole;
+}
+
+// The values of the next record of a batch's payload at `at` (after its length, which they must
+// fill without running past the payload); `at` moves past them.  Nothing when they would run past.
+[[gnu::always_inline]] inline std::optional<std::string_view>
+batchRecordValues(std::string_view payload, std::size_t& at) {
+    if (payload.size() - at < 4)
+        return std::nullopt;
+    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
+    at += 4;
+    if (length > payload.size() - at)
+        return std::nullopt;
+    const std::string_view values = payload.substr(at, length);
+    at += length;
+    return values;
 }
 
 } // namespace
@@ -194,37 +202,6 @@ bool BatchWriter::append(std::string& out, const PlainRecord& record) {
     return true;
 }
 
-void EncodedRecord::addText(std::string_view text) {
-    char* at = room(1 + 4 + text.size());
-    *at++ = kTextTag;
-    at = putWord(at, text.size(), 4);
-    std::memcpy(at, text.data(), text.size());
-}
-
-// Room for a record of `length` bytes of values in the open batch (one opened when none is, or
-// when this one is full), its length written: where its values go.
-char* BatchWriter::roomForEncoded(std::string& out, std::size_t length) {
-    constexpr std::size_t kBatchHead = kFrameLengthBytes + 1 + kBatchCountBytes;
-    if (open() && (records_ == kMostRecordsInBatch || out.size() - start_ >= kBatchBytes ||
-                   out.size() - start_ + 4 + length > kLargestFrame))
-        close(out);
-    if (!open()) {
-        start_ = out.size();
-        out.append(kBatchHead, '\0');
-        out[start_ + kFrameLengthBytes] = static_cast<char>(FrameKind::Records);
-    }
-    ++records_;
-    return putWord(grow(out, 4 + length), length, 4);
-}
-
-bool BatchWriter::appendEncoded(std::string& out, const EncodedRecord& record) {
-    const std::string_view values = record.bytes();
-    if (1 + kBatchCountBytes + 4 + values.size() > kLargestFrame)
-        return false;
-    std::memcpy(roomForEncoded(out, values.size()), values.data(), values.size());
-    return true;
-}
-
 void BatchWriter::close(std::string& out) {
     if (!open())
         return;
@@ -250,15 +227,10 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
 
 Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
                           std::uint64_t mostValues, std::size_t longestText) {
-    if (payload.size() - at < 4)
+    const std::optional<std::string_view> values = batchRecordValues(payload, at);
+    if (!values)
         return Decoded::Broken;
-    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-    at += 4;
-    if (length > payload.size() - at)
-        return Decoded::Broken;
-    const std::string_view values = payload.substr(at, length);
-    at += length;
-    return decodeValues(values, record, mostValues, longestText);
+    return decodeValues(*values, record, mostValues, longestText);
 }
 
 void RecordEncoder::put(const PlainValue& value) {
@@ -337,18 +309,18 @@ Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint6
         if (count >= mostValues)
             return Decoded::TooMany;
         ++count;
-        const auto tag = static_cast<Tag>(payload[at++]);
+        const auto tag = static_cast<ValueTag>(payload[at++]);
         const std::size_t left = payload.size() - at;
         switch (tag) {
-        case Tag::Null:
+        case ValueTag::Null:
             break;
-        case Tag::Whole:
-        case Tag::Number:
+        case ValueTag::Whole:
+        case ValueTag::Number:
             if (left < 8)
                 return Decoded::Broken;
             at += 8;
             break;
-        case Tag::Text: {
+        case ValueTag::Text: {
             if (left < 4)
                 return Decoded::Broken;
             const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
@@ -368,15 +340,10 @@ Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint6
 
 Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
                          std::uint64_t mostValues) {
-    if (payload.size() - at < 4)
+    const std::optional<std::string_view> values = batchRecordValues(payload, at);
+    if (!values)
         return Decoded::Broken;
-    const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-    at += 4;
-    if (length > payload.size() - at)
-        return Decoded::Broken;
-    const std::string_view values = payload.substr(at, length);
-    at += length;
-    return checkValues(values, checked, mostValues);
+    return checkValues(*values, checked, mostValues);
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {

@@ -79,59 +79,6 @@ inline void putWordAt(char* at, std::uint64_t word, std::size_t bytes) {
 inline constexpr std::uint32_t kMostRecordsInBatch = 4096;
 inline constexpr std::size_t kBatchBytes = 64 * 1024;
 
-// A record's values written as frames hold them, one by one, by a job that knows the shape of
-// its records (a sheet's row): no PlainRecord is made for it.  Its room is kept from one record
-// to the next.
-class EncodedRecord {
-    static_assert(std::endian::native == std::endian::little, "words are written as they stand");
-
-public:
-    void clear() { used_ = 0, count_ = 0; }
-    void addNull() { *room(1) = kNullTag; }
-    void addWhole(std::int64_t value) { addWord(kWholeTag, static_cast<std::uint64_t>(value)); }
-    void addNumber(double value) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        addWord(kNumberTag, bits);
-    }
-    void addText(std::string_view text);
-    // Where the record ends now, and the record cut back there (the trailing empty cells of a
-    // row left out).
-    struct End {
-        std::size_t bytes = 0;
-        std::size_t values = 0;
-    };
-    End end() const { return {used_, count_}; }
-    void cutTo(End end) { used_ = end.bytes, count_ = end.values; }
-
-    std::size_t values() const { return count_; }
-    std::string_view bytes() const { return {bytes_.data(), used_}; }
-
-    static constexpr char kNullTag = 'n';
-    static constexpr char kWholeTag = 'i';
-    static constexpr char kNumberTag = 'd';
-    static constexpr char kTextTag = 's';
-
-private:
-    char* room(std::size_t bytes) {
-        if (bytes_.size() - used_ < bytes) [[unlikely]]
-            bytes_.resize(std::max(2 * bytes_.size(), used_ + bytes + 64));
-        char* at = bytes_.data() + used_;
-        used_ += bytes;
-        ++count_;
-        return at;
-    }
-    void addWord(char tag, std::uint64_t word) {
-        char* at = room(1 + sizeof word);
-        *at = tag;
-        std::memcpy(at + 1, &word, sizeof word);
-    }
-
-    std::string bytes_;
-    std::size_t used_ = 0;
-    std::size_t count_ = 0;
-};
-
 // Gathers records into Records frames at the end of a string: records travel in batches, one
 // frame and one length for many records.
 class BatchWriter {
@@ -140,15 +87,11 @@ public:
     // when this one is full; false, with nothing appended, when the record alone would be
     // longer than kLargestFrame.
     bool append(std::string& out, const PlainRecord& record);
-    // The same for a record written value by value.
-    bool appendEncoded(std::string& out, const EncodedRecord& record);
     // Closes the open batch (its length and count written): `out` then ends with whole frames.
     void close(std::string& out);
     bool open() const { return records_ > 0; }
 
 private:
-    char* roomForEncoded(std::string& out, std::size_t length);
-
     std::size_t start_ = 0; // where the open batch's frame begins in `out`
     std::uint32_t records_ = 0;
 };
@@ -204,8 +147,8 @@ class ValueReader {
 public:
     explicit ValueReader(const CheckedValues& checked) : values_(checked.values) {}
     bool done() const { return at_ == values_.size(); }
-    // The next value's tag (EncodedRecord's), moving past it; then the value itself, read once.
-    char nextTag() { return values_[at_++]; }
+    // The next value's tag, moving past it; then the value itself, read once.
+    ValueTag nextTag() { return static_cast<ValueTag>(values_[at_++]); }
     std::uint64_t word() {
         std::uint64_t word = 0;
         std::memcpy(&word, values_.data() + at_, sizeof word);
@@ -236,7 +179,7 @@ private:
 std::optional<ChildReason> decodeReason(std::string_view payload);
 
 // Records encoded straight into Records frames at the end of a string, value by value from
-// where a library keeps them (the Access reader's path: no PlainRecord is made in between).  The
+// where a library keeps them (the Access and .xls readers: no PlainRecord is made in between).  The
 // frames are those a BatchWriter makes of the same records.  While records are encoded the
 // string holds room past them, made once, so that records allocate nothing; finish() leaves it
 // ending with whole frames, and the next record begun takes up what was appended meanwhile.
@@ -284,6 +227,10 @@ public:
     }
     // Drops the record begun.
     void drop();
+    // Where the record begun stands now, and the record cut back there (a row's trailing empty
+    // cells left out): a mark taken after begin(), cut to before end().
+    std::size_t mark() const { return used_; }
+    void cutTo(std::size_t mark) { used_ = mark; }
     // The bytes the string holds, the open batch's included.
     std::size_t bytes() const { return encoding_ ? used_ : out_.size(); }
     // Closes the open batch, between records: the string then ends with whole frames, its room

@@ -133,13 +133,6 @@ public:
         sent(encoder_.bytes());
         return true;
     }
-    bool sendEncoded(const EncodedRecord& record) override {
-        encoder_.finish();
-        if (!batch_.appendEncoded(gathered_, record))
-            return false;
-        sent(gathered_.size());
-        return true;
-    }
     std::optional<ChildRequest> awaitRequest() override {
         flush();
         char bytes[sizeof(ChildRequest)];

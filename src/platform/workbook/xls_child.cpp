@@ -101,19 +101,19 @@ isolation::ChildReason openFailure(int opened) {
 
 // Adds a cell to `row` as the child hands it over: a number, a text, or null for an empty cell
 // (or a formula, of which freexl keeps no result).  Whether it holds something.
-bool addPlainCell(isolation::EncodedRecord& row, const FreeXL_CellValue& value) {
+bool addPlainCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value) {
     switch (value.type) {
     case FREEXL_CELL_INT:
-        row.addNumber(static_cast<double>(value.value.int_value));
+        row.putNumber(static_cast<double>(value.value.int_value));
         return true;
     case FREEXL_CELL_DOUBLE:
-        row.addNumber(value.value.double_value);
+        row.putNumber(value.value.double_value);
         return true;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
         if (value.value.text_value == nullptr)
             break;
-        row.addText(value.value.text_value);
+        row.putText(value.value.text_value);
         return true;
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
@@ -121,14 +121,14 @@ bool addPlainCell(isolation::EncodedRecord& row, const FreeXL_CellValue& value) 
         if (value.value.text_value == nullptr)
             break;
         if (auto serial = serialFromText(value.value.text_value, value.type))
-            row.addNumber(*serial);
+            row.putNumber(*serial);
         else
-            row.addText(value.value.text_value);
+            row.putText(value.value.text_value);
         return true;
     default:
         break;
     }
-    row.addNull();
+    row.putNull();
     return false;
 }
 
@@ -148,24 +148,32 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
         lastColumn,
         static_cast<unsigned>(std::min<std::int64_t>(request[2], std::int64_t{kXlsColumns})));
     // One record, written value by value row after row: its first value the row's number from
-    // 1, then a value for each column asked for, less the trailing empty ones.
-    isolation::EncodedRecord row;
+    // 1, then a value for each column asked for, less the trailing empty ones.  A row with no
+    // cell filled is not sent.
+    isolation::RecordEncoder& row = sink.encoder();
     for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
         if (r % 1024 == 0)
             progress::LongWork::stillGoing();
-        row.clear();
-        row.addWhole(std::int64_t{r + 1});
-        isolation::EncodedRecord::End filled = row.end();
+        row.begin();
+        row.putWhole(std::int64_t{r + 1});
+        const std::size_t numbered = row.mark();
+        std::size_t filled = numbered;
         for (unsigned column = firstWanted; column < lastWanted; ++column) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
-                FREEXL_OK)
+                FREEXL_OK) {
+                row.drop();
                 return reason(XlsReason::CellUnreadable);
+            }
             if (addPlainCell(row, value))
-                filled = row.end();
+                filled = row.mark();
+        }
+        if (filled == numbered) {
+            row.drop();
+            continue;
         }
         row.cutTo(filled);
-        if (filled.values > 1 && !sink.sendEncoded(row))
+        if (!sink.sendEncoded())
             return reason(XlsReason::CellUnreadable);
     }
     return reason(XlsReason::Read);

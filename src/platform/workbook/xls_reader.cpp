@@ -190,7 +190,7 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
     std::int64_t lastRow = 0;
     while (const isolation::CheckedValues* row = stream.nextValues()) {
         isolation::ValueReader values(*row);
-        if (row->count == 0 || values.nextTag() != isolation::EncodedRecord::kWholeTag)
+        if (row->count == 0 || values.nextTag() != isolation::ValueTag::Whole)
             return brokenChild(path);
         const auto number = static_cast<std::int64_t>(values.word());
         if (number <= lastRow || number > xls_child::kXlsRows ||
@@ -200,12 +200,12 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
         const int rowNumber = static_cast<int>(number);
         for (int column = columns.first; !values.done(); ++column) {
             switch (values.nextTag()) {
-            case isolation::EncodedRecord::kNullTag:
+            case isolation::ValueTag::Null:
                 break;
-            case isolation::EncodedRecord::kNumberTag:
+            case isolation::ValueTag::Number:
                 sheet.addNumber(rowNumber, column, values.number());
                 break;
-            case isolation::EncodedRecord::kTextTag: {
+            case isolation::ValueTag::Text: {
                 const std::string_view text = values.text();
                 if (text.size() > kMaxCellTextBytes)
                     return unreadableMessage(path, kCellTextTooLong);

@@ -306,6 +306,56 @@ TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
     EXPECT_TRUE(frames.empty());
 }
 
+// A record cut back to a mark taken while it was encoded is the record as it stood there, byte
+// for byte, in every batch: the values put after the mark leave nothing, however much room they
+// took, and a cut to where the record stands changes nothing (a row's trailing empty cells).
+TEST(PlainFrames, ARecordCutBackToAMarkIsTheRecordAsItStoodThere) {
+    std::vector<PlainRecord> kept = manyRecords();
+    kept.push_back({});
+    kept.push_back({std::int64_t{7}, std::string("a")});
+    const PlainRecord cutOffs[] = {
+        {},
+        {PlainValue(), PlainValue()},
+        {std::string(3 * kBatchBytes, 't'), PlainValue()},
+        {2.5, std::int64_t{-1}, std::string("b")},
+    };
+    std::string frames;
+    RecordEncoder encoder(frames);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        encoder.begin();
+        for (const PlainValue& value : kept[i])
+            encoder.put(value);
+        const std::size_t mark = encoder.mark();
+        for (const PlainValue& value : cutOffs[i % std::size(cutOffs)])
+            encoder.put(value);
+        encoder.cutTo(mark);
+        ASSERT_TRUE(encoder.end());
+    }
+    encoder.finish();
+    appendFinishedFrame(frames, ChildReason{});
+    EXPECT_TRUE(frames == batched(kept));
+    Kind ended{};
+    EXPECT_EQ(replayed(frames, ended), kept);
+    EXPECT_EQ(ended, Kind::Passed);
+}
+
+// A batch's record whose length runs past the batch is broken, whether decoded or checked, at
+// once: none of it is taken as a shorter record.
+TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {
+    const std::string values = std::string(1, 'n') + "n";
+    for (const std::uint32_t length : {3U, 100U, 0xFFFFFFFFU}) {
+        std::string payload(4, '\0');
+        std::memcpy(payload.data(), &length, 4);
+        payload += values;
+        std::size_t at = 0;
+        PlainRecord record;
+        EXPECT_EQ(decodeBatchRecord(payload, at, record, 10), Decoded::Broken) << length;
+        at = 0;
+        CheckedValues checked;
+        EXPECT_EQ(checkBatchRecord(payload, at, checked, 10), Decoded::Broken) << length;
+    }
+}
+
 // The same bytes as the program's side takes them in, without a child: the stream that the
 // fuzzing harness feeds.
 TEST(ChildStream, ReplayedBytesAreTakenAsAChildsWouldBe) {

@@ -20,17 +20,28 @@ namespace tolvane::platform::workbook {
 namespace {
 
 using isolation::ChildOutcome;
-using isolation::EncodedRecord;
+using isolation::PlainRecord;
 
 const std::string kPath = "/data/book.xls";
 
-// A record's values: the row's number, then numbers and texts as an honest reader writes them.
+// A record's values as the reader's encoder writes them, with nothing of its batch around them.
+std::string valuesOf(const PlainRecord& record) {
+    std::string frames;
+    isolation::RecordEncoder encoder(frames);
+    encoder.begin();
+    for (const isolation::PlainValue& value : record)
+        encoder.put(value);
+    encoder.end();
+    encoder.finish();
+    return frames.substr(isolation::kFrameLengthBytes + 1 + isolation::kBatchCountBytes + 4);
+}
+
+// A record's values: the row's number, then numbers as an honest reader writes them.
 std::string row(std::int64_t number, const std::vector<double>& cells) {
-    EncodedRecord record;
-    record.addWhole(number);
+    PlainRecord record{number};
     for (const double cell : cells)
-        record.addNumber(cell);
-    return std::string(record.bytes());
+        record.emplace_back(cell);
+    return valuesOf(record);
 }
 
 std::string wordOf(std::uint64_t value, std::size_t bytes) {
@@ -76,13 +87,10 @@ Taken take(const std::string& frames, ColumnRange budgetColumns = {1, 3}) {
 }
 
 TEST(XlsRows, HonestRowsAreTakenWhole) {
-    EncodedRecord texts;
-    texts.addWhole(3);
-    texts.addNull();
-    texts.addText("two");
+    const std::string texts =
+        valuesOf({std::int64_t{3}, isolation::PlainValue(), std::string("two")});
     for (const bool batch : {false, true}) {
-        const Taken taken = take(
-            framesOf({row(1, {1.5, 2.5, 3.5}), row(2, {4.0}), std::string(texts.bytes())}, batch));
+        const Taken taken = take(framesOf({row(1, {1.5, 2.5, 3.5}), row(2, {4.0}), texts}, batch));
         EXPECT_FALSE(taken.refusal);
         EXPECT_EQ(taken.outcome, ChildOutcome::Kind::Passed);
         EXPECT_EQ(taken.cells, 5u);

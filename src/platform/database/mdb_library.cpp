@@ -225,17 +225,18 @@ public:
 
     // True when a record was read, its values put in `record` (begun there); else false, with
     // `failure` set to why (code 0 at the end of the table) and nothing left in `record`.
+    // `failure` is set only then: a record read costs no reason made.
     bool next(isolation::RecordEncoder& record, isolation::ChildReason& failure) {
-        failure = reason(AccessReason::Read);
         if (done_) {
+            failure = reason(AccessReason::Read);
             return false;
         }
         if (!mdb_fetch_row(table_.get())) {
             done_ = true;
             // libmdb skips what it cannot read; a short count is the only sign of damage.
-            if (recordsRead_ < expectedRecords_) {
-                failure = reason(AccessReason::DamagedTable, recordsRead_, expectedRecords_);
-            }
+            failure = recordsRead_ < expectedRecords_
+                          ? reason(AccessReason::DamagedTable, recordsRead_, expectedRecords_)
+                          : reason(AccessReason::Read);
             return false;
         }
         ++recordsRead_;

@@ -209,14 +209,14 @@ public:
     Result<bool> next() override { return take(); }
 
     const Value& value(std::size_t fieldIndex) const override {
-        return record_ && fieldIndex < record_->size() ? (*record_)[fieldIndex] : kNoValue;
+        return fieldIndex < valueCount_ ? values_[fieldIndex] : kNoValue;
     }
 
 private:
     Result<bool> take() {
         // The record handed out is the stream's own, valid until the stream's next: never a
         // copy of each value.
-        record_ = nullptr;
+        valueCount_ = 0;
         if (done_)
             return false;
         // A record the memory left cannot hold ends the reading, naming the record.
@@ -230,20 +230,26 @@ private:
         // The stream holds each record to one value for each field, none longer than the
         // values asked for (holdRecordsTo): a record handed out is one the child can have read.
         if (held && record) {
-            record_ = record;
+            values_ = record->data();
+            valueCount_ = record->size();
             ++recordsRead_;
             return true;
         }
+        return ended(held);
+    }
+
+    // What ends the reading: the stream's end, or a record the memory left cannot hold.
+    [[gnu::noinline]] Result<bool> ended(bool held) {
         done_ = true;
-        auto ended = refuseWhenMemoryRunsOut(
+        auto judged = refuseWhenMemoryRunsOut(
             [&]() -> std::optional<Result<bool>> {
                 if (held)
                     return judgeEnd();
                 return std::nullopt;
             },
             [] { return std::optional<Result<bool>>(); });
-        if (ended)
-            return *ended;
+        if (judged)
+            return *judged;
         stream_.reset();
         return messages::recordNeedsMemory(name_, recordsRead_ + 1);
     }
@@ -267,7 +273,9 @@ private:
     std::unique_ptr<isolation::ChildStream> stream_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
-    const isolation::PlainRecord* record_ = nullptr; // the stream's, while it holds it
+    // The values of the record handed out: the stream's, while it holds them.
+    const Value* values_ = nullptr;
+    std::size_t valueCount_ = 0;
     long long recordsRead_ = 0;
     bool done_ = false;
 };

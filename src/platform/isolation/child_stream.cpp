@@ -34,6 +34,10 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kPipeBytes = 1024 * 1024;
 // The longest the parent waits in one poll before it looks at the limits again.
 constexpr int kPollMilliseconds = 40;
+// Records of one shape are decoded this many at a time at most, and no more of them than hold
+// this many values (one record at a time when one alone holds more).
+constexpr std::size_t kRecordsDecodedTogether = 32;
+constexpr std::size_t kValuesDecodedTogether = 128;
 // The longest a reader may take to say it is one: it starts in milliseconds.
 constexpr auto kReaderStartLimit = std::chrono::seconds(10);
 // How long a child that has closed its pipe may take to end before it is killed: an honest child
@@ -73,7 +77,10 @@ std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
 // The same in this process: frames kept in memory for the stream to read afterwards.
 class MemorySink final : public RecordSink {
 public:
-    explicit MemorySink(std::string& frames) : frames_(frames) {}
+    explicit MemorySink(std::string& frames) : frames_(frames) {
+        encodeInto(encoder_, std::numeric_limits<unsigned>::max(),
+                   std::numeric_limits<std::size_t>::max());
+    }
     bool send(const PlainRecord& record) override {
         encoder_.finish();
         return batch_.append(frames_, record);
@@ -82,7 +89,6 @@ public:
         batch_.close(frames_);
         return encoder_;
     }
-    bool sendEncoded() override { return encoder_.end(); }
     std::optional<ChildRequest> awaitRequest() override {
         close();
         return std::nullopt;
@@ -290,16 +296,29 @@ ChildStream::~ChildStream() {
     }
 }
 
-const PlainRecord* ChildStream::next() {
+// The next record when none decoded before is left to hand out.
+const PlainRecord* ChildStream::nextUndecoded() {
+    decodedAt_ = 0;
+    decodedCount_ = 0;
+    if (afterDecoded_) {
+        const Took took = *afterDecoded_;
+        afterDecoded_.reset();
+        return endWith(took);
+    }
     // A record of a batch already taken in and counted is handed out at once: nothing is
     // waited for, and no clock read.
     if (batchLeft_ > 0 && !ended_) {
-        const Took took = takeFromBatch();
+        const Took took = takeRecordsFromBatch();
         if (took == Took::Frame)
-            return &record_;
+            return handedOut();
         return endWith(took);
     }
     return nextFromFrames();
+}
+
+// The record taken: the first of those decoded together, or the one in record_.
+const PlainRecord* ChildStream::handedOut() {
+    return decodedAt_ < decodedCount_ ? &decoded_[decodedAt_++] : &record_;
 }
 
 const CheckedValues* ChildStream::nextValues() {
@@ -322,9 +341,9 @@ const PlainRecord* ChildStream::nextFromFrames() {
         }
     } const count{*this};
     while (!ended_) {
-        switch (const Took took = batchLeft_ > 0 ? takeFromBatch() : takeFrame()) {
+        switch (const Took took = batchLeft_ > 0 ? takeRecordsFromBatch() : takeFrame()) {
         case Took::Frame:
-            return &record_;
+            return handedOut();
         case Took::Nothing:
             if (!receive())
                 end();
@@ -418,6 +437,42 @@ ChildStream::Took ChildStream::countedAs(Decoded decoded, std::size_t values) {
     return Took::Frame;
 }
 
+// How many records of the batch one call decodes: several only when every record has one shape
+// (holdRecordsTo) and the read's budget holds as many records whole, so that each is held to
+// the same most values as it would be alone.
+std::size_t ChildStream::recordsDecodedTogether() const {
+    if (valuesOnly_ || decoded_.empty() || !recordValues_ || *recordValues_ == 0 ||
+        budget_.values < budget_.valuesPerRecord)
+        return 1;
+    const std::uint64_t together = (budget_.values - budget_.valuesPerRecord) / *recordValues_ + 1;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(decoded_.size(), together));
+}
+
+// The next records of the batch being handed out: several decoded together into decoded_ when
+// recordsDecodedTogether() says so, else one as takeFromBatch() takes it.  A record that ends the
+// stream after some decoded whole is told once they are handed out.
+ChildStream::Took ChildStream::takeRecordsFromBatch() {
+    const std::size_t together = recordsDecodedTogether();
+    if (together <= 1)
+        return takeFromBatch();
+    Decoded stopped = Decoded::Whole;
+    const std::size_t whole =
+        decodeBatchRecords(batch_, batchAt_, std::span(decoded_.data(), together), *recordValues_,
+                           batchLeft_, mostValues(), longestText_, stopped);
+    batchLeft_ -= static_cast<std::uint32_t>(whole);
+    budget_.values -= whole * *recordValues_;
+    const Took after = stopped == Decoded::Whole     ? Took::Frame
+                       : stopped == Decoded::TooMany ? Took::Overran
+                                                     : Took::Broken;
+    if (whole == 0)
+        return after;
+    if (after != Took::Frame)
+        afterDecoded_ = after;
+    decodedAt_ = 0;
+    decodedCount_ = whole;
+    return Took::Frame;
+}
+
 // Takes the next whole frame from what was received: a record is kept in record_, a batch's
 // first record too, a progress frame passes, the last word is kept; Nothing when no whole
 // record is there yet.  Every frame is counted against the read's budget, and the deadline is
@@ -460,7 +515,7 @@ ChildStream::Took ChildStream::takeFrame() {
             batch_ = body.substr(1 + kBatchCountBytes);
             batchAt_ = 0;
             batchLeft_ = *count;
-            return takeFromBatch();
+            return takeRecordsFromBatch();
         }
         case FrameKind::Progress:
             if (body.size() != 1)
@@ -561,6 +616,11 @@ bool ChildStream::receive() {
 void ChildStream::holdRecordsTo(std::size_t values, std::size_t longestText) {
     recordValues_ = values;
     longestText_ = longestText;
+    // Room for the records decoded together, made once: few values in all, so that what they
+    // hold stays near what one record holds.
+    const std::size_t together = std::clamp<std::size_t>(
+        kValuesDecodedTogether / std::max<std::size_t>(values, 1), 1, kRecordsDecodedTogether);
+    decoded_.assign(together > 1 ? together : 0, PlainRecord());
 }
 
 bool ChildStream::ask(const ChildRequest& request, const ReadBudget& budget) {
@@ -597,6 +657,9 @@ void ChildStream::end() {
     reap();
     buffer_ = std::string();
     record_ = PlainRecord();
+    decoded_ = std::vector<PlainRecord>();
+    decodedAt_ = 0;
+    decodedCount_ = 0;
     batch_ = {};
     batchLeft_ = 0;
     if (stopped_ && (ready_ || toldAsStopped(*stopped_))) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace tolvane::platform::isolation {
 
@@ -37,10 +38,37 @@ public:
     // dropped, when it is longer than a frame may be.  A record given up is dropped in encoder().
     // The encoder is asked for before the records, and serves until send() is called.
     virtual RecordEncoder& encoder() = 0;
-    virtual bool sendEncoded() = 0;
+    // Not virtual: a record costs no call of the sink's own, which hears of the records only
+    // every so many of them, or bytes (encodeInto).
+    bool sendEncoded() {
+        if (!encoding_->end())
+            return false;
+        if (--recordsUntilTold_ == 0 || encoding_->bytes() >= bytesTold_) {
+            recordsUntilTold_ = recordsBetweenTold_;
+            encodedMany();
+        }
+        return true;
+    }
     // Sends what is held, then waits for the program's next request; nothing when the program
     // asks nothing more (or in this process, where nobody can ask).
     virtual std::optional<ChildRequest> awaitRequest() = 0;
+
+protected:
+    // The encoder that encoder() hands out, and when the sink hears of records sent through it:
+    // after every `records` records, and after each once it holds `bytes` bytes.
+    void encodeInto(RecordEncoder& encoder, unsigned records, std::size_t bytes) {
+        encoding_ = &encoder;
+        recordsBetweenTold_ = records;
+        recordsUntilTold_ = records;
+        bytesTold_ = bytes;
+    }
+    virtual void encodedMany() {}
+
+private:
+    RecordEncoder* encoding_ = nullptr;
+    unsigned recordsBetweenTold_ = 1;
+    unsigned recordsUntilTold_ = 1;
+    std::size_t bytesTold_ = 0;
 };
 
 // What a child does, named: the reader program (reader_program.h) is told a kind of work by its
@@ -90,7 +118,12 @@ public:
     // The next record the child sent, valid until the next call; nullptr once the child has
     // ended, and outcome() tells how.  The wait is long work (progress::LongWork) that the user
     // may cancel, which stops the child (ChildOutcome::Kind::Cancelled).
-    const PlainRecord* next();
+    const PlainRecord* next() {
+        // A record decoded with the one before it is handed out at once.
+        if (decodedAt_ < decodedCount_)
+            return &decoded_[decodedAt_++];
+        return nextUndecoded();
+    }
     // The same, its values checked and counted as next() checks them but not made: for a reader
     // that takes each value straight where it goes (ValueReader).  Valid until the next call.
     const CheckedValues* nextValues();
@@ -109,10 +142,14 @@ public:
 private:
     ChildStream(const ChildLimits& limits, const ReadBudget& budget);
     enum class Took { Frame, Nothing, Broken, Overran, TimedOut, NotTheReader };
+    const PlainRecord* nextUndecoded();
     const PlainRecord* nextFromFrames();
+    const PlainRecord* handedOut();
     const PlainRecord* endWith(Took took);
     Took takeFrame();
     Took takeFromBatch();
+    Took takeRecordsFromBatch();
+    std::size_t recordsDecodedTogether() const;
     std::uint64_t mostValues() const;
     Took counted(Decoded decoded);
     Took countedValues(Decoded decoded);
@@ -133,6 +170,13 @@ private:
     std::size_t taken_ = 0;
     std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
+    // Records of one shape (holdRecordsTo) are decoded several at a time from their batch: the
+    // records decoded, the next of them to hand out, how many there are, and what the record
+    // after them ended the stream with (handed out in their turn, then the end).
+    std::vector<PlainRecord> decoded_;
+    std::size_t decodedAt_ = 0;
+    std::size_t decodedCount_ = 0;
+    std::optional<Took> afterDecoded_;
     // While nextValues() takes a record: its values, checked, in place of record_.
     bool valuesOnly_ = false;
     CheckedValues values_;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace tolvane::platform::isolation {
 
@@ -84,64 +86,115 @@ char* grow(std::string& out, std::size_t bytes) {
     return out.data() + at;
 }
 
-// The values of a record's payload into `record`, as decodeRecordInto says.  The values are set
-// in place: a value where one of its kind was keeps its alternative, and a text its room, so
-// that a stream of records like one another allocates nothing once the first is held.  Made
-// part of each caller: a batch's records are decoded one by one, millions of them.
+// The value at `at` of a record's values, which end at `end`, its tag and its length checked
+// against what is left (a text also against `longestText`): `at` moves past it, and `take` is
+// handed it (null(), whole(), number() or text()).  False when no value of a frame can be there.
+// The one step of every reading of values, made part of each: there are millions of them.
+template <class Take>
+[[gnu::always_inline]] inline bool takeValue(const char*& at, const char* end,
+                                             std::size_t longestText, Take& take) {
+    const auto tag = static_cast<ValueTag>(*at++);
+    const auto left = static_cast<std::size_t>(end - at);
+    switch (tag) {
+    case ValueTag::Null:
+        take.null();
+        return true;
+    case ValueTag::Whole:
+        if (left < 8)
+            return false;
+        take.whole(wordAt(std::string_view(at, 8), 0, 8));
+        at += 8;
+        return true;
+    case ValueTag::Number:
+        if (left < 8)
+            return false;
+        take.number(wordAt(std::string_view(at, 8), 0, 8));
+        at += 8;
+        return true;
+    case ValueTag::Text: {
+        if (left < 4)
+            return false;
+        const auto length = static_cast<std::size_t>(wordAt(std::string_view(at, 4), 0, 4));
+        at += 4;
+        if (length > left - 4 || length > longestText)
+            return false;
+        take.text(std::string_view(at, length));
+        at += length;
+        return true;
+    }
+    }
+    return false;
+}
+
+// Sets a value to what takeValue hands it, in place: a value where one of its kind was keeps its
+// alternative, and a text its room, so that a stream of records like one another allocates
+// nothing once the first is held.
+struct SetValue {
+    PlainValue* value;
+    void null() { *value = std::monostate(); }
+    void whole(std::uint64_t word) { *value = static_cast<std::int64_t>(word); }
+    void number(std::uint64_t word) { *value = std::bit_cast<double>(word); }
+    void text(std::string_view text) { setText(*value, text); }
+};
+
+// Takes a value only to check it.
+struct SkipValue {
+    void null() {}
+    void whole(std::uint64_t) {}
+    void number(std::uint64_t) {}
+    void text(std::string_view) {}
+};
+
+// The values of a record's payload into `record`, as decodeRecordInto says.  Made part of each
+// caller: a batch's records are decoded one by one, millions of them.
 [[gnu::always_inline]] inline Decoded
 decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostValues,
              std::size_t longestText = std::numeric_limits<std::size_t>::max()) {
-    std::size_t at = 0;
+    const char* at = payload.data();
+    const char* const end = at + payload.size();
     std::size_t count = 0;
     std::size_t held = record.size();
-    while (at < payload.size()) {
+    while (at != end) {
         if (count >= mostValues)
             return Decoded::TooMany;
         if (count == held) {
             record.emplace_back();
             ++held;
         }
-        PlainValue& value = record[count++];
-        const auto tag = static_cast<ValueTag>(payload[at++]);
-        const std::size_t left = payload.size() - at;
-        switch (tag) {
-        case ValueTag::Null:
-            value = std::monostate();
-            break;
-        case ValueTag::Whole:
-            if (left < 8)
-                return Decoded::Broken;
-            value = static_cast<std::int64_t>(wordAt(payload, at, 8));
-            at += 8;
-            break;
-        case ValueTag::Number: {
-            if (left < 8)
-                return Decoded::Broken;
-            const std::uint64_t bits = wordAt(payload, at, 8);
-            double number = 0.0;
-            std::memcpy(&number, &bits, sizeof number);
-            value = number;
-            at += 8;
-            break;
-        }
-        case ValueTag::Text: {
-            if (left < 4)
-                return Decoded::Broken;
-            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-            at += 4;
-            if (length > payload.size() - at || length > longestText)
-                return Decoded::Broken;
-            setText(value, payload.substr(at, length));
-            at += length;
-            break;
-        }
-        default:
+        SetValue set{&record[count++]};
+        if (!takeValue(at, end, longestText, set))
             return Decoded::Broken;
-        }
     }
     if (count != held)
         record.resize(count);
     return Decoded::Whole;
+}
+
+// The values of the next record of a batch's payload at `at` into `record` when they are
+// exactly `values` values, the record already holding as many (made so when it does not):
+// `at` moves past them.  False, `at` and `record` left in no meaningful state, for any other.
+[[gnu::always_inline]] inline bool takeRecordOfShape(const char*& at, const char* end,
+                                                     PlainRecord& record, std::size_t values,
+                                                     std::size_t longestText) {
+    if (end - at < 4)
+        return false;
+    const auto length = static_cast<std::size_t>(wordAt(std::string_view(at, 4), 0, 4));
+    if (length > static_cast<std::size_t>(end - at) - 4)
+        return false;
+    const char* next = at + 4;
+    const char* const recordEnd = next + length;
+    if (record.size() != values)
+        record.resize(values);
+    PlainValue* value = record.data();
+    for (std::size_t i = 0; i < values; ++i) {
+        SetValue set{value + i};
+        if (next == recordEnd || !takeValue(next, recordEnd, longestText, set))
+            return false;
+    }
+    if (next != recordEnd)
+        return false;
+    at = next;
+    return true;
 }
 
 // The values of the next record of a batch's payload at `at` (after its length, which they must
@@ -233,6 +286,47 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
     return decodeValues(*values, record, mostValues, longestText);
 }
 
+std::size_t decodeBatchRecords(std::string_view payload, std::size_t& at,
+                               std::span<PlainRecord> records, std::size_t values,
+                               std::uint32_t left, std::uint64_t mostValues,
+                               std::size_t longestText, Decoded& stopped) {
+    stopped = Decoded::Whole;
+    const std::size_t wanted = std::min<std::size_t>(records.size(), left);
+    // The batch's last record, which must end it; any other must not.
+    const std::size_t last = left - 1;
+    // A record of the shape asked for is within the most values only when that shape is.
+    const bool shapeHeld = values <= mostValues;
+    const char* const end = payload.data() + payload.size();
+    std::size_t whole = 0;
+    try {
+        for (; whole < wanted; ++whole) {
+            PlainRecord& record = records[whole];
+            const char* next = payload.data() + at;
+            if (shapeHeld && takeRecordOfShape(next, end, record, values, longestText) &&
+                (whole == last) == (next == end)) {
+                at = static_cast<std::size_t>(next - payload.data());
+                continue;
+            }
+            // Not one the batch may hold: told as decodeBatchRecord tells it alone, a record
+            // whole but of another shape, or against its batch's count, as broken.
+            const std::optional<std::string_view> found = batchRecordValues(payload, at);
+            stopped =
+                found ? decodeValues(*found, record, mostValues, longestText) : Decoded::Broken;
+            if (stopped == Decoded::Whole)
+                stopped = Decoded::Broken;
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        // `at` is still where the record begins.
+        if (whole == 0)
+            throw;
+    } catch (const std::length_error&) {
+        if (whole == 0)
+            throw;
+    }
+    return whole;
+}
+
 void RecordEncoder::put(const PlainValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value))
         putWhole(*whole);
@@ -303,36 +397,16 @@ void RecordEncoder::endFullBatch() {
 }
 
 Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
-    std::size_t at = 0;
+    const char* at = payload.data();
+    const char* const end = at + payload.size();
     std::size_t count = 0;
-    while (at < payload.size()) {
+    SkipValue skip;
+    while (at != end) {
         if (count >= mostValues)
             return Decoded::TooMany;
         ++count;
-        const auto tag = static_cast<ValueTag>(payload[at++]);
-        const std::size_t left = payload.size() - at;
-        switch (tag) {
-        case ValueTag::Null:
-            break;
-        case ValueTag::Whole:
-        case ValueTag::Number:
-            if (left < 8)
-                return Decoded::Broken;
-            at += 8;
-            break;
-        case ValueTag::Text: {
-            if (left < 4)
-                return Decoded::Broken;
-            const auto length = static_cast<std::size_t>(wordAt(payload, at, 4));
-            at += 4;
-            if (length > payload.size() - at)
-                return Decoded::Broken;
-            at += length;
-            break;
-        }
-        default:
+        if (!takeValue(at, end, std::numeric_limits<std::size_t>::max(), skip))
             return Decoded::Broken;
-        }
     }
     checked = {payload, count};
     return Decoded::Whole;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -123,6 +124,18 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
 // is read.
 Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
                           std::uint64_t mostValues, std::size_t longestText);
+// The next records of a Records frame's payload at `at`, decoded into `records` in turn as
+// decodeBatchRecord decodes each, for records that all hold `values` values: several taken in one
+// call, the fixed cost of a call shared.  `left` is how many records the batch counts from `at`;
+// `at` moves past each record decoded whole.  How many were: all of `records`, or fewer when the
+// batch ran out, or when the next is not whole (`stopped` tells how: Broken also for one of
+// another count of values, or one that ends its batch before the count or leaves bytes after it).
+// Memory running out while a record after the first is decoded ends them before that record,
+// `stopped` Whole: it is decoded again when its turn comes, and told then as its own.
+std::size_t decodeBatchRecords(std::string_view payload, std::size_t& at,
+                               std::span<PlainRecord> records, std::size_t values,
+                               std::uint32_t left, std::uint64_t mostValues,
+                               std::size_t longestText, Decoded& stopped);
 // The count of a Records frame's payload (after its kind byte), its first four bytes; nothing
 // when it is 0, above kMostRecordsInBatch, or the payload too short to hold it.
 std::optional<std::uint32_t> batchCount(std::string_view payload);

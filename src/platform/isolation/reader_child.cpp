@@ -107,6 +107,7 @@ class PipeSink final : public RecordSink, public progress::LongWorkObserver {
 public:
     PipeSink(int pipeOut, int requestsIn) : pipeOut_(pipeOut), requestsIn_(requestsIn) {
         lastWord_.reserve(64);
+        encodeInto(encoder_, kRecordsBetweenClockReads, kChunkBytes);
     }
 
     // Says that the reader has started and confined itself, at once: whatever ends it from now
@@ -127,11 +128,10 @@ public:
         batch_.close(gathered_);
         return encoder_;
     }
-    bool sendEncoded() override {
-        if (!encoder_.end())
-            return false;
-        sent(encoder_.bytes());
-        return true;
+    // Every so many records encoded, or a chunk's worth, as send() does for each record.
+    void encodedMany() override {
+        if (encoder_.bytes() >= kChunkBytes || dueToSend())
+            flush();
     }
     std::optional<ChildRequest> awaitRequest() override {
         flush();

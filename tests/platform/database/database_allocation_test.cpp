@@ -7,7 +7,11 @@
 #include "support/allocation/failing_allocation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace tolvane::platform::database {
 namespace {
@@ -79,6 +83,40 @@ TEST(DatabaseAllocation, AccessRecordIsRefusedNamingIt) {
     ASSERT_FALSE(first);
     EXPECT_EQ(first.error(), "Record 1 of the table \"Employees\" cannot be read: there was not "
                              "enough memory to read it.");
+}
+
+// An Access table's records are taken several at a time: memory running out for a record after
+// the first of them names that record, and those before it are read.  The allocations that fail
+// are those of the first memo longer than every one before it, and of any longer.
+TEST(DatabaseAllocation, AnAccessRecordTakenWithOthersIsRefusedNamingIt) {
+    auto database = openDatabase(test_support::fixturePath("access/nwind.mdb"));
+    ASSERT_TRUE(database) << database.error();
+    std::vector<std::size_t> lengths;
+    {
+        auto cursor = (*database)->openFields("Employees", {"Notes"});
+        ASSERT_TRUE(cursor) << cursor.error();
+        for (auto more = (*cursor)->next(); more && *more; more = (*cursor)->next())
+            lengths.push_back(std::get<std::string>((*cursor)->value(0)).size());
+    }
+    std::size_t longer = 1;
+    while (longer < lengths.size() &&
+           lengths[longer] <= *std::max_element(lengths.begin(), lengths.begin() + longer))
+        ++longer;
+    ASSERT_LT(longer, lengths.size());
+    auto cursor = (*database)->openFields("Employees", {"Notes"});
+    ASSERT_TRUE(cursor) << cursor.error();
+    const FailingAllocations failing(lengths[longer] + 1);
+    for (std::size_t i = 0; i < longer; ++i) {
+        auto more = (*cursor)->next();
+        ASSERT_TRUE(more && *more) << i << ": " << (more ? "" : more.error());
+        EXPECT_EQ(std::get<std::string>((*cursor)->value(0)).size(), lengths[i]);
+    }
+    auto refused = (*cursor)->next();
+    EXPECT_GT(failing.failures(), 0u);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "Record " + std::to_string(longer + 1) +
+                                   " of the table \"Employees\" cannot be read: there was not "
+                                   "enough memory to read it.");
 }
 
 } // namespace

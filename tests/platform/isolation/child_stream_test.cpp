@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -358,6 +360,95 @@ TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {
 
 // The same bytes as the program's side takes them in, without a child: the stream that the
 // fuzzing harness feeds.
+// The bytes of a frame's word: `bytes` bytes of `value`, least significant first.
+std::string wordBytes(std::uint64_t value, std::size_t bytes) {
+    std::string word;
+    for (std::size_t i = 0; i < bytes; ++i)
+        word.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    return word;
+}
+std::string whole(std::int64_t value) {
+    return "i" + wordBytes(static_cast<std::uint64_t>(value), 8);
+}
+std::string text(const std::string& value) {
+    return "s" + wordBytes(value.size(), 4) + value;
+}
+// A batch's record: its values' length, then its values.
+std::string batchRecord(const std::string& values) {
+    return wordBytes(values.size(), 4) + values;
+}
+// A Records frame of `records` (each as batchRecord makes it) that counts `count` of them.
+std::string recordsFrame(const std::vector<std::string>& records, std::uint32_t count) {
+    std::string payload =
+        std::string(1, static_cast<char>(FrameKind::Records)) + wordBytes(count, kBatchCountBytes);
+    for (const std::string& record : records)
+        payload += record;
+    return wordBytes(payload.size(), kFrameLengthBytes) + payload;
+}
+
+// A stream held to records of two values and texts of 8 bytes (as an Access table's fields hold
+// an Access reader's records) takes several records of a batch at a time: it hands each out in
+// order, and what ends the stream, at any place among them, ends it after the records before
+// it, as it would one record at a time.  Record i is {i, -i}, unless a case says otherwise.
+TEST(ChildStream, RecordsOfOneShapeAreHandedOutInOrderUntilOneThatEndsTheStream) {
+    constexpr std::uint64_t kNoBound = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        const char* what;
+        std::size_t records;                 // in the batch
+        std::optional<std::string> record20; // record 20's bytes, as batchRecord makes them
+        std::int64_t countedMore;            // the batch's count less the records it holds
+        std::uint64_t budgetValues;
+        std::size_t handedOut;
+        Kind ended;
+    };
+    const Case cases[] = {
+        {"a hundred records", 100, std::nullopt, 0, kNoBound, 100, Kind::Passed},
+        {"one record", 1, std::nullopt, 0, kNoBound, 1, Kind::Passed},
+        {"a record of one value", 40, batchRecord(whole(20)), 0, kNoBound, 20, Kind::Garbled},
+        {"a record of no value", 40, batchRecord(""), 0, kNoBound, 20, Kind::Garbled},
+        {"a record of three values", 40, batchRecord(whole(20) + whole(-20) + whole(0)), 0,
+         kNoBound, 20, Kind::Overran},
+        {"a text at the bound", 40, batchRecord(text("12345678") + whole(-20)), 0, kNoBound, 40,
+         Kind::Passed},
+        {"a text past the bound", 40, batchRecord(text("123456789") + whole(-20)), 0, kNoBound, 20,
+         Kind::Garbled},
+        {"a tag no value has", 40, batchRecord(whole(20) + "x"), 0, kNoBound, 20, Kind::Garbled},
+        {"a value cut short", 40, batchRecord(whole(20) + whole(-20).substr(0, 5)), 0, kNoBound, 20,
+         Kind::Garbled},
+        {"a record longer than its batch", 40, wordBytes(1000, 4) + whole(20) + whole(-20), 0,
+         kNoBound, 20, Kind::Garbled},
+        {"a batch counting one record more", 40, std::nullopt, 1, kNoBound, 39, Kind::Garbled},
+        {"a batch counting one record less", 40, std::nullopt, -1, kNoBound, 38, Kind::Garbled},
+        {"values for three records and a half", 40, std::nullopt, 0, 7, 3, Kind::Overran},
+        {"values for all", 40, std::nullopt, 0, 80, 40, Kind::Passed},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> records;
+        for (std::size_t i = 0; i < c.records; ++i) {
+            const auto value = static_cast<std::int64_t>(i);
+            records.push_back(i == 20 && c.record20 ? *c.record20
+                                                    : batchRecord(whole(value) + whole(-value)));
+        }
+        const auto count =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(c.records) + c.countedMore);
+        auto stream = ChildStream::replay(recordsFrame(records, count) + passedLastWord(),
+                                          {c.budgetValues, kNoBound, 2});
+        stream->holdRecordsTo(2, 8);
+        std::size_t taken = 0;
+        bool asSent = true;
+        while (const PlainRecord* record = stream->next()) {
+            const auto value = static_cast<std::int64_t>(taken);
+            asSent = asSent && (taken == 20 && c.record20 ? record->size() == 2
+                                                          : *record == PlainRecord{value, -value});
+            ++taken;
+        }
+        EXPECT_EQ(taken, c.handedOut) << c.what;
+        EXPECT_TRUE(asSent) << c.what;
+        EXPECT_EQ(stream->outcome().kind, c.ended) << c.what;
+        EXPECT_EQ(stream->next(), nullptr) << c.what;
+    }
+}
+
 TEST(ChildStream, ReplayedBytesAreTakenAsAChildsWouldBe) {
     std::string frames;
     ASSERT_TRUE(appendRecordFrame(frames, {std::int64_t{1}, 2.5}));

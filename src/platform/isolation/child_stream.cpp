@@ -308,7 +308,8 @@ const PlainRecord* ChildStream::nextUndecoded() {
     // A record of a batch already taken in and counted is handed out at once: nothing is
     // waited for, and no clock read.
     if (batchLeft_ > 0 && !ended_) {
-        const Took took = takeRecordsFromBatch();
+        // Values only checked are taken one by one, without a call more.
+        const Took took = valuesOnly_ ? takeFromBatch() : takeRecordsFromBatch();
         if (took == Took::Frame)
             return handedOut();
         return endWith(took);

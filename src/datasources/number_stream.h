@@ -164,6 +164,7 @@ private:
     bool commaCouldGroupThousands(std::size_t length);
     // The next field's outcome, or nothing when a line of words was passed over.
     std::optional<Outcome> nextField(bool watched);
+    // The same, inline in nextField and nextOnLine.
     std::optional<Outcome> fieldAt(bool watched);
     // The same for a field that is no amount in a cell of its own (a word, a mark, an empty
     // cell, a comma right after it), after the scan of fieldAt.

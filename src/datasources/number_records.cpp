@@ -207,12 +207,9 @@ void NumberRecordReader::learnAhead() {
     }
 }
 
-NumberRecordReader::Outcome NumberRecordReader::next() {
+NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
     count_ = 0;
     // sentence_ and fault_ are set by every refusal, and read only after one.
-    if (mode_ == Mode::Lines && !refusesAtStart_) {
-        return nextOnLines();
-    }
     if (mode_ == Mode::Unknown) {
         learnShape();
         refusesAtStart_ = !decimalComma_.written.empty() || !itemsFault_.written.empty();
@@ -297,33 +294,38 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
 }
 
 NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
-    switch (read(0)) {
-    case Read::Number:
-        break;
-    case Read::End:
-        return Outcome::End;
-    case Read::Bad:
-        return badNumber();
-    }
-    const std::size_t line = lines_[0];
-    // The record's other numbers, read straight from the stream (nothing is held ahead inside
-    // a record) and counted in a local: every number of the file passes here.
-    for (std::size_t column = 1; column < width_; ++column) {
-        const Read outcome = stream_.next(watches(column));
-        if (outcome == Read::Number) {
-            values_[column] = stream_.value();
-            lines_[column] = stream_.line();
+    // The number read ahead, if any, begins the record; the record's other numbers are read
+    // in one call (nothing is held ahead inside a record): every number of the file passes here.
+    std::size_t first = 0;
+    std::size_t line = 0;
+    if (ahead_.held) {
+        ahead_.held = false;
+        if (ahead_.outcome != Read::Number) {
+            count_ = 0;
+            return ahead_.outcome == Read::End ? Outcome::End : badNumber();
         }
+        values_[0] = ahead_.value;
+        lines_[0] = ahead_.line;
+        line = ahead_.line;
+        first = 1;
+    }
+    Read outcome = Read::Number;
+    const std::size_t column = first + stream_.nextOnLine(line, width_ - first, watched_ >> first,
+                                                          &values_[first], &lines_[first], outcome);
+    if (column == 0) {
+        count_ = 0;
+        return outcome == Read::End ? Outcome::End : badNumber();
+    }
+    line = lines_[0];
+    if (column < width_) {
         if (outcome == Read::Bad && stream_.line() == line) {
             count_ = column;
             return badNumber();
         }
-        if (outcome != Read::Number || stream_.line() != line) {
-            // The line ends before its record does: it lost a number.
-            count_ = outcome == Read::Number ? column + 1 : column;
-            return refuseLine(line, "holds " + numbersWords(column) +
-                                        " where the data lines hold " + numbersWords(width_) + ".");
-        }
+        // The line ends before its record does: it lost a number.
+        count_ = outcome == Read::Number ? column + 1 : column;
+        return refuseLine(line, "holds " + numbersWords(column) + " where the data lines hold " +
+                                    numbersWords(width_) + ".");
     }
     count_ = width_;
     // Most lines end right after their record: nothing to read ahead, and the line is judged

@@ -41,7 +41,13 @@ public:
     // numbers as blanks do): read as a stream whatever the shape of its lines, before next().
     void readAsStream() { streamFormat_ = true; }
 
-    Outcome next();
+    // Inline: most records are read line by line, with nothing to learn first.
+    Outcome next() {
+        if (mode_ == Mode::Lines && !refusesAtStart_) {
+            return nextOnLines();
+        }
+        return nextAtStart();
+    }
     std::span<const double> values() const { return {values_.data(), count_}; }
     // The line of number `column` (from 0) of the record read last.
     std::size_t lineOf(std::size_t column) const { return lines_[column]; }
@@ -75,6 +81,9 @@ private:
         bool held = false;
     };
 
+    // next() for a file whose shape is not known yet, or which is refused at its start, or read
+    // as a stream.
+    Outcome nextAtStart();
     void learnShape();
     // Reads the first lines ahead with a reader of their own: the marks most data lines hold
     // (records on lines), the joined currency most amounts carry and whether the column of

@@ -148,9 +148,9 @@ NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
 
 // Inline: it hands on nearly every number.
 [[gnu::always_inline]] inline NumberStreamReader::Outcome
-NumberStreamReader::takeAmount(std::size_t length, double value, bool plain, bool grouped,
+NumberStreamReader::takeAmount(std::string_view field, double value, bool plain, bool grouped,
                                bool dollar, bool watched) {
-    const std::string_view field = stream_.window().substr(0, length);
+    const std::size_t length = field.size();
     // A currency sign joined to a number is a mark as one apart from it is: most fields begin
     // and end with a digit and hold none.
     bool agrees = true;
@@ -192,6 +192,33 @@ NumberStreamReader::takeAmount(std::size_t length, double value, bool plain, boo
 }
 
 std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool watched) {
+    return fieldAt(watched);
+}
+
+std::size_t NumberStreamReader::nextOnLine(std::size_t line, std::size_t count,
+                                           std::uint32_t watched, double* values,
+                                           std::size_t* lines, Outcome& last) {
+    for (std::size_t at = 0; at < count; ++at) {
+        std::optional<Outcome> outcome;
+        do {
+            outcome = fieldAt(((watched >> at) & 1U) != 0);
+        } while (!outcome);
+        last = *outcome;
+        if (last == Outcome::Number) {
+            values[at] = value_;
+            lines[at] = line_;
+            line = line == 0 ? line_ : line;
+        }
+        if (last != Outcome::Number || line_ != line) {
+            return at;
+        }
+    }
+    return count;
+}
+
+// Inline where a record's numbers are read together: it reads every field.
+[[gnu::always_inline]] inline std::optional<NumberStreamReader::Outcome>
+NumberStreamReader::fieldAt(bool watched) {
     // Skip separators; two commas with only blanks between leave an empty field, and so do
     // two Tabs after a field of the line (an empty cell, told when a field follows it on its
     // line: the field stands in another column than on the other lines).
@@ -258,8 +285,14 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
     // its digits with the next ones (the scan ends at a separator, which stands in the window).
     if (scanned && !emptyCell_ && window[length] != ',') {
         startsLine_ = false;
-        return takeAmount(length, parsed, plain, grouped, dollar, watched);
+        return takeAmount(window.substr(0, length), parsed, plain, grouped, dollar, watched);
     }
+    return otherField(scanned, length, parsed, plain, grouped, dollar, watched);
+}
+
+std::optional<NumberStreamReader::Outcome>
+NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, bool plain,
+                               bool grouped, bool dollar, bool watched) {
     NumberFault fault = NumberFault::None;
     if (!scanned) {
         length = fieldLength();
@@ -317,7 +350,7 @@ std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool wa
         stream_.consume(length);
         return Outcome::Bad;
     }
-    return takeAmount(length, parsed, plain, grouped, dollar, watched);
+    return takeAmount(stream_.window().substr(0, length), parsed, plain, grouped, dollar, watched);
 }
 
 std::size_t NumberStreamReader::fieldLength() {

@@ -49,6 +49,13 @@ public:
             }
         }
     }
+    // Reads up to `count` numbers as next() does one by one, number k `watched` where bit k is
+    // set, into `values` and `lines`, while each is a number on line `line` (0: the first
+    // number's line): stops after the first read that is not, with `last` its outcome (its
+    // value and line kept where it is a number), and returns how many were read on the line.
+    // One call for a record's numbers, each read inline.
+    std::size_t nextOnLine(std::size_t line, std::size_t count, std::uint32_t watched,
+                           double* values, std::size_t* lines, Outcome& last);
     double value() const { return value_; }
     std::size_t line() const { return line_; } // line of the last field read, from 1
     // After Bad: why the field is not a number, and the field as written; the fault is None
@@ -157,6 +164,12 @@ private:
     bool commaCouldGroupThousands(std::size_t length);
     // The next field's outcome, or nothing when a line of words was passed over.
     std::optional<Outcome> nextField(bool watched);
+    // The same, inline in nextField and nextOnLine.
+    std::optional<Outcome> fieldAt(bool watched);
+    // The same for a field that is no amount in a cell of its own (a word, a mark, an empty
+    // cell, a comma right after it), after the scan of fieldAt.
+    std::optional<Outcome> otherField(bool scanned, std::size_t length, double parsed, bool plain,
+                                      bool grouped, bool dollar, bool watched);
     // At a word that opens a line: whether the whole line is words (a heading, a comment), which
     // is then passed over.
     bool wordLineAhead();
@@ -168,9 +181,9 @@ private:
     // amount, and `dollar` where that one has a "$" joined to it.
     bool scanWholeField(std::string_view window, std::size_t& length, double& value, bool& plain,
                         bool& grouped, bool& dollar);
-    // Hands on the number that is the field of `length` characters at the window's start, once
-    // its currency signs agree with the file's (Bad where they do not).
-    Outcome takeAmount(std::size_t length, double value, bool plain, bool grouped, bool dollar,
+    // Hands on the number that is `field`, the window's start, once its currency signs agree
+    // with the file's (Bad where they do not).
+    Outcome takeAmount(std::string_view field, double value, bool plain, bool grouped, bool dollar,
                        bool watched);
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.

@@ -696,7 +696,7 @@ std::vector<Cell> noBreakThousands() {
             cell.leftover = "WRONG: read to another sample: in a file of one amount a line, a "
                             "no-break space that groups thousands separates numbers (\"1 234.56\" "
                             "is read as 1 and 234.56)";
-        } else if (reader == kColumn2 || reader == kColumn3) {
+        } else if (reader == kColumn2) {
             cell.leftover = "WRONG: a plain file refused: an amount with two no-break spaces "
                             "(\"1 000 000.75\") is refused as more numbers than the data lines "
                             "hold; one such space reads";

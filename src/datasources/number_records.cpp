@@ -387,8 +387,12 @@ NumberRecordReader::Outcome NumberRecordReader::finish() {
 }
 
 std::string numberAsWritten(std::string_view text, std::size_t index) {
-    // Read as the record reader reads: currency marks passed over, whatever the file's shape.
     NumberStreamReader numbers(text);
+    return numberAsWritten(numbers, index);
+}
+
+std::string numberAsWritten(NumberStreamReader& numbers, std::size_t index) {
+    // Read as the record reader reads: currency marks passed over, whatever the file's shape.
     numbers.keepMarks(true);
     for (std::size_t at = 0; numbers.next(false) == NumberStreamReader::Outcome::Number; ++at) {
         if (at == index) {
@@ -400,9 +404,15 @@ std::string numberAsWritten(std::string_view text, std::size_t index) {
 
 std::string countFaultSentence(std::string_view text, const NumberRecordReader& records,
                                std::size_t record, std::size_t column) {
+    NumberStreamReader numbers(text);
+    return countFaultSentence(numbers, records, record, column);
+}
+
+std::string countFaultSentence(NumberStreamReader& numbers, const NumberRecordReader& records,
+                               std::size_t record, std::size_t column) {
     const std::size_t line = records.lineOf(column);
     const double value = records.values()[column];
-    std::string written = numberAsWritten(text, record * records.values().size() + column);
+    std::string written = numberAsWritten(numbers, record * records.values().size() + column);
     if (written.empty()) {
         // Not found again (it cannot be, but the line is named whatever happens).
         return "  " + notWholeSentence(line, value);

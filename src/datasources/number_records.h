@@ -165,12 +165,17 @@ private:
 // prints as 1.25), read again for a message about a record already read; empty where the text
 // holds fewer.
 std::string numberAsWritten(std::string_view text, std::size_t index);
+// The same, read from `numbers` (a stream of the file opened again).
+std::string numberAsWritten(NumberStreamReader& numbers, std::size_t index);
 
 // The sentence for number `column` (from 0) of record `record` (from 0) that `records` read last
 // from `text`, a count that is negative or not whole, quoted as written: "  Line 4 holds
 // \"1.250\", which is not a whole number." or "  Line 4 holds \"-2\", a negative count; a
 // count is 0 or more."
 std::string countFaultSentence(std::string_view text, const NumberRecordReader& records,
+                               std::size_t record, std::size_t column);
+// The same, the number as written read from `numbers` (a stream of the file opened again).
+std::string countFaultSentence(NumberStreamReader& numbers, const NumberRecordReader& records,
                                std::size_t record, std::size_t column);
 
 } // namespace tolvane::datasources

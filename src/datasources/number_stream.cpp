@@ -90,14 +90,6 @@ bool groupingSpaceAt(std::string_view text, std::size_t at) {
 // many of those spaces may group thousands.
 std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces);
 
-// Words that stand for a value that is not there ("NULL", "N/A", a dash, "NaN", "#N/A"): a
-// line holding one is no heading to pass over, but a line whose number is missing.
-bool spellsNoValue(std::string_view word) {
-    return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
-           equalsIgnoringCase(word, "null") || equalsIgnoringCase(word, "n/a") ||
-           equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
-}
-
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);

@@ -10,6 +10,7 @@
 #include "stats/round_half_even.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace tolvane::datasources {
@@ -99,8 +100,13 @@ Status checkGroupSizes(const GroupSizes& sizes, std::string_view prefix, long gr
 
 namespace {
 
+// `countSentence` names a size that is not whole or is negative as written: "  Line 2 holds
+// \"1.250\", which is not a whole number." (record and column from 0).
+using CountSentence = std::function<std::string(std::size_t record, std::size_t column)>;
+
 Result<std::vector<GroupSizes>> readUniverseRecords(NumberRecordReader& records, long count,
-                                                    const UniverseRules& rules) {
+                                                    const UniverseRules& rules,
+                                                    const CountSentence& countSentence) {
     std::vector<GroupSizes> sizes;
     const double limits[3] = {2147483647.0, static_cast<double>(rules.maxUniverseSize),
                               static_cast<double>(rules.maxSampleSize)};
@@ -127,13 +133,18 @@ Result<std::vector<GroupSizes>> readUniverseRecords(NumberRecordReader& records,
                 const bool isWhole = std::isfinite(value) && value == std::floor(value);
                 return Error{
                     isWhole ? outOfRangeMessage(static_cast<int>(f), value, limits[f], rules, group)
-                            : trouble + "  " + notWholeSentence(records.lineOf(f), value)};
+                            : trouble + countSentence(static_cast<std::size_t>(group - 1), f)};
             }
             fields[f] = *whole;
         }
         GroupSizes group_sizes{fields[1], fields[2]};
         if (auto checked = checkGroupSizes(group_sizes, rules.filePrefix, group); !checked) {
-            return Error{checked.error()};
+            // The check's sentence, then the line of a size written negative.
+            const std::size_t negative = fields[1] < 0 ? 1 : fields[2] < 0 ? 2 : 0;
+            return Error{checked.error() +
+                         (negative == 0
+                              ? std::string()
+                              : countSentence(static_cast<std::size_t>(group - 1), negative))};
         }
         sizes.push_back(group_sizes);
     }
@@ -150,7 +161,9 @@ Result<std::vector<GroupSizes>> readUniverseRecords(NumberRecordReader& records,
 Result<std::vector<GroupSizes>> readUniverseFile(std::string_view text, long count,
                                                  const UniverseRules& rules) {
     NumberRecordReader records(text, 3);
-    return readUniverseRecords(records, count, rules);
+    return readUniverseRecords(records, count, rules, [&](std::size_t record, std::size_t column) {
+        return countFaultSentence(text, records, record, column);
+    });
 }
 
 Result<std::vector<GroupSizes>> readUniverseFileAt(const std::string& path, long count,
@@ -161,7 +174,15 @@ Result<std::vector<GroupSizes>> readUniverseFileAt(const std::string& path, long
         return Error{opened.error()};
     }
     NumberRecordReader records(std::move(*opened), 3);
-    return readUniverseRecords(records, count, rules);
+    // A size named in a message is read again, as written, from the file opened anew.
+    return readUniverseRecords(records, count, rules, [&](std::size_t record, std::size_t column) {
+        auto again = platform::files::openTextStream(path, cannotOpen);
+        if (!again) {
+            return "  " + notWholeSentence(records.lineOf(column), records.values()[column]);
+        }
+        NumberStreamReader numbers(std::move(*again));
+        return countFaultSentence(numbers, records, record, column);
+    });
 }
 
 Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& database,

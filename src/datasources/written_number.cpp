@@ -293,6 +293,12 @@ bool isMissingNumberWord(std::string_view token) {
     return false;
 }
 
+bool spellsNoValue(std::string_view word) {
+    return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
+           equalsIgnoringCase(word, "null") || equalsIgnoringCase(word, "n/a") ||
+           equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
+}
+
 namespace {
 
 bool isMonthName(std::string_view part) {
@@ -680,7 +686,8 @@ bool isCreditWord(std::string_view word) {
                             (word.front() == '[' && word.back() == ']'))) {
         word = word.substr(1, word.size() - 2);
     }
-    if (word.size() > 1 && word.back() == '.') {
+    // A full stop, a colon or a dash after it is the same mark: "Cr.", "Credit:", "CR-".
+    if (word.size() > 1 && (word.back() == '.' || word.back() == ':' || word.back() == '-')) {
         word.remove_suffix(1);
     }
     return equalsIgnoringCase(word, "cr") || equalsIgnoringCase(word, "dr") ||

@@ -119,8 +119,13 @@ enum class WordMeaning {
 };
 WordMeaning wordMeaning(std::string_view word);
 
+// Whether a word stands for a value that is not there ("NULL", "N/A", "NA", "n.a.", a dash,
+// "NaN", "#N/A"): a line or field holding one is no heading to pass over, but a number missing.
+bool spellsNoValue(std::string_view word);
+
 // Whether a short word beside an amount spells a credit or a debit: CR, DR, Credit, Debit (any
-// case), with a full stop or in parentheses or brackets ("Cr.", "(CR)", "[Dr]").
+// case), with a full stop, a colon or a dash after it, or in parentheses or brackets ("Cr.",
+// "Credit:", "CR-", "(CR)", "[Dr]").
 bool isCreditWord(std::string_view word);
 
 // What a word says of a balance brought or carried forward.

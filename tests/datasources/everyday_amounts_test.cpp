@@ -347,10 +347,11 @@ TEST(EverydayAmounts, TheCountFilesNameTheLineTheTokenAndTheReason) {
         const auto read = readUniverseFile(text, 1, UniverseRules::strata());
         return read ? std::string() : read.error();
     };
-    EXPECT_EQ(universe("1 100 12.5\n"),
-              "The program had trouble reading your universe file.  The record for stratum 1 is "
-              "missing or does not hold three whole numbers.  Line 1 holds 12.5, which is not a "
-              "whole number.");
+    EXPECT_EQ(
+        universe("1 100 12.5\n"),
+        "The program had trouble reading your universe file.  The record for stratum 1 is "
+        "missing or does not hold three whole numbers.  Line 1 holds \"12.5\", which is not a "
+        "whole number.");
     EXPECT_EQ(universe("1 100\n"),
               "The program had trouble reading your universe file.  The record for stratum 1 is "
               "missing or does not hold three whole numbers.  The file ends before them.");

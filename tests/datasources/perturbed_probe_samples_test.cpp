@@ -9,9 +9,9 @@
 //  - credit marks: a word or a letter of some spelling after the amount (before a currency code
 //    where the sample writes one), joined to it or before it, a trailing minus, parentheses:
 //    refused;
-//  - missing values: an empty line, NULL or N/A where a value stood, passed over as every line
-//    without digits is (the other values are read); a spreadsheet's error value, NaN or a dash,
-//    which stand where a value is read: refused;
+//  - missing values: an empty line where a value stood, passed over as every blank line is (the
+//    other values are read); NULL or N/A, a spreadsheet's error value, NaN or a dash, which stand
+//    where a value is read: refused;
 //  - stray numbers: a number in a note, a quantity before the amount, a bank date, a blank
 //    between thousands: refused;
 //  - digits of other scripts: an amount written in the digits of another script: read; digits
@@ -175,10 +175,10 @@ PerturbedFile draw(Draws& draws) {
     }
     case 3: { // a missing value
         d.family = "missing value";
-        // A line without digits is passed over; a spreadsheet's error value or a dash stands
-        // where a value is read and is refused.
-        const char* const passedOver[] = {"", "NULL", "N/A", "n/a", "null"};
-        const char* const refused[] = {"#N/A", "#VALUE!", "-", "NaN"};
+        // A blank line is passed over; a word that spells a missing value, a spreadsheet's error
+        // value or a dash stands where a value is read and is refused.
+        const char* const passedOver[] = {""};
+        const char* const refused[] = {"#N/A", "#VALUE!", "-", "NaN", "NULL", "N/A", "n/a", "null"};
         if (draws.coin()) {
             change(draws.pick(passedOver), false);
             d.values.erase(d.values.begin() + static_cast<std::ptrdiff_t>(at));

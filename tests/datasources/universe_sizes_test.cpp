@@ -80,7 +80,7 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
                    "the largest the program can take."},
         {"1 100 10.5\n2 50 5\n3 1 1\n",
          trouble + "  The record for stratum 1 is missing or does not hold three whole numbers.  "
-                   "Line 1 holds 10.5, which is not a whole number."},
+                   "Line 1 holds \"10.5\", which is not a whole number."},
         // The reading stops at the last stratum and still reaches the verdict on the file's
         // points: 150.000 among whole numbers may be 150,000.
         {"1 150.000 20\n2 50 5\n3 40 4\n",

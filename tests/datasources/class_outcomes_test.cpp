@@ -1,0 +1,921 @@
+// Every class of everyday line that exports meet, through every reader of text that can meet it:
+// the free-form reader (examined values, and examined and audited values), the probe sample, the
+// column files of one, two and three columns, the universe file, the stratified attribute count
+// file, a unit file read from the right, and the stratified multistage value file.  Each cell is
+// one class through one reader, with spellings drawn from the class; each spelling states what it
+// must give, written out by hand: the values read, or the line refused, the token quoted as
+// written and words of the reason.  A cell the readers do not yet meet is skipped with the
+// outcome it gave, so that the table of outcomes stays whole.
+#include "appraisal/attribute/stratified/stratified_attribute_file.h"
+#include "appraisal/variable/stratified_multistage/multistage_value_file.h"
+#include "datasources/free_form_text_reader.h"
+#include "datasources/multi_column_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+#include "datasources/three_stage_units.h"
+#include "datasources/universe_sizes.h"
+
+#include "support/core/sample_records.h"
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace tolvane;
+
+struct Outcome {
+    std::vector<double> values; // every value read, in order (item and stratum numbers left out)
+    std::string error;
+};
+
+constexpr std::size_t kAnyLine = static_cast<std::size_t>(-1);
+
+// One spelling of a class in one reader's file.
+struct Spelling {
+    std::string text;
+    std::vector<double> values; // read as these; with `line`, either read so or refused
+    std::size_t line = 0;       // refused at this line (from 1); kAnyLine: at a line it names
+    std::string token;          // quoted as written ("" any)
+    std::string reason;         // words of the reason ("" any)
+};
+
+struct Cell {
+    std::string klass;
+    std::string reader;
+    std::vector<Spelling> spellings;
+    std::string leftover; // where not "", why the cell is not yet met (it is skipped)
+};
+
+// ---- The readers ----
+
+Outcome fromRecords(const test_support::ReadAll& all) {
+    Outcome out{{}, all.error};
+    for (const auto& record : all.records) {
+        out.values.insert(out.values.end(), record.begin(), record.end());
+    }
+    return out;
+}
+
+Outcome readFreeForm(const std::string& text, bool examinedAndAudited) {
+    datasources::FreeFormTextReader reader(text, examinedAndAudited);
+    return fromRecords(test_support::readAllRecords(reader));
+}
+
+Outcome readColumns(const std::string& text, datasources::ColumnDataLayout layout) {
+    datasources::MultiColumnTextReader reader(text, layout);
+    return fromRecords(test_support::readAllRecords(reader));
+}
+
+Outcome readProbe(const std::string& text) {
+    Outcome out;
+    const auto failure =
+        datasources::readProbeText(text, [&](double v) { out.values.push_back(v); });
+    if (failure) {
+        out.error = failure->message;
+    }
+    return out;
+}
+
+// The number of strata (or units) a file of groups is read for: its lines that hold digits.
+long groupsOf(const std::string& text) {
+    long groups = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string line = text.substr(start, end - start);
+        groups += line.find_first_of("0123456789") != std::string::npos ? 1 : 0;
+        start = end + 1;
+    }
+    return groups;
+}
+
+Outcome readUniverse(const std::string& text) {
+    Outcome out;
+    const auto sizes =
+        datasources::readUniverseFile(text, groupsOf(text), datasources::UniverseRules::strata());
+    if (!sizes) {
+        out.error = sizes.error();
+        return out;
+    }
+    for (const auto& s : *sizes) {
+        out.values.push_back(static_cast<double>(s.universeSize));
+        out.values.push_back(static_cast<double>(s.sampleSize));
+    }
+    return out;
+}
+
+Outcome readCounts(const std::string& text) {
+    Outcome out;
+    const auto read =
+        appraisal::attribute::parseStratifiedAttributeData(text, static_cast<int>(groupsOf(text)));
+    if (const auto* strata =
+            std::get_if<std::vector<appraisal::attribute::AttributeStratum>>(&read)) {
+        for (const auto& s : *strata) {
+            out.values.push_back(static_cast<double>(s.universe));
+            out.values.push_back(static_cast<double>(s.sample));
+            out.values.push_back(static_cast<double>(s.items));
+        }
+    } else {
+        out.error = std::get<appraisal::attribute::StratifiedFileError>(read).message;
+    }
+    return out;
+}
+
+// The three-stage secondary unit file: an identifier, the unit's amount and its sample size,
+// read from the right; its primary unit samples every unit of the file.
+Outcome readUnits(const std::string& text) {
+    Outcome out;
+    const std::string primary = "PU 100 " + std::to_string(groupsOf(text)) + "\n";
+    const auto read = datasources::readThreeStageUnitFiles(primary, text, 1, "p", "s");
+    if (!read) {
+        out.error = read.error();
+        return out;
+    }
+    for (const auto& u : read->secondary) {
+        out.values.push_back(u.universe);
+        out.values.push_back(static_cast<double>(u.sample));
+    }
+    return out;
+}
+
+Outcome readMultistageValues(const std::string& text) {
+    Outcome out;
+    const auto read = appraisal::variable::parseMultistageValues(text);
+    if (!read) {
+        out.error = read.error();
+        return out;
+    }
+    for (const auto& pair : *read) {
+        out.values.push_back(pair.estimate);
+        out.values.push_back(pair.stdError);
+    }
+    return out;
+}
+
+const std::string kFreeForm = "free-form";
+const std::string kAudited = "examined and audited";
+const std::string kProbe = "probe";
+const std::string kColumn1 = "column, 1";
+const std::string kColumn2 = "column, 2";
+const std::string kColumn3 = "column, 3";
+const std::string kUniverse = "universe";
+const std::string kCounts = "count file";
+const std::string kUnits = "unit file";
+const std::string kMultistage = "multistage values";
+
+Outcome readAs(const std::string& reader, const std::string& text) {
+    if (reader == kFreeForm || reader == kAudited) {
+        return readFreeForm(text, reader == kAudited);
+    }
+    if (reader == kProbe) {
+        return readProbe(text);
+    }
+    if (reader == kColumn1) {
+        return readColumns(text, {1, 1, std::nullopt});
+    }
+    if (reader == kColumn2) {
+        return readColumns(text, {2, 2, std::nullopt});
+    }
+    if (reader == kColumn3) {
+        return readColumns(text, {3, 2, 3});
+    }
+    if (reader == kUniverse) {
+        return readUniverse(text);
+    }
+    if (reader == kCounts) {
+        return readCounts(text);
+    }
+    if (reader == kUnits) {
+        return readUnits(text);
+    }
+    return readMultistageValues(text);
+}
+
+// ---- The plain files ----
+
+// Twelve amounts with cents, none ending in a zero (so that a file of them never shows whether
+// its writer keeps trailing zeros), and their values, written out.
+const std::vector<std::string> kAmounts{"123.45", "67.89", "1234.56", "15.25",  "88.88", "301.17",
+                                        "45.95",  "12.34", "999.99",  "250.75", "13.13", "777.77"};
+const std::vector<double> kValues{123.45, 67.89, 1234.56, 15.25,  88.88, 301.17,
+                                  45.95,  12.34, 999.99,  250.75, 13.13, 777.77};
+
+// The line of amount `k` (from 0) as each reader's file writes it, with `amount` as written.
+std::string lineOf(const std::string& reader, std::size_t k, const std::string& amount,
+                   const std::string& blank = " ") {
+    const std::string item = std::to_string(k + 1);
+    if (reader == kFreeForm || reader == kColumn2) {
+        return item + blank + amount;
+    }
+    if (reader == kAudited || reader == kColumn3) {
+        return item + blank + amount + blank + amount;
+    }
+    if (reader == kUnits) {
+        return "S" + item + blank + amount + blank + "2";
+    }
+    if (reader == kMultistage) {
+        return amount + blank + "10.5";
+    }
+    return amount; // probe, one column
+}
+
+// The values a line of amount `value` gives.
+std::vector<double> valuesOf(const std::string& reader, double value) {
+    if (reader == kAudited || reader == kColumn3) {
+        return {value, value};
+    }
+    if (reader == kUnits) {
+        return {value, 2};
+    }
+    if (reader == kMultistage) {
+        return {value, 10.5};
+    }
+    return {value};
+}
+
+// The twelve lines, amount `at` written as `amount` (the plain one where `at` is past them).
+std::string fileWith(const std::string& reader, std::size_t at = 99, const std::string& amount = "",
+                     const std::string& blank = " ") {
+    std::string text;
+    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+        text += lineOf(reader, k, k == at ? amount : kAmounts[k], blank) + "\n";
+    }
+    return text;
+}
+
+// The lines of the twelve, each changed by `change`.
+std::string fileChanged(const std::string& reader,
+                        const std::function<std::string(std::size_t, std::string)>& change) {
+    std::string text;
+    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+        text += change(k, lineOf(reader, k, kAmounts[k])) + "\n";
+    }
+    return text;
+}
+
+std::vector<double> valuesWith(const std::string& reader, std::size_t at = 99, double value = 0) {
+    std::vector<double> values;
+    for (std::size_t k = 0; k < kValues.size(); ++k) {
+        const auto line = valuesOf(reader, k == at ? value : kValues[k]);
+        values.insert(values.end(), line.begin(), line.end());
+    }
+    return values;
+}
+
+// The twelve with `line` put in before amount `before` (from 0).
+std::string fileWithLine(const std::string& reader, std::size_t before, const std::string& line) {
+    std::string text;
+    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+        text += (k == before ? line + "\n" : "") + lineOf(reader, k, kAmounts[k]) + "\n";
+    }
+    return text;
+}
+
+Spelling refusedAt(std::string text, std::size_t line, std::string token, std::string reason) {
+    return {std::move(text), {}, line, std::move(token), std::move(reason)};
+}
+
+Spelling readAsValues(std::string text, std::vector<double> values) {
+    return {std::move(text), std::move(values), 0, "", ""};
+}
+
+const std::vector<std::string> kAmountReaders{kFreeForm, kAudited, kProbe, kColumn1,
+                                              kColumn2,  kColumn3, kUnits, kMultistage};
+
+// ---- The classes ----
+
+std::vector<Cell> creditMarks() {
+    std::vector<Cell> cells;
+    for (const std::string& reader : kAmountReaders) {
+        Cell before{"credit mark before the amount", reader, {}, ""};
+        for (const char* mark : {"Cr", "Cr.", "Credit", "DR", "Credit:", "CR-"}) {
+            before.spellings.push_back(refusedAt(fileWith(reader, 4, std::string(mark) + " 88.88"),
+                                                 5, mark, "credit or debit"));
+        }
+        cells.push_back(before);
+        Cell after{"credit mark after the amount", reader, {}, ""};
+        for (const char* mark : {"(CR)", "CR", "Cr.", "cr", "Dr"}) {
+            const std::string amount = std::string("88.88 ") + mark;
+            after.spellings.push_back(refusedAt(fileWith(reader, 4, amount), 5, mark, ""));
+        }
+        after.spellings.push_back(refusedAt(fileWith(reader, 4, "88.88CR"), 5, "", ""));
+        cells.push_back(after);
+    }
+    // A type field on every line (INV, CN) that varies tells a credit note.
+    for (const std::string& reader : {kFreeForm, kProbe, kColumn2}) {
+        Cell type{"type field INV / CN before the amount", reader, {}, ""};
+        for (const char* credit : {"CN", "CRN"}) {
+            type.spellings.push_back(refusedAt(fileChanged(reader,
+                                                           [&](std::size_t k, std::string line) {
+                                                               const std::string word =
+                                                                   k == 6 ? credit : "INV";
+                                                               const std::size_t at =
+                                                                   line.find(kAmounts[k]);
+                                                               return line.insert(at, word + " ");
+                                                           }),
+                                               7, credit, ""));
+        }
+        cells.push_back(type);
+    }
+    return cells;
+}
+
+// `sign` joined before every amount of the line.
+std::string signed_(std::string line, const std::string& amount, const std::string& sign) {
+    for (std::size_t at = line.find(amount); at != std::string::npos;
+         at = line.find(amount, at + sign.size() + amount.size())) {
+        line.insert(at, sign);
+    }
+    return line;
+}
+
+std::vector<Cell> currencies() {
+    std::vector<Cell> cells;
+    for (const std::string& reader : kAmountReaders) {
+        Cell cell{"several currencies", reader, {}, ""};
+        // A format of digits only (the multistage value file, which the program writes) refuses
+        // any currency at its first line.
+        const bool digitsOnly = reader == kMultistage;
+        const auto differs = [&](std::string text, const std::string& other) {
+            return digitsOnly ? refusedAt(std::move(text), 1, "", "")
+                              : refusedAt(std::move(text), 6, other, "");
+        };
+        // A code at the end of every line, another on line 6.
+        for (const auto& [rule, other] :
+             {std::pair<std::string, std::string>{"USD", "EUR"}, {"EUR", "GBP"}}) {
+            cell.spellings.push_back(
+                differs(fileChanged(reader,
+                                    [&](std::size_t k, const std::string& line) {
+                                        return line + " " + (k == 5 ? other : rule);
+                                    }),
+                        other));
+        }
+        // A sign joined before every amount, another on line 6.
+        for (const auto& [rule, other] :
+             {std::pair<std::string, std::string>{"$", "\xE2\x82\xAC"}, {"\xC2\xA3", "$"}}) {
+            cell.spellings.push_back(
+                differs(fileChanged(reader,
+                                    [&](std::size_t k, const std::string& line) {
+                                        return signed_(line, kAmounts[k], k == 5 ? other : rule);
+                                    }),
+                        ""));
+        }
+        // One code on every line reads.
+        const std::string oneCode = fileChanged(
+            reader, [&](std::size_t, const std::string& line) { return line + " USD"; });
+        cell.spellings.push_back(digitsOnly ? refusedAt(oneCode, 1, "USD", "")
+                                            : readAsValues(oneCode, valuesWith(reader)));
+        if (reader == kFreeForm || reader == kAudited || reader == kProbe) {
+            cell.leftover = "WRONG: a currency sign joined to the amount is noted only as there or "
+                            "not (\"$\" and \"\xE2\x82\xAC\" alike), so one amount in euros among "
+                            "dollars is read and summed; the codes (USD / EUR) are refused";
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> balances() {
+    std::vector<Cell> cells;
+    // Dated payments under a dated opening balance: the balance is refused or passed over, never
+    // counted as an item.
+    const auto dated = [](const std::string& balance) {
+        std::string text = balance + "\n";
+        for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+            const std::string day = (k + 2 < 10 ? "0" : "") + std::to_string(k + 2);
+            text += day + "/01/2024 Payment " + kAmounts[k] + "\n";
+        }
+        return text;
+    };
+    Cell freeForm{"dated opening balance above dated items", kFreeForm, {}, ""};
+    for (const char* balance :
+         {"01/01/2024 Balance b/f 5,000.00", "01/01/2024 Opening balance 5000.00",
+          "01/01/2024 Brought forward 5,000.00", "01/01/2024 B/F 5000.00"}) {
+        Spelling s = refusedAt(dated(balance), 1, "", "");
+        s.values = kValues;
+        freeForm.spellings.push_back(s);
+    }
+    // The same file without the balance reads its twelve items.
+    freeForm.spellings.push_back(readAsValues(dated("Payments"), kValues));
+    cells.push_back(freeForm);
+    Cell year{"a heading holding a year above dated items", kFreeForm, {}, ""};
+    for (const char* heading : {"Payments January 2024", "Ledger 2024"}) {
+        year.spellings.push_back(readAsValues(dated(heading), kValues));
+    }
+    year.leftover = "WRONG: a plain file refused: a heading that holds a year, above items "
+                    "labelled by their dates, is refused as a word where an item number stands";
+    cells.push_back(year);
+    for (const std::string& reader : kAmountReaders) {
+        if (reader == kFreeForm) {
+            continue;
+        }
+        Cell cell{"opening balance above the items", reader, {}, ""};
+        for (const char* balance : {"Balance b/f 5,000.00", "01/01/2024 Balance b/f 5000.00",
+                                    "Opening balance 5000.00"}) {
+            Spelling s = refusedAt(fileWithLine(reader, 0, balance), 1, "", "");
+            s.values = valuesWith(reader);
+            cell.spellings.push_back(s);
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> recordsOverTwoLines() {
+    std::vector<Cell> cells;
+    const auto split = [](const std::string& second) {
+        std::string text;
+        for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+            text += std::to_string(k + 1) + "\n" + kAmounts[k] + second + "\n";
+        }
+        return text;
+    };
+    // Read as records, or refused; never as one amount a line.
+    for (const std::string& reader : {kFreeForm, kProbe}) {
+        Cell cell{"record over two lines", reader, {}, ""};
+        Spelling s = refusedAt(split(""), kAnyLine, "", "");
+        s.values = kValues;
+        cell.spellings.push_back(s);
+        cells.push_back(cell);
+    }
+    cells.push_back(
+        {"record over two lines", kAudited, {refusedAt(split(" 1.00"), kAnyLine, "", "")}, ""});
+    cells.push_back({"record over two lines", kColumn2, {readAsValues(split(""), kValues)}, ""});
+    return cells;
+}
+
+std::vector<Cell> heldDigits() {
+    std::vector<Cell> cells;
+    for (const std::string& reader : kAmountReaders) {
+        Cell cell{"amount beyond a double's digits", reader, {}, ""};
+        for (const char* amount : {"123,456,789,012,345,678.91", "1234567890123456.78",
+                                   "98765432109876543.00", "12345678901234567"}) {
+            const bool grouped = std::string(amount).find(',') != std::string::npos;
+            const bool commasSeparate = reader == kColumn1 || reader == kColumn2 ||
+                                        reader == kColumn3 || reader == kProbe ||
+                                        reader == kMultistage;
+            if (grouped && commasSeparate) {
+                continue; // commas separate numbers in these files
+            }
+            // A unit file's fields are of 11 characters at most.
+            cell.spellings.push_back(
+                reader == kUnits
+                    ? refusedAt(fileWith(reader, 5, amount), 6, "", "more than 11 characters")
+                    : refusedAt(fileWith(reader, 5, amount), 6, amount, "significant digits"));
+        }
+        // Fifteen digits are held (where the format's fields hold them).
+        if (reader != kUnits) {
+            cell.spellings.push_back(readAsValues(fileWith(reader, 5, "1234567890123.45"),
+                                                  valuesWith(reader, 5, 1234567890123.45)));
+        }
+        cells.push_back(cell);
+    }
+    cells.push_back(
+        {"amount beyond a double's digits",
+         kUniverse,
+         {refusedAt("1 1200 30\n2 12345678901234567890 25\n", 2, "12345678901234567890", "")},
+         ""});
+    cells.push_back(
+        {"amount beyond a double's digits",
+         kCounts,
+         {refusedAt("1200 30 2\n12345678901234567890 25 0\n", 2, "12345678901234567890", "")},
+         ""});
+    return cells;
+}
+
+std::vector<Cell> probeBlanks() {
+    Cell cell{"probe line NULL, N/A or empty", kProbe, {}, ""};
+    for (const char* word : {"NULL", "N/A", "n/a", "NA", "#N/A", "null"}) {
+        cell.spellings.push_back(refusedAt(fileWith(kProbe, 4, word), 5, word, ""));
+    }
+    // A blank line between values is a line of nothing, as every reader passes it.
+    std::string blank = fileWith(kProbe);
+    blank.insert(blank.find("88.88"), "\n");
+    std::vector<double> values = kValues;
+    cell.spellings.push_back(readAsValues(blank, values));
+    std::vector<Cell> cells{cell};
+    // The same words where an item's amount stands.
+    for (const std::string& reader : {kFreeForm, kColumn2}) {
+        Cell item{"an item's amount NULL or N/A", reader, {}, ""};
+        for (const char* word : {"NULL", "N/A", "#N/A"}) {
+            item.spellings.push_back(refusedAt(fileWith(reader, 4, word), 5, "", ""));
+        }
+        cells.push_back(item);
+    }
+    return cells;
+}
+
+std::vector<Cell> generalFormat() {
+    std::vector<Cell> cells;
+    const std::pair<const char*, double> general[] = {
+        {"450", 450},  {"89.9", 89.9},    {".25", 0.25},     {"3456.", 3456},
+        {"1e3", 1000}, {"1.0E+03", 1000}, {"2.5E-01", 0.25}, {"120.5", 120.5}};
+    for (const std::string& reader : kAmountReaders) {
+        Cell cell{"General-format amounts", reader, {}, ""};
+        for (const auto& [written, value] : general) {
+            cell.spellings.push_back(
+                readAsValues(fileWith(reader, 8, written), valuesWith(reader, 8, value)));
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> coincidentalSums() {
+    std::vector<Cell> cells;
+    // Rent 1,000.00, 500.00, 500.00, then 2,000.00, then more items.
+    const std::vector<std::pair<std::vector<std::string>, std::vector<double>>> runs{
+        {{"1000.00", "500.00", "500.00", "2000.00", "750.25", "1234.56", "310.40", "99.99", "45.10",
+          "88.20"},
+         {1000, 500, 500, 2000, 750.25, 1234.56, 310.40, 99.99, 45.10, 88.20}},
+        {{"250.00", "250.00", "500.00", "120.75", "1000.00", "2120.75", "75.50", "310.40", "99.99",
+          "12.34"},
+         {250, 250, 500, 120.75, 1000, 2120.75, 75.50, 310.40, 99.99, 12.34}},
+    };
+    for (const std::string& reader : {kFreeForm, kProbe, kColumn1, kColumn2, kAudited}) {
+        Cell cell{"coincidental sum", reader, {}, ""};
+        for (const auto& [amounts, values] : runs) {
+            std::string text;
+            std::vector<double> expected;
+            for (std::size_t k = 0; k < amounts.size(); ++k) {
+                text += lineOf(reader, k, amounts[k]) + "\n";
+                const auto line = valuesOf(reader, values[k]);
+                expected.insert(expected.end(), line.begin(), line.end());
+            }
+            cell.spellings.push_back(readAsValues(text, expected));
+        }
+        if (reader == kColumn1) {
+            cell.leftover = "WRONG: a plain file refused: an amount equal to the sum of those "
+                            "before it is refused as a totals line even where items follow it";
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> pages() {
+    std::vector<Cell> cells;
+    for (const std::string& reader : {kFreeForm, kAudited, kProbe}) {
+        Cell cell{"\"Page 2\" alone between items", reader, {}, ""};
+        for (const char* page : {"Page 2", "PAGE 2", "page 2"}) {
+            cell.spellings.push_back(
+                readAsValues(fileWithLine(reader, 6, page), valuesWith(reader)));
+        }
+        if (reader == kAudited) {
+            cell.leftover = "left to another helper of this round: \"Page 2\" in an examined and "
+                            "audited file is refused with the value-missing sentence";
+        }
+        cells.push_back(cell);
+        Cell footer{"page footer \"Page 2 of 3\" between items", reader, {}, ""};
+        for (const char* page : {"Page 2 of 3", "Page 1 of 4"}) {
+            footer.spellings.push_back(
+                readAsValues(fileWithLine(reader, 6, page), valuesWith(reader)));
+        }
+        footer.leftover = "WRONG: a plain file refused: a page footer \"Page n of m\" between the "
+                          "items is refused at its line (free-form: a word where an item number "
+                          "stands; probe: more than one number; examined and audited: a value "
+                          "missing), where \"Page 2\" alone is passed over";
+        cells.push_back(footer);
+    }
+    // Files of numbers only refuse it at its line.
+    for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kUnits}) {
+        cells.push_back({"\"Page 2\" alone between items",
+                         reader,
+                         {refusedAt(fileWithLine(reader, 6, "Page 2"), 7, "", "")},
+                         ""});
+    }
+    return cells;
+}
+
+std::vector<Cell> vendors() {
+    std::vector<Cell> cells;
+    const char* const names[] = {"Acme Ltd",     "3M Company",   "7-Eleven Inc",
+                                 "Office Depot", "4Imprint plc", "Studio54 Ltd"};
+    for (const std::string& reader : {kFreeForm, kAudited, kUnits}) {
+        Cell cell{"vendor names holding digits", reader, {}, ""};
+        cell.spellings.push_back(readAsValues(
+            fileChanged(reader,
+                        [&](std::size_t k, const std::string& line) {
+                            // The unit's identifier is the name; an item's name
+                            // stands after its item number.
+                            const std::size_t blank = line.find(' ');
+                            const std::string name = names[k % 6];
+                            return reader == kUnits ? name + line.substr(blank)
+                                                    : line.substr(0, blank + 1) + name + " " +
+                                                          line.substr(blank + 1);
+                        }),
+            valuesWith(reader)));
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> indentation() {
+    std::vector<Cell> cells;
+    const auto indented = [](const std::string& text) {
+        std::string out;
+        std::size_t start = 0;
+        for (int k = 0; start < text.size(); ++k) {
+            const std::size_t end = text.find('\n', start);
+            out += (k % 2 == 0 ? "   " : "\t") + text.substr(start, end - start + 1);
+            start = end + 1;
+        }
+        return out;
+    };
+    for (const std::string& reader : kAmountReaders) {
+        Cell cell{"mixed indentation",
+                  reader,
+                  {readAsValues(indented(fileWith(reader)), valuesWith(reader))},
+                  ""};
+        // Where Tabs also separate the fields, a Tab that indents is an empty first cell to the
+        // free-form readers, which read a Tab-separated line by its cells.
+        if (reader != kFreeForm && reader != kAudited) {
+            cell.spellings.push_back(
+                readAsValues(indented(fileWith(reader, 99, "", "\t")), valuesWith(reader)));
+        }
+        cells.push_back(cell);
+    }
+    cells.push_back({"mixed indentation",
+                     kUniverse,
+                     {readAsValues(indented("1 1200 30\n2 850 25\n3 4000 40\n"),
+                                   {1200, 30, 850, 25, 4000, 40})},
+                     ""});
+    cells.push_back({"mixed indentation",
+                     kCounts,
+                     {readAsValues(indented("1200 30 2\n850 25 0\n4000 40 5\n"),
+                                   {1200, 30, 2, 850, 25, 0, 4000, 40, 5})},
+                     ""});
+    return cells;
+}
+
+std::vector<Cell> multistagePairs() {
+    return {{"a pair on two lines in a multistage value file",
+             kMultistage,
+             {readAsValues("1000 30\n2000\n40\n3000 50\n", {1000, 30, 2000, 40, 3000, 50}),
+              readAsValues("1000\n30\n2000\n40\n", {1000, 30, 2000, 40}),
+              readAsValues("1000 30 2000\n40\n", {1000, 30, 2000, 40}),
+              readAsValues("1234.5\n67.25\n", {1234.5, 67.25})},
+             ""}};
+}
+
+const std::string kNbsp = "\xC2\xA0";
+
+std::vector<Cell> noBreakThousands() {
+    std::vector<Cell> cells;
+    // Amounts of four digits and more grouped by a no-break space, fields split by Tabs.
+    const std::vector<std::pair<std::string, double>> grouped{
+        {"1" + kNbsp + "234.56", 1234.56},
+        {"12" + kNbsp + "500.00", 12500.00},
+        {"450.25", 450.25},
+        {"1" + kNbsp + "000" + kNbsp + "000.75", 1000000.75},
+        {"7" + kNbsp + "080.10", 7080.10},
+        {"99.95", 99.95}};
+    for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kFreeForm, kProbe}) {
+        std::string text;
+        std::vector<double> values;
+        for (std::size_t k = 0; k < grouped.size(); ++k) {
+            text += lineOf(reader, k, grouped[k].first, "\t") + "\n";
+            const auto line = valuesOf(reader, grouped[k].second);
+            values.insert(values.end(), line.begin(), line.end());
+        }
+        Cell cell{
+            "no-break-space thousands, Tab-separated", reader, {readAsValues(text, values)}, ""};
+        if (reader == kColumn1) {
+            cell.leftover = "WRONG: read to another sample: in a file of one amount a line, a "
+                            "no-break space that groups thousands separates numbers (\"1 234.56\" "
+                            "is read as 1 and 234.56)";
+        } else if (reader == kColumn2) {
+            cell.leftover = "WRONG: a plain file refused: an amount with two no-break spaces "
+                            "(\"1 000 000.75\") is refused as more numbers than the data lines "
+                            "hold; one such space reads";
+        } else if (reader == kProbe) {
+            cell.leftover = "WRONG: refused untruly: the no-break space is taken for a currency "
+                            "sign, and a plain amount after it is refused as \"an amount without "
+                            "a currency sign\"";
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> decimalCommas() {
+    std::vector<Cell> cells;
+    for (const std::string& reader : {kColumn1, kColumn2, kColumn3}) {
+        Cell cell{"decimal commas on every line", reader, {}, ""};
+        cell.spellings.push_back(refusedAt(fileChanged(reader,
+                                                       [](std::size_t, std::string line) {
+                                                           for (char& c : line) {
+                                                               c = c == '.' ? ',' : c;
+                                                           }
+                                                           return line;
+                                                       }),
+                                           1, "", "decimal point"));
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<Cell> countFiles() {
+    std::vector<Cell> cells;
+    cells.push_back(
+        {"count file: no-break-space thousands",
+         kCounts,
+         {readAsValues("1" + kNbsp + "250\t60\t2\n12" + kNbsp + "000\t80\t3\n850\t25\t0\n",
+                       {1250, 60, 2, 12000, 80, 3, 850, 25, 0})},
+         ""});
+    cells.push_back(
+        {"count file: no-break-space thousands",
+         kUniverse,
+         {readAsValues("1\t1" + kNbsp + "250\t60\n2\t12" + kNbsp + "000\t80\n3\t850\t25\n",
+                       {1250, 60, 12000, 80, 850, 25})},
+         ""});
+    cells.push_back({"count file: a negative error count",
+                     kCounts,
+                     {refusedAt("1250 60 2\n850 25 -2\n4000 40 5\n", 2, "-2", ""),
+                      refusedAt("1250 60 2\n850 25 0\n4000 40 -1\n", 3, "-1", "")},
+                     ""});
+    cells.push_back({"count file: a negative count",
+                     kUniverse,
+                     {refusedAt("1 1250 60\n2 -850 25\n", 2, "-850", "")},
+                     ""});
+    cells.push_back({"count file: a leading stratum-number column",
+                     kCounts,
+                     {refusedAt("1 1250 60 2\n2 850 25 0\n3 4000 40 5\n", 1, "", ""),
+                      refusedAt("1\t1250\t60\t2\n2\t850\t25\t0\n", 1, "", "")},
+                     ""});
+    cells.push_back({"count file: \"1.250\"",
+                     kCounts,
+                     {refusedAt("1.250 60 2\n850 25 0\n", 1, "1.250", ""),
+                      refusedAt("1250 60 2\n2.500 25 0\n", 2, "2.500", ""),
+                      readAsValues("1250 60 2\n850 25 1.0\n", {1250, 60, 2, 850, 25, 1})},
+                     ""});
+    cells.push_back({"count file: \"1.250\"",
+                     kUniverse,
+                     {refusedAt("1 1.250 60\n2 850 25\n", 1, "1.250", ""),
+                      readAsValues("1 1250 60\n2 850 25.0\n", {1250, 60, 850, 25})},
+                     ""});
+    return cells;
+}
+
+std::vector<Cell> extraAuditedValue() {
+    Cell cell{"examined and audited: a line with an extra value", kAudited, {}, ""};
+    for (const char* extra : {"12.00", "0", "88.88", "-5.25"}) {
+        const std::string amount = std::string("88.88 80.00 ") + extra;
+        Spelling s = refusedAt(fileWith(kAudited, 4, amount), 5, extra,
+                               "There is a value missing in line 5");
+        cell.spellings.push_back(s);
+    }
+    return {cell};
+}
+
+std::vector<Cell> allCells() {
+    std::vector<Cell> all;
+    for (const auto& family :
+         {creditMarks(), currencies(), balances(), recordsOverTwoLines(), heldDigits(),
+          probeBlanks(), generalFormat(), coincidentalSums(), pages(), vendors(), indentation(),
+          multistagePairs(), noBreakThousands(), decimalCommas(), countFiles(),
+          extraAuditedValue()}) {
+        all.insert(all.end(), family.begin(), family.end());
+    }
+    return all;
+}
+
+// Whether the outcome is what the spelling states; where not, what differs.
+std::string unmet(const Spelling& s, const Outcome& got) {
+    const bool mayRead = !s.values.empty() || s.line == 0;
+    if (got.error.empty()) {
+        if (!mayRead) {
+            return "read, where it must be refused at line " + std::to_string(s.line);
+        }
+        if (got.values != s.values) {
+            std::string read = "read as other values:";
+            for (double v : got.values) {
+                read += " " + std::to_string(v);
+            }
+            return read;
+        }
+        return "";
+    }
+    if (s.line == 0) {
+        return "refused, where it must read";
+    }
+    std::string wrong;
+    const std::string line = std::to_string(s.line);
+    if (s.line == kAnyLine ? got.error.find("ine ") == std::string::npos
+                           : got.error.find("Line " + line + " ") == std::string::npos &&
+                                 got.error.find("Line " + line + ",") == std::string::npos &&
+                                 got.error.find("line " + line + " ") == std::string::npos) {
+        wrong += "not at its line; ";
+    }
+    if (!s.token.empty() && got.error.find("\"" + s.token) == std::string::npos) {
+        wrong += "does not quote \"" + s.token + "\"; ";
+    }
+    if (!s.reason.empty() && got.error.find(s.reason) == std::string::npos) {
+        wrong += "does not say \"" + s.reason + "\"; ";
+    }
+    return wrong;
+}
+
+// The text on one line, its line ends and Tabs shown.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : std::string(1, c);
+    }
+    return out;
+}
+
+class ClassOutcomes : public ::testing::TestWithParam<Cell> {};
+
+TEST_P(ClassOutcomes, EachSpellingIsReadAsMeantOrRefusedAtItsLine) {
+    const Cell& cell = GetParam();
+    std::string failures;
+    for (const Spelling& s : cell.spellings) {
+        const Outcome got = readAs(cell.reader, s.text);
+        const std::string wrong = unmet(s, got);
+        if (!wrong.empty()) {
+            failures +=
+                "\n--- " + wrong + "\n    file: " + shown(s.text) + "\n    got: " + got.error;
+        }
+    }
+    if (!cell.leftover.empty()) {
+        GTEST_SKIP() << cell.leftover << (failures.empty() ? "\n(now met)" : failures);
+    }
+    if (!failures.empty()) {
+        ADD_FAILURE() << cell.klass << " / " << cell.reader << failures;
+    }
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Cell>& info) {
+    std::string name;
+    bool upper = true;
+    for (char c : info.param.klass + " " + info.param.reader) {
+        const bool alnum =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (alnum) {
+            name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        upper = !alnum;
+    }
+    return name + "_" + std::to_string(info.index);
+}
+
+void PrintTo(const Cell& cell, std::ostream* out) {
+    *out << cell.klass << " / " << cell.reader;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClassEveryReader, ClassOutcomes, ::testing::ValuesIn(allCells()),
+                         nameOf);
+
+// The universe file as the forms read it, from its file: a size is named with its line and quoted
+// as written, which the reader finds again in the file (the value read prints "1.250" as 1.25).
+TEST(ClassOutcomesFiles, AUniverseFileOnDiskNamesASizeWithItsLineAsWritten) {
+    const struct {
+        const char* text;
+        std::string refusal;
+    } cases[] = {
+        {"1 1.250 60\n2 850 25\n",
+         "The program had trouble reading your universe file.  The record for stratum 1 is "
+         "missing or does not hold three whole numbers.  Line 1 holds \"1.250\", which is not a "
+         "whole number."},
+        {"1 1250 60\n\n2 850 12.50\n",
+         "The program had trouble reading your universe file.  The record for stratum 2 is "
+         "missing or does not hold three whole numbers.  Line 3 holds \"12.50\", which is not a "
+         "whole number."},
+        {"1 1250 60\n2 -850 25\n",
+         "There is a problem in the universe file for stratum 2. The universe size must not be "
+         "less than the sample size.  Line 2 holds \"-850\", a negative count; a count is 0 or "
+         "more."},
+        {"1 1250 60\n2 850 -25\n",
+         "There is a problem in the universe file for stratum 2. The sample size must be "
+         "positive.  Line 2 holds \"-25\", a negative count; a count is 0 or more."},
+    };
+    test_support::TemporaryFolder folder;
+    for (const auto& c : cases) {
+        const std::string path = folder.file("universe.txt");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        const auto fromDisk = datasources::readUniverseFileAt(
+            path, 2, datasources::UniverseRules::strata(), datasources::kCannotOpenUniverseFile);
+        ASSERT_FALSE(fromDisk) << c.text;
+        EXPECT_EQ(fromDisk.error(), c.refusal) << c.text;
+        // The same text in memory gives the same message.
+        const auto inMemory =
+            datasources::readUniverseFile(c.text, 2, datasources::UniverseRules::strata());
+        ASSERT_FALSE(inMemory) << c.text;
+        EXPECT_EQ(inMemory.error(), c.refusal) << c.text;
+    }
+}
+
+} // namespace

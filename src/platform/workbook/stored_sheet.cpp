@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <utility>
 
 namespace tolvane::platform::workbook {
 
@@ -10,22 +11,43 @@ StoredSheet::StoredSheet(std::string name, std::shared_ptr<const StringTable> sh
     : name_(std::move(name)), shared_(std::move(shared)) {}
 
 void StoredSheet::addBoolean(int row, int column, bool value) {
+    noteKind(Stored::Boolean);
     append(row, column, Stored::Boolean, value ? 1 : 0);
 }
 
 void StoredSheet::addSharedText(int row, int column, std::uint64_t index) {
+    noteKind(Stored::SharedText);
     append(row, column, Stored::SharedText, index);
 }
 
 void StoredSheet::addText(int row, int column, std::string_view text) {
+    noteKind(Stored::OwnText);
     append(row, column, Stored::OwnText, own_.add(text));
 }
 
 void StoredSheet::addError(int row, int column, std::string_view text) {
+    noteKind(Stored::Error);
     append(row, column, Stored::Error, own_.add(text));
 }
 
+void StoredSheet::addTextInRow(int column, std::string_view text) {
+    noteKind(Stored::OwnText);
+    appendInRow(column, Stored::OwnText, own_.add(text));
+}
+
+// A cell of `kind` is about to be put: the first that is not a number makes every cell's kind
+// kept, those before it numbers.
+void StoredSheet::noteKind(Stored kind) {
+    if (!onlyNumbers_ || kind == Stored::Number)
+        return;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        kinds_.push_back(Stored::Number);
+    onlyNumbers_ = false;
+}
+
 void StoredSheet::finish() {
+    pendingRow_ = 0;
+    noteLastColumn();
     if (!inOrder_)
         sortCells();
     rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
@@ -42,9 +64,12 @@ void StoredSheet::findRectangle() {
     // Within a row the columns ascend, each once: a row of `width` cells whose last is `width` - 1
     // right of the first row's first fills the rectangle's row.
     const std::uint32_t last = first + width - 1;
-    for (std::size_t r = 0; r < rows_.size(); ++r)
-        if (rowStart_[r + 1] - rowStart_[r] != width || columns_[rowStart_[r + 1] - 1] != last)
+    for (std::size_t r = 0, start = 0; r < rows_.size(); ++r) {
+        const std::uint32_t end = rowStart_[r + 1];
+        if (end - start != width || columns_[end - 1] != last)
             return;
+        start = end;
+    }
     width_ = width;
     height_ = rows_.size();
     top_ = rows_[0];
@@ -81,7 +106,8 @@ void StoredSheet::sortCells() {
             rowStart.push_back(static_cast<std::uint32_t>(columns.size()));
         }
         columns.push_back(columns_[cell]);
-        kinds.push_back(kinds_[cell]);
+        if (!onlyNumbers_)
+            kinds.push_back(kinds_[cell]);
         payload.push_back(payload_[cell]);
     }
     rows_ = std::move(rows);
@@ -140,23 +166,25 @@ std::optional<std::size_t> StoredSheet::placeOf(int row, int column) const {
 }
 
 CellValue StoredSheet::cell(int row, int column) const {
-    if (row < 1 || column < 1 || row > lastRow_ || column > lastColumn_)
-        return {};
     std::size_t i = 0;
     if (width_ != 0) {
-        const std::size_t r = static_cast<std::uint32_t>(row) - top_;
-        const std::size_t c = static_cast<std::uint32_t>(column - 1) - left_;
+        // The rectangle is the sheet's used range: a row or column outside it, below 1 too,
+        // is one outside the rectangle.
+        const std::uint32_t r = static_cast<std::uint32_t>(row) - top_;
+        const std::uint32_t c = static_cast<std::uint32_t>(column) - 1u - left_;
         if (r >= height_ || c >= width_)
             return {};
-        i = r * width_ + c;
+        i = std::size_t{r} * width_ + c;
     } else {
+        if (row < 1 || column < 1 || row > lastRow_ || column > lastColumn_)
+            return {};
         const auto found = placeOf(row, column);
         if (!found)
             return {};
         i = *found;
     }
     // Numbers, the most common, without the texts' work.
-    if (kinds_[i] == Stored::Number) {
+    if (onlyNumbers_ || kinds_[i] == Stored::Number) {
         CellValue value;
         value.kind = CellValue::Kind::Number;
         value.number = std::bit_cast<double>(payload_[i]);

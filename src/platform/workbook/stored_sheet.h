@@ -1,5 +1,6 @@
 // A sheet read into memory: the cells that hold something, row by row, in a compact form
-// (about eleven bytes a cell and eight a row), whatever format the workbook came from.
+// (about eleven bytes a cell, ten in a sheet of numbers only, and eight a row), whatever format the
+// workbook came from.
 #pragma once
 
 #include "platform/workbook/chunked_array.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvane::platform::workbook {
@@ -36,12 +38,23 @@ public:
     void addSharedText(int row, int column, std::uint64_t index); // index < shared->size()
     void addText(int row, int column, std::string_view text);
     void addError(int row, int column, std::string_view text);
+    // The same row by row, for a reader that hands rows over in order and each row's cells from
+    // left to right (the .xls reader): the cells after beginRow() are that row's, each in a
+    // column right of the one before, so no cell's place is looked at.  A row of no cell
+    // holds nothing.
+    void beginRow(int row);
+    void addNumberInRow(int column, double value);
+    void addTextInRow(int column, std::string_view text);
     // Ends the building: puts the cells in order and frees spare capacity.
     void finish();
 
 private:
     enum class Stored : std::uint8_t { Number, Boolean, SharedText, OwnText, Error };
     void append(int row, int column, Stored kind, std::uint64_t payload);
+    void appendInRow(int column, Stored kind, std::uint64_t payload);
+    void openRow();
+    void noteLastColumn();
+    void noteKind(Stored kind);
     void sortCells();
     void findRectangle();
     std::optional<std::size_t> placeOf(int row, int column) const;
@@ -53,9 +66,13 @@ private:
     ChunkedArray<std::uint32_t> rows_;     // row numbers holding cells, ascending after finish()
     ChunkedArray<std::uint32_t> rowStart_; // first cell of each row; one more entry at the end
     ChunkedArray<std::uint16_t> columns_;  // column - 1 of each cell, ascending within a row
-    ChunkedArray<Stored> kinds_;
-    ChunkedArray<std::uint64_t> payload_; // the number's bits, or a text index
+    ChunkedArray<Stored> kinds_;           // none while every cell holds a number
+    ChunkedArray<std::uint64_t> payload_;  // the number's bits, or a text index
     bool inOrder_ = true;
+    // Whether every cell holds a number: no cell's kind is then kept, nor looked at.
+    bool onlyNumbers_ = true;
+    // The row begun by beginRow() whose first cell has not come yet, else 0.
+    std::uint32_t pendingRow_ = 0;
     int lastRow_ = 0;
     int lastColumn_ = 0;
     // Once finished, when the cells fill a rectangle (every row from the first to the last holds
@@ -80,7 +97,8 @@ inline void StoredSheet::append(int row, int column, Stored kind, std::uint64_t 
         inOrder_ = false;
     }
     columns_.push_back(storedColumn);
-    kinds_.push_back(kind);
+    if (!onlyNumbers_)
+        kinds_.push_back(kind);
     payload_.push_back(payload);
     lastRow_ = std::max(lastRow_, row);
     lastColumn_ = std::max(lastColumn_, column);
@@ -88,6 +106,45 @@ inline void StoredSheet::append(int row, int column, Stored kind, std::uint64_t 
 
 inline void StoredSheet::addNumber(int row, int column, double value) {
     append(row, column, Stored::Number, std::bit_cast<std::uint64_t>(value));
+}
+
+inline void StoredSheet::beginRow(int row) {
+    pendingRow_ = static_cast<std::uint32_t>(row);
+}
+
+// The row begun takes its place at its first cell, as append() places a cell's row.
+inline void StoredSheet::openRow() {
+    const std::uint32_t row = std::exchange(pendingRow_, 0);
+    noteLastColumn();
+    if (rows_.empty() || rows_.back() != row) {
+        if (!rows_.empty() && row < rows_.back())
+            inOrder_ = false;
+        rows_.push_back(row);
+        rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
+    } else {
+        inOrder_ = false; // the same row again: its cells may go back or repeat
+    }
+    lastRow_ = std::max(lastRow_, static_cast<int>(row));
+}
+
+// The sheet's last column counts the last cell put, which ends its row when it came by rows.
+inline void StoredSheet::noteLastColumn() {
+    if (!columns_.empty())
+        lastColumn_ = std::max(lastColumn_, columns_.back() + 1);
+}
+
+// A row's place and the sheet's last row and column are set once a row, not for each cell.
+inline void StoredSheet::appendInRow(int column, Stored kind, std::uint64_t payload) {
+    if (pendingRow_ != 0)
+        openRow();
+    columns_.push_back(static_cast<std::uint16_t>(column - 1));
+    if (!onlyNumbers_)
+        kinds_.push_back(kind);
+    payload_.push_back(payload);
+}
+
+inline void StoredSheet::addNumberInRow(int column, double value) {
+    appendInRow(column, Stored::Number, std::bit_cast<std::uint64_t>(value));
 }
 
 } // namespace tolvane::platform::workbook

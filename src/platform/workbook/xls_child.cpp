@@ -165,8 +165,12 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
                 row.drop();
                 return reason(XlsReason::CellUnreadable);
             }
-            if (addPlainCell(row, value))
+            if (value.type == FREEXL_CELL_DOUBLE) { // the most common, looked at first
+                row.putNumber(value.value.double_value);
                 filled = row.mark();
+            } else if (addPlainCell(row, value)) {
+                filled = row.mark();
+            }
         }
         if (filled == numbered) {
             row.drop();

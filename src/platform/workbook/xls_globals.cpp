@@ -115,6 +115,27 @@ public:
         return true;
     }
 
+    // Hands `look` each part of the stream that the file does not hold in the stream's order:
+    // a stream kept in the mini stream whole, else the `reach` bytes on either side of each
+    // border between two sectors of the stream that are not next to one another in the file.
+    template <typename Look> void forEachPartApart(std::size_t reach, Look look) const {
+        if (file_ == nullptr) {
+            look(small_.data(), size_);
+            return;
+        }
+        std::vector<unsigned char> part(2 * reach);
+        for (std::size_t i = 0; i + 1 < sectors_.size(); ++i) {
+            const std::size_t border = (i + 1) * sectorSize_;
+            if (sectors_[i + 1] == sectors_[i] + 1 || border >= size_)
+                continue;
+            const std::size_t from = border - std::min(reach, border);
+            const std::size_t count = std::min(border + reach, size_) - from;
+            if (!read(from, part.data(), count))
+                return;
+            look(part.data(), count);
+        }
+    }
+
     static Stream inSectors(const OpenFile& file, std::vector<std::uint32_t> sectors,
                             std::size_t sectorSize, std::size_t size) {
         Stream stream;
@@ -143,35 +164,30 @@ class CompoundFile {
 public:
     explicit CompoundFile(const OpenFile& file) : file_(file) {}
 
-    // The stream named `wanted` (ASCII), up to `limit` bytes.
+    // The stream named `wanted` (ASCII), up to `limit` bytes.  The file's header, allocation
+    // table and directory are read once, for every stream asked for.
     std::optional<Stream> stream(const std::string& wanted, std::size_t limit) {
-        std::vector<unsigned char> header(512);
-        if (!file_.read(0, header.data(), header.size()))
+        if (!opened_) {
+            opened_ = true;
+            readable_ = open();
+        }
+        if (!readable_)
             return std::nullopt;
-        const unsigned shift = u16(header, 0x1E);
-        if (shift != 9 && shift != 12)
-            return std::nullopt;
-        sectorSize_ = std::size_t{1} << shift;
-        if (!readFat(header))
-            return std::nullopt;
-        const auto directory = chainBytes(u32(header, 0x30), 1 << 20);
-        if (!directory)
-            return std::nullopt;
-        const std::uint32_t miniCutoff = u32(header, 0x38);
-        for (std::size_t entry = 0; entry + 128 <= directory->size(); entry += 128) {
-            const std::uint16_t nameBytes = u16(*directory, entry + 0x40);
-            if (nameBytes < 2 || nameBytes > 64 || (*directory)[entry + 0x42] != 2)
+        const std::uint32_t miniCutoff = u32(header_, 0x38);
+        for (std::size_t entry = 0; entry + 128 <= directory_.size(); entry += 128) {
+            const std::uint16_t nameBytes = u16(directory_, entry + 0x40);
+            if (nameBytes < 2 || nameBytes > 64 || directory_[entry + 0x42] != 2)
                 continue;
             std::string name;
             for (std::size_t i = 0; i + 2 < nameBytes; i += 2)
-                name += static_cast<char>((*directory)[entry + i]);
+                name += static_cast<char>(directory_[entry + i]);
             if (name != wanted)
                 continue;
-            const std::uint32_t start = u32(*directory, entry + 0x74);
-            const std::uint32_t size = u32(*directory, entry + 0x78);
+            const std::uint32_t start = u32(directory_, entry + 0x74);
+            const std::uint32_t size = u32(directory_, entry + 0x78);
             if (size < miniCutoff) {
                 auto bytes =
-                    miniStream(header, *directory, start, std::min<std::size_t>(size, limit));
+                    miniStream(header_, directory_, start, std::min<std::size_t>(size, limit));
                 if (!bytes)
                     return std::nullopt;
                 return Stream::inMemory(std::move(*bytes));
@@ -186,6 +202,24 @@ public:
     }
 
 private:
+    // The header, the allocation table and the directory; false when they cannot be followed.
+    bool open() {
+        header_.resize(512);
+        if (!file_.read(0, header_.data(), header_.size()))
+            return false;
+        const unsigned shift = u16(header_, 0x1E);
+        if (shift != 9 && shift != 12)
+            return false;
+        sectorSize_ = std::size_t{1} << shift;
+        if (!readFat(header_))
+            return false;
+        auto directory = chainBytes(u32(header_, 0x30), 1 << 20);
+        if (!directory)
+            return false;
+        directory_ = std::move(*directory);
+        return true;
+    }
+
     bool readSector(std::uint32_t sector, std::vector<unsigned char>& into) const {
         into.resize(sectorSize_);
         return file_.read((static_cast<std::uint64_t>(sector) + 1) * sectorSize_, into.data(),
@@ -210,6 +244,7 @@ private:
                 fatSectors.push_back(u32(sector, i));
             difat = u32(sector, sectorSize_ - 4);
         }
+        fat_.reserve(fatSectors.size() * (sectorSize_ / 4));
         for (std::uint32_t fatSector : fatSectors) {
             if (!readSector(fatSector, sector))
                 return false;
@@ -275,6 +310,10 @@ private:
     }
 
     const OpenFile& file_;
+    bool opened_ = false;
+    bool readable_ = false;
+    std::vector<unsigned char> header_;
+    std::vector<unsigned char> directory_;
     std::size_t sectorSize_ = 512;
     std::vector<std::uint32_t> fat_;
 };
@@ -303,9 +342,10 @@ bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record
 std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
     const OpenFile file(path);
     // A recent workbook's stream, else an older one's (BIFF5, "Book").
-    std::optional<Stream> stream = CompoundFile(file).stream("Workbook", kMaxStreamBytes);
+    CompoundFile compound(file);
+    std::optional<Stream> stream = compound.stream("Workbook", kMaxStreamBytes);
     if (!stream)
-        stream = CompoundFile(file).stream("Book", kMaxStreamBytes);
+        stream = compound.stream("Book", kMaxStreamBytes);
     if (!stream)
         return std::nullopt;
     // BOF record: type 0x0809, version 0x0600 (BIFF8) or 0x0500 (BIFF5), substream 0x0005 (the
@@ -361,24 +401,15 @@ void addCodePagesOfWorkbookStreams(int descriptor, std::set<unsigned int>& pages
     // A stream longer than its file repeats sectors: no more of it is read.
     const auto limit =
         static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kMaxStreamBytes));
+    // A code-page record's bytes, less one: a record across a border has at least one byte on
+    // either side of it, and at most this many.
+    constexpr std::size_t kReach = 5;
+    CompoundFile compound(file);
     for (const char* name : {"Workbook", "Book"}) {
-        CompoundFile compound(file);
-        const auto stream = compound.stream(name, limit);
-        if (!stream)
-            continue;
-        // A piece at a time, each after the first starting with the last bytes of the one
-        // before, so that a record across their border is seen.
-        constexpr std::size_t kPiece = 16 * 1024;
-        constexpr std::size_t kOverlap = 5; // a code-page record's bytes, less one
-        std::vector<unsigned char> piece(kPiece);
-        for (std::size_t at = 0; at < stream->size(); at += kPiece - kOverlap) {
-            const std::size_t count = std::min(kPiece, stream->size() - at);
-            if (!stream->read(at, piece.data(), count))
-                break;
-            isolation::addCodePagesNamedIn(piece.data(), count, pages);
-            if (at + count == stream->size())
-                break;
-        }
+        if (const auto stream = compound.stream(name, limit))
+            stream->forEachPartApart(kReach, [&](const unsigned char* bytes, std::size_t count) {
+                isolation::addCodePagesNamedIn(bytes, count, pages);
+            });
     }
 }
 

@@ -24,9 +24,11 @@ struct XlsGlobals {
 std::optional<XlsGlobals> readXlsGlobals(const std::string& path);
 
 // Adds to `pages` the code pages named where a workbook states its code page in the workbook
-// stream ("Workbook", or "Book" of an older workbook) of the compound file at `descriptor`, the
-// stream read by its chain of sectors: a record across two sectors far apart in the file is seen.
-// Nothing is added from a file whose streams cannot be followed.
+// stream ("Workbook", or "Book" of an older workbook) of the compound file at `descriptor`, in
+// what a look at the file's bytes in their order (isolation::codePagesNamedIn) does not see: a
+// record across two sectors of the stream that lie apart in the file (followed by the stream's
+// chain of sectors), and a small stream kept in the mini stream.  Nothing is added from a file
+// whose streams cannot be followed.
 void addCodePagesOfWorkbookStreams(int descriptor, std::set<unsigned int>& pages);
 
 // The active sheet's index in freexl's list of `listed` sheets, or nothing when unknown.

@@ -197,19 +197,22 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
             columns.first > xls_child::kXlsColumns || row->count - 1 > widest)
             return brokenChild(path);
         lastRow = number;
-        const int rowNumber = static_cast<int>(number);
+        // The columns ascend within the row, as the sheet's row by row building needs.
+        sheet.beginRow(static_cast<int>(number));
         for (int column = columns.first; !values.done(); ++column) {
-            switch (values.nextTag()) {
+            const isolation::ValueTag tag = values.nextTag();
+            if (tag == isolation::ValueTag::Number) { // the most common, looked at first
+                sheet.addNumberInRow(column, values.number());
+                continue;
+            }
+            switch (tag) {
             case isolation::ValueTag::Null:
-                break;
-            case isolation::ValueTag::Number:
-                sheet.addNumber(rowNumber, column, values.number());
                 break;
             case isolation::ValueTag::Text: {
                 const std::string_view text = values.text();
                 if (text.size() > kMaxCellTextBytes)
                     return unreadableMessage(path, kCellTextTooLong);
-                sheet.addText(rowNumber, column, text);
+                sheet.addTextInRow(column, text);
                 break;
             }
             default:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,6 +24,26 @@ Cells rectangle(int top, int bottom, int left, int right) {
         for (int column = left; column <= right; ++column)
             cells[{row, column}] = row * 1000.0 + column;
     return cells;
+}
+
+// Every cell around the cells put, checked against them.
+void expectCells(const StoredSheet& sheet, const Cells& cells) {
+    int lastRow = 0, lastColumn = 0;
+    for (const auto& [place, value] : cells) {
+        lastRow = std::max(lastRow, place.first);
+        lastColumn = std::max(lastColumn, place.second);
+    }
+    for (int row = 0; row <= lastRow + 2; ++row)
+        for (int column = 0; column <= lastColumn + 2; ++column) {
+            const auto put = cells.find({row, column});
+            const CellValue value = sheet.cell(row, column);
+            if (put == cells.end()) {
+                EXPECT_TRUE(value.isEmpty()) << row << "," << column;
+            } else {
+                EXPECT_TRUE(value.isNumber()) << row << "," << column;
+                EXPECT_EQ(value.number, put->second) << row << "," << column;
+            }
+        }
 }
 
 TEST(StoredSheet, FindsEveryCellOfEveryShape) {
@@ -60,27 +82,126 @@ TEST(StoredSheet, FindsEveryCellOfEveryShape) {
                          cells.insert(far.begin(), far.end());
                          return cells;
                      }()});
+    // Put cell by cell, and row by row as the .xls reader puts them.
+    for (const bool byRows : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byRows ? ", by rows" : ""));
+            StoredSheet sheet("S", nullptr);
+            int lastRow = 0, lastColumn = 0, begun = 0;
+            for (const auto& [place, value] : c.cells) {
+                if (!byRows) {
+                    sheet.addNumber(place.first, place.second, value);
+                } else {
+                    if (place.first != begun)
+                        sheet.beginRow(begun = place.first);
+                    sheet.addNumberInRow(place.second, value);
+                }
+                lastRow = std::max(lastRow, place.first);
+                lastColumn = std::max(lastColumn, place.second);
+            }
+            sheet.finish();
+            EXPECT_EQ(sheet.lastRow(), lastRow);
+            EXPECT_EQ(sheet.lastColumn(), lastColumn);
+            expectCells(sheet, c.cells);
+        }
+    }
+}
+
+// Rows put row by row in any order, a row begun twice, rows begun with no cell: the sheet holds
+// the last value put in each cell, and rows of no cell hold nothing.
+TEST(StoredSheet, RowsPutInAnyOrderAreFound) {
+    struct Row {
+        int row;
+        std::vector<std::pair<int, double>> cells; // column, number: left to right
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"in order", {{1, {{1, 1.0}, {2, 2.0}}}, {2, {{1, 3.0}, {2, 4.0}}}}},
+        {"backwards", {{3, {{1, 1.0}, {2, 2.0}}}, {2, {{1, 3.0}, {2, 4.0}}}, {1, {{2, 5.0}}}}},
+        {"a row again", {{1, {{1, 1.0}, {2, 2.0}}}, {2, {{2, 3.0}}}, {2, {{1, 4.0}, {2, 5.0}}}}},
+        {"the last row again", {{1, {{1, 1.0}}}, {2, {{2, 2.0}, {3, 3.0}}}, {2, {{1, 6.0}}}}},
+        {"rows of no cell", {{1, {}}, {2, {{2, 2.0}}}, {3, {}}, {4, {{1, 1.0}}}, {5, {}}}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoredSheet sheet("S", nullptr);
+        Cells cells;
         int lastRow = 0, lastColumn = 0;
-        for (const auto& [place, value] : c.cells) {
-            sheet.addNumber(place.first, place.second, value);
-            lastRow = std::max(lastRow, place.first);
-            lastColumn = std::max(lastColumn, place.second);
+        for (const Row& row : c.rows) {
+            sheet.beginRow(row.row);
+            for (const auto& [column, number] : row.cells) {
+                sheet.addNumberInRow(column, number);
+                cells[{row.row, column}] = number;
+                lastRow = std::max(lastRow, row.row);
+                lastColumn = std::max(lastColumn, column);
+            }
         }
         sheet.finish();
-        for (int row = 0; row <= lastRow + 2; ++row)
-            for (int column = 0; column <= lastColumn + 2; ++column) {
-                const auto put = c.cells.find({row, column});
-                const CellValue value = sheet.cell(row, column);
-                if (put == c.cells.end()) {
-                    EXPECT_TRUE(value.isEmpty()) << row << "," << column;
-                } else {
-                    EXPECT_TRUE(value.isNumber()) << row << "," << column;
-                    EXPECT_EQ(value.number, put->second) << row << "," << column;
-                }
+        EXPECT_EQ(sheet.cellCount(), cells.size());
+        EXPECT_EQ(sheet.lastRow(), lastRow);
+        EXPECT_EQ(sheet.lastColumn(), lastColumn);
+        expectCells(sheet, cells);
+    }
+}
+
+// A sheet of numbers keeps no kinds until its first cell of another kind: every cell keeps its
+// own kind and value, whichever came first, whether the cells came in order or not.
+TEST(StoredSheet, EachCellKeepsItsKindWhicheverKindCameFirst) {
+    using Put = std::pair<std::pair<int, int>, CellValue>;
+    const auto number = [](double x) {
+        CellValue value;
+        value.kind = CellValue::Kind::Number;
+        value.number = x;
+        return value;
+    };
+    const auto text = [](const char* t, CellValue::Kind kind = CellValue::Kind::Text) {
+        CellValue value;
+        value.kind = kind;
+        value.text = t;
+        return value;
+    };
+    CellValue yes;
+    yes.kind = CellValue::Kind::Boolean;
+    yes.number = 1.0;
+    const std::vector<std::vector<Put>> orders = {
+        {{{1, 1}, number(1)}, {{1, 2}, number(2)}, {{2, 1}, text("a")}, {{2, 2}, number(4)}},
+        {{{1, 1}, text("a")}, {{1, 2}, number(2)}, {{2, 1}, number(3)}},
+        {{{1, 1}, number(1)}, {{2, 2}, number(2)}, {{3, 1}, yes}, {{3, 2}, number(5)}},
+        {{{1, 1}, number(1)},
+         {{1, 2}, text("#DIV/0!", CellValue::Kind::Error)},
+         {{2, 1}, number(3)}},
+        {{{3, 1}, number(1)}, {{1, 1}, number(2)}, {{2, 2}, text("b")}, {{1, 2}, number(7)}},
+    };
+    for (std::size_t o = 0; o < std::size(orders); ++o) {
+        SCOPED_TRACE(o);
+        StoredSheet sheet("S", nullptr);
+        for (const auto& [place, value] : orders[o]) {
+            const auto [row, column] = place;
+            switch (value.kind) {
+            case CellValue::Kind::Number:
+                sheet.addNumber(row, column, value.number);
+                break;
+            case CellValue::Kind::Boolean:
+                sheet.addBoolean(row, column, value.number != 0.0);
+                break;
+            case CellValue::Kind::Error:
+                sheet.addError(row, column, value.text);
+                break;
+            default:
+                sheet.addText(row, column, value.text);
+                break;
             }
+        }
+        sheet.finish();
+        for (const auto& [place, value] : orders[o]) {
+            const CellValue found = sheet.cell(place.first, place.second);
+            EXPECT_EQ(found.kind, value.kind) << place.first << "," << place.second;
+            EXPECT_EQ(found.number, value.number) << place.first << "," << place.second;
+            EXPECT_EQ(found.text, value.text) << place.first << "," << place.second;
+        }
     }
 }
 

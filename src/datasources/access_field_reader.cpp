@@ -2,6 +2,7 @@
 
 #include "datasources/field_number.h"
 #include "datasources/free_form_tokenizer.h"
+#include "platform/database/messages.h"
 #include "platform/isolation/watched_file.h"
 
 #include <variant>
@@ -73,9 +74,14 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
         return Error{cursor.error()};
     }
     if (!cursor) {
+        // A typed name that fits several tables: the sentence says so and how to choose one.
+        const std::string why = platform::database::messages::saysNameFitsMany(cursor.error())
+                                    ? "  " + cursor.error()
+                                    : std::string();
         return Error{"The program cannot open the table \"" + table +
                      "\" of your database.  Choose the table again with \"Specify Input "
-                     "File\" from the main menu."};
+                     "File\" from the main menu." +
+                     why};
     }
     std::unique_ptr<AccessFieldReader> reader(new AccessFieldReader());
     reader->notNumericMessage_ = notNumericMessage;

@@ -218,7 +218,7 @@ TEST_F(Screenshots, UnfinishedDatabaseRefusedForResults) {
 // turn of direction, bytes that are not UTF-8, a long name, and names that show alike.
 TEST_F(Screenshots, TablePickerWithCraftedNames) {
     const std::vector<std::string> spelled = {"Ledger\nTotal",
-                                              "Ledger\xE2\x90\x8ATotal",
+                                              "Ledger<U+000A>Total",
                                               "\x1B[31mRed",
                                               "\xE2\x80\xAEregdeL",
                                               "Bad\xFF",
@@ -229,7 +229,7 @@ TEST_F(Screenshots, TablePickerWithCraftedNames) {
     std::string sql;
     for (std::size_t i = 0; i < spelled.size(); ++i)
         sql += "CREATE TABLE \"" + spelled[i] + "\" (Amount" + std::to_string(i + 1) +
-               " DOUBLE, \"Amount\n\" DOUBLE, \"Amount\xE2\x90\x8A\" DOUBLE); ";
+               " DOUBLE, \"Amount\n\" DOUBLE, \"Amount<U+000A>\" DOUBLE); ";
     const QString path = data_.filePath(QStringLiteral("crafted.sqlite"));
     platform::database::testing::runSql(path.toStdString(), sql);
     auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();

@@ -367,6 +367,14 @@ const MdbSource::Table* MdbSource::table(const std::string& name) const {
     return nullptr;
 }
 
+Error MdbSource::tableNotFound(const std::string& name) const {
+    std::vector<std::string> listed;
+    for (const Table& table : tables_)
+        if (table.listed)
+            listed.push_back(table.name);
+    return messages::tableNotFound(path(), name, listed);
+}
+
 Result<std::vector<std::string>> MdbSource::tableNames() {
     std::vector<std::string> names;
     for (const Table& table : tables_)
@@ -378,7 +386,7 @@ Result<std::vector<std::string>> MdbSource::tableNames() {
 Result<std::vector<FieldInfo>> MdbSource::fields(const std::string& name) {
     const Table* found = table(name);
     if (!found)
-        return messages::missingTable(path(), name);
+        return tableNotFound(name);
     if (!found->readable)
         return messages::damagedAccess(path());
     return found->fields;
@@ -388,7 +396,7 @@ Result<std::unique_ptr<RecordCursor>>
 MdbSource::openCursor(const std::string& name, const std::vector<std::string>* fieldNames) {
     const Table* found = table(name);
     if (!found)
-        return messages::missingTable(path(), name);
+        return tableNotFound(name);
     if (!found->readable)
         return messages::damagedAccess(path());
     const std::vector<std::size_t> columns = chosenColumns(found->fields, fieldNames);

@@ -49,6 +49,8 @@ private:
     openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
     // The table of that name (letter case aside), or nothing.
     const Table* table(const std::string& name) const;
+    // What is told of a name no table is found by (messages::tableNotFound).
+    Error tableNotFound(const std::string& name) const;
 
     MdbSource(std::shared_ptr<const isolation::WatchedFile> file, FileProbe probe,
               std::vector<Table> tables, isolation::ChildLimits limits, std::size_t longestValue);

@@ -70,6 +70,26 @@ Error missingTable(const std::string& path, const std::string& table) {
     return {"The table " + quotedName(table) + " is not in the database " + quoted(path) + "."};
 }
 
+Error tableNotFound(const std::string& path, const std::string& table,
+                    const std::vector<std::string>& listed) {
+    const std::size_t fitting = namesFitting(listed, table);
+    if (fitting < 2)
+        return missingTable(path, table);
+    return fitsMany(table, fitting, "table", "the database " + quoted(path));
+}
+
+Error fitsMany(const std::string& name, std::size_t count, const std::string& kind,
+               const std::string& container) {
+    return {"The name " + quotedName(name) + " fits " + grouped(count) + " " + kind + "s of " +
+            container + ": their names show the same, letter case aside.  Pick the " + kind +
+            " from the list of " + kind + "s, where each of them is shown with its place."};
+}
+
+bool saysNameFitsMany(const std::string& message) {
+    return message.starts_with("The name \"") &&
+           message.find("s, where each of them is shown with its place.") != std::string::npos;
+}
+
 Error missingField(const std::string& table, const std::string& field) {
     return {"The field " + quotedName(field) + " is not in the table " + quotedName(table) + "."};
 }

@@ -5,7 +5,9 @@
 #include "platform/database/file_kind.h"
 #include "platform/result.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tolvane::platform::database::messages {
 
@@ -20,6 +22,18 @@ Error beyondLimit(const std::string& path, const std::string& reason);
 Error damagedSqlite(const std::string& path, const std::string& reason);
 Error accessIsReadOnly(const std::string& path);
 Error missingTable(const std::string& path, const std::string& table);
+// A name the user typed that fits `count` (more than one) entries of a list (namesFitting):
+// `kind` what the list holds ("table"), `container` what holds them ("the database \"…\"").
+Error fitsMany(const std::string& name, std::size_t count, const std::string& kind,
+               const std::string& container);
+// Whether `message` is fitsMany's: a caller that words a failure of its own adds it, since it
+// says how to choose.
+bool saysNameFitsMany(const std::string& message);
+// A table asked for by `table` (a name the user typed) that no listed table is shown as:
+// missingTable, or where it fits more than one of the `listed` names (as read, namesFitting),
+// a sentence that says so and how to choose one.
+Error tableNotFound(const std::string& path, const std::string& table,
+                    const std::vector<std::string>& listed);
 Error missingField(const std::string& table, const std::string& field);
 Error invalidName(const std::string& what, const std::string& name);
 Error tableExists(const std::string& path, const std::string& table);

@@ -80,15 +80,17 @@ bool unseen(char32_t c) {
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
 }
 
-// The characters `character` is shown as.
+// A control character: one that moves, cuts or colours the text rather than showing a sign
+// (C0, DEL and C1).
+bool control(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+// The characters `character` is shown as.  What would change how the text around it reads is
+// named by its number in plain ASCII, "<U+000A>", which every font shows, so the reason a name
+// looks odd stays in sight on any desktop.
 std::u32string shownCharacter(char32_t character) {
-    if (character < 0x20)
-        return std::u32string(1, 0x2400 + character); // its control picture: NUL is "␀"
-    if (character == 0x7F)
-        return U"\u2421";
-    if (character >= 0x80 && character < 0xA0)
-        return std::u32string(1, kReplacement);
-    if (unseen(character)) {
+    if (control(character) || unseen(character)) {
         static constexpr char kDigits[] = "0123456789ABCDEF";
         std::u32string shown = U"<U+";
         for (int shift = 12; shift >= 0; shift -= 4)
@@ -187,6 +189,44 @@ std::vector<std::string> distinctShownNames(const std::vector<std::string>& name
                     toTell.push_back(other);
     }
     return shown;
+}
+
+std::size_t placeToldAt(std::string_view shown) {
+    // " (KIND N of M; another KIND's name shows the same)", as withPlace writes it.
+    static constexpr std::string_view kEnd = "'s name shows the same)";
+    if (!shown.ends_with(kEnd))
+        return std::string_view::npos;
+    const std::size_t opening = shown.rfind(" (");
+    if (opening == std::string_view::npos)
+        return std::string_view::npos;
+    std::string_view rest = shown.substr(opening + 2, shown.size() - opening - 2 - kEnd.size());
+    const std::size_t blank = rest.find(' ');
+    if (blank == 0 || blank == std::string_view::npos)
+        return std::string_view::npos;
+    const std::string_view kind = rest.substr(0, blank);
+    rest.remove_prefix(blank + 1);
+    const auto number = [&rest] {
+        const std::size_t digits = rest.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string_view::npos)
+            return false;
+        rest.remove_prefix(digits);
+        return true;
+    };
+    const std::string middle = "; another " + std::string(kind);
+    if (!number() || !rest.starts_with(" of "))
+        return std::string_view::npos;
+    rest.remove_prefix(4);
+    if (!number() || rest != middle)
+        return std::string_view::npos;
+    return opening;
+}
+
+std::size_t namesFitting(const std::vector<std::string>& names, std::string_view typed) {
+    const std::string wanted = shownName(typed);
+    return static_cast<std::size_t>(
+        std::count_if(names.begin(), names.end(), [&](const std::string& name) {
+            return namesEqual(shownName(name), wanted);
+        }));
 }
 
 bool namesEqual(std::string_view a, std::string_view b) {

@@ -389,8 +389,7 @@ Result<std::optional<std::string>> SqliteSource::storedTableName(const std::stri
     return std::optional<std::string>();
 }
 
-Result<std::optional<SqliteSource::NamedTable>>
-SqliteSource::tableShownAs(const std::string& table) {
+Result<SqliteSource::NamedTable> SqliteSource::tableShownAs(const std::string& table) {
     auto tables = tablesInOrder();
     if (!tables) {
         return Error{tables.error()};
@@ -398,16 +397,15 @@ SqliteSource::tableShownAs(const std::string& table) {
     const std::string wanted = shownName(table);
     for (std::size_t i = 0; i < tables->listed.size(); ++i) {
         if (namesEqual(tables->shown[i], wanted)) {
-            return std::optional<NamedTable>(
-                NamedTable{std::move(tables->listed[i]), std::move(tables->shown[i])});
+            return NamedTable{std::move(tables->listed[i]), std::move(tables->shown[i])};
         }
     }
     for (std::string& name : tables->others) {
         if (namesEqual(shownName(name), wanted)) {
-            return std::optional<NamedTable>(NamedTable{std::move(name), wanted});
+            return NamedTable{std::move(name), wanted};
         }
     }
-    return std::optional<NamedTable>();
+    return messages::tableNotFound(path_, table, tables->listed);
 }
 
 Result<std::vector<FieldInfo>> SqliteSource::storedFields(const std::string& storedName) {
@@ -460,15 +458,12 @@ SqliteSource::tableToRead(const std::string& table) {
     if (!named) {
         return Error{named.error()};
     }
-    if (!named->has_value()) {
-        return messages::missingTable(path_, table);
-    }
-    const std::string& shown = (*named)->shown;
+    const std::string& shown = named->shown;
     if (guards_.watch != nullptr) {
         // A virtual table's fields and records come from code the schema names (a module of the
         // engine over tables of its own), which no setting holds to what a stored table does:
         // the schema of a file opened to be read chooses no code to run.
-        auto virtualTable = isVirtualTable((*named)->stored);
+        auto virtualTable = isVirtualTable(named->stored);
         if (!virtualTable) {
             return Error{virtualTable.error()};
         }
@@ -479,7 +474,7 @@ SqliteSource::tableToRead(const std::string& table) {
                          "was not read."};
         }
     }
-    auto found = withFields(shown, std::move((*named)->stored));
+    auto found = withFields(shown, std::move(named->stored));
     if (!found) {
         return Error{found.error()};
     }

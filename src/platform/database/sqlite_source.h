@@ -63,8 +63,8 @@ private:
     };
     // The table a name picked from a list stands for: the listed table whose name is shown so
     // (letter case aside), or else the first other table whose name is shown as `table` is
-    // (shownName).  Nothing when there is none.
-    Result<std::optional<NamedTable>> tableShownAs(const std::string& table);
+    // (shownName).  When there is none, the message that says so (messages::tableNotFound).
+    Result<NamedTable> tableShownAs(const std::string& table);
     Result<std::vector<FieldInfo>> storedFields(const std::string& storedName);
     struct StoredTable {
         std::string name;              // as the database spells it

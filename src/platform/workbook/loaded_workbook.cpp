@@ -1,5 +1,6 @@
 #include "platform/workbook/loaded_workbook.h"
 
+#include "platform/database/messages.h"
 #include "platform/database/names.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ LoadedWorkbook::LoadedWorkbook(std::string path, std::vector<std::string> names,
     // The names as lists and messages show them, each distinct, by which a name picked from a
     // list finds its own sheet: a workbook's bytes may name a sheet anything, two sheets alike
     // among them.  A sheet is read by its place.
+    shownAlone_.reserve(names_.size());
+    for (const std::string& name : names_)
+        shownAlone_.push_back(database::shownName(name));
     names_ = database::distinctShownNames(names_, "sheet");
 }
 
@@ -72,9 +76,13 @@ Result<const Sheet*> LoadedWorkbook::sheet(const std::string& name, ColumnRange 
     if (found == names_.end())
         found = std::find_if(names_.begin(), names_.end(),
                              [&](const std::string& n) { return sameIgnoringCase(n, name); });
-    if (found == names_.end())
+    if (found == names_.end()) {
+        if (const std::size_t fitting = database::namesFitting(shownAlone_, name); fitting > 1)
+            return database::messages::fitsMany(name, fitting, "sheet",
+                                                "the workbook \"" + path_ + "\"");
         return Error{"The workbook \"" + path_ + "\" has no sheet named \"" +
                      database::shownName(name) + "\"."};
+    }
     return load(static_cast<std::size_t>(found - names_.begin()), columns);
 }
 

@@ -42,6 +42,9 @@ private:
 
     std::string path_;
     std::vector<std::string> names_;
+    // Each name shown alone (database::shownName), before the list told alike ones apart: by
+    // them a typed name that fits several sheets is told as such.
+    std::vector<std::string> shownAlone_;
     std::size_t activeIndex_;
     std::unique_ptr<SheetSource> source_;
     std::vector<std::vector<Read>> read_; // per sheet, every column range read so far

@@ -13,6 +13,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,9 +61,9 @@ bool shownSafely(const QString& text) {
 }
 
 const QStringList kShown = {
-    QStringLiteral("Ledger\u240ATotal"), QStringLiteral("\u241B[31mRed"),
-    QStringLiteral("<U+202E>regdeL"),    QStringLiteral("Bad\uFFFD\uFFFDBytes"),
-    QStringLiteral("Cut\u2400Short"),    QString(255, QLatin1Char('M')) + QChar(0x2026),
+    QStringLiteral("Ledger<U+000A>Total"), QStringLiteral("<U+001B>[31mRed"),
+    QStringLiteral("<U+202E>regdeL"),      QStringLiteral("Bad\uFFFD\uFFFDBytes"),
+    QStringLiteral("Cut<U+0000>Short"),    QString(255, QLatin1Char('M')) + QChar(0x2026),
 };
 
 // The picker, opened on `database` from the File Information form, lists `shown` as its tables,
@@ -95,6 +98,23 @@ TEST_F(CraftedNamesForms, TheTablePickerShowsASqliteDatabasesCraftedNamesSafely)
     expectThePickerShows(path, shown);
 }
 
+// Each row of the picker's drop-down list of tables as drawn, no row chosen or under the pointer.
+QList<QImage> drawnRows(QComboBox& tables) {
+    tables.setCurrentIndex(-1);
+    tables.showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView& view = *tables.view();
+    view.selectionModel()->clear();
+    view.setCurrentIndex(QModelIndex());
+    QList<QImage> rows;
+    for (int i = 0; i < tables.count(); ++i) {
+        const QRect row = view.visualRect(view.model()->index(i, 0));
+        rows << view.viewport()->grab(row).toImage();
+    }
+    tables.hidePopup();
+    return rows;
+}
+
 // The picker, opened on `database`, lists `tables`, and each picked lists its own `fields`.
 void CraftedNamesForms::expectThePickerLists(const QString& database, const QStringList& tables,
                                              const QList<QStringList>& fields) {
@@ -122,6 +142,12 @@ void CraftedNamesForms::expectThePickerLists(const QString& database, const QStr
                 shownFields << picker.List1->item(j)->text();
             EXPECT_EQ(shownFields, fields.value(i)) << i;
         }
+        // The drop-down list, narrower than the longest names, draws no two rows alike.
+        const QList<QImage> rows = drawnRows(*picker.cboTblNames);
+        ASSERT_EQ(rows.size(), tables.size());
+        for (int i = 0; i < rows.size(); ++i)
+            for (int j = i + 1; j < rows.size(); ++j)
+                EXPECT_NE(rows[i], rows[j]) << i << " and " << j << " are drawn alike";
         closeByUser(picker);
     });
     click(*info.Command1);
@@ -142,17 +168,17 @@ QString longNameToldByPlace(int place, int count) {
     return QString(256 - told.size() - 1, QLatin1Char('M')) + QChar(0x2026) + told;
 }
 
-const QString kLedgerPicture = QStringLiteral("Ledger\u240ATotal");
+const QString kLedgerShown = QStringLiteral("Ledger<U+000A>Total");
 const QString kBadShown = QStringLiteral("Bad\uFFFD");
-const QStringList kAmounts = {toldByPlace(QStringLiteral("Amount\u240A"), 1, 3, "field"),
-                              toldByPlace(QStringLiteral("Amount\u240A"), 2, 3, "field"),
+const QStringList kAmounts = {toldByPlace(QStringLiteral("Amount<U+000A>"), 1, 3, "field"),
+                              toldByPlace(QStringLiteral("Amount<U+000A>"), 2, 3, "field"),
                               QStringLiteral("Amount")};
 
 // Tables of a SQLite database whose names show alike are listed each with its place, and each
 // picked lists its own field; so are fields whose names show alike.
 TEST_F(CraftedNamesForms, TheTablePickerTellsASqliteDatabasesTablesNamedAlikeApart) {
     const std::vector<std::string> spelled = {
-        "Ledger\nTotal", "Ledger\xE2\x90\x8ATotal",   "Bad\xFF",
+        "Ledger\nTotal", "Ledger<U+000A>Total",       "Bad\xFF",
         "Bad\xFE",       std::string(300, 'M') + "1", std::string(300, 'M') + "2"};
     std::string sql;
     QList<QStringList> fields;
@@ -160,14 +186,14 @@ TEST_F(CraftedNamesForms, TheTablePickerTellsASqliteDatabasesTablesNamedAlikeApa
         sql += "CREATE TABLE \"" + spelled[i] + "\" (F" + std::to_string(i + 1) + " INTEGER); ";
         fields << QStringList{QStringLiteral("F%1").arg(i + 1)};
     }
-    sql += "CREATE TABLE Fields (\"Amount\n\" INTEGER, \"Amount\xE2\x90\x8A\" INTEGER, Amount "
+    sql += "CREATE TABLE Fields (\"Amount\n\" INTEGER, \"Amount<U+000A>\" INTEGER, Amount "
            "INTEGER);";
     fields << kAmounts;
     const QTemporaryDir folder;
     const QString path = folder.filePath("alike.sqlite");
     platform::database::testing::runSql(path.toStdString(), sql);
     expectThePickerLists(path,
-                         {toldByPlace(kLedgerPicture, 1, 7), toldByPlace(kLedgerPicture, 2, 7),
+                         {toldByPlace(kLedgerShown, 1, 7), toldByPlace(kLedgerShown, 2, 7),
                           toldByPlace(kBadShown, 3, 7), toldByPlace(kBadShown, 4, 7),
                           longNameToldByPlace(5, 7), longNameToldByPlace(6, 7),
                           QStringLiteral("Fields")},
@@ -182,12 +208,64 @@ TEST_F(CraftedNamesForms, TheTablePickerTellsAnAccessDatabasesTablesNamedAlikeAp
         fields << QStringList{QStringLiteral("F%1").arg(i)};
     fields << kAmounts;
     expectThePickerLists(fixture("access/nwind.mdb"),
-                         {toldByPlace(kLedgerPicture, 1, 9), toldByPlace(kLedgerPicture, 2, 9),
+                         {toldByPlace(kLedgerShown, 1, 9), toldByPlace(kLedgerShown, 2, 9),
                           toldByPlace(kBadShown, 3, 9), toldByPlace(kBadShown, 4, 9),
                           toldByPlace(QStringLiteral("Ledger"), 5, 9),
                           toldByPlace(QStringLiteral("LEDGER"), 6, 9), longNameToldByPlace(7, 9),
                           longNameToldByPlace(8, 9), QStringLiteral("Fields")},
                          fields);
+}
+
+// A table's name typed in the picker that two tables' names show alike (a new line and its
+// number written out, letter case aside) stands for neither: the appraisal's read, besides that it
+// cannot open the table, says that the name fits both and how to choose one.
+TEST_F(CraftedNamesForms, ATypedTableNameThatFitsTwoTablesIsToldAsFittingBoth) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("alike.sqlite");
+    platform::database::testing::runSql(
+        path.toStdString(),
+        "CREATE TABLE \"Ledger\nTotal\" (F1 INTEGER); INSERT INTO \"Ledger\nTotal\" "
+        "VALUES (10); CREATE TABLE \"Ledger<U+000A>Total\" (F1 INTEGER); INSERT "
+        "INTO \"Ledger<U+000A>Total\" VALUES (20);");
+    const QString cannotOpen =
+        QStringLiteral("The program cannot open the table \"%1\" of your database.  Choose the "
+                       "table again with \"Specify Input File\" from the main menu.");
+    const QString fits =
+        QStringLiteral("  The name \"%1\" fits 2 tables of the database \"%2\": their names "
+                       "show the same, letter case aside.  Pick the table from the list of "
+                       "tables, where each of them is shown with its place.")
+            .arg("%1", path);
+    struct Case {
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {{"Ledger<U+000A>Total", cannotOpen.arg("Ledger<U+000A>Total") +
+                                                      QString(fits).arg("Ledger<U+000A>Total")},
+                          {"LEDGER<u+000a>total", cannotOpen.arg("LEDGER<u+000a>total") +
+                                                      QString(fits).arg("LEDGER<u+000a>total")},
+                          {"Ledger Total", cannotOpen.arg("Ledger Total")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto& info = fileInformation();
+        click(*info.optAccess);
+        answerNextFileDialog(path);
+        onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+            auto& picker = static_cast<frmAccess&>(f);
+            type(*picker.cboTblNames, c.typed);
+            leave(*picker.cboTblNames);
+            EXPECT_EQ(picker.List1->count(), 0);
+            type(*picker.Text1, QStringLiteral("F1"));
+            click(*picker.cmdOK);
+        });
+        click(*info.Command1);
+        const auto before = messageTexts().size();
+        click(*ui::forms::get<frmVarSRS>().Command7);
+        EXPECT_EQ(messageTexts().mid(before), QStringList{c.told});
+        // The next case starts afresh.
+        ui::forms::unload<frmAccess>();
+        ui::forms::unload<frmInputFile>();
+        ui::forms::unload<frmVarSRS>();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::u32string charactersOf(const std::string& text) {
     return characters;
 }
 
-// The replacement character, and the pictures of the controls, in UTF-8.
+// The replacement character in UTF-8.
 const std::string kReplacement = "\xEF\xBF\xBD";
 
 TEST(ShownName, EachKindOfCharacterIsShownSafely) {
@@ -44,22 +45,20 @@ TEST(ShownName, EachKindOfCharacterIsShownSafely) {
         {"another script", "\xE5\xA3\xB2\xE4\xB8\x8A", "\xE5\xA3\xB2\xE4\xB8\x8A"},
         {"beyond the first plane", "\xF0\x9F\x93\x92", "\xF0\x9F\x93\x92"},
         {"empty", "", ""},
-        // Controls as their pictures (U+2400 and on): a new line, an escape, a tab, a NUL
-        // that would cut the name, and DEL.
-        {"a new line", "Ledger\nTotal", "Ledger\xE2\x90\x8ATotal"},
-        {"a carriage return", "A\rB",
-         "A\xE2\x90\x8D"
-         "B"},
-        {"an escape", "\x1B[31mRed", "\xE2\x90\x9B[31mRed"},
-        {"a tab", "A\tB",
-         "A\xE2\x90\x89"
-         "B"},
-        {"a NUL", std::string("Cut\0Short", 9), "Cut\xE2\x90\x80Short"},
-        {"DEL", "A\x7F", "A\xE2\x90\xA1"},
+        // Controls named by their numbers in ASCII, which every font shows: a new line, an
+        // escape, a tab, a NUL that would cut the name, DEL, a control of the upper half.
+        {"a new line", "Ledger\nTotal", "Ledger<U+000A>Total"},
+        {"a carriage return", "A\rB", "A<U+000D>B"},
+        {"an escape", "\x1B[31mRed", "<U+001B>[31mRed"},
+        {"a tab", "A\tB", "A<U+0009>B"},
+        {"a NUL", std::string("Cut\0Short", 9), "Cut<U+0000>Short"},
+        {"DEL", "A\x7F", "A<U+007F>"},
         {"a control of the upper half",
          "A\xC2\x85"
          "B",
-         "A" + kReplacement + "B"},
+         "A<U+0085>B"},
+        // The pictures of controls are characters like any other: shown as they are.
+        {"a control's picture", "Ledger\xE2\x90\x8ATotal", "Ledger\xE2\x90\x8ATotal"},
         // What turns the direction of text, separates lines or takes no room, named.
         {"right-to-left override", "\xE2\x80\xAEregdeL", "<U+202E>regdeL"},
         {"right-to-left isolate",
@@ -92,6 +91,35 @@ TEST(ShownName, EachKindOfCharacterIsShownSafely) {
         EXPECT_EQ(shownName(c.name), c.shown) << c.what;
         EXPECT_EQ(shownName(c.shown), c.shown) << c.what << ": shown again";
     }
+}
+
+// Every control character (C0, DEL, C1) is named by its number in ASCII, the text around it
+// unchanged, so no font is needed to see it; written out by printf for the expectation.
+TEST(ShownName, EveryControlCharacterIsNamedInAscii) {
+    std::vector<unsigned> controls;
+    for (unsigned c = 0; c < 0x20; ++c)
+        controls.push_back(c);
+    for (unsigned c = 0x7F; c < 0xA0; ++c)
+        controls.push_back(c);
+    for (const unsigned c : controls) {
+        std::string encoded;
+        if (c < 0x80) {
+            encoded.push_back(static_cast<char>(c));
+        } else {
+            encoded.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            encoded.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "A<U+%04X>B", c);
+        const std::string shown = shownName("A" + encoded + "B");
+        EXPECT_EQ(shown, expected) << c;
+        EXPECT_EQ(shownName(shown), shown) << c;
+    }
+    // Each takes eight characters of the 256 a name is shown with: 40 NULs are cut.
+    std::string nuls;
+    for (int i = 0; i < 31; ++i)
+        nuls += "<U+0000>";
+    EXPECT_EQ(shownName(std::string(40, '\0')), nuls + "<U+0000\xE2\x80\xA6");
 }
 
 // A name is cut at 256 characters, counted as shown, its last "…".
@@ -172,11 +200,15 @@ TEST(DistinctShownNames, NamesShownAlikeAreToldByTheirPlaces) {
          {"Ledger", "Accounts", "Ledger 2"},
          "table",
          {"Ledger", "Accounts", "Ledger 2"}},
-        {"a control and its picture",
-         {"Ledger\nTotal", "Ledger\xE2\x90\x8ATotal", "Plain"},
+        {"a control and its number written out",
+         {"Ledger\nTotal", "Ledger<U+000A>Total", "Plain"},
          "table",
-         {told("Ledger\xE2\x90\x8ATotal", 1, 3, "table"),
-          told("Ledger\xE2\x90\x8ATotal", 2, 3, "table"), "Plain"}},
+         {told("Ledger<U+000A>Total", 1, 3, "table"), told("Ledger<U+000A>Total", 2, 3, "table"),
+          "Plain"}},
+        {"a control and its picture, which do not show alike",
+         {"Ledger\nTotal", "Ledger\xE2\x90\x8ATotal"},
+         "table",
+         {"Ledger<U+000A>Total", "Ledger\xE2\x90\x8ATotal"}},
         {"bytes that are not UTF-8, and the replacement character itself",
          {"Bad\xFF", "Good", "Bad\xFE", "Bad" + kReplacement},
          "table",
@@ -200,10 +232,9 @@ TEST(DistinctShownNames, NamesShownAlikeAreToldByTheirPlaces) {
          {told("A", 1, 3, "table"), told("a", 2, 3, "table"),
           told(told("A", 2, 3, "table"), 3, 3, "table")}},
         {"fields",
-         {"Amount", "Amount\x01", "Amount\xE2\x90\x81"},
+         {"Amount", "Amount\x01", "Amount<U+0001>"},
          "field",
-         {"Amount", told("Amount\xE2\x90\x81", 2, 3, "field"),
-          told("Amount\xE2\x90\x81", 3, 3, "field")}},
+         {"Amount", told("Amount<U+0001>", 2, 3, "field"), told("Amount<U+0001>", 3, 3, "field")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,14 +247,42 @@ TEST(DistinctShownNames, NamesShownAlikeAreToldByTheirPlaces) {
     }
 }
 
-// Every list drawn from names made of parts that show alike (a control and its picture, bytes
+// The place a name was told with is found where distinctShownNames wrote it, and nowhere else.
+TEST(DistinctShownNames, ThePlaceANameWasToldWithIsFound) {
+    const std::string told = " (table 2 of 5; another table's name shows the same)";
+    const std::string chained = "A (table 2 of 3; another table's name shows the same)";
+    const std::size_t none = std::string::npos;
+    struct Case {
+        std::string shown;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {"Ledger" + told, 6},
+        {told, 0},
+        {"M\xE2\x80\xA6 (sheet 12 of 300; another sheet's name shows the same)", 4},
+        {chained + " (table 3 of 3; another table's name shows the same)", chained.size()},
+        {"Ledger", none},
+        {"", none},
+        {"A (table x of 5; another table's name shows the same)", none},
+        {"A (table 2 of ; another table's name shows the same)", none},
+        {"A (table 2 of 5; another field's name shows the same)", none},
+        {"A (table 2 or 5; another table's name shows the same)", none},
+        {"A (table 2 of 5; another table's name shows the same", none},
+        {"A ( 2 of 5; another 's name shows the same)", none},
+        {"'s name shows the same)", none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeToldAt(c.shown), c.at) << c.shown;
+}
+
+// Every list drawn from names made of parts that show alike (a control and its number, bytes
 // that are not UTF-8 and the replacement character, letter case) is shown with each name distinct
 // from every other, letter case aside; a name that no other shows alike keeps its shown name.
 TEST(DistinctShownNames, EveryListIsShownWithEachNameDistinct) {
     const std::vector<std::string> parts = {"A",
                                             "a",
                                             "\n",
-                                            "\xE2\x90\x8A",
+                                            "<U+000A>",
                                             "\xFF",
                                             "\xFE",
                                             kReplacement,

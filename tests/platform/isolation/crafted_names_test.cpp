@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane::platform::isolation {
@@ -26,13 +27,13 @@ const std::string kMegabyteName = std::string(255, 'M') + "\xE2\x80\xA6";
 
 // The names the stand-in's crafted reader sends, as they are shown (hand-made).
 const std::vector<std::string> kShown = {
-    "Ledger\xE2\x90\x8ATotal", // the new line as its picture
-    "\xE2\x90\x9B[31mRed",     // the escape as its picture
-    "<U+202E>regdeL",          // the turn of direction named
+    "Ledger<U+000A>Total", // the new line named
+    "<U+001B>[31mRed",     // the escape named
+    "<U+202E>regdeL",      // the turn of direction named
     "Bad\xEF\xBF\xBD\xEF\xBF\xBD"
-    "Bytes",                // each byte that is not UTF-8 replaced
-    "Cut\xE2\x90\x80Short", // the NUL as its picture: the name is not cut
-    kMegabyteName,          // cut at 256 characters
+    "Bytes",            // each byte that is not UTF-8 replaced
+    "Cut<U+0000>Short", // the NUL named: the name is not cut
+    kMegabyteName,      // cut at 256 characters
 };
 
 TEST(CraftedNames, AWorkbooksSheetNamesAreShownSafelyAndFindTheirSheets) {
@@ -46,8 +47,7 @@ TEST(CraftedNames, AWorkbooksSheetNamesAreShownSafelyAndFindTheirSheets) {
     auto missing = (*workbook)->sheet("Ledger\nTotal\x1B");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(),
-              "The workbook \"" + xls +
-                  "\" has no sheet named \"Ledger\xE2\x90\x8ATotal\xE2\x90\x9B\".");
+              "The workbook \"" + xls + "\" has no sheet named \"Ledger<U+000A>Total<U+001B>\".");
 }
 
 TEST(CraftedNames, AnAccessDatabasesTableAndFieldNamesAreShownSafelyAndFindTheirTables) {
@@ -127,7 +127,7 @@ TEST(CraftedNames, ASqliteDatabasesTableAndFieldNamesAreShownSafelyAndFindTheirT
         EXPECT_EQ(database::valueText((*cursor)->value(0)), std::to_string(i + 1));
         // A field it lacks is told with both names shown.
         EXPECT_EQ((*cursor)->fieldIndex("Missing\n").error(),
-                  "The field \"Missing\xE2\x90\x8A\" is not in the table \"" + table + "\".");
+                  "The field \"Missing<U+000A>\" is not in the table \"" + table + "\".");
     }
 }
 
@@ -145,7 +145,7 @@ TEST(CraftedNames, ASqliteSchemaListingANameItDoesNotDefineIsRefusedWithTheNameS
     ASSERT_FALSE(database);
     EXPECT_EQ(database.error(), "The SQLite database \"" + path +
                                     "\" cannot be read: malformed database schema "
-                                    "(Ledger\xE2\x90\x8ATotal).");
+                                    "(Ledger<U+000A>Total).");
 }
 
 // A name shown with its place among `count` names of the kind, as lists show a name that
@@ -163,8 +163,24 @@ std::string longNameToldByPlace(int place, int count) {
     return std::string(256 - told.size() - 1, 'M') + "\xE2\x80\xA6" + told;
 }
 
-const std::string kLedgerPicture = "Ledger\xE2\x90\x8ATotal";
+const std::string kLedgerShown = "Ledger<U+000A>Total";
 const std::string kBadShown = "Bad\xEF\xBF\xBD";
+
+// Names a user may type for the two names shown "Ledger<U+000A>Total", each as a message
+// quotes it: with the new line, its number written out, letter case changed.
+const std::pair<std::string, std::string> kLedgerTyped[] = {
+    {"Ledger\nTotal", "Ledger<U+000A>Total"},
+    {"Ledger<U+000A>Total", "Ledger<U+000A>Total"},
+    {"LEDGER<u+000a>total", "LEDGER<u+000a>total"},
+};
+
+// What is told of a typed name, shown as `shown`, that fits `count` tables of `database`.
+std::string fitsTables(const std::string& shown, int count, const std::string& database) {
+    return "The name \"" + shown + "\" fits " + std::to_string(count) +
+           " tables of the database \"" + database +
+           "\": their names show the same, letter case aside.  Pick the table from the list of "
+           "tables, where each of them is shown with its place.";
+}
 
 // A workbook's sheets whose names show alike are each listed with their place.
 TEST(CraftedNames, AWorkbooksSheetsNamedAlikeAreEachListedDistinct) {
@@ -173,13 +189,22 @@ TEST(CraftedNames, AWorkbooksSheetsNamedAlikeAreEachListedDistinct) {
     auto workbook = workbook::openWorkbook(xls);
     ASSERT_TRUE(workbook) << workbook.error();
     EXPECT_EQ((*workbook)->sheetNames(),
-              (std::vector<std::string>{toldByPlace(kLedgerPicture, 1, 3, "sheet"),
-                                        toldByPlace(kLedgerPicture, 2, 3, "sheet"), "Plain"}));
-    // The name both show alike, typed, stands for neither.
-    auto typed = (*workbook)->sheet("Ledger\nTotal");
-    ASSERT_FALSE(typed);
-    EXPECT_EQ(typed.error(),
-              "The workbook \"" + xls + "\" has no sheet named \"" + kLedgerPicture + "\".");
+              (std::vector<std::string>{toldByPlace(kLedgerShown, 1, 3, "sheet"),
+                                        toldByPlace(kLedgerShown, 2, 3, "sheet"), "Plain"}));
+    // The name both show alike, typed, stands for neither: it is told as fitting both; one
+    // that fits none, as missing.
+    for (const auto& [typed, shown] : kLedgerTyped) {
+        auto sheet = (*workbook)->sheet(typed);
+        ASSERT_FALSE(sheet) << typed;
+        EXPECT_EQ(sheet.error(),
+                  "The name \"" + shown + "\" fits 2 sheets of the workbook \"" + xls +
+                      "\": their names show the same, letter case aside.  Pick the sheet from "
+                      "the list of sheets, where each of them is shown with its place.")
+            << typed;
+    }
+    auto missing = (*workbook)->sheet("Ledger Total");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "The workbook \"" + xls + "\" has no sheet named \"Ledger Total\".");
 }
 
 // Tables whose names an Access database's reader sends shown alike are each listed with their
@@ -191,8 +216,8 @@ TEST(CraftedNames, AnAccessDatabasesTablesNamedAlikeAreEachListedDistinctAndFoun
     ASSERT_TRUE(database) << database.error();
     auto tables = (*database)->tableNames();
     ASSERT_TRUE(tables) << tables.error();
-    const std::vector<std::string> listed = {toldByPlace(kLedgerPicture, 1, 9),
-                                             toldByPlace(kLedgerPicture, 2, 9),
+    const std::vector<std::string> listed = {toldByPlace(kLedgerShown, 1, 9),
+                                             toldByPlace(kLedgerShown, 2, 9),
                                              toldByPlace(kBadShown, 3, 9),
                                              toldByPlace(kBadShown, 4, 9),
                                              toldByPlace("Ledger", 5, 9),
@@ -210,11 +235,18 @@ TEST(CraftedNames, AnAccessDatabasesTablesNamedAlikeAreEachListedDistinctAndFoun
     auto fields = (*database)->fields("Fields");
     ASSERT_TRUE(fields) << fields.error();
     ASSERT_EQ(fields->size(), 3u);
-    EXPECT_EQ(fields->at(0).name, toldByPlace("Amount\xE2\x90\x8A", 1, 3, "field"));
-    EXPECT_EQ(fields->at(1).name, toldByPlace("Amount\xE2\x90\x8A", 2, 3, "field"));
+    EXPECT_EQ(fields->at(0).name, toldByPlace("Amount<U+000A>", 1, 3, "field"));
+    EXPECT_EQ(fields->at(1).name, toldByPlace("Amount<U+000A>", 2, 3, "field"));
     EXPECT_EQ(fields->at(2).name, "Amount");
-    // The name two tables show alike, typed, stands for neither.
-    EXPECT_FALSE((*database)->fields("Ledger\nTotal"));
+    // A name that tables show alike, typed, stands for none of them, and is told as fitting
+    // them all (the new line, its number written out, letter case); one that fits none is
+    // told as missing.
+    for (const auto& [typed, shown] : kLedgerTyped)
+        EXPECT_EQ((*database)->fields(typed).error(), fitsTables(shown, 2, mdb)) << typed;
+    EXPECT_EQ((*database)->fields("ledger").error(), fitsTables("ledger", 2, mdb));
+    EXPECT_EQ((*database)->fields("Bad\xFD").error(), fitsTables(kBadShown, 2, mdb));
+    EXPECT_EQ((*database)->fields("Ledgers").error(),
+              "The table \"Ledgers\" is not in the database \"" + mdb + "\".");
 }
 
 // The same with a SQLite database's own names (letter case aside, which the engine does not let
@@ -224,7 +256,7 @@ TEST(CraftedNames, ASqliteDatabasesTablesNamedAlikeAreEachListedDistinctAndReadW
     database::testing::TemporaryFolder folder;
     const std::string path = folder.file("alike.sqlite");
     const std::vector<std::string> spelled = {
-        "Ledger\nTotal", "Ledger\xE2\x90\x8ATotal",   "Bad\xFF",
+        "Ledger\nTotal", "Ledger<U+000A>Total",       "Bad\xFF",
         "Bad\xFE",       std::string(300, 'M') + "1", std::string(300, 'M') + "2"};
     std::string sql;
     for (std::size_t i = 0; i < spelled.size(); ++i) {
@@ -233,15 +265,15 @@ TEST(CraftedNames, ASqliteDatabasesTablesNamedAlikeAreEachListedDistinctAndReadW
                " INTEGER); INSERT INTO " + quotedIdentifier(spelled[i]) + " VALUES (" +
                std::to_string(i + 1) + "); ";
     }
-    sql += "CREATE TABLE Fields (\"Amount\n\" INTEGER, \"Amount\xE2\x90\x8A\" INTEGER, Amount "
+    sql += "CREATE TABLE Fields (\"Amount\n\" INTEGER, \"Amount<U+000A>\" INTEGER, Amount "
            "INTEGER); INSERT INTO Fields VALUES (1, 2, 3);";
     database::testing::runSql(path, sql);
     auto database = database::openDatabase(path);
     ASSERT_TRUE(database) << database.error();
     auto tables = (*database)->tableNames();
     ASSERT_TRUE(tables) << tables.error();
-    const std::vector<std::string> listed = {toldByPlace(kLedgerPicture, 1, 7),
-                                             toldByPlace(kLedgerPicture, 2, 7),
+    const std::vector<std::string> listed = {toldByPlace(kLedgerShown, 1, 7),
+                                             toldByPlace(kLedgerShown, 2, 7),
                                              toldByPlace(kBadShown, 3, 7),
                                              toldByPlace(kBadShown, 4, 7),
                                              longNameToldByPlace(5, 7),
@@ -262,8 +294,8 @@ TEST(CraftedNames, ASqliteDatabasesTablesNamedAlikeAreEachListedDistinctAndReadW
         ASSERT_TRUE(more && *more);
         EXPECT_EQ(database::valueText((*cursor)->value(0)), std::to_string(i + 1));
     }
-    const std::vector<std::string> amounts = {toldByPlace("Amount\xE2\x90\x8A", 1, 3, "field"),
-                                              toldByPlace("Amount\xE2\x90\x8A", 2, 3, "field"),
+    const std::vector<std::string> amounts = {toldByPlace("Amount<U+000A>", 1, 3, "field"),
+                                              toldByPlace("Amount<U+000A>", 2, 3, "field"),
                                               "Amount"};
     auto fields = (*database)->fields("Fields");
     ASSERT_TRUE(fields) << fields.error();
@@ -279,11 +311,17 @@ TEST(CraftedNames, ASqliteDatabasesTablesNamedAlikeAreEachListedDistinctAndReadW
         ASSERT_TRUE(more && *more);
         EXPECT_EQ(database::valueText((*cursor)->value(0)), std::to_string(i + 1));
     }
-    // The name two tables show alike, typed, stands for neither.
-    auto typed = (*database)->fields("Ledger\nTotal");
-    ASSERT_FALSE(typed);
-    EXPECT_EQ(typed.error(),
-              "The table \"" + kLedgerPicture + "\" is not in the database \"" + path + "\".");
+    // The name two tables show alike, typed, stands for neither: read or listed, it is told as
+    // fitting both.
+    for (const auto& [typed, shown] : kLedgerTyped) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ((*database)->fields(typed).error(), fitsTables(shown, 2, path));
+        EXPECT_EQ((*database)->openFields(typed, {"F1"}).error(), fitsTables(shown, 2, path));
+    }
+    EXPECT_EQ((*database)->fields(std::string(400, 'm')).error(),
+              fitsTables(std::string(255, 'm') + "\xE2\x80\xA6", 2, path));
+    EXPECT_EQ((*database)->fields("Ledger").error(),
+              "The table \"Ledger\" is not in the database \"" + path + "\".");
 }
 
 } // namespace

@@ -647,21 +647,21 @@ void catalogCraftedNames(const std::string& argument) {
     writeToProgram(frames + lastWord({}));
     ::_exit(0);
 }
-// An .xls reader's names, two of which show alike (a new line and its picture), then the last
-// word of a read that ended well.
+// An .xls reader's names, two of which show alike (a new line and its number written out), then
+// the last word of a read that ended well.
 void workbookAlikeNames(const std::string&) {
     writeToProgram(recordFrame({std::int64_t{0}, std::string("Ledger\nTotal"),
-                                std::string("Ledger\xe2\x90\x8aTotal"), std::string("Plain")}) +
+                                std::string("Ledger<U+000A>Total"), std::string("Plain")}) +
                    lastWord({}));
     ::_exit(0);
 }
-// An Access catalog whose tables' names show alike in pairs (a new line and its picture, two
+// An Access catalog whose tables' names show alike in pairs (a new line and its number, two
 // bytes that are not UTF-8, letter case, a difference after 256 characters), each with one
 // whole-number field "F1", "F2", ... in its order, and a table "Fields" whose fields' names show
-// alike (a new line and its picture) but for its last, "Amount"; then the last word.
+// alike (a new line and its number) but for its last, "Amount"; then the last word.
 void catalogAlikeNames(const std::string&) {
     const std::vector<std::string> names = {"Ledger\nTotal",
-                                            "Ledger\xe2\x90\x8aTotal",
+                                            "Ledger<U+000A>Total",
                                             "Bad\xff",
                                             "Bad\xfe",
                                             "Ledger",
@@ -674,7 +674,7 @@ void catalogAlikeNames(const std::string&) {
                                "F" + std::to_string(i + 1), std::int64_t{4}, std::int64_t{4}});
     frames += recordFrame({std::string("Fields"), std::int64_t{1}, std::int64_t{1},
                            std::string("Amount\n"), std::int64_t{4}, std::int64_t{4},
-                           std::string("Amount\xe2\x90\x8a"), std::int64_t{4}, std::int64_t{4},
+                           std::string("Amount<U+000A>"), std::int64_t{4}, std::int64_t{4},
                            std::string("Amount"), std::int64_t{4}, std::int64_t{4}});
     writeToProgram(frames + lastWord({}));
     ::_exit(0);

@@ -88,6 +88,9 @@ private:
 // value read (a table's name of a megabyte) costs nothing more to read, and it is shown cut.
 constexpr std::size_t kAnyName = INT_MAX;
 
+// The value of a field a cursor does not have.
+const Value kNoValue;
+
 class SqliteCursor final : public RecordCursor {
 public:
     SqliteCursor(std::string path, std::string table, std::vector<FieldInfo> fields,
@@ -119,8 +122,8 @@ public:
             // The values are copied here, where running out of memory can still be told.
             return refuseWhenMemoryRunsOut(
                 [&]() -> Result<bool> {
-                    for (std::size_t i = 0; i < fields_.size(); ++i) {
-                        values_[i] = columnValue(i);
+                    for (std::size_t i = 0; i < values_.size(); ++i) {
+                        takeColumn(i);
                     }
                     return true;
                 },
@@ -140,8 +143,7 @@ public:
     }
 
     const Value& value(std::size_t fieldIndex) const override {
-        static const Value none;
-        return fieldIndex < values_.size() ? values_[fieldIndex] : none;
+        return fieldIndex < values_.size() ? values_[fieldIndex] : kNoValue;
     }
 
 private:
@@ -156,26 +158,51 @@ private:
         }
     }
 
-    Value columnValue(std::size_t fieldIndex) const {
-        sqlite3_stmt* statement = statement_.get();
-        const int column = static_cast<int>(fieldIndex);
-        switch (sqlite3_column_type(statement, column)) {
+    // Puts the current record's value of a field in its place, reusing what the place held
+    // (a text's memory; no new variant for a number).  The engine's value is read once, as
+    // sqlite3_column_value gives it: the connection is used by one thread at a time, so the
+    // value needs no protection, and its type and contents cost one call of the interface
+    // instead of two.
+    void takeColumn(std::size_t fieldIndex) {
+        sqlite3_value* column =
+            sqlite3_column_value(statement_.get(), static_cast<int>(fieldIndex));
+        Value& place = values_[fieldIndex];
+        switch (sqlite3_value_type(column)) {
         case SQLITE_INTEGER: {
-            const std::int64_t whole = sqlite3_column_int64(statement, column);
+            const std::int64_t whole = sqlite3_value_int64(column);
             // A whole number no double holds exactly stays whole, for the reader to refuse
             // rather than read rounded.
             if (keepsFractions(fields_[fieldIndex].type) && platform::holdsWholeNumber(whole)) {
-                return static_cast<double>(whole);
+                put(place, static_cast<double>(whole));
+            } else {
+                put(place, whole);
             }
-            return whole;
+            break;
         }
         case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, column);
+            put(place, sqlite3_value_double(column));
+            break;
         case SQLITE_TEXT:
-        case SQLITE_BLOB:
-            return columnText(statement, column);
+        case SQLITE_BLOB: {
+            const auto* text = static_cast<const char*>(sqlite3_value_blob(column));
+            const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(column));
+            if (auto* held = std::get_if<std::string>(&place)) {
+                held->assign(text ? text : "", text ? bytes : 0);
+            } else {
+                place.emplace<std::string>(text ? text : "", text ? bytes : 0);
+            }
+            break;
+        }
         default:
-            return {};
+            place.emplace<std::monostate>();
+        }
+    }
+
+    template <typename Number> static void put(Value& place, Number number) {
+        if (auto* held = std::get_if<Number>(&place)) {
+            *held = number;
+        } else {
+            place.emplace<Number>(number);
         }
     }
 

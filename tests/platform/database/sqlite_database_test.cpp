@@ -465,6 +465,26 @@ TEST(SqliteDatabase, AppendRefusesValuesTheFieldCannotHold) {
     EXPECT_TRUE(database->appendRecords("L", {{Value("-32768"), Value("äöü"), Value()}}).ok());
 }
 
+// A field that keeps fractions may hold whole numbers as the engine stores them (a CURRENCY
+// column keeps them whole): those a double holds exactly read as numbers, a larger one whose
+// digits a double cannot hold stays whole, for the reader to refuse rather than read rounded.
+TEST(SqliteDatabase, WholeNumbersInFieldsWithFractionsReadExactlyOrStayWhole) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("whole.sqlite");
+    runSql(path, "CREATE TABLE Amounts (Amount CURRENCY);"
+                 "INSERT INTO Amounts VALUES (12), (9007199254740992), (9007199254740993),"
+                 " (-9007199254740993), (1000000000000000000);");
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database.ok()) << database.error();
+    const auto records = readAll(**database, "Amounts");
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(std::get<double>(records[0][0]), 12.0);
+    EXPECT_EQ(std::get<double>(records[1][0]), 9007199254740992.0); // 2^53
+    EXPECT_EQ(std::get<std::int64_t>(records[2][0]), 9007199254740993);
+    EXPECT_EQ(std::get<std::int64_t>(records[3][0]), -9007199254740993);
+    EXPECT_EQ(std::get<double>(records[4][0]), 1e18); // one significant digit
+}
+
 TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
     TemporaryFolder folder;
     auto database = create(folder.file("outlive.sqlite"));

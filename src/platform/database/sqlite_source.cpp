@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <sqlite3.h>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace tolvane::platform::database {
@@ -30,10 +32,25 @@ std::shared_ptr<sqlite3> shareConnection(sqlite3* connection) {
     return std::shared_ptr<sqlite3>(connection, [](sqlite3* c) { sqlite3_close_v2(c); });
 }
 
+// The bytes of a text or blob value.  A text comes in UTF-8 whatever encoding the database
+// stores (a UTF-16 database's stored bytes would be neither names nor numbers to the program);
+// a blob comes as stored.  The engine gives no text where it ran out of memory converting one.
+std::string_view valueBytes(sqlite3_value* value) {
+    if (sqlite3_value_type(value) == SQLITE_TEXT) {
+        const unsigned char* text = sqlite3_value_text(value);
+        if (text == nullptr) {
+            throw std::bad_alloc();
+        }
+        return {reinterpret_cast<const char*>(text),
+                static_cast<std::size_t>(sqlite3_value_bytes(value))};
+    }
+    const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
+    const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(value));
+    return blob ? std::string_view(blob, bytes) : std::string_view();
+}
+
 std::string columnText(sqlite3_stmt* statement, int column) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    const int bytes = sqlite3_column_bytes(statement, column);
-    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+    return std::string(valueBytes(sqlite3_column_value(statement, column)));
 }
 
 // The engine's own words for its last failure, shown safely: they may quote a name or a value
@@ -184,12 +201,11 @@ private:
             break;
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
-            const auto* text = static_cast<const char*>(sqlite3_value_blob(column));
-            const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(column));
+            const std::string_view text = valueBytes(column);
             if (auto* held = std::get_if<std::string>(&place)) {
-                held->assign(text ? text : "", text ? bytes : 0);
+                held->assign(text);
             } else {
-                place.emplace<std::string>(text ? text : "", text ? bytes : 0);
+                place.emplace<std::string>(text);
             }
             break;
         }

@@ -485,6 +485,28 @@ TEST(SqliteDatabase, WholeNumbersInFieldsWithFractionsReadExactlyOrStayWhole) {
     EXPECT_EQ(std::get<double>(records[4][0]), 1e18); // one significant digit
 }
 
+// A database whose texts are stored in UTF-16 hands them over in UTF-8, as every other text
+// of the program travels: not as the stored bytes.
+TEST(SqliteDatabase, TextsOfADatabaseStoredInUtf16AreReadAsUtf8) {
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        SCOPED_TRACE(encoding);
+        TemporaryFolder folder;
+        const std::string path = folder.file("utf16.sqlite");
+        runSql(path, std::string("PRAGMA encoding = '") + encoding +
+                         "'; CREATE TABLE Ledger (Vendor TEXT, Amount TEXT);"
+                         "INSERT INTO Ledger VALUES ('Caf\xC3\xA9 M\xC3\xBCller', '12.50'),"
+                         " ('', '7.25');");
+        auto database = openDatabase(path);
+        ASSERT_TRUE(database.ok()) << database.error();
+        const auto records = readAll(**database, "Ledger");
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(std::get<std::string>(records[0][0]), "Caf\xC3\xA9 M\xC3\xBCller");
+        EXPECT_EQ(std::get<std::string>(records[0][1]), "12.50");
+        EXPECT_EQ(std::get<std::string>(records[1][0]), "");
+        EXPECT_EQ(std::get<std::string>(records[1][1]), "7.25");
+    }
+}
+
 TEST(SqliteDatabase, CursorOutlivesItsDatabase) {
     TemporaryFolder folder;
     auto database = create(folder.file("outlive.sqlite"));

@@ -196,6 +196,17 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         rules_.notesZeros = false; // known now
     }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
+        // A page's heading between items is passed over, and its footer refused as such, as
+        // in a file of one value a line: neither lacks a value.
+        if (pages_.passes(line)) {
+            record.position = lineNumber;
+            record.values.clear();
+            return true;
+        }
+        if (isPageOfPages(line)) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
+        }
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file." + twoValueLineSentence(line, number)};
     }

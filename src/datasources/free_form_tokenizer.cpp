@@ -208,6 +208,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         layout.markedDecimals = 0;
         layout.numbers = 0;
         layout.zeroWritten = false;
+        layout.signedAmounts = 0;
+        layout.sign = {};
+        layout.signsDiffer = false;
     }
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;
@@ -445,6 +448,17 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             plain = plain || isPlainAmount(token);
             (plain ? layout.decimals : layout.markedDecimals) |=
                 scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
+            if (!plain) {
+                // A scanned amount is marked by its "$" alone; another by the sign it holds.
+                const std::string_view sign =
+                    scanned ? std::string_view("$") : currencySignIn(token);
+                if (!sign.empty()) {
+                    layout.signsDiffer =
+                        layout.signsDiffer || (layout.signedAmounts > 0 && sign != layout.sign);
+                    layout.sign = layout.signedAmounts == 0 ? sign : layout.sign;
+                    ++layout.signedAmounts;
+                }
+            }
             if (notesZeros && !layout.zeroWritten) {
                 layout.zeroWritten =
                     scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);

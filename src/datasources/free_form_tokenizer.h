@@ -49,6 +49,11 @@ struct LineLayout {
     // An amount's decimals end in a written zero ("500.00", "12.50"): the writer keeps the
     // zeros a spreadsheet's "General" format drops.
     bool zeroWritten = false;
+    // The amounts (group markers aside) with a currency sign joined to them ("$310.25", "450€"),
+    // the first one's sign, and whether another of them holds another sign.
+    std::uint32_t signedAmounts = 0;
+    std::string_view sign;
+    bool signsDiffer = false;
 };
 
 struct TokenizedLine {

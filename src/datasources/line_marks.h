@@ -2,7 +2,10 @@
 // and three-stage attribute files): a sign or a code apart from the numbers, or a sign joined to
 // one, each with its place ("1:$ 2:EUR ").  The first data line's marks are the rule; a line with
 // other marks, or none where the rule has some, is refused at its line, since a mark that varies
-// may tell a credit or another currency, which the program does not read.
+// may tell a credit or another currency, which the program does not read.  A dash or a missing
+// number's word after the numbers ("_:— ", "_:#N/A ") is a cell left without a number: lines
+// agree on it whatever its spelling, and a line that holds it where the others do not (or the
+// other way round) is refused, since such a dash may be a minus sign or a number left out.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,13 @@ std::string quotedMarks(std::string_view marks);
 std::string marksFaultReason(std::string_view marks, std::string_view learned,
                              bool learnedFromMost = false);
 
+// The place of a cell left without a number after the numbers, in a "place:mark " list.
+inline constexpr const char* kBlankCellPlace = "_:";
+
+// Whether two "place:mark " lists differ only in how they spell a cell left without a number
+// after the numbers ("_:— " and "_:#N/A "): each is the same blank cell.
+bool sameBesideBlank(std::string_view marks, std::string_view rule);
+
 class LineMarksRule {
 public:
     // Notes the marks of the data line `line`: false when they differ from the first data
@@ -32,7 +42,7 @@ public:
             rule_.assign(marks);
             return true;
         }
-        if (marks == rule_) {
+        if (marks == rule_ || sameBesideBlank(marks, rule_)) {
             return true;
         }
         refused_.assign(marks);

@@ -145,19 +145,27 @@ bool isWholeNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// A page's footer "6 of 12": two whole numbers joined by one short word in lower case ("of",
-// "von", "de"), and nothing else.
+} // namespace
+
 [[gnu::noinline]] bool isPageOfPages(const TokenizedLine& line) {
     const LineLayout& layout = line.layout;
     if (layout.before.empty() || layout.numbers != 2 || line.amountTokens.size() != 1 ||
-        !layout.after.empty() || !layout.firstWord.empty() || !isWholeNumber(line.label) ||
+        !layout.after.empty() || !isWholeNumber(line.label) ||
         !isWholeNumber(line.amountTokens.front())) {
+        return false;
+    }
+    // Nothing before the first number but one short word ("Page", "S.").
+    if (!layout.firstWord.empty() &&
+        (!isShortLetterWord(layout.firstWord) ||
+         trimmed(line.text).find_first_of(" \t") != layout.firstWord.size())) {
         return false;
     }
     const std::string_view word = trimmed(layout.before);
     return !word.empty() && word.size() <= 3 &&
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
+
+namespace {
 
 // The first word of `words` that spells a credit or a debit ("Cr.", "(CR)", "Credit").
 std::string_view creditWordIn(std::string_view words) {
@@ -228,6 +236,43 @@ std::string markBeforeSentence(std::size_t number, std::string_view mark, std::s
     return "Line " + std::to_string(number) + " holds " + besideText(mark, words) +
            " before its amount, where the data lines hold " + ruleText(rule, ruleWords) +
            " before theirs" + kMarkVaries;
+}
+
+// "Line 2 holds "$310.25", an amount with a currency sign, where the data lines write theirs
+// without one; ...": the line's first amount that does otherwise than the data lines' `rule`.
+std::string signFaultSentence(const TokenizedLine& line, AmountSigns rule,
+                              std::string_view ruleSign, std::size_t number) {
+    if (amountSigns(line) == rule) {
+        // Each amount with a sign has one; the first whose sign is not the data lines'.
+        for (const std::string_view amount : line.amountTokens) {
+            const std::string_view sign = currencySignIn(amount);
+            if (!sign.empty() && sign != ruleSign) {
+                return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
+                       ", an amount with another currency sign than the " +
+                       quotedForRefusal(ruleSign) + " of the data lines' amounts" + kMarkVaries;
+            }
+        }
+    }
+    // The first amount with a sign where the data lines have none, else the first without one.
+    std::string_view quoted;
+    bool withSign = false;
+    for (const std::string_view amount : line.amountTokens) {
+        const bool sign = !currencySignIn(amount).empty();
+        if (sign == (rule == AmountSigns::None) || quoted.empty()) {
+            quoted = amount;
+            withSign = sign;
+            if (sign == (rule == AmountSigns::None)) {
+                break;
+            }
+        }
+    }
+    const char* const theirs = rule == AmountSigns::None  ? "theirs without one"
+                               : rule == AmountSigns::All ? "theirs with one"
+                                                          : "a sign beside some of their amounts";
+    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(quoted) +
+           (withSign ? ", an amount with a currency sign, where the data lines write "
+                     : ", an amount without a currency sign, where the data lines write ") +
+           theirs + kMarkVaries;
 }
 
 } // namespace
@@ -360,6 +405,8 @@ void LineShapeLearner::add(const TokenizedLine& line) {
     seen.zeroWritten = layout.zeroWritten;
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
+    seen.signs = amountSigns(line);
+    seen.sign = std::string(layout.sign);
     const AmountColumns columns = amountColumns(line);
     seen.amountBegins = columns.begins;
     seen.padded = columns.padded;
@@ -411,6 +458,21 @@ LineShape LineShapeLearner::shape() const {
         }
     }
     shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
+    // The currency signs joined to the amounts: as most of the shape's lines join them, of two as
+    // common as the first.  One line alone is its own rule.
+    std::size_t signsCount = 0;
+    for (const Seen& line : seen_) {
+        const auto sharing = static_cast<std::size_t>(
+            std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
+                return other.sameShape(chosen) && other.signs == line.signs &&
+                       other.sign == line.sign;
+            }));
+        if (line.sameShape(chosen) && sharing > signsCount) {
+            signsCount = sharing;
+            shape.signs = line.signs;
+            shape.sign = line.sign;
+        }
+    }
     // The decimals: at least eight lines of the shape, all but one alike.
     const auto markedLines =
         static_cast<std::size_t>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
@@ -510,6 +572,9 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     if ((mark != shape.mark && shape.marksJudged) ||
         (!mark.empty() && !creditWordIn(mark).empty())) {
         return ShapeFault::Mark;
+    }
+    if (shape.marksJudged && !signsFit(shape, line)) {
+        return ShapeFault::Sign;
     }
     const std::uint32_t weighed = layout.decimals | (shape.marked ? layout.markedDecimals : 0U);
     if (!fitsDecimals(weighed, shape.decimals) &&
@@ -632,6 +697,8 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     }
     case ShapeFault::Decimals:
         return decimalsFaultSentence(number, oddAmount(line, shape.decimals), shape.decimals);
+    case ShapeFault::Sign:
+        return signFaultSentence(line, shape.signs, shape.sign, number);
     case ShapeFault::MarkBefore: {
         const std::string_view before = markBefore(layout.before);
         if (!before.empty() && isCreditWord(before)) {

@@ -20,6 +20,16 @@ namespace tolvane::datasources {
 // The data lines a reader looks ahead at before it judges any line by their shape.
 inline constexpr std::size_t kShapeLines = 16;
 
+// Whether a line's amounts carry a currency sign joined to them: none, all of them or some.
+enum class AmountSigns : std::uint8_t { None, All, Some };
+
+inline AmountSigns amountSigns(const TokenizedLine& line) {
+    const std::uint32_t marked = line.layout.signedAmounts;
+    return marked == 0                     ? AmountSigns::None
+           : marked == line.amounts.size() ? AmountSigns::All
+                                           : AmountSigns::Some;
+}
+
 // No character column: the amounts are not aligned in one.
 inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
@@ -40,6 +50,11 @@ struct LineShape {
     bool markBeforeRule = false;
     bool wordsBefore = false;
     bool judgesMarkBefore = false; // a rule of a mark before the amounts: every line is judged
+    // Whether the data lines join a currency sign to their amounts ("$310.25"): to none, to all or
+    // to some, as most of them do (of two as common, as the first does).  Where the marks are
+    // judged, a line that does otherwise is refused, as a mark apart from its amount would be.
+    AmountSigns signs = AmountSigns::None;
+    std::string sign; // the currency sign the rule's lines join to their amounts
     // Some amount's decimals end in a written zero ("500.00"): the writer keeps the zeros, and
     // an amount with fewer decimals than the rule is written otherwise.  Where none does, the
     // file may be a spreadsheet's "General" export, which drops them ("450", "89.9"): such an
@@ -110,6 +125,8 @@ private:
         std::size_t amountBegins = kNoColumn; // the character where the first amount begins
         std::size_t amountEnds = kNoColumn;   // and where it ends
         bool padded = false;                  // two blanks or more stand before it
+        AmountSigns signs = AmountSigns::None;
+        std::string sign;
         bool sameShape(const Seen& other) const;
     };
     // Sets the edges of the amounts' column in `shape` from the lines of `chosen`'s shape.
@@ -126,6 +143,8 @@ enum class ShapeFault {
     Numbers,         // it holds another count of numbers
     EmptyAmountCell, // its amount's Tab field is empty or holds a word ("NULL", "N/A")
     AmountField,     // its amount stands in another Tab field (a Debit and Credit column)
+    Sign,            // a currency sign joined to its amounts where the data lines have none, or
+                     // none where they have one
     AmountColumn,    // its amount stands in another column of aligned blank-separated lines
     Mark,            // another mark, or none, after its amount
     Decimals,        // an amount written with another number of decimals
@@ -162,6 +181,14 @@ inline bool fitsWithoutZeros(std::uint32_t weighed, int decimals) {
     return decimals < 0 || (weighed & ~((2U << decimals) - 1U)) == 0;
 }
 
+// Whether the currency signs joined to the amounts of `line` are those of the data lines of
+// `shape`: on as many of its amounts, and the same sign.
+inline bool signsFit(const LineShape& shape, const TokenizedLine& line) {
+    return amountSigns(line) == shape.signs &&
+           (line.layout.signedAmounts == 0 ||
+            (!line.layout.signsDiffer && line.layout.sign == shape.sign));
+}
+
 // Whether every line of numbers only (no word, no Tab and nothing before its label: the
 // tokenizer noted none, TokenizeResult::wordsNoted) that fitsNumbersOnly is one that checkShape
 // passes: `shape` asks of such a line only its count of numbers and its decimals.  Most lines are
@@ -172,6 +199,7 @@ bool judgesNumbersOnlyByCount(const LineShape& shape);
 // amounts with their decimals (see judgesNumbersOnlyByCount).
 inline bool fitsNumbersOnly(const LineShape& shape, const TokenizedLine& line) {
     return (!shape.countsNumbers || line.layout.numbers == shape.numbers) &&
+           (!shape.marksJudged || signsFit(shape, line)) &&
            fitsDecimals(line.layout.decimals | (shape.marked ? line.layout.markedDecimals : 0U),
                         shape.decimals);
 }
@@ -248,6 +276,11 @@ private:
     Noted rule_;
     Noted refused_;
 };
+
+// A page's footer "6 of 12" or "Page 6 of 12": two whole numbers joined by one short word in
+// lower case ("of", "von", "de"), one short word before them at most, and nothing else (read
+// with a label: its first number is the label).
+bool isPageOfPages(const TokenizedLine& line);
 
 // A page's heading between items: one word and a whole number that counts the pages ("Page 2",
 // "Seite 3"), the first such line numbering page 1 or 2, each later one the page after the last.

@@ -132,14 +132,19 @@ void keepLineMark(std::string& marks, std::size_t place, std::string_view mark) 
 // where a number stands too; a currency is kept as the line's mark; another word is not a number
 // where it holds a number's characters ("No.") right of every number, or stands between two
 // numbers (`wordBetween`, refused once a number is found left of it; else it begins the
-// identifier of a line that lacks a number: "Hill Centre 4 1250").  A dash of no number's
-// characters ("—") right of every number is passed over, as a missing number's word there: it
-// stands beyond the numbers the line holds.  False when the line is refused (`out` says why).
-bool wordPassed(std::string_view token, bool numberCharacters, RightToLeftFields& out,
-                std::string_view& wordBetween) {
+// identifier of a line that lacks a number: "Hill Centre 4 1250").  A dash right of every number
+// ("40 3 -", "40 3 —") may be a sign or a field left blank: where the reader keeps marks
+// (`keepsMarks`) it is the line's mark after its numbers, which must be the same on every line,
+// as a mark after an amount is; else it is refused as a dash where a number stands.  False when
+// the line is refused (`out` says why).
+bool wordPassed(std::string_view token, bool numberCharacters, bool keepsMarks,
+                RightToLeftFields& out, std::string_view& wordBetween,
+                std::string_view& trailingBlank) {
     const NumberFault fault = wordAmongNumbers(token);
     const bool afterFields = out.fieldsFromRight.empty();
-    if (fault == NumberFault::DashAmount && afterFields && !numberCharacters) {
+    if (fault == NumberFault::DashAmount && afterFields && keepsMarks) {
+        out.marks.insert(0, std::string(kBlankCellPlace) + std::string(token) + " ");
+        trailingBlank = token;
         return true;
     }
     if (fault != NumberFault::NotANumber) {
@@ -193,6 +198,12 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     // a number.
     std::optional<double> tokenValue;
     std::string_view wordBetween;
+    // A reader that skips foreign characters judges the marks beside the numbers line by line;
+    // one that refuses them takes digits only, and no mark.
+    const bool keepsMarks = rules.foreign == RightToLeftFieldRules::Foreign::Skip;
+    // A dash or a missing number's word kept right of every number: where the line then lacks a
+    // number, it stood where that number stands.
+    std::string_view trailingBlank;
 
     for (std::size_t k = line.size(); k-- > 0;) {
         const char c = line[k];
@@ -236,11 +247,18 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                     out.number = {reading.fault, std::string(token.substr(0, 64))};
                     return out;
                 }
+                if (reading.kind == TokenKind::Refused && keepsMarks) {
+                    // A missing number's word right of every number ("#N/A", "nan"): a cell
+                    // left without a number, a mark after the numbers as a dash there is.
+                    out.marks.insert(0, std::string(kBlankCellPlace) + std::string(token) + " ");
+                    trailingBlank = token;
+                }
                 if (reading.kind == TokenKind::Word) {
                     // Its point or dash was taken for a number's ("No.", "-"); the letters an
                     // exponent may hold ("Items") were not.
                     const bool numberCharacters = reversed.find_first_of(".-") != std::string::npos;
-                    if (!wordPassed(token, numberCharacters, out, wordBetween)) {
+                    if (!wordPassed(token, numberCharacters, keepsMarks, out, wordBetween,
+                                    trailingBlank)) {
                         return out;
                     }
                     reversed.clear();
@@ -336,6 +354,14 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     }
     // The line ran out: the number in progress, if any, has no separator to its left.
     out.failure = RightToLeftFailure::MissingField;
+    if (!trailingBlank.empty()) {
+        // "PU1 30 -": the dash stands where the line's last number stands.
+        out.failure = RightToLeftFailure::NotANumber;
+        out.number = {wordAmongNumbers(trailingBlank) == NumberFault::DashAmount
+                          ? NumberFault::DashAmount
+                          : readToken(trailingBlank, commas).fault,
+                      std::string(trailingBlank.substr(0, 64))};
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 // its own rules; the messages stay with the readers, which know the line number and the wording.
 #pragma once
 
+#include "datasources/line_marks.h"
 #include "datasources/written_number.h"
 
 #include <cstddef>
@@ -75,6 +76,8 @@ struct RightToLeftFields {
     // sign joined to one), left to right, each after its place, the numbers right of it (its own
     // number included where it stands before it), as "1:$ 2:EUR ": a reader compares them line
     // by line (LineMarksRule), since a mark that varies may tell a credit or another currency.
+    // A dash or a missing number's word right of every number ("40 3 -", "40 3 #N/A") is kept
+    // too, in the place kBlankCellPlace ("_:- "): it may be a sign or a cell left blank.
     std::string marks;
 
     bool complete() const { return !failure.has_value(); }

@@ -949,6 +949,21 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
 
 // A currency after an amount, read past: signs only ("$", "€"), or a code of three capitals
 // ("EUR", "CHF").
+std::string_view currencySignIn(std::string_view token) {
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (c == '$') {
+            return token.substr(i, 1);
+        }
+        if (c >= 0xC0) {
+            if (const std::size_t length = currencySignLength(token, i); length > 0) {
+                return token.substr(i, length);
+            }
+        }
+    }
+    return {};
+}
+
 bool isCurrencyMark(std::string_view token) {
     if (token.size() == 3 &&
         std::all_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {

@@ -147,6 +147,10 @@ NumberFault wordAmongNumbers(std::string_view word);
 // `text`, or 0 when none stands there.
 std::size_t currencySignLength(std::string_view text, std::size_t at);
 
+// The first currency sign ("$", "€", "₹") that `token` holds anywhere, as an amount written with
+// its sign does, a no-break space beside it or not; empty where it holds none.
+std::string_view currencySignIn(std::string_view token);
+
 // The currency sign joined to the front of `field` ("$450.00", "-€450.00") in `before`, or to its
 // end ("450.00€") in `after`; empty where none is.  Inline: the column reader meets it on every
 // marked amount.

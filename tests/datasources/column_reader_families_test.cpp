@@ -9,6 +9,7 @@
 #include "appraisal/attribute/stratified/stratified_attribute_file.h"
 #include "appraisal/attribute/stratified_cluster/cluster_attribute_file.h"
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
+#include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/rhc_primary_units.h"
 #include "datasources/rhc_unit_input.h"
@@ -535,16 +536,19 @@ TEST(ColumnReaderFamilies, MarksAreJudgedByWhatMostDataLinesHold) {
         const auto all = test_support::readAllRecords(reader);
         EXPECT_EQ(all.error, got.error) << c.what;
     }
-    // The fixture whose second line alone carries "$" ("2 $310.25 310.25"), which the scanner
-    // tests read number by number, is refused at that line by the column reader.
-    auto fixture = platform::files::openTextStream(
-        TOLVANE_FIXTURES_DIR "/datasources/free_form/examined-audited-with-marker.txt",
-        "cannot open");
-    ASSERT_TRUE(fixture);
-    datasources::MultiColumnTextReader marker(std::move(*fixture), {3, 2, 3});
-    EXPECT_EQ(test_support::readAllRecords(marker).error.rfind(
-                  trouble + "Line 2 holds \"$\" beside its numbers, where the other data lines "
-                            "hold nothing else",
+    // A file of examined and audited values whose second line alone carries "$" ("2 $310.25
+    // 310.25") is refused at that line by the column reader and by the free-form reader alike.
+    const std::string oneMarked = "1 1200.00 1150.00\n2 $310.25 310.25\n3 1,045.10 1,000.00\n"
+                                  "4 87.5 92.5\n5 640 600\n6 2210.40 2200.40\n7 3E33\n";
+    EXPECT_EQ(readColumns(oneMarked, {3, 2, 3})
+                  .error.rfind(trouble + "Line 2 holds \"$\" beside its numbers, where the other "
+                                         "data lines hold nothing else",
+                               0),
+              0U);
+    datasources::FreeFormTextReader freeForm(oneMarked, true);
+    EXPECT_EQ(test_support::readAllRecords(freeForm).error.rfind(
+                  trouble + "Line 2 holds \"$310.25\", an amount with a currency sign, where the "
+                            "data lines write theirs without one",
                   0),
               0U);
     // Every line marked alike reads, from text and from a file.

@@ -46,6 +46,8 @@ const std::string kTotals = ", the word of a totals line, which is not an item; 
 const std::string kMarkVaries =
     "; a mark that varies may tell a credit or another currency, which the program does not "
     "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
+const std::string kSignVaries =
+    ", an amount with a currency sign, where the data lines write theirs without one" + kMarkVaries;
 const std::string kCredit = ", a credit or debit mark, which the program does not read as a sign; "
                             "write credits with a minus sign in front (-450.00) and leave the "
                             "mark out.";
@@ -118,16 +120,25 @@ TEST(EverydayAmounts, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"credit mark joined", "11 450.00CR", 0, kTrouble + "Line 11 holds \"450.00CR\"" + kCredit},
         {"quoted in a tab-delimited line", "11\t\"1,234.56\"", 1234.56, ""},
         {"quoted label and amount", "\"11\" \"450.00\"", 450.00, ""},
+        // A currency on one line only may tell another amount, joined to it or apart.
         {"rupee sign and lakh groups",
          "11 \xE2\x82\xB9"
          "1,23,456.00",
-         123456.00, ""},
+         0,
+         kTrouble +
+             "Line 11 holds \"\xE2\x82\xB9"
+             "1,23,456.00\"" +
+             kSignVaries},
         {"yen sign",
          "11 \xC2\xA5"
          "1,234",
-         1234, ""},
-        {"rouble sign after", "11 1,234.56\xE2\x82\xBD", 1234.56, ""},
-        // A currency on one line only may tell another amount.
+         0,
+         kTrouble +
+             "Line 11 holds \"\xC2\xA5"
+             "1,234\"" +
+             kSignVaries},
+        {"rouble sign after", "11 1,234.56\xE2\x82\xBD", 0,
+         kTrouble + "Line 11 holds \"1,234.56\xE2\x82\xBD\"" + kSignVaries},
         {"euro sign apart after", "11 1,234.56 \xE2\x82\xAC", 0,
          kTrouble +
              "Line 11 holds \"\xE2\x82\xAC\" after its amount, where the data lines hold "

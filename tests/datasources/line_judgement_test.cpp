@@ -628,3 +628,119 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
 }
 
 } // namespace
+
+namespace {
+
+Read readExaminedAudited(const std::string& text) {
+    FreeFormTextReader reader(text, true);
+    const auto all = readAllRecords(reader);
+    Read read{{}, all.error};
+    for (const auto& record : all.records) {
+        read.values.insert(read.values.end(), record.begin(), record.end());
+    }
+    return read;
+}
+
+// A file of examined and audited values: a page's heading between items is passed over as in a
+// file of one value a line, a page's footer is refused as one, and a line that truly lacks a value
+// keeps the format's own sentence.
+TEST(LineJudgement, ExaminedAndAuditedPageLinesAreNoMissingValues) {
+    const std::string head = "1 120.00 118.00\n2 250.00 250.00\n3 75.00 70.00\n";
+    const std::string tail = "4 310.00 305.00\n5 180.00 180.00\n";
+    const std::vector<double> all{120, 118, 250, 250, 75, 70, 310, 305, 180, 180};
+    const std::string page = ", numbers a page among its pages; it is not read as an item: leave "
+                             "headings, page numbers and totals out of the data file.";
+    const std::string missing = "There is a value missing in line 4 of your data file.  Line 4 ";
+    const struct {
+        const char* line;
+        std::string error; // empty: read
+    } cases[] = {
+        {"Page 2", ""},
+        {"PAGE 2", ""},
+        {"Seite 2", ""},
+        {"p. 2", ""},
+        {"Page 2 of 3", kTrouble + "Line 4, \"Page 2 of 3\"" + page},
+        {"2 of 3", kTrouble + "Line 4, \"2 of 3\"" + page},
+        {"S. 2 von 3", kTrouble + "Line 4, \"S. 2 von 3\"" + page},
+        // A word and a number that numbers no next page, a number alone, an item's one value.
+        {"Page 7", missing + "holds no value after its item number \"7\", where a line holds two "
+                             "(the examined and the audited value)."},
+        {"2", missing + "holds no value after its item number \"2\", where a line holds two (the "
+                        "examined and the audited value)."},
+        {"4 310.00", missing + "holds 1 value after its item number \"4\", where a line holds two "
+                               "(the examined and the audited value); its one value is "
+                               "\"310.00\"."},
+        {"2 of 3 items", missing + "holds 1 value after its item number \"2\", where a line holds "
+                                   "two (the examined and the audited value); its one value is "
+                                   "\"3\"."},
+    };
+    for (const auto& c : cases) {
+        const Read read = readExaminedAudited(head + c.line + "\n" + tail);
+        EXPECT_EQ(read.error, c.error) << c.line;
+        if (c.error.empty()) {
+            EXPECT_EQ(read.values, all) << c.line;
+        }
+    }
+}
+
+// A currency sign joined to the amounts of some lines only is refused at the first line that
+// differs from what most data lines do, in a file of a few lines as in a long one; one sign on
+// every amount, or none, reads.
+TEST(LineJudgement, ACurrencySignOnSomeAmountsOnlyIsRefusedHoweverShortTheFile) {
+    const std::string with = ", an amount with a currency sign, where the data lines write theirs "
+                             "without one" +
+                             kMarkVaries;
+    const std::string without = ", an amount without a currency sign, where the data lines "
+                                "write theirs with one" +
+                                kMarkVaries;
+    std::string thirty;
+    for (int k = 1; k <= 30; ++k) {
+        thirty += std::to_string(k) + (k == 20 ? " 99.95\n" : " $1,200.55\n");
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        bool twoValues;
+        std::string error; // empty: read
+    } cases[] = {
+        {"one line with a sign", "1 $120.00\n", false, ""},
+        {"a sign on every amount", "1 $120.00\n2 $250.00\n3 $75.00\n", false, ""},
+        {"a sign after every amount", "1 120.00\xE2\x82\xAC\n2 250.00\xE2\x82\xAC\n", false, ""},
+        {"a sign on every amount of two values", "1 $120.00 $118.00\n2 $250.00 $250.00\n", true,
+         ""},
+        {"a sign on the second of four lines", "1 120.00\n2 $250.00\n3 75.00\n4 310.00\n", false,
+         kTrouble + "Line 2 holds \"$250.00\"" + with},
+        {"two lines, the first with a sign", "1 $120.00\n2 250.00\n", false,
+         kTrouble + "Line 2 holds \"250.00\"" + without},
+        {"another sign than most on one line",
+         "1 $120.00\n2 \xC2\xA5"
+         "250\n3 $75.00\n",
+         false,
+         kTrouble +
+             "Line 2 holds \"\xC2\xA5"
+             "250\", an amount with another currency sign than "
+             "the \"$\" of the data lines' amounts" +
+             kMarkVaries},
+        {"two signs on one line",
+         "1 $120.00 $118.00\n2 $250.00 \xE2\x82\xAC"
+         "250.00\n",
+         true,
+         kTrouble +
+             "Line 2 holds \"\xE2\x82\xAC"
+             "250.00\", an amount with another currency sign "
+             "than the \"$\" of the data lines' amounts" +
+             kMarkVaries},
+        {"one of two values with a sign",
+         "1 1200.00 1150.00\n2 $310.25 310.25\n3 1,045.10 1,000.00\n4 87.5 92.5\n5 640 600\n"
+         "6 2210.40 2200.40\n7 3E33\n",
+         true, kTrouble + "Line 2 holds \"$310.25\"" + with},
+        {"a plain amount among thirty with a sign", thirty, false,
+         kTrouble + "Line 20 holds \"99.95\"" + without},
+    };
+    for (const auto& c : cases) {
+        FreeFormTextReader reader(c.text, c.twoValues);
+        EXPECT_EQ(readAllRecords(reader).error, c.error) << c.what;
+    }
+}
+
+} // namespace

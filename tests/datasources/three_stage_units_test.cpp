@@ -242,3 +242,55 @@ TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
 }
 
 } // namespace
+
+namespace {
+
+// A dash or a missing number's word after a unit line's numbers may be a minus sign or a cell
+// left without its number: read where every line holds one (in whatever spelling), refused at the
+// first line that differs, and refused as a dash where a number stands where the line lacks one.
+TEST(ThreeStageUnitFiles, ADashAfterTheCountsIsJudgedByTheFilesOtherLines) {
+    const std::string dashReason =
+        "; a dash or a word after the numbers that some lines hold and others do not may be a "
+        "minus sign or a number left out, which the program does not read: write credits with a "
+        "minus sign in front, and every number of the line.";
+    const std::string lead = "The program cannot open your input file.  ";
+    const struct {
+        const char* what;
+        const char* primary;
+        std::string error; // empty: read
+    } cases[] = {
+        {"an em dash on every line", "A 4 2 \xE2\x80\x94\nB 3 1 \xE2\x80\x94\n", ""},
+        {"a dash and a missing number's word, one a line", "A 4 2 -\nB 3 1 #N/A\n", ""},
+        {"none", "A 4 2\nB 3 1\n", ""},
+        {"an em dash on the second line only", "A 4 2\nB 3 1 \xE2\x80\x94\n",
+         lead +
+             "Line 2 of your primary unit file \"pu.txt\" holds \"\xE2\x80\x94\" beside its "
+             "numbers, where the data lines before it hold nothing else" +
+             dashReason},
+        {"an en dash on the first line only", "A 4 2 \xE2\x80\x93\nB 3 1\n",
+         lead +
+             "Line 2 of your primary unit file \"pu.txt\" holds no mark beside its numbers, "
+             "where the data lines before it hold \"\xE2\x80\x93\"" +
+             dashReason},
+        {"a minus on the second line only", "A 4 2\nB 3 1 -\n",
+         lead +
+             "Line 2 of your primary unit file \"pu.txt\" holds \"-\" beside its numbers, "
+             "where the data lines before it hold nothing else" +
+             dashReason},
+        {"a dash where the count stands", "A 4 -\nB 3 1\n",
+         lead + "Line 1 of your primary unit file \"pu.txt\" holds \"-\", a dash where an "
+                "amount stands (the accounting format's zero); write the amount as 0."},
+    };
+    for (const auto& c : cases) {
+        const auto units =
+            readThreeStageUnitFiles(c.primary, "S 4 1\nS 4 1\nS 4 1\n", 2, "pu.txt", "su.txt");
+        if (c.error.empty()) {
+            EXPECT_TRUE(units) << c.what << ": " << units.error();
+        } else {
+            ASSERT_FALSE(units) << c.what;
+            EXPECT_EQ(units.error(), c.error) << c.what;
+        }
+    }
+}
+
+} // namespace

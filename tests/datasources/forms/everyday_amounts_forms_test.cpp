@@ -28,10 +28,11 @@ using testsupport::FormTest;
 const QString kTrouble = QStringLiteral("The program had trouble reading your input file.  ");
 
 // The ten item lines of every unrestricted case: 100 + 200 + ... + 1,000 = 5,500.00.
-std::string tenItems() {
+// Items 1 to 10 of 100.00 to 1,000.00 (5,500.00 in all), each amount written after `sign`.
+std::string tenItems(const std::string& sign = "") {
     std::string text;
     for (int i = 1; i <= 10; ++i) {
-        text += std::to_string(i) + " " + std::to_string(i * 100) + ".00\n";
+        text += std::to_string(i) + " " + sign + std::to_string(i * 100) + ".00\n";
     }
     return text;
 }
@@ -111,8 +112,14 @@ const UnrestrictedCase kUnrestrictedCases[] = {
     {"quoted in a tab-delimited line", tenItems() + "11\t\"1,234.56\"\n", "11 items, 6,734.56",
      nullptr},
     // 5,500.00 + 123,456.00 = 128,956.00
-    {"rupee sign", tenItems() + "11 \xE2\x82\xB9" + "1,23,456.00\n", "11 items, 128,956.00",
-     nullptr},
+    {"rupee sign on every line", tenItems("\xE2\x82\xB9") + "11 \xE2\x82\xB9" + "1,23,456.00\n",
+     "11 items, 128,956.00", nullptr},
+    {"rupee sign on one line only", tenItems() + "11 \xE2\x82\xB9" + "1,23,456.00\n", nullptr,
+     "Line 11 holds \"\xE2\x82\xB9"
+     "1,23,456.00\", an amount with a currency sign, where the data lines write theirs without "
+     "one; a mark that varies may tell a credit or another currency, which the program does not "
+     "read: write credits with a minus sign in front (-450.00), and amounts of one currency "
+     "only."},
     {"Swiss apostrophe as typeset", tenItems() + "11 1\xE2\x80\x99" + "234.56\n",
      "11 items, 6,734.56", nullptr},
 };

@@ -1,35 +1,63 @@
 // Everyday exports through the real forms: each class of amount read as the auditor means it
 // (the data summary's size and sum, added by hand), or refused with the message that names the
-// line, the token and the reason.
+// line, the token and the reason.  Then the classes of everyday lines through one form of each
+// kind that reads text (unrestricted with examined values and with examined and audited values,
+// the probe sample, stratified and two-stage with their universe files): a plain file reads, and a
+// line that cannot be read as meant is refused naming its line and quoting its token.
 #include "appraisal/attribute/stratified_cluster/forms/frmAttrStratCluster.h"
+#include "appraisal/variable/stratified/forms/frmVarStrat.h"
+#include "appraisal/variable/two_stage/forms/frmVar2Stage.h"
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
+#include "datasources/forms/frmDataTextFile.h"
+#include "datasources/forms/frmInput2StageOK.h"
 #include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/frmInputFile2Stage.h"
+#include "datasources/forms/frmInputFileStrat.h"
 #include "datasources/forms/frmInputOK.h"
+#include "datasources/forms/frmInputStratOK.h"
 #include "samplesize/forms/frmVarSampleOutput.h"
 #include "samplesize/forms/frmVarSampleSize.h"
-#include "support/forms/form_test.h"
+#include "support/forms/data_dialogs.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 
 namespace {
 
 using namespace tolvane;
+using appraisal::variable::forms::frmVar2Stage;
 using appraisal::variable::forms::frmVarSRS;
+using appraisal::variable::forms::frmVarStrat;
+using datasources::forms::frmDataTextFile;
+using datasources::forms::frmInput2StageOK;
 using datasources::forms::frmInputFile;
+using datasources::forms::frmInputFile2Stage;
+using datasources::forms::frmInputFileStrat;
 using datasources::forms::frmInputOK;
-using testsupport::FormTest;
+using datasources::forms::frmInputStratOK;
 
 const QString kTrouble = QStringLiteral("The program had trouble reading your input file.  ");
 
-// The ten item lines of every unrestricted case: 100 + 200 + ... + 1,000 = 5,500.00.
-// Items 1 to 10 of 100.00 to 1,000.00 (5,500.00 in all), each amount written after `sign`.
-std::string tenItems(const std::string& sign = "") {
+// The ten item lines of every unrestricted case: 100 + 200 + ... + 1,000 = 5,500.00; item
+// `changed`'s line written as `line`.
+std::string tenItems(int changed = 0, const std::string& line = "") {
+    std::string text;
+    for (int i = 1; i <= 10; ++i) {
+        text += i == changed ? line + "\n"
+                             : std::to_string(i) + " " + std::to_string(i * 100) + ".00\n";
+    }
+    return text;
+}
+
+// The same ten items, each amount written after `sign`.
+std::string tenItemsSigned(const std::string& sign) {
     std::string text;
     for (int i = 1; i <= 10; ++i) {
         text += std::to_string(i) + " " + sign + std::to_string(i * 100) + ".00\n";
@@ -37,7 +65,7 @@ std::string tenItems(const std::string& sign = "") {
     return text;
 }
 
-class EverydayAmountsForms : public FormTest {
+class EverydayAmountsForms : public testsupport::DataDialogTest {
 protected:
     QString write(const char* name, const std::string& text) {
         const QString path = folder.filePath(QString::fromLatin1(name));
@@ -47,9 +75,20 @@ protected:
         return path;
     }
 
-    // Variable Appraisals > Unrestricted over `path`, examined values to the screen; the data
-    // summary's size and sum when it is to show (`summarized`), else "".
-    QString runUnrestricted(const QString& path, bool summarized) {
+    // The last message refuses a line: it names `line` and quotes `token`.
+    void expectRefusedAt(int line, const char* token, const char* what) {
+        ASSERT_FALSE(messageTexts().isEmpty()) << what;
+        const QString message = messageTexts().last();
+        EXPECT_TRUE(message.contains(QRegularExpression(QStringLiteral("ine %1[ ,]").arg(line))))
+            << what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1Char('"') + QString::fromUtf8(token)))
+            << what << ": " << message.toStdString();
+    }
+
+    // Variable Appraisals > Unrestricted over `path`, examined values (or examined and audited
+    // ones) to the screen; the data summary's size and sum when it is to show (`summarized`),
+    // else "".
+    QString runUnrestricted(const QString& path, bool summarized, bool audited = false) {
         auto& form = openFromMenu<frmVarSRS>("mnuvarsrs");
         type(*form.txtauditname, QStringLiteral("EXPORT"));
         type(*form.txtsize, QStringLiteral("1000"));
@@ -59,7 +98,7 @@ protected:
         click(*info.optDisk);
         answerNextFileDialog(path);
         click(*info.Command1);
-        click(*form.optexam);
+        click(audited ? *form.optexamaud : *form.optexam);
         click(*form.optScreen);
         QString summary;
         if (summarized) {
@@ -112,8 +151,9 @@ const UnrestrictedCase kUnrestrictedCases[] = {
     {"quoted in a tab-delimited line", tenItems() + "11\t\"1,234.56\"\n", "11 items, 6,734.56",
      nullptr},
     // 5,500.00 + 123,456.00 = 128,956.00
-    {"rupee sign on every line", tenItems("\xE2\x82\xB9") + "11 \xE2\x82\xB9" + "1,23,456.00\n",
-     "11 items, 128,956.00", nullptr},
+    {"rupee sign on every line",
+     tenItemsSigned("\xE2\x82\xB9") + "11 \xE2\x82\xB9" + "1,23,456.00\n", "11 items, 128,956.00",
+     nullptr},
     {"rupee sign on one line only", tenItems() + "11 \xE2\x82\xB9" + "1,23,456.00\n", nullptr,
      "Line 11 holds \"\xE2\x82\xB9"
      "1,23,456.00\", an amount with a currency sign, where the data lines write theirs without "
@@ -189,5 +229,282 @@ TEST_F(EverydayAmountsForms, TheStratifiedClusterFileNamesTheLineOfAGroupingComm
                              "numbers or group thousands; in this file commas separate numbers, "
                              "so write amounts without thousands separators (1234.56)."));
 }
+
+// ---- The classes of everyday lines, one form of each kind ----
+
+// What a form must make of a file: its data summary ("10 items, 5,500.00"), or a refusal whose
+// message names `line` and quotes `token`.
+struct FormCase {
+    const char* what;
+    std::string text;
+    const char* summary; // nullptr where refused
+    int line;
+    const char* token;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// A class's file through the unrestricted appraisal: its data summary, or its refusal.
+class UnrestrictedClassForm : public EverydayAmountsForms,
+                              public ::testing::WithParamInterface<FormCase> {
+protected:
+    void check(bool audited) {
+        const FormCase& c = GetParam();
+        const QString summary =
+            runUnrestricted(write("export.txt", c.text), c.summary != nullptr, audited);
+        if (c.summary == nullptr) {
+            expectRefusedAt(c.line, c.token, c.what);
+            EXPECT_EQ(summary, QString()) << c.what;
+        } else {
+            EXPECT_TRUE(messageTexts().isEmpty())
+                << c.what << ": " << messageTexts().join("|").toStdString();
+            EXPECT_EQ(summary, QString::fromUtf8(c.summary)) << c.what;
+        }
+    }
+};
+
+// The ten items with `line` put in before item `before`.
+std::string tenItemsWithLine(int before, const std::string& line) {
+    std::string text = tenItems();
+    text.insert(text.find("\n" + std::to_string(before) + " ") + 1, line + "\n");
+    return text;
+}
+
+// ---- Unrestricted, examined values ----
+
+const FormCase kExamined[] = {
+    // 123.45 + 67.89 + 450 + 89.9 + 0.25 + 3456 + 1000 + 1000 + 15.25 + 88.88 = 6,291.62
+    {"General-format amounts",
+     "1 123.45\n2 67.89\n3 450\n4 89.9\n5 .25\n6 3456.\n7 1e3\n8 1.0E+03\n9 15.25\n10 88.88\n",
+     "10 items, 6,291.62", 0, ""},
+    {"\"Page 2\" alone between items", tenItemsWithLine(6, "Page 2"), "10 items, 5,500.00", 0, ""},
+    // 1,000 + 500 + 500 + 2,000 + 750.25 + 1,234.56 + 310.40 + 99.99 + 45.10 + 88.20 = 6,528.50
+    {"a coincidental sum",
+     "1 1000.00\n2 500.00\n3 500.00\n4 2000.00\n5 750.25\n6 1234.56\n7 310.40\n8 99.99\n"
+     "9 45.10\n10 88.20\n",
+     "10 items, 6,528.50", 0, ""},
+    {"vendor names holding digits",
+     "1 Acme Ltd 100.00\n2 3M Company 200.00\n3 7-Eleven Inc 300.00\n4 Office Depot 400.00\n"
+     "5 4Imprint plc 500.00\n6 Acme Ltd 600.00\n7 3M Company 700.00\n8 7-Eleven Inc 800.00\n"
+     "9 Office Depot 900.00\n10 Studio54 Ltd 1000.00\n",
+     "10 items, 5,500.00", 0, ""},
+    {"mixed indentation",
+     "   1 100.00\n\t2 200.00\n   3 300.00\n\t4 400.00\n   5 500.00\n\t6 600.00\n"
+     "   7 700.00\n\t8 800.00\n   9 900.00\n\t10 1000.00\n",
+     "10 items, 5,500.00", 0, ""},
+    {"a credit mark before the amount", tenItems(6, "6 Cr. 600.00"), nullptr, 6, "Cr."},
+    {"a credit mark after the amount", tenItems(4, "4 400.00 (CR)"), nullptr, 4, "(CR)"},
+    {"several currencies",
+     "1 100.00 USD\n2 200.00 USD\n3 300.00 USD\n4 400.00 USD\n5 500.00 EUR\n6 600.00 USD\n"
+     "7 700.00 USD\n8 800.00 USD\n9 900.00 USD\n10 1000.00 USD\n",
+     nullptr, 5, "EUR"},
+    {"an amount beyond the digits a double holds", tenItems(3, "3 1234567890123456.78"), nullptr, 3,
+     "1234567890123456.78"},
+    {"an item's amount N/A", tenItems(7, "7 N/A"), nullptr, 7, "7 N/A"},
+};
+
+class ExaminedForm : public UnrestrictedClassForm {};
+
+TEST_P(ExaminedForm, IsReadAsMeantOrRefusedAtItsLine) {
+    check(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, ExaminedForm, ::testing::ValuesIn(kExamined));
+
+// ---- Unrestricted, examined and audited values ----
+
+// Ten items, examined 100.00 ... 1,000.00, audited the same less 10.00 on the even items.
+std::string tenPairs(int changed = 0, const std::string& line = "") {
+    std::string text;
+    for (int k = 1; k <= 10; ++k) {
+        const int audited = k * 100 - (k % 2 == 0 ? 10 : 0);
+        text += k == changed ? line + "\n"
+                             : std::to_string(k) + " " + std::to_string(k * 100) + ".00 " +
+                                   std::to_string(audited) + ".00\n";
+    }
+    return text;
+}
+
+const FormCase kAudited[] = {
+    {"plain pairs", tenPairs(), "10 items, 5,500.00", 0, ""},
+    // Examined 123.45 + 67.89 + 450 + 89.9 + 0.25 + 3456 + 1000 + 1000 + 15.25 + 88.88 =
+    // 6,291.62, none written with a trailing zero.
+    {"General-format pairs",
+     "1 123.45 123.45\n2 67.89 61\n3 450 450\n4 89.9 89.9\n5 .25 .25\n6 3456. 3456.\n"
+     "7 1e3 1e3\n8 1.0E+03 999.99\n9 15.25 15.25\n10 88.88 88.88\n",
+     "10 items, 6,291.62", 0, ""},
+    {"a credit mark after the audited value", tenPairs(5, "5 500.00 490.00 CR"), nullptr, 5, "CR"},
+    {"a credit mark before the examined value", tenPairs(8, "8 Cr 800.00 790.00"), nullptr, 8,
+     "Cr"},
+    {"a line with an extra value", tenPairs(3, "3 300.00 290.00 12.00"), nullptr, 3, "12.00"},
+    {"an audited value beyond the digits a double holds",
+     tenPairs(9, "9 900.00 98765432109876543.00"), nullptr, 9, "98765432109876543.00"},
+};
+
+class AuditedForm : public UnrestrictedClassForm {};
+
+TEST_P(AuditedForm, IsReadAsMeantOrRefusedAtItsLine) {
+    check(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, AuditedForm, ::testing::ValuesIn(kAudited));
+
+// ---- The probe sample of Variable Sample Size Determination ----
+
+struct ProbeCase {
+    const char* what;
+    std::string text;
+    const char* mean; // nullptr where refused
+    const char* stdDev;
+    int line;
+    const char* token;
+};
+
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const ProbeCase kProbe[] = {
+    // 450, 89.9, 0.25, 1000 and 1234.56: mean 2,774.71 / 5 = 554.942; the squared deviations
+    // sum to 1,194,917.349, so s = sqrt(1,194,917.349 / 4) = 546.56.
+    {"General-format amounts", "450\n89.9\n.25\n1.0E+03\n1234.56\n", "554.94", "546.56", 0, ""},
+    {"a line NULL", "450.25\n89.95\nNULL\n1234.56\n", nullptr, nullptr, 3, "NULL"},
+    {"a line N/A", "450.25\nN/A\n89.95\n1234.56\n", nullptr, nullptr, 2, "N/A"},
+    {"a credit mark before the amount", "450.25\n89.95\nCr 1234.56\n", nullptr, nullptr, 3, "Cr"},
+    {"several currencies", "450.25 USD\n89.95 USD\n1234.56 EUR\n75.10 USD\n", nullptr, nullptr, 3,
+     "EUR"},
+};
+
+class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(ProbeForm, IsReadAsMeantOrRefusedAtItsLine) {
+    const ProbeCase& c = GetParam();
+    auto& form = openFromMenu<samplesize::forms::frmVarSampleSize>("mnuRepAmounts");
+    click(*form.optInDisk);
+    answerNextFileDialog(write("probe.txt", c.text));
+    click(*form.cmdOpen);
+    type(*form.txtUnivSize, QStringLiteral("1000"));
+    click(*form.cmdOK);
+    if (c.mean == nullptr) {
+        expectRefusedAt(c.line, c.token, c.what);
+        return;
+    }
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    auto& results = ui::forms::get<samplesize::forms::frmVarSampleOutput>();
+    ASSERT_TRUE(results.isVisible());
+    EXPECT_EQ(results.txtMean->text(), QString::fromLatin1(c.mean));
+    EXPECT_EQ(results.txtStdDev->text(), QString::fromLatin1(c.stdDev));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, ProbeForm, ::testing::ValuesIn(kProbe));
+
+// ---- The stratified appraisal, its data file with its universe file ----
+
+// Two strata: items 1-4 of stratum 1 (universe 100), items 5-6 of stratum 2 (universe 50).
+const char* const kStrataUniverse = "1 100 4\n2 50 2\n";
+
+const FormCase kStratified[] = {
+    // 10 + 20 + 30 + 40 + 5 + 15 = 120
+    {"a record over two lines", "1\n10.00\n2\n20.00\n3\n30.00\n4\n40.00\n5\n5.00\n6\n15.00\n",
+     "6 items, 120.00", 0, ""},
+    {"a credit mark after the amount", "1 10.00\n2 20.00\n3 30.00 CR\n4 40.00\n5 5.00\n6 15.00\n",
+     nullptr, 3, "CR"},
+};
+
+class StratifiedForm : public EverydayAmountsForms,
+                       public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(StratifiedForm, IsReadAsMeantOrRefusedAtItsLine) {
+    const FormCase& c = GetParam();
+    auto& form = openFromMenu<frmVarStrat>("mnuvarstrat");
+    type(*form.txtauditname, "STRATA AUDIT");
+    type(*form.txtstrata, "2");
+    leave(*form.txtstrata);
+    click(*form.Command1);
+    auto& info = ui::forms::get<frmInputFileStrat>();
+    answerNextFileDialog(write("data.txt", c.text));
+    click(*info.Command1);
+    answerNextFileDialog(write("universe.txt", kStrataUniverse));
+    click(*info.cmdunivread);
+    click(*form.optScreen);
+    answerTextLayout({"Data File for Stratified Variable Appraisal", "2", "2", QString()});
+    QString summary;
+    if (c.summary != nullptr) {
+        answerSummary<frmInputStratOK>([&](frmInputStratOK& ok) {
+            summary = ok.txtsize->text() + " items, " + ok.txtexam->text();
+        });
+    }
+    click(*form.Command7);
+    if (c.summary == nullptr) {
+        expectRefusedAt(c.line, c.token, c.what);
+    } else {
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+        EXPECT_EQ(summary, QString::fromUtf8(c.summary));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, StratifiedForm, ::testing::ValuesIn(kStratified));
+
+// ---- The two-stage appraisal, its data file with its universe file ----
+
+// Three primary units of 12, 9 and 20 items, 3, 2 and 4 sampled: nine records of an item number,
+// an examined and an audited value.
+const char* const kUnitsUniverse = "101, 12, 3\n102, 9, 2\n103, 20, 4\n";
+
+const FormCase kTwoStage[] = {
+    // 100 + 50 + 75 + 30 + 60 + 10 + 20 + 40 + 80 = 465
+    {"mixed indentation and a heading",
+     "Item Examined Audited\n   1 100 100\n\t2 50 45\n   3 75 75\n\t4 30 30\n   5 60 55.5\n"
+     "\t6 10 10\n   7 20 20\n\t8 40 38\n   9 80 80\n",
+     "9 items, 465.00", 0, ""},
+    {"a credit mark after the audited value",
+     "1 100 100\n2 50 45\n3 75 75\n4 30 30 CR\n5 60 55.5\n6 10 10\n7 20 20\n8 40 38\n9 80 80\n",
+     nullptr, 4, "CR"},
+    {"a balance brought forward above the items",
+     "Balance b/f 5000.00\n1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n"
+     "8 40 38\n9 80 80\n",
+     nullptr, 1, "Balance"},
+};
+
+class TwoStageForm : public EverydayAmountsForms, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(TwoStageForm, IsReadAsMeantOrRefusedAtItsLine) {
+    const FormCase& c = GetParam();
+    auto& form = openFromMenu<frmVar2Stage>("mnuvar2stage");
+    type(*form.txtauditname, "TWO AUDIT");
+    type(*form.txtPUsample, "3");
+    type(*form.txtPUuniv, "8");
+    click(*form.cmdspecify);
+    auto& info = ui::forms::get<frmInputFile2Stage>();
+    click(*info.optDisk);
+    answerNextFileDialog(write("data.txt", c.text));
+    click(*info.Command1);
+    answerNextFileDialog(write("universe.txt", kUnitsUniverse));
+    click(*info.cmdunivread);
+    click(*info.cmdOK);
+    answerTextLayout({"Data File for Two-Stage Variable Appraisal", "3", "2", QString()},
+                     [this](frmDataTextFile& dialog) {
+                         if (dialog.txtBOTTOM->isVisible()) {
+                             type(*dialog.txtBOTTOM, "3");
+                         }
+                     });
+    QString summary;
+    if (c.summary != nullptr) {
+        answerSummary<frmInput2StageOK>([&](frmInput2StageOK& ok) {
+            summary = ok.txtsize->text() + " items, " + ok.txtexam->text();
+        });
+    }
+    click(*form.Command7);
+    if (c.summary == nullptr) {
+        expectRefusedAt(c.line, c.token, c.what);
+    } else {
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+        EXPECT_EQ(summary, QString::fromUtf8(c.summary));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, TwoStageForm, ::testing::ValuesIn(kTwoStage));
 
 } // namespace

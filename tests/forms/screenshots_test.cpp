@@ -245,6 +245,7 @@ TEST_F(Screenshots, TablePickerWithCraftedNames) {
     answerNextFileDialog(path);
     onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
         auto& picker = static_cast<datasources::forms::frmAccess&>(f);
+        QCoreApplication::processEvents(); // the form lists its tables as it comes up
         picker.cboTblNames->setCurrentIndex(1);
         picker.cboTblNames_Click();
         save(picker, QStringLiteral("table-picker-crafted-names"));

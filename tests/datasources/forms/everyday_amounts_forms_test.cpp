@@ -246,14 +246,11 @@ void PrintTo(const FormCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-// A class's file through the unrestricted appraisal: its data summary, or its refusal.
-class UnrestrictedClassForm : public EverydayAmountsForms,
-                              public ::testing::WithParamInterface<FormCase> {
+// A form class whose cases are FormCases: `expectOutcome` checks what the form made of one.
+class FormCaseTest : public EverydayAmountsForms, public ::testing::WithParamInterface<FormCase> {
 protected:
-    void check(bool audited) {
-        const FormCase& c = GetParam();
-        const QString summary =
-            runUnrestricted(write("export.txt", c.text), c.summary != nullptr, audited);
+    // The case's refusal, or its data summary read without a message.
+    void expectOutcome(const FormCase& c, const QString& summary) {
         if (c.summary == nullptr) {
             expectRefusedAt(c.line, c.token, c.what);
             EXPECT_EQ(summary, QString()) << c.what;
@@ -262,6 +259,16 @@ protected:
                 << c.what << ": " << messageTexts().join("|").toStdString();
             EXPECT_EQ(summary, QString::fromUtf8(c.summary)) << c.what;
         }
+    }
+};
+
+// A class's file through the unrestricted appraisal: its data summary, or its refusal.
+class UnrestrictedClassForm : public FormCaseTest {
+protected:
+    void check(bool audited) {
+        const FormCase& c = GetParam();
+        expectOutcome(c,
+                      runUnrestricted(write("export.txt", c.text), c.summary != nullptr, audited));
     }
 };
 
@@ -413,8 +420,7 @@ const FormCase kStratified[] = {
      nullptr, 3, "CR"},
 };
 
-class StratifiedForm : public EverydayAmountsForms,
-                       public ::testing::WithParamInterface<FormCase> {};
+class StratifiedForm : public FormCaseTest {};
 
 TEST_P(StratifiedForm, IsReadAsMeantOrRefusedAtItsLine) {
     const FormCase& c = GetParam();
@@ -437,12 +443,7 @@ TEST_P(StratifiedForm, IsReadAsMeantOrRefusedAtItsLine) {
         });
     }
     click(*form.Command7);
-    if (c.summary == nullptr) {
-        expectRefusedAt(c.line, c.token, c.what);
-    } else {
-        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
-        EXPECT_EQ(summary, QString::fromUtf8(c.summary));
-    }
+    expectOutcome(c, summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, StratifiedForm, ::testing::ValuesIn(kStratified));
@@ -468,7 +469,7 @@ const FormCase kTwoStage[] = {
      nullptr, 1, "Balance"},
 };
 
-class TwoStageForm : public EverydayAmountsForms, public ::testing::WithParamInterface<FormCase> {};
+class TwoStageForm : public FormCaseTest {};
 
 TEST_P(TwoStageForm, IsReadAsMeantOrRefusedAtItsLine) {
     const FormCase& c = GetParam();
@@ -497,12 +498,7 @@ TEST_P(TwoStageForm, IsReadAsMeantOrRefusedAtItsLine) {
         });
     }
     click(*form.Command7);
-    if (c.summary == nullptr) {
-        expectRefusedAt(c.line, c.token, c.what);
-    } else {
-        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
-        EXPECT_EQ(summary, QString::fromUtf8(c.summary));
-    }
+    expectOutcome(c, summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, TwoStageForm, ::testing::ValuesIn(kTwoStage));

@@ -377,7 +377,7 @@ std::vector<Cell> currencies() {
             reader, [&](std::size_t, const std::string& line) { return line + " USD"; });
         cell.spellings.push_back(digitsOnly ? refusedAt(oneCode, 1, "USD", "")
                                             : readAsValues(oneCode, valuesWith(reader)));
-        if (reader == kFreeForm || reader == kAudited || reader == kProbe) {
+        if (reader == kProbe) {
             cell.leftover = "WRONG: a currency sign joined to the amount is noted only as there or "
                             "not (\"$\" and \"\xE2\x82\xAC\" alike), so one amount in euros among "
                             "dollars is read and summed; the codes (USD / EUR) are refused";
@@ -572,10 +572,6 @@ std::vector<Cell> pages() {
         for (const char* page : {"Page 2", "PAGE 2", "page 2"}) {
             cell.spellings.push_back(
                 readAsValues(fileWithLine(reader, 6, page), valuesWith(reader)));
-        }
-        if (reader == kAudited) {
-            cell.leftover = "left to another helper of this round: \"Page 2\" in an examined and "
-                            "audited file is refused with the value-missing sentence";
         }
         cells.push_back(cell);
         Cell footer{"page footer \"Page 2 of 3\" between items", reader, {}, ""};

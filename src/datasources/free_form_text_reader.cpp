@@ -1,5 +1,6 @@
 #include "datasources/free_form_text_reader.h"
 
+#include "datasources/heading_line.h"
 #include "datasources/two_value_line.h"
 #include "platform/files/text_file.h"
 
@@ -41,6 +42,7 @@ void FreeFormTextReader::learnShape() {
     rules.valuesTaken = twoColumns_ ? 2 : 1;
     rules.wordsDecide = false;
     LineShapeLearner learner(!acrossLines_);
+    std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
     FreeFormRules withoutLabel = rules;
     withoutLabel.labelFirst = false;
     while (learner.lines() < kShapeLines) {
@@ -66,12 +68,16 @@ void FreeFormTextReader::learnShape() {
         }
         if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
             learner.add(tokens_.line);
+            labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
             if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
                 oneNumberLines_.emplace_back(lines_.number(), std::string(tokens_.line.label));
             }
         }
     }
     shape_ = learner.shape();
+    for (const auto& [numbers, letters] : labels) {
+        labelsHoldLetters_ = labelsHoldLetters_ || (numbers == shape_.numbers && letters);
+    }
     // A file whose every data line holds one number holds amounts without item numbers.
     if (shape_.learned && !twoColumns_ && !acrossLines_ && shape_.numbers == 1) {
         shape_.labelled = false;
@@ -197,8 +203,8 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         // A page's heading between items is passed over, and its footer refused as such, as
-        // in a file of one value a line: neither lacks a value.
-        if (pages_.passes(line)) {
+        // in a file of one value a line: neither lacks a value; so is a heading above them.
+        if (pages_.passes(line) || headingAbove(line)) {
             record.position = lineNumber;
             record.values.clear();
             return true;
@@ -213,8 +219,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     // Most lines are numbers only, of the data lines' count and decimals: judged at once.
     if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
-            if (pages_.passes(line)) {
-                record.position = lineNumber; // a page's heading between items: passed over
+            if (pages_.passes(line) || headingAbove(line)) {
+                // A page's heading between items, or a heading above them: passed over.
+                record.position = lineNumber;
                 record.values.clear();
                 return true;
             }
@@ -244,11 +251,16 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         totals_.add(tokens_.line.amounts);
     }
+    itemRead_ = itemRead_ || !amounts.empty();
     record.position = lineNumber;
     // The line's amounts become the record's values without a copy; the record's former buffer
     // holds the next line's amounts.
     record.values.swap(tokens_.line.amounts);
     return true;
+}
+
+bool FreeFormTextReader::headingAbove(const TokenizedLine& line) const {
+    return !itemRead_ && isHeadingAboveItems(shape_, line, labelsHoldLetters_);
 }
 
 std::string FreeFormTextReader::valuesAfterMarkerMessage(const SampleRecord& record) const {

@@ -59,6 +59,9 @@ private:
     // their sum by chance, where at the file's end, before a heading or a group marker it is a
     // totals line.  The current line, `text`, is kept and read again into tokens_.
     bool itemFollows(std::string_view& text);
+    // Whether `line`, which does not fit the data lines, is a heading above the first item
+    // ("Payments 2024"): passed over as a heading of words is.
+    bool headingAbove(const TokenizedLine& line) const;
 
     std::string text_; // the decoded text, when it was given in memory
     platform::files::TextStream stream_;
@@ -85,6 +88,8 @@ private:
     std::string droppedAmount_;
     // Lines of numbers only are judged by their count and decimals (judgesNumbersOnlyByCount).
     bool numbersOnlyByCount_ = false;
+    bool itemRead_ = false;          // a line of amounts was handed on
+    bool labelsHoldLetters_ = false; // some data line's item number holds a letter
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

@@ -1,0 +1,26 @@
+// A heading above a file's data lines that holds a number of its own: a year or a period
+// ("Payments 2024", "Fiscal year 2023/24", "FY2024 disbursements", "Zahlungen März 2024").  It
+// is told by its place and its structure against the data lines, never by its words: it stands
+// before the first item, where the data lines begin with their item number it begins with a
+// word (or with an item number of letters where theirs hold none), it holds no amount after
+// that number, and the number is not written as the data lines write their amounts.  A line
+// that holds an amount, or the word of a balance or a totals line, is no heading: a data line
+// is never passed over without a word.
+#pragma once
+
+#include "datasources/free_form_tokenizer.h"
+#include "datasources/line_shape.h"
+
+#include <string_view>
+
+namespace tolvane::datasources {
+
+// Whether a letter stands in `label` ("FY2024", "INV-0001"): an item number of words too.
+bool holdsLetter(std::string_view label);
+
+// Whether `line`, read with a label as the data lines of `shape` are and standing before the
+// first item, is a heading above them.  `labelsHoldLetters`: some data line's item number holds
+// a letter, so that one of letters tells nothing.
+bool isHeadingAboveItems(const LineShape& shape, const TokenizedLine& line, bool labelsHoldLetters);
+
+} // namespace tolvane::datasources

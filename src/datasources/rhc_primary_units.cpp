@@ -1,5 +1,6 @@
 #include "datasources/rhc_primary_units.h"
 
+#include "datasources/credit_word_names.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
@@ -179,15 +180,18 @@ std::optional<std::string_view> summaryLineIdentifier(std::string_view line) {
 
 } // namespace
 
-Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules) {
+Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules,
+                                       CreditWordNames* names, std::size_t number) {
     // Foreign characters are skipped to find the five numbers; a line that has them is then
     // read again refusing them, so that "12a" is refused rather than read as 12, while a line of
     // fewer numbers is a line without its values.
-    auto skipping = lineRules(rules);
+    auto strict = lineRules(rules);
+    strict.creditWordMayEndName = names != nullptr;
+    auto skipping = strict;
     skipping.foreign = RightToLeftFieldRules::Foreign::Skip;
     RightToLeftFields parsed = parseRightToLeftFields(line, skipping);
     if (parsed.complete() || parsed.failure == RightToLeftFailure::RefusedNumber) {
-        parsed = parseRightToLeftFields(line, lineRules(rules));
+        parsed = parseRightToLeftFields(line, strict);
     }
     if (parsed.failure && *parsed.failure != RightToLeftFailure::MissingField &&
         *parsed.failure != RightToLeftFailure::MissingIdentifier) {
@@ -203,6 +207,9 @@ Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules
     }
     if (parsed.complete()) {
         record.id = parsed.identifier;
+        if (names != nullptr) {
+            names->note(number, parsed);
+        }
     }
     return record;
 }
@@ -348,13 +355,14 @@ Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording)
 
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n) {
     std::vector<RhcUnitRecord> units;
+    CreditWordNames names;
     platform::files::TextLineCursor lines(text);
     for (long i = 1; i <= n; ++i) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) {
             return Error{kPrimaryUnitFileShort};
         }
-        auto unit = parseRhcUnitLine(*line);
+        auto unit = parseRhcUnitLine(*line, {}, &names, static_cast<std::size_t>(i));
         // A summary line unchanged holds four numbers: where a fifth was found, or a word of its
         // identifier refused, its identifier holds a number ("East Ward 7", "Ward 7 East").
         if ((!unit || !unit->id.empty()) && summaryLineIdentifier(*line)) {
@@ -378,6 +386,10 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
             return Error{checked.error()};
         }
         units.push_back(std::move(*unit));
+    }
+    if (!names.judge()) {
+        return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
+                     std::to_string(names.line()) + " " + names.reason()};
     }
     return units;
 }

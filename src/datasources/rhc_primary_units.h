@@ -24,6 +24,8 @@
 
 namespace tolvane::datasources {
 
+class CreditWordNames;
+
 struct RhcUnitRecord {
     std::string id;              // empty when the source gave none
     std::int64_t universe = 0;   // M, units of the next stage in its universe
@@ -54,8 +56,12 @@ struct RhcUnitRules {
 // whatever numbers it held).  A character that is neither numeric nor a separator right of the
 // identifier, a number of more than 11 characters or one that is not a number, and a count beyond
 // its range fail, with the reason as a phrase ("holds a number of more than 11 characters.").
-// Whole numbers are rounded, halves to the even neighbour.
-Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules = {});
+// Whole numbers are rounded, halves to the even neighbour.  With `names`, a credit or debit word
+// just before the numbers may end the identifier ("Oak Dr"): the line is noted there as line
+// `number`, and the reader judges the word by the file's other lines (CreditWordNames); without,
+// the word refuses the line.
+Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules = {},
+                                       CreditWordNames* names = nullptr, std::size_t number = 0);
 
 // The first cells of the six columns of a unit sheet, in record order (identifier, M, m, z, Z_g,
 // N_g).

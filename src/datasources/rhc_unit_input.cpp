@@ -1,5 +1,6 @@
 #include "datasources/rhc_unit_input.h"
 
+#include "datasources/credit_word_names.h"
 #include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
@@ -29,6 +30,7 @@ RightToLeftFieldRules unitLineRules() {
     rules.identifierKeepsSeparator = true;
     rules.identifierWidth = kRhcIdWidth;
     rules.padIdentifier = true;
+    rules.creditWordMayEndName = true; // "Oak Dr 40 3", judged by the file's other lines
     return rules;
 }
 
@@ -37,8 +39,9 @@ std::string cannotReadLine(const std::string& sentence) {
     return std::string(kRhcCannotReadInputFile) + "  " + sentence;
 }
 
-// The unit of line `k`, or the message for its first fault met from the right.
-Result<RhcUnit> unitOfLine(std::string_view line, long k) {
+// The unit of line `k`, or the message for its first fault met from the right; `names` notes
+// the line for the verdict on a credit or debit word that ends its identifier.
+Result<RhcUnit> unitOfLine(std::string_view line, long k, CreditWordNames& names) {
     static const RightToLeftFieldRules rules = unitLineRules();
     const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
     const auto& fields = parsed.fieldsFromRight;
@@ -75,6 +78,7 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k) {
                 rightToLeftFaultSentence(parsed, rules, static_cast<std::size_t>(k)))};
         }
     }
+    names.note(static_cast<std::size_t>(k), parsed);
     return RhcUnit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
 }
 
@@ -121,6 +125,7 @@ std::string rhcPaddedId(std::string id) {
 
 Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     std::vector<RhcUnit> units;
+    CreditWordNames names;
     platform::files::TextLineCursor lines(text);
     while (const std::optional<std::string_view> line = lines.next()) {
         const auto k = static_cast<long>(lines.number());
@@ -128,11 +133,16 @@ Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
             return Error{cannotReadLine("The file holds more than " + std::to_string(kRhcMaxUnits) +
                                         " units.")};
         }
-        auto unit = unitOfLine(*line, k);
+        auto unit = unitOfLine(*line, k, names);
         if (!unit) {
             return Error{unit.error()};
         }
         units.push_back(std::move(*unit));
+    }
+    if (!names.judge()) {
+        const auto k = static_cast<long>(names.line());
+        return Error{rhcInvalidValueMessage(k) + ".  Line " + std::to_string(k) + " " +
+                     names.reason()};
     }
     return units;
 }

@@ -88,6 +88,32 @@ std::string_view wordBefore(std::string_view line, std::size_t separatorPos,
     return line.substr(begin, end - begin);
 }
 
+// Counts the words of the identifier left of the separator at `separatorPos` (leading
+// numbering aside, where the rules drop it) and notes whether its last one holds no digit.
+void countIdentifierWords(std::string_view line, std::size_t separatorPos,
+                          const RightToLeftFieldRules& rules, RightToLeftFields& out) {
+    std::size_t begin = 0;
+    if (rules.identifierStart == RightToLeftFieldRules::IdentifierStart::FirstNonNumeric) {
+        begin = static_cast<std::size_t>(
+            std::find_if_not(line.begin(), line.end(), isLeadingNumbering) - line.begin());
+    }
+    std::string_view last;
+    for (std::size_t i = begin; i < separatorPos && i < line.size();) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < separatorPos && line[i] != ' ' && line[i] != '\t') {
+            ++i;
+        }
+        last = line.substr(start, i - start);
+        ++out.identifierWords;
+    }
+    out.identifierEndsInWord =
+        !last.empty() && last.find_first_of("0123456789") == std::string_view::npos;
+}
+
 // Whether `token`, a word that spells a missing number ("nan", "#N/A"), stands right of every
 // number of the line, where characters holding no digit, "." or "-" are ignored.
 bool ignoredAfterFields(std::string_view token, const RightToLeftFields& parsed) {
@@ -155,6 +181,13 @@ bool wordPassed(std::string_view token, bool numberCharacters, bool keepsMarks,
     }
     if (isCurrencyMark(token)) {
         keepLineMark(out.marks, out.fieldsFromRight.size(), token);
+        return true;
+    }
+    // A word that spells no value ("NULL", "N/A") right of every number is a cell left without a
+    // number, as "#N/A" there is.
+    if (afterFields && keepsMarks && spellsNoValue(token)) {
+        out.marks.insert(0, std::string(kBlankCellPlace) + std::string(token) + " ");
+        trailingBlank = token;
         return true;
     }
     if (numberCharacters && afterFields) {
@@ -310,15 +343,22 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                 // The word just before the numbers is judged as a word among them is: a credit
                 // mark before the first amount ("Unit 4 Cr 40 3"), a totals or a balance word,
                 // is no part of a unit's name.
-                if (const std::string_view word = wordBefore(line, k, rules); !word.empty()) {
+                // Where the reader lets it, a credit or debit word there may end a unit's
+                // name ("Oak Dr 40 3"): the reader judges it by the file's other lines.
+                const std::string_view word = wordBefore(line, k, rules);
+                if (!word.empty()) {
                     if (const NumberFault fault = wordAmongNumbers(word);
-                        fault == NumberFault::DebitCredit || fault == NumberFault::TotalsLine ||
-                        fault == NumberFault::BalanceForward) {
+                        fault == NumberFault::DebitCredit && rules.creditWordMayEndName) {
+                        out.creditWord.assign(word.substr(0, 64));
+                    } else if (fault == NumberFault::DebitCredit ||
+                               fault == NumberFault::TotalsLine ||
+                               fault == NumberFault::BalanceForward) {
                         out.failure = RightToLeftFailure::RefusedNumber;
                         out.number = {fault, std::string(word.substr(0, 64))};
                         return out;
                     }
                 }
+                countIdentifierWords(line, k, rules, out);
                 bool missing = false;
                 out.identifier = identifierOf(line, k, rules, missing);
                 if (missing) {
@@ -354,6 +394,12 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
     }
     // The line ran out: the number in progress, if any, has no separator to its left.
     out.failure = RightToLeftFailure::MissingField;
+    if (!wordBetween.empty() && spellsNoValue(wordBetween)) {
+        // "S5 NULL 2": the word stands where the line's other number stands.
+        out.failure = RightToLeftFailure::NotANumber;
+        out.number = {NumberFault::NotANumber, std::string(wordBetween.substr(0, 64))};
+        return out;
+    }
     if (!trailingBlank.empty()) {
         // "PU1 30 -": the dash stands where the line's last number stands.
         out.failure = RightToLeftFailure::NotANumber;

@@ -48,6 +48,10 @@ struct RightToLeftFieldRules {
     std::size_t identifierWidth = 25;
     // ... and, when this is set, filled with blanks on the right to exactly that many.
     bool padIdentifier = true;
+    // A credit or debit word just before the numbers ("Oak Dr 40 3") is kept as the last word
+    // of the identifier and noted (RightToLeftFields::creditWord), for the reader to judge by
+    // the file's other lines (CreditWordNames); else it refuses the line as a mark.
+    bool creditWordMayEndName = false;
 };
 
 // Why a line could not give all its fields.
@@ -79,6 +83,12 @@ struct RightToLeftFields {
     // A dash or a missing number's word right of every number ("40 3 -", "40 3 #N/A") is kept
     // too, in the place kBlankCellPlace ("_:- "): it may be a sign or a cell left blank.
     std::string marks;
+    // Of a complete line: the credit or debit word that ends its identifier, where the rules let
+    // it stand there ("Dr" of "Oak Dr 40 3"); how many words its identifier holds, as written
+    // before it is cut; and whether its last one is a word (holds no digit).
+    std::string creditWord;
+    std::size_t identifierWords = 0;
+    bool identifierEndsInWord = false;
 
     bool complete() const { return !failure.has_value(); }
     // The i-th number counted from the left of the numbers taken (0 = leftmost); complete lines.

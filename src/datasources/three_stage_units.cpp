@@ -1,5 +1,6 @@
 #include "datasources/three_stage_units.h"
 
+#include "datasources/credit_word_names.h"
 #include "datasources/field_number.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/line_marks.h"
@@ -32,7 +33,10 @@ std::string lineMessage(const std::string& file, long line, const std::string& w
            " " + why;
 }
 
-std::string whyOf(const RightToLeftFields& parsed) {
+// Why a line could not be read.  `secondary`: a line of the secondary unit file, whose first
+// number is its number of third-stage units in the universe, a value that may keep a fraction,
+// not a count.
+std::string whyOf(const RightToLeftFields& parsed, bool secondary = false) {
     switch (*parsed.failure) {
     case RightToLeftFailure::ForeignCharacter:
         if (!parsed.number.written.empty()) {
@@ -42,6 +46,10 @@ std::string whyOf(const RightToLeftFields& parsed) {
     case RightToLeftFailure::MissingField:
         return "does not hold an identifier followed by two counts.";
     case RightToLeftFailure::FieldTooLong:
+        if (secondary && parsed.fieldsFromRight.size() == 1) {
+            return "holds a value of more than 11 characters where its number of third-stage "
+                   "units in the universe stands.";
+        }
         return "holds a count of more than 11 characters.";
     case RightToLeftFailure::NotANumber:
         if (!parsed.number.written.empty()) {
@@ -116,7 +124,10 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
                                                 std::string_view secondaryText, long n,
                                                 const std::string& primaryName,
                                                 const std::string& secondaryName) {
-    const RightToLeftFieldRules rules; // the unit files' rules are the parser's defaults
+    // The unit files' rules are the parser's defaults; a credit or debit word before the numbers
+    // is judged by each file's other lines, as a street's word of a unit's name may be one.
+    RightToLeftFieldRules rules;
+    rules.creditWordMayEndName = true;
     const std::string primaryFile = fileWords("primary unit", primaryName);
     const std::string secondaryFile = fileWords("secondary unit", secondaryName);
     ThreeStageUnits units;
@@ -124,6 +135,8 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     // Each file's lines carry the marks of its first line.
     LineMarksRule primaryMarks;
     LineMarksRule secondaryMarks;
+    CreditWordNames primaryNames;
+    CreditWordNames secondaryNames;
 
     platform::files::TextLineCursor primaryLines(primaryText);
     for (long i = 1; i <= n; ++i) {
@@ -160,6 +173,11 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
         if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
             return Error{counted.error()};
         }
+        primaryNames.note(static_cast<std::size_t>(k), parsed);
+    }
+    if (!primaryNames.judge()) {
+        return Error{lineMessage(primaryFile, static_cast<long>(primaryNames.line()),
+                                 primaryNames.reason())};
     }
 
     platform::files::TextLineCursor secondaryLines(secondaryText);
@@ -175,7 +193,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             const auto k = static_cast<long>(secondaryLines.number());
             const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
             if (parsed.failure) {
-                return Error{lineMessage(secondaryFile, k, whyOf(parsed))};
+                return Error{lineMessage(secondaryFile, k, whyOf(parsed, true))};
             }
             if (!secondaryMarks.agrees(parsed.marks, static_cast<std::size_t>(k))) {
                 return Error{lineMessage(secondaryFile, k, secondaryMarks.reason())};
@@ -185,7 +203,12 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
                 return Error{lineMessage(secondaryFile, k, kTooLarge)};
             }
             units.secondary.push_back({parsed.identifier, parsed.fieldsFromRight[1], *sample});
+            secondaryNames.note(static_cast<std::size_t>(k), parsed);
         }
+    }
+    if (!secondaryNames.judge()) {
+        return Error{lineMessage(secondaryFile, static_cast<long>(secondaryNames.line()),
+                                 secondaryNames.reason())};
     }
     return units;
 }

@@ -160,6 +160,22 @@ TEST(RhcPrimaryUnits, TextFileChecksEachUnitInOrder) {
     EXPECT_TRUE(read.ok());
 }
 
+// A primary unit named after a street ("Oak Dr": Oak Drive) reads where the other lines end
+// their identifiers with a word in that place; a credit word that adds a word is refused.
+TEST(RhcPrimaryUnits, AStreetWordThatSpellsACreditEndsTheNameWhereTheOtherLinesSaySo) {
+    auto read = readRhcPrimaryUnitText("Oak Dr 40 2 30 100 3\nElm St 25 5 20 50 2\n", 2);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, (std::vector<RhcUnitRecord>{{"Oak Dr ", 40, 2, 30, 100, 3},
+                                                 {"Elm St ", 25, 5, 20, 50, 2}}));
+    read = readRhcPrimaryUnitText("Ward 5 40 2 30 100 3\nWard 4 Cr 25 5 20 50 2\n", 2);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(),
+              "The program had trouble reading your primary unit file.  Line 2 " +
+                  reason(NumberFault::DebitCredit, "Cr") +
+                  "  The file's other lines do not end their identifiers with a word in its "
+                  "place and as many words, as a unit named after a street would.");
+}
+
 // A line that lacks a value is told by the missing-value message and what the line lacks; a line
 // of the RHC selection's summary (four numbers: no sample count) is told what to add.
 TEST(RhcPrimaryUnits, MissingValueSaysWhichIsMissing) {

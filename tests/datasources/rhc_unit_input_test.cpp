@@ -80,6 +80,56 @@ TEST(RhcUnitInput, TextLines) {
     }
 }
 
+// A credit or debit word just before the numbers is the last word of a unit named after a
+// street where the other lines end their identifiers with a word there and hold as many words;
+// a word the other lines lack there, or one on every line, is a mark and refused at its line.
+TEST(RhcUnitInput, AStreetWordThatSpellsACreditEndsTheNameOnlyWhereTheOtherLinesSaySo) {
+    const std::string mark = " a credit or debit mark, which the program does not read as a "
+                             "sign; write credits with a minus sign in front (-450.00) and leave "
+                             "the mark out.  ";
+    const std::string lacked = "The file's other lines do not end their identifiers with a word "
+                               "in its place and as many words, as a unit named after a street "
+                               "would.";
+    const std::string everyLine =
+        "Every line of the file holds such a word just before its numbers, which may as well be "
+        "a column of credit or debit marks as a street's word of the units' names: write the "
+        "street's word out (\"Drive\", \"Crescent\").";
+    const struct {
+        const char* text;
+        std::vector<RhcUnit> units;
+        std::string error;
+    } cases[] = {
+        {"Oak Dr 3 10\nElm St 2 12\nPine Ave 4 7\n",
+         {{id30("Oak Dr "), 3, 10}, {id30("Elm St "), 2, 12}, {id30("Pine Ave "), 4, 7}},
+         ""},
+        {"Birch Ct 1 5\nMaple Cr 2 6\nAsh DR. 3 8\n",
+         {{id30("Birch Ct "), 1, 5}, {id30("Maple Cr "), 2, 6}, {id30("Ash DR. "), 3, 8}},
+         ""},
+        {"Ward 5 3 10\nWard 4 Cr 3 10\n",
+         {},
+         "There is an invalid value in your input file for unit 2.  Line 2 holds \"Cr\"," + mark +
+             lacked},
+        {"Unit A CR 3 10\nUnit B 2 12\n",
+         {},
+         "There is an invalid value in your input file for unit 1.  Line 1 holds \"CR\"," + mark +
+             lacked},
+        {"Oak Dr 3 10\nElm Dr 2 12\n",
+         {},
+         "There is an invalid value in your input file for unit 1.  Line 1 holds \"Dr\"," + mark +
+             everyLine},
+    };
+    for (const auto& c : cases) {
+        const auto read = readRhcUnitText(c.text);
+        if (!c.error.empty()) {
+            ASSERT_FALSE(read.ok()) << c.text;
+            EXPECT_EQ(read.error(), c.error) << c.text;
+        } else {
+            ASSERT_TRUE(read.ok()) << c.text << ": " << read.error();
+            EXPECT_EQ(*read, c.units) << c.text;
+        }
+    }
+}
+
 TEST(RhcUnitInput, AtMostSixThousandLines) {
     std::string text;
     for (int i = 1; i <= 6000; ++i) {

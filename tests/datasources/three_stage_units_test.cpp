@@ -100,6 +100,51 @@ TEST(ThreeStageUnitFiles, RefusesDamagedFilesNamingTheFileAndLine) {
     }
 }
 
+// A secondary unit's first number is its number of third-stage units in the universe, a value
+// that may keep a fraction: one too long is named as that, not as a count.
+TEST(ThreeStageUnitFiles, ATooLongValueIsNamedForWhatItHolds) {
+    const auto units = readThreeStageUnitFiles("PU1 30 2\n", "S1 10 3\nS2 123456789012 3\n", 1,
+                                               "pu.txt", "su.txt");
+    ASSERT_FALSE(units);
+    EXPECT_EQ(units.error(), "The program cannot open your input file.  Line 2 of your secondary "
+                             "unit file \"su.txt\" holds a value of more than 11 characters "
+                             "where its number of third-stage units in the universe stands.");
+}
+
+// A unit named after a street ("Oak Dr", "Maple Cr") reads where the file's other lines end
+// their identifiers with a word in that place; a credit word the other lines lack there, or one
+// on every line, is refused at its line.
+TEST(ThreeStageUnitFiles, AStreetWordThatSpellsACreditEndsTheNameWhereTheOtherLinesSaySo) {
+    const std::string mark =
+        " holds \"Cr\", a credit or debit mark, which the program does not read as a sign; write "
+        "credits with a minus sign in front (-450.00) and leave the mark out.  ";
+    auto units = readThreeStageUnitFiles("Oak Dr 4 1\nElm St 3 1\n", "Maple Cr 10 3\nBay Ct 6 2\n",
+                                         2, "pu.txt", "su.txt");
+    ASSERT_TRUE(units) << units.error();
+    EXPECT_EQ(units->primary, (std::vector<ThreeStagePrimaryUnit>{{padded("Oak Dr "), 4, 1},
+                                                                  {padded("Elm St "), 3, 1}}));
+    EXPECT_EQ(units->secondary, (std::vector<ThreeStageSecondaryUnit>{{padded("Maple Cr "), 10, 3},
+                                                                      {padded("Bay Ct "), 6, 2}}));
+    units = readThreeStageUnitFiles("PU1 4 1\nPU2 Cr 3 1\n", "S1 10 3\nS2 6 2\n", 2, "pu.txt",
+                                    "su.txt");
+    ASSERT_FALSE(units);
+    EXPECT_EQ(units.error(), "The program cannot open your input file.  Line 2 of your primary "
+                             "unit file \"pu.txt\"" +
+                                 mark +
+                                 "The file's other lines do not end their identifiers with a "
+                                 "word in its place and as many words, as a unit named after a "
+                                 "street would.");
+    units = readThreeStageUnitFiles("PU1 4 2\n", "S1 Cr 10 3\nS2 Cr 6 2\n", 1, "pu.txt", "su.txt");
+    ASSERT_FALSE(units);
+    EXPECT_EQ(units.error(),
+              "The program cannot open your input file.  Line 1 of your secondary unit file "
+              "\"su.txt\"" +
+                  mark +
+                  "Every line of the file holds such a word just before its numbers, which may "
+                  "as well be a column of credit or debit marks as a street's word of the units' "
+                  "names: write the street's word out (\"Drive\", \"Crescent\").");
+}
+
 TEST(ThreeStageUnitFiles, ReadsSecondaryUnitsInPrimaryUnitOrderAndIgnoresFurtherLines) {
     const auto units = readThreeStageUnitFiles(
         "A 4 2\nB 3 1\nC 9 9\n", "S1 10.5 3\nS2\t6\t2\nS3 4 4\nextra 1 1\n", 2, "pu.txt", "su.txt");

@@ -2,6 +2,8 @@
 
 #include "datasources/written_number.h"
 
+#include <algorithm>
+
 namespace tolvane::datasources {
 
 std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) {
@@ -23,11 +25,41 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
                    "examined and the audited value).";
     }
     const std::size_t values = line.amounts.size();
+    const std::string count = values == 0
+                                  ? std::string("no value")
+                                  : std::to_string(values) + (values == 1 ? " value" : " values");
+    if (line.label.empty()) {
+        // A Tab-separated line whose first cell is empty: what it holds, quoted, and what it lacks.
+        std::string_view text = line.text;
+        const std::size_t first = text.find_first_not_of(" \t\f\v");
+        const std::size_t last = text.find_last_not_of(" \t\f\v");
+        text = first == std::string_view::npos ? std::string_view()
+                                               : text.substr(first, last - first + 1);
+        return n + " holds " + quotedForRefusal(text) + ", " + count +
+               " and no item number: its item number is missing, where a line holds an item "
+               "number and two values (the examined and the audited value).";
+    }
     const std::string holds =
-        n + " holds " +
-        (values == 0 ? std::string("no value")
-                     : std::to_string(values) + (values == 1 ? " value" : " values")) +
-        " after its item number " + quotedForRefusal(line.label) + kTwo;
+        n + " holds " + count + " after its item number " + quotedForRefusal(line.label) + kTwo;
+    if (values < 2) {
+        // A word that spells no value where a value stands ("NULL", "N/A"): the value left out.
+        const std::string_view text = line.text;
+        for (auto at =
+                 static_cast<std::size_t>(line.label.data() - text.data()) + line.label.size();
+             at < text.size();) {
+            const std::size_t start = text.find_first_not_of(" \t\f\v", at);
+            if (start == std::string_view::npos) {
+                break;
+            }
+            const std::size_t end = std::min(text.find_first_of(" \t\f\v", start), text.size());
+            const std::string_view word = text.substr(start, end - start);
+            if (spellsNoValue(word)) {
+                return holds + "; " + quotedForRefusal(word) +
+                       " stands where a value stands: the value is missing.";
+            }
+            at = end;
+        }
+    }
     if (values > 2 && line.amountTokens.size() > 2) {
         return holds + "; its third is " + quotedForRefusal(line.amountTokens[2]) + ".";
     }

@@ -683,6 +683,35 @@ TEST(LineJudgement, ExaminedAndAuditedPageLinesAreNoMissingValues) {
     }
 }
 
+// A line of examined and audited values that lacks its item number (a Tab export whose first
+// cell is empty) or holds a word that spells no value where a value stands is refused with what
+// it holds, quoted, and what it lacks, in plain words.
+TEST(LineJudgement, ExaminedAndAuditedLineLackingANumberQuotesWhatItHolds) {
+    const std::string head = "1\t120.00\t118.00\n2\t250.00\t250.00\n3\t75.00\t70.00\n";
+    const std::string tail = "5\t180.00\t180.00\n";
+    const std::string missing = "There is a value missing in line 4 of your data file.  Line 4 ";
+    const std::string two = ", where a line holds two (the examined and the audited value); ";
+    const struct {
+        std::string line;
+        std::string error;
+    } cases[] = {
+        {"\t310.00", missing + "holds \"310.00\", 1 value and no item number: its item number is "
+                               "missing, where a line holds an item number and two values (the "
+                               "examined and the audited value)."},
+        {"\t\t310.00", missing + "holds \"310.00\", 1 value and no item number: its item number "
+                                 "is missing, where a line holds an item number and two values "
+                                 "(the examined and the audited value)."},
+        {"4\t310.00\tN/A", missing + "holds 1 value after its item number \"4\"" + two +
+                               "\"N/A\" stands where a value stands: the value is missing."},
+        {"4\tNULL\t305.00", missing + "holds 1 value after its item number \"4\"" + two +
+                                "\"NULL\" stands where a value stands: the value is "
+                                "missing."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readExaminedAudited(head + c.line + "\n" + tail).error, c.error) << c.line;
+    }
+}
+
 // A currency sign joined to the amounts of some lines only is refused at the first line that
 // differs from what most data lines do, in a file of a few lines as in a long one; one sign on
 // every amount, or none, reads.

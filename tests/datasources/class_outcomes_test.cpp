@@ -329,6 +329,38 @@ std::vector<Cell> creditMarks() {
         }
         cells.push_back(type);
     }
+    // A unit named after a street ("Oak Dr": Oak Drive, "Maple Cr": Maple Crescent) among units
+    // whose names end in a word in that place reads; a credit word that adds a word the other
+    // lines lack is a mark, and so is one on every line, where nothing tells a street from a
+    // column of credit marks.
+    const char* const streets[] = {"Oak Dr",   "Elm St",   "Pine Ave", "Birch Ct",
+                                   "Maple Cr", "Cedar Rd", "Ash DR",   "Park Lane",
+                                   "Mill CR",  "High St",  "Lake Dr.", "Bay Ct"};
+    Cell street{"a unit named after a street whose word is a credit word", kUnits, {}, ""};
+    street.spellings.push_back(
+        readAsValues(fileChanged(kUnits,
+                                 [&](std::size_t k, const std::string& line) {
+                                     return streets[k] + line.substr(line.find(' '));
+                                 }),
+                     valuesWith(kUnits)));
+    street.spellings.push_back(
+        refusedAt(fileChanged(kUnits,
+                              [](std::size_t k, const std::string& line) {
+                                  const std::string ward = "Ward " + std::to_string(k + 1);
+                                  return ward + (k == 4 ? " Cr" : "") + line.substr(line.find(' '));
+                              }),
+                  5, "Cr", "credit or debit"));
+    for (const char* mark : {"Cr", "DR"}) {
+        street.spellings.push_back(refusedAt(fileChanged(kUnits,
+                                                         [&](std::size_t, const std::string& line) {
+                                                             const std::size_t blank =
+                                                                 line.find(' ');
+                                                             return line.substr(0, blank) + " " +
+                                                                    mark + line.substr(blank);
+                                                         }),
+                                             1, mark, "Every line"));
+    }
+    cells.push_back(street);
     return cells;
 }
 
@@ -410,13 +442,46 @@ std::vector<Cell> balances() {
     // The same file without the balance reads its twelve items.
     freeForm.spellings.push_back(readAsValues(dated("Payments"), kValues));
     cells.push_back(freeForm);
-    Cell year{"a heading holding a year above dated items", kFreeForm, {}, ""};
-    for (const char* heading : {"Payments January 2024", "Ledger 2024"}) {
-        year.spellings.push_back(readAsValues(dated(heading), kValues));
+    // A heading that holds a year or a period is passed over, in any words; a line that holds an
+    // amount written as the items' are, or that stands among the items, is refused at its line.
+    const auto headed = [](const std::string& reader, const std::string& heading,
+                           std::size_t before = 0) {
+        std::string text = before == 0 ? heading + "\n" : "";
+        for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+            const std::string day = (k + 2 < 10 ? "0" : "") + std::to_string(k + 2);
+            const std::string amounts =
+                reader == kAudited ? kAmounts[k] + " " + kAmounts[k] : kAmounts[k];
+            text += (k == before && before > 0 ? heading + "\n" : "") + day + "/01/2024 Acme Ltd " +
+                    amounts + "\n";
+        }
+        return text;
+    };
+    for (const std::string& reader : {kFreeForm, kAudited}) {
+        Cell year{"a heading holding a year above dated items", reader, {}, ""};
+        for (const char* heading :
+             {"Payments January 2024", "Ledger 2024", "Payments 2024", "Fiscal year 2023/24",
+              "FY2024 disbursements", "Statement for March 2024", "Zahlungen M\xC3\xA4rz 2024",
+              "Exercice 2024", "  Period ending 2024"}) {
+            year.spellings.push_back(readAsValues(headed(reader, heading), valuesWith(reader)));
+        }
+        for (const char* amount : {"Payments 450.00", "Acme Ltd 88.88"}) {
+            year.spellings.push_back(refusedAt(headed(reader, amount), 1, "", ""));
+        }
+        // Among the items, with an amount after its year, a number alone, a balance.
+        year.spellings.push_back(refusedAt(headed(reader, "Payments 2024", 3), 4, "", ""));
+        for (const char* line : {"Payments 2024 450.00", "2024", "Opening balance 5000"}) {
+            year.spellings.push_back(refusedAt(headed(reader, line), 1, "", ""));
+        }
+        // Where the items' own numbers hold letters, one of letters tells no heading.
+        std::string coded = "FY2024 disbursements\n";
+        for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+            const std::string amounts =
+                reader == kAudited ? kAmounts[k] + " " + kAmounts[k] : kAmounts[k];
+            coded += "INV-" + std::to_string(k + 101) + " Acme Ltd " + amounts + "\n";
+        }
+        year.spellings.push_back(refusedAt(coded, 1, "", ""));
+        cells.push_back(year);
     }
-    year.leftover = "WRONG: a plain file refused: a heading that holds a year, above items "
-                    "labelled by their dates, is refused as a word where an item number stands";
-    cells.push_back(year);
     for (const std::string& reader : kAmountReaders) {
         if (reader == kFreeForm) {
             continue;
@@ -453,6 +518,12 @@ std::vector<Cell> recordsOverTwoLines() {
     cells.push_back(
         {"record over two lines", kAudited, {refusedAt(split(" 1.00"), kAnyLine, "", "")}, ""});
     cells.push_back({"record over two lines", kColumn2, {readAsValues(split(""), kValues)}, ""});
+    // A unit's identifier on one line, its amount and sample size on the next.
+    cells.push_back({"record over two lines",
+                     kUnits,
+                     {refusedAt(split(" 2"), 1, "", "does not hold an identifier"),
+                      refusedAt("S1\n123.45\n2\nS2\n67.89\n2\n", 1, "", "")},
+                     ""});
     return cells;
 }
 
@@ -514,6 +585,20 @@ std::vector<Cell> probeBlanks() {
         }
         cells.push_back(item);
     }
+    // Where the examined or the audited value stands, or the unit's amount or its sample size.
+    for (const std::string& reader : {kAudited, kUnits}) {
+        Cell item{"an item's amount NULL or N/A", reader, {}, ""};
+        for (const char* word : {"NULL", "N/A", "#N/A", "null"}) {
+            item.spellings.push_back(refusedAt(fileWith(reader, 4, word), 5, word, ""));
+            item.spellings.push_back(refusedAt(
+                fileChanged(reader,
+                            [&](std::size_t k, std::string line) {
+                                return k == 4 ? line.substr(0, line.rfind(' ') + 1) + word : line;
+                            }),
+                5, word, ""));
+        }
+        cells.push_back(item);
+    }
     return cells;
 }
 
@@ -544,7 +629,7 @@ std::vector<Cell> coincidentalSums() {
           "12.34"},
          {250, 250, 500, 120.75, 1000, 2120.75, 75.50, 310.40, 99.99, 12.34}},
     };
-    for (const std::string& reader : {kFreeForm, kProbe, kColumn1, kColumn2, kAudited}) {
+    for (const std::string& reader : {kFreeForm, kProbe, kColumn1, kColumn2, kAudited, kUnits}) {
         Cell cell{"coincidental sum", reader, {}, ""};
         for (const auto& [amounts, values] : runs) {
             std::string text;
@@ -678,7 +763,8 @@ std::vector<Cell> noBreakThousands() {
         {"1" + kNbsp + "000" + kNbsp + "000.75", 1000000.75},
         {"7" + kNbsp + "080.10", 7080.10},
         {"99.95", 99.95}};
-    for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kFreeForm, kProbe}) {
+    for (const std::string& reader :
+         {kColumn1, kColumn2, kColumn3, kFreeForm, kProbe, kAudited, kUnits}) {
         std::string text;
         std::vector<double> values;
         for (std::size_t k = 0; k < grouped.size(); ++k) {

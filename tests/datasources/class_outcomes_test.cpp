@@ -350,6 +350,15 @@ std::vector<Cell> creditMarks() {
                                   return ward + (k == 4 ? " Cr" : "") + line.substr(line.find(' '));
                               }),
                   5, "Cr", "credit or debit"));
+    // As many words, where the other lines hold a number in its place.
+    street.spellings.push_back(refusedAt(
+        fileChanged(kUnits,
+                    [](std::size_t k, const std::string& line) {
+                        const std::string ward =
+                            "Ward " + (k == 4 ? std::string("Cr") : std::to_string(k + 1));
+                        return ward + line.substr(line.find(' '));
+                    }),
+        5, "Cr", "credit or debit"));
     for (const char* mark : {"Cr", "DR"}) {
         street.spellings.push_back(refusedAt(fileChanged(kUnits,
                                                          [&](std::size_t, const std::string& line) {
@@ -469,7 +478,8 @@ std::vector<Cell> balances() {
         }
         // Among the items, with an amount after its year, a number alone, a balance.
         year.spellings.push_back(refusedAt(headed(reader, "Payments 2024", 3), 4, "", ""));
-        for (const char* line : {"Payments 2024 450.00", "2024", "Opening balance 5000"}) {
+        for (const char* line :
+             {"Payments 2024 450.00", "2024", "Payments 5,000", "Opening balance 5000"}) {
             year.spellings.push_back(refusedAt(headed(reader, line), 1, "", ""));
         }
         // Where the items' own numbers hold letters, one of letters tells no heading.

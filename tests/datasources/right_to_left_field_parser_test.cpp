@@ -120,3 +120,38 @@ TEST(RightToLeftFieldParser, IdentifierShaping) {
 }
 
 } // namespace
+
+namespace {
+
+// A credit or debit word just before the numbers refuses the line under every reader's rules,
+// unless the reader judges it by the file's other lines: then the line is complete, and the word
+// and its identifier's words are noted.
+TEST(RightToLeftFieldParser, ACreditWordBeforeTheNumbersIsRefusedOrNotedForTheReader) {
+    const struct {
+        const char* line;
+        const char* word;
+        std::size_t words;
+        bool endsInWord;
+    } cases[] = {
+        {"Ward 4 Cr 40 3", "Cr", 3, true},      {"Oak Dr 40 3", "Dr", 2, true},
+        {"7 Maple CR. 12.5 1", "CR.", 2, true}, {"Elm St 35 2", "", 2, true},
+        {"Ward 5 40 3", "", 2, false},
+    };
+    for (const auto& c : cases) {
+        RightToLeftFieldRules rules;
+        const auto refused = parseRightToLeftFields(c.line, rules);
+        EXPECT_EQ(refused.failure.has_value(), *c.word != '\0') << c.line;
+        if (*c.word != '\0') {
+            EXPECT_EQ(refused.failure, RightToLeftFailure::RefusedNumber) << c.line;
+            EXPECT_EQ(refused.number.written, c.word) << c.line;
+        }
+        rules.creditWordMayEndName = true;
+        const auto noted = parseRightToLeftFields(c.line, rules);
+        ASSERT_TRUE(noted.complete()) << c.line;
+        EXPECT_EQ(noted.creditWord, c.word) << c.line;
+        EXPECT_EQ(noted.identifierWords, c.words) << c.line;
+        EXPECT_EQ(noted.identifierEndsInWord, c.endsInWord) << c.line;
+    }
+}
+
+} // namespace

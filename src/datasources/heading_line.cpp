@@ -45,6 +45,12 @@ bool isHeadingAboveItems(const LineShape& shape, const TokenizedLine& line,
     // Its number is not written as an amount of the data lines is: with their decimals, or with
     // any where they have no rule of decimals.
     const int decimals = writtenDecimals(line.label);
+    // A whole number of fewer than four digits numbers a page or counts ("Page 9", "Items 12"):
+    // the page headings' own rule judges it, and a page other than the first at the top tells
+    // pages missing.  A year or a period is written with four digits or more.
+    if (decimals == 0 && line.label.size() < 4) {
+        return false;
+    }
     return decimals < 0 || (shape.decimals > 0 ? decimals != shape.decimals : decimals == 0);
 }
 

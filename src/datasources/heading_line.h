@@ -3,7 +3,8 @@
 // is told by its place and its structure against the data lines, never by its words: it stands
 // before the first item, where the data lines begin with their item number it begins with a
 // word (or with an item number of letters where theirs hold none), it holds no amount after
-// that number, and the number is not written as the data lines write their amounts.  A line
+// that number, and the number is not written as the data lines write their amounts, nor as a
+// page number or a count is (a whole number of fewer than four digits: "Page 9").  A line
 // that holds an amount, or the word of a balance or a totals line, is no heading: a data line
 // is never passed over without a word.
 #pragma once

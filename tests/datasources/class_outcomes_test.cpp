@@ -478,8 +478,8 @@ std::vector<Cell> balances() {
         }
         // Among the items, with an amount after its year, a number alone, a balance.
         year.spellings.push_back(refusedAt(headed(reader, "Payments 2024", 3), 4, "", ""));
-        for (const char* line :
-             {"Payments 2024 450.00", "2024", "Payments 5,000", "Opening balance 5000"}) {
+        for (const char* line : {"Payments 2024 450.00", "2024", "Payments 5,000",
+                                 "Opening balance 5000", "Page 9", "Items 12"}) {
             year.spellings.push_back(refusedAt(headed(reader, line), 1, "", ""));
         }
         // Where the items' own numbers hold letters, one of letters tells no heading.

@@ -195,12 +195,10 @@ private:
     std::size_t taken_ = 0;
     std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
-    // Records of one shape (holdRecordsTo) are decoded several at a time from their batch: the
-    // records decoded, the next of them to hand out, how many there are, and what the record
-    // after them ended the stream with (handed out in their turn, then the end).
-    // The values of records decoded together lie one record after another in decoded_, shape_
-    // values each (the shape held to); those of the records not yet handed out from decodedNext_
-    // to decodedEnd_.
+    // Records of one shape (holdRecordsTo) are decoded several at a time from their batch: their
+    // values one record after another in decoded_, shape_ values each, those of the records not
+    // yet handed out from decodedNext_ to decodedEnd_, and what the record after them ended the
+    // stream with (told once they are handed out).
     std::vector<PlainValue> decoded_;
     std::size_t shape_ = 0;
     const PlainValue* decodedNext_ = nullptr;

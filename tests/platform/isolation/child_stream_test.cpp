@@ -309,14 +309,16 @@ TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
 }
 
 // Records sent every few records, the encoder's room kept from one sending to the next (as the
-// reader sends its chunks), make the very frames of the same records encoded at once, and the
-// string emptied between sendings holds nothing of what was sent before.
-TEST(PlainFrames, RecordsSentChunkByChunkMakeTheFramesOfThemEncodedAtOnce) {
+// reader sends its chunks), make the very frames of the same records sent with the room given up
+// at each sending, and come back as they were sent: the string emptied between sendings holds
+// nothing of what was sent before.
+TEST(PlainFrames, RecordsSentChunkByChunkWithTheRoomKeptComeBackAsSent) {
     std::vector<PlainRecord> records = manyRecords();
     records.push_back({std::string(3 * kBatchBytes, 'r'), std::int64_t{5}});
     records.push_back({});
-    const std::string whole = encodedBatches(records);
-    for (const std::size_t every : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+    records.push_back({2.5});
+    // The frames of the records sent every `every` records, the room kept or given up.
+    auto sentEvery = [&](std::size_t every, bool roomKept) {
         std::string gathered;
         std::string sent;
         RecordEncoder encoder(gathered);
@@ -324,18 +326,31 @@ TEST(PlainFrames, RecordsSentChunkByChunkMakeTheFramesOfThemEncodedAtOnce) {
             encoder.begin();
             for (const PlainValue& value : records[i])
                 encoder.put(value);
-            ASSERT_TRUE(encoder.end());
-            if ((i + 1) % every == 0) {
+            EXPECT_TRUE(encoder.end());
+            if ((i + 1) % every != 0)
+                continue;
+            if (roomKept) {
                 encoder.closeKeepingRoom();
                 sent.append(gathered, 0, encoder.bytes());
                 encoder.clear();
                 EXPECT_EQ(encoder.bytes(), 0U) << every;
+            } else {
+                encoder.finish();
+                sent += gathered;
+                gathered.clear();
             }
         }
         encoder.finish();
         sent += gathered;
         appendFinishedFrame(sent, ChildReason{});
-        EXPECT_TRUE(sent == whole) << every;
+        return sent;
+    };
+    for (const std::size_t every : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+        const std::string kept = sentEvery(every, true);
+        EXPECT_TRUE(kept == sentEvery(every, false)) << every;
+        Kind ended{};
+        EXPECT_EQ(replayed(kept, ended), records) << every;
+        EXPECT_EQ(ended, Kind::Passed) << every;
     }
 }
 

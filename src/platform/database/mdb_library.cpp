@@ -207,10 +207,11 @@ public:
     // its record.
     MdbCursor(std::unique_ptr<LibraryHandle> handle, TablePointer table,
               std::vector<std::size_t> columns, std::size_t longestValue)
-        : handle_(std::move(handle)), table_(std::move(table)), columns_(std::move(columns)),
-          longestValue_(longestValue) {
-        for (const std::size_t column : columns_) {
-            libraryColumns_.push_back(columnAt(table_.get(), static_cast<unsigned int>(column)));
+        : handle_(std::move(handle)), table_(std::move(table)), longestValue_(longestValue),
+          mdb_(handle_->mdb), pageSize_(mdb_->fmt->pg_size) {
+        for (const std::size_t column : columns) {
+            const auto index = static_cast<unsigned int>(column);
+            columns_.push_back({columnAt(table_.get(), index), index});
         }
         expectedRecords_ = table_->num_rows;
         mdb_rewind_table(table_.get());
@@ -245,8 +246,9 @@ public:
         record.begin();
         const bool held = refuseWhenMemoryRunsOut(
             [&] {
-                for (std::size_t i = 0; i < columns_.size() && decoded == Decoded::Read; ++i)
-                    decoded = decode(i, record);
+                for (const ReadColumn& column : columns_)
+                    if ((decoded = decode(column, record)) != Decoded::Read)
+                        break;
                 return true;
             },
             [] { return false; });
@@ -269,15 +271,22 @@ public:
     long long recordsRead() const { return recordsRead_; }
 
 private:
-    // Puts the value of the field at `index` of those asked for, from the current record, in
+    // A field asked for: the library's column, where each record's value lies, and its place
+    // among the table's columns.
+    struct ReadColumn {
+        const MdbColumn* column;
+        unsigned int tableColumn;
+    };
+
+    // Puts the value of the field `read` of those asked for, from the current record, in
     // `value`: straight from the page, as a batch holds it.
-    Decoded decode(std::size_t index, isolation::RecordEncoder& value) {
-        MdbHandle* mdb = handle_->mdb;
-        const auto tableColumn = static_cast<unsigned int>(columns_[index]);
-        const MdbColumn* column = libraryColumns_[index];
+    Decoded decode(const ReadColumn& read, isolation::RecordEncoder& value) {
+        MdbHandle* mdb = mdb_;
+        const unsigned int tableColumn = read.tableColumn;
+        const MdbColumn* column = read.column;
         const int start = column->cur_value_start;
         const int length = column->cur_value_len;
-        const long pageSize = mdb->fmt->pg_size;
+        const long pageSize = pageSize_;
         const unsigned char* page = mdb->pg_buf;
         // Each path puts one value, or none when it refuses the record.
         if (column->col_type == MDB_BOOL) {
@@ -423,9 +432,11 @@ private:
 
     std::unique_ptr<LibraryHandle> handle_;
     TablePointer table_;
-    std::vector<std::size_t> columns_;       // the table's columns read, in order
-    std::vector<MdbColumn*> libraryColumns_; // and the library's, where each record's lie
+    std::vector<ReadColumn> columns_; // the table's columns read, in order
     std::size_t longestValue_;
+    // The open file and its page size, which stay as they are while the table is read.
+    MdbHandle* mdb_;
+    long pageSize_;
     long long expectedRecords_ = 0;
     long long recordsRead_ = 0;
     bool done_ = false;

@@ -201,37 +201,48 @@ public:
                    std::vector<FieldInfo> fields, std::unique_ptr<isolation::ChildStream> stream,
                    isolation::ChildLimits limits, std::size_t longestValue)
         : file_(std::move(file)), name_(std::move(table)), fields_(std::move(fields)),
-          stream_(std::move(stream)), limits_(limits), longestValue_(longestValue) {}
+          stream_(std::move(stream)), limits_(limits), longestValue_(longestValue),
+          fieldCount_(fields_.size()) {}
 
     const std::string& tableName() const override { return name_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
 
-    Result<bool> next() override { return take(); }
+    Result<bool> next() override {
+        // A record decoded with the one before it is handed out without a call.
+        if (!done_) {
+            if (stream_->nextDecoded(values_)) {
+                valueCount_ = fieldCount_;
+                ++recordsRead_;
+                return true;
+            }
+        }
+        return take();
+    }
 
     const Value& value(std::size_t fieldIndex) const override {
         return fieldIndex < valueCount_ ? values_[fieldIndex] : kNoValue;
     }
 
 private:
-    Result<bool> take() {
+    [[gnu::noinline]] Result<bool> take() {
         // The record handed out is the stream's own, valid until the stream's next: never a
         // copy of each value.
         valueCount_ = 0;
         if (done_)
             return false;
         // A record the memory left cannot hold ends the reading, naming the record.
-        const isolation::PlainRecord* record = nullptr;
+        const isolation::PlainValue* values = nullptr;
         const bool held = refuseWhenMemoryRunsOut(
             [&] {
-                record = stream_->next();
+                values = stream_->nextOfShape();
                 return true;
             },
             [] { return false; });
         // The stream holds each record to one value for each field, none longer than the
         // values asked for (holdRecordsTo): a record handed out is one the child can have read.
-        if (held && record) {
-            values_ = record->data();
-            valueCount_ = record->size();
+        if (held && values) {
+            values_ = values;
+            valueCount_ = fieldCount_;
             ++recordsRead_;
             return true;
         }
@@ -273,6 +284,7 @@ private:
     std::unique_ptr<isolation::ChildStream> stream_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
+    std::size_t fieldCount_; // the values of every record
     // The values of the record handed out: the stream's, while it holds them.
     const Value* values_ = nullptr;
     std::size_t valueCount_ = 0;

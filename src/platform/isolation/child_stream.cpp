@@ -36,7 +36,7 @@ constexpr std::size_t kPipeBytes = 1024 * 1024;
 constexpr int kPollMilliseconds = 40;
 // Records of one shape are decoded this many at a time at most, and no more of them than hold
 // this many values (one record at a time when one alone holds more).
-constexpr std::size_t kRecordsDecodedTogether = 32;
+constexpr std::size_t kRecordsDecodedTogether = 64;
 constexpr std::size_t kValuesDecodedTogether = 128;
 // The longest a reader may take to say it is one: it starts in milliseconds.
 constexpr auto kReaderStartLimit = std::chrono::seconds(10);
@@ -296,10 +296,11 @@ ChildStream::~ChildStream() {
     }
 }
 
-// The next record when none decoded before is left to hand out.
-const PlainRecord* ChildStream::nextUndecoded() {
-    decodedAt_ = 0;
-    decodedCount_ = 0;
+// Takes the next record when none decoded before is left to hand out: false once the stream has
+// ended.
+bool ChildStream::takeNext() {
+    decodedNext_ = nullptr;
+    decodedEnd_ = nullptr;
     if (afterDecoded_) {
         const Took took = *afterDecoded_;
         afterDecoded_.reset();
@@ -311,15 +312,32 @@ const PlainRecord* ChildStream::nextUndecoded() {
         // Values only checked are taken one by one, without a call more.
         const Took took = valuesOnly_ ? takeFromBatch() : takeRecordsFromBatch();
         if (took == Took::Frame)
-            return handedOut();
+            return true;
         return endWith(took);
     }
-    return nextFromFrames();
+    return takeFromFrames();
 }
 
-// The record taken: the first of those decoded together, or the one in record_.
+// The record taken: the first of those decoded together (made a record of its own), or the one in
+// record_.
 const PlainRecord* ChildStream::handedOut() {
-    return decodedAt_ < decodedCount_ ? &decoded_[decodedAt_++] : &record_;
+    if (decodedNext_ != decodedEnd_) {
+        record_.assign(decodedNext_, decodedNext_ + shape_);
+        decodedNext_ += shape_;
+    }
+    return &record_;
+}
+
+// The same, its values where they lie.
+const PlainValue* ChildStream::handedOutValues() {
+    if (decodedNext_ != decodedEnd_) {
+        const PlainValue* values = decodedNext_;
+        decodedNext_ += shape_;
+        return values;
+    }
+    // A record of no values is handed out all the same.
+    static const PlainValue noValues;
+    return record_.empty() ? &noValues : record_.data();
 }
 
 const CheckedValues* ChildStream::nextValues() {
@@ -329,8 +347,8 @@ const CheckedValues* ChildStream::nextValues() {
     return taken ? &values_ : nullptr;
 }
 
-// The next record when no batch holds one: frames taken, or waited for.
-const PlainRecord* ChildStream::nextFromFrames() {
+// Takes the next record when no batch holds one: frames taken, or waited for.
+bool ChildStream::takeFromFrames() {
     // The read's deadline counts the time spent here, waiting or taking frames in, whatever
     // the child sends; the caller's time on the records it is handed is not counted.
     struct Count {
@@ -344,7 +362,7 @@ const PlainRecord* ChildStream::nextFromFrames() {
     while (!ended_) {
         switch (const Took took = batchLeft_ > 0 ? takeRecordsFromBatch() : takeFrame()) {
         case Took::Frame:
-            return handedOut();
+            return true;
         case Took::Nothing:
             if (!receive())
                 end();
@@ -353,12 +371,12 @@ const PlainRecord* ChildStream::nextFromFrames() {
             return endWith(took);
         }
     }
-    return nullptr;
+    return false;
 }
 
 // Ends the stream for what was taken (a broken frame, one beyond the budget, the deadline, a
 // program that is not the reader): the child is stopped, and no record is handed out.
-const PlainRecord* ChildStream::endWith(Took took) {
+bool ChildStream::endWith(Took took) {
     switch (took) {
     case Took::NotTheReader:
         stop(ChildOutcome::Kind::NotTheReader);
@@ -376,7 +394,7 @@ const PlainRecord* ChildStream::endWith(Took took) {
         break;
     }
     end();
-    return nullptr;
+    return false;
 }
 
 // The time the read has taken so far, this call included from its first look at the clock.
@@ -446,7 +464,7 @@ std::size_t ChildStream::recordsDecodedTogether() const {
         budget_.values < budget_.valuesPerRecord)
         return 1;
     const std::uint64_t together = (budget_.values - budget_.valuesPerRecord) / *recordValues_ + 1;
-    return static_cast<std::size_t>(std::min<std::uint64_t>(decoded_.size(), together));
+    return static_cast<std::size_t>(std::min<std::uint64_t>(decoded_.size() / shape_, together));
 }
 
 // The next records of the batch being handed out: several decoded together into decoded_ when
@@ -458,7 +476,7 @@ ChildStream::Took ChildStream::takeRecordsFromBatch() {
         return takeFromBatch();
     Decoded stopped = Decoded::Whole;
     const std::size_t whole =
-        decodeBatchRecords(batch_, batchAt_, std::span(decoded_.data(), together), *recordValues_,
+        decodeBatchRecords(batch_, batchAt_, std::span(decoded_.data(), together * shape_), shape_,
                            batchLeft_, mostValues(), longestText_, stopped);
     batchLeft_ -= static_cast<std::uint32_t>(whole);
     budget_.values -= whole * *recordValues_;
@@ -469,8 +487,8 @@ ChildStream::Took ChildStream::takeRecordsFromBatch() {
         return after;
     if (after != Took::Frame)
         afterDecoded_ = after;
-    decodedAt_ = 0;
-    decodedCount_ = whole;
+    decodedNext_ = decoded_.data();
+    decodedEnd_ = decodedNext_ + whole * shape_;
     return Took::Frame;
 }
 
@@ -621,7 +639,8 @@ void ChildStream::holdRecordsTo(std::size_t values, std::size_t longestText) {
     // hold stays near what one record holds.
     const std::size_t together = std::clamp<std::size_t>(
         kValuesDecodedTogether / std::max<std::size_t>(values, 1), 1, kRecordsDecodedTogether);
-    decoded_.assign(together > 1 ? together : 0, PlainRecord());
+    shape_ = values;
+    decoded_.assign(together > 1 ? together * values : 0, PlainValue());
 }
 
 bool ChildStream::ask(const ChildRequest& request, const ReadBudget& budget) {
@@ -658,9 +677,9 @@ void ChildStream::end() {
     reap();
     buffer_ = std::string();
     record_ = PlainRecord();
-    decoded_ = std::vector<PlainRecord>();
-    decodedAt_ = 0;
-    decodedCount_ = 0;
+    decoded_ = std::vector<PlainValue>();
+    decodedNext_ = nullptr;
+    decodedEnd_ = nullptr;
     batch_ = {};
     batchLeft_ = 0;
     if (stopped_ && (ready_ || toldAsStopped(*stopped_))) {

@@ -43,7 +43,7 @@ public:
     bool sendEncoded() {
         if (!encoding_->end())
             return false;
-        if (--recordsUntilTold_ == 0 || encoding_->bytes() >= bytesTold_) {
+        if (--recordsUntilTold_ == 0 || encoding_->encodedBytes() >= bytesTold_) {
             recordsUntilTold_ = recordsBetweenTold_;
             encodedMany();
         }
@@ -120,9 +120,33 @@ public:
     // may cancel, which stops the child (ChildOutcome::Kind::Cancelled).
     const PlainRecord* next() {
         // A record decoded with the one before it is handed out at once.
-        if (decodedAt_ < decodedCount_)
-            return &decoded_[decodedAt_++];
-        return nextUndecoded();
+        if (decodedNext_ == decodedEnd_) {
+            if (!takeNext())
+                return nullptr;
+            if (decodedNext_ == decodedEnd_)
+                return &record_;
+        }
+        return handedOut();
+    }
+    // The same for a stream held to one shape (holdRecordsTo): the next record's values, as
+    // many as the shape says, valid until the next call; nullptr once the child has ended.
+    // Records decoded together are handed out where they were decoded, never copied.
+    const PlainValue* nextOfShape() {
+        if (const PlainValue* values = nullptr; nextDecoded(values))
+            return values;
+        if (!takeNext())
+            return nullptr;
+        return handedOutValues();
+    }
+    // The values of the next of the records decoded together, handed out as nextOfShape() hands
+    // them out; false when none is left (nextOfShape() then takes more).  Nothing is waited for,
+    // nothing thrown: a caller's fast way.
+    bool nextDecoded(const PlainValue*& values) {
+        if (decodedNext_ == decodedEnd_)
+            return false;
+        values = decodedNext_;
+        decodedNext_ += shape_;
+        return true;
     }
     // The same, its values checked and counted as next() checks them but not made: for a reader
     // that takes each value straight where it goes (ValueReader).  Valid until the next call.
@@ -142,10 +166,11 @@ public:
 private:
     ChildStream(const ChildLimits& limits, const ReadBudget& budget);
     enum class Took { Frame, Nothing, Broken, Overran, TimedOut, NotTheReader };
-    const PlainRecord* nextUndecoded();
-    const PlainRecord* nextFromFrames();
+    bool takeNext();
+    bool takeFromFrames();
     const PlainRecord* handedOut();
-    const PlainRecord* endWith(Took took);
+    const PlainValue* handedOutValues();
+    bool endWith(Took took);
     Took takeFrame();
     Took takeFromBatch();
     Took takeRecordsFromBatch();
@@ -170,12 +195,14 @@ private:
     std::size_t taken_ = 0;
     std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
-    // Records of one shape (holdRecordsTo) are decoded several at a time from their batch: the
-    // records decoded, the next of them to hand out, how many there are, and what the record
-    // after them ended the stream with (handed out in their turn, then the end).
-    std::vector<PlainRecord> decoded_;
-    std::size_t decodedAt_ = 0;
-    std::size_t decodedCount_ = 0;
+    // Records of one shape (holdRecordsTo) are decoded several at a time from their batch: their
+    // values one record after another in decoded_, shape_ values each, those of the records not
+    // yet handed out from decodedNext_ to decodedEnd_, and what the record after them ended the
+    // stream with (told once they are handed out).
+    std::vector<PlainValue> decoded_;
+    std::size_t shape_ = 0;
+    const PlainValue* decodedNext_ = nullptr;
+    const PlainValue* decodedEnd_ = nullptr;
     std::optional<Took> afterDecoded_;
     // While nextValues() takes a record: its values, checked, in place of record_.
     bool valuesOnly_ = false;

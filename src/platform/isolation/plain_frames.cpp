@@ -95,23 +95,19 @@ template <class Take>
                                              std::size_t longestText, Take& take) {
     const auto tag = static_cast<ValueTag>(*at++);
     const auto left = static_cast<std::size_t>(end - at);
-    switch (tag) {
-    case ValueTag::Null:
-        take.null();
-        return true;
-    case ValueTag::Whole:
+    // Tried in the order values are most often sent: numbers first.
+    if (tag == ValueTag::Whole || tag == ValueTag::Number) {
         if (left < 8)
             return false;
-        take.whole(wordAt(std::string_view(at, 8), 0, 8));
+        const std::uint64_t word = wordAt(std::string_view(at, 8), 0, 8);
+        if (tag == ValueTag::Whole)
+            take.whole(word);
+        else
+            take.number(word);
         at += 8;
         return true;
-    case ValueTag::Number:
-        if (left < 8)
-            return false;
-        take.number(wordAt(std::string_view(at, 8), 0, 8));
-        at += 8;
-        return true;
-    case ValueTag::Text: {
+    }
+    if (tag == ValueTag::Text) {
         if (left < 4)
             return false;
         const auto length = static_cast<std::size_t>(wordAt(std::string_view(at, 4), 0, 4));
@@ -122,6 +118,9 @@ template <class Take>
         at += length;
         return true;
     }
+    if (tag == ValueTag::Null) {
+        take.null();
+        return true;
     }
     return false;
 }
@@ -170,12 +169,13 @@ decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostVa
     return Decoded::Whole;
 }
 
-// The values of the next record of a batch's payload at `at` into `record` when they are
-// exactly `values` values, the record already holding as many (made so when it does not):
-// `at` moves past them.  False, `at` and `record` left in no meaningful state, for any other.
+// The values of the next record of a batch's payload at `at` into `values` when they are
+// exactly `shape` values and the record ends the payload exactly when `endsBatch` says: `at`
+// moves past them.  False, `at` left where it was and `values` in no meaningful state, for any
+// other.
 [[gnu::always_inline]] inline bool takeRecordOfShape(const char*& at, const char* end,
-                                                     PlainRecord& record, std::size_t values,
-                                                     std::size_t longestText) {
+                                                     PlainValue* values, std::size_t shape,
+                                                     std::size_t longestText, bool endsBatch) {
     if (end - at < 4)
         return false;
     const auto length = static_cast<std::size_t>(wordAt(std::string_view(at, 4), 0, 4));
@@ -183,18 +183,32 @@ decodeValues(std::string_view payload, PlainRecord& record, std::uint64_t mostVa
         return false;
     const char* next = at + 4;
     const char* const recordEnd = next + length;
-    if (record.size() != values)
-        record.resize(values);
-    PlainValue* value = record.data();
-    for (std::size_t i = 0; i < values; ++i) {
-        SetValue set{value + i};
+    for (PlainValue* const last = values + shape; values != last; ++values) {
+        SetValue set{values};
         if (next == recordEnd || !takeValue(next, recordEnd, longestText, set))
             return false;
     }
-    if (next != recordEnd)
+    if (next != recordEnd || (recordEnd == end) != endsBatch)
         return false;
     at = next;
     return true;
+}
+
+// What a record that is not of the shape asked for is told as, its values checked as
+// decodeValues checks them, none made: TooMany or Broken.
+Decoded notOfShape(std::string_view values, std::uint64_t mostValues, std::size_t longestText) {
+    const char* at = values.data();
+    const char* const end = at + values.size();
+    std::uint64_t count = 0;
+    SkipValue skip;
+    while (at != end) {
+        if (count >= mostValues)
+            return Decoded::TooMany;
+        ++count;
+        if (!takeValue(at, end, longestText, skip))
+            return Decoded::Broken;
+    }
+    return Decoded::Broken;
 }
 
 // The values of the next record of a batch's payload at `at` (after its length, which they must
@@ -287,44 +301,54 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
 }
 
 std::size_t decodeBatchRecords(std::string_view payload, std::size_t& at,
-                               std::span<PlainRecord> records, std::size_t values,
-                               std::uint32_t left, std::uint64_t mostValues,
-                               std::size_t longestText, Decoded& stopped) {
+                               std::span<PlainValue> values, std::size_t shape, std::uint32_t left,
+                               std::uint64_t mostValues, std::size_t longestText,
+                               Decoded& stopped) {
     stopped = Decoded::Whole;
-    const std::size_t wanted = std::min<std::size_t>(records.size(), left);
-    // The batch's last record, which must end it; any other must not.
-    const std::size_t last = left - 1;
-    // A record of the shape asked for is within the most values only when that shape is.
-    const bool shapeHeld = values <= mostValues;
+    if (shape == 0 || left == 0)
+        return 0;
+    const std::size_t wanted = std::min<std::size_t>(values.size() / shape, left);
     const char* const end = payload.data() + payload.size();
-    std::size_t whole = 0;
+    const char* next = payload.data() + at; // where the next record begins
+    PlainValue* const first = values.data();
+    PlainValue* into = first;
+    // The records before the batch's last must leave bytes after them, its last must end it;
+    // none is of the shape asked for unless that shape is within the most values.
+    PlainValue* const beforeLast =
+        shape <= mostValues ? first + std::min<std::size_t>(wanted, left - 1) * shape : first;
+    PlainValue* const wantedEnd = shape <= mostValues ? first + wanted * shape : first;
+    bool whole = true;
     try {
-        for (; whole < wanted; ++whole) {
-            PlainRecord& record = records[whole];
-            const char* next = payload.data() + at;
-            if (shapeHeld && takeRecordOfShape(next, end, record, values, longestText) &&
-                (whole == last) == (next == end)) {
-                at = static_cast<std::size_t>(next - payload.data());
-                continue;
+        while (into != beforeLast) {
+            if (!takeRecordOfShape(next, end, into, shape, longestText, false)) {
+                whole = false;
+                break;
             }
-            // Not one the batch may hold: told as decodeBatchRecord tells it alone, a record
-            // whole but of another shape, or against its batch's count, as broken.
-            const std::optional<std::string_view> found = batchRecordValues(payload, at);
-            stopped =
-                found ? decodeValues(*found, record, mostValues, longestText) : Decoded::Broken;
-            if (stopped == Decoded::Whole)
-                stopped = Decoded::Broken;
-            break;
+            into += shape;
+        }
+        if (whole && into != wantedEnd) {
+            if (takeRecordOfShape(next, end, into, shape, longestText, true))
+                into += shape;
+            else
+                whole = false;
         }
     } catch (const std::bad_alloc&) {
-        // `at` is still where the record begins.
-        if (whole == 0)
+        // `next` is still where the record begins.
+        if (into == first)
             throw;
     } catch (const std::length_error&) {
-        if (whole == 0)
+        if (into == first)
             throw;
     }
-    return whole;
+    at = static_cast<std::size_t>(next - payload.data());
+    if (!whole || (into != first + wanted * shape && wantedEnd == first)) {
+        // Not one the batch may hold: told as decodeBatchRecord tells it alone, a record whole
+        // but of another shape, or against its batch's count, as broken.
+        std::size_t past = at;
+        const std::optional<std::string_view> found = batchRecordValues(payload, past);
+        stopped = found ? notOfShape(*found, mostValues, longestText) : Decoded::Broken;
+    }
+    return static_cast<std::size_t>(into - first) / shape;
 }
 
 void RecordEncoder::put(const PlainValue& value) {

@@ -124,18 +124,19 @@ Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord
 // is read.
 Decoded decodeBatchRecord(std::string_view payload, std::size_t& at, PlainRecord& record,
                           std::uint64_t mostValues, std::size_t longestText);
-// The next records of a Records frame's payload at `at`, decoded into `records` in turn as
-// decodeBatchRecord decodes each, for records that all hold `values` values: several taken in one
-// call, the fixed cost of a call shared.  `left` is how many records the batch counts from `at`;
-// `at` moves past each record decoded whole.  How many were: all of `records`, or fewer when the
-// batch ran out, or when the next is not whole (`stopped` tells how: Broken also for one of
-// another count of values, or one that ends its batch before the count or leaves bytes after it).
-// Memory running out while a record after the first is decoded ends them before that record,
-// `stopped` Whole: it is decoded again when its turn comes, and told then as its own.
+// The next records of a Records frame's payload at `at`, decoded in turn as decodeBatchRecord
+// decodes each, for records that all hold `shape` values: their values one after another in
+// `values`, record after record, as many records as it has room for (`shape` values each),
+// several taken in one call, the fixed cost of a call shared.  `left` is how many records the
+// batch counts from `at`; `at` moves past each record decoded whole.  How many were: all that
+// `values` has room for, or fewer when the batch ran out, or when the next is not whole
+// (`stopped` tells how: Broken also for one of another count of values, or one that ends its
+// batch before the count or leaves bytes after it).  Memory running out while a record after the
+// first is decoded ends them before that record, `stopped` Whole: it is decoded again when its
+// turn comes, and told then as its own.
 std::size_t decodeBatchRecords(std::string_view payload, std::size_t& at,
-                               std::span<PlainRecord> records, std::size_t values,
-                               std::uint32_t left, std::uint64_t mostValues,
-                               std::size_t longestText, Decoded& stopped);
+                               std::span<PlainValue> values, std::size_t shape, std::uint32_t left,
+                               std::uint64_t mostValues, std::size_t longestText, Decoded& stopped);
 // The count of a Records frame's payload (after its kind byte), its first four bytes; nothing
 // when it is 0, above kMostRecordsInBatch, or the payload too short to hold it.
 std::optional<std::uint32_t> batchCount(std::string_view payload);
@@ -246,9 +247,25 @@ public:
     void cutTo(std::size_t mark) { used_ = mark; }
     // The bytes the string holds, the open batch's included.
     std::size_t bytes() const { return encoding_ ? used_ : out_.size(); }
+    // The same after a record was ended (and before finish()), read without a look at which.
+    std::size_t encodedBytes() const { return used_; }
     // Closes the open batch, between records: the string then ends with whole frames, its room
     // given up.
     void finish();
+    // Closes the open batch, between records, the room kept: the string's first bytes(), sent as
+    // they are, are whole frames.  For a sink that sends what it gathered and then empties the
+    // string (clear()), so that the room is made once for all it sends, never cleared again.
+    void closeKeepingRoom() {
+        if (encoding_ && records_ > 0)
+            closeBatch(used_);
+    }
+    // Empties the string, between records, its room kept while it holds some.
+    void clear() {
+        if (encoding_)
+            used_ = 0;
+        else
+            out_.clear();
+    }
 
 private:
     static constexpr std::size_t kRecordLengthBytes = 4;

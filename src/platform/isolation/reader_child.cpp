@@ -175,15 +175,18 @@ private:
         batch_.close(gathered_);
         encoder_.finish();
     }
+    // The encoder's room is kept from one chunk to the next: it is made once, not cleared for
+    // every chunk.
     void flush() {
-        close();
+        batch_.close(gathered_);
+        encoder_.closeKeepingRoom();
         lastSent_ = std::chrono::steady_clock::now();
-        if (gathered_.empty())
+        if (encoder_.bytes() == 0)
             return;
         // The parent stopped reading: nothing more is wanted.
-        if (!writeAll(pipeOut_, gathered_.data(), gathered_.size()))
+        if (!writeAll(pipeOut_, gathered_.data(), encoder_.bytes()))
             ::_exit(kReaderFinished);
-        gathered_.clear();
+        encoder_.clear();
     }
 
     int pipeOut_;

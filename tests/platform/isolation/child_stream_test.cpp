@@ -308,6 +308,52 @@ TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
     EXPECT_TRUE(frames.empty());
 }
 
+// Records sent every few records, the encoder's room kept from one sending to the next (as the
+// reader sends its chunks), make the very frames of the same records sent with the room given up
+// at each sending, and come back as they were sent: the string emptied between sendings holds
+// nothing of what was sent before.
+TEST(PlainFrames, RecordsSentChunkByChunkWithTheRoomKeptComeBackAsSent) {
+    std::vector<PlainRecord> records = manyRecords();
+    records.push_back({std::string(3 * kBatchBytes, 'r'), std::int64_t{5}});
+    records.push_back({});
+    records.push_back({2.5});
+    // The frames of the records sent every `every` records, the room kept or given up.
+    auto sentEvery = [&](std::size_t every, bool roomKept) {
+        std::string gathered;
+        std::string sent;
+        RecordEncoder encoder(gathered);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            encoder.begin();
+            for (const PlainValue& value : records[i])
+                encoder.put(value);
+            EXPECT_TRUE(encoder.end());
+            if ((i + 1) % every != 0)
+                continue;
+            if (roomKept) {
+                encoder.closeKeepingRoom();
+                sent.append(gathered, 0, encoder.bytes());
+                encoder.clear();
+                EXPECT_EQ(encoder.bytes(), 0U) << every;
+            } else {
+                encoder.finish();
+                sent += gathered;
+                gathered.clear();
+            }
+        }
+        encoder.finish();
+        sent += gathered;
+        appendFinishedFrame(sent, ChildReason{});
+        return sent;
+    };
+    for (const std::size_t every : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+        const std::string kept = sentEvery(every, true);
+        EXPECT_TRUE(kept == sentEvery(every, false)) << every;
+        Kind ended{};
+        EXPECT_EQ(replayed(kept, ended), records) << every;
+        EXPECT_EQ(ended, Kind::Passed) << every;
+    }
+}
+
 // A record cut back to a mark taken while it was encoded is the record as it stood there, byte
 // for byte, in every batch: the values put after the mark leave nothing, however much room they
 // took, and a cut to where the record stands changes nothing (a row's trailing empty cells).
@@ -389,7 +435,8 @@ std::string recordsFrame(const std::vector<std::string>& records, std::uint32_t 
 // A stream held to records of two values and texts of 8 bytes (as an Access table's fields hold
 // an Access reader's records) takes several records of a batch at a time: it hands each out in
 // order, and what ends the stream, at any place among them, ends it after the records before
-// it, as it would one record at a time.  Record i is {i, -i}, unless a case says otherwise.
+// it, as it would one record at a time, whether they are taken as records or as values where
+// they lie.  Record i is {i, -i}, unless a case says otherwise.
 TEST(ChildStream, RecordsOfOneShapeAreHandedOutInOrderUntilOneThatEndsTheStream) {
     constexpr std::uint64_t kNoBound = std::numeric_limits<std::uint64_t>::max();
     struct Case {
@@ -431,21 +478,34 @@ TEST(ChildStream, RecordsOfOneShapeAreHandedOutInOrderUntilOneThatEndsTheStream)
         }
         const auto count =
             static_cast<std::uint32_t>(static_cast<std::int64_t>(c.records) + c.countedMore);
-        auto stream = ChildStream::replay(recordsFrame(records, count) + passedLastWord(),
-                                          {c.budgetValues, kNoBound, 2});
-        stream->holdRecordsTo(2, 8);
-        std::size_t taken = 0;
-        bool asSent = true;
-        while (const PlainRecord* record = stream->next()) {
-            const auto value = static_cast<std::int64_t>(taken);
-            asSent = asSent && (taken == 20 && c.record20 ? record->size() == 2
-                                                          : *record == PlainRecord{value, -value});
-            ++taken;
+        for (const bool asValues : {false, true}) {
+            auto stream = ChildStream::replay(recordsFrame(records, count) + passedLastWord(),
+                                              {c.budgetValues, kNoBound, 2});
+            stream->holdRecordsTo(2, 8);
+            // The next record, or nothing at the end, taken one way or the other.
+            auto nextRecord = [&]() -> std::optional<PlainRecord> {
+                if (!asValues) {
+                    const PlainRecord* record = stream->next();
+                    return record ? std::optional<PlainRecord>(*record) : std::nullopt;
+                }
+                const PlainValue* values = stream->nextOfShape();
+                return values ? std::optional<PlainRecord>(PlainRecord(values, values + 2))
+                              : std::nullopt;
+            };
+            std::size_t taken = 0;
+            bool asSent = true;
+            while (const std::optional<PlainRecord> record = nextRecord()) {
+                const auto value = static_cast<std::int64_t>(taken);
+                asSent =
+                    asSent && (taken == 20 && c.record20 ? record->size() == 2
+                                                         : *record == PlainRecord{value, -value});
+                ++taken;
+            }
+            EXPECT_EQ(taken, c.handedOut) << c.what << asValues;
+            EXPECT_TRUE(asSent) << c.what << asValues;
+            EXPECT_EQ(stream->outcome().kind, c.ended) << c.what << asValues;
+            EXPECT_FALSE(nextRecord()) << c.what << asValues;
         }
-        EXPECT_EQ(taken, c.handedOut) << c.what;
-        EXPECT_TRUE(asSent) << c.what;
-        EXPECT_EQ(stream->outcome().kind, c.ended) << c.what;
-        EXPECT_EQ(stream->next(), nullptr) << c.what;
     }
 }
 

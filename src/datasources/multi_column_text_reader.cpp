@@ -114,17 +114,22 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
     }
     const std::span<const double> values(amounts, count);
-    // A line whose values are the sums of the items before it is a totals line however it is
-    // spelled, or not spelled at all: unless it numbers on the items before it (a sample of
-    // 10, 20 and 30 is three items when their lines are numbered 1, 2 and 3), or the sums are of
-    // fewer than three items, where equal amounts are everyday data (1, 2, 3).
+    // A line whose values are the sums of the items before it (three at least: 10, 20 and 30
+    // are everyday amounts) is a totals line where something besides its sums says so, however
+    // it is spelled, or not spelled at all: where the records have a column that holds no
+    // value, that it does not number on the items before it (a sample of 10, 20 and 30 is three
+    // items when their lines are numbered 1, 2 and 3); where they hold values only, its place:
+    // under a rule line, or ending the items.  Else it is an item equal to the sum by chance
+    // (rent 1,000.00, 500.00, 500.00, then 2,000.00 and more items).
     if (totals_.areSums(values) && !numbersOn()) {
-        records_.refuseLine(records_.lineOf(first),
-                            std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
-                                " equal to the sum of the items before it: a totals line, which "
-                                "is not an item; leave totals and subtotals out of the data "
-                                "file.");
-        return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+        if (auto totals = totalsLineReason(count)) {
+            records_.refuseLine(records_.lineOf(first),
+                                std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
+                                    " equal to the sum of the items before it" + *totals +
+                                    ": a totals line, which is not an item; leave totals and "
+                                    "subtotals out of the data file.");
+            return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+        }
     }
     // Only the columns that may number the records on: most files have one.
     for (std::size_t at = 0; at < otherCount_; ++at) {
@@ -135,6 +140,7 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // makes it an item or a group marker, so it is the number the user must look at.
     markerBefore_ = lastMarker_;
     line_ = records_.lineOf(first);
+    endLine_ = records_.lineOf(static_cast<std::size_t>(layout_.columns - 1));
     lastMarker_ = amounts[0] > kGroupMarkerThreshold ? line_ : 0;
     ++record_;
     record.position = record_;
@@ -143,6 +149,22 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         record.values[at] = amounts[at];
     }
     return true;
+}
+
+std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t count) {
+    if (otherCount_ != 0) {
+        return std::string(); // its item column does not number on: told by that alone
+    }
+    // Copied before the look ahead, which may move the text the view is into.
+    const std::string_view written = count == 1 ? records_.lastWritten() : std::string_view();
+    const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
+    if (const std::size_t rule = records_.ruleAbove(endLine_); rule != 0) {
+        return quoted + " under the rule of line " + std::to_string(rule);
+    }
+    if (records_.endsItems()) {
+        return quoted + " and no item follows it";
+    }
+    return std::nullopt;
 }
 
 std::string MultiColumnTextReader::valuesAfterMarkerMessage(const SampleRecord&) const {

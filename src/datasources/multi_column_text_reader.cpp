@@ -119,8 +119,8 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // it is spelled, or not spelled at all: where the records have a column that holds no
     // value, that it does not number on the items before it (a sample of 10, 20 and 30 is three
     // items when their lines are numbered 1, 2 and 3); where they hold values only, its place:
-    // under a rule line, or ending the items.  Else it is an item equal to the sum by chance
-    // (rent 1,000.00, 500.00, 500.00, then 2,000.00 and more items).
+    // under a rule or a line with a totals word ("Total"), or ending the items.  Else it is an item
+    // equal to the sum by chance (rent 1,000.00, 500.00, 500.00, then 2,000.00 and more items).
     if (totals_.areSums(values) && !numbersOn()) {
         if (auto totals = totalsLineReason(count)) {
             records_.refuseLine(records_.lineOf(first),
@@ -158,8 +158,11 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
     // Copied before the look ahead, which may move the text the view is into.
     const std::string_view written = count == 1 ? records_.lastWritten() : std::string_view();
     const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
-    if (const std::size_t rule = records_.ruleAbove(endLine_); rule != 0) {
-        return quoted + " under the rule of line " + std::to_string(rule);
+    std::string word;
+    if (const std::size_t mark = records_.totalsMarkAbove(endLine_, word); mark != 0) {
+        return quoted + " under " +
+               (word.empty() ? std::string("the rule") : "the word " + quotedForRefusal(word)) +
+               " of line " + std::to_string(mark);
     }
     if (records_.endsItems()) {
         return quoted + " and no item follows it";

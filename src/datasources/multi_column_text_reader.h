@@ -6,8 +6,8 @@
 // numbers whatever lines they stand on.  A record whose values are the sums of the values of
 // the records before it (three at least) is a totals line, refused with its line, where its
 // structure says so: it does not number on from the record before it, or, in a file of values
-// only, it stands under a rule line or ends the items; else it is an item equal to the sum by
-// chance.
+// only, it stands under a rule or a line with a totals word, or ends the items; else it is an
+// item equal to the sum by chance.
 #pragma once
 
 #include "datasources/number_records.h"

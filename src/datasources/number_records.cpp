@@ -270,9 +270,13 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
     return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
 }
 
-std::size_t NumberRecordReader::ruleAbove(std::size_t before) const {
-    const std::size_t rule = stream_.ruleLine();
-    return count_ != 0 && rule > before && rule < lines_[0] ? rule : 0;
+std::size_t NumberRecordReader::totalsMarkAbove(std::size_t before, std::string& word) const {
+    const std::size_t mark = stream_.totalsMarkLine();
+    if (count_ == 0 || mark <= before || mark >= lines_[0]) {
+        return 0;
+    }
+    word = stream_.totalsWord();
+    return mark;
 }
 
 bool NumberRecordReader::endsItems() {

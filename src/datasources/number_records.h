@@ -67,12 +67,12 @@ public:
     // group thousands by their points, with the sentence naming the first such amount.
     Outcome finish();
 
-    // What sets the record read last apart from the items around it: the line of a rule
-    // ("-------") between line `before` (the last line of the record before it, 0 for none) and
-    // its first line (0: none); whether no number stands on the line right after its last one
-    // (a blank line, a heading or the file's end follows it), looked at without consuming
-    // anything.
-    std::size_t ruleAbove(std::size_t before) const;
+    // What sets the record read last apart from the items around it: the line of words that
+    // marks a total (a rule, "-------", or a totals word, `word`, "Total") between line `before`
+    // (the last line of the record before it, 0 for none) and its first line (0: none); whether
+    // no number stands on the line right after its last one (a blank line, a heading or the
+    // file's end follows it), looked at without consuming anything.
+    std::size_t totalsMarkAbove(std::size_t before, std::string& word) const;
     bool endsItems();
     // The last number of the record read last as written, where nothing was read after it (else
     // empty); valid until the next read or look ahead.

@@ -610,15 +610,23 @@ bool NumberStreamReader::wordLineAhead() {
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where
-    // values are read.
+    // values are read.  A rule or a totals word marks the amount under it as a total.
+    std::string_view totals;
     for (std::size_t at = 0; at < rest.size();) {
         const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());
         if (end > at && spellsNoValue(rest.substr(at, end - at))) {
             return false;
         }
+        if (end > at && totals.empty() &&
+            wordMeaning(rest.substr(at, end - at)) == WordMeaning::Totals) {
+            totals = rest.substr(at, end - at);
+        }
         at = end + 1;
     }
-    ruleLine_ = isRuleLine(rest) ? line_ : ruleLine_;
+    if (!totals.empty() || isRuleLine(rest)) {
+        markLine_ = line_;
+        markWord_.assign(totals.substr(0, 40));
+    }
     stream_.consume(length);
     return true;
 }

@@ -142,8 +142,11 @@ public:
         }
         return false;
     }
-    // The last line of a rule (isRuleLine: "-------") passed over as a line of words, 0 for none.
-    std::size_t ruleLine() const { return ruleLine_; }
+    // The last line of words passed over that marks a total below it, 0 for none: a rule
+    // (isRuleLine: "-------"), or a line that holds a totals word ("Total", "Subtotal:"), which
+    // totalsWord() gives (empty for a rule).
+    std::size_t totalsMarkLine() const { return markLine_; }
+    const std::string& totalsWord() const { return markWord_; }
     // Whether the rest of the current line or the line after it holds a digit: a number follows
     // the last one read without a line between (a blank line, a heading, the file's end).  Looked
     // at without consuming anything.
@@ -267,7 +270,8 @@ private:
     std::size_t recordWidth_ = 0;
     std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
     std::size_t judgedLine_ = 0;   // the line whose no-break spaces were judged last
-    std::size_t ruleLine_ = 0;     // the last rule line passed over (0: none)
+    std::size_t markLine_ = 0;     // the last line of words that marks a total (0: none)
+    std::string markWord_;         // its totals word (empty: a rule)
     bool keepMarks_ = false;
     // The marks of a line, compared with the learned ones as they are read: while they agree,
     // only how many (`count`); from the first that differs, written out in `text`.

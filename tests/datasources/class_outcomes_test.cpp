@@ -617,6 +617,11 @@ std::vector<Cell> coincidentalSums() {
         placed.spellings.push_back(
             refusedAt(atFour(std::string(rule) + "\n", "1425.90", ""), 5, "", "totals line"));
     }
+    // A line of words alone above it that holds a totals word.
+    for (const char* word : {"Total", "Subtotal:", "Grand total", "SUM", "Page total EUR"}) {
+        placed.spellings.push_back(
+            refusedAt(atFour(std::string(word) + "\n", "1425.90", ""), 5, "", "totals line"));
+    }
     for (const char* after : {"\n", "\nPayments\n", "Page total\n\n"}) {
         placed.spellings.push_back(
             refusedAt(atFour("", "1425.90", after), 4, "", "sum of the items before it"));
@@ -632,10 +637,17 @@ std::vector<Cell> coincidentalSums() {
                                     {"\n\n1530.03", 8}}) {
         placed.spellings.push_back(refusedAt(five + end, line, "", "totals line"));
     }
-    // A rule or a blank line elsewhere tells nothing of an amount that is no sum, and a rule
-    // above a sum of fewer than three items (10, 20, then 30) tells nothing either.
+    // A rule or a blank line elsewhere tells nothing of an amount that is no sum, nor does a
+    // heading without a totals word above a sum that items follow, and a rule above a sum of
+    // fewer than three items (10, 20, then 30) tells nothing either.
     placed.spellings.push_back(readAsValues(atFour("-------\n", "99.99", "\n"),
                                             {123.45, 67.89, 1234.56, 99.99, 15.25, 88.88}));
+    placed.spellings.push_back(readAsValues(atFour("Total\n", "99.99", ""),
+                                            {123.45, 67.89, 1234.56, 99.99, 15.25, 88.88}));
+    for (const char* heading : {"Continued", "Rent and services", "-- continued --"}) {
+        placed.spellings.push_back(readAsValues(atFour(std::string(heading) + "\n", "1425.90", ""),
+                                                {123.45, 67.89, 1234.56, 1425.90, 15.25, 88.88}));
+    }
     placed.spellings.push_back(readAsValues("10\n20\n-----\n30\n", {10, 20, 30}));
     cells.push_back(placed);
     return cells;

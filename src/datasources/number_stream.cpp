@@ -654,8 +654,8 @@ std::size_t NumberStreamReader::wholeRecordsOf(std::size_t apart, std::size_t gr
     // not ("1 234.56" in a file of one amount a line, "4<Tab>1 000 000.75" in one of two
     // numbers); else the one that leaves it whole records, where the other does not.
     const std::size_t grouped = apart - grouping;
-    if (apart == recordWidth_ || grouped == recordWidth_) {
-        return recordWidth_;
+    if (grouped == recordWidth_) {
+        return grouped;
     }
     const auto whole = [&](std::size_t count) { return count != 0 && count % recordWidth_ == 0; };
     return !whole(apart) && whole(grouped) ? grouped : apart;

@@ -649,6 +649,10 @@ std::vector<Cell> coincidentalSums() {
                                                 {123.45, 67.89, 1234.56, 1425.90, 15.25, 88.88}));
     }
     placed.spellings.push_back(readAsValues("10\n20\n-----\n30\n", {10, 20, 30}));
+    // A rule under the heading, above the items, marks none of them.
+    placed.spellings.push_back(
+        readAsValues("Amount\n------\n1000.00\n500.00\n500.00\n2000.00\n750.25\n",
+                     {1000, 500, 500, 2000, 750.25}));
     cells.push_back(placed);
     return cells;
 }

@@ -140,7 +140,6 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // makes it an item or a group marker, so it is the number the user must look at.
     markerBefore_ = lastMarker_;
     line_ = records_.lineOf(first);
-    endLine_ = records_.lineOf(static_cast<std::size_t>(layout_.columns - 1));
     lastMarker_ = amounts[0] > kGroupMarkerThreshold ? line_ : 0;
     ++record_;
     record.position = record_;
@@ -155,11 +154,12 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
     if (otherCount_ != 0) {
         return std::string(); // its item column does not number on: told by that alone
     }
-    // Copied before the look ahead, which may move the text the view is into.
+    // Copied before the look ahead, which may move the text the view is into.  line_ is still
+    // the line of the record before it (a mark of a total stands between that one and this).
     const std::string_view written = count == 1 ? records_.lastWritten() : std::string_view();
     const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
     std::string word;
-    if (const std::size_t mark = records_.totalsMarkAbove(endLine_, word); mark != 0) {
+    if (const std::size_t mark = records_.totalsMarkAbove(line_, word); mark != 0) {
         return quoted + " under " +
                (word.empty() ? std::string("the rule") : "the word " + quotedForRefusal(word)) +
                " of line " + std::to_string(mark);

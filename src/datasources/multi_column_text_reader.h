@@ -87,7 +87,6 @@ private:
     // Lines (from 1) of the first values of: the record last handed on, that record when it is a
     // group marker, and the group marker's record right before it (0: none).
     std::size_t line_ = 0;
-    std::size_t endLine_ = 0; // the line of the last number of the record last handed on
     std::size_t lastMarker_ = 0;
     std::size_t markerBefore_ = 0;
 };

@@ -69,15 +69,16 @@ public:
 
     // What sets the record read last apart from the items around it: the line of words that
     // marks a total (a rule, "-------", or a totals word, `word`, "Total") between line `before`
-    // (the last line of the record before it, 0 for none) and its first line (0: none); whether
+    // (a line of the record before it, 0 for none) and its first line (0: none); whether
     // no number stands on the line right after its last one (a blank line, a heading or the
     // file's end follows it), looked at without consuming anything.
     std::size_t totalsMarkAbove(std::size_t before, std::string& word) const;
     bool endsItems();
-    // The last number of the record read last as written, where nothing was read after it (else
-    // empty); valid until the next read or look ahead.
+    // The last number of the record read last as written, where it was read by this record's
+    // reading and nothing after it (else empty); valid until the next read or look ahead.
     std::string_view lastWritten() const {
-        return ahead_.held ? std::string_view() : stream_.written();
+        const bool readBefore = count_ == 1 && ahead_.line == lines_[0]; // the number held ahead
+        return ahead_.held || readBefore ? std::string_view() : stream_.written();
     }
 
     // Refuses the record read last as a line of the file that the caller found wrong: "  Line 12

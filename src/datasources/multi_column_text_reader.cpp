@@ -114,17 +114,22 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
     }
     const std::span<const double> values(amounts, count);
-    // A line whose values are the sums of the items before it is a totals line however it is
-    // spelled, or not spelled at all: unless it numbers on the items before it (a sample of
-    // 10, 20 and 30 is three items when their lines are numbered 1, 2 and 3), or the sums are of
-    // fewer than three items, where equal amounts are everyday data (1, 2, 3).
+    // A line whose values are the sums of the items before it (three at least: 10, 20 and 30
+    // are everyday amounts) is a totals line where something besides its sums says so, however
+    // it is spelled, or not spelled at all: where the records have a column that holds no
+    // value, that it does not number on the items before it (a sample of 10, 20 and 30 is three
+    // items when their lines are numbered 1, 2 and 3); where they hold values only, its place:
+    // under a rule or a line with a totals word ("Total"), or ending the items.  Else it is an item
+    // equal to the sum by chance (rent 1,000.00, 500.00, 500.00, then 2,000.00 and more items).
     if (totals_.areSums(values) && !numbersOn()) {
-        records_.refuseLine(records_.lineOf(first),
-                            std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
-                                " equal to the sum of the items before it: a totals line, which "
-                                "is not an item; leave totals and subtotals out of the data "
-                                "file.");
-        return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+        if (auto totals = totalsLineReason(count)) {
+            records_.refuseLine(records_.lineOf(first),
+                                std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
+                                    " equal to the sum of the items before it" + *totals +
+                                    ": a totals line, which is not an item; leave totals and "
+                                    "subtotals out of the data file.");
+            return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+        }
     }
     // Only the columns that may number the records on: most files have one.
     for (std::size_t at = 0; at < otherCount_; ++at) {
@@ -143,6 +148,26 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         record.values[at] = amounts[at];
     }
     return true;
+}
+
+std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t count) {
+    if (otherCount_ != 0) {
+        return std::string(); // its item column does not number on: told by that alone
+    }
+    // Copied before the look ahead, which may move the text the view is into.  line_ is still
+    // the line of the record before it (a mark of a total stands between that one and this).
+    const std::string_view written = count == 1 ? records_.lastWritten() : std::string_view();
+    const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
+    std::string word;
+    if (const std::size_t mark = records_.totalsMarkAbove(line_, word); mark != 0) {
+        return quoted + " under " +
+               (word.empty() ? std::string("the rule") : "the word " + quotedForRefusal(word)) +
+               " of line " + std::to_string(mark);
+    }
+    if (records_.endsItems()) {
+        return quoted + " and no item follows it";
+    }
+    return std::nullopt;
 }
 
 std::string MultiColumnTextReader::valuesAfterMarkerMessage(const SampleRecord&) const {

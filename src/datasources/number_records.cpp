@@ -61,12 +61,15 @@ void NumberRecordReader::learnShape() {
                          std::all_of(counts.begin(), counts.end(),
                                      [&](std::size_t count) { return count == counts.front(); });
     recordALine_ = fitting > 0 && fitting * 2 >= counts.size();
-    if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
-        uniformExcess_ = counts.front();
+    linesShort_ = !counts.empty() && std::all_of(counts.begin(), counts.end(),
+                                                 [&](std::size_t count) { return count < width_; });
+    if (!recordALine_ &&
+        !(decimalComma_ = stream_.decimalCommaAhead(kShapeLines)).written.empty()) {
+        // "450,00" on most lines, each two numbers with commas as separators: refused at next(),
+        // quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
-    } else if (!recordALine_ &&
-               !(decimalComma_ = stream_.decimalCommaAhead(kShapeLines)).written.empty()) {
-        // "450,00" on most lines, each two numbers with commas as separators: refused at next().
+    } else if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
+        uniformExcess_ = counts.front();
         mode_ = Mode::Lines;
     } else if (streamFormat_) {
         mode_ = Mode::Stream;
@@ -190,8 +193,9 @@ void NumberRecordReader::learnAhead() {
         return;
     }
     const std::size_t records = numbers.size() / width_;
-    const bool allWhole = std::all_of(numbers.begin(), numbers.begin() + records * width_,
-                                      [](const AheadNumber& n) { return n.whole; });
+    const auto end = numbers.begin() + static_cast<std::ptrdiff_t>(records * width_);
+    const bool allWhole =
+        std::all_of(numbers.begin(), end, [](const AheadNumber& n) { return n.whole; });
     for (std::size_t record = 0; record < records; ++record) {
         const AheadNumber& item = numbers[record * width_ + items];
         if (!item.whole) {
@@ -204,6 +208,17 @@ void NumberRecordReader::learnAhead() {
             itemsBefore_ = before->written;
             return;
         }
+    }
+    // Lines of fewer numbers than a record, their whole numbers each above the one before them,
+    // the amounts as well as the item numbers ("100", "250", "300", "420" one a line): rising
+    // amounts of one a line fit that as well as records over lines do, and nothing tells which
+    // numbers would be items.
+    if (allWhole && records >= 2 && linesShort_ &&
+        std::adjacent_find(numbers.begin(), end, [](const AheadNumber& a, const AheadNumber& b) {
+            return b.value <= a.value;
+        }) == end) {
+        itemsFault_ = {numbers[items].written, numbers[items].line};
+        everyNumberRises_ = true;
     }
 }
 
@@ -230,6 +245,15 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
         const std::string why =
             "; read so, amounts would be taken for item numbers and not read: give the number of "
             "columns that the file's lines hold, or write each record on one line.";
+        if (everyNumberRises_) {
+            return refuseLine(itemsFault_.line,
+                              where +
+                                  "; every number of the first lines is whole and larger "
+                                  "than the one before it, amounts and item numbers alike, "
+                                  "so nothing in the file tells which numbers are item "
+                                  "numbers" +
+                                  why);
+        }
         if (itemsBefore_.empty()) {
             return refuseLine(itemsFault_.line, where + "; " + column +
                                                     " holds no amount, so it holds the item "
@@ -244,6 +268,25 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                               why);
     }
     return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
+}
+
+std::size_t NumberRecordReader::totalsMarkAbove(std::size_t before, std::string& word) const {
+    const std::size_t mark = stream_.totalsMarkLine();
+    if (count_ == 0 || mark <= before || mark >= lines_[0]) {
+        return 0;
+    }
+    word = stream_.totalsWord();
+    return mark;
+}
+
+bool NumberRecordReader::endsItems() {
+    if (count_ == 0) {
+        return false;
+    }
+    if (ahead_.held) {
+        return ahead_.outcome != Read::Number || ahead_.line > lines_[count_ - 1] + 1;
+    }
+    return !stream_.digitOnLineOrNext();
 }
 
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {

@@ -67,6 +67,20 @@ public:
     // group thousands by their points, with the sentence naming the first such amount.
     Outcome finish();
 
+    // What sets the record read last apart from the items around it: the line of words that
+    // marks a total (a rule, "-------", or a totals word, `word`, "Total") between line `before`
+    // (a line of the record before it, 0 for none) and its first line (0: none); whether
+    // no number stands on the line right after its last one (a blank line, a heading or the
+    // file's end follows it), looked at without consuming anything.
+    std::size_t totalsMarkAbove(std::size_t before, std::string& word) const;
+    bool endsItems();
+    // The last number of the record read last as written, where it was read by this record's
+    // reading and nothing after it (else empty); valid until the next read or look ahead.
+    std::string_view lastWritten() const {
+        const bool readBefore = count_ == 1 && ahead_.line == lines_[0]; // the number held ahead
+        return ahead_.held || readBefore ? std::string_view() : stream_.written();
+    }
+
     // Refuses the record read last as a line of the file that the caller found wrong: "  Line 12
     // " + `why`.
     Outcome refuseLine(std::size_t line, const std::string& why);
@@ -156,7 +170,9 @@ private:
     // Records over lines whose column of item numbers holds an amount, or whole numbers out of
     // order where every number is whole: refused at its line with `itemsFault_` (empty: none).
     Noted itemsFault_;
-    std::string itemsBefore_; // the item number before it, where it is out of order
+    std::string itemsBefore_;       // the item number before it, where it is out of order
+    bool linesShort_ = false;       // every first line holds fewer numbers than a record
+    bool everyNumberRises_ = false; // every number is whole and rises: items cannot be told
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };

@@ -18,8 +18,8 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// The no-break spaces (U+00A0, U+202F) separate fields as a blank does: these files group no
-// thousands, so that "1<no-break space>450.00" is an item number and an amount.
+// The no-break spaces (U+00A0, U+202F) separate fields as a blank does, except where a record
+// reader finds that they group thousands on a line (groupSpacesByRecords).
 std::size_t noBreakSpaceAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     if (byte(0) == 0xC2 && at + 1 < text.size() && byte(1) == 0xA0) {
@@ -337,8 +337,14 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         length < ahead.size() && ahead[length] == ',' && commaCouldGroupThousands(length)) {
         const std::string_view grown = stream_.window();
         const std::size_t stop = std::min(grown.find_first_of(" \t\r\n", length), grown.size());
-        refusal_ = {NumberFault::CommaAmbiguous,
-                    std::string(grown.substr(0, std::min<std::size_t>(stop, 64)))};
+        // Read as one amount, it may hold more digits than the program holds: told as such,
+        // which no reading of its commas mends.
+        const std::string_view amount = grown.substr(0, std::min<std::size_t>(stop, 64));
+        double ignored = 0.0;
+        const bool precise =
+            readWrittenNumber(amount, ignored, CommaUse::Thousands) != NumberFault::TooPrecise;
+        refusal_ = {precise ? NumberFault::CommaAmbiguous : NumberFault::TooPrecise,
+                    std::string(amount)};
         stream_.consume(length);
         return Outcome::Bad;
     }
@@ -533,14 +539,19 @@ std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces) {
 // Whether the comma after the field of `length` bytes that begins `window` could group
 // thousands.
 bool commaGroupsThousands(std::string_view window, std::size_t length) {
-    if (length + 5 > window.size() || window[length] != ',' || !isDigit(window[length + 1]) ||
-        !isDigit(window[length + 2]) || !isDigit(window[length + 3])) {
+    // One group of three digits after a comma or more ("1,234", "123,456,789,012").
+    std::size_t end = length;
+    while (end + 3 < window.size() && window[end] == ',' && isDigit(window[end + 1]) &&
+           isDigit(window[end + 2]) && isDigit(window[end + 3])) {
+        end += 4;
+    }
+    if (end == length || end >= window.size()) {
         return false;
     }
     // "1,234.56", or "1,250" followed by a Tab or a blank: a line whose numbers blanks or Tabs
     // separate, where the comma groups thousands.
-    const char after = window[length + 4];
-    const bool fraction = after == '.' && length + 5 < window.size() && isDigit(window[length + 5]);
+    const char after = window[end];
+    const bool fraction = after == '.' && end + 1 < window.size() && isDigit(window[end + 1]);
     if (!fraction && after != '\t' && after != ' ') {
         return false;
     }
@@ -565,10 +576,10 @@ bool commaGroupsThousands(std::string_view window, std::size_t length) {
 } // namespace
 
 bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
-    // The field, the comma, three digits, a point and a digit: "1,234.56".  Two whole numbers
-    // ("10,200") are read as the file's commas say.  Digits of another script are weighed as
-    // ASCII's, each of them up to three bytes.
-    constexpr std::size_t kAfterComma = 24;
+    // The field, the comma, three digits (and more groups of three), a point and a digit:
+    // "1,234.56".  Two whole numbers ("10,200") are read as the file's commas say.  Digits of
+    // another script are weighed as ASCII's, each of them up to three bytes.
+    constexpr std::size_t kAfterComma = 72;
     while (stream_.window().size() < length + kAfterComma && stream_.more()) {
     }
     const std::string_view window = stream_.window();
@@ -599,22 +610,55 @@ bool NumberStreamReader::wordLineAhead() {
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where
-    // values are read.
+    // values are read.  A rule or a totals word marks the amount under it as a total.
+    std::string_view totals;
     for (std::size_t at = 0; at < rest.size();) {
         const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());
         if (end > at && spellsNoValue(rest.substr(at, end - at))) {
             return false;
         }
+        if (end > at && totals.empty() &&
+            wordMeaning(rest.substr(at, end - at)) == WordMeaning::Totals) {
+            totals = rest.substr(at, end - at);
+        }
         at = end + 1;
+    }
+    if (!totals.empty() || isRuleLine(rest)) {
+        markLine_ = line_;
+        markWord_.assign(totals.substr(0, 40));
     }
     stream_.consume(length);
     return true;
 }
 
+bool NumberStreamReader::digitOnLineOrNext() {
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        const std::size_t end = window.find('\n');
+        const std::size_t next = end == std::string_view::npos ? end : window.find('\n', end + 1);
+        if (next != std::string_view::npos) {
+            return holdsDigit(window.substr(0, next));
+        }
+        if (window.size() >= kLookAhead || !stream_.more()) {
+            return holdsDigit(stream_.window().substr(0, kLookAhead));
+        }
+    }
+}
+
 std::size_t NumberStreamReader::wholeRecordsOf(std::size_t apart, std::size_t grouping) const {
-    // The reading that leaves the line whole records, where the other does not.
+    if (grouping == 0) {
+        return apart;
+    }
+    // The reading that leaves the line one record, as most data lines are, where the other does
+    // not ("1 234.56" in a file of one amount a line, "4<Tab>1 000 000.75" in one of two
+    // numbers); else the one that leaves it whole records, where the other does not.
+    const std::size_t grouped = apart - grouping;
+    if (grouped == recordWidth_) {
+        return grouped;
+    }
     const auto whole = [&](std::size_t count) { return count != 0 && count % recordWidth_ == 0; };
-    return grouping != 0 && !whole(apart) && whole(apart - grouping) ? apart - grouping : apart;
+    return !whole(apart) && whole(grouped) ? grouped : apart;
 }
 
 bool NumberStreamReader::spacesGroupOnLine() {

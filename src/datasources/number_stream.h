@@ -87,9 +87,11 @@ public:
     DecimalComma decimalCommaAhead(std::size_t lines);
 
     // Records of `width` numbers: a no-break space between a group of one to three digits and
-    // one of three ("1<no-break space>234.56") groups thousands on a line where the line then
-    // holds whole records and would not with the space as a separator; elsewhere it separates
-    // numbers.  0 (the default): no-break spaces always separate.
+    // one of three ("1<no-break space>234.56", "1<no-break space>000<no-break space>000.75")
+    // groups thousands on a line where the line then holds one record and would not with the
+    // spaces as separators, or else holds whole records and would not; elsewhere it separates
+    // numbers ("1<no-break space>450.00" is an item number and an amount where a record holds
+    // two).  0 (the default): no-break spaces always separate.
     void groupSpacesByRecords(std::size_t width) { recordWidth_ = width; }
 
     // Whether a mark of currency (a field of currency signs only, or three capital letters as
@@ -140,6 +142,15 @@ public:
         }
         return false;
     }
+    // The last line of words passed over that marks a total below it, 0 for none: a rule
+    // (isRuleLine: "-------"), or a line that holds a totals word ("Total", "Subtotal:"), which
+    // totalsWord() gives (empty for a rule).
+    std::size_t totalsMarkLine() const { return markLine_; }
+    const std::string& totalsWord() const { return markWord_; }
+    // Whether the rest of the current line or the line after it holds a digit: a number follows
+    // the last one read without a line between (a blank line, a heading, the file's end).  Looked
+    // at without consuming anything.
+    bool digitOnLineOrNext();
     // Takes the marks of line `line` as the ones every line must repeat; the lines after it are
     // compared with them as their marks are read.
     void learnMarks(std::size_t line) { learnMarks(std::string(marksOf(line))); }
@@ -259,6 +270,8 @@ private:
     std::size_t recordWidth_ = 0;
     std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
     std::size_t judgedLine_ = 0;   // the line whose no-break spaces were judged last
+    std::size_t markLine_ = 0;     // the last line of words that marks a total (0: none)
+    std::string markWord_;         // its totals word (empty: a rule)
     bool keepMarks_ = false;
     // The marks of a line, compared with the learned ones as they are read: while they agree,
     // only how many (`count`); from the first that differs, written out in `text`.

@@ -299,6 +299,24 @@ bool spellsNoValue(std::string_view word) {
            equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
 }
 
+bool isRuleLine(std::string_view line) {
+    std::size_t strokes = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char ch = line[at];
+        if (ch == '-' || ch == '=' || ch == '_' || ch == '~' || ch == '*') {
+            ++strokes;
+        } else if (static_cast<unsigned char>(ch) == 0xE2 && at + 2 < line.size() &&
+                   (static_cast<unsigned char>(line[at + 1]) == 0x94 ||
+                    static_cast<unsigned char>(line[at + 1]) == 0x95)) {
+            ++strokes; // U+2500 to U+257F, the box-drawing lines
+            at += 2;
+        } else if (ch != ' ' && ch != '\t' && ch != '\r') {
+            return false;
+        }
+    }
+    return strokes >= 3;
+}
+
 namespace {
 
 bool isMonthName(std::string_view part) {

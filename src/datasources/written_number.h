@@ -123,6 +123,11 @@ WordMeaning wordMeaning(std::string_view word);
 // "NaN", "#N/A"): a line or field holding one is no heading to pass over, but a number missing.
 bool spellsNoValue(std::string_view word);
 
+// Whether `line` is a rule drawn under a column of amounts: three or more dashes, equals signs,
+// underscores, tildes, asterisks or box-drawing lines ("-------", "========", "---- ----"),
+// with nothing but blanks and Tabs beside them.  An amount right under one is a total.
+bool isRuleLine(std::string_view line);
+
 // Whether a short word beside an amount spells a credit or a debit: CR, DR, Credit, Debit (any
 // case), with a full stop, a colon or a dash after it, or in parentheses or brackets ("Cr.",
 // "Credit:", "CR-", "(CR)", "[Dr]").

@@ -534,6 +534,44 @@ std::vector<Cell> recordsOverTwoLines() {
                      {refusedAt(split(" 2"), 1, "", "does not hold an identifier"),
                       refusedAt("S1\n123.45\n2\nS2\n67.89\n2\n", 1, "", "")},
                      ""});
+    // Three numbers a record: the item number on one line and its two amounts on the next, or the
+    // item number and the first amount on one line and the second on the next.
+    std::string itemApart;
+    std::string secondApart;
+    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+        const std::string item = std::to_string(k + 1);
+        itemApart += item + "\n" + kAmounts[k] + " " + kAmounts[k] + "\n";
+        secondApart += item + "\t" + kAmounts[k] + "\n" + kAmounts[k] + "\n";
+    }
+    cells.push_back({"record over two lines",
+                     kColumn3,
+                     {readAsValues(itemApart, valuesWith(kColumn3)),
+                      readAsValues(secondApart, valuesWith(kColumn3))},
+                     ""});
+    // Whole amounts one a line read with a column of item numbers: where item numbers and amounts
+    // differ (the item numbers rise and the amounts do not, or the amounts stand out between
+    // them), records over lines; where every number rises, the file does not tell which
+    // numbers would be items, and it is refused at its first line.
+    for (const std::string& reader : {kColumn2, kColumn3}) {
+        const bool two = reader == kColumn2;
+        Cell cell{"whole amounts one a line read with an item-number column", reader, {}, ""};
+        for (const char* rising : {"100\n250\n300\n420\n510\n600\n", "5\n12\n40\n41\n99\n1500\n",
+                                   "1\n2\n3\n4\n5\n6\n"}) {
+            const std::string first(rising, std::string_view(rising).find('\n'));
+            cell.spellings.push_back(refusedAt(rising, 1, first, "which numbers are item numbers"));
+        }
+        cell.spellings.push_back(two ? readAsValues("1\n100\n2\n250\n3\n300\n", {100, 250, 300})
+                                     : readAsValues("1\n100\n100\n2\n250\n250\n3\n300\n300\n",
+                                                    {100, 100, 250, 250, 300, 300}));
+        cell.spellings.push_back(two ? readAsValues("17\n450\n45\n1200\n103\n80\n", {450, 1200, 80})
+                                     : readAsValues("17\n450\n450\n45\n1200\n1200\n103\n80\n80\n",
+                                                    {450, 450, 1200, 1200, 80, 80}));
+        // Amounts that fall where item numbers would: the record that would take one for its item
+        // number is refused, as before.
+        cell.spellings.push_back(two ? refusedAt("100\n250\n80\n420\n", 3, "80", "")
+                                     : refusedAt("100\n250\n300\n80\n420\n500\n", 4, "80", ""));
+        cells.push_back(cell);
+    }
     return cells;
 }
 
@@ -544,10 +582,9 @@ std::vector<Cell> heldDigits() {
         for (const char* amount : {"123,456,789,012,345,678.91", "1234567890123456.78",
                                    "98765432109876543.00", "12345678901234567"}) {
             const bool grouped = std::string(amount).find(',') != std::string::npos;
-            const bool commasSeparate = reader == kColumn1 || reader == kColumn2 ||
-                                        reader == kColumn3 || reader == kProbe ||
-                                        reader == kMultistage;
-            if (grouped && commasSeparate) {
+            // Commas separate numbers in the column files too, but an amount grouped in
+            // thousands by them is refused as one amount, for its digits.
+            if (grouped && reader == kProbe) {
                 continue; // commas separate numbers in these files
             }
             // A unit file's fields are of 11 characters at most.
@@ -609,6 +646,14 @@ std::vector<Cell> probeBlanks() {
         }
         cells.push_back(item);
     }
+    // Files of numbers only quote the word where the amount stands.
+    for (const std::string& reader : {kColumn1, kColumn3, kMultistage}) {
+        Cell item{"an item's amount NULL or N/A", reader, {}, ""};
+        for (const char* word : {"NULL", "N/A", "#N/A", "null", "n/a", "NA", "NaN"}) {
+            item.spellings.push_back(refusedAt(fileWith(reader, 4, word), 5, word, ""));
+        }
+        cells.push_back(item);
+    }
     return cells;
 }
 
@@ -639,7 +684,8 @@ std::vector<Cell> coincidentalSums() {
           "12.34"},
          {250, 250, 500, 120.75, 1000, 2120.75, 75.50, 310.40, 99.99, 12.34}},
     };
-    for (const std::string& reader : {kFreeForm, kProbe, kColumn1, kColumn2, kAudited, kUnits}) {
+    for (const std::string& reader :
+         {kFreeForm, kProbe, kColumn1, kColumn2, kAudited, kUnits, kColumn3, kMultistage}) {
         Cell cell{"coincidental sum", reader, {}, ""};
         for (const auto& [amounts, values] : runs) {
             std::string text;
@@ -651,12 +697,58 @@ std::vector<Cell> coincidentalSums() {
             }
             cell.spellings.push_back(readAsValues(text, expected));
         }
-        if (reader == kColumn1) {
-            cell.leftover = "WRONG: a plain file refused: an amount equal to the sum of those "
-                            "before it is refused as a totals line even where items follow it";
-        }
         cells.push_back(cell);
     }
+    // A sum that its place tells for a totals line, in a file of amounts only: under a rule, or
+    // ending the items (the file's end, a blank line or a heading follows it).  The first three
+    // amounts, 123.45 + 67.89 + 1234.56, make 1425.90; the first five make 1530.03 (by hand).
+    Cell placed{"sum told by its place", kColumn1, {}, ""};
+    const auto atFour = [](const std::string& before, const std::string& sum,
+                           const std::string& after) {
+        return "123.45\n67.89\n1234.56\n" + before + sum + "\n" + after + "15.25\n88.88\n";
+    };
+    for (const char* rule : {"-------", "========", "  ------", "---- ----", "_____", "~~~~~~~~",
+                             "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80"}) {
+        placed.spellings.push_back(
+            refusedAt(atFour(std::string(rule) + "\n", "1425.90", ""), 5, "", "totals line"));
+    }
+    // A line of words alone above it that holds a totals word.
+    for (const char* word : {"Total", "Subtotal:", "Grand total", "SUM", "Page total EUR"}) {
+        placed.spellings.push_back(
+            refusedAt(atFour(std::string(word) + "\n", "1425.90", ""), 5, "", "totals line"));
+    }
+    for (const char* after : {"\n", "\nPayments\n", "Page total\n\n"}) {
+        placed.spellings.push_back(
+            refusedAt(atFour("", "1425.90", after), 4, "", "sum of the items before it"));
+    }
+    // The same sum written otherwise ("1425.9", "1.4259E3") is the same amount.
+    placed.spellings.push_back(refusedAt(atFour("-----\n", "1425.9", ""), 5, "", "totals line"));
+    placed.spellings.push_back(refusedAt(atFour("", "1.4259E3", "\n"), 4, "", "totals line"));
+    // At the file's end, with or without its line end, after a blank line or not.
+    const std::string five = "123.45\n67.89\n1234.56\n15.25\n88.88\n";
+    for (const auto& [end, line] : {std::pair<const char*, std::size_t>{"1530.03\n", 6},
+                                    {"1530.03", 6},
+                                    {"\n1530.03\n", 7},
+                                    {"\n\n1530.03", 8}}) {
+        placed.spellings.push_back(refusedAt(five + end, line, "", "totals line"));
+    }
+    // A rule or a blank line elsewhere tells nothing of an amount that is no sum, nor does a
+    // heading without a totals word above a sum that items follow, and a rule above a sum of
+    // fewer than three items (10, 20, then 30) tells nothing either.
+    placed.spellings.push_back(readAsValues(atFour("-------\n", "99.99", "\n"),
+                                            {123.45, 67.89, 1234.56, 99.99, 15.25, 88.88}));
+    placed.spellings.push_back(readAsValues(atFour("Total\n", "99.99", ""),
+                                            {123.45, 67.89, 1234.56, 99.99, 15.25, 88.88}));
+    for (const char* heading : {"Continued", "Rent and services", "-- continued --"}) {
+        placed.spellings.push_back(readAsValues(atFour(std::string(heading) + "\n", "1425.90", ""),
+                                                {123.45, 67.89, 1234.56, 1425.90, 15.25, 88.88}));
+    }
+    placed.spellings.push_back(readAsValues("10\n20\n-----\n30\n", {10, 20, 30}));
+    // A rule under the heading, above the items, marks none of them.
+    placed.spellings.push_back(
+        readAsValues("Amount\n------\n1000.00\n500.00\n500.00\n2000.00\n750.25\n",
+                     {1000, 500, 500, 2000, 750.25}));
+    cells.push_back(placed);
     return cells;
 }
 
@@ -774,25 +866,44 @@ std::vector<Cell> noBreakThousands() {
         {"7" + kNbsp + "080.10", 7080.10},
         {"99.95", 99.95}};
     for (const std::string& reader :
-         {kColumn1, kColumn2, kColumn3, kFreeForm, kProbe, kAudited, kUnits}) {
-        std::string text;
+         {kColumn1, kColumn2, kColumn3, kFreeForm, kProbe, kAudited, kUnits, kMultistage}) {
+        // The same file with its fields split by `blank`, its no-break spaces made `space`.
+        const auto groupedFile = [&](const std::string& blank, const std::string& space) {
+            std::string text;
+            for (std::size_t k = 0; k < grouped.size(); ++k) {
+                std::string amount = grouped[k].first;
+                for (std::size_t at = amount.find(kNbsp); at != std::string::npos;
+                     at = amount.find(kNbsp, at + space.size())) {
+                    amount.replace(at, kNbsp.size(), space);
+                }
+                text += lineOf(reader, k, amount, blank) + "\n";
+            }
+            return text;
+        };
         std::vector<double> values;
         for (std::size_t k = 0; k < grouped.size(); ++k) {
-            text += lineOf(reader, k, grouped[k].first, "\t") + "\n";
             const auto line = valuesOf(reader, grouped[k].second);
             values.insert(values.end(), line.begin(), line.end());
         }
-        Cell cell{
-            "no-break-space thousands, Tab-separated", reader, {readAsValues(text, values)}, ""};
-        if (reader == kColumn1) {
-            cell.leftover = "WRONG: read to another sample: in a file of one amount a line, a "
-                            "no-break space that groups thousands separates numbers (\"1 234.56\" "
-                            "is read as 1 and 234.56)";
-        } else if (reader == kColumn2) {
-            cell.leftover = "WRONG: a plain file refused: an amount with two no-break spaces "
-                            "(\"1 000 000.75\") is refused as more numbers than the data lines "
-                            "hold; one such space reads";
-        } else if (reader == kProbe) {
+        Cell cell{"no-break-space thousands, Tab-separated",
+                  reader,
+                  {readAsValues(groupedFile("\t", kNbsp), values)},
+                  ""};
+        // The files of numbers only read the narrow no-break space alike, and fields split by
+        // blanks; a no-break space that separates an item number from an amount of three digits
+        // before its point separates them still.
+        if (reader == kColumn1 || reader == kColumn2 || reader == kColumn3 ||
+            reader == kMultistage) {
+            cell.spellings.push_back(readAsValues(groupedFile("\t", "\xE2\x80\xAF"), values));
+            cell.spellings.push_back(readAsValues(groupedFile(" ", kNbsp), values));
+        }
+        if (reader == kColumn2) {
+            cell.spellings.push_back(readAsValues(fileWith(kColumn2, 99, "", kNbsp), kValues));
+            cell.spellings.push_back(
+                readAsValues("1" + kNbsp + "250.00\n2" + kNbsp + "999.99\n3" + kNbsp + "500.00\n",
+                             {250, 999.99, 500}));
+        }
+        if (reader == kProbe) {
             cell.leftover = "WRONG: refused untruly: the no-break space is taken for a currency "
                             "sign, and a plain amount after it is refused as \"an amount without "
                             "a currency sign\"";
@@ -804,16 +915,24 @@ std::vector<Cell> noBreakThousands() {
 
 std::vector<Cell> decimalCommas() {
     std::vector<Cell> cells;
+    const auto commas = [](std::string text) {
+        for (char& c : text) {
+            c = c == '.' ? ',' : c;
+        }
+        return text;
+    };
     for (const std::string& reader : {kColumn1, kColumn2, kColumn3}) {
         Cell cell{"decimal commas on every line", reader, {}, ""};
-        cell.spellings.push_back(refusedAt(fileChanged(reader,
-                                                       [](std::size_t, std::string line) {
-                                                           for (char& c : line) {
-                                                               c = c == '.' ? ',' : c;
-                                                           }
-                                                           return line;
-                                                       }),
-                                           1, "", "decimal point"));
+        // The first amount is quoted: 123,45, and with a sign, -123,45.
+        cell.spellings.push_back(refusedAt(commas(fileWith(reader)), 1, "123,45", "decimal point"));
+        cell.spellings.push_back(
+            refusedAt(commas(fileWith(reader, 99, "", "\t")), 1, "123,45", "decimal point"));
+        cell.spellings.push_back(
+            refusedAt(commas(fileChanged(
+                          reader, [](std::size_t, std::string line) { return line + " EUR"; })),
+                      1, "123,45", "decimal point"));
+        cell.spellings.push_back(
+            refusedAt(commas(fileWith(reader, 0, "-123.45")), 1, "-123,45", "decimal point"));
         cells.push_back(cell);
     }
     return cells;

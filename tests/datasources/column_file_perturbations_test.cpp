@@ -11,7 +11,8 @@
 // The families of perturbations, one per file:
 //  - totals lines: a word of a totals line in one of several languages and scripts, with a count
 //    beside it, glued to it or none, and the sums of the value columns; or no word at all, the
-//    count in the item column and the sums in the value columns;
+//    count in the item column and the sums in the value columns (where there is no item column,
+//    a sum that data lines follow is an item equal to it by chance, and reads);
 //  - page headers and footers that hold numbers (page numbers, a year, a date, a report code),
 //    and headings of words only, which are passed over;
 //  - credit marks in many spellings and places (a mark after the amount, a D/C column whose
@@ -280,6 +281,18 @@ Expected perturb(Export& file, const FileKind& kind, Draw& draw) {
         }
         file.inserted.push_back({before, line});
         if (!kind.readsEveryLine && before >= lines) {
+            return read;
+        }
+        // Sums alone in a file of values only, the data lines right after them: nothing but their
+        // place could tell a totals line, and it does not (an item equal to the sum by chance).
+        // A currency mark that the other lines hold and it lacks refuses it still.
+        if (!words && kind.valueColumns.size() == kind.width && before < lines &&
+            file.tails[0].empty()) {
+            std::vector<double> sum;
+            for (const std::int64_t c : sums) {
+                sum.push_back(static_cast<double>(c) / 100.0);
+            }
+            read.records.insert(read.records.begin() + static_cast<std::ptrdiff_t>(before), sum);
             return read;
         }
         return refusedAt(file.lineOfInsert(before));

@@ -225,13 +225,13 @@ TEST(ColumnFileShape, EveryLineWithANumberTooManyIsRefusedAtTheFirst) {
              nullptr},
         },
         {3, 2, 3});
-    // Amounts written with a decimal comma: an item number and an amount a line.
-    expectColumnReadings(
-        {{"amounts written with a decimal comma",
-          "1\t450,00\n2\t120,50\n3\t99,99\n",
-          {},
-          "Line 1 holds 3 numbers, and so do the lines after it, where a record holds 2"}},
-        {2, 2, std::nullopt});
+    // Amounts written with a decimal comma, an item number and an amount a line, also a number
+    // too many on every line: told by the amount, quoted, as where the lines fit the records.
+    expectColumnReadings({{"amounts written with a decimal comma",
+                           "1\t450,00\n2\t120,50\n3\t99,99\n",
+                           {},
+                           "Line 1 holds \"450,00\", whose comma does not separate thousands"}},
+                         {2, 2, std::nullopt});
     // The first case's message whole, as a two-value layout meets it.
     MultiColumnTextReader reader("7 1 100.00 99.00\n7 2 200.00 199.00\n", {3, 2, 3});
     EXPECT_EQ(readAllRecords(reader).error.substr(std::string(kTrouble).size()),

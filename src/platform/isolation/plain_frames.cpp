@@ -396,7 +396,11 @@ void RecordEncoder::endFullBatch() {
     closeBatch(used_);
 }
 
-Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
+namespace {
+
+// checkValues, made part of each caller: a batch's records are checked one by one.
+[[gnu::always_inline]] inline Decoded
+checkValuesOf(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
     const char* at = payload.data();
     const char* const end = at + payload.size();
     std::size_t count = 0;
@@ -412,12 +416,44 @@ Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint6
     return Decoded::Whole;
 }
 
+} // namespace
+
+Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
+    return checkValuesOf(payload, checked, mostValues);
+}
+
 Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
                          std::uint64_t mostValues) {
     const std::optional<std::string_view> values = batchRecordValues(payload, at);
     if (!values)
         return Decoded::Broken;
     return checkValues(*values, checked, mostValues);
+}
+
+std::size_t checkBatchRecords(std::string_view payload, std::size_t& at,
+                              std::span<CheckedValues> checked, std::uint32_t left,
+                              std::uint64_t& valuesLeft, std::uint64_t perRecord,
+                              Decoded& stopped) {
+    stopped = Decoded::Whole;
+    const std::size_t wanted = std::min<std::size_t>(checked.size(), left);
+    std::size_t whole = 0;
+    for (; whole < wanted; ++whole) {
+        const std::optional<std::string_view> values = batchRecordValues(payload, at);
+        if (!values) {
+            stopped = Decoded::Broken;
+            break;
+        }
+        stopped = checkValuesOf(*values, checked[whole], std::min(valuesLeft, perRecord));
+        if (stopped != Decoded::Whole)
+            break;
+        valuesLeft -= checked[whole].count;
+        // A batch holds the records it counts, exactly.
+        if ((whole + 1 == left) != (at == payload.size())) {
+            stopped = Decoded::Broken;
+            break;
+        }
+    }
+    return whole;
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {

@@ -409,6 +409,11 @@ checkValuesOf(std::string_view payload, CheckedValues& checked, std::uint64_t mo
         if (count >= mostValues)
             return Decoded::TooMany;
         ++count;
+        // A number, the most common value, stepped over before the others are looked at.
+        if (static_cast<ValueTag>(*at) == ValueTag::Number && end - at > 8) {
+            at += 9;
+            continue;
+        }
         if (!takeValue(at, end, std::numeric_limits<std::size_t>::max(), skip))
             return Decoded::Broken;
     }
@@ -434,25 +439,32 @@ std::size_t checkBatchRecords(std::string_view payload, std::size_t& at,
                               std::span<CheckedValues> checked, std::uint32_t left,
                               std::uint64_t& valuesLeft, std::uint64_t perRecord,
                               Decoded& stopped) {
-    stopped = Decoded::Whole;
+    // Kept apart from what the caller holds while the records are checked, and given back once.
+    std::size_t next = at;
+    std::uint64_t values = valuesLeft;
+    Decoded how = Decoded::Whole;
     const std::size_t wanted = std::min<std::size_t>(checked.size(), left);
     std::size_t whole = 0;
     for (; whole < wanted; ++whole) {
-        const std::optional<std::string_view> values = batchRecordValues(payload, at);
-        if (!values) {
-            stopped = Decoded::Broken;
+        const std::optional<std::string_view> found = batchRecordValues(payload, next);
+        if (!found) {
+            how = Decoded::Broken;
             break;
         }
-        stopped = checkValuesOf(*values, checked[whole], std::min(valuesLeft, perRecord));
-        if (stopped != Decoded::Whole)
+        CheckedValues& record = checked[whole];
+        how = checkValuesOf(*found, record, std::min(values, perRecord));
+        if (how != Decoded::Whole)
             break;
-        valuesLeft -= checked[whole].count;
+        values -= record.count;
         // A batch holds the records it counts, exactly.
-        if ((whole + 1 == left) != (at == payload.size())) {
-            stopped = Decoded::Broken;
+        if ((whole + 1 == left) != (next == payload.size())) {
+            how = Decoded::Broken;
             break;
         }
+        at = next;
     }
+    valuesLeft = values;
+    stopped = how;
     return whole;
 }
 

@@ -38,6 +38,8 @@ constexpr int kPollMilliseconds = 40;
 // this many values (one record at a time when one alone holds more).
 constexpr std::size_t kRecordsDecodedTogether = 64;
 constexpr std::size_t kValuesDecodedTogether = 128;
+// Records whose values are only checked are checked this many at a time at most.
+constexpr std::size_t kRecordsCheckedTogether = 64;
 // The longest a reader may take to say it is one: it starts in milliseconds.
 constexpr auto kReaderStartLimit = std::chrono::seconds(10);
 // How long a child that has closed its pipe may take to end before it is killed: an honest child
@@ -74,35 +76,65 @@ std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
     return limits.memoryBytes;
 }
 
-// The same in this process: frames kept in memory for the stream to read afterwards.
+// The same in this process: frames kept in memory for the stream to read afterwards, in chunks
+// of whole frames as a reader sends them, so that the stream takes them in as it takes a
+// reader's (and no chunk is copied as the frames grow).
 class MemorySink final : public RecordSink {
 public:
-    explicit MemorySink(std::string& frames) : frames_(frames) {
-        encodeInto(encoder_, std::numeric_limits<unsigned>::max(),
-                   std::numeric_limits<std::size_t>::max());
+    explicit MemorySink(std::vector<std::string>& chunks) : chunks_(chunks) {
+        encodeInto(encoder_, std::numeric_limits<unsigned>::max(), kChunkBytes);
+        startChunk();
     }
     bool send(const PlainRecord& record) override {
         encoder_.finish();
-        return batch_.append(frames_, record);
+        if (!batch_.append(gathered_, record))
+            return false;
+        if (gathered_.size() >= kChunkBytes)
+            flush();
+        return true;
     }
     RecordEncoder& encoder() override {
-        batch_.close(frames_);
+        batch_.close(gathered_);
         return encoder_;
     }
+    void encodedMany() override {
+        if (encoder_.bytes() >= kChunkBytes)
+            flush();
+    }
     std::optional<ChildRequest> awaitRequest() override {
-        close();
+        flush();
         return std::nullopt;
     }
-    // What was sent ends `frames` in whole frames.
-    void close() {
-        batch_.close(frames_);
+    // What was sent ends the chunks in whole frames.
+    void flush() {
+        batch_.close(gathered_);
         encoder_.finish();
+        if (gathered_.empty())
+            return;
+        chunks_.push_back(std::move(gathered_));
+        startChunk();
+    }
+
+    // The same once the work ran out of memory: what cannot be kept is lost with the work.
+    void flushAfterFailure() {
+        try {
+            flush();
+        } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+        }
     }
 
 private:
-    std::string& frames_;
+    // Room for a chunk and the record that ends it, made once for each.
+    void startChunk() {
+        gathered_ = std::string();
+        gathered_.reserve(2 * kChunkBytes);
+    }
+
+    std::vector<std::string>& chunks_;
+    std::string gathered_;
     BatchWriter batch_;
-    RecordEncoder encoder_{frames_};
+    RecordEncoder encoder_{gathered_};
 };
 
 // What a reader's exit tells before it said it is one.
@@ -207,19 +239,20 @@ ChildStream::ChildStream(const ChildJob& job, const ChildLimits& limits, const R
             Flag() { childFlag = true; }
             ~Flag() { childFlag = false; }
         } const flag;
-        MemorySink sink(buffer_);
+        MemorySink sink(sent_);
         ready_ = true;
         const std::string held = file >= 0 ? "/proc/self/fd/" + std::to_string(file) : "";
         try {
             const ChildReason reason = job.kind->run(sink, held, job.parameters);
-            sink.close();
-            appendFinishedFrame(buffer_, reason);
+            sink.flush();
+            sent_.emplace_back();
+            appendFinishedFrame(sent_.back(), reason);
             exitStatus_ = kReaderFinished << 8;
         } catch (const std::bad_alloc&) {
-            sink.close();
+            sink.flushAfterFailure();
             exitStatus_ = kReaderOutOfMemory << 8;
         } catch (const std::length_error&) {
-            sink.close();
+            sink.flushAfterFailure();
             exitStatus_ = kReaderOutOfMemory << 8;
         }
         return;
@@ -345,6 +378,26 @@ const CheckedValues* ChildStream::nextValues() {
     const bool taken = next() != nullptr;
     valuesOnly_ = false;
     return taken ? &values_ : nullptr;
+}
+
+std::span<const CheckedValues> ChildStream::nextValuesTogether() {
+    const CheckedValues* first = nextValues();
+    if (first == nullptr)
+        return {};
+    // Records held to one shape are counted one by one, as nextValues() counts them.
+    if (batchLeft_ == 0 || ended_ || recordValues_)
+        return {first, 1};
+    if (checked_.empty())
+        checked_.resize(kRecordsCheckedTogether);
+    checked_[0] = *first;
+    Decoded stopped = Decoded::Whole;
+    const std::size_t whole =
+        checkBatchRecords(batch_, batchAt_, std::span(checked_).subspan(1), batchLeft_,
+                          budget_.values, budget_.valuesPerRecord, stopped);
+    batchLeft_ -= static_cast<std::uint32_t>(whole);
+    if (stopped != Decoded::Whole)
+        afterDecoded_ = stopped == Decoded::TooMany ? Took::Overran : Took::Broken;
+    return {checked_.data(), 1 + whole};
 }
 
 // Takes the next record when no batch holds one: frames taken, or waited for.
@@ -557,8 +610,10 @@ ChildStream::Took ChildStream::takeFrame() {
 // Waits for more of the child's frames within the limits; false when the stream has ended (the
 // child closed its end, or a limit stopped it).
 bool ChildStream::receive() {
-    if (pipe_ < 0 || stopped_)
+    if (stopped_)
         return false;
+    if (pipe_ < 0)
+        return receiveSent();
     // What was taken is dropped before more comes, so that the buffer holds one frame and one
     // chunk at most.
     buffer_.erase(0, taken_);
@@ -632,6 +687,21 @@ bool ChildStream::receive() {
     }
 }
 
+// In this process: the next chunk the work sent, as the next read of a reader's pipe.
+bool ChildStream::receiveSent() {
+    if (sentAt_ == sent_.size())
+        return false;
+    std::string& chunk = sent_[sentAt_++];
+    buffer_.erase(0, taken_);
+    taken_ = 0;
+    if (buffer_.empty())
+        buffer_.swap(chunk);
+    else
+        buffer_ += chunk;
+    chunk = std::string();
+    return true;
+}
+
 void ChildStream::holdRecordsTo(std::size_t values, std::size_t longestText) {
     recordValues_ = values;
     longestText_ = longestText;
@@ -676,6 +746,7 @@ void ChildStream::end() {
     }
     reap();
     buffer_ = std::string();
+    sent_ = std::vector<std::string>();
     record_ = PlainRecord();
     decoded_ = std::vector<PlainValue>();
     decodedNext_ = nullptr;

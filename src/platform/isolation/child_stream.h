@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -151,6 +152,11 @@ public:
     // The same, its values checked and counted as next() checks them but not made: for a reader
     // that takes each value straight where it goes (ValueReader).  Valid until the next call.
     const CheckedValues* nextValues();
+    // The same for several records at once: those left of the batch being handed out, checked
+    // and counted together (up to a few dozen), else the one nextValues() takes; none once the
+    // child has ended.  A record that ends the stream after some checked whole is told by the
+    // next call, once they are taken.  Valid until the next call.
+    std::span<const CheckedValues> nextValuesTogether();
     // How the child ended; meaningful once next() returned nullptr.
     const ChildOutcome& outcome() const { return outcome_; }
 
@@ -180,6 +186,7 @@ private:
     Took countedValues(Decoded decoded);
     Took countedAs(Decoded decoded, std::size_t values);
     bool receive();
+    bool receiveSent();
     std::chrono::steady_clock::duration spent();
     bool pastDeadline();
     void stop(ChildOutcome::Kind why);
@@ -192,6 +199,9 @@ private:
     int requests_ = -1;  // the program's end of the pipe of requests
     int exitStatus_ = 0; // the child's status for waitpid, or as if (in this process)
     std::string buffer_; // bytes received and not yet taken
+    // In this process: the chunks of frames the work sent, and the next to be received.
+    std::vector<std::string> sent_;
+    std::size_t sentAt_ = 0;
     std::size_t taken_ = 0;
     std::size_t awaited_ = 0; // the bytes of the frame being received, its length included
     PlainRecord record_;
@@ -207,6 +217,8 @@ private:
     // While nextValues() takes a record: its values, checked, in place of record_.
     bool valuesOnly_ = false;
     CheckedValues values_;
+    // The records nextValuesTogether() hands out, their room made once.
+    std::vector<CheckedValues> checked_;
     // The batch being handed out: its payload (in buffer_, which keeps it until its last record
     // is taken), where its next record begins, and the records left in it.
     std::string_view batch_;

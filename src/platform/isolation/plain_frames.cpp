@@ -420,7 +420,11 @@ void RecordEncoder::endFullBatch() {
     closeBatch(used_);
 }
 
-Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
+namespace {
+
+// checkValues, made part of each caller: a batch's records are checked one by one.
+[[gnu::always_inline]] inline Decoded
+checkValuesOf(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
     const char* at = payload.data();
     const char* const end = at + payload.size();
     std::size_t count = 0;
@@ -429,11 +433,22 @@ Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint6
         if (count >= mostValues)
             return Decoded::TooMany;
         ++count;
+        // A number, the most common value, stepped over before the others are looked at.
+        if (static_cast<ValueTag>(*at) == ValueTag::Number && end - at > 8) {
+            at += 9;
+            continue;
+        }
         if (!takeValue(at, end, std::numeric_limits<std::size_t>::max(), skip))
             return Decoded::Broken;
     }
     checked = {payload, count};
     return Decoded::Whole;
+}
+
+} // namespace
+
+Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
+    return checkValuesOf(payload, checked, mostValues);
 }
 
 Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
@@ -442,6 +457,39 @@ Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValue
     if (!values)
         return Decoded::Broken;
     return checkValues(*values, checked, mostValues);
+}
+
+std::size_t checkBatchRecords(std::string_view payload, std::size_t& at,
+                              std::span<CheckedValues> checked, std::uint32_t left,
+                              std::uint64_t& valuesLeft, std::uint64_t perRecord,
+                              Decoded& stopped) {
+    // Kept apart from what the caller holds while the records are checked, and given back once.
+    std::size_t next = at;
+    std::uint64_t values = valuesLeft;
+    Decoded how = Decoded::Whole;
+    const std::size_t wanted = std::min<std::size_t>(checked.size(), left);
+    std::size_t whole = 0;
+    for (; whole < wanted; ++whole) {
+        const std::optional<std::string_view> found = batchRecordValues(payload, next);
+        if (!found) {
+            how = Decoded::Broken;
+            break;
+        }
+        CheckedValues& record = checked[whole];
+        how = checkValuesOf(*found, record, std::min(values, perRecord));
+        if (how != Decoded::Whole)
+            break;
+        values -= record.count;
+        // A batch holds the records it counts, exactly.
+        if ((whole + 1 == left) != (next == payload.size())) {
+            how = Decoded::Broken;
+            break;
+        }
+        at = next;
+    }
+    valuesLeft = values;
+    stopped = how;
+    return whole;
 }
 
 void appendFinishedFrame(std::string& out, const ChildReason& reason) {

@@ -154,6 +154,17 @@ Decoded checkValues(std::string_view payload, CheckedValues& checked, std::uint6
 Decoded checkBatchRecord(std::string_view payload, std::size_t& at, CheckedValues& checked,
                          std::uint64_t mostValues);
 
+// The next records of a batch's payload at `at`, each checked as checkBatchRecord checks it,
+// into `checked` in turn: several in one call, the fixed cost of a call shared.  `left` is how
+// many records the batch counts from `at`; each record is held to the fewer of `valuesLeft` and
+// `perRecord` values, and `valuesLeft` lowered by its values once it is whole.  How many were
+// checked whole: all of `checked`, or fewer when the batch ran out, or when the next is not whole
+// (`stopped` tells how: Broken also for one that ends its batch before the count, or the last
+// that leaves bytes after it).  `at` moves past each record checked whole.
+std::size_t checkBatchRecords(std::string_view payload, std::size_t& at,
+                              std::span<CheckedValues> checked, std::uint32_t left,
+                              std::uint64_t& valuesLeft, std::uint64_t perRecord, Decoded& stopped);
+
 // Reads checked values one by one, in order: what each is, and its whole number, number or text.
 class ValueReader {
     static_assert(std::endian::native == std::endian::little, "words are read as they stand");

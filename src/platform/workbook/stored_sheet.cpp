@@ -48,11 +48,25 @@ void StoredSheet::noteKind(Stored kind) {
 void StoredSheet::finish() {
     pendingRow_ = 0;
     noteLastColumn();
+    // Every row opened by openRow() and none by append(), in order: their shape was looked at
+    // as they came, the last one's now.
+    const bool shaped = inOrder_ && !rows_.empty() && shapedRows_ + 1 == rows_.size();
+    if (shaped)
+        noteRowShape();
     if (!inOrder_)
         sortCells();
     rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
     own_.shrink();
-    findRectangle();
+    if (!shaped) {
+        findRectangle();
+    } else if (rectangular_) {
+        width_ = shapeWidth_;
+        height_ = rows_.size();
+        top_ = rows_[0];
+        left_ = columns_[0];
+    } else {
+        width_ = 0;
+    }
 }
 
 void StoredSheet::findRectangle() {
@@ -166,6 +180,23 @@ std::optional<std::size_t> StoredSheet::placeOf(int row, int column) const {
 }
 
 CellValue StoredSheet::cell(int row, int column) const {
+    // A sheet of numbers that fills its rectangle, the most common read for data: the cell's
+    // place is its row and column, and only its number is looked at.
+    if (width_ != 0 && onlyNumbers_) {
+        const std::uint32_t r = static_cast<std::uint32_t>(row) - top_;
+        const std::uint32_t c = static_cast<std::uint32_t>(column) - 1u - left_;
+        CellValue value;
+        if (r < height_ && c < width_) {
+            value.kind = CellValue::Kind::Number;
+            value.number = std::bit_cast<double>(payload_[std::size_t{r} * width_ + c]);
+        }
+        return value;
+    }
+    return cellLookedFor(row, column);
+}
+
+// Any other sheet's cell.
+CellValue StoredSheet::cellLookedFor(int row, int column) const {
     std::size_t i = 0;
     if (width_ != 0) {
         // The rectangle is the sheet's used range: a row or column outside it, below 1 too,

@@ -53,12 +53,14 @@ private:
     void append(int row, int column, Stored kind, std::uint64_t payload);
     void appendInRow(int column, Stored kind, std::uint64_t payload);
     void openRow();
+    void noteRowShape();
     void noteLastColumn();
     void noteKind(Stored kind);
     void sortCells();
     void findRectangle();
     std::optional<std::size_t> placeOf(int row, int column) const;
     CellValue valueAt(std::size_t place) const;
+    [[gnu::noinline]] CellValue cellLookedFor(int row, int column) const;
 
     std::string name_;
     std::shared_ptr<const StringTable> shared_;
@@ -82,6 +84,13 @@ private:
     std::size_t height_ = 0;
     std::uint32_t top_ = 0;  // its first row
     std::uint32_t left_ = 0; // its first column - 1
+    // Whether the rows opened by openRow() fill a rectangle so far, looked at as each ends, so
+    // that finish() need not look at them again: the rows looked at, and the first one's width
+    // and last column - 1.
+    bool rectangular_ = true;
+    std::uint32_t shapedRows_ = 0;
+    std::uint32_t shapeWidth_ = 0;
+    std::uint32_t shapeLast_ = 0;
 };
 
 // Made part of each reader: a sheet of millions of cells is appended to cell by cell.
@@ -117,14 +126,32 @@ inline void StoredSheet::openRow() {
     const std::uint32_t row = std::exchange(pendingRow_, 0);
     noteLastColumn();
     if (rows_.empty() || rows_.back() != row) {
-        if (!rows_.empty() && row < rows_.back())
-            inOrder_ = false;
+        if (!rows_.empty()) {
+            noteRowShape();
+            if (row < rows_.back())
+                inOrder_ = false;
+            else if (row != rows_.back() + 1)
+                rectangular_ = false;
+        }
         rows_.push_back(row);
         rowStart_.push_back(static_cast<std::uint32_t>(columns_.size()));
     } else {
         inOrder_ = false; // the same row again: its cells may go back or repeat
     }
     lastRow_ = std::max(lastRow_, static_cast<int>(row));
+}
+
+// The last row holds all its cells: whether it has the first row's shape (the first row's
+// cells being one beside the other).
+inline void StoredSheet::noteRowShape() {
+    const std::uint32_t cells = static_cast<std::uint32_t>(columns_.size()) - rowStart_.back();
+    const std::uint32_t last = columns_.back();
+    if (shapedRows_++ == 0) {
+        shapeWidth_ = cells;
+        shapeLast_ = columns_[rowStart_.back()] + cells - 1;
+    }
+    if (cells != shapeWidth_ || last != shapeLast_)
+        rectangular_ = false;
 }
 
 // The sheet's last column counts the last cell put, which ends its row when it came by rows.

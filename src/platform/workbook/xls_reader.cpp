@@ -186,41 +186,46 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
     // holds; and all of it within the read's budget (xlsSheetBudget), set from the file's size.
     const std::size_t widest = static_cast<std::size_t>(
         std::min(columns.last, xls_child::kXlsColumns) - columns.first + 1);
-    // Each value is taken straight into the sheet, as it is read from the frame.
+    // Each value is taken straight into the sheet, as it is read from the frame; the rows come
+    // checked several at a time.
     std::int64_t lastRow = 0;
-    while (const isolation::CheckedValues* row = stream.nextValues()) {
-        isolation::ValueReader values(*row);
-        if (row->count == 0 || values.nextTag() != isolation::ValueTag::Whole)
-            return brokenChild(path);
-        const auto number = static_cast<std::int64_t>(values.word());
-        if (number <= lastRow || number > xls_child::kXlsRows ||
-            columns.first > xls_child::kXlsColumns || row->count - 1 > widest)
-            return brokenChild(path);
-        lastRow = number;
-        // The columns ascend within the row, as the sheet's row by row building needs.
-        sheet.beginRow(static_cast<int>(number));
-        for (int column = columns.first; !values.done(); ++column) {
-            const isolation::ValueTag tag = values.nextTag();
-            if (tag == isolation::ValueTag::Number) { // the most common, looked at first
-                sheet.addNumberInRow(column, values.number());
-                continue;
-            }
-            switch (tag) {
-            case isolation::ValueTag::Null:
-                break;
-            case isolation::ValueTag::Text: {
-                const std::string_view text = values.text();
-                if (text.size() > kMaxCellTextBytes)
-                    return unreadableMessage(path, kCellTextTooLong);
-                sheet.addTextInRow(column, text);
-                break;
-            }
-            default:
-                return brokenChild(path); // a reader of .xls sends no whole numbers as cells
+    for (;;) {
+        const std::span<const isolation::CheckedValues> rows = stream.nextValuesTogether();
+        if (rows.empty())
+            return std::nullopt;
+        for (const isolation::CheckedValues& row : rows) {
+            isolation::ValueReader values(row);
+            if (row.count == 0 || values.nextTag() != isolation::ValueTag::Whole)
+                return brokenChild(path);
+            const auto number = static_cast<std::int64_t>(values.word());
+            if (number <= lastRow || number > xls_child::kXlsRows ||
+                columns.first > xls_child::kXlsColumns || row.count - 1 > widest)
+                return brokenChild(path);
+            lastRow = number;
+            // The columns ascend within the row, as the sheet's row by row building needs.
+            sheet.beginRow(static_cast<int>(number));
+            for (int column = columns.first; !values.done(); ++column) {
+                const isolation::ValueTag tag = values.nextTag();
+                if (tag == isolation::ValueTag::Number) { // the most common, looked at first
+                    sheet.addNumberInRow(column, values.number());
+                    continue;
+                }
+                switch (tag) {
+                case isolation::ValueTag::Null:
+                    break;
+                case isolation::ValueTag::Text: {
+                    const std::string_view text = values.text();
+                    if (text.size() > kMaxCellTextBytes)
+                        return unreadableMessage(path, kCellTextTooLong);
+                    sheet.addTextInRow(column, text);
+                    break;
+                }
+                default:
+                    return brokenChild(path); // a reader of .xls sends no whole numbers as cells
+                }
             }
         }
     }
-    return std::nullopt;
 }
 
 Result<std::unique_ptr<Workbook>> openXls(const std::string& path,

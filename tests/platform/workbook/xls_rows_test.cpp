@@ -169,5 +169,60 @@ TEST(XlsRows, WhatNoReaderOfAWorkbookSendsIsRefused) {
     EXPECT_EQ(cut.outcome, ChildOutcome::Kind::Garbled);
 }
 
+// The rows of a batch after its first are checked together, as the first is checked alone: a
+// value cut short, a tag no value has, more values than a row holds, more values than the read
+// has left, a batch that counts more records than it holds or holds bytes after the last it
+// counts end the read as a broken or overrunning reader.  The rows before are taken.
+TEST(XlsRows, RowsAfterABatchsFirstAreCheckedAsTheFirstIs) {
+    const std::string honest = row(1, {1.5, 2.5});
+    // The batch's count of records (its records' number where 0), then its records' bytes.
+    const auto batch = [](std::uint32_t count, const std::vector<std::string>& records) {
+        std::string payload =
+            wordOf(count != 0 ? count : records.size(), isolation::kBatchCountBytes);
+        for (const std::string& values : records)
+            payload += wordOf(values.size(), 4) + values;
+        std::string frames;
+        isolation::appendFrame(frames, isolation::FrameKind::Records, payload);
+        isolation::appendFinishedFrame(frames, {});
+        return frames;
+    };
+    struct Case {
+        const char* what;
+        std::string frames;
+        isolation::ReadBudget budget;
+        ChildOutcome::Kind outcome;
+        std::uint64_t cells; // those taken before the read ended
+    };
+    const isolation::ReadBudget sheet = xlsSheetBudget(1 << 20, {1, 3});
+    const isolation::ReadBudget sixValues{6, sheet.bytes, sheet.valuesPerRecord};
+    const Case cases[] = {
+        {"honest rows", batch(0, {honest, row(2, {3.0}), row(3, {4.0, 5.0, 6.0})}), sheet,
+         ChildOutcome::Kind::Passed, 6},
+        {"a number cut short", batch(0, {honest, row(2, {2.0}).substr(0, 15)}), sheet,
+         ChildOutcome::Kind::Garbled, 2},
+        {"a tag no value has", batch(0, {honest, row(2, {}) + "x"}), sheet,
+         ChildOutcome::Kind::Garbled, 2},
+        {"a text running past its record",
+         batch(0, {honest, row(2, {}) + "s" + wordOf(9, 4) + "abc"}), sheet,
+         ChildOutcome::Kind::Garbled, 2},
+        {"more values than a row of the columns asked for holds",
+         batch(0, {honest, row(2, {1, 2, 3, 4})}), sheet, ChildOutcome::Kind::Overran, 2},
+        {"more values than the read has left", batch(0, {honest, row(2, {1, 2, 3})}), sixValues,
+         ChildOutcome::Kind::Overran, 2},
+        {"a batch counting a record more than it holds", batch(3, {honest, row(2, {1.0})}), sheet,
+         ChildOutcome::Kind::Garbled, 2},
+        {"bytes after the last record a batch counts",
+         batch(2, {honest, row(2, {1.0}), row(3, {1.0})}), sheet, ChildOutcome::Kind::Garbled, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stream = isolation::ChildStream::replay(c.frames, c.budget);
+        StoredSheet taken("S", nullptr);
+        EXPECT_FALSE(takeXlsRows(*stream, taken, kPath, {1, 3}));
+        EXPECT_EQ(stream->outcome().kind, c.outcome);
+        EXPECT_EQ(taken.cellCount(), c.cells);
+    }
+}
+
 } // namespace
 } // namespace tolvane::platform::workbook

@@ -162,6 +162,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     case TextLineReader::Outcome::Line:
         break;
     case TextLineReader::Outcome::End:
+        if (pages_.endsEarly()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + pages_.endsEarlySentence()};
+        }
         if (droppedLine_ != 0 && shape_.zerosKept) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
@@ -196,9 +199,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         rules_.notesZeros = false; // known now
     }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
-        // A page's heading between items is passed over, and its footer refused as such, as
-        // in a file of one value a line: neither lacks a value.
-        if (pages_.passes(line)) {
+        // A page's heading or footer between items is passed over, and a count of pages
+        // without a page's word refused as such, as in a file of one value a line: neither
+        // lacks a value.
+        if (pages_.passes(text, number)) {
             record.position = lineNumber;
             record.values.clear();
             return true;
@@ -213,13 +217,15 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     // Most lines are numbers only, of the data lines' count and decimals: judged at once.
     if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
-            if (pages_.passes(line)) {
-                record.position = lineNumber; // a page's heading between items: passed over
+            if (pages_.passes(text, number)) {
+                record.position = lineNumber; // a page's line between items: passed over
                 record.values.clear();
                 return true;
             }
+            // A page's line out of its place is refused as a page number, as by every reader.
             return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(fault, shape_, text, line, number)};
+                         shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault,
+                                            shape_, text, line, number)};
         }
         // Where the file shows its zeros kept, the shape refused such a line already.
         if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
@@ -243,6 +249,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                          sumsLineSentence(tokens_.line, number)};
         }
         totals_.add(tokens_.line.amounts);
+    }
+    if (!amounts.empty()) {
+        pages_.itemRead();
     }
     record.position = lineNumber;
     // The line's amounts become the record's values without a copy; the record's former buffer

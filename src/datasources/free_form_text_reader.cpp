@@ -168,6 +168,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     case TextLineReader::Outcome::Line:
         break;
     case TextLineReader::Outcome::End:
+        if (pages_.endsEarly()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + pages_.endsEarlySentence()};
+        }
         if (droppedLine_ != 0 && shape_.zerosKept) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
@@ -202,9 +205,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         rules_.notesZeros = false; // known now
     }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
-        // A page's heading between items is passed over, and its footer refused as such, as
-        // in a file of one value a line: neither lacks a value; so is a heading above them.
-        if (pages_.passes(line) || headingAbove(line)) {
+        // A page's heading or footer between items is passed over, and a count of pages
+        // without a page's word refused as such, as in a file of one value a line: neither
+        // lacks a value; so is a heading above the items.
+        if (pages_.passes(text, number) || headingAbove(line)) {
             record.position = lineNumber;
             record.values.clear();
             return true;
@@ -219,14 +223,16 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     // Most lines are numbers only, of the data lines' count and decimals: judged at once.
     if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
-            if (pages_.passes(line) || headingAbove(line)) {
-                // A page's heading between items, or a heading above them: passed over.
+            if (pages_.passes(text, number) || headingAbove(line)) {
+                // A page's line between items, or a heading above them: passed over.
                 record.position = lineNumber;
                 record.values.clear();
                 return true;
             }
+            // A page's line out of its place is refused as a page number, as by every reader.
             return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(fault, shape_, text, line, number)};
+                         shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault,
+                                            shape_, text, line, number)};
         }
         // Where the file shows its zeros kept, the shape refused such a line already.
         if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
@@ -251,7 +257,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         totals_.add(tokens_.line.amounts);
     }
-    itemRead_ = itemRead_ || !amounts.empty();
+    if (!amounts.empty()) {
+        itemRead_ = true;
+        pages_.itemRead();
+    }
     record.position = lineNumber;
     // The line's amounts become the record's values without a copy; the record's former buffer
     // holds the next line's amounts.

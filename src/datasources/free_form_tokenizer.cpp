@@ -14,6 +14,34 @@ bool isSeparator(char c, const FreeFormRules& rules) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v' || (rules.commaSeparates && c == ',');
 }
 
+// Whether the character of `text` that begins at `at` and is `length` bytes long is a digit (of
+// any script) or a currency sign: a character of a written amount.
+bool isAmountCharacter(std::string_view text, std::size_t at, std::size_t length) {
+    const std::string_view character = text.substr(at, length);
+    return (length == 1 && ((character[0] >= '0' && character[0] <= '9') || character[0] == '$')) ||
+           (length > 1 &&
+            (currencySignLength(text, at) == length || holdsOtherScriptDigit(character)));
+}
+
+// Whether the no-break, thin or narrow no-break space at `at` (`length` bytes) stands inside a
+// written amount: a digit or a currency sign on both sides of it ("1 234.50", "$ 450.00",
+// "450.00 €").
+bool spaceInsideAmount(std::string_view text, std::size_t at, std::size_t length) {
+    const std::size_t next = at + length;
+    if (at == 0 || next >= text.size()) {
+        return false;
+    }
+    std::size_t before = at - 1; // the character before it begins here
+    while (before > 0 && at - before < 4 &&
+           (static_cast<std::uint8_t>(text[before]) & 0xC0U) == 0x80U) {
+        --before;
+    }
+    const auto lead = static_cast<std::uint8_t>(text[next]);
+    const std::size_t nextLength = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return isAmountCharacter(text, before, at - before) &&
+           isAmountCharacter(text, next, nextLength);
+}
+
 // The length of a separator other than a blank or a Tab at `at` of `text`, or 0 (see
 // separatorAt).
 std::size_t otherSeparatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
@@ -22,20 +50,21 @@ std::size_t otherSeparatorAt(std::string_view text, std::size_t at, const FreeFo
     if (isSeparator(c, rules)) {
         return 1;
     }
-    if (!beforeLabel || static_cast<std::uint8_t>(c) < 0xC2) {
+    if (static_cast<std::uint8_t>(c) < 0xC2) {
         return 0;
     }
     const std::string_view rest = text.substr(at);
-    if (rest.starts_with("\xC2\xA0")) {
-        return 2;
-    }
-    return rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3 : 0;
+    const std::size_t length =
+        rest.starts_with("\xC2\xA0")                                           ? 2
+        : rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3
+                                                                               : 0;
+    return length == 0 || beforeLabel || !spaceInsideAmount(text, at, length) ? length : 0;
 }
 
 // The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
-// tab, and before the label (`beforeLabel`) also a no-break, thin or narrow no-break space,
-// which after it may group thousands ("1 234.50").  The characters of most tokens are told at
-// once.
+// tab, and a no-break, thin or narrow no-break space, except after the label where such a space
+// stands inside an amount, which it may group in thousands ("1 234.50") or join to its currency
+// sign ("$ 450.00").  The characters of most tokens are told at once.
 inline std::size_t separatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
                                bool beforeLabel) {
     const auto c = static_cast<std::uint8_t>(text[at]);

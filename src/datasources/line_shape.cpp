@@ -29,19 +29,16 @@ bool isLoneSignToken(std::string_view token) {
            token == "\xE2\x88\x92";
 }
 
-// One to six letters, a full stop allowed after any of them ("CR", "Cr.", "C.R.", "Haben").
-bool isShortLetterWord(std::string_view token) {
-    if (token.size() > 2 && ((token.front() == '(' && token.back() == ')') ||
-                             (token.front() == '[' && token.back() == ']'))) {
-        token = token.substr(1, token.size() - 2); // "(CR)": the same mark in parentheses
-    }
+// The letters of a word of letters, a full stop allowed after any of them ("CR", "Cr.",
+// "C.R.", "Haben"); 0 where it holds anything else.
+std::size_t lettersOf(std::string_view token) {
     std::size_t letters = 0;
     bool stopBefore = true; // no full stop may begin the word or follow another
     for (std::size_t i = 0; i < token.size(); ++i) {
         const auto c = static_cast<unsigned char>(token[i]);
         if (c == '.') {
             if (stopBefore) {
-                return false;
+                return 0;
             }
             stopBefore = true;
             continue;
@@ -51,11 +48,21 @@ bool isShortLetterWord(std::string_view token) {
             if (c >= 0x80) {
                 continue; // the rest of a letter outside ASCII
             }
-            return false;
+            return 0;
         }
         ++letters;
         stopBefore = false;
     }
+    return letters;
+}
+
+// One to six letters, a full stop allowed after any of them ("CR", "Cr.", "C.R.", "Haben").
+bool isShortLetterWord(std::string_view token) {
+    if (token.size() > 2 && ((token.front() == '(' && token.back() == ')') ||
+                             (token.front() == '[' && token.back() == ']'))) {
+        token = token.substr(1, token.size() - 2); // "(CR)": the same mark in parentheses
+    }
+    const std::size_t letters = lettersOf(token);
     return letters >= 1 && letters <= 6;
 }
 
@@ -140,29 +147,115 @@ bool isCapitalsCode(std::string_view token) {
            std::all_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// Whether `text` is a whole number: ASCII digits only.
-bool isWholeNumber(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+} // namespace
+
+namespace {
+
+// The length of the space at `at` of `text`: a blank, a Tab, or a no-break, narrow no-break or
+// thin space, which is a space on a page line, where no digits of an amount stand beside it.
+std::size_t pageSpaceAt(std::string_view text, std::size_t at) {
+    if (isBlankByte(text[at])) {
+        return 1;
+    }
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("\xC2\xA0")) {
+        return 2;
+    }
+    return rest.starts_with("\xE2\x80\xAF") || rest.starts_with("\xE2\x80\x89") ? 3 : 0;
+}
+
+// The page's word of a page line: one word of one to ten letters, a full stop allowed after any
+// of them and a colon after it ("Page", "PAGE", "Pg.", "p.", "Seite", "S.", "Página", "Sivu:"),
+// that is none of the words the readers judge (a totals, credit or balance word, a currency).
+bool isPageWord(std::string_view word) {
+    if (word.size() > 1 && word.back() == ':') {
+        word.remove_suffix(1);
+    }
+    const std::size_t letters = lettersOf(word);
+    return letters >= 1 && letters <= 10 && !isCurrencyMark(word) &&
+           wordMeaning(word) == WordMeaning::Plain && !isCreditWord(word) &&
+           balanceWord(word) == BalanceWord::None;
+}
+
+// The word that joins a page's number to the count of pages: one to four letters without a full
+// stop ("of", "OF", "von", "de", "sur", "av", "z", "из").
+bool isJoiningWord(std::string_view word) {
+    const std::size_t letters = lettersOf(word);
+    return letters >= 1 && letters <= 4 && word.find('.') == std::string_view::npos;
 }
 
 } // namespace
 
-[[gnu::noinline]] bool isPageOfPages(const TokenizedLine& line) {
-    const LineLayout& layout = line.layout;
-    if (layout.before.empty() || layout.numbers != 2 || line.amountTokens.size() != 1 ||
-        !layout.after.empty() || !isWholeNumber(line.label) ||
-        !isWholeNumber(line.amountTokens.front())) {
-        return false;
+PageLine pageLineOf(std::string_view text) {
+    std::size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size()) {
+            const std::size_t space = pageSpaceAt(text, at);
+            if (space == 0) {
+                return;
+            }
+            at += space;
+        }
+    };
+    const auto tokenEnd = [&] {
+        std::size_t end = at;
+        while (end < text.size() && pageSpaceAt(text, end) == 0) {
+            ++end;
+        }
+        return end;
+    };
+    // A whole number of one to four digits from `at`, followed by a space, a slash or the end.
+    const auto pageNumber = [&](std::uint32_t& number) {
+        std::size_t digits = 0;
+        number = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits <= 4) {
+            number = 10 * number + static_cast<std::uint32_t>(text[at] - '0');
+            ++at;
+            ++digits;
+        }
+        return digits >= 1 && digits <= 4 && number > 0 &&
+               (at == text.size() || text[at] == '/' || pageSpaceAt(text, at) > 0);
+    };
+    PageLine page;
+    skipSpaces();
+    std::size_t end = tokenEnd();
+    const std::string_view first = text.substr(at, end - at);
+    if (first.find_first_of("0123456789") == std::string_view::npos) {
+        if (!isPageWord(first)) {
+            return {};
+        }
+        page.worded = true;
+        at = end;
+        skipSpaces();
     }
-    // Nothing before the first number but one short word ("Page", "S.").
-    if (!layout.firstWord.empty() &&
-        (!isShortLetterWord(layout.firstWord) ||
-         trimmed(line.text).find_first_of(" \t") != layout.firstWord.size())) {
-        return false;
+    if (!pageNumber(page.page)) {
+        return {};
     }
-    const std::string_view word = trimmed(layout.before);
-    return !word.empty() && word.size() <= 3 &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    skipSpaces();
+    if (at < text.size()) {
+        // "n of m", "n von m", and after a page's word "n/m", "n / m" (without it, "2/3" may
+        // be a fraction or a date).
+        if (text[at] == '/' && page.worded) {
+            ++at;
+        } else {
+            end = tokenEnd();
+            if (!isJoiningWord(text.substr(at, end - at))) {
+                return {};
+            }
+            at = end;
+        }
+        skipSpaces();
+        if (!pageNumber(page.pages)) {
+            return {};
+        }
+        skipSpaces();
+    }
+    // A number alone is no page line.
+    return at == text.size() && (page.worded || page.pages > 0) ? page : PageLine{};
+}
+
+bool isPageOfPages(const TokenizedLine& line) {
+    return pageLineOf(line.text).pages > 0;
 }
 
 namespace {
@@ -238,8 +331,30 @@ std::string markBeforeSentence(std::size_t number, std::string_view mark, std::s
            " before theirs" + kMarkVaries;
 }
 
+// "Line 2 holds "€450.00", an amount with another currency sign than the "$" of the data lines'
+// amounts; ...".
+std::string otherSignSentence(std::size_t number, std::string_view amount,
+                              std::string_view ruleSign) {
+    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
+           ", an amount with another currency sign than the " + quotedForRefusal(ruleSign) +
+           " of the data lines' amounts" + kMarkVaries;
+}
+
 // "Line 2 holds "$310.25", an amount with a currency sign, where the data lines write theirs
-// without one; ...": the line's first amount that does otherwise than the data lines' `rule`.
+// without one; ...": `amount` with a sign or without one (`withSign`) against the data lines'
+// `rule`.
+std::string signPresenceSentence(std::size_t number, std::string_view amount, bool withSign,
+                                 AmountSigns rule) {
+    const char* const theirs = rule == AmountSigns::None  ? "theirs without one"
+                               : rule == AmountSigns::All ? "theirs with one"
+                                                          : "a sign beside some of their amounts";
+    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
+           (withSign ? ", an amount with a currency sign, where the data lines write "
+                     : ", an amount without a currency sign, where the data lines write ") +
+           theirs + kMarkVaries;
+}
+
+// The sentence for the line's first amount that does otherwise than the data lines' `rule`.
 std::string signFaultSentence(const TokenizedLine& line, AmountSigns rule,
                               std::string_view ruleSign, std::size_t number) {
     if (amountSigns(line) == rule) {
@@ -247,9 +362,7 @@ std::string signFaultSentence(const TokenizedLine& line, AmountSigns rule,
         for (const std::string_view amount : line.amountTokens) {
             const std::string_view sign = currencySignIn(amount);
             if (!sign.empty() && sign != ruleSign) {
-                return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
-                       ", an amount with another currency sign than the " +
-                       quotedForRefusal(ruleSign) + " of the data lines' amounts" + kMarkVaries;
+                return otherSignSentence(number, amount, ruleSign);
             }
         }
     }
@@ -266,13 +379,7 @@ std::string signFaultSentence(const TokenizedLine& line, AmountSigns rule,
             }
         }
     }
-    const char* const theirs = rule == AmountSigns::None  ? "theirs without one"
-                               : rule == AmountSigns::All ? "theirs with one"
-                                                          : "a sign beside some of their amounts";
-    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(quoted) +
-           (withSign ? ", an amount with a currency sign, where the data lines write "
-                     : ", an amount without a currency sign, where the data lines write ") +
-           theirs + kMarkVaries;
+    return signPresenceSentence(number, quoted, withSign, rule);
 }
 
 } // namespace
@@ -766,14 +873,15 @@ bool labelCountsItems(std::string_view label, std::size_t items) {
 }
 
 bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view afterWords,
-                          std::string_view beforeWords, bool sign, std::string_view written) {
+                          std::string_view beforeWords, std::string_view sign,
+                          std::string_view written) {
     const std::string_view after = markAfter(afterWords);
     const std::string_view before = markBefore(beforeWords);
     Noted noted{line,
                 row,
                 std::string(after),
                 std::string(before),
-                sign,
+                std::string(sign),
                 std::string(written.substr(0, 40)),
                 std::string(trimmed(afterWords)),
                 std::string(trimmed(beforeWords))};
@@ -802,7 +910,8 @@ bool MarkWatch::decide() {
             rule_ = noted;
         }
     }
-    bareSign_ = rule_.after.empty() && rule_.before.empty() ? static_cast<int>(rule_.sign) : -1;
+    bare_ = rule_.after.empty() && rule_.before.empty();
+    bareSign_ = rule_.sign;
     for (const Noted& noted : first_) {
         if (noted.sameMarks(rule_)) {
             wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
@@ -829,34 +938,38 @@ std::string MarkWatch::sentence() const {
         return markBeforeSentence(refused_.line, refused_.before, refused_.beforeWords,
                                   rule_.before, wordsBefore_);
     }
-    return "Line " + std::to_string(refused_.line) + " holds " +
-           quotedForRefusal(refused_.written) +
-           (refused_.sign ? ", an amount with a currency sign, where the data lines write theirs "
-                            "without one"
-                          : ", an amount without a currency sign, where the data lines write "
-                            "theirs with one") +
-           kMarkVaries;
+    // A sign the data lines' amounts do not carry is judged as a data file's shape judges it.
+    if (!refused_.sign.empty() && !rule_.sign.empty()) {
+        return otherSignSentence(refused_.line, refused_.written, rule_.sign);
+    }
+    return signPresenceSentence(refused_.line, refused_.written, !refused_.sign.empty(),
+                                rule_.sign.empty() ? AmountSigns::None : AmountSigns::All);
 }
 
-bool PageLineWatch::passes(const TokenizedLine& line) {
-    const LineLayout& layout = line.layout;
-    const std::string_view number =
-        !line.amountTokens.empty() ? line.amountTokens.front() : line.label;
-    if (layout.numbers != 1 || !layout.after.empty() || line.hasGroupMarker ||
-        !startsWithWord(layout) || !isShortLetterWord(layout.firstWord) ||
-        trimmed(line.text).find_first_of(" \t") != layout.firstWord.size() || number.empty() ||
-        number.size() > 4 || number.find_first_not_of("0123456789") != std::string_view::npos) {
+bool PageLineWatch::passes(std::string_view text, std::size_t line) {
+    const PageLine page = pageLineOf(text);
+    // The first page line numbers page 1 or 2, each later one the page after the last, of as many
+    // pages as the last page line that counted them.
+    if (!page.worded || !(page.page == page_ + 1 || (page_ == 0 && page.page == 2)) ||
+        (page.pages != 0 && (page.page > page.pages || (pages_ != 0 && page.pages != pages_)))) {
         return false;
     }
-    double page = 0.0;
-    for (const char c : number) {
-        page = 10.0 * page + (c - '0');
+    page_ = page.page;
+    pages_ = page.pages != 0 ? page.pages : pages_;
+    promised_ = page.pages != 0 && page.page < page.pages ? line : 0;
+    if (promised_ != 0) {
+        promisedText_.assign(trimmed(text).substr(0, 64));
+        promisedPage_ = page;
     }
-    if (page == page_ + 1.0 || (page_ == 0.0 && page == 2.0)) {
-        page_ = page;
-        return true;
-    }
-    return false;
+    return true;
+}
+
+std::string PageLineWatch::endsEarlySentence() const {
+    return "Line " + std::to_string(promised_) + ", " + quotedForRefusal(promisedText_) +
+           ", numbers page " + std::to_string(promisedPage_.page) + " of " +
+           std::to_string(promisedPage_.pages) +
+           ", and no item follows it: the data file ends before its last page; read every page "
+           "into the data file, or leave headings, page numbers and totals out of it.";
 }
 
 bool SplitRecordWatch::note(std::size_t line, double value, std::string_view written) {

@@ -225,21 +225,23 @@ std::string sumsLineSentence(const TokenizedLine& line, std::size_t number);
 bool labelCountsItems(std::string_view label, std::size_t items);
 
 // The marks beside the amounts of a file read one value at a time (a probe sample): the mark
-// after the amount, the mark before it (markAfter and markBefore of the words written there) and a
-// currency sign joined to it ("$450.00").  The marks
-// most of the first values have are the rule; the first value with others is refused, since a
-// mark that varies may tell a credit or another currency.  The first values are judged once the
-// rule is known, so that one among them is refused too.
+// after the amount, the mark before it (markAfter and markBefore of the words written there) and
+// the currency sign joined to it ("$" of "$450.00", "€" of "450.00€").  The marks most of the
+// first values have are the rule; the first value with others is refused (another sign, or a sign
+// where the rule has none, as a data file's shape refuses it), since a mark that varies may tell
+// a credit or another currency.  The first values are judged once the rule is known, so that one
+// among them is refused too.
 class MarkWatch {
 public:
     // Notes a value's marks (`after` and `before`: the words after and before it, as written;
-    // `written`: the amount as written); false when it, or one of the first values once the rule
-    // is known, has other marks than the rule (refused tells which).
+    // `sign`: the currency sign joined to it, "" none; `written`: the amount as written); false
+    // when it, or one of the first values once the rule is known, has other marks than the rule
+    // (refused tells which).
     bool note(std::size_t line, std::int64_t row, std::string_view after, std::string_view before,
-              bool sign, std::string_view written) {
+              std::string_view sign, std::string_view written) {
         // Most values have no words beside them and no sign but the rule's currency sign, if any
         // ("$450.00" among "$..." amounts, "450.00" among plain ones).
-        return (static_cast<int>(sign) == bareSign_ && after.empty() && before.empty()) ||
+        return (bare_ && sign == bareSign_ && after.empty() && before.empty()) ||
                noteMarks(line, row, after, before, sign, written);
     }
     // At the end: false when one of the first values has other marks than the rule.
@@ -255,7 +257,7 @@ private:
         std::int64_t row = 0;
         std::string after;  // the mark after the amount
         std::string before; // the mark before it
-        bool sign = false;
+        std::string sign;   // the currency sign joined to it ("" none)
         std::string written;
         std::string afterWords; // the words after and before it as written, where no mark
         std::string beforeWords;
@@ -264,34 +266,58 @@ private:
         }
     };
     bool noteMarks(std::size_t line, std::int64_t row, std::string_view after,
-                   std::string_view before, bool sign, std::string_view written);
+                   std::string_view before, std::string_view sign, std::string_view written);
     bool decide();
     std::vector<Noted> first_;
     bool decided_ = false;
-    // Decided, where the rule has no marks beside the values: the rule's currency sign (1, or 0
-    // for none); -1 otherwise.
-    int bareSign_ = -1;
+    // Decided, and the rule has no marks beside the values: `bareSign_` is its currency sign.
+    bool bare_ = false;
+    std::string bareSign_;
     bool wordsAfter_ = false;  // some value of the rule's marks has words after it
     bool wordsBefore_ = false; // or before it
     Noted rule_;
     Noted refused_;
 };
 
-// A page's footer "6 of 12" or "Page 6 of 12": two whole numbers joined by one short word in
-// lower case ("of", "von", "de"), one short word before them at most, and nothing else (read
-// with a label: its first number is the label).
+// A line that numbers a page, told by its words alone: a page's word ("Page", "PAGE", "Pg.",
+// "p.", "Seite", "S.", "Página": one word of one to ten letters), then the page's number, then,
+// for a footer, the count of pages joined by a short word or a slash ("Page 2 of 3", "S. 2 von
+// 3", "Página 2 de 3", "Page 2/3"); or, without the word, the page and the count joined by a
+// short word ("2 of 3").  No-break spaces are spaces here.  Nothing else stands on the line.
+struct PageLine {
+    bool worded = false;     // a page's word begins it
+    std::uint32_t page = 0;  // the page's number; 0: not a page line
+    std::uint32_t pages = 0; // the count of pages; 0: none written
+};
+PageLine pageLineOf(std::string_view text);
+
+// A page's footer with the count of pages, its word written or not ("6 of 12", "Page 6 of 12").
 bool isPageOfPages(const TokenizedLine& line);
 
-// A page's heading between items: one word and a whole number that counts the pages ("Page 2",
-// "Seite 3"), the first such line numbering page 1 or 2, each later one the page after the last.
-// Such a line is passed over; any other line of a word and a number is judged by the shape.
+// The page lines between items, told by their words and their place: a page's word and its
+// number ("Page 2", "Seite 3"), or with the count of pages ("Page 2 of 3", "S. 2 von 3",
+// "Pg. 2/3"), the first such line numbering page 1 or 2, each later one the page after the last,
+// of the same count of pages, none beyond it.  Such a line is passed over; any other line is judged
+// by the shape (a count of pages without a page's word, "2 of 3", may be a note of an item's, and
+// is refused as a page number).  A footer that numbers a page before the last ("Page 1 of 2")
+// promises more items: a file that ends after it is refused, since its last pages are missing.
 class PageLineWatch {
 public:
-    // Whether `line` (read without a label: its number is its amount) heads the next page.
-    bool passes(const TokenizedLine& line);
+    // Whether line `line` (`text`, as written) is the next page's line.
+    bool passes(std::string_view text, std::size_t line);
+    // Notes that an item was read: the pages promised go on.
+    void itemRead() { promised_ = 0; }
+    // At the end: whether the last page line promised items that never came, and the sentence
+    // that refuses it.
+    bool endsEarly() const { return promised_ != 0; }
+    std::string endsEarlySentence() const;
 
 private:
-    double page_ = 0.0; // the last page whose heading was passed over
+    std::uint32_t page_ = 0;   // the last page whose line was passed over
+    std::uint32_t pages_ = 0;  // the count of pages its lines wrote (0: none)
+    std::size_t promised_ = 0; // the line of a page before the last, with no item after it yet
+    std::string promisedText_;
+    PageLine promisedPage_;
 };
 
 // Lines of one number each where every other line holds an item number (a whole number one more

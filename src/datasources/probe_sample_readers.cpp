@@ -183,7 +183,7 @@ public:
             if (tokens_.ok && tokens_.line.amounts.size() == 1) {
                 if (const ShapeFault fault = checkShape(shape_, tokens_.line);
                     fault != ShapeFault::None) {
-                    if (wholeLine && pages_.passes(tokens_.line)) {
+                    if (wholeLine && pages_.passes(piece, number_)) {
                         continue; // a page's heading between values
                     }
                     sentence_ = shapeFaultSentence(fault, shape_, piece, tokens_.line, number_);
@@ -204,9 +204,23 @@ public:
                 }
                 continue; // words only: a heading, a rule, a note
             }
+            // A page's footer between values ("Page 2 of 3", "S. 2/3"), judged as every reader
+            // judges it: passed over in its place, else refused as a page number.
+            if (wholeLine && pages_.passes(piece, number_)) {
+                continue;
+            }
+            if (wholeLine && pageLineOf(piece).pages != 0) {
+                sentence_ = shapeFaultSentence(ShapeFault::PageNumber, shape_, piece, tokens_.line,
+                                               number_);
+                refused_ = true;
+                return false;
+            }
+            // Digits joined to letters ("3M", "note3") are refused for what they are, not
+            // counted as a second number.
             refusal_ =
                 tokens_.ok || tokens_.fault == TokenizeFault::TooManyNumbers ||
-                        numberTokens(piece) > 1
+                        (numberTokens(piece) > 1 &&
+                         tokens_.number.fault != NumberFault::JoinedToText)
                     ? NumberRefusal{NumberFault::SeveralValues, std::string(piece.substr(0, 64))}
                 : tokens_.fault == TokenizeFault::NulCharacter
                     ? NumberRefusal{NumberFault::NotANumber, "\\0"}
@@ -279,6 +293,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (heldSum) {
                 return heldSum;
             }
+            if (pages.endsEarly()) {
+                return invalidValue(count + 1, pages.endsEarlySentence());
+            }
             if (!decimals.finish()) {
                 return decimalsRefusal();
             }
@@ -296,25 +313,28 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                 "Line " + std::to_string(lines.number()) + " cannot be read.");
         }
         points.atLine(lines.number());
-        // A held sum followed by a line without digits (a heading, a blank line) ends the items.
+        // A held sum followed by a line without digits (a heading, a blank line) or by a page's
+        // line ends the items.
         if (heldSum) {
-            if (!holdsDigit(lines.line())) {
+            if (!holdsDigit(lines.line()) || pageLineOf(lines.line()).page != 0) {
                 return heldSum;
             }
             heldSum.reset();
         }
         // A value as written (`written`, with its decimals as bits and whether a currency sign
-        // marks it) is handed on, once its decimals fit those of the sample's first values.
-        // Its marks: the words after it and before it, and whether a currency sign is joined to it.
-        // Inlined where it is asked: it runs for every value.
+        // or another mark sets it apart from plain amounts) is handed on, once its decimals fit
+        // those of the sample's first values.  Its marks: the words after it and before it, and
+        // the currency sign joined to it ("" none).  Inlined where it is asked: it runs for
+        // every value.
         const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
                               bool zeroWritten, std::string_view after, std::string_view before,
-                              bool sign) __attribute__((always_inline))
+                              std::string_view sign) __attribute__((always_inline))
                               ->std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
             }
             ++count;
+            pages.itemRead();
             if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
                 return decimalsRefusal();
             }
@@ -353,7 +373,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
             if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
-                                    {}, {}, marked)) {
+                                    {}, {}, marked ? std::string_view("$") : std::string_view())) {
                 return failure;
             }
             continue;
@@ -384,24 +404,24 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             bool zeroWritten = false;
             std::string_view after;
             std::string_view before;
+            std::string_view sign; // the currency sign joined to it ("" none)
         };
         Held held;
         bool holding = false;
         while (values.next(value)) {
             if (holding) {
                 if (auto failure = hand(held.value, held.bits, held.marked, held.written,
-                                        held.zeroWritten, held.after, held.before, held.marked)) {
+                                        held.zeroWritten, held.after, held.before, held.sign)) {
                     return failure;
                 }
             }
             const TokenizedLine& piece = values.lastRead();
-            held = {value,
-                    piece.layout.decimals | piece.layout.markedDecimals,
+            held = {value, piece.layout.decimals | piece.layout.markedDecimals,
                     piece.layout.markedDecimals != 0,
                     piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front(),
-                    piece.layout.zeroWritten,
-                    piece.layout.after,
-                    piece.layout.before};
+                    piece.layout.zeroWritten, piece.layout.after, piece.layout.before,
+                    // A no-break space that groups thousands marks an amount, but is no sign.
+                    piece.layout.signedAmounts != 0 ? piece.layout.sign : std::string_view()};
             holding = true;
         }
         if (holding) {
@@ -410,7 +430,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 sumsLine(values.lastRead());
             }
             if (auto failure = hand(held.value, held.bits, held.marked, held.written,
-                                    held.zeroWritten, held.after, held.before, held.marked)) {
+                                    held.zeroWritten, held.after, held.before, held.sign)) {
                 return failure;
             }
         }

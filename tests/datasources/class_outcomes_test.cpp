@@ -283,6 +283,19 @@ std::string fileWithLine(const std::string& reader, std::size_t before, const st
     return text;
 }
 
+// The twelve with each line of `lines` put in before its amount (from 0; 12: after the last).
+std::string pagedFile(const std::string& reader,
+                      const std::vector<std::pair<std::size_t, std::string>>& lines) {
+    std::string text;
+    for (std::size_t k = 0; k <= kAmounts.size(); ++k) {
+        for (const auto& [before, line] : lines) {
+            text += before == k ? line + "\n" : "";
+        }
+        text += k < kAmounts.size() ? lineOf(reader, k, kAmounts[k]) + "\n" : "";
+    }
+    return text;
+}
+
 Spelling refusedAt(std::string text, std::size_t line, std::string token, std::string reason) {
     return {std::move(text), {}, line, std::move(token), std::move(reason)};
 }
@@ -295,6 +308,8 @@ const std::vector<std::string> kAmountReaders{kFreeForm, kAudited, kProbe, kColu
                                               kColumn2,  kColumn3, kUnits, kMultistage};
 
 // ---- The classes ----
+
+const std::string kNbsp = "\xC2\xA0";
 
 std::vector<Cell> creditMarks() {
     std::vector<Cell> cells;
@@ -418,11 +433,68 @@ std::vector<Cell> currencies() {
             reader, [&](std::size_t, const std::string& line) { return line + " USD"; });
         cell.spellings.push_back(digitsOnly ? refusedAt(oneCode, 1, "USD", "")
                                             : readAsValues(oneCode, valuesWith(reader)));
-        if (reader == kProbe) {
-            cell.leftover = "WRONG: a currency sign joined to the amount is noted only as there or "
-                            "not (\"$\" and \"\xE2\x82\xAC\" alike), so one amount in euros among "
-                            "dollars is read and summed; the codes (USD / EUR) are refused";
+        cells.push_back(cell);
+    }
+    // Signs joined to the amounts, drawn from the whole class: another sign than the data lines'
+    // is refused at its line, with the amount quoted, by the probe as by the free-form readers;
+    // one sign on every amount, before or after it, a no-break space between or not, reads.
+    const std::string euro = "\xE2\x82\xAC";
+    const std::string pound = "\xC2\xA3";
+    const std::string yen = "\xC2\xA5";
+    const std::string rupee = "\xE2\x82\xB9";
+    const std::string another = "an amount with another currency sign than the";
+    for (const std::string& reader : {kProbe, kFreeForm, kAudited}) {
+        Cell cell{"another sign joined to one amount", reader, {}, ""};
+        // The sign on each amount of line k (from 0), as `signOf` spells it, before the amount
+        // or (with `after`) after it.
+        const auto joined = [&](const std::function<std::string(std::size_t)>& signOf, bool after) {
+            return fileChanged(reader, [&](std::size_t k, std::string line) {
+                const std::string sign = signOf(k);
+                for (std::size_t at = line.find(kAmounts[k]); at != std::string::npos;
+                     at = line.find(kAmounts[k], at + sign.size() + kAmounts[k].size())) {
+                    line.insert(after ? at + kAmounts[k].size() : at, sign);
+                }
+                return line;
+            });
+        };
+        const auto oneDiffers = [](std::size_t at, std::string rule, std::string other) {
+            return [=](std::size_t k) { return k == at ? other : rule; };
+        };
+        const struct {
+            std::string rule;
+            std::string other;
+            std::size_t at;
+            bool after;
+        } differing[] = {
+            {"$", euro, 5, false},
+            {pound, yen, 5, false},
+            {rupee, "$", 2, false},
+            {yen, euro, 0, false}, // the first line, judged once the rule is known
+            {euro, pound, 7, true},
+            {"$" + kNbsp, euro + kNbsp, 5, false},
+            {kNbsp + euro, kNbsp + "$", 9, true},
+        };
+        for (const auto& d : differing) {
+            const std::string token = d.after ? kAmounts[d.at] + d.other : d.other + kAmounts[d.at];
+            cell.spellings.push_back(refusedAt(joined(oneDiffers(d.at, d.rule, d.other), d.after),
+                                               d.at + 1, token, another));
         }
+        for (const auto& [sign, after] : {std::pair<std::string, bool>{euro, false},
+                                          {yen, true},
+                                          {"$" + kNbsp, false},
+                                          {kNbsp + pound, true},
+                                          {rupee, false}}) {
+            cell.spellings.push_back(
+                readAsValues(joined(oneDiffers(99, sign, sign), after), valuesWith(reader)));
+        }
+        // A code apart from its amount where the others join a sign to theirs.
+        cell.spellings.push_back(
+            refusedAt(fileChanged(reader,
+                                  [](std::size_t k, std::string line) {
+                                      const std::size_t at = line.find(kAmounts[k]);
+                                      return line.insert(at, k == 4 ? "CHF " : "$");
+                                  }),
+                      5, "", ""));
         cells.push_back(cell);
     }
     return cells;
@@ -492,6 +564,15 @@ std::vector<Cell> balances() {
         year.spellings.push_back(refusedAt(coded, 1, "", ""));
         cells.push_back(year);
     }
+    // The same headings above a probe sample's values.
+    Cell probeYear{"a heading holding a year above the values", kProbe, {}, ""};
+    for (const char* heading : {"Payments January 2024", "Ledger 2024", "FY 2024"}) {
+        probeYear.spellings.push_back(readAsValues(fileWithLine(kProbe, 0, heading), kValues));
+    }
+    probeYear.leftover = "WRONG: a plain file refused: a heading that holds a year, above the "
+                         "values, is refused as a word where each line of a probe sample starts "
+                         "with its amount";
+    cells.push_back(probeYear);
     for (const std::string& reader : kAmountReaders) {
         if (reader == kFreeForm) {
             continue;
@@ -762,15 +843,62 @@ std::vector<Cell> pages() {
         }
         cells.push_back(cell);
         Cell footer{"page footer \"Page 2 of 3\" between items", reader, {}, ""};
-        for (const char* page : {"Page 2 of 3", "Page 1 of 4"}) {
+        // A page's word of any language and case, the count joined by a word or a slash.
+        for (const std::string& page : std::vector<std::string>{
+                 "Page 2 of 3", "Page 1 of 4", "PAGE 2 OF 3", "Pg. 2 of 3", "p. 2/3", "Page 2 / 3",
+                 "Seite 2 von 3", "S. 2 von 3", "P\xC3\xA1gina 2 de 3", "Pagina 1 di 2",
+                 "Strona 2 z 3", "\xD0\xA1\xD1\x82\xD1\x80. 2 \xD0\xB8\xD0\xB7 3", "Sivu: 2/3",
+                 "Page" + kNbsp + "2" + kNbsp + "of" + kNbsp + "3", "  Page 2 of 3\t"}) {
             footer.spellings.push_back(
                 readAsValues(fileWithLine(reader, 6, page), valuesWith(reader)));
         }
-        footer.leftover = "WRONG: a plain file refused: a page footer \"Page n of m\" between the "
-                          "items is refused at its line (free-form: a word where an item number "
-                          "stands; probe: more than one number; examined and audited: a value "
-                          "missing), where \"Page 2\" alone is passed over";
+        // A footer under every page, the last one's after the last item.
+        footer.spellings.push_back(readAsValues(
+            pagedFile(reader, {{4, "Page 1 of 3"}, {8, "Page 2 of 3"}, {12, "Page 3 of 3"}}),
+            valuesWith(reader)));
+        footer.spellings.push_back(readAsValues(
+            pagedFile(reader, {{0, "Seite 1 von 2"}, {6, "Seite 2 von 2"}}), valuesWith(reader)));
         cells.push_back(footer);
+        // A page line out of its place, or without a page's word, is refused at its line.
+        const std::string page = "numbers a page among its pages";
+        Cell astray{"page footer out of its place", reader, {}, ""};
+        astray.spellings.push_back(refusedAt(fileWithLine(reader, 6, "2 of 3"), 7, "2 of 3", page));
+        astray.spellings.push_back(refusedAt(fileWithLine(reader, 6, "2/3"), 7, "", ""));
+        // The pages after a footer that numbers one before the last are missing.
+        astray.spellings.push_back(refusedAt(pagedFile(reader, {{12, "Page 1 of 2"}}), 13,
+                                             "Page 1 of 2", "no item follows it"));
+        if (reader != kAudited) { // which refuses a line of words as a line without values
+            astray.spellings.push_back(
+                refusedAt(pagedFile(reader, {{12, "Page 1 of 2"}, {12, "continued overleaf"}}), 13,
+                          "Page 1 of 2", "no item follows it"));
+            // Past the lines a reader looks ahead at.
+            astray.spellings.push_back(
+                refusedAt(fileWith(reader) + fileWith(reader) + "Page 1 of 2\ncontinued overleaf\n",
+                          25, "Page 1 of 2", "no item follows it"));
+        }
+        astray.spellings.push_back(
+            refusedAt(pagedFile(reader, {{6, "Page 1 of 3"}, {12, "Page 2 of 3"}}), 14,
+                      "Page 2 of 3", "no item follows it"));
+        // A page skipped, repeated, beyond its count, or of another count.
+        for (const auto& [second, line] : {std::pair<std::string, std::size_t>{"Page 3 of 3", 9},
+                                           {"Page 1 of 3", 9},
+                                           {"Page 2 of 4", 9},
+                                           {"Page 4 of 3", 9}}) {
+            astray.spellings.push_back(refusedAt(
+                pagedFile(reader, {{4, "Page 1 of 3"}, {7, second}}), line, second, page));
+        }
+        astray.spellings.push_back(
+            refusedAt(fileWithLine(reader, 6, "Page 5 of 9"), 7, "Page 5 of 9", page));
+        astray.spellings.push_back(
+            refusedAt(fileWithLine(reader, 6, "Page 2 of 1"), 7, "Page 2 of 1", page));
+        cells.push_back(astray);
+        // A totals line before the last page's footer ends the items as the file's end does:
+        // 123.45 + 67.89 + 1,234.56 + 15.25 + 88.88 + 301.17 + 45.95 + 12.34 + 999.99 + 250.75 +
+        // 13.13 + 777.77 = 3,931.13, added by hand.
+        Cell totals{"totals line above the last page's footer", reader, {}, ""};
+        totals.spellings.push_back(refusedAt(
+            fileWith(reader) + lineOf(reader, 12, "3931.13") + "\nPage 1 of 1\n", 13, "", "sum"));
+        cells.push_back(totals);
     }
     // Files of numbers only refuse it at its line.
     for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kUnits}) {
@@ -802,6 +930,31 @@ std::vector<Cell> vendors() {
             valuesWith(reader)));
         cells.push_back(cell);
     }
+    // A probe sample's line holds its value first: a vendor's name after it is a description,
+    // passed over where it holds no digits, and refused where digits are joined to its letters
+    // (as every reader refuses them after an amount); a name before the value is a word where
+    // the value stands.
+    Cell probe{"vendor names holding digits", kProbe, {}, ""};
+    for (const char* name : {"Acme Ltd", "Office Depot", "paid in full"}) {
+        probe.spellings.push_back(readAsValues(
+            fileChanged(kProbe,
+                        [&](std::size_t, const std::string& line) { return line + " " + name; }),
+            kValues));
+    }
+    for (const auto& [name, token] : {std::pair<std::string, std::string>{"3M Company", "3M"},
+                                      {"7-Eleven Inc", "7-Eleven"},
+                                      {"4Imprint plc", "4Imprint"},
+                                      {"Studio54 Ltd", "Studio54"},
+                                      {"Acme Ltd", "Acme"}}) {
+        if (token != "Acme") {
+            probe.spellings.push_back(
+                refusedAt(fileWith(kProbe, 4, "88.88 " + name), 5, token, "joined to letters"));
+        }
+        probe.spellings.push_back(refusedAt(fileWith(kProbe, 4, name + " 88.88"), 5, token,
+                                            "where each line of a probe sample starts with its "
+                                            "amount"));
+    }
+    cells.push_back(probe);
     return cells;
 }
 
@@ -853,8 +1006,6 @@ std::vector<Cell> multistagePairs() {
              ""}};
 }
 
-const std::string kNbsp = "\xC2\xA0";
-
 std::vector<Cell> noBreakThousands() {
     std::vector<Cell> cells;
     // Amounts of four digits and more grouped by a no-break space, fields split by Tabs.
@@ -903,11 +1054,36 @@ std::vector<Cell> noBreakThousands() {
                 readAsValues("1" + kNbsp + "250.00\n2" + kNbsp + "999.99\n3" + kNbsp + "500.00\n",
                              {250, 999.99, 500}));
         }
-        if (reader == kProbe) {
-            cell.leftover = "WRONG: refused untruly: the no-break space is taken for a currency "
-                            "sign, and a plain amount after it is refused as \"an amount without "
-                            "a currency sign\"";
-        }
+        cells.push_back(cell);
+    }
+    // A no-break space elsewhere than between digit groups is a space: beside a currency sign it
+    // joins the sign to its amount, and before a word it parts the word from the amount.
+    const std::string narrow = "\xE2\x80\xAF";
+    const std::string thin = "\xE2\x80\x89";
+    for (const std::string& reader : {kProbe, kFreeForm}) {
+        Cell cell{"no-break spaces in and beside amounts", reader, {}, ""};
+        const auto amountAt = [&](std::size_t at, const std::string& amount) {
+            return fileWith(reader, at, amount);
+        };
+        cell.spellings.push_back(readAsValues(amountAt(2, "1" + narrow + "234.56"), kValues));
+        cell.spellings.push_back(readAsValues(amountAt(2, "1" + thin + "234.56"), kValues));
+        cell.spellings.push_back(
+            readAsValues(fileWith(reader, 99, "", kNbsp), valuesWith(reader))); // between fields
+        cell.spellings.push_back(
+            readAsValues(fileChanged(reader,
+                                     [](std::size_t k, std::string line) {
+                                         return line.insert(line.find(kAmounts[k]), "$" + kNbsp);
+                                     }),
+                         kValues));
+        cell.spellings.push_back(readAsValues(
+            fileChanged(reader, [](std::size_t, std::string line) { return kNbsp + line + kNbsp; }),
+            kValues));
+        // Before a credit mark or a currency code, the space parts them from the amount.
+        cell.spellings.push_back(refusedAt(amountAt(4, "88.88" + kNbsp + "CR"), 5, "CR", ""));
+        cell.spellings.push_back(refusedAt(amountAt(4, "88.88" + kNbsp + "USD"), 5, "USD", ""));
+        // Between digits that are no groups of three it groups nothing.
+        cell.spellings.push_back(refusedAt(amountAt(4, "8" + kNbsp + "88.88"), 5, "", ""));
+        cell.spellings.push_back(refusedAt(amountAt(4, "88.8" + kNbsp + "8"), 5, "", ""));
         cells.push_back(cell);
     }
     return cells;

@@ -641,9 +641,9 @@ Read readExaminedAudited(const std::string& text) {
     return read;
 }
 
-// A file of examined and audited values: a page's heading between items is passed over as in a
-// file of one value a line, a page's footer is refused as one, and a line that truly lacks a value
-// keeps the format's own sentence.
+// A file of examined and audited values: a page's heading or footer between items is passed over
+// as in a file of one value a line, a count of pages without a page's word is refused as a page
+// number, and a line that truly lacks a value keeps the format's own sentence.
 TEST(LineJudgement, ExaminedAndAuditedPageLinesAreNoMissingValues) {
     const std::string head = "1 120.00 118.00\n2 250.00 250.00\n3 75.00 70.00\n";
     const std::string tail = "4 310.00 305.00\n5 180.00 180.00\n";
@@ -659,9 +659,10 @@ TEST(LineJudgement, ExaminedAndAuditedPageLinesAreNoMissingValues) {
         {"PAGE 2", ""},
         {"Seite 2", ""},
         {"p. 2", ""},
-        {"Page 2 of 3", kTrouble + "Line 4, \"Page 2 of 3\"" + page},
+        {"Page 2 of 3", ""},
+        {"S. 2 von 3", ""},
         {"2 of 3", kTrouble + "Line 4, \"2 of 3\"" + page},
-        {"S. 2 von 3", kTrouble + "Line 4, \"S. 2 von 3\"" + page},
+        {"Page 5 of 3", kTrouble + "Line 4, \"Page 5 of 3\"" + page},
         // A word and a number that numbers no next page, a number alone, an item's one value.
         {"Page 7", missing + "holds no value after its item number \"7\", where a line holds two "
                              "(the examined and the audited value)."},

@@ -24,6 +24,9 @@ const std::string kProbeRow = "There is an invalid numeric value in your probe s
 
 const std::string kNotAnItem =
     "; it is not read as an item: leave headings, page numbers and totals out of the data file.";
+const std::string kEndsEarly =
+    ", and no item follows it: the data file ends before its last page; read every page into the "
+    "data file, or leave headings, page numbers and totals out of it.";
 const std::string kMarkAdvice =
     "; a mark after an amount (as a credit or debit mark is) is not read as a sign: write credits "
     "with a minus sign in front (-450.00) and leave the marks out.";
@@ -172,13 +175,11 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
          {},
          kTrouble + "Line 9 holds \"12345.67\"" + kSums},
         // Page headers and footers with numbers.
+        // A footer that promises a page after it, where the file ends.
         {"a page footer",
          eight + "Page 1 of 2\n",
          {},
-         kTrouble +
-             "Line 9 starts with \"Page\", a word, where the data lines start with an "
-             "item number" +
-             kNotAnItem},
+         kTrouble + "Line 9, \"Page 1 of 2\", numbers page 1 of 2" + kEndsEarly},
         {"a header with a company code and a year",
          "ACME 4410 Audit 2024\n" + eight,
          {},
@@ -189,7 +190,7 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"a footer that starts with its page",
          eight + "1 of 2\n",
          {},
-         kTrouble + "Line 9 holds \"2\"" + kDecimals},
+         kTrouble + "Line 9, \"1 of 2\", numbers a page among its pages" + kNotAnItem},
         // Items lost: each cell by its place.
         {"a tab export's empty first cell", tabs + "\tStamps\t45.50\n", eightAnd({45.50}), ""},
         {"an empty amount cell",
@@ -295,12 +296,9 @@ TEST(LineShape, TheShapeIsLearnedPastALongNote) {
     EXPECT_TRUE(note.values.empty());
     FreeFormTextReader again(text + kEightItems + "Page 1 of 2\n", false);
     const auto all = readAllRecords(again);
-    EXPECT_EQ(all.records.size(), 5008u);
+    EXPECT_EQ(all.records.size(), 5009u); // the footer passed over, the file's end refused
     EXPECT_EQ(valuesOf(all), kEight);
-    EXPECT_EQ(all.error, kTrouble +
-                             "Line 5009 starts with \"Page\", a word, where the data lines start "
-                             "with an item number" +
-                             kNotAnItem);
+    EXPECT_EQ(all.error, kTrouble + "Line 5009, \"Page 1 of 2\", numbers page 1 of 2" + kEndsEarly);
 }
 
 // One line of a fixed-width export: item (6 characters), description (18), and a Debit and a

@@ -6,7 +6,9 @@
 //  language or
 //    none, a count of the items glued to the word, standing apart or left out: refused;
 //  - page headers and footers: page numbers, dates, company codes and years, with words before
-//    the numbers or a page number first: refused;
+//    the numbers or a page number first: refused, except a page's heading or footer with its
+//    page's word in its place (the first numbering page 1 or 2, a footer with items after it):
+//    passed over;
 //  - credit marks: a word or a letter of some spelling after the amount, apart or joined, a
 //    trailing minus, parentheses, a mark in its own column, an amount moved to a Credit column
 //    (a Tab field, or the column of a fixed-width export): refused;
@@ -170,10 +172,15 @@ PerturbedFile draw(Draws& draws) {
                                      page + " of 3",
                                      page + "/3"};
         const std::string& heading = draws.pick(pages);
-        insert(draws.below(count + 1), heading);
+        const std::size_t before = draws.below(count + 1);
+        insert(before, heading);
         // "Page 2" alone heads the next page: passed over, where it is the first such heading
-        // (of page 1 or 2).
-        if (heading == "Page " + page && (page == "1" || page == "2")) {
+        // (of page 1 or 2); so is a footer with its page's word, with items after it (the pages
+        // it promises).
+        const bool footer =
+            heading == "Page " + page + " of 3" || heading == "Seite " + page + " von 3";
+        if ((heading == "Page " + page || (footer && before < count)) &&
+            (page == "1" || page == "2")) {
             d.refusedLine = 0;
         }
         break;

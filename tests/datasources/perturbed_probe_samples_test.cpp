@@ -5,7 +5,8 @@
 //  - totals lines: the sum of the three or more values before them, alone or after a word of some
 //    language, with a count of the values beside the word, glued to it or none: refused;
 //  - page headers and footers: page numbers (alone, with words, between dashes, as "1 of 3"),
-//    dates, company codes and years: refused;
+//    dates, company codes and years: refused, except a footer with its page's word in its place
+//    (the first numbering page 1 or 2, values after it): passed over;
 //  - credit marks: a word or a letter of some spelling after the amount (before a currency code
 //    where the sample writes one), joined to it or before it, a trailing minus, parentheses:
 //    refused;
@@ -146,7 +147,15 @@ PerturbedFile draw(Draws& draws) {
             std::any_of(cents.begin(), cents.end(), [](long long c) { return c % 10 == 0; })) {
             pages.push_back(page);
         }
-        insert(draws.below(count + 1), pages[draws.below(pages.size())]);
+        const std::string& line = pages[draws.below(pages.size())];
+        const std::size_t before = draws.below(count + 1);
+        insert(before, line);
+        // A footer with its page's word, the first one numbering page 1 or 2, with values after
+        // it (the pages it promises), is passed over in its place.
+        if ((line == "Page " + page + " of 3" || line == "Seite " + page + " von 3") &&
+            (page == "1" || page == "2") && before < count) {
+            d.refusedLine = 0;
+        }
         break;
     }
     case 2: { // a credit mark

@@ -287,6 +287,9 @@ const FormCase kExamined[] = {
      "1 123.45\n2 67.89\n3 450\n4 89.9\n5 .25\n6 3456.\n7 1e3\n8 1.0E+03\n9 15.25\n10 88.88\n",
      "10 items, 6,291.62", 0, ""},
     {"\"Page 2\" alone between items", tenItemsWithLine(6, "Page 2"), "10 items, 5,500.00", 0, ""},
+    {"a page footer between items", tenItemsWithLine(6, "Page 1 of 2"), "10 items, 5,500.00", 0,
+     ""},
+    {"a count of pages without a page's word", tenItemsWithLine(6, "1 of 2"), nullptr, 6, "1 of 2"},
     // 1,000 + 500 + 500 + 2,000 + 750.25 + 1,234.56 + 310.40 + 99.99 + 45.10 + 88.20 = 6,528.50
     {"a coincidental sum",
      "1 1000.00\n2 500.00\n3 500.00\n4 2000.00\n5 750.25\n6 1234.56\n7 310.40\n8 99.99\n"
@@ -346,6 +349,7 @@ const FormCase kAudited[] = {
     {"a credit mark before the examined value", tenPairs(8, "8 Cr 800.00 790.00"), nullptr, 8,
      "Cr"},
     {"a line with an extra value", tenPairs(3, "3 300.00 290.00 12.00"), nullptr, 3, "12.00"},
+    {"a page footer between items", "Seite 1 von 2\n" + tenPairs(), "10 items, 5,500.00", 0, ""},
     {"an audited value beyond the digits a double holds",
      tenPairs(9, "9 900.00 98765432109876543.00"), nullptr, 9, "98765432109876543.00"},
 };
@@ -382,6 +386,20 @@ const ProbeCase kProbe[] = {
     {"a credit mark before the amount", "450.25\n89.95\nCr 1234.56\n", nullptr, nullptr, 3, "Cr"},
     {"several currencies", "450.25 USD\n89.95 USD\n1234.56 EUR\n75.10 USD\n", nullptr, nullptr, 3,
      "EUR"},
+    {"another currency sign joined to an amount",
+     "$450.25\n$89.95\n\xE2\x82\xAC"
+     "1234.56\n$75.10\n",
+     nullptr, nullptr, 3,
+     "\xE2\x82\xAC"
+     "1234.56"},
+    // 450, 90, 1,200 and 60: mean 1,800 / 4 = 450; the squared deviations 0 + 129,600 + 562,500 +
+    // 152,100 = 844,200, so s = sqrt(844,200 / 3) = sqrt(281,400) = 530.47.
+    {"page footers between the values", "450.00\n90.00\nPage 1 of 2\n1200.00\n60.00\nPage 2 of 2\n",
+     "450.00", "530.47", 0, ""},
+    {"no-break-space thousands",
+     "450.00\n90.00\n1\xC2\xA0"
+     "200.00\n60.00\n",
+     "450.00", "530.47", 0, ""},
 };
 
 class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};

@@ -61,15 +61,21 @@ public:
     }
 };
 
+// Draws the names of a list or a drop-down with PlaceKeepingDelegate, once.
+template <typename NameList> void keepPlacesInSight(NameList& names) {
+    if (dynamic_cast<PlaceKeepingDelegate*>(names.itemDelegate()) == nullptr)
+        names.setItemDelegate(new PlaceKeepingDelegate(&names));
+}
+
 // A table's name is read from its start: a long one keeps its start in sight, in the box once
 // chosen and in the list, where a name another table's shows as well keeps its place in sight
 // too (PlaceKeepingDelegate).
 void showNamesFromTheirStart(QComboBox& tables) {
     tables.view()->setTextElideMode(Qt::ElideRight);
+    keepPlacesInSight(tables);
     if (tables.property("tolvaneNamesFromStart").toBool())
         return;
     tables.setProperty("tolvaneNamesFromStart", true);
-    tables.setItemDelegate(new PlaceKeepingDelegate(&tables));
     if (tables.lineEdit() == nullptr)
         return;
     QObject::connect(&tables, &QComboBox::currentIndexChanged, &tables, [&tables] {
@@ -143,11 +149,16 @@ std::optional<int> appendPickableFields(platform::database::Database* database,
     int added = 0;
     for (const auto& field : *fields) {
         if (pickable(field.type)) {
-            list.addItem(QString::fromStdString(field.name));
+            addFieldName(list, field.name);
             ++added;
         }
     }
     return added;
+}
+
+void addFieldName(QListWidget& list, const std::string& name) {
+    keepPlacesInSight(list);
+    list.addItem(QString::fromStdString(name));
 }
 
 void clearTableLists(std::initializer_list<QComboBox*> lists) {
@@ -182,6 +193,13 @@ void dropFieldsOnClick(const QListWidget& list, std::initializer_list<QLineEdit*
             dropSelectedField(list, *box, none);
             return false;
         });
+    }
+}
+
+void explainNoTable(platform::database::Database& database, const QString& table) {
+    auto fields = database.fields(table.toStdString());
+    if (!fields) {
+        ui::msgBox(QString::fromStdString(fields.error()));
     }
 }
 

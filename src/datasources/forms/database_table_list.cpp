@@ -59,6 +59,15 @@ public:
         item.text = fittedName(item.text, item.fontMetrics, text.width() - 2 * margin);
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
     }
+
+    // A row is no wider than the list shows it: a list of fields would else make its rows as
+    // wide as their names and scroll, its edge cutting two long names alike before their places.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+            size.setWidth(std::min(size.width(), view->viewport()->width()));
+        return size;
+    }
 };
 
 // Draws the names of a list or a drop-down with PlaceKeepingDelegate, once.

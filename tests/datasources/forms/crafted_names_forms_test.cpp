@@ -286,13 +286,16 @@ TEST_F(CraftedNamesForms, ATypedTableNameThatFitsTwoTablesIsToldAsFittingBoth) {
     }
 }
 
-// Each row of a list of fields as drawn, no row chosen.
+// The part of each row of a list of fields that the list shows, as drawn, no row chosen.
 QList<QImage> drawnRows(QListWidget& fields) {
     fields.clearSelection();
     fields.setCurrentRow(-1);
     QList<QImage> rows;
     for (int i = 0; i < fields.count(); ++i)
-        rows << fields.viewport()->grab(fields.visualItemRect(fields.item(i))).toImage();
+        rows << fields.viewport()
+                    ->grab(fields.visualItemRect(fields.item(i))
+                               .intersected(fields.viewport()->rect()))
+                    .toImage();
     return rows;
 }
 

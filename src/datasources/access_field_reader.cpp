@@ -38,11 +38,16 @@ FieldReading readField(const Value& value) {
     return reading;
 }
 
-// The field's place in the cursor's records, or nothing when the table lacks it.
+// The field's place in the cursor's records, or nothing when the table lacks it; then `told`
+// holds what the caller's own sentence leaves unsaid (the name fits several fields).
 std::optional<std::size_t> placeOf(const platform::database::RecordCursor& cursor,
-                                   const std::string& field) {
+                                   const std::string& field, std::string& told) {
     auto index = cursor.fieldIndex(field);
-    return index ? std::optional<std::size_t>(*index) : std::nullopt;
+    if (!index) {
+        told = platform::database::messages::fitsManyAfterOwnSentence(index.error());
+        return std::nullopt;
+    }
+    return *index;
 }
 
 // The trouble-reading message of a record, then the database's reason; a file that changed
@@ -75,9 +80,8 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
     }
     if (!cursor) {
         // A typed name that fits several tables: the sentence says so and how to choose one.
-        const std::string why = platform::database::messages::saysNameFitsMany(cursor.error())
-                                    ? "  " + cursor.error()
-                                    : std::string();
+        const std::string why =
+            platform::database::messages::fitsManyAfterOwnSentence(cursor.error());
         return Error{"The program cannot open the table \"" + table +
                      "\" of your database.  Choose the table again with \"Specify Input "
                      "File\" from the main menu." +
@@ -90,9 +94,10 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
     reader->firstField_ = firstField;
     reader->secondField_ = std::move(secondField);
     // The fields are found once: the records all have the cursor's fields.
-    reader->firstIndex_ = placeOf(*reader->cursor_, firstField);
+    reader->firstIndex_ = placeOf(*reader->cursor_, firstField, reader->firstMissingTold_);
     if (reader->secondField_) {
-        reader->secondIndex_ = placeOf(*reader->cursor_, *reader->secondField_);
+        reader->secondIndex_ =
+            placeOf(*reader->cursor_, *reader->secondField_, reader->secondMissingTold_);
     }
     auto first = reader->cursor_->next();
     if (!first) {
@@ -119,8 +124,9 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     }
     ++record_;
     if (!firstIndex_) {
-        return Error{missingFieldMessage_ ? missingFieldMessage_(firstField_)
-                                          : accessTroubleMessage(record_)};
+        return Error{(missingFieldMessage_ ? missingFieldMessage_(firstField_)
+                                           : accessTroubleMessage(record_)) +
+                     firstMissingTold_};
     }
     const FieldReading first = readField(cursor_->value(*firstIndex_));
     if (first.isNull) {
@@ -135,7 +141,7 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
     record.values.assign(1, *first.number);
     if (secondField_) {
         if (!secondIndex_) {
-            return Error{accessTroubleMessage(record_)};
+            return Error{accessTroubleMessage(record_) + secondMissingTold_};
         }
         const FieldReading second = readField(cursor_->value(*secondIndex_));
         const bool besideMarker = *first.number > kGroupMarkerThreshold;

@@ -57,6 +57,8 @@ private:
     std::optional<std::string> secondField_;
     std::optional<std::size_t> firstIndex_;  // where the cursor holds each field; nothing when
     std::optional<std::size_t> secondIndex_; // the table lacks it
+    std::string firstMissingTold_;  // where a field is lacking, what its message adds after its
+    std::string secondMissingTold_; // own sentence (the name fits several fields), or nothing
     bool firstRecordWaiting_ = false;
     long record_ = 0;
     std::function<std::string(long)> notNumericMessage_;

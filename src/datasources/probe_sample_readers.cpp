@@ -9,6 +9,7 @@
 #include "datasources/probe_decimals.h"
 #include "datasources/running_totals.h"
 #include "datasources/written_number.h"
+#include "platform/database/names.h"
 #include "platform/files/text_file.h"
 
 #include <algorithm>
@@ -530,8 +531,9 @@ std::optional<ProbeFailure> readProbeTable(const std::string& databasePath,
     (*reader)->setFieldTroubleMessages(
         [&](const std::string& name) {
             namedField = true;
-            return "The table \"" + table + "\" of your database has no field \"" + name +
-                   "\".  Choose the table and the field again with \" OPEN FILE\".";
+            return "The table " + platform::database::quotedName(table) +
+                   " of your database has no field " + platform::database::quotedName(name) +
+                   ".  Choose the table and the field again with \" OPEN FILE\".";
         },
         [&](const std::string& name, long record) {
             namedField = true;

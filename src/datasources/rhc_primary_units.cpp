@@ -5,6 +5,8 @@
 #include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
 #include "platform/files/text_file.h"
 #include "platform/isolation/watched_file.h"
 
@@ -110,8 +112,9 @@ std::string whyOf(const RightToLeftFields& parsed) {
     return "cannot be read.";
 }
 
+// The table's name as the user typed it, quoted safely (whatever it holds is seen).
 std::string tableWords(const std::string& table) {
-    return "the table \"" + table + "\"";
+    return "the table " + platform::database::quotedName(table);
 }
 
 // Which value a line of the primary-unit file lacks, for the missing-value message: the line is
@@ -259,7 +262,8 @@ Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database
         if (platform::isolation::isToldAlone(cursor.error())) {
             return Error{cursor.error()};
         }
-        return Error{tableWords(table) + " cannot be opened."};
+        return Error{tableWords(table) + " cannot be opened." +
+                     platform::database::messages::fitsManyAfterOwnSentence(cursor.error())};
     }
     RhcUnitTableReader reader;
     reader.table_ = table;
@@ -267,7 +271,9 @@ Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database
     for (std::size_t i = 0; i < 6; ++i) {
         const auto index = (*cursor)->fieldIndex(fields[i]);
         if (!index) {
-            return Error{tableWords(table) + " has no field \"" + fields[i] + "\"."};
+            return Error{tableWords(table) + " has no field " +
+                         platform::database::quotedName(fields[i]) + "." +
+                         platform::database::messages::fitsManyAfterOwnSentence(index.error())};
         }
         reader.fields_[i] = *index;
     }
@@ -292,7 +298,7 @@ Result<RhcUnitRecord> RhcUnitTableReader::record(const RhcUnitRules& rules) cons
     RhcUnitRecord record;
     auto fault = [&](std::size_t i, const char* what) {
         return Error{"record " + std::to_string(record_) + " of " + tableWords(table_) + " " +
-                     what + " in its field \"" + names_[i] + "\"."};
+                     what + " in its field " + platform::database::quotedName(names_[i]) + "."};
     };
     const auto& id = cursor_->value(fields_[0]);
     if (std::holds_alternative<std::monostate>(id)) {

@@ -4,6 +4,8 @@
 #include "datasources/field_number.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
 #include "platform/files/text_file.h"
 #include "platform/isolation/watched_file.h"
 
@@ -178,17 +180,21 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
         if (platform::isolation::isToldAlone(cursor.error())) {
             return Error{cursor.error()};
         }
-        return Error{"The program cannot open the table \"" + fields.table +
-                     "\" of your database.  Choose the table again with \"Specify and Open "
-                     "Input File\"."};
+        return Error{"The program cannot open the table " +
+                     platform::database::quotedName(fields.table) +
+                     " of your database.  Choose the table again with \"Specify and Open "
+                     "Input File\"." +
+                     platform::database::messages::fitsManyAfterOwnSentence(cursor.error())};
     }
     std::size_t index[3] = {};
     const std::string* names[3] = {&fields.idField, &fields.subUnitField, &fields.sizeField};
     for (int f = 0; f < 3; ++f) {
         auto found = (*cursor)->fieldIndex(*names[f]);
         if (!found) {
-            return Error{"The table \"" + fields.table + "\" has no field \"" + *names[f] +
-                         "\".  Choose the fields again with \"Specify and Open Input File\"."};
+            return Error{"The table " + platform::database::quotedName(fields.table) +
+                         " has no field " + platform::database::quotedName(*names[f]) +
+                         ".  Choose the fields again with \"Specify and Open Input File\"." +
+                         platform::database::messages::fitsManyAfterOwnSentence(found.error())};
         }
         index[f] = *found;
     }

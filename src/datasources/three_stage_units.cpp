@@ -6,6 +6,8 @@
 #include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
 #include "platform/files/text_file.h"
 #include "platform/isolation/watched_file.h"
 
@@ -363,15 +365,19 @@ public:
             if (platform::isolation::isToldAlone(cursor.error())) {
                 return Error{cursor.error()};
             }
-            return Error{tableMessage("The table \"" + table + "\" cannot be opened.")};
+            return Error{tableMessage(
+                "The table " + platform::database::quotedName(table) + " cannot be opened." +
+                platform::database::messages::fitsManyAfterOwnSentence(cursor.error()))};
         }
         UnitTableCursor out;
         out.table_ = table;
         for (const std::string* field : {&idField, &universeField, &sampleField}) {
             const auto index = (*cursor)->fieldIndex(*field);
             if (!index) {
-                return Error{
-                    tableMessage("The table \"" + table + "\" has no field \"" + *field + "\".")};
+                return Error{tableMessage(
+                    "The table " + platform::database::quotedName(table) + " has no field " +
+                    platform::database::quotedName(*field) + "." +
+                    platform::database::messages::fitsManyAfterOwnSentence(index.error()))};
             }
             out.fields_.push_back(*index);
         }

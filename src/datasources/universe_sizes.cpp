@@ -6,6 +6,8 @@
 #include "datasources/field_number.h"
 #include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
 #include "platform/format/number_picture.h"
 #include "stats/round_half_even.h"
 
@@ -192,14 +194,18 @@ Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& 
                                                   const UniverseRules& rules) {
     auto cursor = database.openFields(table, {universeField, sampleField});
     if (!cursor) {
-        return Error{"The program cannot open the universe table \"" + table +
-                     "\" of your database."};
+        return Error{"The program cannot open the universe table " +
+                     platform::database::quotedName(table) + " of your database." +
+                     platform::database::messages::fitsManyAfterOwnSentence(cursor.error())};
     }
     const auto universeIndex = (*cursor)->fieldIndex(universeField);
     const auto sampleIndex = (*cursor)->fieldIndex(sampleField);
     if (!universeIndex || !sampleIndex) {
-        return Error{"The universe table \"" + table + "\" has no field \"" +
-                     (!universeIndex ? universeField : sampleField) + "\"."};
+        const auto& missing = !universeIndex ? universeIndex : sampleIndex;
+        return Error{"The universe table " + platform::database::quotedName(table) +
+                     " has no field " +
+                     platform::database::quotedName(!universeIndex ? universeField : sampleField) +
+                     "." + platform::database::messages::fitsManyAfterOwnSentence(missing.error())};
     }
     std::vector<GroupSizes> sizes;
     for (long group = 1; group <= count; ++group) {

@@ -59,17 +59,32 @@ public:
         item.text = fittedName(item.text, item.fontMetrics, text.width() - 2 * margin);
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
     }
+
+    // A row is no wider than the list shows it: a list of fields would else make its rows as
+    // wide as their names and scroll, its edge cutting two long names alike before their places.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+            size.setWidth(std::min(size.width(), view->viewport()->width()));
+        return size;
+    }
 };
+
+// Draws the names of a list or a drop-down with PlaceKeepingDelegate, once.
+template <typename NameList> void keepPlacesInSight(NameList& names) {
+    if (dynamic_cast<PlaceKeepingDelegate*>(names.itemDelegate()) == nullptr)
+        names.setItemDelegate(new PlaceKeepingDelegate(&names));
+}
 
 // A table's name is read from its start: a long one keeps its start in sight, in the box once
 // chosen and in the list, where a name another table's shows as well keeps its place in sight
 // too (PlaceKeepingDelegate).
 void showNamesFromTheirStart(QComboBox& tables) {
     tables.view()->setTextElideMode(Qt::ElideRight);
+    keepPlacesInSight(tables);
     if (tables.property("tolvaneNamesFromStart").toBool())
         return;
     tables.setProperty("tolvaneNamesFromStart", true);
-    tables.setItemDelegate(new PlaceKeepingDelegate(&tables));
     if (tables.lineEdit() == nullptr)
         return;
     QObject::connect(&tables, &QComboBox::currentIndexChanged, &tables, [&tables] {
@@ -143,11 +158,16 @@ std::optional<int> appendPickableFields(platform::database::Database* database,
     int added = 0;
     for (const auto& field : *fields) {
         if (pickable(field.type)) {
-            list.addItem(QString::fromStdString(field.name));
+            addFieldName(list, field.name);
             ++added;
         }
     }
     return added;
+}
+
+void addFieldName(QListWidget& list, const std::string& name) {
+    keepPlacesInSight(list);
+    list.addItem(QString::fromStdString(name));
 }
 
 void clearTableLists(std::initializer_list<QComboBox*> lists) {
@@ -182,6 +202,13 @@ void dropFieldsOnClick(const QListWidget& list, std::initializer_list<QLineEdit*
             dropSelectedField(list, *box, none);
             return false;
         });
+    }
+}
+
+void explainNoTable(platform::database::Database& database, const QString& table) {
+    auto fields = database.fields(table.toStdString());
+    if (!fields) {
+        ui::msgBox(QString::fromStdString(fields.error()));
     }
 }
 

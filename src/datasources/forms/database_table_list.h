@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tolvane::datasources::forms {
 
@@ -38,6 +39,11 @@ std::optional<int> appendPickableFields(platform::database::Database* database,
                                         const QString& table, QListWidget& list,
                                         bool (*pickable)(platform::database::FieldType));
 
+// Adds a field's name (as the database shows it) to a list of fields.  A long name told with its
+// place (distinctShownNames) is cut before the place, as in the drop-down list of tables, so that
+// fields whose names show alike stay apart.
+void addFieldName(QListWidget& list, const std::string& name);
+
 // Lists the fields of the table that `tables` names as listPickableFields does; false, and
 // nothing done, while it names none.
 bool listFieldsOfNamedTable(platform::database::Database* database, const QComboBox& tables,
@@ -57,5 +63,9 @@ void dropFieldsOnClick(const QListWidget& list, std::initializer_list<QLineEdit*
 
 // Says that `table` offers no field the picker lists, and how to go on.
 void explainNoFields(const QString& table);
+
+// Says why the name `table` finds no table of `database`, in the database's words: no table is
+// so named, or the name fits several tables, whose names show alike.  Nothing when it finds one.
+void explainNoTable(platform::database::Database& database, const QString& table);
 
 } // namespace tolvane::datasources::forms

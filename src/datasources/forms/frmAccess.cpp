@@ -157,7 +157,7 @@ void frmAccess::cboTblNames_LostFocus() {
             listed = isPickableValueField(field.type);
         }
         if (listed) {
-            List1->addItem(QString::fromStdString(field.name));
+            addFieldName(*List1, field.name);
         }
     }
     if (List1->count() == 0 && fieldsExplainedFor_ != table) {

@@ -177,10 +177,18 @@ void UnitTablePicker::cboTblNames_LostFocus() {
     }
     // Identifiers may be texts or dates: the list offers every field but Yes/No, Byte and Memo.
     // The list shows the current table's fields once, however often the combo is left.
-    listPickableFields(database_.get(), table, *List1, isPickableUnitField);
-    if (List1->count() == 0 && fieldsExplainedFor_ != table) {
-        fieldsExplainedFor_ = table;
+    List1->clear();
+    const std::optional<int> listed =
+        appendPickableFields(database_.get(), table, *List1, isPickableUnitField);
+    if (listed.value_or(0) > 0 || database_ == nullptr || fieldsExplainedFor_ == table) {
+        return;
+    }
+    fieldsExplainedFor_ = table;
+    // A name that finds no table is told as that, not as a table without fields.
+    if (listed) {
         explainNoFields(table);
+    } else {
+        explainNoTable(*database_, table);
     }
 }
 

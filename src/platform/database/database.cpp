@@ -64,7 +64,7 @@ Result<std::size_t> RecordCursor::fieldIndex(const std::string& name) const {
             return i;
         }
     }
-    return messages::missingField(tableName(), name);
+    return messages::fieldNotFound(tableName(), name, tableFieldNames_);
 }
 
 Result<std::unique_ptr<RecordCursor>> Database::openTable(const std::string& table) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -79,8 +80,18 @@ public:
     virtual Result<bool> next() = 0;
     // The current record's value; valid after next() returned true, until the next call.
     virtual const Value& value(std::size_t fieldIndex) const = 0;
-    // Index of a field by name (case-insensitive), or an error naming the missing field.
+    // Index of a field by name (case-insensitive), or an error naming the missing field; a name
+    // that fits several of the table's fields (their names shown alike, namesFitting) is told so,
+    // with how to choose one (messages::fieldNotFound).
     Result<std::size_t> fieldIndex(const std::string& name) const;
+
+protected:
+    // The names of every field of the table as read, those the cursor leaves out among them, by
+    // which fieldIndex tells a name that fits several of them.
+    void setTableFieldNames(std::vector<std::string> names) { tableFieldNames_ = std::move(names); }
+
+private:
+    std::vector<std::string> tableFieldNames_;
 };
 
 // The whole new contents of one table that is written: its name, fields and records.

@@ -49,7 +49,7 @@ std::optional<MdbSource::Table> tableOf(const isolation::PlainRecord& record) {
     const std::int64_t* readable = wholeAt(record, 2);
     if (name == nullptr || listed == nullptr || readable == nullptr || (record.size() - 3) % 3 != 0)
         return std::nullopt;
-    MdbSource::Table table{*name, shownName(*name), *listed != 0, *readable != 0, {}};
+    MdbSource::Table table{*name, shownName(*name), *listed != 0, *readable != 0, {}, {}};
     for (std::size_t i = 3; i < record.size(); i += 3) {
         const std::string* field = textAt(record, i);
         const std::int64_t* type = wholeAt(record, i + 1);
@@ -81,6 +81,7 @@ void showDistinctly(std::vector<MdbSource::Table>& tables) {
         std::vector<std::string> fieldsShown = distinctShownNames(fieldNames, "field");
         for (std::size_t i = 0; i < table.fields.size(); ++i)
             table.fields[i].name = std::move(fieldsShown[i]);
+        table.fieldNames = std::move(fieldNames);
     }
 }
 
@@ -197,12 +198,15 @@ const Value kNoValue;
 // A cursor over the values a child reads and sends, record by record.
 class StreamedCursor final : public RecordCursor {
 public:
-    StreamedCursor(std::shared_ptr<const isolation::WatchedFile> file, std::string table,
-                   std::vector<FieldInfo> fields, std::unique_ptr<isolation::ChildStream> stream,
-                   isolation::ChildLimits limits, std::size_t longestValue)
-        : file_(std::move(file)), name_(std::move(table)), fields_(std::move(fields)),
+    StreamedCursor(std::shared_ptr<const isolation::WatchedFile> file,
+                   const MdbSource::Table& table, std::vector<FieldInfo> fields,
+                   std::unique_ptr<isolation::ChildStream> stream, isolation::ChildLimits limits,
+                   std::size_t longestValue)
+        : file_(std::move(file)), name_(table.shown), fields_(std::move(fields)),
           stream_(std::move(stream)), limits_(limits), longestValue_(longestValue),
-          fieldCount_(fields_.size()) {}
+          fieldCount_(fields_.size()) {
+        setTableFieldNames(table.fieldNames);
+    }
 
     const std::string& tableName() const override { return name_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
@@ -420,7 +424,7 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
         recordsBudget(*file_, columns.size()), file_->descriptor());
     stream->holdRecordsTo(columns.size(), longestText(longestValue_));
     return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
-        file_, found->shown, std::move(fields), std::move(stream), limits_, longestValue_));
+        file_, *found, std::move(fields), std::move(stream), limits_, longestValue_));
 }
 
 Status MdbSource::writeRefused() const {

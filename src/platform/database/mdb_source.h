@@ -35,12 +35,13 @@ public:
 
     // What the catalog says of one table.
     struct Table {
-        std::string name;      // as the file holds it, which the reader is asked for
-        std::string shown;     // as lists and messages show it, and find it (a listed
-                               // table's distinct from the others': distinctShownNames)
-        bool listed = false;   // a user's table, not a system table
-        bool readable = false; // its definition could be read
-        std::vector<FieldInfo> fields;
+        std::string name;              // as the file holds it, which the reader is asked for
+        std::string shown;             // as lists and messages show it, and find it (a listed
+                                       // table's distinct from the others': distinctShownNames)
+        bool listed = false;           // a user's table, not a system table
+        bool readable = false;         // its definition could be read
+        std::vector<FieldInfo> fields; // named as lists show them, each distinct
+        std::vector<std::string> fieldNames; // the same names each shown alone (shownName)
     };
 
 private:

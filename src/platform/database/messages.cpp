@@ -11,11 +11,6 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// A table's or a field's name, shown safely whatever bytes it holds.
-std::string quotedName(const std::string& name) {
-    return quoted(shownName(name));
-}
-
 // 32768 -> "32,768".
 std::string grouped(std::size_t count) {
     std::string digits = std::to_string(count);
@@ -90,8 +85,20 @@ bool saysNameFitsMany(const std::string& message) {
            message.find("s, where each of them is shown with its place.") != std::string::npos;
 }
 
+std::string fitsManyAfterOwnSentence(const std::string& reason) {
+    return saysNameFitsMany(reason) ? "  " + reason : std::string();
+}
+
 Error missingField(const std::string& table, const std::string& field) {
     return {"The field " + quotedName(field) + " is not in the table " + quotedName(table) + "."};
+}
+
+Error fieldNotFound(const std::string& table, const std::string& field,
+                    const std::vector<std::string>& listed) {
+    const std::size_t fitting = namesFitting(listed, field);
+    if (fitting < 2)
+        return missingField(table, field);
+    return fitsMany(field, fitting, "field", "the table " + quotedName(table));
 }
 
 Error invalidName(const std::string& what, const std::string& name) {

@@ -29,12 +29,20 @@ Error fitsMany(const std::string& name, std::size_t count, const std::string& ki
 // Whether `message` is fitsMany's: a caller that words a failure of its own adds it, since it
 // says how to choose.
 bool saysNameFitsMany(const std::string& message);
+// fitsMany's sentence in `reason`, after the two blanks that set it after a caller's own sentence
+// (which says what failed, not how to choose); empty for any other reason.
+std::string fitsManyAfterOwnSentence(const std::string& reason);
 // A table asked for by `table` (a name the user typed) that no listed table is shown as:
 // missingTable, or where it fits more than one of the `listed` names (as read, namesFitting),
 // a sentence that says so and how to choose one.
 Error tableNotFound(const std::string& path, const std::string& table,
                     const std::vector<std::string>& listed);
 Error missingField(const std::string& table, const std::string& field);
+// A field asked for by `field` (a name the user typed) that no field of `table` is shown as:
+// missingField, or where it fits more than one of the table's field names `listed` (as read,
+// namesFitting), a sentence that says so and how to choose one.
+Error fieldNotFound(const std::string& table, const std::string& field,
+                    const std::vector<std::string>& listed);
 Error invalidName(const std::string& what, const std::string& name);
 Error tableExists(const std::string& path, const std::string& table);
 Error writeFailed(const std::string& path, const std::string& reason);

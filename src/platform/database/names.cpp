@@ -120,6 +120,10 @@ std::string shownName(std::string_view name) {
     return out;
 }
 
+std::string quotedName(std::string_view name) {
+    return "\"" + shownName(name) + "\"";
+}
+
 namespace {
 
 // The name as namesEqual compares it: ASCII letters in lower case.

@@ -30,6 +30,9 @@ inline constexpr std::size_t kLongestShownName = 256;
 // changes nothing, so that a name the user picks from a list finds its table again.
 std::string shownName(std::string_view name);
 
+// shownName in double quotes, as messages quote a name read from a file or typed by the user.
+std::string quotedName(std::string_view name);
+
 // The names of one list (a database's tables, a table's fields, a workbook's sheets, each in
 // their order) as lists and messages show them, each distinct from the others, letter case aside.
 // A name shown as another of the list is (shownName: names that differ only in bytes that are not

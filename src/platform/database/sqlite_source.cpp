@@ -110,12 +110,20 @@ const Value kNoValue;
 
 class SqliteCursor final : public RecordCursor {
 public:
+    // `fields` those read, `stored` the names of all the table's fields as stored.
     SqliteCursor(std::string path, std::string table, std::vector<FieldInfo> fields,
-                 std::shared_ptr<sqlite3> connection, Statement statement, std::size_t longestValue,
-                 sqlite_reading::ReadGuards guards)
+                 const std::vector<FieldInfo>& stored, std::shared_ptr<sqlite3> connection,
+                 Statement statement, std::size_t longestValue, sqlite_reading::ReadGuards guards)
         : path_(std::move(path)), table_(std::move(table)), fields_(std::move(fields)),
           connection_(std::move(connection)), statement_(std::move(statement)),
-          values_(fields_.size()), longestValue_(longestValue), guards_(std::move(guards)) {}
+          values_(fields_.size()), longestValue_(longestValue), guards_(std::move(guards)) {
+        std::vector<std::string> names;
+        names.reserve(stored.size());
+        for (const FieldInfo& field : stored) {
+            names.push_back(field.name);
+        }
+        setTableFieldNames(std::move(names));
+    }
 
     const std::string& tableName() const override { return table_; }
     const std::vector<FieldInfo>& fields() const override { return fields_; }
@@ -594,8 +602,8 @@ SqliteSource::openCursor(const std::string& table, const std::vector<std::string
         return engineError(code, false);
     }
     return std::unique_ptr<RecordCursor>(
-        std::make_unique<SqliteCursor>(path_, found->second, std::move(shown), connection_,
-                                       std::move(statement), longestValue_, guards_));
+        std::make_unique<SqliteCursor>(path_, found->second, std::move(shown), stored.fields,
+                                       connection_, std::move(statement), longestValue_, guards_));
 }
 
 Status SqliteSource::deleteTable(const std::string& table) {

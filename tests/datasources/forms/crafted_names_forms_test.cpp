@@ -6,6 +6,9 @@
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "datasources/forms/frmInputFileRHC3Stage.h"
+#include "datasources/forms/unit_table_picker.h"
 #include "shell/forms/frmTOLVANE.h"
 
 #include "platform/database/database_test_support.h"
@@ -28,6 +31,9 @@ using namespace tolvane;
 using appraisal::variable::forms::frmVarSRS;
 using datasources::forms::frmAccess;
 using datasources::forms::frmInputFile;
+using datasources::forms::frmInputFileRHC23Stage;
+using datasources::forms::frmInputFileRHC3Stage;
+using datasources::forms::UnitTablePicker;
 
 class CraftedNamesForms : public testsupport::FormTest {
 protected:
@@ -42,6 +48,18 @@ protected:
         leave(*form.txtsize);
         click(*form.cmdOK);
         return ui::forms::get<frmInputFile>();
+    }
+
+    // A unit-table picker opened by its registered name on `database`, as its File Information
+    // form's unit-file dialog names it.
+    UnitTablePicker& openUnitTablePicker(const QString& name, const QString& database) {
+        auto& unitFile = name == "frmPUAccess3Stg" ? ui::forms::get<frmInputFileRHC3Stage>()
+                                                   : ui::forms::get<frmInputFileRHC23Stage>();
+        unitFile.CommonDialog2->FileName = database;
+        ui::TolvaneForm* form = ui::forms::find(name);
+        EXPECT_NE(form, nullptr);
+        ui::forms::show(*form);
+        return static_cast<UnitTablePicker&>(*form);
     }
 
     void expectThePickerShows(const QString& database, const QStringList& shown);
@@ -265,6 +283,171 @@ TEST_F(CraftedNamesForms, ATypedTableNameThatFitsTwoTablesIsToldAsFittingBoth) {
         ui::forms::unload<frmAccess>();
         ui::forms::unload<frmInputFile>();
         ui::forms::unload<frmVarSRS>();
+    }
+}
+
+// The part of each row of a list of fields that the list shows, as drawn, no row chosen.
+QList<QImage> drawnRows(QListWidget& fields) {
+    fields.clearSelection();
+    fields.setCurrentRow(-1);
+    QList<QImage> rows;
+    for (int i = 0; i < fields.count(); ++i)
+        rows << fields.viewport()
+                    ->grab(fields.visualItemRect(fields.item(i))
+                               .intersected(fields.viewport()->rect()))
+                    .toImage();
+    return rows;
+}
+
+// No two rows of `rows` are drawn alike.
+void expectDrawnApart(const QList<QImage>& rows, int count) {
+    ASSERT_EQ(rows.size(), count);
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = i + 1; j < rows.size(); ++j)
+            EXPECT_NE(rows[i], rows[j]) << i << " and " << j << " are drawn alike";
+}
+
+// A SQLite database of two tables named alike, a table "Units" whose first two fields are named
+// alike, and a table "Long" whose two fields' names differ only past the longest name shown.
+QString databaseOfNamesAlike(const QTemporaryDir& folder) {
+    const QString path = folder.filePath("alike.sqlite");
+    const std::string m300(300, 'M');
+    platform::database::testing::runSql(
+        path.toStdString(),
+        "CREATE TABLE \"Ledger\nTotal\" (ID TEXT); CREATE TABLE \"Ledger<U+000A>Total\" (ID "
+        "TEXT); CREATE TABLE Units (\"Amount\n\" INTEGER, \"Amount<U+000A>\" INTEGER, Size "
+        "INTEGER); INSERT INTO Units VALUES (4, 5, 6); CREATE TABLE Long (\"" +
+            m300 + "1\" INTEGER, \"" + m300 + "2\" INTEGER); CREATE TABLE Notes (Done BOOLEAN);");
+    return path;
+}
+
+const QString kLongFieldsShown[] = {
+    QString(256 - toldByPlace(QString(), 1, 2, "field").size() - 1, QLatin1Char('M')) +
+        QChar(0x2026) + toldByPlace(QString(), 1, 2, "field"),
+    QString(256 - toldByPlace(QString(), 2, 2, "field").size() - 1, QLatin1Char('M')) +
+        QChar(0x2026) + toldByPlace(QString(), 2, 2, "field"),
+};
+
+// Fields whose long names show alike but for their place are drawn apart in the picker's list
+// of fields, each cut before its place, as the drop-down list of tables draws such names.
+TEST_F(CraftedNamesForms, TheListOfFieldsDrawsLongFieldNamesAlikeApart) {
+    const QTemporaryDir folder;
+    const QString path = databaseOfNamesAlike(folder);
+    auto& info = fileInformation();
+    click(*info.optAccess);
+    answerNextFileDialog(path);
+    bool pickerShown = false;
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        pickerShown = true;
+        auto& picker = static_cast<frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Long"));
+        picker.cboTblNames_Click();
+        ASSERT_EQ(picker.List1->count(), 2);
+        EXPECT_EQ(picker.List1->item(0)->text(), kLongFieldsShown[0]);
+        EXPECT_EQ(picker.List1->item(1)->text(), kLongFieldsShown[1]);
+        expectDrawnApart(drawnRows(*picker.List1), 2);
+        closeByUser(picker);
+    });
+    click(*info.Command1);
+    EXPECT_TRUE(pickerShown);
+}
+
+// The unit-table pickers, whose fields are listed by the shared listing, draw them apart too.
+TEST_F(CraftedNamesForms, TheUnitTablePickersDrawLongFieldNamesAlikeApart) {
+    const QTemporaryDir folder;
+    const QString path = databaseOfNamesAlike(folder);
+    for (const char* name : {"frmPUAccess", "frmPUAccess3Stg"}) {
+        SCOPED_TRACE(name);
+        auto& picker = openUnitTablePicker(name, path);
+        click(*picker.options.back()); // the fields picked from the table
+        focus(*picker.cboTblNames);
+        picker.cboTblNames->setEditText(QStringLiteral("Long"));
+        leave(*picker.cboTblNames);
+        ASSERT_EQ(picker.List1->count(), 2);
+        EXPECT_EQ(picker.List1->item(1)->text(), kLongFieldsShown[1]);
+        expectDrawnApart(drawnRows(*picker.List1), 2);
+        ui::forms::hide(picker);
+    }
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+// A field's name typed in the picker that two fields' names show alike stands for neither: the
+// appraisal's read, besides that it had trouble reading the table, says that the name fits both
+// and how to choose one.
+TEST_F(CraftedNamesForms, ATypedFieldNameThatFitsTwoFieldsIsToldAsFittingBoth) {
+    const QTemporaryDir folder;
+    const QString path = databaseOfNamesAlike(folder);
+    const QString trouble =
+        QStringLiteral("The program had trouble reading your Access data file in line 1.");
+    const QString fits = QStringLiteral(
+        "  The name \"%1\" fits 2 fields of the table \"Units\": their names show the same, "
+        "letter case aside.  Pick the field from the list of fields, where each of them is "
+        "shown with its place.");
+    struct Case {
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {{"Amount<U+000A>", trouble + fits.arg("Amount<U+000A>")},
+                          {"AMOUNT<u+000a>", trouble + fits.arg("AMOUNT<u+000a>")},
+                          {"Amounts", trouble}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto& info = fileInformation();
+        click(*info.optAccess);
+        answerNextFileDialog(path);
+        onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+            auto& picker = static_cast<frmAccess&>(f);
+            picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Units"));
+            picker.cboTblNames_Click();
+            EXPECT_EQ(picker.List1->count(), 3);
+            type(*picker.Text1, c.typed);
+            click(*picker.cmdOK);
+        });
+        click(*info.Command1);
+        const auto before = messageTexts().size();
+        click(*ui::forms::get<frmVarSRS>().Command7);
+        EXPECT_EQ(messageTexts().mid(before), QStringList{c.told});
+        // The next case starts afresh.
+        ui::forms::unload<frmAccess>();
+        ui::forms::unload<frmInputFile>();
+        ui::forms::unload<frmVarSRS>();
+    }
+}
+
+// A table's name typed in a unit-table picker that finds no table is told as that: no table is
+// so named, or the name fits two tables and how to choose one; a table found without a field
+// the picker lists is told as that.
+TEST_F(CraftedNamesForms, AUnitTablePickerTellsATypedTableNameThatFindsNoTable) {
+    const QTemporaryDir folder;
+    const QString path = databaseOfNamesAlike(folder);
+    const QString fits = QStringLiteral(
+        "The name \"%1\" fits 2 tables of the database \"%2\": their names show the same, "
+        "letter case aside.  Pick the table from the list of tables, where each of them is shown "
+        "with its place.");
+    struct Case {
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {
+        {"Ledger<U+000A>Total", fits.arg("Ledger<U+000A>Total", path)},
+        {"LEDGER<u+000a>total", fits.arg("LEDGER<u+000a>total", path)},
+        {"Ledger Total",
+         QStringLiteral("The table \"Ledger Total\" is not in the database \"%1\".").arg(path)},
+        {"Notes", QStringLiteral("The table Notes holds no field that can be chosen here.  Choose "
+                                 "another table, or close this window to go back and choose "
+                                 "another file.")}};
+    for (const char* name : {"frmPUAccess", "frmPUAccess3Stg"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.typed.toStdString());
+            auto& picker = openUnitTablePicker(name, path);
+            const auto before = messageTexts().size();
+            focus(*picker.cboTblNames);
+            picker.cboTblNames->setEditText(c.typed);
+            leave(*picker.cboTblNames);
+            EXPECT_EQ(picker.List1->count(), 0);
+            EXPECT_EQ(messageTexts().mid(before), QStringList{c.told});
+            ui::forms::hide(picker);
+        }
     }
 }
 

@@ -182,6 +182,41 @@ std::string fitsTables(const std::string& shown, int count, const std::string& d
            "tables, where each of them is shown with its place.";
 }
 
+// Names a user may type for the two fields shown "Amount<U+000A>", each as a message quotes it.
+const std::pair<std::string, std::string> kAmountTyped[] = {
+    {"Amount\n", "Amount<U+000A>"},
+    {"Amount<U+000A>", "Amount<U+000A>"},
+    {"AMOUNT<u+000a>", "AMOUNT<u+000a>"},
+};
+
+// What is told of a typed name, shown as `shown`, that fits `count` fields of the table "Fields".
+std::string fitsFields(const std::string& shown, int count) {
+    return "The name \"" + shown + "\" fits " + std::to_string(count) +
+           " fields of the table \"Fields\": their names show the same, letter case aside.  Pick "
+           "the field from the list of fields, where each of them is shown with its place.";
+}
+
+// Of the table "Fields" of `database`, whose first two fields' names show alike: a name both show
+// alike, typed, stands for neither and is told as fitting both, whether the cursor reads every
+// field or only those asked for (none of which it finds); one that fits none is told as missing.
+void expectTypedFieldNamesFittingBothTold(database::Database& database) {
+    for (const auto& [typed, shown] : kAmountTyped) {
+        SCOPED_TRACE(typed);
+        auto chosen = database.openFields("Fields", {typed});
+        ASSERT_TRUE(chosen) << chosen.error();
+        EXPECT_TRUE((*chosen)->fields().empty());
+        EXPECT_EQ((*chosen)->fieldIndex(typed).error(), fitsFields(shown, 2));
+        auto every = database.openTable("Fields");
+        ASSERT_TRUE(every) << every.error();
+        EXPECT_EQ((*every)->fieldIndex(typed).error(), fitsFields(shown, 2));
+    }
+    auto cursor = database.openFields("Fields", {"Amount", "Amounts"});
+    ASSERT_TRUE(cursor) << cursor.error();
+    EXPECT_EQ((*cursor)->fieldIndex("amount").value(), 0u);
+    EXPECT_EQ((*cursor)->fieldIndex("Amounts").error(),
+              "The field \"Amounts\" is not in the table \"Fields\".");
+}
+
 // A workbook's sheets whose names show alike are each listed with their place.
 TEST(CraftedNames, AWorkbooksSheetsNamedAlikeAreEachListedDistinct) {
     const std::string xls = fixturePath("workbook/long-list-active-second-sheet.xls");
@@ -247,6 +282,7 @@ TEST(CraftedNames, AnAccessDatabasesTablesNamedAlikeAreEachListedDistinctAndFoun
     EXPECT_EQ((*database)->fields("Bad\xFD").error(), fitsTables(kBadShown, 2, mdb));
     EXPECT_EQ((*database)->fields("Ledgers").error(),
               "The table \"Ledgers\" is not in the database \"" + mdb + "\".");
+    expectTypedFieldNamesFittingBothTold(**database);
 }
 
 // The same with a SQLite database's own names (letter case aside, which the engine does not let
@@ -322,6 +358,7 @@ TEST(CraftedNames, ASqliteDatabasesTablesNamedAlikeAreEachListedDistinctAndReadW
               fitsTables(std::string(255, 'm') + "\xE2\x80\xA6", 2, path));
     EXPECT_EQ((*database)->fields("Ledger").error(),
               "The table \"Ledger\" is not in the database \"" + path + "\".");
+    expectTypedFieldNamesFittingBothTold(**database);
 }
 
 } // namespace

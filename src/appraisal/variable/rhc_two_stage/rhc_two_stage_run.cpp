@@ -11,6 +11,7 @@
 #include "datasources/free_form_text_reader.h"
 #include "datasources/numeric_text.h"
 #include "platform/database/database.h"
+#include "platform/database/names.h"
 #include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 
@@ -149,8 +150,9 @@ Result<RhcSample> readDatabase(const RhcTwoStageRequest& request, long n) {
     }
     (*reader)->setFieldTroubleMessages(
         [table = request.dataTable](const std::string& field) {
-            return std::string(datasources::kTroubleReadingInputFile) + "  The table \"" + table +
-                   "\" has no field \"" + field + "\".";
+            return std::string(datasources::kTroubleReadingInputFile) + "  The table " +
+                   platform::database::quotedName(table) + " has no field " +
+                   platform::database::quotedName(field) + ".";
         },
         [owner](const std::string& field, long record) {
             return std::string(datasources::kTroubleReadingInputFile) + "  Record " +

@@ -12,6 +12,7 @@
 #include "datasources/numeric_text.h"
 #include "platform/basic/leading_number.h"
 #include "platform/database/database.h"
+#include "platform/database/names.h"
 #include "platform/files/text_file.h"
 #include "platform/workbook/workbook.h"
 #include "stats/round_half_even.h"
@@ -185,8 +186,9 @@ Result<ThreeStageSample> readDatabase(const ThreeStageRequest& request, long n) 
     }
     (*reader)->setFieldTroubleMessages(
         [table = request.dataTable](const std::string& field) {
-            return std::string(datasources::kPrimaryUnitTableError) + "  The table \"" + table +
-                   "\" has no field \"" + field + "\".";
+            return std::string(datasources::kPrimaryUnitTableError) + "  The table " +
+                   platform::database::quotedName(table) + " has no field " +
+                   platform::database::quotedName(field) + ".";
         },
         [owner](const std::string&, long record) {
             return invalidValueMessage(primaryOfItem(*owner, record));

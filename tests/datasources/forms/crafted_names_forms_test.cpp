@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 using namespace tolvane;
@@ -48,6 +50,27 @@ protected:
         leave(*form.txtsize);
         click(*form.cmdOK);
         return ui::forms::get<frmInputFile>();
+    }
+
+    // What the unrestricted appraisal's read tells once `pick` has chosen in the picker of the
+    // database at `path`; every form is closed afterwards, so that the next case starts afresh.
+    QStringList toldByTheRead(const QString& path, const std::function<void(frmAccess&)>& pick) {
+        auto& info = fileInformation();
+        click(*info.optAccess);
+        answerNextFileDialog(path);
+        onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+            auto& picker = static_cast<frmAccess&>(f);
+            pick(picker);
+            click(*picker.cmdOK);
+        });
+        click(*info.Command1);
+        const auto before = messageTexts().size();
+        click(*ui::forms::get<frmVarSRS>().Command7);
+        const QStringList told = messageTexts().mid(before);
+        ui::forms::unload<frmAccess>();
+        ui::forms::unload<frmInputFile>();
+        ui::forms::unload<frmVarSRS>();
+        return told;
     }
 
     // A unit-table picker opened by its registered name on `database`, as its File Information
@@ -264,25 +287,13 @@ TEST_F(CraftedNamesForms, ATypedTableNameThatFitsTwoTablesIsToldAsFittingBoth) {
                           {"Ledger Total", cannotOpen.arg("Ledger Total")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        auto& info = fileInformation();
-        click(*info.optAccess);
-        answerNextFileDialog(path);
-        onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
-            auto& picker = static_cast<frmAccess&>(f);
+        const QStringList told = toldByTheRead(path, [&](frmAccess& picker) {
             type(*picker.cboTblNames, c.typed);
             leave(*picker.cboTblNames);
             EXPECT_EQ(picker.List1->count(), 0);
             type(*picker.Text1, QStringLiteral("F1"));
-            click(*picker.cmdOK);
         });
-        click(*info.Command1);
-        const auto before = messageTexts().size();
-        click(*ui::forms::get<frmVarSRS>().Command7);
-        EXPECT_EQ(messageTexts().mid(before), QStringList{c.told});
-        // The next case starts afresh.
-        ui::forms::unload<frmAccess>();
-        ui::forms::unload<frmInputFile>();
-        ui::forms::unload<frmVarSRS>();
+        EXPECT_EQ(told, QStringList{c.told});
     }
 }
 
@@ -392,25 +403,13 @@ TEST_F(CraftedNamesForms, ATypedFieldNameThatFitsTwoFieldsIsToldAsFittingBoth) {
                           {"Amounts", trouble}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        auto& info = fileInformation();
-        click(*info.optAccess);
-        answerNextFileDialog(path);
-        onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
-            auto& picker = static_cast<frmAccess&>(f);
+        const QStringList told = toldByTheRead(path, [&](frmAccess& picker) {
             picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Units"));
             picker.cboTblNames_Click();
             EXPECT_EQ(picker.List1->count(), 3);
             type(*picker.Text1, c.typed);
-            click(*picker.cmdOK);
         });
-        click(*info.Command1);
-        const auto before = messageTexts().size();
-        click(*ui::forms::get<frmVarSRS>().Command7);
-        EXPECT_EQ(messageTexts().mid(before), QStringList{c.told});
-        // The next case starts afresh.
-        ui::forms::unload<frmAccess>();
-        ui::forms::unload<frmInputFile>();
-        ui::forms::unload<frmVarSRS>();
+        EXPECT_EQ(told, QStringList{c.told});
     }
 }
 

@@ -36,6 +36,15 @@ public:
         *next_++ = value;
         ++size_;
     }
+    // Where `count` entries may be written one after another in the last block, when they fit
+    // there (else null): a run is written there, then appended at once by appendRun(count).
+    T* runOf(std::size_t count) {
+        return static_cast<std::size_t>(blockEnd_ - next_) >= count ? next_ : nullptr;
+    }
+    void appendRun(std::size_t count) {
+        next_ += count;
+        size_ += count;
+    }
     T operator[](std::size_t index) const { return const_cast<ChunkedArray&>(*this).at(index); }
     // The last entry appended (one was): always in the last block, just before `next_`.
     T back() const { return next_[-1]; }

@@ -44,6 +44,11 @@ public:
     // holds nothing.
     void beginRow(int row);
     void addNumberInRow(int column, double value);
+    // The row's `count` cells from `firstColumn` on, as addNumberInRow() for each, when each is
+    // a number: `nextNumber(double&)` gives the next one, or false when it is none.  False, with
+    // nothing put, when a cell is no number (or the row is put more cheaply cell by cell).
+    template <typename NextNumber>
+    bool addNumbersInRow(int firstColumn, std::size_t count, NextNumber nextNumber);
     void addTextInRow(int column, std::string_view text);
     // Ends the building: puts the cells in order and frees spare capacity.
     void finish();
@@ -122,7 +127,7 @@ inline void StoredSheet::beginRow(int row) {
 }
 
 // The row begun takes its place at its first cell, as append() places a cell's row.
-inline void StoredSheet::openRow() {
+[[gnu::always_inline]] inline void StoredSheet::openRow() {
     const std::uint32_t row = std::exchange(pendingRow_, 0);
     noteLastColumn();
     if (rows_.empty() || rows_.back() != row) {
@@ -172,6 +177,29 @@ inline void StoredSheet::appendInRow(int column, Stored kind, std::uint64_t payl
 
 inline void StoredSheet::addNumberInRow(int column, double value) {
     appendInRow(column, Stored::Number, std::bit_cast<std::uint64_t>(value));
+}
+
+// A row of numbers, the most common, written in runs: each array's room is looked at once, and
+// the row opened once its cells are known to be numbers.
+template <typename NextNumber>
+bool StoredSheet::addNumbersInRow(int firstColumn, std::size_t count, NextNumber nextNumber) {
+    std::uint16_t* columns = columns_.runOf(count);
+    std::uint64_t* payload = payload_.runOf(count);
+    if (count == 0 || columns == nullptr || payload == nullptr || !onlyNumbers_)
+        return false;
+    const auto first = static_cast<std::uint16_t>(firstColumn - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        double number = 0.0;
+        if (!nextNumber(number))
+            return false;
+        columns[i] = static_cast<std::uint16_t>(first + i);
+        payload[i] = std::bit_cast<std::uint64_t>(number);
+    }
+    if (pendingRow_ != 0)
+        openRow();
+    columns_.appendRun(count);
+    payload_.appendRun(count);
+    return true;
 }
 
 } // namespace tolvane::platform::workbook

@@ -204,6 +204,15 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
             lastRow = number;
             // The columns ascend within the row, as the sheet's row by row building needs.
             sheet.beginRow(static_cast<int>(number));
+            // A row of numbers only, the most common, is put at once; any other cell by cell.
+            isolation::ValueReader ahead = values;
+            if (sheet.addNumbersInRow(columns.first, row.count - 1, [&ahead](double& number) {
+                    if (ahead.nextTag() != isolation::ValueTag::Number)
+                        return false;
+                    number = ahead.number();
+                    return true;
+                }))
+                continue;
             for (int column = columns.first; !values.done(); ++column) {
                 const isolation::ValueTag tag = values.nextTag();
                 if (tag == isolation::ValueTag::Number) { // the most common, looked at first

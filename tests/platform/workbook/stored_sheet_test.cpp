@@ -107,6 +107,40 @@ TEST(StoredSheet, FindsEveryCellOfEveryShape) {
     }
 }
 
+// Rows of numbers put at once, as the .xls reader puts them, through the arrays' block ends: the
+// same sheet as cell by cell.  A row whose cells turn out not all numbers puts nothing, and is
+// put cell by cell after; a row begun that puts nothing holds nothing.
+TEST(StoredSheet, RowsOfNumbersPutAtOnceAreFoundAsCellByCell) {
+    const Cells cells = rectangle(1, 3000, 2, 4); // 9000 cells, past a block of 4096
+    StoredSheet sheet("S", nullptr);
+    int runs = 0;
+    for (int row = 1; row <= 3000; ++row) {
+        sheet.beginRow(row);
+        const bool refused = row % 7 == 0;
+        int column = 2;
+        const bool put = sheet.addNumbersInRow(2, 3, [&](double& number) {
+            if (refused && column == 3)
+                return false;
+            number = row * 1000.0 + column++;
+            return true;
+        });
+        EXPECT_FALSE(refused && put) << row;
+        runs += put ? 1 : 0;
+        if (!put)
+            for (int c = 2; c <= 4; ++c)
+                sheet.addNumberInRow(c, row * 1000.0 + c);
+    }
+    sheet.beginRow(3001);
+    EXPECT_FALSE(sheet.addNumbersInRow(2, 1, [](double&) { return false; }));
+    EXPECT_FALSE(sheet.addNumbersInRow(2, 0, [](double&) { return true; })); // a row of no cell
+    sheet.finish();
+    EXPECT_GT(runs, 2000); // most rows went at once
+    EXPECT_EQ(sheet.cellCount(), 9000u);
+    EXPECT_EQ(sheet.lastRow(), 3000);
+    EXPECT_EQ(sheet.lastColumn(), 4);
+    expectCells(sheet, cells);
+}
+
 // Rows put row by row in any order, a row begun twice, rows begun with no cell: the sheet holds
 // the last value put in each cell, and rows of no cell hold nothing.
 TEST(StoredSheet, RowsPutInAnyOrderAreFound) {

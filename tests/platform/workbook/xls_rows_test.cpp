@@ -94,6 +94,11 @@ TEST(XlsRows, HonestRowsAreTakenWhole) {
         EXPECT_FALSE(taken.refusal);
         EXPECT_EQ(taken.outcome, ChildOutcome::Kind::Passed);
         EXPECT_EQ(taken.cells, 5u);
+        // Numbers, then a text: the row's every cell.
+        const std::string mixed = valuesOf({std::int64_t{4}, 1.5, 2.5, std::string("three")});
+        const Taken both = take(framesOf({row(1, {1.5, 2.5, 3.5}), mixed}, batch));
+        EXPECT_FALSE(both.refusal);
+        EXPECT_EQ(both.cells, 6u);
     }
 }
 

@@ -118,10 +118,11 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // are everyday amounts) is a totals line where something besides its sums says so, however
     // it is spelled, or not spelled at all: where the records have a column that holds no
     // value, that it does not number on the items before it (a sample of 10, 20 and 30 is three
-    // items when their lines are numbered 1, 2 and 3); where they hold values only, its place:
-    // under a rule or a line with a totals word ("Total"), or ending the items.  Else it is an item
-    // equal to the sum by chance (rent 1,000.00, 500.00, 500.00, then 2,000.00 and more items).
-    if (totals_.areSums(values) && !numbersOn()) {
+    // items when their lines are numbered 1, 2 and 3), or that it ends the items; where they hold
+    // values only, its place: under a rule or a line with a totals word ("Total"), or ending the
+    // items.  Else it is an item equal to the sum by chance (rent 1,000.00, 500.00, 500.00, then
+    // 2,000.00 and more items).
+    if (totals_.areSums(values)) {
         if (auto totals = totalsLineReason(count)) {
             records_.refuseLine(records_.lineOf(first),
                                 std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
@@ -151,13 +152,20 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
 }
 
 std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t count) {
-    if (otherCount_ != 0) {
+    if (otherCount_ != 0 && !numbersOn()) {
         return std::string(); // its item column does not number on: told by that alone
     }
-    // Copied before the look ahead, which may move the text the view is into.  line_ is still
-    // the line of the record before it (a mark of a total stands between that one and this).
-    const std::string_view written = count == 1 ? records_.lastWritten() : std::string_view();
+    // Copied before the look ahead, which may move the text the view is into; the last number
+    // of the record is its amount only where the amount stands last.  line_ is still the line of
+    // the record before it (a mark of a total stands between that one and this).
+    const bool amountLast = count == 1 && layout_.firstValueColumn == layout_.columns;
+    const std::string_view written = amountLast ? records_.lastWritten() : std::string_view();
     const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
+    if (otherCount_ != 0) {
+        // Numbered on as an item: a total only where it ends the items, as in free-form files.
+        return records_.endsItems() ? std::optional(quoted + " and no item follows it")
+                                    : std::nullopt;
+    }
     std::string word;
     if (const std::size_t mark = records_.totalsMarkAbove(line_, word); mark != 0) {
         return quoted + " under " +

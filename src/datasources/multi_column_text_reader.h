@@ -6,8 +6,8 @@
 // numbers whatever lines they stand on.  A record whose values are the sums of the values of
 // the records before it (three at least) is a totals line, refused with its line, where its
 // structure says so: it does not number on from the record before it, or, in a file of values
-// only, it stands under a rule or a line with a totals word, or ends the items; else it is an
-// item equal to the sum by chance.
+// only, it stands under a rule or a line with a totals word, or, in either file, it ends the
+// items; else it is an item equal to the sum by chance.
 #pragma once
 
 #include "datasources/number_records.h"
@@ -69,8 +69,8 @@ private:
     // the record numbers on the items before it.
     bool numbersOn() const;
     void noteOtherColumns();
-    // For a record of `count` values that are the sums of the items before it and does not
-    // number on: what tells it for a totals line, as words to follow "equal to the sum of the
+    // For a record of `count` values that are the sums of the items before it: what tells it
+    // for a totals line, as words to follow "equal to the sum of the
     // items before it" ("" where its item column tells it, ", \"600\", and no item follows it"),
     // or nothing where it is an item equal to the sum by chance.
     std::optional<std::string> totalsLineReason(std::size_t count);

@@ -830,6 +830,70 @@ std::vector<Cell> coincidentalSums() {
         readAsValues("Amount\n------\n1000.00\n500.00\n500.00\n2000.00\n750.25\n",
                      {1000, 500, 500, 2000, 750.25}));
     cells.push_back(placed);
+    // Where the items are numbered, a sum numbered on as the next item is a totals line only
+    // where it ends the items, in a free-form file as in a column file: 123.45 + 67.89 + 1234.56
+    // make 1425.90, and with 15.25 and 88.88, 1530.03 (by hand).  Items after it make it an item,
+    // as does an amount equal to the sum of some of the items before it, not all (67.89 + 1234.56 =
+    // 1302.45).
+    for (const std::string& reader : {kFreeForm, kColumn2, kColumn3}) {
+        Cell ending{"sum told by its place", reader, {}, ""};
+        const auto numbered = [&](const std::vector<std::string>& amounts, const std::string& after,
+                                  const std::string& blank = " ") {
+            std::string text;
+            for (std::size_t k = 0; k < amounts.size(); ++k) {
+                text +=
+                    lineOf(reader, k, amounts[k], blank) + (k + 1 < amounts.size() ? "\n" : after);
+            }
+            return text;
+        };
+        const auto values = [&](const std::vector<double>& amounts) {
+            std::vector<double> all;
+            for (const double amount : amounts) {
+                const auto line = valuesOf(reader, amount);
+                all.insert(all.end(), line.begin(), line.end());
+            }
+            return all;
+        };
+        // The amount is quoted where it is the record's one value; the free-form reader words
+        // the sum its own way.
+        const auto quoted = [&](const std::string& sum) { return reader == kColumn3 ? "" : sum; };
+        const auto says = [&](const char* words) {
+            return reader == kFreeForm ? "totals line" : words;
+        };
+        const std::string itemsAfter =
+            "\n\n" + lineOf(reader, 4, "15.25") + "\n" + lineOf(reader, 5, "88.88") + "\n";
+        for (const std::string& after : std::vector<std::string>{"\n", "", "\n\n", "\n\nPayments\n",
+                                                                 "\nPage total\n", itemsAfter}) {
+            // Without its line end, a column file's last line is named without its amount.
+            ending.spellings.push_back(
+                refusedAt(numbered({"123.45", "67.89", "1234.56", "1425.90"}, after), 4,
+                          after.empty() && reader != kFreeForm ? "" : quoted("1425.90"),
+                          says("sum of the items before it")));
+        }
+        // Trailing zeros dropped, a longer run, another blank between the columns.
+        ending.spellings.push_back(
+            refusedAt(numbered({"123.45", "67.89", "1234.56", "1425.9"}, "\n"), 4, quoted("1425.9"),
+                      "totals line"));
+        ending.spellings.push_back(
+            refusedAt(numbered({"123.45", "67.89", "1234.56", "15.25", "88.88", "1530.03"}, "\n"),
+                      6, quoted("1530.03"), says("no item follows it")));
+        ending.spellings.push_back(
+            refusedAt(numbered({"123.45", "67.89", "1234.56", "1425.90"}, "\n", "\t"), 4,
+                      quoted("1425.90"), "totals line"));
+        // Read: more items follow the sum; a sum of some items only; two items and their sum.
+        ending.spellings.push_back(readAsValues(
+            numbered({"123.45", "67.89", "1234.56", "1425.90", "15.25", "88.88"}, "\n"),
+            values({123.45, 67.89, 1234.56, 1425.90, 15.25, 88.88})));
+        ending.spellings.push_back(
+            readAsValues(numbered({"123.45", "67.89", "1234.56", "1302.45"}, "\n"),
+                         values({123.45, 67.89, 1234.56, 1302.45})));
+        ending.spellings.push_back(
+            readAsValues(numbered({"123.45", "67.89", "1234.56", "15.25", "1425.90"}, "\n"),
+                         values({123.45, 67.89, 1234.56, 15.25, 1425.90})));
+        ending.spellings.push_back(
+            readAsValues(numbered({"10", "20", "30"}, "\n"), values({10, 20, 30})));
+        cells.push_back(ending);
+    }
     return cells;
 }
 

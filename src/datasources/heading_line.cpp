@@ -1,5 +1,7 @@
 #include "datasources/heading_line.h"
 
+#include "datasources/written_number.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -17,6 +19,22 @@ int writtenDecimals(std::string_view number) {
     return point == std::string_view::npos ? 0 : static_cast<int>(number.size() - point - 1);
 }
 
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The number of `label` without the letters joined to its ends ("FY2024": "2024", "3210.11CR":
+// "3210.11"), as the amount it would be is written.
+std::string_view withoutLetterEnds(std::string_view label) {
+    while (!label.empty() && isAsciiLetter(label.front())) {
+        label.remove_prefix(1);
+    }
+    while (!label.empty() && isAsciiLetter(label.back())) {
+        label.remove_suffix(1);
+    }
+    return label;
+}
+
 } // namespace
 
 bool holdsLetter(std::string_view label) {
@@ -26,32 +44,63 @@ bool holdsLetter(std::string_view label) {
     });
 }
 
-bool isHeadingAboveItems(const LineShape& shape, const TokenizedLine& line,
-                         bool labelsHoldLetters) {
+namespace {
+
+// The rule every reader shares, given `line` read with its first number as a label: a line of
+// words and one number, no amount after it, no word of a balance or a totals line, a word before
+// the number (or letters in it where the data lines' first numbers have none), and the number
+// written as a year or a period is, not as the data lines' amounts (`decimals`: their rule, -1
+// none) nor as a page number or a count.
+bool headingWithOwnNumber(const TokenizedLine& line, bool labelsHoldLetters, int decimals) {
     const LineLayout& layout = line.layout;
-    // Data lines that begin with an item number and hold an amount after it; the line holds
-    // only a number where their item number stands, and no word of a balance or a total.
-    if (!shape.learned || !shape.labelled || shape.wordFirst || shape.amounts() == 0 ||
-        line.hasGroupMarker || line.label.empty() || !line.amounts.empty() ||
+    if (line.hasGroupMarker || line.label.empty() || !line.amounts.empty() ||
         line.label.find(',') != std::string_view::npos || !layout.balanceWord.empty() ||
         !layout.totalsWord.empty()) {
         return false;
     }
-    // Words where the data lines hold their item number: a word before it, or letters in it
-    // where the data lines' item numbers have none.
-    if (layout.firstWord.empty() && (labelsHoldLetters || !holdsLetter(line.label))) {
+    // Words where the data lines hold their first number: a word before it, or letters in it
+    // where the data lines' first numbers have none.
+    // Without a word before it, the number begins with its letters ("FY2024", not "1234CR").
+    if (layout.firstWord.empty() &&
+        (labelsHoldLetters || !holdsLetter(line.label) || !isAsciiLetter(line.label.front()))) {
+        return false;
+    }
+    // A currency sign in the number or before it writes an amount ("Payments $2024").
+    const auto labelAt = static_cast<std::size_t>(line.label.data() - line.text.data());
+    if (!currencySignIn(line.label).empty() ||
+        (labelAt <= line.text.size() && !currencySignIn(line.text.substr(0, labelAt)).empty())) {
         return false;
     }
     // Its number is not written as an amount of the data lines is: with their decimals, or with
     // any where they have no rule of decimals.
-    const int decimals = writtenDecimals(line.label);
+    const std::string_view number = withoutLetterEnds(line.label);
+    const int written = writtenDecimals(number);
     // A whole number of fewer than four digits numbers a page or counts ("Page 9", "Items 12"):
     // the page headings' own rule judges it, and a page other than the first at the top tells
     // pages missing.  A year or a period is written with four digits or more.
-    if (decimals == 0 && line.label.size() < 4) {
+    if (written == 0 && number.size() < 4) {
         return false;
     }
-    return decimals < 0 || (shape.decimals > 0 ? decimals != shape.decimals : decimals == 0);
+    return written < 0 || (decimals > 0 ? written != decimals : written == 0);
+}
+
+} // namespace
+
+bool isHeadingAboveItems(const LineShape& shape, const TokenizedLine& line,
+                         bool labelsHoldLetters) {
+    // Data lines that begin with an item number and hold an amount after it.
+    return shape.learned && shape.labelled && !shape.wordFirst && shape.amounts() != 0 &&
+           headingWithOwnNumber(line, labelsHoldLetters, shape.decimals);
+}
+
+bool isHeadingAboveValues(const LineShape& shape, const TokenizedLine& asLabelled) {
+    // Data lines of one amount each, which begins them; an amount holds no letter.
+    return shape.learned && !shape.labelled && !shape.wordFirst && shape.amounts() == 1 &&
+           headingWithOwnNumber(asLabelled, false, shape.decimals);
+}
+
+bool headingNumberIsWhole(const TokenizedLine& asLabelled) {
+    return writtenDecimals(withoutLetterEnds(asLabelled.label)) == 0;
 }
 
 } // namespace tolvane::datasources

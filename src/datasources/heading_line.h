@@ -3,10 +3,10 @@
 // is told by its place and its structure against the data lines, never by its words: it stands
 // before the first item, where the data lines begin with their item number it begins with a
 // word (or with an item number of letters where theirs hold none), it holds no amount after
-// that number, and the number is not written as the data lines write their amounts, nor as a
-// page number or a count is (a whole number of fewer than four digits: "Page 9").  A line
-// that holds an amount, or the word of a balance or a totals line, is no heading: a data line
-// is never passed over without a word.
+// that number, and the number is not written as the data lines write their amounts, nor with a
+// currency sign, nor as a page number or a count is (a whole number of fewer than four digits:
+// "Page 9").  A line that holds an amount, or the word of a balance or a totals line, is no
+// heading: a data line is never passed over without a word.
 #pragma once
 
 #include "datasources/free_form_tokenizer.h"
@@ -23,5 +23,14 @@ bool holdsLetter(std::string_view label);
 // first item, is a heading above them.  `labelsHoldLetters`: some data line's item number holds
 // a letter, so that one of letters tells nothing.
 bool isHeadingAboveItems(const LineShape& shape, const TokenizedLine& line, bool labelsHoldLetters);
+
+// The same rule above data lines that each begin with their one amount (a probe sample's): a
+// line before the first value, read as `asLabelled` with its first number as a label, is a
+// heading above them.  Where its number is a whole one ("Ledger 2024"), the reader still weighs
+// it against the values that follow: among whole amounts it may be a value with a word.
+bool isHeadingAboveValues(const LineShape& shape, const TokenizedLine& asLabelled);
+
+// Whether the number of such a heading is written as a whole number ("2024", not "2023/24").
+bool headingNumberIsWhole(const TokenizedLine& asLabelled);
 
 } // namespace tolvane::datasources

@@ -5,6 +5,7 @@
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
 #include "datasources/probe_decimals.h"
 #include "datasources/running_totals.h"
@@ -280,6 +281,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // A value that is the sum of the values before it, held until the next line tells whether
     // another value follows it (an item that equals the sum by chance) or not (a totals line).
     std::optional<ProbeFailure> heldSum;
+    // A heading above the values whose number is a whole one ("Ledger 2024"), held until the
+    // first values tell whether a value is written so: among whole amounts it may be a value
+    // with a word before it, and is refused at its line.
+    std::optional<ProbeFailure> heldHeading;
+    FreeFormRules headingRules = rules; // a heading read with its number as a label
+    headingRules.labelFirst = true;
+    headingRules.points = nullptr;
+    TokenizeResult headingTokens;
     std::int64_t count = 0;
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -335,6 +344,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return tooMany();
             }
             ++count;
+            if (heldHeading) {
+                if ((bits & 1U) != 0) {
+                    return heldHeading;
+                }
+                if (count >= static_cast<std::int64_t>(kShapeLines)) {
+                    heldHeading.reset();
+                }
+            }
             pages.itemRead();
             if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
                 return decimalsRefusal();
@@ -436,6 +453,18 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
         }
         if (values.refused()) {
+            // A heading that holds a year or a period before the first value is passed over, as
+            // every reader passes it over (isHeadingAboveValues); one whose number is a whole
+            // number is held against the first values.
+            if (count == 0 && !holding) {
+                tokenizeFreeFormLine(text, headingRules, headingTokens);
+                if (headingTokens.ok && isHeadingAboveValues(shape, headingTokens.line)) {
+                    if (!heldHeading && headingNumberIsWhole(headingTokens.line)) {
+                        heldHeading = invalidValue(1, values.refusalSentence());
+                    }
+                    continue;
+                }
+            }
             // The form's sentence, then the line, the text and the reason.
             return invalidValue(count + 1, values.refusalSentence());
         }

@@ -550,8 +550,9 @@ std::vector<Cell> balances() {
         }
         // Among the items, with an amount after its year, a number alone, a balance.
         year.spellings.push_back(refusedAt(headed(reader, "Payments 2024", 3), 4, "", ""));
-        for (const char* line : {"Payments 2024 450.00", "2024", "Payments 5,000",
-                                 "Opening balance 5000", "Page 9", "Items 12"}) {
+        for (const char* line :
+             {"Payments 2024 450.00", "2024", "Payments 5,000", "Opening balance 5000", "Page 9",
+              "Items 12", "Payments $2024", "Ledger \xE2\x82\xAC 2024"}) {
             year.spellings.push_back(refusedAt(headed(reader, line), 1, "", ""));
         }
         // Where the items' own numbers hold letters, one of letters tells no heading.
@@ -564,14 +565,36 @@ std::vector<Cell> balances() {
         year.spellings.push_back(refusedAt(coded, 1, "", ""));
         cells.push_back(year);
     }
-    // The same headings above a probe sample's values.
+    // The same headings above a probe sample's values, whose lines begin with their amount.
     Cell probeYear{"a heading holding a year above the values", kProbe, {}, ""};
-    for (const char* heading : {"Payments January 2024", "Ledger 2024", "FY 2024"}) {
+    for (const char* heading :
+         {"Payments January 2024", "Ledger 2024", "FY 2024", "Fiscal year 2023/24",
+          "FY2024 disbursements", "Zahlungen M\xC3\xA4rz 2024", "  Period ending 2024",
+          "Exercice 2024-25"}) {
         probeYear.spellings.push_back(readAsValues(fileWithLine(kProbe, 0, heading), kValues));
     }
-    probeYear.leftover = "WRONG: a plain file refused: a heading that holds a year, above the "
-                         "values, is refused as a word where each line of a probe sample starts "
-                         "with its amount";
+    // A line of words and an amount written as the values are, or as a page number or a count,
+    // a balance, a totals line, two numbers: refused at its line.
+    for (const char* line : {"Payments 450.00", "Total 2024.00", "Balance b/f 5000", "Page 9",
+                             "Items 12", "Payments 5,000", "Payments $2024",
+                             "Payments 2024\xE2\x82\xAC", "Ledger 2024.5", "Payments 2024 450.00",
+                             "Total 2024", "3210.11CR", "1234CR", "CR3210.11", "10CR", "FY24"}) {
+        probeYear.spellings.push_back(refusedAt(fileWithLine(kProbe, 0, line), 1, "", ""));
+    }
+    // A year alone is a value: read as one or refused, never passed over.
+    Spelling alone = refusedAt(fileWithLine(kProbe, 0, "2024"), 1, "", "");
+    alone.values = kValues;
+    alone.values.insert(alone.values.begin(), 2024.0);
+    probeYear.spellings.push_back(alone);
+    // Among the values, the heading is refused at its line.
+    probeYear.spellings.push_back(refusedAt(fileWithLine(kProbe, 3, "Ledger 2024"), 4, "", ""));
+    // Above whole amounts a year may be a value with a word before it: refused at its line, where
+    // any of the first values is written whole; a period that is no number is passed over.
+    for (const char* values : {"450\n90\n1200\n60\n", "123.45\n450\n89.9\n"}) {
+        probeYear.spellings.push_back(refusedAt(std::string("Ledger 2024\n") + values, 1, "", ""));
+    }
+    probeYear.spellings.push_back(
+        readAsValues("Fiscal year 2023/24\n450\n90\n1200\n60\n", {450, 90, 1200, 60}));
     cells.push_back(probeYear);
     for (const std::string& reader : kAmountReaders) {
         if (reader == kFreeForm) {

@@ -475,8 +475,10 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          kProbeRow + "1.  Line 1 holds \"10,5\"" + kComma},
         {"two values with a comma and a blank", "10, 20\n", {10, 20}, ""},
         {"a thousands comma", "1,200.00\n12,345\n", {1200, 12345}, ""},
-        {"a header with a year",
-         "Report 2024\n100.00\n",
+        {"a header with a year", "Report 2024\n100.00\n", {100}, ""},
+        // Above whole amounts its year may be a value with a word before it.
+        {"a header with a year above whole amounts",
+         "Report 2024\n100\n",
          {},
          kProbeRow +
              "1.  Line 1 starts with \"Report\", a word, where each line of a probe sample "

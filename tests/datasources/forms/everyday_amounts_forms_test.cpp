@@ -400,6 +400,12 @@ const ProbeCase kProbe[] = {
      "450.00\n90.00\n1\xC2\xA0"
      "200.00\n60.00\n",
      "450.00", "530.47", 0, ""},
+    // The same four values under a heading that holds a year; above whole amounts such a year
+    // may be a value with a word before it, and the heading is refused at its line.
+    {"a heading holding a year above the values",
+     "Payments January 2024\n450.00\n90.00\n1200.00\n60.00\n", "450.00", "530.47", 0, ""},
+    {"a heading holding a year above whole amounts", "Ledger 2024\n450\n90\n1200\n60\n", nullptr,
+     nullptr, 1, "Ledger"},
 };
 
 class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};

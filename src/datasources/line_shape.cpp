@@ -912,6 +912,10 @@ bool MarkWatch::decide() {
     }
     bare_ = rule_.after.empty() && rule_.before.empty();
     bareSign_ = rule_.sign;
+    bareSignKind_ = !bare_              ? SignKind::Other
+                    : bareSign_.empty() ? SignKind::None
+                    : bareSign_ == "$"  ? SignKind::Dollar
+                                        : SignKind::Other;
     for (const Noted& noted : first_) {
         if (noted.sameMarks(rule_)) {
             wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();

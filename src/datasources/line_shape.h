@@ -244,6 +244,13 @@ public:
         return (bare_ && sign == bareSign_ && after.empty() && before.empty()) ||
                noteMarks(line, row, after, before, sign, written);
     }
+    // As note() for an amount with no words beside it and, if `dollar`, "$" joined to it: most
+    // lines of a long sample, told by one comparison.
+    bool noteBare(std::size_t line, std::int64_t row, bool dollar, std::string_view written) {
+        return (bareSignKind_ == (dollar ? SignKind::Dollar : SignKind::None)) ||
+               noteMarks(line, row, {}, {}, dollar ? std::string_view("$") : std::string_view(),
+                         written);
+    }
     // At the end: false when one of the first values has other marks than the rule.
     bool finish() { return decided_ || decide(); }
     // The refused value's line and row, and the sentence that refuses it.
@@ -265,6 +272,8 @@ private:
             return after == other.after && before == other.before && sign == other.sign;
         }
     };
+    // The rule's currency sign, where the rule has no marks beside the values (Other: it has).
+    enum class SignKind : unsigned char { Other, None, Dollar };
     bool noteMarks(std::size_t line, std::int64_t row, std::string_view after,
                    std::string_view before, std::string_view sign, std::string_view written);
     bool decide();
@@ -273,6 +282,7 @@ private:
     // Decided, and the rule has no marks beside the values: `bareSign_` is its currency sign.
     bool bare_ = false;
     std::string bareSign_;
+    SignKind bareSignKind_ = SignKind::Other;
     bool wordsAfter_ = false;  // some value of the rule's marks has words after it
     bool wordsBefore_ = false; // or before it
     Noted rule_;

@@ -338,7 +338,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // every value.
         const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
                               bool zeroWritten, std::string_view after, std::string_view before,
-                              std::string_view sign) __attribute__((always_inline))
+                              std::string_view sign, bool scanned) __attribute__((always_inline))
                               ->std::optional<ProbeFailure> {
             if (count == kMaxProbeValues) {
                 return tooMany();
@@ -356,7 +356,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
                 return decimalsRefusal();
             }
-            if (!marks.note(lines.number(), count, after, before, sign, written)) {
+            if (!(scanned ? marks.noteBare(lines.number(), count, marked, written)
+                          : marks.note(lines.number(), count, after, before, sign, written))) {
                 return invalidValue(marks.row(), marks.sentence());
             }
             if (!split.settled() && split.note(lines.number(), v, written)) {
@@ -391,7 +392,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
             if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
-                                    {}, {}, marked ? std::string_view("$") : std::string_view())) {
+                                    {}, {}, {}, true)) {
                 return failure;
             }
             continue;
@@ -428,8 +429,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         bool holding = false;
         while (values.next(value)) {
             if (holding) {
-                if (auto failure = hand(held.value, held.bits, held.marked, held.written,
-                                        held.zeroWritten, held.after, held.before, held.sign)) {
+                if (auto failure =
+                        hand(held.value, held.bits, held.marked, held.written, held.zeroWritten,
+                             held.after, held.before, held.sign, false)) {
                     return failure;
                 }
             }
@@ -448,7 +450,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 sumsLine(values.lastRead());
             }
             if (auto failure = hand(held.value, held.bits, held.marked, held.written,
-                                    held.zeroWritten, held.after, held.before, held.sign)) {
+                                    held.zeroWritten, held.after, held.before, held.sign, false)) {
                 return failure;
             }
         }

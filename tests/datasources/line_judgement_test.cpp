@@ -773,4 +773,42 @@ TEST(LineJudgement, ACurrencySignOnSomeAmountsOnlyIsRefusedHoweverShortTheFile) 
     }
 }
 
+// The probe reads most lines at once, by a quick scan of one amount; a "$" there, or its lack,
+// is held to the sample's amounts as every other mark is, wherever the line stands.
+TEST(LineJudgement, TheProbeHoldsEveryScannedAmountToTheSignOfTheSample) {
+    const auto lines = [](const char* most, int oddLine, const char* odd) {
+        std::string text;
+        for (int k = 1; k <= 40; ++k) {
+            text += std::string(k == oddLine ? odd : most) + "\n";
+        }
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        int line; // 0: read
+        const char* token;
+        const char* says;
+    } cases[] = {
+        {"a sign on every amount", lines("$1,200.55", 0, ""), 0, "", ""},
+        {"no sign on any amount", lines("1200.55", 0, ""), 0, "", ""},
+        {"a plain amount past the first lines among signed ones", lines("$1,200.55", 30, "99.95"),
+         30, "99.95", "without a currency sign, where the data lines write theirs with one"},
+        {"a signed amount past the first lines among plain ones", lines("1200.55", 30, "$99.95"),
+         30, "$99.95", "with a currency sign, where the data lines write theirs without one"},
+        {"a signed amount among the first lines", lines("1200.55", 3, "$99.95"), 3, "$99.95",
+         "with a currency sign, where the data lines write theirs without one"},
+    };
+    for (const auto& c : cases) {
+        const Read read = readProbe(c.text);
+        if (c.line == 0) {
+            EXPECT_EQ(read.error, "") << c.what;
+            EXPECT_EQ(read.values.size(), 40U) << c.what;
+            continue;
+        }
+        expectRefusedAt(read, static_cast<std::size_t>(c.line), c.token, c.what);
+        EXPECT_NE(read.error.find(c.says), std::string::npos) << c.what << ": " << read.error;
+    }
+}
+
 } // namespace

@@ -136,7 +136,9 @@ void explainNoTable(platform::database::Database& database, const QString& table
 }
 
 void explainNoFields(const QString& table) {
-    ui::msgBox(QStringLiteral("The table ") + table +
+    // A typed name is shown as the lists show names; a name picked from a list is so already.
+    ui::msgBox(QStringLiteral("The table ") +
+               QString::fromStdString(platform::database::shownName(table.toStdString())) +
                QStringLiteral(" holds no field that can be chosen here.  Choose another table, "
                               "or close this window to go back and choose another file."));
 }

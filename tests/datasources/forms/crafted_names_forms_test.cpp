@@ -456,6 +456,36 @@ TEST_F(CraftedNamesForms, AUnitTablePickerTellsATypedTableNameThatFindsNoTable) 
     }
 }
 
+// A table's name typed in a unit-table picker, found but holding no field the picker lists, is
+// told as lists show names: a turn of direction or a new line named, not obeyed.
+TEST_F(CraftedNamesForms, AUnitTablePickerTellsATypedTableWithoutFieldsAsShown) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("notes.sqlite");
+    platform::database::testing::runSql(
+        path.toStdString(), "CREATE TABLE \"Notes\xE2\x80\xAE\" (Done BOOLEAN); CREATE TABLE "
+                            "\"Done\nNotes\" (Done BOOLEAN);");
+    const QString noField = QStringLiteral(
+        "The table %1 holds no field that can be chosen here.  Choose another table, or close "
+        "this window to go back and choose another file.");
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {{QString::fromUtf8("Notes\u202E"), QStringLiteral("Notes<U+202E>")},
+                 {QStringLiteral("Done\nNotes"), QStringLiteral("Done<U+000A>Notes")}};
+    for (const char* name : {"frmPUAccess", "frmPUAccess3Stg"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.shown.toStdString());
+            auto& picker = openUnitTablePicker(name, path);
+            const auto before = messageTexts().size();
+            focus(*picker.cboTblNames);
+            picker.cboTblNames->setEditText(c.typed);
+            leave(*picker.cboTblNames);
+            EXPECT_EQ(messageTexts().mid(before), QStringList{noField.arg(c.shown)});
+            ui::forms::hide(picker);
+        }
+    }
+}
+
 // The sheet lists of the workbook dialogs draw sheets whose long names show alike but for their
 // place apart, each cut before its place, as the table picker's lists draw such names.
 TEST_F(CraftedNamesForms, TheWorkbookDialogsDrawLongSheetNamesAlikeApart) {

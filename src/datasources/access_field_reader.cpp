@@ -3,6 +3,7 @@
 #include "datasources/field_number.h"
 #include "datasources/free_form_tokenizer.h"
 #include "platform/database/messages.h"
+#include "platform/database/names.h"
 #include "platform/isolation/watched_file.h"
 
 #include <variant>
@@ -82,8 +83,8 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
         // A typed name that fits several tables: the sentence says so and how to choose one.
         const std::string why =
             platform::database::messages::fitsManyAfterOwnSentence(cursor.error());
-        return Error{"The program cannot open the table \"" + table +
-                     "\" of your database.  Choose the table again with \"Specify Input "
+        return Error{"The program cannot open the table " + platform::database::quotedName(table) +
+                     " of your database.  Choose the table again with \"Specify Input "
                      "File\" from the main menu." +
                      why};
     }
@@ -104,7 +105,8 @@ AccessFieldReader::open(std::unique_ptr<platform::database::Database> database,
         return Error{troubleMessage(0, first.error())};
     }
     if (!*first) {
-        return Error{"The table \"" + table + "\" of your database holds no records."};
+        return Error{"The table " + platform::database::quotedName(table) +
+                     " of your database holds no records."};
     }
     reader->firstRecordWaiting_ = true;
     return reader;

@@ -418,20 +418,24 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
     return units;
 }
 
+Error rhcUnitTableTrouble(const std::string& sentence, const std::string& reason) {
+    if (platform::isolation::isToldAlone(reason)) {
+        return Error{reason};
+    }
+    std::string detail = reason;
+    if (!detail.empty()) {
+        detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));
+    }
+    return Error{sentence + "  " + detail};
+}
+
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::Database& database,
                                                            const std::string& table,
                                                            const std::array<std::string, 6>& fields,
                                                            long n) {
     auto reader = RhcUnitTableReader::open(database, table, fields);
     auto trouble = [](const std::string& why) {
-        if (platform::isolation::isToldAlone(why)) {
-            return Error{why};
-        }
-        std::string detail = why;
-        if (!detail.empty()) {
-            detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));
-        }
-        return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + detail};
+        return rhcUnitTableTrouble(kTroubleReadingPrimaryUnitFile, why);
     };
     if (!reader) {
         return trouble(reader.error());

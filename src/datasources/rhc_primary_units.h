@@ -97,6 +97,11 @@ private:
     long record_ = 0;
 };
 
+// A reader's own sentence for a failure of RhcUnitTableReader (`sentence`, ending in its full
+// stop), followed by the phrase that says why (`reason`) as a sentence of its own; a file that
+// changed while it was read is told as that alone, as everywhere else.
+Error rhcUnitTableTrouble(const std::string& sentence, const std::string& reason);
+
 // The messages of the two-stage primary-unit step.
 inline constexpr const char* kCannotOpenPrimaryUnitFile =
     "The program cannot open your primary unit file.";

@@ -1,5 +1,6 @@
 #include "datasources/access_field_reader.h"
 
+#include "platform/database/database_test_support.h"
 #include "support/core/sample_records.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,50 @@ TEST(AccessFieldReader, MissingOrEmptyTableEndsTheRun) {
     EXPECT_EQ(readAll({}, "Other", std::nullopt).error,
               "The program cannot open the table \"Other\" of your database.  Choose the table "
               "again with \"Specify Input File\" from the main menu.");
+}
+
+// A table's name typed by the user is quoted as lists show names, whatever it holds: a new line
+// or a turn of direction named, bytes that are not UTF-8 replaced (one U+FFFD each), a long
+// name cut at 256 characters, its last "…"; both where no table is so named and where the table
+// so named holds no records.
+TEST(AccessFieldReader, QuotesATypedTableNameAsListsShowIt) {
+    const std::string cut = std::string(255, 'M') + "\xE2\x80\xA6";
+    const struct {
+        std::string typed;
+        std::string shown; // by hand, from the rule of shown names
+    } cases[] = {
+        {"Ledger\nTotal", "Ledger<U+000A>Total"},
+        {"\xE2\x80\xAEregdeL", "<U+202E>regdeL"},
+        {"Bad\xFF\xFE"
+         "Bytes",
+         "Bad\xEF\xBF\xBD\xEF\xBF\xBD"
+         "Bytes"},
+        {std::string(300, 'M'), cut},
+    };
+    const tolvane::test_support::TemporaryFolder folder;
+    const std::string lacking = folder.file("lacking.sqlite");
+    const std::string empty = folder.file("empty.sqlite");
+    tolvane::platform::database::testing::runSql(lacking, "CREATE TABLE Other (EXAM DOUBLE);");
+    std::string sql;
+    for (const auto& c : cases) {
+        sql += "CREATE TABLE \"" + c.typed + "\" (EXAM DOUBLE); ";
+    }
+    tolvane::platform::database::testing::runSql(empty, sql);
+    const auto errorOf = [](const std::string& path, const std::string& table) {
+        auto database = openDatabase(path);
+        EXPECT_TRUE(database) << database.error();
+        auto reader = AccessFieldReader::open(std::move(*database), table, "EXAM", std::nullopt);
+        return reader ? std::string("(opened)") : reader.error();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(errorOf(lacking, c.typed),
+                  "The program cannot open the table \"" + c.shown +
+                      "\" of your database.  Choose the table again with \"Specify Input File\" "
+                      "from the main menu.");
+        EXPECT_EQ(errorOf(empty, c.typed),
+                  "The table \"" + c.shown + "\" of your database holds no records.");
+    }
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "appraisal/variable/stratified_multistage/forms/frmOutVarStratMulti.h"
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmExcelStratInfo.h"
 #include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/frmInputFileStrat.h"
 #include "platform/database/database.h"
 #include "platform/database/sqlite_pairs.h"
 #include "platform/isolation/reader_program.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
 #include "shell/forms/frmTOLVANE.h"
+#include "state/program_state.h"
+#include "support/core/library_entry_watch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -257,6 +261,25 @@ TEST_F(Screenshots, TablePickerWithCraftedNames) {
         closeByUser(picker);
     });
     click(*info.Command1);
+}
+
+// A workbook dialog over a workbook whose sheets' names show alike in pairs, two of them long:
+// the dialog with a sheet chosen, and its drop-down list of sheets.
+TEST_F(Screenshots, WorkbookDialogSheetsNamedAlike) {
+    const test_support::LibraryTakeover takeover("workbook-long-alike-names");
+    ui::forms::get<datasources::forms::frmInputFileStrat>().CommonDialog1->FileName =
+        fixture(QStringLiteral("workbook/long-list-active-second-sheet.xls"));
+    state::programState().InputCaller = state::InputCallerCode::Stratified;
+    auto& dialog = ui::forms::get<datasources::forms::frmExcelStratInfo>();
+    ui::forms::show(dialog);
+    dialog.cboUnivSheet->setCurrentIndex(2);
+    save(dialog, QStringLiteral("workbook-dialog-sheets-alike"));
+    dialog.cboDataSheet->showPopup();
+    QCoreApplication::processEvents();
+    save(*dialog.cboDataSheet->view()->window(),
+         QStringLiteral("workbook-dialog-sheets-alike-list"));
+    dialog.cboDataSheet->hidePopup();
+    ui::forms::hide(dialog);
 }
 
 } // namespace

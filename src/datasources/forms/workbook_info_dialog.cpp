@@ -1,6 +1,7 @@
 #include "datasources/forms/workbook_info_dialog.h"
 
 #include "datasources/forms/excel_value_labels.h"
+#include "datasources/forms/place_keeping_names.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -79,6 +80,7 @@ void WorkbookInfoDialog::offerSheets(std::initializer_list<QComboBox*> lists,
                                      std::initializer_list<QLineEdit*> boxes) {
     for (QComboBox* sheets : lists) {
         sheets->clear();
+        showNamesFromTheirStart(*sheets);
     }
     for (QLineEdit* box : boxes) {
         box->clear();

@@ -5,11 +5,17 @@
 
 #include "appraisal/variable/unrestricted/forms/frmVarSRS.h"
 #include "datasources/forms/frmAccess.h"
+#include "datasources/forms/frmExcel3StageInfo.h"
+#include "datasources/forms/frmExcelRHC23Stage.h"
+#include "datasources/forms/frmExcelStratInfo.h"
 #include "datasources/forms/frmInputFile.h"
+#include "datasources/forms/frmInputFile3Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC3Stage.h"
+#include "datasources/forms/frmInputFileStrat.h"
 #include "datasources/forms/unit_table_picker.h"
 #include "shell/forms/frmTOLVANE.h"
+#include "state/program_state.h"
 
 #include "platform/database/database_test_support.h"
 #include "support/core/library_entry_watch.h"
@@ -204,8 +210,8 @@ QString toldByPlace(const QString& shown, int place, int count, const QString& k
                        .arg(count);
 }
 
-QString longNameToldByPlace(int place, int count) {
-    const QString told = toldByPlace(QString(), place, count);
+QString longNameToldByPlace(int place, int count, const QString& kind = "table") {
+    const QString told = toldByPlace(QString(), place, count, kind);
     return QString(256 - told.size() - 1, QLatin1Char('M')) + QChar(0x2026) + told;
 }
 
@@ -448,6 +454,88 @@ TEST_F(CraftedNamesForms, AUnitTablePickerTellsATypedTableNameThatFindsNoTable) 
             ui::forms::hide(picker);
         }
     }
+}
+
+// A table's name typed in a unit-table picker, found but holding no field the picker lists, is
+// told as lists show names: a turn of direction or a new line named, not obeyed.
+TEST_F(CraftedNamesForms, AUnitTablePickerTellsATypedTableWithoutFieldsAsShown) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("notes.sqlite");
+    platform::database::testing::runSql(
+        path.toStdString(), "CREATE TABLE \"Notes\xE2\x80\xAE\" (Done BOOLEAN); CREATE TABLE "
+                            "\"Done\nNotes\" (Done BOOLEAN);");
+    const QString noField = QStringLiteral(
+        "The table %1 holds no field that can be chosen here.  Choose another table, or close "
+        "this window to go back and choose another file.");
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {{QString::fromUtf8("Notes\u202E"), QStringLiteral("Notes<U+202E>")},
+                 {QStringLiteral("Done\nNotes"), QStringLiteral("Done<U+000A>Notes")}};
+    for (const char* name : {"frmPUAccess", "frmPUAccess3Stg"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.shown.toStdString());
+            auto& picker = openUnitTablePicker(name, path);
+            const auto before = messageTexts().size();
+            focus(*picker.cboTblNames);
+            picker.cboTblNames->setEditText(c.typed);
+            leave(*picker.cboTblNames);
+            EXPECT_EQ(messageTexts().mid(before), QStringList{noField.arg(c.shown)});
+            ui::forms::hide(picker);
+        }
+    }
+}
+
+// The sheet lists of the workbook dialogs draw sheets whose long names show alike but for their
+// place apart, each cut before its place, as the table picker's lists draw such names.
+TEST_F(CraftedNamesForms, TheWorkbookDialogsDrawLongSheetNamesAlikeApart) {
+    const test_support::LibraryTakeover takeover("workbook-long-alike-names");
+    const QString xls = fixture("workbook/long-list-active-second-sheet.xls");
+    const QStringList shown = {toldByPlace(kLedgerShown, 1, 5, "sheet"),
+                               toldByPlace(kLedgerShown, 2, 5, "sheet"),
+                               longNameToldByPlace(3, 5, "sheet"),
+                               longNameToldByPlace(4, 5, "sheet"), QStringLiteral("Plain")};
+    ui::forms::get<datasources::forms::frmInputFileStrat>().CommonDialog1->FileName = xls;
+    ui::forms::get<datasources::forms::frmInputFile3Stage>().CommonDialog1->FileName = xls;
+    ui::forms::get<frmInputFileRHC23Stage>().CommonDialog1->FileName = xls;
+    using datasources::forms::frmExcel3StageInfo;
+    using datasources::forms::frmExcelRHC23Stage;
+    using datasources::forms::frmExcelStratInfo;
+    using state::InputCallerCode;
+    auto& stratified = ui::forms::get<frmExcelStratInfo>();
+    auto& threeStage = ui::forms::get<frmExcel3StageInfo>();
+    auto& rhc = ui::forms::get<frmExcelRHC23Stage>();
+    const struct {
+        InputCallerCode caller;
+        ui::TolvaneForm& dialog;
+        QList<QComboBox*> sheets;
+    } dialogs[] = {
+        {InputCallerCode::Stratified,
+         stratified,
+         {stratified.cboUnivSheet, stratified.cboDataSheet}},
+        {InputCallerCode::ThreeStage,
+         threeStage,
+         {threeStage.cboPUsheet, threeStage.cboSUsheet, threeStage.cboDataSheet}},
+        {InputCallerCode::RhcThreeStage, rhc, {rhc.cboUnivSheet, rhc.cboDataSheet}},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog.objectName().toStdString());
+        state::programState().InputCaller = d.caller;
+        ui::forms::show(d.dialog);
+        for (QComboBox* sheets : d.sheets) {
+            SCOPED_TRACE(sheets->objectName().toStdString());
+            QStringList listed;
+            for (int i = 0; i < sheets->count(); ++i) {
+                listed << sheets->itemText(i);
+                EXPECT_TRUE(shownSafely(sheets->itemText(i))) << i;
+            }
+            EXPECT_EQ(listed, shown);
+            // The list, narrower than the longest names, draws no two rows alike.
+            expectDrawnApart(drawnRows(*sheets), static_cast<int>(shown.size()));
+        }
+        ui::forms::hide(d.dialog);
+    }
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
 }
 
 } // namespace

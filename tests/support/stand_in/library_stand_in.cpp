@@ -655,6 +655,16 @@ void workbookAlikeNames(const std::string&) {
                    lastWord({}));
     ::_exit(0);
 }
+// An .xls reader's names, two pairs of which show alike (a new line and its number written out;
+// two long names that differ only past the longest name shown), then the last word of a read that
+// ended well.
+void workbookLongAlikeNames(const std::string&) {
+    writeToProgram(recordFrame({std::int64_t{0}, std::string("Ledger\nTotal"),
+                                std::string("Ledger<U+000A>Total"), std::string(300, 'M') + "1",
+                                std::string(300, 'M') + "2", std::string("Plain")}) +
+                   lastWord({}));
+    ::_exit(0);
+}
 // An Access catalog whose tables' names show alike in pairs (a new line and its number, two
 // bytes that are not UTF-8, letter case, a difference after 256 characters), each with one
 // whole-number field "F1", "F2", ... in its order, and a table "Fields" whose fields' names show
@@ -753,6 +763,7 @@ const Act kActs[] = {
     {"catalog-crafted-names", catalogCraftedNames},
     {"catalog-alike-names", catalogAlikeNames},
     {"workbook-alike-names", workbookAlikeNames},
+    {"workbook-long-alike-names", workbookLongAlikeNames},
 };
 
 // ---- what the stand-in does as the reader starts, before it is confined ----

@@ -5,7 +5,6 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/rhc_primary_units.h"
-#include "platform/isolation/watched_file.h"
 
 #include <limits>
 
@@ -37,6 +36,12 @@ private:
     long row_ = 0;
 };
 
+// The missing-value message of primary unit i and secondary unit j, then why the table failed
+// (a table that changed while it was read is told as that alone).
+Error troubleWithUnit(long i, long j, const std::string& reason) {
+    return datasources::rhcUnitTableTrouble(rhcUnitValueMissingMessage(i, j) + ".", reason);
+}
+
 // The records of the table; a record missing or unreadable is the table's message.
 class TableRecords : public RHCUnitRecordSupplier {
 public:
@@ -44,18 +49,14 @@ public:
     Result<RHCUnitRecord> next(long i, long j) override {
         auto more = reader_.next();
         if (!more) {
-            // A table that changed while it was read is told as that alone.
-            if (platform::isolation::isToldAlone(more.error())) {
-                return Error{more.error()};
-            }
-            return Error{rhcUnitValueMissingMessage(i, j)};
+            return troubleWithUnit(i, j, more.error());
         }
         if (!*more) {
             return Error{kRHCUnitTableEnds};
         }
         auto record = reader_.record(recordRules(j));
         if (!record) {
-            return Error{rhcUnitValueMissingMessage(i, j)};
+            return troubleWithUnit(i, j, record.error());
         }
         return record;
     }
@@ -87,11 +88,7 @@ Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& datab
                                              long primaryCount) {
     auto reader = datasources::RhcUnitTableReader::open(database, table, fields);
     if (!reader) {
-        // A table that changed while it was read is told as that alone.
-        if (platform::isolation::isToldAlone(reader.error())) {
-            return Error{reader.error()};
-        }
-        return Error{rhcUnitValueMissingMessage(0, 0)};
+        return troubleWithUnit(0, 0, reader.error());
     }
     TableRecords records(std::move(*reader));
     return readRHCUnitRecords(records, primaryCount, RHCUnitCarrier::Table);

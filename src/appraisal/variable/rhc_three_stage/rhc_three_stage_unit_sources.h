@@ -27,7 +27,9 @@ Result<RHCThreeStageDesign> readRHCUnitSheet(platform::workbook::Workbook& workb
                                              const RHCThreeStageExcelLayout& layout,
                                              long primaryCount);
 
-// The same from the P.U./S.U. table, one record each in table order, through six fields.
+// The same from the P.U./S.U. table, one record each in table order, through six fields.  A
+// table, field or record that cannot be read gives the missing-value message of the unit being
+// read, then why.
 Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& database,
                                              const std::string& table,
                                              const std::array<std::string, 6>& fields,

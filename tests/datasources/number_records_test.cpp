@@ -411,7 +411,11 @@ TEST(ColumnFileShape, ASumRightBeforeAGroupMarkerEndsTheItemsAsInAFreeFormFile) 
                            "1 10\n2 20\n3 30\n4 60 \n5 3.5E40 \n",
                            {},
                            "Line 4 holds an amount equal to the sum of the items before it, "
-                           "\"60\", and the group marker of line 5 follows it: a totals line"}},
+                           "\"60\", and the group marker of line 5 follows it: a totals line"},
+                          {"numbered on, a currency code after every amount",
+                           "1 10 EUR\n2 20 EUR\n3 30 EUR\n4 60 EUR\n5 3E33 EUR\n",
+                           {},
+                           "Line 4 holds an amount equal to the sum of the items before it"}},
                          {2, 2, std::nullopt});
     expectColumnReadings({{"two values numbered on",
                            "1 10 9\n2 20 19\n3 30 29\n4 60 57\n5 3E33 0\n",

@@ -161,8 +161,15 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
     const bool amountLast = count == 1 && layout_.firstValueColumn == layout_.columns;
     const std::string_view written = amountLast ? records_.lastWritten() : std::string_view();
     const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
+    // A group marker right after it ends the items, as a free-form file's reader takes it.
+    const std::size_t marker = records_.numberAboveFollows(kGroupMarkerThreshold);
+    const std::string markerFollows =
+        quoted + " and the group marker of line " + std::to_string(marker) + " follows it";
     if (otherCount_ != 0) {
         // Numbered on as an item: a total only where it ends the items, as in free-form files.
+        if (marker != 0) {
+            return markerFollows;
+        }
         return records_.endsItems() ? std::optional(quoted + " and no item follows it")
                                     : std::nullopt;
     }
@@ -171,6 +178,9 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
         return quoted + " under " +
                (word.empty() ? std::string("the rule") : "the word " + quotedForRefusal(word)) +
                " of line " + std::to_string(mark);
+    }
+    if (marker != 0) {
+        return markerFollows;
     }
     if (records_.endsItems()) {
         return quoted + " and no item follows it";

@@ -124,6 +124,7 @@ void NumberRecordReader::learnAhead() {
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
     NumberStreamReader ahead(stream_.linesAhead(kLookAhead));
     ahead.groupSpacesByRecords(width_);
+    ahead.separateFieldsBySpaces(stream_.spacesSeparateFields());
     ahead.keepMarks(mode_ == Mode::Lines);
     ahead.watchCurrency(false);
     const std::size_t offset = stream_.line() - 1;
@@ -289,6 +290,20 @@ bool NumberRecordReader::endsItems() {
     return !stream_.digitOnLineOrNext();
 }
 
+std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
+    if (count_ == 0) {
+        return 0;
+    }
+    const std::size_t next = lines_[count_ - 1] + 1;
+    if (ahead_.held) {
+        // The next line's first number is held: it, or the rest of its line.
+        const bool above = ahead_.outcome == Read::Number && ahead_.line == next &&
+                           (ahead_.value > threshold || stream_.numberAboveAhead(threshold, false));
+        return above ? next : 0;
+    }
+    return stream_.numberAboveAhead(threshold, true) ? next : 0;
+}
+
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
@@ -365,10 +380,18 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
             count_ = column;
             return badNumber();
         }
-        // The line ends before its record does: it lost a number.
+        // The line ends before its record does: it lost a number, or a no-break space that
+        // would part two grouped their digits as one amount.
         count_ = outcome == Read::Number ? column + 1 : column;
-        return refuseLine(line, "holds " + numbersWords(column) + " where the data lines hold " +
-                                    numbersWords(width_) + ".");
+        const std::string holds =
+            "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
+        if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {
+            return refuseLine(line, holds + ": " + quotedForRefusal(grouped) +
+                                        " is one amount, a no-break space between digits "
+                                        "grouping thousands; separate numbers with blanks or "
+                                        "Tabs.");
+        }
+        return refuseLine(line, holds + ".");
     }
     count_ = width_;
     // Most lines end right after their record: nothing to read ahead, and the line is judged

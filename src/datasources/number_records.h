@@ -74,6 +74,9 @@ public:
     // file's end follows it), looked at without consuming anything.
     std::size_t totalsMarkAbove(std::size_t before, std::string& word) const;
     bool endsItems();
+    // The line right after the record's last one where it holds a number above `threshold` (a
+    // group marker, which ends the items), 0 otherwise; looked at without consuming anything.
+    std::size_t numberAboveFollows(double threshold);
     // The last number of the record read last as written, where it was read by this record's
     // reading and nothing after it (else empty); valid until the next read or look ahead.
     std::string_view lastWritten() const {

@@ -50,6 +50,16 @@ std::size_t separatorAt(std::string_view text, std::size_t at) {
     return kind == 2 ? noBreakSpaceAt(text, at) : kind;
 }
 
+// Whether three digits stand at `after`, then the field's end, its point or a separator: the group
+// of three after a space that groups thousands.
+bool groupOfThreeAt(std::string_view text, std::size_t after) {
+    if (after + 3 > text.size() || !isDigit(text[after]) || !isDigit(text[after + 1]) ||
+        !isDigit(text[after + 2])) {
+        return false;
+    }
+    return after + 3 == text.size() || text[after + 3] == '.' || separatorAt(text, after + 3) != 0;
+}
+
 // Whether the no-break space at `at` of `text` may group thousands: one to three digits before it
 // that begin a field or follow a sign or a currency sign (or three after another such space),
 // three after it, then the field's end, its point or another such space.
@@ -78,12 +88,26 @@ bool groupingSpaceAt(std::string_view text, std::size_t at) {
         (!chained && !signEndsAt(before))) {
         return false;
     }
-    const std::size_t after = at + space;
-    if (after + 3 > text.size() || !isDigit(text[after]) || !isDigit(text[after + 1]) ||
-        !isDigit(text[after + 2])) {
+    return groupOfThreeAt(text, at + space);
+}
+
+// Whether a no-break space parts the field that ends at `at` (digits only) from digits that a
+// no-break space after them groups in thousands ("3<no-break space>1<no-break space>500.00"):
+// the one space separates numbers, the other groups digits.
+bool partsThenGroups(std::string_view text, std::size_t at) {
+    const std::size_t space = noBreakSpaceAt(text, at);
+    if (at == 0 || space == 0 || groupingSpaceAt(text, at) ||
+        std::any_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](char ch) { return !isDigit(ch); })) {
         return false;
     }
-    return after + 3 == text.size() || text[after + 3] == '.' || separatorAt(text, after + 3) != 0;
+    std::size_t digits = at + space;
+    while (digits < text.size() && isDigit(text[digits]) && digits - at - space < 4) {
+        ++digits;
+    }
+    const std::size_t count = digits - at - space;
+    const std::size_t second = digits < text.size() ? noBreakSpaceAt(text, digits) : 0;
+    return count >= 1 && count <= 3 && second != 0 && groupOfThreeAt(text, digits + second);
 }
 
 // The numbers of `line` (fields with a digit) with its no-break spaces as separators, and how
@@ -295,7 +319,7 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
         if (recordWidth_ != 0 && length < stream_.window().size() &&
             kSeparatorBytes[static_cast<unsigned char>(stream_.window()[length])] == 2) {
-            while (stream_.window().size() < length + 8 && stream_.more()) {
+            while (stream_.window().size() < length + 16 && stream_.more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
                 const std::string_view grown = stream_.window();
@@ -303,6 +327,9 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
                        (separatorAt(grown, length) == 0 || groupingSpaceAt(grown, length))) {
                     length += std::max<std::size_t>(separatorAt(grown, length), 1);
                 }
+                noteSpaceGrouped(grown.substr(0, length));
+            } else if (partsThenGroups(stream_.window(), length) && !spacesPartOnLine()) {
+                return spacesPartAndGroup();
             }
         }
         fault = readField(stream_.window().substr(0, length), parsed);
@@ -399,15 +426,21 @@ bool NumberStreamReader::refusesPointGrouping() {
 std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines) {
     // Enough of the file for the first lines, but never much of it.
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-    std::vector<std::size_t> counts;
+    // Per line with digits: its numbers with no-break spaces as separators, how many of those
+    // spaces may group thousands, and how many stand between two fields.
+    struct Counted {
+        std::size_t apart = 0;
+        std::size_t grouping = 0;
+        std::size_t between = 0;
+    };
+    std::vector<Counted> counted;
+    Counted line;
     std::size_t at = 0;
-    std::size_t count = 0;
-    std::size_t grouping = 0; // no-break spaces of the line that may group thousands
     bool inField = false;
     bool fieldHasDigit = false;
     for (;;) {
         const std::string_view window = stream_.window();
-        while (at < window.size() && counts.size() < lines) {
+        while (at < window.size() && counted.size() < lines) {
             const std::size_t separator = separatorAt(window, at);
             if (separator == 0) {
                 const char ch = window[at];
@@ -419,30 +452,84 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
                 continue;
             }
             if (inField && fieldHasDigit) {
-                ++count;
+                ++line.apart;
             }
-            grouping += recordWidth_ != 0 && groupingSpaceAt(window, at) ? 1 : 0;
+            line.grouping += recordWidth_ != 0 && groupingSpaceAt(window, at) ? 1 : 0;
+            line.between += separator > 1 && inField && at + separator < window.size() &&
+                                    separatorAt(window, at + separator) == 0
+                                ? 1
+                                : 0;
             inField = false;
             fieldHasDigit = false;
-            if (window[at] == '\n' && count > 0) {
-                counts.push_back(wholeRecordsOf(count, grouping));
-                count = 0;
+            if (window[at] == '\n' && line.apart > 0) {
+                counted.push_back(line);
             }
-            grouping = window[at] == '\n' ? 0 : grouping;
+            line = window[at] == '\n' ? Counted{} : line;
             at += separator;
         }
-        if (counts.size() >= lines || at >= kLookAhead) {
-            return counts;
-        }
-        if (!stream_.more()) {
+        if (counted.size() >= lines || at >= kLookAhead || !stream_.more()) {
             break;
         }
     }
     // The last line, without a line end.
-    if (counts.size() < lines && (count > 0 || (inField && fieldHasDigit))) {
-        counts.push_back(wholeRecordsOf(count + (inField && fieldHasDigit ? 1 : 0), grouping));
+    line.apart += inField && fieldHasDigit ? 1 : 0;
+    if (counted.size() < lines && line.apart > 0 && at < kLookAhead) {
+        counted.push_back(line);
+    }
+    // A file most of whose lines part two fields by such a space, and hold whole records so,
+    // uses it as a separator; elsewhere it stands inside an amount, as in a free-form file.
+    const auto parted = std::count_if(counted.begin(), counted.end(), [&](const Counted& c) {
+        return c.between > 0 && recordWidth_ != 0 && c.apart % recordWidth_ == 0;
+    });
+    spacesSeparate_ = static_cast<std::size_t>(parted) * 2 > counted.size();
+    std::vector<std::size_t> counts;
+    counts.reserve(counted.size());
+    for (const Counted& c : counted) {
+        counts.push_back(wholeRecordsOf(c.apart, c.grouping));
     }
     return counts;
+}
+
+void NumberStreamReader::noteSpaceGrouped(std::string_view written) {
+    if (spaceGrouped_[1].line == line_) {
+        return; // the line's first such amount is the one named
+    }
+    spaceGrouped_[0] = std::move(spaceGrouped_[1]);
+    spaceGrouped_[1] = {line_, std::string(written.substr(0, 64))};
+}
+
+bool NumberStreamReader::spacesPartOnLine() {
+    if (!spacesSeparate_) {
+        return false;
+    }
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        length = std::min(window.find('\n'), window.size());
+        if (length < window.size() || length > kMaxFieldLength || !stream_.more()) {
+            break;
+        }
+    }
+    std::size_t grouping = 0;
+    const std::size_t apart =
+        numbersOnLine_ + numbersOfLine(stream_.window().substr(0, length), grouping);
+    return apart % recordWidth_ == 0;
+}
+
+NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
+    while (stream_.window().size() < 80 && stream_.more()) {
+    }
+    const std::string_view window = stream_.window();
+    std::size_t end = 0;
+    while (end < window.size() && kSeparatorBytes[static_cast<unsigned char>(window[end])] != 1) {
+        ++end;
+    }
+    refusal_ = {NumberFault::SpacesPartAndGroup,
+                std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
+    refusalLine_ = line_;
+    startsLine_ = false;
+    stream_.consume(end);
+    return Outcome::Bad;
 }
 
 namespace {
@@ -646,14 +733,51 @@ bool NumberStreamReader::digitOnLineOrNext() {
     }
 }
 
+bool NumberStreamReader::numberAboveAhead(double threshold, bool nextLine) {
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    std::string_view text;
+    for (;;) {
+        const std::string_view window = stream_.window();
+        const std::size_t end = window.find('\n');
+        const std::size_t next = end == std::string_view::npos ? end : window.find('\n', end + 1);
+        const std::size_t stop = nextLine ? next : end;
+        if (stop != std::string_view::npos || window.size() >= kLookAhead || !stream_.more()) {
+            const std::string_view all = stream_.window().substr(0, kLookAhead);
+            const std::size_t first = nextLine ? std::min(all.find('\n'), all.size()) : 0;
+            const std::size_t last = nextLine ? std::min(all.find('\n', first + 1), all.size())
+                                              : std::min(all.find('\n'), all.size());
+            text = all.substr(first, last - first);
+            break;
+        }
+    }
+    // Each field read as the stream reads it: a marker is a number as any other.
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && separatorAt(text, end) == 0) {
+            ++end;
+        }
+        double value = 0.0;
+        if (end > at && readField(text.substr(at, end - at), value) == NumberFault::None &&
+            value > threshold) {
+            return true;
+        }
+        at = end < text.size() ? end + separatorAt(text, end) : end;
+    }
+    return false;
+}
+
 std::size_t NumberStreamReader::wholeRecordsOf(std::size_t apart, std::size_t grouping) const {
     if (grouping == 0) {
         return apart;
     }
-    // The reading that leaves the line one record, as most data lines are, where the other does
-    // not ("1 234.56" in a file of one amount a line, "4<Tab>1 000 000.75" in one of two
-    // numbers); else the one that leaves it whole records, where the other does not.
+    // Where the file parts its fields by the spaces: the reading that leaves the line one record,
+    // as most data lines are, where the other does not ("1 234.56" in a file of one amount a line,
+    // "4<Tab>1 000 000.75" in one of two numbers); else the one that leaves it whole records, where
+    // the other does not.
     const std::size_t grouped = apart - grouping;
+    if (!spacesSeparate_) {
+        return grouped;
+    }
     if (grouped == recordWidth_) {
         return grouped;
     }

@@ -73,7 +73,9 @@ public:
     bool refusesPointGrouping();
 
     // How many numbers each of the first `lines` lines with digits holds (a field with a digit
-    // counts as one), looked at ahead of the reading without consuming anything.
+    // counts as one), looked at ahead of the reading without consuming anything; for records
+    // (groupSpacesByRecords), learns from those lines whether the file parts its fields by
+    // no-break spaces.
     std::vector<std::size_t> leadingLineCounts(std::size_t lines);
 
     // The first number written with a decimal comma ("450,00", "-12,5": digits, a comma and one
@@ -88,11 +90,29 @@ public:
 
     // Records of `width` numbers: a no-break space between a group of one to three digits and
     // one of three ("1<no-break space>234.56", "1<no-break space>000<no-break space>000.75")
-    // groups thousands on a line where the line then holds one record and would not with the
-    // spaces as separators, or else holds whole records and would not; elsewhere it separates
-    // numbers ("1<no-break space>450.00" is an item number and an amount where a record holds
-    // two).  0 (the default): no-break spaces always separate.
+    // groups thousands, as the free-form tokenizer reads it ("1<no-break space>450.00" is one
+    // amount, 1450.00), unless the file parts its fields by no-break spaces: most of its first
+    // lines with digits hold one between two fields and whole records with them as separators.
+    // There it separates numbers ("1<no-break space>450.00" is an item number and an amount where a
+    // record holds two), except on a line that holds one record only with the spaces grouping
+    // thousands, or else whole records only so.  A field that such a space parts from digits that
+    // another one groups ("3<no-break space>1<no-break space>500.00") is refused.  0 (the default):
+    // no-break spaces always separate.
     void groupSpacesByRecords(std::size_t width) { recordWidth_ = width; }
+    // Whether the file parts its fields by no-break spaces, learnt by leadingLineCounts; given
+    // to a reader of the same lines.
+    bool spacesSeparateFields() const { return spacesSeparate_; }
+    void separateFieldsBySpaces(bool separate) { spacesSeparate_ = separate; }
+    // The amount of line `line` that no-break spaces group in thousands, as written ("" for
+    // none), where it is one of the last two lines with such an amount.
+    std::string_view spaceGroupedAmountOn(std::size_t line) const {
+        for (const SpaceGrouped& grouped : spaceGrouped_) {
+            if (grouped.line == line) {
+                return grouped.written;
+            }
+        }
+        return {};
+    }
 
     // Whether a mark of currency (a field of currency signs only, or three capital letters as
     // "EUR") on a line that holds numbers is passed over and kept as the line's marks, for a
@@ -151,6 +171,9 @@ public:
     // the last one read without a line between (a blank line, a heading, the file's end).  Looked
     // at without consuming anything.
     bool digitOnLineOrNext();
+    // Whether the rest of the current line (`nextLine` false) or the line after it holds a number
+    // above `threshold` (a group marker), looked at without consuming anything.
+    bool numberAboveAhead(double threshold, bool nextLine);
     // Takes the marks of line `line` as the ones every line must repeat; the lines after it are
     // compared with them as their marks are read.
     void learnMarks(std::size_t line) { learnMarks(std::string(marksOf(line))); }
@@ -203,6 +226,14 @@ private:
     // Whether the no-break spaces of the line whose field begins the window group thousands
     // (groupSpacesByRecords), decided once a line at its first such space.
     bool spacesGroupOnLine();
+    // Where the file parts its fields by no-break spaces: whether the line whose field begins
+    // the window holds whole records with its spaces as separators.
+    bool spacesPartOnLine();
+    // Bad, for the field at the window's start that a no-break space parts from digits another
+    // one groups, quoted to the next separator.
+    Outcome spacesPartAndGroup();
+    // Keeps `written`, an amount of the current line that no-break spaces group.
+    void noteSpaceGrouped(std::string_view written);
     // The numbers of a line that holds `apart` with its no-break spaces as separators, `grouping`
     // of which may group thousands: as many, or fewer where only the spaces grouping thousands
     // leave the line whole records.
@@ -268,10 +299,18 @@ private:
     bool emptyCell_ = false;      // two Tabs opened an empty cell on the current line
     std::size_t numbersOnLine_ = 0;
     std::size_t recordWidth_ = 0;
+    bool spacesSeparate_ = false;  // the file parts its fields by no-break spaces
     std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
-    std::size_t judgedLine_ = 0;   // the line whose no-break spaces were judged last
-    std::size_t markLine_ = 0;     // the last line of words that marks a total (0: none)
-    std::string markWord_;         // its totals word (empty: a rule)
+    // The last two amounts grouped by no-break spaces and their lines (0: none), for a record
+    // reader that names the line of one once it has read on to the next.
+    struct SpaceGrouped {
+        std::size_t line = 0;
+        std::string written;
+    };
+    std::array<SpaceGrouped, 2> spaceGrouped_;
+    std::size_t judgedLine_ = 0; // the line whose no-break spaces were judged last
+    std::size_t markLine_ = 0;   // the last line of words that marks a total (0: none)
+    std::string markWord_;       // its totals word (empty: a rule)
     bool keepMarks_ = false;
     // The marks of a line, compared with the learned ones as they are read: while they agree,
     // only how many (`count`); from the first that differs, written out in `text`.

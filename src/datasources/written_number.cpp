@@ -921,6 +921,10 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
         return holds + ", an amount with another currency sign, or none, than the amounts "
                        "before it; a mark that varies may tell a credit or another currency, "
                        "which the program does not read.";
+    case NumberFault::SpacesPartAndGroup:
+        return holds + ", in which a no-break space both separates numbers and groups thousands, "
+                       "so which numbers it holds cannot be told; separate numbers with blanks or "
+                       "Tabs.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -43,6 +43,8 @@ enum class NumberFault {
     EmptyCell,        // "1<Tab><Tab>450.00": an empty cell of a Tab-separated line before a number
     BalanceForward,   // "b/f", "Balance": a balance brought or carried forward, not an item
     CurrencyVaries,   // "€450.00" among "$" amounts: a currency sign joined to some amounts only
+    SpacesPartAndGroup, // "3<no-break space>1<no-break space>500.00" where such spaces part
+                        // fields: one parts numbers, the other groups thousands
 };
 
 // A refused number: its fault and its text as written (cut to a few dozen characters).

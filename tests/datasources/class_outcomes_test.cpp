@@ -1089,7 +1089,13 @@ std::vector<Cell> multistagePairs() {
              {readAsValues("1000 30\n2000\n40\n3000 50\n", {1000, 30, 2000, 40, 3000, 50}),
               readAsValues("1000\n30\n2000\n40\n", {1000, 30, 2000, 40}),
               readAsValues("1000 30 2000\n40\n", {1000, 30, 2000, 40}),
-              readAsValues("1234.5\n67.25\n", {1234.5, 67.25})},
+              readAsValues("1234.5\n67.25\n", {1234.5, 67.25}),
+              // An estimate grouped by a no-break space, its standard error on the next line.
+              readAsValues("1" + kNbsp + "234.56\n10.5\n", {1234.56, 10.5}),
+              readAsValues("2\xE2\x80\xAF"
+                           "500\n10.5\n1" +
+                               kNbsp + "000" + kNbsp + "000\n7\n",
+                           {2500, 10.5, 1000000, 7})},
              ""}};
 }
 

@@ -20,8 +20,9 @@
 //  - empty, NULL and N/A cells where a value stands (Tab exports and blank-separated lines);
 //  - stray and missing numbers, alone or a stray one followed by a lost one on a later line;
 //  - digits of another script in place of a value's ASCII digits;
-//  - plain forms that read: a form feed, a vertical tab or a no-break space between fields, and
-//    a whole amount written the Swiss way ("450.-").
+//  - plain forms that read: a form feed, a vertical tab or a no-break space between fields (a
+//    no-break space between digit groups groups thousands, one amount, refused where the line
+//    then holds a number too few), and a whole amount written the Swiss way ("450.-").
 #include "appraisal/attribute/stratified/stratified_attribute_file.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/universe_sizes.h"
@@ -384,8 +385,24 @@ Expected perturb(Export& file, const FileKind& kind, Draw& draw) {
         if (kind.width > 1) {
             auto& fields = file.fields[at];
             const std::size_t f = draw.below(fields.size() - 1);
-            fields[f] += draw.pick(kSeparators) + fields[f + 1];
+            const std::string separator = draw.pick(kSeparators);
+            // A no-break space between one to three digits and a group of three groups
+            // thousands, as in a free-form file: one amount, where the other lines part their
+            // fields otherwise ("12<no-break space>450.00" is 12,450.00).
+            const auto digits = [](std::string_view text) {
+                return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+            };
+            const std::string_view before = fields[f];
+            const std::string_view after = fields[f + 1];
+            const bool groups = separator.size() > 1 &&
+                                digits(before.substr(before.starts_with('-') ? 1 : 0)) &&
+                                before.size() <= 3 && digits(after.substr(0, 3)) &&
+                                after.size() >= 3 && (after.size() == 3 || after[3] == '.');
+            fields[f] += separator + fields[f + 1];
             fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(f + 1));
+            if (groups) {
+                return refusedAt(file.lineOfData(at));
+            }
         }
         return read;
     }

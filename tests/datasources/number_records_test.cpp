@@ -1,5 +1,6 @@
 // The column file reader over everyday exports, one class of fault or plain file a case: each is
 // read as meant, or refused naming its line and how it differs from the file's data lines.
+#include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/number_records.h"
 #include "datasources/written_number.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using tolvane::datasources::ColumnDataLayout;
+using tolvane::datasources::FreeFormTextReader;
 using tolvane::datasources::MultiColumnTextReader;
 using tolvane::datasources::NumberRecordReader;
 using tolvane::datasources::PointGroupingWatch;
@@ -149,12 +151,27 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
              {},
              "Line 2 holds an empty cell"},
             {"trailing Tabs", "1\t100\t99\t\n2\t200\t199\t\n", {{100, 99}, {200, 199}}, nullptr},
-            {"a form feed, a vertical tab and no-break spaces between fields",
-             "1\f100\v99\n\f2\xC2\xA0"
+            {"a form feed and a vertical tab between fields",
+             "1\f100\v99\n\f2\v200\f199\n",
+             {{100, 99}, {200, 199}},
+             nullptr},
+            {"no-break spaces between fields on every line",
+             "1\xC2\xA0"
+             "100\xE2\x80\xAF"
+             "99\n2\xC2\xA0"
              "200\xE2\x80\xAF"
              "199\n",
              {{100, 99}, {200, 199}},
              nullptr},
+            {"no-break spaces between digit groups on one line only: one amount, as in a "
+             "free-form file",
+             "1\f100\v99\n\f2\xC2\xA0"
+             "200\xE2\x80\xAF"
+             "199\n",
+             {},
+             "Line 2 holds \"2\xC2\xA0"
+             "200\xE2\x80\xAF"
+             "199\", a number with a space between its digits"},
             {"a Swiss whole amount",
              "1 450.- 450.-\n2 200.50 200.00\n",
              {{450, 450}, {200.5, 200}},
@@ -211,6 +228,84 @@ TEST(ColumnFileShape, NoBreakSpacesGroupThousandsWhereOnlySoTheLineHoldsARecord)
              "Line 1 holds 4 numbers where the data lines hold 3 numbers; its 4th is \"99.00\"."},
         },
         {3, 2, 3});
+}
+
+TEST(ColumnFileShape, ANoBreakSpaceBetweenDigitGroupsGroupsThemUnlessTheFileSeparatesByIt) {
+    // Read as the free-form tokenizer reads it, "1<no-break space>450.00" is one amount,
+    // 1,450.00: on a line of a file whose fields other separators part, the line holds one number
+    // where a record holds two.  Only a file whose every data line parts its fields by such a
+    // space reads it as an item number and an amount.
+    const char* const kOneAmount = "; separate numbers with blanks or Tabs.";
+    struct Refused {
+        const char* what;
+        const char* text;
+        int line;
+        const char* written;
+    };
+    const Refused refused[] = {
+        {"U+00A0 after a one-digit item number, Tab file",
+         "1\t100.00\n2\t200.00\n3\xC2\xA0"
+         "450.00\n4\t50.00\n",
+         3,
+         "3\xC2\xA0"
+         "450.00"},
+        {"U+202F after a two-digit item number, blank file",
+         "10 100.00\n11 200.00\n12\xE2\x80\xAF"
+         "450.00\n13 50.00\n",
+         3,
+         "12\xE2\x80\xAF"
+         "450.00"},
+        {"the first line, the others Tab-separated",
+         "1\xC2\xA0"
+         "450.00\n2\t12.50\n3\t7.25\n",
+         1,
+         "1\xC2\xA0"
+         "450.00"},
+    };
+    for (const Refused& c : refused) {
+        MultiColumnTextReader reader(c.text, {2, 2, std::nullopt});
+        EXPECT_EQ(readAllRecords(reader).error,
+                  std::string(kTrouble) + "Line " + std::to_string(c.line) +
+                      " holds 1 number where the data lines hold 2 numbers: \"" + c.written +
+                      "\" is one amount, a no-break space between digits grouping thousands" +
+                      kOneAmount)
+            << c.what;
+    }
+    const char* const kBoth = "holds \"3\xC2\xA0"
+                              "1\xC2\xA0"
+                              "500.00\", in which a no-break space both separates numbers and "
+                              "groups thousands";
+    expectColumnReadings(
+        {
+            {"every line parts its fields by a no-break space",
+             "1\xC2\xA0"
+             "450.00\n2\xC2\xA0"
+             "12.50\n3\xE2\x80\xAF"
+             "7.25\n",
+             {{450}, {12.5}, {7.25}},
+             nullptr},
+            {"a no-break space grouping thousands of an amount after a Tab",
+             "1\t1\xC2\xA0"
+             "450.00\n2\t12.50\n",
+             {{1450}, {12.5}},
+             nullptr},
+            {"a no-break space that separates and one that groups, Tab file",
+             "1\t100.00\n2\t200.00\n3\xC2\xA0"
+             "1\xC2\xA0"
+             "500.00\n",
+             {},
+             (std::string("Line 3 ") + kBoth).c_str()},
+            {"the same in a file whose fields no-break spaces part",
+             "1\xC2\xA0"
+             "100.00\n2\xC2\xA0"
+             "200.00\n3\xC2\xA0"
+             "1\xC2\xA0"
+             "500.00\n4\xC2\xA0"
+             "50.00\n",
+             {},
+             (std::string("Line 3 ") + kBoth).c_str()},
+        },
+        {2, 2, std::nullopt});
 }
 
 TEST(ColumnFileShape, EveryLineWithANumberTooManyIsRefusedAtTheFirst) {
@@ -291,6 +386,49 @@ TEST(ColumnFileShape, OneAmountALineWithoutItemNumbers) {
           {},
           "Line 4 holds an amount equal to the sum of the items before it"}},
         {1, 1, std::nullopt});
+}
+
+TEST(ColumnFileShape, ASumRightBeforeAGroupMarkerEndsTheItemsAsInAFreeFormFile) {
+    // 10 + 20 + 30 = 60: a group marker (a number above 3E32) ends the items, so a sum right
+    // before it is a totals line, as the free-form reader takes it; an item after the sum makes
+    // it an item equal to the sum by chance.
+    expectColumnReadings({{"values only",
+                           "10\n20\n30\n60\n3E33\n",
+                           {},
+                           "Line 4 holds an amount equal to the sum of the items before it, "
+                           "\"60\", and the group marker of line 5 follows it: a totals line"},
+                          {"values only, an item between the sum and the marker",
+                           "10\n20\n30\n60\n5\n3E33\n",
+                           {{10}, {20}, {30}, {60}, {5}, {3e33}},
+                           nullptr}},
+                         {1, 1, std::nullopt});
+    expectColumnReadings({{"numbered on, the marker beside its item number",
+                           "1 10\n2 20\n3 30\n4 60\n5 3E33\n",
+                           {},
+                           "Line 4 holds an amount equal to the sum of the items before it, "
+                           "\"60\", and the group marker of line 5 follows it: a totals line"},
+                          {"numbered on, the marker with a blank after it",
+                           "1 10\n2 20\n3 30\n4 60 \n5 3.5E40 \n",
+                           {},
+                           "Line 4 holds an amount equal to the sum of the items before it, "
+                           "\"60\", and the group marker of line 5 follows it: a totals line"},
+                          {"numbered on, a currency code after every amount",
+                           "1 10 EUR\n2 20 EUR\n3 30 EUR\n4 60 EUR\n5 3E33 EUR\n",
+                           {},
+                           "Line 4 holds an amount equal to the sum of the items before it"}},
+                         {2, 2, std::nullopt});
+    expectColumnReadings({{"two values numbered on",
+                           "1 10 9\n2 20 19\n3 30 29\n4 60 57\n5 3E33 0\n",
+                           {},
+                           "Line 4 holds amounts equal to the sum of the items before it, and "
+                           "the group marker of line 5 follows it: a totals line"}},
+                         {3, 2, 3});
+    // The free-form reader refuses the same line of the same file.
+    for (const char* text : {"10\n20\n30\n60\n3E33\n", "1 10\n2 20\n3 30\n4 60\n5 3E33\n"}) {
+        FreeFormTextReader reader(text, false);
+        const std::string error = readAllRecords(reader).error;
+        EXPECT_EQ(error.rfind(std::string(kTrouble) + "Line 4 ", 0), 0U) << text << "\n" << error;
+    }
 }
 
 TEST(ColumnFileShape, TheTwoStageRefusalOfAGroupingCommaNamesLineTokenAndReason) {

@@ -401,6 +401,19 @@ TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {
         at = 0;
         CheckedValues checked;
         EXPECT_EQ(checkBatchRecord(payload, at, checked, 10), Decoded::Broken) << length;
+        // The same record after a whole one, the two checked together: the first is taken, and
+        // the read stops after it.
+        std::string two(4, '\0');
+        two[0] = 2;
+        two += values + payload;
+        at = 0;
+        std::vector<CheckedValues> together(4);
+        std::uint64_t valuesLeft = 100;
+        Decoded stopped = Decoded::Whole;
+        EXPECT_EQ(checkBatchRecords(two, at, together, 2, valuesLeft, 10, stopped), 1U) << length;
+        EXPECT_EQ(stopped, Decoded::Broken) << length;
+        EXPECT_EQ(at, 6U) << length;
+        EXPECT_EQ(valuesLeft, 98U) << length;
     }
 }
 

@@ -387,6 +387,47 @@ TEST(PlainFrames, ARecordCutBackToAMarkIsTheRecordAsItStoodThere) {
     EXPECT_EQ(ended, Kind::Passed);
 }
 
+// Whole numbers and numbers written in room made for them at once (a sheet's row), between
+// values put one by one that take the room over (a text longer than a batch among them), make
+// the very frames a BatchWriter makes of the same records, and come back as they were written.
+TEST(PlainFrames, NumbersWrittenInRoomMadeForThemMakeTheFramesOfTheirRecords) {
+    std::vector<PlainRecord> records;
+    for (int i = 0; i < 5000; ++i) {
+        PlainRecord record{std::int64_t{i + 1}, 0.5 * i};
+        if (i % 7 == 3)
+            record.emplace_back(std::string(i == 1620 ? 3 * kBatchBytes : 5, 'x'));
+        if (i % 5 == 1)
+            record.resize(record.size() + 1); // an empty value
+        record.emplace_back(-1.0 * i);
+        records.push_back(record);
+    }
+    std::string frames;
+    RecordEncoder encoder(frames);
+    for (const PlainRecord& record : records) {
+        encoder.begin();
+        char* at = encoder.roomFor(9 * record.size());
+        for (const PlainValue& value : record) {
+            if (const auto* number = std::get_if<double>(&value)) {
+                at = RecordEncoder::numberAt(at, *number);
+            } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+                at = RecordEncoder::wholeAt(at, *whole);
+            } else {
+                encoder.usedTo(at);
+                encoder.put(value);
+                at = encoder.roomFor(9 * record.size());
+            }
+        }
+        encoder.usedTo(at);
+        ASSERT_TRUE(encoder.end());
+    }
+    encoder.finish();
+    appendFinishedFrame(frames, ChildReason{});
+    EXPECT_TRUE(frames == batched(records));
+    Kind ended{};
+    EXPECT_EQ(replayed(frames, ended), records);
+    EXPECT_EQ(ended, Kind::Passed);
+}
+
 // A batch's record whose length runs past the batch is broken, whether decoded or checked, at
 // once: none of it is taken as a shorter record.
 TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {

@@ -78,12 +78,13 @@ std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
 
 // The same in this process: frames kept in memory for the stream to read afterwards, in chunks
 // of whole frames as a reader sends them, so that the stream takes them in as it takes a
-// reader's (and no chunk is copied as the frames grow).
+// reader's.
 class MemorySink final : public RecordSink {
 public:
     explicit MemorySink(std::vector<std::string>& chunks) : chunks_(chunks) {
         encodeInto(encoder_, std::numeric_limits<unsigned>::max(), kChunkBytes);
-        startChunk();
+        // Room for a chunk and the record that ends it, made once.
+        gathered_.reserve(2 * kChunkBytes);
     }
     bool send(const PlainRecord& record) override {
         encoder_.finish();
@@ -105,14 +106,16 @@ public:
         flush();
         return std::nullopt;
     }
-    // What was sent ends the chunks in whole frames.
+    // What was sent ends the chunks in whole frames.  The encoder's room is kept from one chunk
+    // to the next, as the reader keeps it (reader_child.cpp): each chunk is a copy of what it
+    // holds, the room made and cleared once, not for every chunk.
     void flush() {
         batch_.close(gathered_);
-        encoder_.finish();
-        if (gathered_.empty())
+        encoder_.closeKeepingRoom();
+        if (encoder_.bytes() == 0)
             return;
-        chunks_.push_back(std::move(gathered_));
-        startChunk();
+        chunks_.emplace_back(gathered_.data(), encoder_.bytes());
+        encoder_.clear();
     }
 
     // The same once the work ran out of memory: what cannot be kept is lost with the work.
@@ -125,12 +128,6 @@ public:
     }
 
 private:
-    // Room for a chunk and the record that ends it, made once for each.
-    void startChunk() {
-        gathered_ = std::string();
-        gathered_.reserve(2 * kChunkBytes);
-    }
-
     std::vector<std::string>& chunks_;
     std::string gathered_;
     BatchWriter batch_;

@@ -422,27 +422,52 @@ void RecordEncoder::endFullBatch() {
 
 namespace {
 
-// checkValues, made part of each caller: a batch's records are checked one by one.
-[[gnu::always_inline]] inline Decoded
-checkValuesOf(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
-    const char* at = payload.data();
-    const char* const end = at + payload.size();
+// The values from `at` to `end` checked as checkValues checks them: how many, in `counted`, when
+// Whole.  Made part of each caller: a batch's records are checked one by one.
+[[gnu::always_inline]] inline Decoded countValues(const char* at, const char* const end,
+                                                  std::uint64_t mostValues, std::size_t& counted) {
+    // Values of a tag and eight bytes each only (a sheet's row of numbers), the most common, no
+    // more of them than may be: counted at once, only their tags looked at.
+    if (const auto length = static_cast<std::size_t>(end - at);
+        length % 9 == 0 && length / 9 <= mostValues) {
+        const char* tag = at;
+        while (tag != end && (static_cast<ValueTag>(*tag) == ValueTag::Number ||
+                              static_cast<ValueTag>(*tag) == ValueTag::Whole))
+            tag += 9;
+        if (tag == end) {
+            counted = length / 9;
+            return Decoded::Whole;
+        }
+    }
+    // Else value by value, as they come.
     std::size_t count = 0;
     SkipValue skip;
     while (at != end) {
         if (count >= mostValues)
             return Decoded::TooMany;
         ++count;
-        // A number, the most common value, stepped over before the others are looked at.
-        if (static_cast<ValueTag>(*at) == ValueTag::Number && end - at > 8) {
+        // A number, the most common value, or a whole number (a row's or a record's own)
+        // stepped over before the others are looked at: a tag and eight bytes.
+        if (const auto tag = static_cast<ValueTag>(*at);
+            (tag == ValueTag::Number || tag == ValueTag::Whole) && end - at > 8) {
             at += 9;
             continue;
         }
         if (!takeValue(at, end, std::numeric_limits<std::size_t>::max(), skip))
             return Decoded::Broken;
     }
-    checked = {payload, count};
+    counted = count;
     return Decoded::Whole;
+}
+
+[[gnu::always_inline]] inline Decoded
+checkValuesOf(std::string_view payload, CheckedValues& checked, std::uint64_t mostValues) {
+    std::size_t count = 0;
+    const Decoded how =
+        countValues(payload.data(), payload.data() + payload.size(), mostValues, count);
+    if (how == Decoded::Whole)
+        checked = {payload, count};
+    return how;
 }
 
 } // namespace
@@ -463,30 +488,41 @@ std::size_t checkBatchRecords(std::string_view payload, std::size_t& at,
                               std::span<CheckedValues> checked, std::uint32_t left,
                               std::uint64_t& valuesLeft, std::uint64_t perRecord,
                               Decoded& stopped) {
-    // Kept apart from what the caller holds while the records are checked, and given back once.
-    std::size_t next = at;
+    // Kept apart from what the caller holds while the records are checked, and given back once;
+    // the records walked by pointer, each as batchRecordValues finds it.
+    const char* const begin = payload.data();
+    const char* const end = begin + payload.size();
+    const char* next = begin + at;
     std::uint64_t values = valuesLeft;
     Decoded how = Decoded::Whole;
     const std::size_t wanted = std::min<std::size_t>(checked.size(), left);
     std::size_t whole = 0;
     for (; whole < wanted; ++whole) {
-        const std::optional<std::string_view> found = batchRecordValues(payload, next);
-        if (!found) {
+        if (end - next < 4) {
             how = Decoded::Broken;
             break;
         }
-        CheckedValues& record = checked[whole];
-        how = checkValuesOf(*found, record, std::min(values, perRecord));
+        const auto length = static_cast<std::size_t>(wordAt(std::string_view(next, 4), 0, 4));
+        const char* const first = next + 4;
+        if (length > static_cast<std::size_t>(end - first)) {
+            how = Decoded::Broken;
+            break;
+        }
+        const char* const recordEnd = first + length;
+        std::size_t count = 0;
+        how = countValues(first, recordEnd, std::min(values, perRecord), count);
         if (how != Decoded::Whole)
             break;
-        values -= record.count;
+        checked[whole] = {std::string_view(first, length), count};
+        values -= count;
         // A batch holds the records it counts, exactly.
-        if ((whole + 1 == left) != (next == payload.size())) {
+        if ((whole + 1 == left) != (recordEnd == end)) {
             how = Decoded::Broken;
             break;
         }
-        at = next;
+        next = recordEnd;
     }
+    at = static_cast<std::size_t>(next - begin);
     valuesLeft = values;
     stopped = how;
     return whole;

@@ -250,6 +250,26 @@ public:
             closeBatch(used_);
         return true;
     }
+    // Room for `bytes` more values at the end of the record begun, made at once, and where they
+    // go: values of a known size (a row's numbers) are then written there one after another by
+    // numberAt(), with no look at the room each, and taken into the record by usedTo().  The
+    // room holds until the next value is put another way.
+    char* roomFor(std::size_t bytes) {
+        if (out_.size() - used_ < bytes)
+            grow(bytes);
+        return out_.data() + used_;
+    }
+    // Writes a whole number or a number at `at`, in the room roomFor() made, as putWhole() and
+    // putNumber() put them: past it.
+    static char* wholeAt(char* at, std::int64_t whole) {
+        return taggedAt(at, ValueTag::Whole, static_cast<std::uint64_t>(whole));
+    }
+    static char* numberAt(char* at, double number) {
+        return taggedAt(at, ValueTag::Number, std::bit_cast<std::uint64_t>(number));
+    }
+    // The record begun ends at `end`, in the room roomFor() made: what was written there before
+    // it is the record's.
+    void usedTo(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
     // Drops the record begun.
     void drop();
     // Where the record begun stands now, and the record cut back there (a row's trailing empty
@@ -293,10 +313,11 @@ private:
         used_ += bytes;
         return at;
     }
-    void putTagged(ValueTag tag, std::uint64_t word) {
-        char* at = room(9);
+    void putTagged(ValueTag tag, std::uint64_t word) { taggedAt(room(9), tag, word); }
+    static char* taggedAt(char* at, ValueTag tag, std::uint64_t word) {
         *at = static_cast<char>(tag);
         putWordAt(at + 1, word, 8);
+        return at + 9;
     }
     void grow(std::size_t bytes);
     void openBatch();

@@ -67,6 +67,7 @@ void StoredSheet::finish() {
     } else {
         width_ = 0;
     }
+    numbersWidth_ = onlyNumbers_ ? width_ : 0;
 }
 
 void StoredSheet::findRectangle() {
@@ -182,13 +183,13 @@ std::optional<std::size_t> StoredSheet::placeOf(int row, int column) const {
 CellValue StoredSheet::cell(int row, int column) const {
     // A sheet of numbers that fills its rectangle, the most common read for data: the cell's
     // place is its row and column, and only its number is looked at.
-    if (width_ != 0 && onlyNumbers_) {
+    if (numbersWidth_ != 0) {
         const std::uint32_t r = static_cast<std::uint32_t>(row) - top_;
         const std::uint32_t c = static_cast<std::uint32_t>(column) - 1u - left_;
         CellValue value;
-        if (r < height_ && c < width_) {
+        if (r < height_ && c < numbersWidth_) {
             value.kind = CellValue::Kind::Number;
-            value.number = std::bit_cast<double>(payload_[std::size_t{r} * width_ + c]);
+            value.number = std::bit_cast<double>(payload_[std::size_t{r} * numbersWidth_ + c]);
         }
         return value;
     }

@@ -89,6 +89,8 @@ private:
     std::size_t height_ = 0;
     std::uint32_t top_ = 0;  // its first row
     std::uint32_t left_ = 0; // its first column - 1
+    // Its width when every cell holds a number, else 0: what a cell looks at first, once.
+    std::uint32_t numbersWidth_ = 0;
     // Whether the rows opened by openRow() fill a rectangle so far, looked at as each ends, so
     // that finish() need not look at them again: the rows looked at, and the first one's width
     // and last column - 1.

@@ -132,6 +132,9 @@ bool addPlainCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value) 
     return false;
 }
 
+// The bytes of a number in a record: its tag and its eight bytes.
+constexpr std::size_t kNumberBytes = 9;
+
 isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle,
                                  const SheetRequest& request, std::size_t sheets) {
     if (request[0] < 0 || static_cast<std::size_t>(request[0]) >= sheets || request[1] < 1 ||
@@ -149,15 +152,18 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
         static_cast<unsigned>(std::min<std::int64_t>(request[2], std::int64_t{kXlsColumns})));
     // One record, written value by value row after row: its first value the row's number from
     // 1, then a value for each column asked for, less the trailing empty ones.  A row with no
-    // cell filled is not sent.
+    // cell filled is not sent.  Room for the row's number and its cells as numbers, the most
+    // common, is made once a row, so that a number is written without a look at the room; after
+    // a cell of another kind, put as the encoder puts it, the room is made again.
     isolation::RecordEncoder& row = sink.encoder();
     for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
         if (r % 1024 == 0)
             progress::LongWork::stillGoing();
         row.begin();
-        row.putWhole(std::int64_t{r + 1});
-        const std::size_t numbered = row.mark();
-        std::size_t filled = numbered;
+        const std::size_t numbered = row.mark() + kNumberBytes;
+        char* at = row.roomFor(kNumberBytes * (1 + lastWanted - std::min(firstWanted, lastWanted)));
+        at = isolation::RecordEncoder::wholeAt(at, std::int64_t{r + 1});
+        char* filled = at;
         for (unsigned column = firstWanted; column < lastWanted; ++column) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
@@ -165,18 +171,24 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
                 row.drop();
                 return reason(XlsReason::CellUnreadable);
             }
-            if (value.type == FREEXL_CELL_DOUBLE) { // the most common, looked at first
-                row.putNumber(value.value.double_value);
-                filled = row.mark();
-            } else if (addPlainCell(row, value)) {
-                filled = row.mark();
+            if (value.type == FREEXL_CELL_DOUBLE) {
+                at = isolation::RecordEncoder::numberAt(at, value.value.double_value);
+                filled = at;
+                continue;
             }
+            // Any other cell put as the encoder puts it, after the numbers before it.
+            row.usedTo(at);
+            std::size_t filledMark = row.mark() - static_cast<std::size_t>(at - filled);
+            if (addPlainCell(row, value))
+                filledMark = row.mark();
+            at = row.roomFor(kNumberBytes * (lastWanted - column - 1));
+            filled = at - (row.mark() - filledMark);
         }
-        if (filled == numbered) {
+        row.usedTo(filled);
+        if (row.mark() == numbered) {
             row.drop();
             continue;
         }
-        row.cutTo(filled);
         if (!sink.sendEncoded())
             return reason(XlsReason::CellUnreadable);
     }

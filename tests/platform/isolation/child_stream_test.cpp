@@ -387,6 +387,47 @@ TEST(PlainFrames, ARecordCutBackToAMarkIsTheRecordAsItStoodThere) {
     EXPECT_EQ(ended, Kind::Passed);
 }
 
+// Whole numbers and numbers written in room made for them at once (a sheet's row), between
+// values put one by one that take the room over (a text longer than a batch among them), make
+// the very frames a BatchWriter makes of the same records, and come back as they were written.
+TEST(PlainFrames, NumbersWrittenInRoomMadeForThemMakeTheFramesOfTheirRecords) {
+    std::vector<PlainRecord> records;
+    for (int i = 0; i < 5000; ++i) {
+        PlainRecord record{std::int64_t{i + 1}, 0.5 * i};
+        if (i % 7 == 3)
+            record.emplace_back(std::string(i == 1620 ? 3 * kBatchBytes : 5, 'x'));
+        if (i % 5 == 1)
+            record.resize(record.size() + 1); // an empty value
+        record.emplace_back(-1.0 * i);
+        records.push_back(record);
+    }
+    std::string frames;
+    RecordEncoder encoder(frames);
+    for (const PlainRecord& record : records) {
+        encoder.begin();
+        char* at = encoder.roomFor(9 * record.size());
+        for (const PlainValue& value : record) {
+            if (const auto* number = std::get_if<double>(&value)) {
+                at = RecordEncoder::numberAt(at, *number);
+            } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+                at = RecordEncoder::wholeAt(at, *whole);
+            } else {
+                encoder.usedTo(at);
+                encoder.put(value);
+                at = encoder.roomFor(9 * record.size());
+            }
+        }
+        encoder.usedTo(at);
+        ASSERT_TRUE(encoder.end());
+    }
+    encoder.finish();
+    appendFinishedFrame(frames, ChildReason{});
+    EXPECT_TRUE(frames == batched(records));
+    Kind ended{};
+    EXPECT_EQ(replayed(frames, ended), records);
+    EXPECT_EQ(ended, Kind::Passed);
+}
+
 // A batch's record whose length runs past the batch is broken, whether decoded or checked, at
 // once: none of it is taken as a shorter record.
 TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {
@@ -402,6 +443,66 @@ TEST(PlainFrames, ABatchRecordLongerThanItsBatchIsBroken) {
         CheckedValues checked;
         EXPECT_EQ(checkBatchRecord(payload, at, checked, 10), Decoded::Broken) << length;
     }
+}
+
+// Records checked together are read within their batch alone, whatever lies beyond it: a record
+// whose length runs past the batch, or whose length the batch cuts short, ends them there, the
+// record before it taken and nothing after it counted.
+TEST(PlainFrames, RecordsCheckedTogetherAreReadWithinTheirBatchAlone) {
+    const std::string nulls = std::string(1, '\2') + std::string(3, '\0') + "nn"; // two empty
+    struct Case {
+        const char* what;
+        std::string batch;
+        std::string beyond; // bytes that would read as the rest of a record, or as records
+    };
+    const Case cases[] = {
+        {"a record running past its batch",
+         nulls + std::string(1, '\3') + std::string(3, '\0') + "nn", std::string(32, 'n')},
+        {"a record's length cut short", nulls + std::string(1, '\2') + std::string(1, '\0'),
+         std::string(2, '\0') + "nn" + nulls + nulls},
+    };
+    for (const Case& c : cases) {
+        const std::string held = c.batch + c.beyond;
+        std::size_t at = 0;
+        std::vector<CheckedValues> checked(8);
+        std::uint64_t valuesLeft = 100;
+        Decoded stopped = Decoded::Whole;
+        EXPECT_EQ(checkBatchRecords(std::string_view(held).substr(0, c.batch.size()), at, checked,
+                                    4, valuesLeft, 10, stopped),
+                  1U)
+            << c.what;
+        EXPECT_EQ(stopped, Decoded::Broken) << c.what;
+        EXPECT_EQ(at, nulls.size()) << c.what;
+        EXPECT_EQ(valuesLeft, 98U) << c.what;
+    }
+}
+
+// A whole number or a number cut short by its record's end is broken, whatever lies after the
+// record (here values that would be counted past the most a record may hold), whether checked
+// alone or after a whole record of its batch.
+TEST(PlainFrames, ANumberCutShortByItsRecordsEndIsBroken) {
+    const std::string nulls = std::string(1, '\2') + std::string(3, '\0') + "nn"; // two empty
+    for (const char tag : {'d', 'i'})
+        for (std::size_t bytes = 0; bytes < 8; ++bytes) {
+            const std::string values = std::string(1, tag) + std::string(bytes, '\1');
+            const std::string held = values + std::string(32, 'n');
+            CheckedValues checked;
+            EXPECT_EQ(checkValues(std::string_view(held).substr(0, values.size()), checked, 2),
+                      Decoded::Broken)
+                << tag << bytes;
+            const std::string batch = nulls + std::string(1, static_cast<char>(values.size())) +
+                                      std::string(3, '\0') + values;
+            const std::string heldBatch = batch + std::string(32, 'n');
+            std::size_t at = 0;
+            std::vector<CheckedValues> together(4);
+            std::uint64_t valuesLeft = 100;
+            Decoded stopped = Decoded::Whole;
+            EXPECT_EQ(checkBatchRecords(std::string_view(heldBatch).substr(0, batch.size()), at,
+                                        together, 2, valuesLeft, 2, stopped),
+                      1U)
+                << tag << bytes;
+            EXPECT_EQ(stopped, Decoded::Broken) << tag << bytes;
+        }
 }
 
 // The same bytes as the program's side takes them in, without a child: the stream that the

@@ -99,6 +99,13 @@ TEST(XlsRows, HonestRowsAreTakenWhole) {
         const Taken both = take(framesOf({row(1, {1.5, 2.5, 3.5}), mixed}, batch));
         EXPECT_FALSE(both.refusal);
         EXPECT_EQ(both.cells, 6u);
+        // A text as long as a number (its tag, length and four letters: nine bytes) after a
+        // number, and before one.
+        const std::string four = valuesOf({std::int64_t{5}, 1.5, std::string("four"), 2.5});
+        const Taken asLong = take(framesOf({row(1, {1.5}), four}, batch));
+        EXPECT_FALSE(asLong.refusal);
+        EXPECT_EQ(asLong.outcome, ChildOutcome::Kind::Passed);
+        EXPECT_EQ(asLong.cells, 4u);
     }
 }
 
@@ -129,6 +136,10 @@ TEST(XlsRows, WhatNoReaderOfAWorkbookSendsIsRefused) {
          std::nullopt,
          ChildOutcome::Kind::Garbled},
         {"a tag no value has", {row(1, {}) + "x"}, std::nullopt, ChildOutcome::Kind::Garbled},
+        {"a tag no value has, eight bytes after it as after a number's",
+         {row(1, {2.0}) + "x" + wordOf(5, 8)},
+         std::nullopt,
+         ChildOutcome::Kind::Garbled},
         {"more values than a row of the columns asked for holds",
          {row(1, {1, 2, 3, 4})},
          std::nullopt,
@@ -207,6 +218,9 @@ TEST(XlsRows, RowsAfterABatchsFirstAreCheckedAsTheFirstIs) {
          ChildOutcome::Kind::Garbled, 2},
         {"a tag no value has", batch(0, {honest, row(2, {}) + "x"}), sheet,
          ChildOutcome::Kind::Garbled, 2},
+        {"a tag no value has, eight bytes after it as after a number's",
+         batch(0, {honest, row(2, {1.0}) + "x" + wordOf(5, 8)}), sheet, ChildOutcome::Kind::Garbled,
+         2},
         {"a text running past its record",
          batch(0, {honest, row(2, {}) + "s" + wordOf(9, 4) + "abc"}), sheet,
          ChildOutcome::Kind::Garbled, 2},

@@ -196,6 +196,40 @@ bool isLoneSign(std::string_view token) {
     return (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
 }
 
+// A word that begins a description after the amounts: two letters or more, and none of the words
+// judged beside an amount (a credit, debit, totals or balance word, a dash, a currency).
+bool beginsDescription(std::string_view word) {
+    std::size_t letters = 0;
+    for (const char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || u >= 0xC0 ? 1 : 0;
+    }
+    return letters >= 2 && wordAmongNumbers(word) == NumberFault::NotANumber &&
+           !isCurrencyMark(word);
+}
+
+// Whether a token with digits in a description is written as an amount: a number that is more
+// than plain digits (decimals, a sign, grouped thousands, a currency, an exponent), or one refused
+// for what only an amount is refused for (parentheses, a minus after it, a spreadsheet's error).
+// An invoice number, a code, a date or a percentage is none.
+bool writtenAsAmount(const TokenReading& reading, std::string_view token) {
+    if (reading.kind == TokenKind::Amount) {
+        return token.find_first_not_of("0123456789") != std::string_view::npos;
+    }
+    switch (reading.fault) {
+    case NumberFault::JoinedToText:
+    case NumberFault::JoinedDigits:
+    case NumberFault::Date:
+    case NumberFault::NotANumber:
+        return false;
+    case NumberFault::CommaEnds: // "Dec 1," is a date's; "12.50," an amount's
+        return token.substr(0, token.size() - 1).find_first_not_of("0123456789") !=
+               std::string_view::npos;
+    default:
+        return true;
+    }
+}
+
 // A token without the double quotes that enclose it whole; the test of its first character keeps
 // the call off the path of every unquoted amount.
 std::string_view unquoted(std::string_view token) {
@@ -276,9 +310,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     // A word joined to digits before the first amount ("3M", "7-Eleven"): a name in the
     // description when an amount follows it, the line's fault when none does.
     std::string_view joined;
-    bool balance = false;  // a word of a balance ("Balance") was met
-    bool carried = false;  // a word of its carrying ("forward", "brought") was met
-    std::size_t field = 0; // the Tab field of the token
+    bool describing = false; // a description began after the values taken (descriptionHoldsDigits)
+    bool wholeInDescription = false; // and a whole number stands in it
+    bool balance = false;            // a word of a balance ("Balance") was met
+    bool carried = false;            // a word of its carrying ("forward", "brought") was met
+    std::size_t field = 0;           // the Tab field of the token
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
@@ -392,6 +428,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             case BalanceWord::None:
                 break;
             }
+            describing = describing ||
+                         (rules.descriptionHoldsDigits && numbers > 0 &&
+                          line.amounts.size() >= rules.valuesTaken && beginsDescription(token));
             digitsBefore = false;
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
             continue;
@@ -402,6 +441,13 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 refuse(reading.fault, token);
                 return;
             }
+            digitsBefore = false;
+            loneSign = std::string_view::npos;
+            continue;
+        }
+        if (describing && !writtenAsAmount(reading, token)) {
+            wholeInDescription = wholeInDescription || reading.kind == TokenKind::Amount;
+            afterEnd = i; // a word of the description
             digitsBefore = false;
             loneSign = std::string_view::npos;
             continue;
@@ -509,6 +555,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         return;
     }
     layout.numbers = numbers;
+    layout.described = describing;
+    layout.wholeInDescription = wholeInDescription;
     if (!layout.balanceWord.empty() && (!balance || !carried)) {
         layout.balanceWord = {};
     }

@@ -201,7 +201,21 @@ std::string_view withoutEnclosingQuotes(std::string_view token);
 class PointGroupingWatch {
 public:
     // The line (or row) whose amounts are noted next.
-    void atLine(std::size_t line) { line_ = line; }
+    void atLine(std::size_t line) {
+        line_ = line;
+        atLine_ = {settled_, whole_, amounts_};
+    }
+    // Takes back the amounts noted since atLine: the line was no data line (a page's heading or
+    // footer, a heading above the items), whose numbers tell nothing of the amounts' points.
+    void forgetLine() {
+        settled_ = atLine_.settled;
+        whole_ = atLine_.whole;
+        amounts_ = atLine_.amounts;
+        if (firstLine_ == line_) {
+            first_ = {};
+            firstLine_ = firstPlace_ = 0;
+        }
+    }
     // Notes an amount as written; nothing once the file has an amount that settles it.
     void note(std::string_view amount) {
         if (!settled_) {
@@ -217,6 +231,12 @@ public:
 
 private:
     void noteUnsettled(std::string_view amount);
+    struct Before {
+        bool settled = false;
+        bool whole = false;
+        std::size_t amounts = 0;
+    };
+    Before atLine_;        // as it stood when the line began
     bool settled_ = false; // an amount with other decimals (or grouped by commas) was met
     bool whole_ = false;   // an amount without a point was met
     std::size_t line_ = 0;

@@ -241,15 +241,15 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file." + twoValueLineSentence(line, number)};
     }
-    // An item's examined and audited values stand on the line of its item number: a
-    // Tab-separated line whose item number's cell is empty or a word lacks it.
-    if (twoColumns_ && shape_.tabbed && shape_.labelled && shape_.labelField != kNoField &&
-        line.label.empty() && !line.hasGroupMarker) {
-        return Error{std::string(kTroubleReadingInputFile) + "  " +
-                     shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
-    }
     // Most lines are numbers only, of the data lines' count and decimals: judged at once.
     if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
+        // An item's examined and audited values stand on the line of its item number: a
+        // Tab-separated line whose item number's cell is empty or a word lacks it.
+        if (twoColumns_ && shape_.tabbed && shape_.labelled && shape_.labelField != kNoField &&
+            line.label.empty() && !line.hasGroupMarker) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
+        }
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
             if (pages_.passes(text, number) || headingAbove(text, line)) {
                 // A page's line between items, or a heading above them: passed over, its

@@ -230,6 +230,15 @@ bool writtenAsAmount(const TokenReading& reading, std::string_view token) {
     }
 }
 
+// From `i`, after a word of a description, the tokens with digits that are the description's (not
+// written as amounts): where they end, at the next word, amount or the line's end.  `lastEnd`
+// becomes the end of the last of them, `whole` tells a whole number among them, and `tabs` counts
+// the Tabs passed.  Off the path of lines without descriptions, which it costs nothing.
+[[gnu::noinline]] std::size_t skipDescriptionDigits(std::string_view text, std::size_t i,
+                                                    const FreeFormRules& rules, CommaUse commas,
+                                                    std::size_t& lastEnd, bool& whole,
+                                                    std::size_t& tabs);
+
 // A token without the double quotes that enclose it whole; the test of its first character keeps
 // the call off the path of every unquoted amount.
 std::string_view unquoted(std::string_view token) {
@@ -310,11 +319,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     // A word joined to digits before the first amount ("3M", "7-Eleven"): a name in the
     // description when an amount follows it, the line's fault when none does.
     std::string_view joined;
-    bool describing = false; // a description began after the values taken (descriptionHoldsDigits)
-    bool wholeInDescription = false; // and a whole number stands in it
-    bool balance = false;            // a word of a balance ("Balance") was met
-    bool carried = false;            // a word of its carrying ("forward", "brought") was met
-    std::size_t field = 0;           // the Tab field of the token
+    bool balance = false;  // a word of a balance ("Balance") was met
+    bool carried = false;  // a word of its carrying ("forward", "brought") was met
+    std::size_t field = 0; // the Tab field of the token
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
@@ -428,11 +435,22 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             case BalanceWord::None:
                 break;
             }
-            describing = describing ||
-                         (rules.descriptionHoldsDigits && numbers > 0 &&
-                          line.amounts.size() >= rules.valuesTaken && beginsDescription(token));
+            // A description begun (descriptionHoldsDigits); the layout holds it from the line's
+            // start, cleared after any line that held words.
+            layout.described = layout.described || (rules.descriptionHoldsDigits && numbers > 0 &&
+                                                    line.amounts.size() >= rules.valuesTaken &&
+                                                    beginsDescription(token));
             digitsBefore = false;
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
+            if (layout.described) {
+                std::size_t tabs = 0;
+                const std::size_t from = i;
+                i = skipDescriptionDigits(text, i, rules, commas, afterEnd,
+                                          layout.wholeInDescription, tabs);
+                field += tabs;
+                layout.tabbed = layout.tabbed || tabs > 0;
+                loneSign = i == from ? loneSign : std::string_view::npos;
+            }
             continue;
         }
         if (missingWord) {
@@ -441,13 +459,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 refuse(reading.fault, token);
                 return;
             }
-            digitsBefore = false;
-            loneSign = std::string_view::npos;
-            continue;
-        }
-        if (describing && !writtenAsAmount(reading, token)) {
-            wholeInDescription = wholeInDescription || reading.kind == TokenKind::Amount;
-            afterEnd = i; // a word of the description
             digitsBefore = false;
             loneSign = std::string_view::npos;
             continue;
@@ -555,8 +566,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         return;
     }
     layout.numbers = numbers;
-    layout.described = describing;
-    layout.wholeInDescription = wholeInDescription;
     if (!layout.balanceWord.empty() && (!balance || !carried)) {
         layout.balanceWord = {};
     }
@@ -580,6 +589,39 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         refuse(NumberFault::DashAmount, dash);
     }
 }
+
+namespace {
+
+std::size_t skipDescriptionDigits(std::string_view text, std::size_t i, const FreeFormRules& rules,
+                                  CommaUse commas, std::size_t& lastEnd, bool& whole,
+                                  std::size_t& tabs) {
+    const std::size_t n = text.size();
+    while (i < n) {
+        if (const std::size_t separator = separatorAt(text, i, rules, false)) {
+            tabs += text[i] == '\t' ? 1 : 0;
+            i += separator;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && separatorAt(text, end, rules, false) == 0) {
+            ++end;
+        }
+        const std::string_view token = unquoted(text.substr(i, end - i));
+        if (!holdsDigit(token) || token.find('\0') != std::string_view::npos) {
+            return i; // a word, read as words are; a NUL, refused as it is
+        }
+        const TokenReading reading = readToken(token, commas);
+        if (writtenAsAmount(reading, token)) {
+            return i;
+        }
+        whole = whole || reading.kind == TokenKind::Amount;
+        lastEnd = end;
+        i = end;
+    }
+    return i;
+}
+
+} // namespace
 
 std::string tokenizeFaultSentence(const TokenizeResult& result, const FreeFormRules& rules,
                                   std::size_t line) {

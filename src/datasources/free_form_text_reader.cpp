@@ -43,6 +43,8 @@ void FreeFormTextReader::learnShape() {
     rules.wordsDecide = false;
     LineShapeLearner learner(!acrossLines_);
     std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
+    bool bareValues = false;                          // some first data line is an amount alone
+    bool wholeValue = false;                          // and one of them is written without decimals
     FreeFormRules withoutLabel = rules;
     withoutLabel.labelFirst = false;
     while (learner.lines() < kShapeLines) {
@@ -71,6 +73,15 @@ void FreeFormTextReader::learnShape() {
             labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
             if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
                 oneNumberLines_.emplace_back(lines_.number(), std::string(tokens_.line.label));
+                // An amount alone, without words (a heading's year aside): with decimals or not.
+                if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {
+                    const std::string_view written = tokens_.line.label;
+                    const std::size_t point = written.find('.');
+                    bareValues = true;
+                    wholeValue = wholeValue || point == std::string_view::npos ||
+                                 point + 1 == written.size() || written[point + 1] < '0' ||
+                                 written[point + 1] > '9';
+                }
             }
         }
     }
@@ -97,6 +108,7 @@ void FreeFormTextReader::learnShape() {
             }
         }
     }
+    valuesHaveDecimals_ = !shape_.labelled && bareValues && !wholeValue;
     oneNumberLines_.clear();
     oneNumberLines_.shrink_to_fit();
     rules_ = rulesForShape();
@@ -195,6 +207,14 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     points_.atLine(number);
     tokenizeFreeFormLine(text, rules_, tokens_);
     if (!tokens_.ok) {
+        // Above amounts without item numbers a heading's period reads as a refused amount
+        // ("2023/24", "FY2024"): told as a heading by the rule every reader shares.
+        if (!shape_.labelled && headingAbove(text, tokens_.line)) {
+            points_.forgetLine();
+            record.position = lineNumber;
+            record.values.clear();
+            return true;
+        }
         return Error{std::string(kTroubleReadingInputFile) + "  " +
                      tokenizeFaultSentence(tokens_, rules_, number)};
     }
@@ -208,7 +228,8 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         // A page's heading or footer between items is passed over, and a count of pages
         // without a page's word refused as such, as in a file of one value a line: neither
         // lacks a value; so is a heading above the items.
-        if (pages_.passes(text, number) || headingAbove(line)) {
+        if (pages_.passes(text, number) || headingAbove(text, line)) {
+            points_.forgetLine(); // no data line: its numbers tell nothing of the points
             record.position = lineNumber;
             record.values.clear();
             return true;
@@ -222,12 +243,26 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     // Most lines are numbers only, of the data lines' count and decimals: judged at once.
     if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
+        // An item's examined and audited values stand on the line of its item number: a
+        // Tab-separated line whose item number's cell is empty or a word lacks it.
+        if (twoColumns_ && shape_.tabbed && shape_.labelled && shape_.labelField != kNoField &&
+            line.label.empty() && !line.hasGroupMarker) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
+        }
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
-            if (pages_.passes(text, number) || headingAbove(line)) {
-                // A page's line between items, or a heading above them: passed over.
+            if (pages_.passes(text, number) || headingAbove(text, line)) {
+                // A page's line between items, or a heading above them: passed over, its
+                // numbers not counted among the amounts whose points are weighed.
+                points_.forgetLine();
                 record.position = lineNumber;
                 record.values.clear();
                 return true;
+            }
+            // A heading among the items is refused as one.
+            if (itemRead_ && headingShaped(text, line)) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " +
+                             headingAmongItemsSentence(text, number, shape_)};
             }
             // A page's line out of its place is refused as a page number, as by every reader.
             return Error{std::string(kTroubleReadingInputFile) + "  " +
@@ -268,8 +303,20 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     return true;
 }
 
-bool FreeFormTextReader::headingAbove(const TokenizedLine& line) const {
-    return !itemRead_ && isHeadingAboveItems(shape_, line, labelsHoldLetters_);
+bool FreeFormTextReader::headingShaped(std::string_view text, const TokenizedLine& line) {
+    if (shape_.labelled) {
+        return isHeadingAboveItems(shape_, line, labelsHoldLetters_);
+    }
+    // Amounts alone: the line read with its number as a label, as above a probe sample's
+    // values; a whole number is a year only above values that all have decimals, else it may be
+    // an amount with a word before it.
+    FreeFormRules rules = rules_;
+    rules.labelFirst = true;
+    rules.labelField = kNoField;
+    rules.points = nullptr;
+    tokenizeFreeFormLine(text, rules, headingTokens_);
+    return headingTokens_.ok && isHeadingAboveValues(shape_, headingTokens_.line) &&
+           (valuesHaveDecimals_ || !headingNumberIsWhole(headingTokens_.line));
 }
 
 std::string FreeFormTextReader::valuesAfterMarkerMessage(const SampleRecord& record) const {

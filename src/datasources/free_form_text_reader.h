@@ -59,9 +59,13 @@ private:
     // their sum by chance, where at the file's end, before a heading or a group marker it is a
     // totals line.  The current line, `text`, is kept and read again into tokens_.
     bool itemFollows(std::string_view& text);
-    // Whether `line`, which does not fit the data lines, is a heading above the first item
-    // ("Payments 2024"): passed over as a heading of words is.
-    bool headingAbove(const TokenizedLine& line) const;
+    // Whether `line` (`text` as written), which does not fit the data lines, is written as a
+    // heading that holds a number of its own ("Payments 2024"), by the rule every reader shares.
+    bool headingShaped(std::string_view text, const TokenizedLine& line);
+    // Whether it is such a heading above the first item: passed over as a heading of words is.
+    bool headingAbove(std::string_view text, const TokenizedLine& line) {
+        return !itemRead_ && headingShaped(text, line);
+    }
 
     std::string text_; // the decoded text, when it was given in memory
     platform::files::TextStream stream_;
@@ -90,6 +94,10 @@ private:
     bool numbersOnlyByCount_ = false;
     bool itemRead_ = false;          // a line of amounts was handed on
     bool labelsHoldLetters_ = false; // some data line's item number holds a letter
+    // Amounts without item numbers: every first data line writes its amount with decimals, so
+    // that a heading's whole year is no amount of theirs ("FY 2024" above "123.45").
+    bool valuesHaveDecimals_ = false;
+    TokenizeResult headingTokens_; // a line read as a heading is, its number as a label
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

@@ -196,6 +196,49 @@ bool isLoneSign(std::string_view token) {
     return (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
 }
 
+// A word that begins a description after the amounts: two letters or more, and none of the words
+// judged beside an amount (a credit, debit, totals or balance word, a dash, a currency).
+bool beginsDescription(std::string_view word) {
+    std::size_t letters = 0;
+    for (const char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || u >= 0xC0 ? 1 : 0;
+    }
+    return letters >= 2 && wordAmongNumbers(word) == NumberFault::NotANumber &&
+           !isCurrencyMark(word);
+}
+
+// Whether a token with digits in a description is written as an amount: a number that is more
+// than plain digits (decimals, a sign, grouped thousands, a currency, an exponent), or one refused
+// for what only an amount is refused for (parentheses, a minus after it, a spreadsheet's error).
+// An invoice number, a code, a date or a percentage is none.
+bool writtenAsAmount(const TokenReading& reading, std::string_view token) {
+    if (reading.kind == TokenKind::Amount) {
+        return token.find_first_not_of("0123456789") != std::string_view::npos;
+    }
+    switch (reading.fault) {
+    case NumberFault::JoinedToText:
+    case NumberFault::JoinedDigits:
+    case NumberFault::Date:
+    case NumberFault::NotANumber:
+        return false;
+    case NumberFault::CommaEnds: // "Dec 1," is a date's; "12.50," an amount's
+        return token.substr(0, token.size() - 1).find_first_not_of("0123456789") !=
+               std::string_view::npos;
+    default:
+        return true;
+    }
+}
+
+// From `i`, after a word of a description, the tokens with digits that are the description's (not
+// written as amounts): where they end, at the next word, amount or the line's end.  `lastEnd`
+// becomes the end of the last of them, `whole` tells a whole number among them, and `tabs` counts
+// the Tabs passed.  Off the path of lines without descriptions, which it costs nothing.
+[[gnu::noinline]] std::size_t skipDescriptionDigits(std::string_view text, std::size_t i,
+                                                    const FreeFormRules& rules, CommaUse commas,
+                                                    std::size_t& lastEnd, bool& whole,
+                                                    std::size_t& tabs);
+
 // A token without the double quotes that enclose it whole; the test of its first character keeps
 // the call off the path of every unquoted amount.
 std::string_view unquoted(std::string_view token) {
@@ -392,8 +435,22 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             case BalanceWord::None:
                 break;
             }
+            // A description begun (descriptionHoldsDigits); the layout holds it from the line's
+            // start, cleared after any line that held words.
+            layout.described = layout.described || (rules.descriptionHoldsDigits && numbers > 0 &&
+                                                    line.amounts.size() >= rules.valuesTaken &&
+                                                    beginsDescription(token));
             digitsBefore = false;
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
+            if (layout.described) {
+                std::size_t tabs = 0;
+                const std::size_t from = i;
+                i = skipDescriptionDigits(text, i, rules, commas, afterEnd,
+                                          layout.wholeInDescription, tabs);
+                field += tabs;
+                layout.tabbed = layout.tabbed || tabs > 0;
+                loneSign = i == from ? loneSign : std::string_view::npos;
+            }
             continue;
         }
         if (missingWord) {
@@ -532,6 +589,39 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         refuse(NumberFault::DashAmount, dash);
     }
 }
+
+namespace {
+
+std::size_t skipDescriptionDigits(std::string_view text, std::size_t i, const FreeFormRules& rules,
+                                  CommaUse commas, std::size_t& lastEnd, bool& whole,
+                                  std::size_t& tabs) {
+    const std::size_t n = text.size();
+    while (i < n) {
+        if (const std::size_t separator = separatorAt(text, i, rules, false)) {
+            tabs += text[i] == '\t' ? 1 : 0;
+            i += separator;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && separatorAt(text, end, rules, false) == 0) {
+            ++end;
+        }
+        const std::string_view token = unquoted(text.substr(i, end - i));
+        if (!holdsDigit(token) || token.find('\0') != std::string_view::npos) {
+            return i; // a word, read as words are; a NUL, refused as it is
+        }
+        const TokenReading reading = readToken(token, commas);
+        if (writtenAsAmount(reading, token)) {
+            return i;
+        }
+        whole = whole || reading.kind == TokenKind::Amount;
+        lastEnd = end;
+        i = end;
+    }
+    return i;
+}
+
+} // namespace
 
 std::string tokenizeFaultSentence(const TokenizeResult& result, const FreeFormRules& rules,
                                   std::size_t line) {

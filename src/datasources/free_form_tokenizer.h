@@ -49,6 +49,12 @@ struct LineLayout {
     // An amount's decimals end in a written zero ("500.00", "12.50"): the writer keeps the
     // zeros a spreadsheet's "General" format drops.
     bool zeroWritten = false;
+    // A description began after the values taken, whose digits are its own
+    // (FreeFormRules::descriptionHoldsDigits).
+    bool described = false;
+    // A whole number stands in that description ("Invoice 2231"): where the amounts are written
+    // whole too, it may be one of them.
+    bool wholeInDescription = false;
     // The amounts (group markers aside) with a currency sign joined to them ("$310.25", "450€"),
     // the first one's sign, and whether another of them holds another sign.
     std::uint32_t signedAmounts = 0;
@@ -107,6 +113,12 @@ struct FreeFormRules {
     // Notes whether an amount's decimals end in a written zero (LineLayout::zeroWritten); off
     // where the reader knows it already.
     bool notesZeros = true;
+    // A description after the values taken may hold digits: once a word of two letters or more
+    // follows them (no credit, totals or balance word, no currency), a token with digits there is
+    // a word of it ("Invoice 2231", "Suite 300", "PO 77-12", "due 12/31/2024", "7.5% off").  A
+    // token written as an amount (decimals, a sign, a currency, grouped thousands, parentheses)
+    // stays an amount, so that a second amount is still refused.
+    bool descriptionHoldsDigits = false;
 };
 
 // Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a

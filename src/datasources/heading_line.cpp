@@ -103,4 +103,18 @@ bool headingNumberIsWhole(const TokenizedLine& asLabelled) {
     return writtenDecimals(withoutLetterEnds(asLabelled.label)) == 0;
 }
 
+std::string headingAmongItemsSentence(std::string_view text, std::size_t number,
+                                      const LineShape& shape) {
+    const std::size_t first = text.find_first_not_of(" \t\f\v");
+    const std::size_t last = text.find_last_not_of(" \t\f\v\r");
+    const std::string_view written =
+        first == std::string_view::npos ? text : text.substr(first, last - first + 1);
+    return "Line " + std::to_string(number) + ", " + quotedForRefusal(written) +
+           ", is written as a heading is (words and a number not written as the amounts are), "
+           "but stands among the items, where the data lines hold " +
+           (shape.labelled ? "an item number and amounts" : "an amount each") +
+           "; it is not read as an item: put headings above the first item, or leave them out of "
+           "the data file.";
+}
+
 } // namespace tolvane::datasources

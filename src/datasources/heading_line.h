@@ -12,6 +12,8 @@
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/line_shape.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tolvane::datasources {
@@ -32,5 +34,10 @@ bool isHeadingAboveValues(const LineShape& shape, const TokenizedLine& asLabelle
 
 // Whether the number of such a heading is written as a whole number ("2024", not "2023/24").
 bool headingNumberIsWhole(const TokenizedLine& asLabelled);
+
+// The sentence that refuses line `number` (`text` as written), written as such a heading is but
+// standing among the items of `shape`, where no heading is passed over.
+std::string headingAmongItemsSentence(std::string_view text, std::size_t number,
+                                      const LineShape& shape);
 
 } // namespace tolvane::datasources

@@ -765,6 +765,17 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                       "the data lines."
                     : "; it is not read as an item: write the amount, or 0 where zero is meant, "
                       "and leave headings, page numbers and totals out of the data file.");
+    case ShapeFault::NoItemNumber: {
+        const std::string_view cell = fieldOf(text, shape.labelField);
+        return n + " holds " +
+               (cell.empty() ? std::string("no item number") : quotedForRefusal(cell)) +
+               " in column " + std::to_string(shape.labelField + 1) +
+               ", where the data lines hold their item numbers, and its amounts in the columns of "
+               "theirs: its item number is missing, and it is not read as an item; write its item "
+               "number in column " +
+               std::to_string(shape.labelField + 1) +
+               ", and leave totals and notes out of the data file.";
+    }
     case ShapeFault::EmptyAmountCell: {
         const std::string_view cell = fieldOf(text, shape.amountField);
         return n + " holds " + (cell.empty() ? std::string("no amount") : quotedForRefusal(cell)) +

@@ -142,6 +142,8 @@ enum class ShapeFault {
     NumberFirst,     // a number begins it where the data lines begin with a word
     Numbers,         // it holds another count of numbers
     EmptyAmountCell, // its amount's Tab field is empty or holds a word ("NULL", "N/A")
+    NoItemNumber,    // its item number's Tab field is empty or holds a word (a reader that
+                     // takes each item's values from one line with its number judges it)
     AmountField,     // its amount stands in another Tab field (a Debit and Credit column)
     Sign,            // a currency sign joined to its amounts where the data lines have none, or
                      // none where they have one

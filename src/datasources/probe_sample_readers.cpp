@@ -169,9 +169,10 @@ public:
                 refused_ = true;
                 return false;
             }
-            const std::string_view piece = withoutBlankEnds(line_.substr(at_, end - at_));
+            const std::size_t start = at_;
+            std::string_view piece = withoutBlankEnds(line_.substr(at_, end - at_));
             const bool last = end >= line_.size();
-            const bool wholeLine = at_ == 0 && last;
+            bool wholeLine = at_ == 0 && last;
             at_ = end + 1;
             if (piece.empty()) {
                 if (last) {
@@ -182,15 +183,41 @@ public:
                 return false;
             }
             tokenizeFreeFormLine(piece, rules_, tokens_);
+            // A description begun before a comma goes on after it ("Smith, Suite 300"): the
+            // rest of the line is read with it.
+            if (!last && tokens_.ok && tokens_.line.layout.described) {
+                piece = withoutBlankEnds(line_.substr(start));
+                wholeLine = start == 0;
+                at_ = line_.size() + 1;
+                tokenizeFreeFormLine(piece, rules_, tokens_);
+            }
             if (tokens_.ok && tokens_.line.amounts.size() == 1) {
                 if (const ShapeFault fault = checkShape(shape_, tokens_.line);
                     fault != ShapeFault::None) {
                     if (wholeLine && pages_.passes(piece, number_)) {
+                        forgetPoints();
                         continue; // a page's heading between values
                     }
-                    sentence_ = shapeFaultSentence(fault, shape_, piece, tokens_.line, number_);
+                    // Out of its place, a page's footer is refused as one ("Page 3 of 3").
+                    const bool page = wholeLine && pageLineOf(piece).pages != 0;
+                    sentence_ = shapeFaultSentence(page ? ShapeFault::PageNumber : fault, shape_,
+                                                   piece, tokens_.line, number_);
                     refused_ = true;
                     return false;
+                }
+                // A value, then words and a count ("2 of 3"): a page's footer, not a
+                // description.
+                if (tokens_.line.layout.described && wholeLine) {
+                    if (pages_.passes(piece, number_)) {
+                        forgetPoints();
+                        continue;
+                    }
+                    if (pageLineOf(piece).pages != 0) {
+                        sentence_ = shapeFaultSentence(ShapeFault::PageNumber, shape_, piece,
+                                                       tokens_.line, number_);
+                        refused_ = true;
+                        return false;
+                    }
                 }
                 value = tokens_.line.amounts.front();
                 ++values_;
@@ -209,6 +236,7 @@ public:
             // A page's footer between values ("Page 2 of 3", "S. 2/3"), judged as every reader
             // judges it: passed over in its place, else refused as a page number.
             if (wholeLine && pages_.passes(piece, number_)) {
+                forgetPoints();
                 continue;
             }
             if (wholeLine && pageLineOf(piece).pages != 0) {
@@ -242,6 +270,12 @@ public:
     const TokenizedLine& lastRead() const { return tokens_.line; }
 
 private:
+    // A page's line is no data line: its numbers tell nothing of the values' points.
+    void forgetPoints() {
+        if (rules_.points != nullptr) {
+            rules_.points->forgetLine();
+        }
+    }
     std::string_view line_;
     std::size_t at_ = 0;
     bool refused_ = false;
@@ -270,6 +304,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     rules.labelFirst = false;
     rules.points = &points;
     rules.wordsDecide = false;
+    rules.descriptionHoldsDigits = true; // "450.00 Invoice 2231": one value, then its description
     TokenizeResult tokens;
     RunningTotals totals;
     ProbeDecimals decimals;
@@ -289,6 +324,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     headingRules.labelFirst = true;
     headingRules.points = nullptr;
     TokenizeResult headingTokens;
+    // The first line of a whole value whose description holds a whole number ("12 Mar 2024
+    // 1602"): where most of the first values are written whole too, the number may be the value
+    // and the line is refused; where most have decimals ("General" format drops the zeros of
+    // some) it is the description's.
+    std::optional<ProbeFailure> wholeDescribed;
+    std::int64_t wholeValues = 0; // among the first values: written whole, or with decimals
+    std::int64_t decimalValues = 0;
+    const auto mostWithDecimals = [&] { return decimalValues > wholeValues; };
     std::int64_t count = 0;
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -308,6 +351,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             if (!decimals.finish()) {
                 return decimalsRefusal();
+            }
+            if (wholeDescribed && !mostWithDecimals()) {
+                return wholeDescribed;
             }
             if (!marks.finish()) {
                 return invalidValue(marks.row(), marks.sentence());
@@ -344,6 +390,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return tooMany();
             }
             ++count;
+            if (count <= static_cast<std::int64_t>(kShapeLines)) {
+                ((bits & 1U) != 0 ? wholeValues : decimalValues) += 1;
+            }
             if (heldHeading) {
                 if ((bits & 1U) != 0) {
                     return heldHeading;
@@ -424,6 +473,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             std::string_view after;
             std::string_view before;
             std::string_view sign; // the currency sign joined to it ("" none)
+            bool wholeInDescription = false;
         };
         Held held;
         bool holding = false;
@@ -441,7 +491,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                     piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front(),
                     piece.layout.zeroWritten, piece.layout.after, piece.layout.before,
                     // A no-break space that groups thousands marks an amount, but is no sign.
-                    piece.layout.signedAmounts != 0 ? piece.layout.sign : std::string_view()};
+                    piece.layout.signedAmounts != 0 ? piece.layout.sign : std::string_view(),
+                    piece.layout.wholeInDescription};
             holding = true;
         }
         if (holding) {
@@ -453,6 +504,18 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     held.zeroWritten, held.after, held.before, held.sign, false)) {
                 return failure;
             }
+            if (held.wholeInDescription && (held.bits & 1U) != 0 && !wholeDescribed) {
+                wholeDescribed =
+                    invalidValue(count, numberRefusalSentence({NumberFault::SeveralValues,
+                                                               std::string(text.substr(0, 64))},
+                                                              lines.number()));
+            }
+            if (wholeDescribed && count >= static_cast<std::int64_t>(kShapeLines)) {
+                if (!mostWithDecimals()) {
+                    return wholeDescribed;
+                }
+                wholeDescribed.reset();
+            }
         }
         if (values.refused()) {
             // A heading that holds a year or a period before the first value is passed over, as
@@ -461,6 +524,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (count == 0 && !holding) {
                 tokenizeFreeFormLine(text, headingRules, headingTokens);
                 if (headingTokens.ok && isHeadingAboveValues(shape, headingTokens.line)) {
+                    points.forgetLine(); // no data line
                     if (!heldHeading && headingNumberIsWhole(headingTokens.line)) {
                         heldHeading = invalidValue(1, values.refusalSentence());
                     }

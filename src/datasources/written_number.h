@@ -204,9 +204,26 @@ class PointGroupingWatch {
 public:
     // The line (or row) whose amounts are noted next.
     void atLine(std::size_t line) { line_ = line; }
+    // Takes back the amounts noted since atLine: the line was no data line (a page's heading or
+    // footer, a heading above the items), whose numbers tell nothing of the amounts' points.
+    void forgetLine() {
+        if (atLine_.line != line_) {
+            return; // none of its amounts was noted
+        }
+        settled_ = atLine_.settled;
+        whole_ = atLine_.whole;
+        amounts_ = atLine_.amounts;
+        if (firstLine_ == line_) {
+            first_ = {};
+            firstLine_ = firstPlace_ = 0;
+        }
+    }
     // Notes an amount as written; nothing once the file has an amount that settles it.
     void note(std::string_view amount) {
         if (!settled_) {
+            if (atLine_.line != line_) {
+                atLine_ = {line_, settled_, whole_, amounts_};
+            }
             noteUnsettled(amount);
         }
     }
@@ -219,6 +236,13 @@ public:
 
 private:
     void noteUnsettled(std::string_view amount);
+    struct Before {
+        std::size_t line = static_cast<std::size_t>(-1);
+        bool settled = false;
+        bool whole = false;
+        std::size_t amounts = 0;
+    };
+    Before atLine_;        // as it stood before the first amount of its line was noted
     bool settled_ = false; // an amount with other decimals (or grouped by commas) was met
     bool whole_ = false;   // an amount without a point was met
     std::size_t line_ = 0;

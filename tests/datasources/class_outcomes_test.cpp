@@ -596,6 +596,41 @@ std::vector<Cell> balances() {
     probeYear.spellings.push_back(
         readAsValues("Fiscal year 2023/24\n450\n90\n1200\n60\n", {450, 90, 1200, 60}));
     cells.push_back(probeYear);
+    // Above a data file's amounts without item numbers, as above a probe sample's values: a
+    // heading holding a year is passed over where the first amounts all have decimals.
+    Cell bareYear{"a heading holding a year above amounts without item numbers", kFreeForm, {}, ""};
+    for (const char* heading :
+         {"FY 2024", "Payments January 2024", "Ledger 2024", "Fiscal year 2023/24",
+          "FY2024 disbursements", "Exercice 2024-25"}) {
+        bareYear.spellings.push_back(readAsValues(fileWithLine(kProbe, 0, heading), kValues));
+    }
+    // A year alone is an amount: read as one or refused, never passed over.
+    Spelling bareAlone = refusedAt(fileWithLine(kProbe, 0, "2024"), 1, "", "");
+    bareAlone.values = kValues;
+    bareAlone.values.insert(bareAlone.values.begin(), 2024.0);
+    bareYear.spellings.push_back(bareAlone);
+    // Among whole amounts, or with an amount written as the data lines', refused at its line.
+    for (const char* values : {"450\n90\n1200\n60\n", "123.45\n450\n89.9\n"}) {
+        for (const char* heading : {"Ledger 2024", "FY 2024"}) {
+            bareYear.spellings.push_back(
+                refusedAt(std::string(heading) + "\n" + values, 1, "", ""));
+        }
+    }
+    for (const char* line : {"Payments 450.00", "Total 2024.00", "Page 9", "Payments $2024"}) {
+        bareYear.spellings.push_back(refusedAt(fileWithLine(kProbe, 0, line), 1, "", ""));
+    }
+    // Among the amounts a heading is refused at its line, as one.
+    for (const char* heading : {"FY 2024", "Payments January 2024"}) {
+        bareYear.spellings.push_back(
+            refusedAt(fileWithLine(kProbe, 3, heading), 4, heading, "written as a heading is"));
+    }
+    cells.push_back(bareYear);
+    Cell midYear{"a heading holding a year among the items", kFreeForm, {}, ""};
+    for (const char* heading : {"FY 2024", "Payments January 2024", "Fiscal year 2023/24"}) {
+        midYear.spellings.push_back(
+            refusedAt(fileWithLine(kFreeForm, 3, heading), 4, heading, "written as a heading is"));
+    }
+    cells.push_back(midYear);
     for (const std::string& reader : kAmountReaders) {
         if (reader == kFreeForm) {
             continue;
@@ -946,6 +981,43 @@ std::vector<Cell> pages() {
         footer.spellings.push_back(readAsValues(
             pagedFile(reader, {{0, "Seite 1 von 2"}, {6, "Seite 2 von 2"}}), valuesWith(reader)));
         cells.push_back(footer);
+        // Amounts that all have three decimals may be whole amounts grouped by points only where
+        // some data line holds a whole amount: a page's numbers, or a heading's year, are none.
+        const std::vector<std::pair<std::string, double>> threeDecimals{
+            {"12.345", 12.345},   {"7.125", 7.125},     {"1.234", 1.234},   {"15.255", 15.255},
+            {"88.888", 88.888},   {"301.175", 301.175}, {"45.955", 45.955}, {"12.341", 12.341},
+            {"999.999", 999.999}, {"250.755", 250.755}, {"13.131", 13.131}, {"777.777", 777.777}};
+        const auto threeDecimalFile =
+            [&](const std::vector<std::pair<std::size_t, std::string>>& lines) {
+                std::string text;
+                for (std::size_t k = 0; k <= threeDecimals.size(); ++k) {
+                    for (const auto& [before, line] : lines) {
+                        text += before == k ? line + "\n" : "";
+                    }
+                    text += k < threeDecimals.size()
+                                ? lineOf(reader, k, threeDecimals[k].first) + "\n"
+                                : "";
+                }
+                return text;
+            };
+        std::vector<double> threeDecimalValues;
+        for (const auto& [written, value] : threeDecimals) {
+            const auto line = valuesOf(reader, value);
+            threeDecimalValues.insert(threeDecimalValues.end(), line.begin(), line.end());
+        }
+        Cell points{"page lines among amounts of three decimals", reader, {}, ""};
+        for (const auto& lines : std::vector<std::vector<std::pair<std::size_t, std::string>>>{
+                 {{6, "Page 2"}},
+                 {{6, "Page 1 of 2"}, {12, "Page 2 of 2"}},
+                 {{0, "Seite 1 von 2"}, {6, "Seite 2 von 2"}},
+                 {{0, "Payments January 2024"}, {6, "Page 2 of 2"}}}) {
+            points.spellings.push_back(readAsValues(threeDecimalFile(lines), threeDecimalValues));
+        }
+        // A whole amount among them still leaves the points in doubt: refused at the first
+        // amount with three decimals.
+        points.spellings.push_back(refusedAt(
+            threeDecimalFile({{6, "Page 2"}}) + lineOf(reader, 12, "450") + "\n", 1, "12.345", ""));
+        cells.push_back(points);
         // A page line out of its place, or without a page's word, is refused at its line.
         const std::string page = "numbers a page among its pages";
         Cell astray{"page footer out of its place", reader, {}, ""};
@@ -1043,6 +1115,70 @@ std::vector<Cell> vendors() {
     }
     cells.push_back(probe);
     return cells;
+}
+
+// A description after a probe sample's value that holds digits: an invoice's number, an order's
+// code with dashes, an address, a date, a percentage.  Once a word has begun it, its digits are
+// the description's, after a comma too; a number written there as an amount is (decimals, a
+// sign, a currency), or a credit mark or a currency before the digits, is refused at its line.
+std::vector<Cell> descriptionDigits() {
+    const char* const descriptions[] = {"Invoice 2231",     "PO 77-12 Smith",
+                                        "Suite 300",        "paid 12/31/2024",
+                                        "Ref. INV-0042",    "discount 2% net 30",
+                                        "Smith, Suite 300", "Order #5521",
+                                        "due 2024-03-31",   "",
+                                        "Unit 7 Bldg 3",    "accrual Q3 2024, 7.5% VAT"};
+    Cell cell{"descriptions holding digits after the value", kProbe, {}, ""};
+    cell.spellings.push_back(readAsValues(fileChanged(kProbe,
+                                                      [&](std::size_t k, const std::string& line) {
+                                                          const std::string d = descriptions[k];
+                                                          return d.empty() ? line : line + " " + d;
+                                                      }),
+                                          kValues));
+    // One line with a description among bare values.
+    for (const char* d :
+         {"Invoice 2231", "paid 3/14 ref 77", "PO 77-12", "Order 5521, Suite 300"}) {
+        cell.spellings.push_back(
+            readAsValues(fileWith(kProbe, 4, std::string("88.88 ") + d), kValues));
+    }
+    // A "General" export: most values have decimals, a few were written whole or shorter.
+    std::vector<double> general = kValues;
+    general[2] = 450;
+    general[5] = 1200;
+    general[7] = 89.9;
+    cell.spellings.push_back(
+        readAsValues(fileChanged(kProbe,
+                                 [](std::size_t k, const std::string& line) -> std::string {
+                                     return k == 2   ? "450 Invoice 2231"
+                                            : k == 5 ? "1,200 Suite 300"
+                                            : k == 7 ? "89.9 PO 77-12 Smith"
+                                                     : line;
+                                 }),
+                     general));
+    // Where the values are written whole, a whole number after a word may be the value (a bank
+    // date before it: "12 Mar 2024 1602"): refused at its line.
+    std::string whole;
+    for (const char* value :
+         {"450", "1200", "90", "3310", "725", "12 Mar 2024 1602", "88", "640"}) {
+        whole += std::string(value) + "\n";
+    }
+    cell.spellings.push_back(refusedAt(whole, 6, "12 Mar 2024 1602", "more than one number"));
+    cell.spellings.push_back(refusedAt("450 Invoice 2231\n1200\n", 1, "", ""));
+    // A second amount, a credit mark or a currency where the digits stand: refused at the line.
+    for (const auto& [line, token] : {std::pair<std::string, std::string>{"88.88 fee 12.50", ""},
+                                      {"88.88 Invoice 2231 12.50", ""},
+                                      {"88.88 refund (12.50)", "88.88 refund (12.50)"},
+                                      {"88.88 Invoice $12", ""},
+                                      {"88.88 Invoice -12", ""},
+                                      {"88.88 Invoice 1,234", ""},
+                                      {"88.88 CR 2231", ""},
+                                      {"88.88 Credit 2231", ""},
+                                      {"88.88 USD 2231", ""},
+                                      {"88.88 12 Invoice", ""},
+                                      {"88.88 Invoice 2231, fee 12.50", ""}}) {
+        cell.spellings.push_back(refusedAt(fileWith(kProbe, 4, line), 5, token, ""));
+    }
+    return {cell};
 }
 
 std::vector<Cell> indentation() {
@@ -1260,13 +1396,41 @@ std::vector<Cell> extraAuditedValue() {
     return {cell};
 }
 
+// A Tab-separated line whose item number's cell is empty, its amounts in their columns: the
+// first number of a line is its item number, so the line is refused at itself as one whose item
+// number is missing; a file whose every line lacks it gives its first number as the item number.
+std::vector<Cell> missingItemNumbers() {
+    std::vector<Cell> cells;
+    // (With one kind of value such a line is read as an item: its item number is set aside.)
+    for (const std::string& reader : {kAudited}) {
+        Cell cell{"Tab line without its item number", reader, {}, ""};
+        const std::string amounts = reader == kAudited ? "\t88.88\t80.00" : "\t88.88";
+        for (const std::string cell1 : {"", "N/A", "n.a."}) {
+            std::string text;
+            for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+                text += (k == 4 ? cell1 + amounts : lineOf(reader, k, kAmounts[k], "\t")) + "\n";
+            }
+            cell.spellings.push_back(refusedAt(text, 5, cell1, "item number is missing"));
+        }
+        cells.push_back(cell);
+    }
+    Cell every{"Tab lines all without their item numbers", kAudited, {}, ""};
+    std::string none;
+    for (const std::string& amount : kAmounts) {
+        none += "\t" + amount + "\t" + amount + "\n";
+    }
+    every.spellings.push_back(refusedAt(none, 1, "", "There is a value missing in line 1"));
+    cells.push_back(every);
+    return cells;
+}
+
 std::vector<Cell> allCells() {
     std::vector<Cell> all;
     for (const auto& family :
          {creditMarks(), currencies(), balances(), recordsOverTwoLines(), heldDigits(),
-          probeBlanks(), generalFormat(), coincidentalSums(), pages(), vendors(), indentation(),
-          multistagePairs(), noBreakThousands(), decimalCommas(), countFiles(),
-          extraAuditedValue()}) {
+          probeBlanks(), generalFormat(), coincidentalSums(), pages(), vendors(),
+          descriptionDigits(), indentation(), multistagePairs(), noBreakThousands(),
+          decimalCommas(), countFiles(), extraAuditedValue(), missingItemNumbers()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

@@ -13,8 +13,10 @@
 //  - missing values: an empty line where a value stood, passed over as every blank line is (the
 //    other values are read); NULL or N/A, a spreadsheet's error value, NaN or a dash, which stand
 //    where a value is read: refused;
-//  - stray numbers: a number in a note, a quantity before the amount, a bank date, a blank
-//    between thousands: refused;
+//  - stray numbers: an amount in a note, a quantity before the amount, a bank date, a blank
+//    between thousands: refused; a reference number in a note after the value ("see note 5"):
+//    the note's, read (refused among whole values, where it may be the value, and after a
+//    currency code, whose words then differ from the others');
 //  - digits of other scripts: an amount written in the digits of another script: read; digits
 //    of two scripts in one number: refused;
 //  - decimal commas: an amount written with a decimal comma: refused;
@@ -201,7 +203,13 @@ PerturbedFile draw(Draws& draws) {
         const std::string amount = written(cents[at], style);
         switch (draws.below(4)) {
         case 0:
-            change(amount + after + " see note " + std::to_string(1 + draws.below(20)), true);
+            if (draws.coin()) {
+                change(amount + after + " see note " + std::to_string(1 + draws.below(20)),
+                       style.currencyAfter || style.whole);
+            } else {
+                change(amount + after + " fee " + std::to_string(1 + draws.below(20)) + ".50",
+                       true);
+            }
             break;
         case 1:
             change(std::to_string(2 + draws.below(9)) + " " + amount + after, true);

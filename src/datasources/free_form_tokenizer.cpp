@@ -539,8 +539,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 const std::string_view sign =
                     scanned ? std::string_view("$") : currencySignIn(token);
                 if (!sign.empty()) {
-                    layout.signsDiffer =
-                        layout.signsDiffer || (layout.signedAmounts > 0 && sign != layout.sign);
+                    layout.signsDiffer = layout.signsDiffer ||
+                                         (layout.signedAmounts > 0 && !sameSign(sign, layout.sign));
                     layout.sign = layout.signedAmounts == 0 ? sign : layout.sign;
                     ++layout.signedAmounts;
                 }

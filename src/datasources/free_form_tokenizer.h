@@ -16,6 +16,7 @@
 #include "datasources/written_number.h"
 #include "platform/result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +62,20 @@ struct LineLayout {
     std::string_view sign;
     bool signsDiffer = false;
 };
+
+// Whether two currency signs are the same.  A sign is a few bytes, compared here in place:
+// asked for each signed amount of a line, a library call would cost more than the rest.
+inline bool sameSign(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct TokenizedLine {
     std::string_view text;       // the line as read, which the views below look into

@@ -188,7 +188,7 @@ inline bool fitsWithoutZeros(std::uint32_t weighed, int decimals) {
 inline bool signsFit(const LineShape& shape, const TokenizedLine& line) {
     return amountSigns(line) == shape.signs &&
            (line.layout.signedAmounts == 0 ||
-            (!line.layout.signsDiffer && line.layout.sign == shape.sign));
+            (!line.layout.signsDiffer && sameSign(line.layout.sign, shape.sign)));
 }
 
 // Whether every line of numbers only (no word, no Tab and nothing before its label: the
@@ -243,7 +243,7 @@ public:
               std::string_view sign, std::string_view written) {
         // Most values have no words beside them and no sign but the rule's currency sign, if any
         // ("$450.00" among "$..." amounts, "450.00" among plain ones).
-        return (bare_ && sign == bareSign_ && after.empty() && before.empty()) ||
+        return (bare_ && sameSign(sign, bareSign_) && after.empty() && before.empty()) ||
                noteMarks(line, row, after, before, sign, written);
     }
     // As note() for an amount with no words beside it and, if `dollar`, "$" joined to it: most

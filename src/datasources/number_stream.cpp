@@ -498,10 +498,8 @@ void NumberStreamReader::noteSpaceGrouped(std::string_view written) {
     spaceGrouped_[1] = {line_, std::string(written.substr(0, 64))};
 }
 
-bool NumberStreamReader::spacesPartOnLine() {
-    if (!spacesSeparate_) {
-        return false;
-    }
+std::size_t NumberStreamReader::numbersOfThisLine(std::size_t& groupingSpaces) {
+    // The rest of the line, which may lie in a part of the file not read yet.
     std::size_t length = 0;
     for (;;) {
         const std::string_view window = stream_.window();
@@ -510,9 +508,15 @@ bool NumberStreamReader::spacesPartOnLine() {
             break;
         }
     }
+    return numbersOnLine_ + numbersOfLine(stream_.window().substr(0, length), groupingSpaces);
+}
+
+bool NumberStreamReader::spacesPartOnLine() {
+    if (!spacesSeparate_) {
+        return false;
+    }
     std::size_t grouping = 0;
-    const std::size_t apart =
-        numbersOnLine_ + numbersOfLine(stream_.window().substr(0, length), grouping);
+    const std::size_t apart = numbersOfThisLine(grouping);
     return apart % recordWidth_ == 0;
 }
 
@@ -790,18 +794,8 @@ bool NumberStreamReader::spacesGroupOnLine() {
         return groupingLine_ == line_;
     }
     judgedLine_ = line_;
-    // The rest of the line, which may lie in a part of the file not read yet.
-    std::size_t length = 0;
-    for (;;) {
-        const std::string_view window = stream_.window();
-        length = std::min(window.find('\n'), window.size());
-        if (length < window.size() || length > kMaxFieldLength || !stream_.more()) {
-            break;
-        }
-    }
     std::size_t grouping = 0;
-    const std::size_t apart =
-        numbersOnLine_ + numbersOfLine(stream_.window().substr(0, length), grouping);
+    const std::size_t apart = numbersOfThisLine(grouping);
     if (wholeRecordsOf(apart, grouping) != apart) {
         groupingLine_ = line_;
     }

@@ -229,6 +229,9 @@ private:
     // Where the file parts its fields by no-break spaces: whether the line whose field begins
     // the window holds whole records with its spaces as separators.
     bool spacesPartOnLine();
+    // The numbers of the line being read (those read and the rest of it), its fields parted at
+    // each no-break space; `groupingSpaces`: how many of those spaces may group thousands.
+    std::size_t numbersOfThisLine(std::size_t& groupingSpaces);
     // Bad, for the field at the window's start that a no-break space parts from digits another
     // one groups, quoted to the next separator.
     Outcome spacesPartAndGroup();

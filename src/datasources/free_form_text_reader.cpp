@@ -27,10 +27,22 @@ FreeFormTextReader::FreeFormTextReader(std::string text, bool twoColumns)
 FreeFormTextReader::FreeFormTextReader(platform::files::TextStream stream, bool twoColumns)
     : stream_(std::move(stream)), lines_(stream_), twoColumns_(twoColumns) {}
 
+const TokenizedLine& FreeFormTextReader::withDescriptionDigits(std::string_view text) {
+    FreeFormRules rules = rules_;
+    rules.descriptionHoldsDigits = false;
+    rules.points = nullptr;
+    tokenizeFreeFormLine(text, rules, refusedTokens_);
+    // A digit of the description that no number reads as ("3," of "note 3, fee"): the line as
+    // read with its description.
+    return refusedTokens_.ok ? refusedTokens_.line : tokens_.line;
+}
+
 FreeFormRules FreeFormTextReader::rulesForShape() const {
     FreeFormRules rules;
     rules.valuesTaken = twoColumns_ ? 2 : 1;
     rules.wordsDecide = false;
+    // "1 450.00 Invoice 2231": the item's values, then its description, whose digits are its own.
+    rules.descriptionHoldsDigits = true;
     rules.labelFirst = shape_.labelled;
     rules.labelField = shape_.tabbed && shape_.labelled ? shape_.labelField : kNoField;
     return rules;
@@ -41,6 +53,8 @@ void FreeFormTextReader::learnShape() {
     FreeFormRules rules;
     rules.valuesTaken = twoColumns_ ? 2 : 1;
     rules.wordsDecide = false;
+    // "1 450.00 Invoice 2231": the item's values, then its description, whose digits are its own.
+    rules.descriptionHoldsDigits = true;
     LineShapeLearner learner(!acrossLines_);
     std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
     bool bareValues = false;                          // some first data line is an amount alone
@@ -250,6 +264,14 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
         }
+        // Beside an amount written whole, a whole number in the description may be the item's
+        // amount ("1 450 Invoice 2231").
+        if (line.layout.wholeInDescription &&
+            ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(ShapeFault::Numbers, shape_, text,
+                                            withDescriptionDigits(text), number)};
+        }
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
             if (pages_.passes(text, number) || headingAbove(text, line)) {
                 // A page's line between items, or a heading above them: passed over, its
@@ -264,10 +286,15 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                 return Error{std::string(kTroubleReadingInputFile) + "  " +
                              headingAmongItemsSentence(text, number, shape_)};
             }
-            // A page's line out of its place is refused as a page number, as by every reader.
+            // A page's line out of its place is refused as a page number, as by every reader;
+            // a line refused for its count of numbers is told with every number it holds.
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault,
-                                            shape_, text, line, number)};
+                                            shape_, text,
+                                            line.layout.described && fault == ShapeFault::Numbers
+                                                ? withDescriptionDigits(text)
+                                                : line,
+                                            number)};
         }
         // Where the file shows its zeros kept, the shape refused such a line already.
         if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {

@@ -54,6 +54,9 @@ private:
     // learns the shape from them.
     void learnShape();
     FreeFormRules rulesForShape() const;
+    // The line `text` read again with the digits of a description as numbers: a refused line is
+    // told with every number it holds.
+    const TokenizedLine& withDescriptionDigits(std::string_view text);
     // Whether the line after the current one (read ahead) is an item of the data lines' shape:
     // a line whose amounts are the sums of the items before it is then an item that equals
     // their sum by chance, where at the file's end, before a heading or a group marker it is a
@@ -71,9 +74,10 @@ private:
     platform::files::TextStream stream_;
     platform::files::TextLineReader lines_;
     bool twoColumns_ = false;
-    TokenizeResult tokens_;      // kept between lines so that a line costs no allocation
-    std::size_t markerLine_ = 0; // the last line that held a group marker
-    PointGroupingWatch points_;  // whether the file's points may group thousands
+    TokenizeResult tokens_;        // kept between lines so that a line costs no allocation
+    TokenizeResult refusedTokens_; // a refused line read again (withDescriptionDigits)
+    std::size_t markerLine_ = 0;   // the last line that held a group marker
+    PointGroupingWatch points_;    // whether the file's points may group thousands
     bool learned_ = false;
     bool acrossLines_ = false;
     LineShape shape_;

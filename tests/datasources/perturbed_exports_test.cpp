@@ -14,7 +14,9 @@
 //    (a Tab field, or the column of a fixed-width export): refused;
 //  - empty cells: an amount cell left empty, NULL or N/A, or a line without its amount:
 //    refused; a Tab export's empty first cell: read, the line being an item without a number;
-//  - stray numbers: a number in a note, a quantity, a date, a blank between thousands: refused;
+//  - stray numbers: an amount in a note, a quantity, a date, a blank between thousands: refused;
+//    a reference number in a note after the amount ("see note 5"): the note's, read (refused
+//    after a currency code, whose words then differ from the other lines');
 //  - digits of other scripts: an amount or an item number written in the digits of another
 //    script: read; digits of two scripts in one number: refused;
 //  - separators: a form feed, a vertical tab or a no-break space between the item number and
@@ -229,9 +231,16 @@ PerturbedFile draw(Draws& draws) {
     case 4: { // a stray number
         d.family = "stray number";
         Item item = items[at];
+        bool refused = true;
         switch (draws.below(4)) {
         case 0:
-            item.after += " see note " + std::to_string(1 + draws.below(20));
+            // A reference number in a note is the note's; an amount there is a second amount.
+            if (draws.coin()) {
+                item.after += " see note " + std::to_string(1 + draws.below(20));
+                refused = style.currencyAfter; // words after the amount that differ
+            } else {
+                item.after += " fee " + std::to_string(1 + draws.below(20)) + ".50";
+            }
             break;
         case 1:
             item.description = std::to_string(2 + draws.below(9)) + " Widgets";
@@ -244,7 +253,7 @@ PerturbedFile draw(Draws& draws) {
             item.amount = "1 " + written(100000 + cents[at], Style{});
             break;
         }
-        change(lineOf(item, style), true);
+        change(lineOf(item, style), refused);
         break;
     }
     case 5: { // digits of another script

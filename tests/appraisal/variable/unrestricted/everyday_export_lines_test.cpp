@@ -52,23 +52,14 @@ TEST(EverydayExportLines, EachLineGivesItsItemsOrItsReason) {
                    "(as in the date \"Dec 1, 2024\"); leave dates out of the amounts and "
                    "separate numbers with blanks.";
     const std::string invoiceRefusal = kTrouble + "Line 11 holds \"INV-0001" + kJoined;
-    const std::string percentRefusal = kTrouble + "Line 11 holds \"2%" + kJoined;
-    const std::string threeNumbers =
-        "\", holds 3 numbers where the data lines hold 2 (an item number and an amount); which "
-        "of them is the amount cannot be told: write amounts without blanks inside them, and "
-        "leave dates, quantities and page numbers out of the data lines.";
-    const std::string noteRefusal = kTrouble + "Line 11, \"5 7.25 see note 3" + threeNumbers;
-    const std::string deptRefusal = kTrouble + "Line 11, \"5 7.25 dept 4410" + threeNumbers;
-    const std::string chequeRefusal =
-        kTrouble + "Line 11, \"11 45.00 paid by chq. 100234" + threeNumbers;
     const ExportLineCase cases[] = {
         // Numbers that the old reading took as items without a word.
         {"1 Dec 1, 2024 1,234.56", false, 0, 0, 0, 0, dateRefusal.c_str()},
         {"1 INV-0001 1,234.56", false, 0, 0, 0, 0, invoiceRefusal.c_str()},
-        // A number among words makes a line of three numbers among lines of two: refused.
-        {"5 7.25 see note 3", false, 0, 0, 0, 0, noteRefusal.c_str()},
-        {"5 7.25 dept 4410", false, 0, 0, 0, 0, deptRefusal.c_str()},
-        {"5 7.25 discount 2%", false, 0, 0, 0, 0, percentRefusal.c_str()},
+        // A number in the words after the amount is the description's: (20,049.90 + 7.25) / 11.
+        {"5 7.25 see note 3", false, 11, 20057.15 / 11, 11, 0},
+        {"5 7.25 dept 4410", false, 11, 20057.15 / 11, 11, 0},
+        {"5 7.25 discount 2%", false, 11, 20057.15 / 11, 11, 0},
         // Words are passed over.
         {"11 45.00 Paid in full.", false, 11, kWith45, 11, 0},
         {"Paid in full.", false, 10, 2004.99, 10, 0},
@@ -76,8 +67,8 @@ TEST(EverydayExportLines, EachLineGivesItsItemsOrItsReason) {
         {"11 45.00 paid \xE2\x80\x93 see file", false, 11, kWith45, 11, 0},
         {"11 45.00 pending...", false, 11, kWith45, 11, 0},
         {"11 45.00 j.smith@example.com", false, 11, kWith45, 11, 0},
-        // The cheque number is a third number on the line: refused.
-        {"11 45.00 paid by chq. 100234", false, 0, 0, 0, 0, chequeRefusal.c_str()},
+        // The cheque number is the description's too.
+        {"11 45.00 paid by chq. 100234", false, 11, kWith45, 11, 0},
         {"Item No. Amount ($)", true, 10, 2004.99, 10, 0},
         {"1 45.00 gift from Nan", false, 11, kWith45, 11, 0},
         {"1 45.00 INF dept", false, 11, kWith45, 11, 0},

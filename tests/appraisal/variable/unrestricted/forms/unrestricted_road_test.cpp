@@ -155,21 +155,27 @@ TEST_F(UnrestrictedRoad, TextFileToTextReportAndResults) {
 }
 
 // Words, labels and thousands groupings of everyday exports, each line an item number and an
-// amount: the "3" of "see note 3" makes a line of three numbers, which is refused with its line
-// before any summary is shown.
-TEST_F(UnrestrictedRoad, ALineWithANumberInItsNoteIsRefusedWithItsLine) {
+// amount: the "3" of "see note 3" is the note's, so the ten lines give ten items, 1,200.00 +
+// 850.50 + 2,310.25 + 975.00 + 1,045.10 + 640.00 + 123,456.00 + 720.40 + 1,100.00 + 310.25 =
+// 132,607.50 by hand, and no line gave more items than the format takes.
+TEST_F(UnrestrictedRoad, ALineWithANumberInItsNoteGivesItsItemAlone) {
     startWith("TEST AUDIT", "250");
     chooseSource(&frmInputFile::optDisk, fixture("datasources/free_form/"
                                                  "words-labels-and-a-note.txt"));
     click(*computing().optexam);
     click(*computing().optScreen);
+    bool shown = false;
+    onNextModal("frmInputOK", [&](ui::TolvaneForm& f) {
+        auto& summary = static_cast<frmInputOK&>(f);
+        shown = true;
+        EXPECT_EQ(summary.txtsize->text(), "10");
+        EXPECT_EQ(summary.txtexam->text(), "132,607.50");
+        EXPECT_FALSE(summary.lblLines->text().contains("gave more items"))
+            << summary.lblLines->text().toStdString();
+        click(*summary.Command1);
+    });
     click(*computing().Command7);
-    ASSERT_FALSE(messageTexts().isEmpty());
-    EXPECT_EQ(messageTexts().last(),
-              "The program had trouble reading your input file.  Line 9, \"8 720.40 see note "
-              "3\", holds 3 numbers where the data lines hold 2 (an item number and an amount); "
-              "which of them is the amount cannot be told: write amounts without blanks inside "
-              "them, and leave dates, quantities and page numbers out of the data lines.");
+    EXPECT_TRUE(shown) << messageTexts().join("\n").toStdString();
 }
 
 // Where every line holds two amounts after its item number, read as one kind of value, the

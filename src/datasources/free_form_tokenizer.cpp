@@ -176,6 +176,32 @@ bool isNameWithDigits(std::string_view token) {
     return letter;
 }
 
+// A vendor's name that holds digits and begins a description after the values taken ("3M",
+// "21st", "7-Eleven", "3Com"): a name with digits none of whose words is a currency's code or sign
+// or a word judged beside an amount ("USD450", "450EUR", "450Credit" are amounts with a mark).
+bool isNameAfterValues(std::string_view token) {
+    if (!isNameWithDigits(token) || !currencySignIn(token).empty()) {
+        return false;
+    }
+    std::size_t i = 0;
+    while (i < token.size()) {
+        if (isAsciiDigit(token[i]) || token[i] == '-' || token[i] == '&' || token[i] == '\'') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < token.size() && !isAsciiDigit(token[i]) && token[i] != '-' && token[i] != '&' &&
+               token[i] != '\'') {
+            ++i;
+        }
+        const std::string_view word = token.substr(start, i - start);
+        if (isCurrencyMark(word) || wordAmongNumbers(word) != NumberFault::NotANumber) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A token that is only a currency sign ("$", "€"), which stands before an amount as no word.
 bool isCurrencyOnly(std::string_view token) {
     return !token.empty() && currencySignLength(token, 0) == token.size();
@@ -390,6 +416,15 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             joined = joined.empty() ? token : joined;
             reading.kind = TokenKind::Word;
         }
+        // A vendor's name with digits just after the values taken begins their description.
+        bool named = false;
+        if (!scanned && reading.kind == TokenKind::Refused &&
+            reading.fault == NumberFault::JoinedToText && rules.descriptionHoldsDigits &&
+            numbers > 0 && line.amounts.size() >= rules.valuesTaken && !layout.described &&
+            isNameAfterValues(token)) {
+            named = true;
+            reading.kind = TokenKind::Word;
+        }
         if (!scanned && (reading.kind == TokenKind::Word || missingWord)) {
             result.wordsNoted = true;
             if (numbers > 0) {
@@ -439,7 +474,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             // start, cleared after any line that held words.
             layout.described = layout.described || (rules.descriptionHoldsDigits && numbers > 0 &&
                                                     line.amounts.size() >= rules.valuesTaken &&
-                                                    beginsDescription(token));
+                                                    (named || beginsDescription(token)));
             digitsBefore = false;
             loneSign = isLoneSign(token) ? start : std::string_view::npos;
             if (layout.described) {

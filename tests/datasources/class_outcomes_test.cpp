@@ -1090,9 +1090,8 @@ std::vector<Cell> vendors() {
         cells.push_back(cell);
     }
     // A probe sample's line holds its value first: a vendor's name after it is a description,
-    // passed over where it holds no digits, and refused where digits are joined to its letters
-    // (as every reader refuses them after an amount); a name before the value is a word where
-    // the value stands.
+    // passed over whether it holds digits or not (88.88 read in place of the fifth value); a
+    // name before the value is a word where the value stands.
     Cell probe{"vendor names holding digits", kProbe, {}, ""};
     for (const char* name : {"Acme Ltd", "Office Depot", "paid in full"}) {
         probe.spellings.push_back(readAsValues(
@@ -1105,10 +1104,8 @@ std::vector<Cell> vendors() {
                                       {"4Imprint plc", "4Imprint"},
                                       {"Studio54 Ltd", "Studio54"},
                                       {"Acme Ltd", "Acme"}}) {
-        if (token != "Acme") {
-            probe.spellings.push_back(
-                refusedAt(fileWith(kProbe, 4, "88.88 " + name), 5, token, "joined to letters"));
-        }
+        probe.spellings.push_back(
+            readAsValues(fileWith(kProbe, 4, "88.88 " + name), valuesWith(kProbe, 4, 88.88)));
         probe.spellings.push_back(refusedAt(fileWith(kProbe, 4, name + " 88.88"), 5, token,
                                             "where each line of a probe sample starts with its "
                                             "amount"));

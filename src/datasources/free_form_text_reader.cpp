@@ -201,6 +201,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
         }
+        if (describedWholes_.refuses()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         describedWholes_.sentence()};
+        }
         if (points_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          numberRefusalSentence(points_.refusal(), points_.line())};
@@ -264,14 +268,6 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
         }
-        // Beside an amount written whole, a whole number in the description may be the item's
-        // amount ("1 450 Invoice 2231").
-        if (line.layout.wholeInDescription &&
-            ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(ShapeFault::Numbers, shape_, text,
-                                            withDescriptionDigits(text), number)};
-        }
         if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
             if (pages_.passes(text, number) || headingAbove(text, line)) {
                 // A page's line between items, or a heading above them: passed over, its
@@ -295,6 +291,11 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                                                 ? withDescriptionDigits(text)
                                                 : line,
                                             number)};
+        }
+        // Beside an amount written whole, a whole number in the description may be the item's
+        // amount ("1 450 Invoice 2231"): the file's other lines tell.
+        if (line.layout.described) {
+            describedWholes_.note(line, number, 0);
         }
         // Where the file shows its zeros kept, the shape refused such a line already.
         if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {

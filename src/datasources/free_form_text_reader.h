@@ -74,10 +74,11 @@ private:
     platform::files::TextStream stream_;
     platform::files::TextLineReader lines_;
     bool twoColumns_ = false;
-    TokenizeResult tokens_;        // kept between lines so that a line costs no allocation
-    TokenizeResult refusedTokens_; // a refused line read again (withDescriptionDigits)
-    std::size_t markerLine_ = 0;   // the last line that held a group marker
-    PointGroupingWatch points_;    // whether the file's points may group thousands
+    TokenizeResult tokens_;               // kept between lines so that a line costs no allocation
+    TokenizeResult refusedTokens_;        // a refused line read again (withDescriptionDigits)
+    std::size_t markerLine_ = 0;          // the last line that held a group marker
+    PointGroupingWatch points_;           // whether the file's points may group thousands
+    DescribedWholeWatch describedWholes_; // whole amounts beside whole numbers in descriptions
     bool learned_ = false;
     bool acrossLines_ = false;
     LineShape shape_;

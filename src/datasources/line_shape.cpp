@@ -443,6 +443,52 @@ std::string_view markAfter(std::string_view after) {
                                                              : after.substr(first, end - first);
 }
 
+namespace {
+
+// The currency that begins a description after the amount ("EUR" of "EUR see note 5"): its first
+// word, a currency's code or sign, where the words after it are a description (no mark); "" else.
+std::string_view leadingCurrency(std::string_view after) {
+    after = trimmed(after);
+    std::size_t end = 0;
+    while (end < after.size() && !isBlankByte(after[end])) {
+        ++end;
+    }
+    const std::string_view first = after.substr(0, end);
+    const std::string_view rest = trimmed(after.substr(end));
+    return !rest.empty() && isCurrencyMark(first) && markAfter(after).empty() &&
+                   markAfter(rest).empty()
+               ? first
+               : std::string_view();
+}
+
+// Whether words `after` an amount, which hold no mark of their own, begin with the data lines'
+// currency `rule` and then a description ("EUR see note 5" where every line holds "EUR").
+bool leadsWithRule(std::string_view after, std::string_view rule) {
+    return !rule.empty() && isCurrencyMark(rule) && leadingCurrency(after) == rule;
+}
+
+// The lines whose words after the amount begin with a currency that another line holds alone as
+// its mark ("EUR see note 5" beside "EUR"): that currency is their mark too, so that a currency
+// on every line is the file's own mark, a description after it or not.  `markOf(k)` is line k's
+// mark, which this sets, and `wordsOf(k)` its words after the amount where they hold no mark.
+template <typename Mark, typename Words>
+void markLeadingCurrencies(std::size_t count, Mark markOf, Words wordsOf) {
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!markOf(k).empty()) {
+            continue;
+        }
+        const std::string_view leading = leadingCurrency(wordsOf(k));
+        for (std::size_t j = 0; j < count && !leading.empty(); ++j) {
+            if (markOf(j) == leading) {
+                markOf(k) = std::string(leading);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
 // Amounts in a column of fixed width: more than half of the shape's lines (the others may be
 // credits in a column of their own) begin or end their first amounts at one character, and some
 // line has more than one blank before its amount.  Right-aligned amounts share their end and
@@ -509,6 +555,10 @@ void LineShapeLearner::add(const TokenizedLine& line) {
     seen.markBefore = std::string(markBefore(layout.before));
     seen.wordsBefore = !trimmed(layout.before).empty();
     seen.wordsAfter = !trimmed(layout.after).empty();
+    if (seen.mark.empty() && seen.wordsAfter && !leadingCurrency(layout.after).empty()) {
+        seen.after.assign(trimmed(layout.after).substr(0, 64));
+        describedCurrencies_ = true;
+    }
     seen.zeroWritten = layout.zeroWritten;
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
@@ -525,6 +575,15 @@ LineShape LineShapeLearner::shape() const {
     LineShape shape;
     if (seen_.empty()) {
         return shape;
+    }
+    // A currency after the amounts, then a description, where other lines hold it alone.
+    if (describedCurrencies_) {
+        LineShapeLearner marked = *this;
+        marked.describedCurrencies_ = false;
+        markLeadingCurrencies(
+            seen_.size(), [&](std::size_t k) -> std::string& { return marked.seen_[k].mark; },
+            [&](std::size_t k) -> std::string_view { return seen_[k].after; });
+        return marked.shape();
     }
     // The shape the most lines share; of two as common, the one met first.
     std::size_t best = 0;
@@ -676,7 +735,8 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     // Most data lines end in their last number: nothing stands after it to be read.
     const std::string_view mark =
         layout.after.empty() ? std::string_view() : markAfter(layout.after);
-    if ((mark != shape.mark && shape.marksJudged) ||
+    if ((mark != shape.mark && shape.marksJudged &&
+         !(mark.empty() && leadsWithRule(layout.after, shape.mark))) ||
         (!mark.empty() && !creditWordIn(mark).empty())) {
         return ShapeFault::Mark;
     }
@@ -897,6 +957,9 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
                 std::string(trimmed(afterWords)),
                 std::string(trimmed(beforeWords))};
     if (decided_) {
+        if (noted.after.empty() && leadsWithRule(noted.afterWords, rule_.after)) {
+            noted.after = rule_.after; // the rule's currency, then a description
+        }
         if (noted.sameMarks(rule_)) {
             wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
             wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
@@ -911,6 +974,10 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
 
 bool MarkWatch::decide() {
     decided_ = true;
+    // A currency after a value, then a description, where other values hold it alone.
+    markLeadingCurrencies(
+        first_.size(), [&](std::size_t k) -> std::string& { return first_[k].after; },
+        [&](std::size_t k) -> std::string_view { return first_[k].afterWords; });
     // The marks the most of the first values share; of two as common, those met first.
     std::size_t bestCount = 0;
     for (const Noted& noted : first_) {
@@ -959,6 +1026,56 @@ std::string MarkWatch::sentence() const {
     }
     return signPresenceSentence(refused_.line, refused_.written, !refused_.sign.empty(),
                                 rule_.sign.empty() ? AmountSigns::None : AmountSigns::All);
+}
+
+void DescribedWholeWatch::note(const TokenizedLine& line, std::size_t number, std::int64_t row) {
+    const LineLayout& layout = line.layout;
+    const std::uint32_t bits = layout.decimals | layout.markedDecimals;
+    if ((bits & 1U) == 0) {
+        shown_ = shown_ || (bits != 0 && holdsDigit(layout.after));
+        return;
+    }
+    if (!layout.wholeInDescription || number_ != 0) {
+        return;
+    }
+    number_ = number;
+    row_ = row;
+    text_.assign(trimmed(line.text).substr(0, 64));
+    for (const std::string_view amount : line.amountTokens) {
+        if (amount.find('.') == std::string_view::npos) {
+            amount_.assign(amount.substr(0, 40));
+            break;
+        }
+    }
+    // The first token of the description written as digits alone, quotes aside.
+    std::size_t i = 0;
+    const std::string_view after = layout.after;
+    while (i < after.size() && described_.empty()) {
+        while (i < after.size() && isBlankByte(after[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < after.size() && !isBlankByte(after[i])) {
+            ++i;
+        }
+        std::string_view token = after.substr(start, i - start);
+        if (token.size() > 2 && token.front() == '"' && token.back() == '"') {
+            token = token.substr(1, token.size() - 2);
+        }
+        if (!token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos) {
+            described_.assign(token.substr(0, 40));
+        }
+    }
+}
+
+std::string DescribedWholeWatch::sentence() const {
+    return "Line " + std::to_string(number_) + ", " + quotedForRefusal(text_) + ", holds " +
+           quotedForRefusal(amount_) + ", an amount written whole, and the whole number " +
+           quotedForRefusal(described_) +
+           " in its description, and no line of the file writes an amount with decimals before "
+           "a description that holds digits: which of them is the amount cannot be told; write "
+           "the amount with its decimals (" +
+           amount_ + ".00), or leave the number out of the description.";
 }
 
 bool PageLineWatch::passes(std::string_view text, std::size_t line) {

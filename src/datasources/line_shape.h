@@ -116,6 +116,7 @@ private:
         std::size_t labelField = kNoField;
         std::size_t amountField = kNoField;
         std::string mark;
+        std::string after; // its words after the amount, where they begin with a currency
         std::string markBefore;
         bool wordsBefore = false;
         bool wordsAfter = false;
@@ -132,6 +133,7 @@ private:
     // Sets the edges of the amounts' column in `shape` from the lines of `chosen`'s shape.
     void learnAmountColumn(const Seen& chosen, LineShape& shape) const;
     bool countsNumbers_;
+    bool describedCurrencies_ = false; // some line's description begins with a currency
     std::vector<Seen> seen_;
 };
 
@@ -289,6 +291,32 @@ private:
     bool wordsBefore_ = false; // or before it
     Noted rule_;
     Noted refused_;
+};
+
+// A whole amount beside a whole number in its line's description ("450 Invoice 2231"), which may
+// as well be the amount: the file's other lines tell which is.  Where some line writes its
+// amounts with decimals and then a description that holds digits ("1,200.00 Invoice 2230",
+// "89.9 PO 77-12"), the file shows that layout, and such a line reads as it, its amount first;
+// where no line of the file shows it (the line stands alone, or every amount is whole, so that
+// 2231 may be the amount), the first such line is refused at its line with both numbers.  Every
+// reader of amounts with descriptions decides so, noting each line whose description began
+// (LineLayout::described) and asking at the file's end.
+class DescribedWholeWatch {
+public:
+    // Notes line `number` (`row`: its value's place among the values, where a reader counts them).
+    void note(const TokenizedLine& line, std::size_t number, std::int64_t row);
+    // At the file's end: whether a line is refused (row() and sentence() tell it).
+    bool refuses() const { return !shown_ && number_ != 0; }
+    std::int64_t row() const { return row_; }
+    std::string sentence() const;
+
+private:
+    bool shown_ = false;     // a line shows an amount with decimals, then digits in its words
+    std::size_t number_ = 0; // the first line of a whole amount beside a whole number (0: none)
+    std::int64_t row_ = 0;
+    std::string text_;
+    std::string amount_; // its whole amount and the whole number of its description, as written
+    std::string described_;
 };
 
 // A line that numbers a page, told by its words alone: a page's word ("Page", "PAGE", "Pg.",

@@ -324,14 +324,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     headingRules.labelFirst = true;
     headingRules.points = nullptr;
     TokenizeResult headingTokens;
-    // The first line of a whole value whose description holds a whole number ("12 Mar 2024
-    // 1602"): where most of the first values are written whole too, the number may be the value
-    // and the line is refused; where most have decimals ("General" format drops the zeros of
-    // some) it is the description's.
-    std::optional<ProbeFailure> wholeDescribed;
-    std::int64_t wholeValues = 0; // among the first values: written whole, or with decimals
-    std::int64_t decimalValues = 0;
-    const auto mostWithDecimals = [&] { return decimalValues > wholeValues; };
+    // Whole values beside whole numbers in their descriptions ("450 Invoice 2231"), judged by
+    // the sample's other lines as every reader of descriptions judges them.
+    DescribedWholeWatch describedWholes;
     std::int64_t count = 0;
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -352,8 +347,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (!decimals.finish()) {
                 return decimalsRefusal();
             }
-            if (wholeDescribed && !mostWithDecimals()) {
-                return wholeDescribed;
+            if (describedWholes.refuses()) {
+                return invalidValue(describedWholes.row(), describedWholes.sentence());
             }
             if (!marks.finish()) {
                 return invalidValue(marks.row(), marks.sentence());
@@ -390,9 +385,6 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return tooMany();
             }
             ++count;
-            if (count <= static_cast<std::int64_t>(kShapeLines)) {
-                ((bits & 1U) != 0 ? wholeValues : decimalValues) += 1;
-            }
             if (heldHeading) {
                 if ((bits & 1U) != 0) {
                     return heldHeading;
@@ -473,7 +465,6 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             std::string_view after;
             std::string_view before;
             std::string_view sign; // the currency sign joined to it ("" none)
-            bool wholeInDescription = false;
         };
         Held held;
         bool holding = false;
@@ -486,13 +477,15 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 }
             }
             const TokenizedLine& piece = values.lastRead();
+            if (piece.layout.described) {
+                describedWholes.note(piece, lines.number(), count + 1);
+            }
             held = {value, piece.layout.decimals | piece.layout.markedDecimals,
                     piece.layout.markedDecimals != 0,
                     piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front(),
                     piece.layout.zeroWritten, piece.layout.after, piece.layout.before,
                     // A no-break space that groups thousands marks an amount, but is no sign.
-                    piece.layout.signedAmounts != 0 ? piece.layout.sign : std::string_view(),
-                    piece.layout.wholeInDescription};
+                    piece.layout.signedAmounts != 0 ? piece.layout.sign : std::string_view()};
             holding = true;
         }
         if (holding) {
@@ -503,18 +496,6 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (auto failure = hand(held.value, held.bits, held.marked, held.written,
                                     held.zeroWritten, held.after, held.before, held.sign, false)) {
                 return failure;
-            }
-            if (held.wholeInDescription && (held.bits & 1U) != 0 && !wholeDescribed) {
-                wholeDescribed =
-                    invalidValue(count, numberRefusalSentence({NumberFault::SeveralValues,
-                                                               std::string(text.substr(0, 64))},
-                                                              lines.number()));
-            }
-            if (wholeDescribed && count >= static_cast<std::int64_t>(kShapeLines)) {
-                if (!mostWithDecimals()) {
-                    return wholeDescribed;
-                }
-                wholeDescribed.reset();
             }
         }
         if (values.refused()) {

@@ -1159,7 +1159,8 @@ std::vector<Cell> descriptionDigits() {
          {"450", "1200", "90", "3310", "725", "12 Mar 2024 1602", "88", "640"}) {
         whole += std::string(value) + "\n";
     }
-    cell.spellings.push_back(refusedAt(whole, 6, "12 Mar 2024 1602", "more than one number"));
+    cell.spellings.push_back(
+        refusedAt(whole, 6, "12 Mar 2024 1602", "which of them is the amount cannot be told"));
     cell.spellings.push_back(refusedAt("450 Invoice 2231\n1200\n", 1, "", ""));
     // A second amount, a credit mark or a currency where the digits stand: refused at the line.
     for (const auto& [line, token] : {std::pair<std::string, std::string>{"88.88 fee 12.50", ""},

@@ -811,4 +811,124 @@ TEST(LineJudgement, TheProbeHoldsEveryScannedAmountToTheSignOfTheSample) {
     }
 }
 
+// Digits in the words after the amount, the same file given to both readers (item numbers
+// before the lines of the data file, none in the probe sample): a vendor's name holding digits
+// right after the amount, a currency the same on every line then a description, and a whole
+// amount beside a whole number in its description, which the file's other lines decide.  The
+// values expected are the amounts as written.
+struct DescribedCase {
+    const char* what;
+    std::vector<std::string> lines;  // amount, then words, as the probe sample writes them
+    std::vector<double> values;      // the values read; empty where refused
+    std::size_t line = 0;            // the line refused (from 1)
+    std::vector<std::string> quoted; // what the refusal quotes
+};
+
+TEST(LineJudgement, DigitsAfterTheAmountAreJudgedAlikeByBothReaders) {
+    const DescribedCase cases[] = {
+        // A vendor's name that holds digits right after the amount is a description.
+        {"vendor names holding digits",
+         {"88.88 3M Company", "12.50 7-Eleven Inc", "40.00 21st Century Supplies", "99.95 3Com",
+          "15.25 B2B Traders 2231", "7.45 A1 Plumbing", "61.23 24Hour Fitness", "5.55 9Lives"},
+         {88.88, 12.5, 40, 99.95, 15.25, 7.45, 61.23, 5.55},
+         0,
+         {}},
+        {"a vendor's name with digits among plain lines",
+         {"123.45", "67.89 Studio54 Ltd", "1234.56", "15.25 Route66 Diner, Unit 4"},
+         {123.45, 67.89, 1234.56, 15.25},
+         0,
+         {}},
+        // A number joined to a currency or a mark, or written as an amount, is no name.
+        {"a currency's code joined to digits", {"123.45", "88.88 USD450"}, {}, 2, {"USD450"}},
+        {"digits joined to a currency's code", {"123.45", "88.88 450GBP"}, {}, 2, {"450GBP"}},
+        {"digits joined to a credit mark", {"123.45", "88.88 450CR"}, {}, 2, {"450CR"}},
+        {"digits joined to a credit word", {"123.45", "88.88 450Credit"}, {}, 2, {"450Credit"}},
+        {"a minus after a second amount", {"123.45", "88.88 12.50-"}, {}, 2, {"12.50-"}},
+        {"an amount after a vendor's name", {"123.45", "88.88 3M fee 12.50"}, {}, 2, {"12.50"}},
+        // A currency on every line is the file's own mark, a description after it or not.
+        {"one currency on every line, some with descriptions holding digits",
+         {"1234.56 EUR see note 5", "100.00 EUR", "45.10 EUR Invoice 2231", "15.25 EUR",
+          "8.80 EUR paid by chq. 100234"},
+         {1234.56, 100, 45.1, 15.25, 8.8},
+         0,
+         {}},
+        {"one currency sign on every line, most with descriptions",
+         {"20.00 \xC2\xA3 see note 5", "31.40 \xC2\xA3 PO 77-12 Smith", "7.25 \xC2\xA3"},
+         {20, 31.4, 7.25},
+         0,
+         {}},
+        {"another currency before a description",
+         {"1234.56 EUR see note 5", "100.00 EUR", "45.10 USD Invoice 2231", "15.25 EUR"},
+         {},
+         3,
+         {"USD Invoice 2231"}},
+        {"no currency before one description",
+         {"1234.56 EUR see note 5", "100.00 EUR", "45.10 Invoice 2231", "15.25 EUR"},
+         {},
+         3,
+         {"Invoice 2231"}},
+        {"a credit mark after the currency",
+         {"1234.56 EUR see note 5", "100.00 EUR", "45.10 EUR CR", "15.25 EUR"},
+         {},
+         3,
+         {"EUR CR"}},
+        // A whole amount beside a whole number: the other lines show which is the amount.
+        {"a whole amount among amounts with decimals before descriptions with digits",
+         {"1,200.00 Invoice 2230", "89.9 Invoice 2229", "450 Invoice 2231", "12.5 PO 77-12"},
+         {1200, 89.9, 450, 12.5},
+         0,
+         {}},
+        {"the whole amount first, the layout shown after it",
+         {"450 Invoice 2231", "1,200.00 Invoice 2230", "89.9 Invoice 2229"},
+         {450, 1200, 89.9},
+         0,
+         {}},
+        {"the layout shown by a vendor's name",
+         {"75 Suite 300", "88.88 3M Company", "61.2"},
+         {75, 88.88, 61.2},
+         0,
+         {}},
+        {"every amount whole",
+         {"450 Invoice 2231", "89 Invoice 2232", "1200 Invoice 2240"},
+         {},
+         1,
+         {"450", "2231"}},
+        {"a whole amount beside a whole number, alone in the file",
+         {"123.45", "67.89", "1234.56", "45 see note 3", "15.25", "88.88", "12.34", "999.99"},
+         {},
+         4,
+         {"45", "3"}},
+        {"whole amounts beside whole numbers, no digits after the amount with decimals",
+         {"12 Mar 2024 1602", "300 batch 7", "15.25 paid in full"},
+         {},
+         1,
+         {"12", "2024"}},
+    };
+    for (const DescribedCase& c : cases) {
+        std::string probeText;
+        std::string freeText;
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            probeText += c.lines[k] + "\n";
+            freeText += std::to_string(k + 1) + " " + c.lines[k] + "\n";
+        }
+        for (const auto& [reader, read] :
+             {std::pair<const char*, Read>{"free-form", readFreeForm(freeText)},
+              {"probe", readProbe(probeText)}}) {
+            if (c.line == 0) {
+                EXPECT_EQ(read.error, "") << c.what << " (" << reader << ")";
+                EXPECT_EQ(read.values, c.values) << c.what << " (" << reader << ")";
+                continue;
+            }
+            const std::string line = "Line " + std::to_string(c.line);
+            EXPECT_TRUE(read.error.find(line + " ") != std::string::npos ||
+                        read.error.find(line + ",") != std::string::npos)
+                << c.what << " (" << reader << "): " << read.error;
+            for (const std::string& token : c.quoted) {
+                EXPECT_NE(read.error.find(token), std::string::npos)
+                    << c.what << " (" << reader << "): " << read.error;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -37,6 +37,10 @@ const std::string kTotals = ", the word of a totals line, which is not an item; 
                             "subtotals and sums out of the data file.";
 const std::string kSums = ", the sum of the amounts of the lines before it: a totals line, which "
                           "is not an item; leave totals, subtotals and sums out of the data file.";
+const std::string kWholeBesideWhole =
+    ", and no line of the file writes an amount with decimals before a description that holds "
+    "digits: which of them is the amount cannot be told; write the amount with its decimals (";
+const std::string kLeaveTheNumberOut = "), or leave the number out of the description.";
 const std::string kMoreNumbers =
     " where the data lines hold 2 (an item number and an amount); which of them is the amount "
     "cannot be told: write amounts without blanks inside them, and leave dates, quantities and "
@@ -246,11 +250,15 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"whole amounts beside whole numbers in their descriptions",
          "1 450 Invoice 2231\n2 89 Invoice 2232\n3 1200 Invoice 2240\n",
          {},
-         kTrouble + "Line 1, \"1 450 Invoice 2231\", holds 3 numbers" + kMoreNumbers},
+         kTrouble +
+             "Line 1, \"1 450 Invoice 2231\", holds \"450\", an amount written whole, and the "
+             "whole number \"2231\" in its description" +
+             kWholeBesideWhole + "450.00" + kLeaveTheNumberOut},
+        // Among amounts that keep their zeros, a whole one is refused for its decimals first.
         {"a whole number in a note beside a whole amount",
          eight + "9 45 see note 3\n",
          {},
-         kTrouble + "Line 9, \"9 45 see note 3\", holds 3 numbers" + kMoreNumbers},
+         kTrouble + "Line 9 holds \"45\"" + kDecimals},
         {"an amount in a note",
          eight + "9 45.00 fee 12.50\n",
          {},

@@ -15,8 +15,8 @@
 //  - empty cells: an amount cell left empty, NULL or N/A, or a line without its amount:
 //    refused; a Tab export's empty first cell: read, the line being an item without a number;
 //  - stray numbers: an amount in a note, a quantity, a date, a blank between thousands: refused;
-//    a reference number in a note after the amount ("see note 5"): the note's, read (refused
-//    after a currency code, whose words then differ from the other lines');
+//    a reference number in a note after the amount ("see note 5"): the note's, read (after a
+//    currency code too, where every line holds that code);
 //  - digits of other scripts: an amount or an item number written in the digits of another
 //    script: read; digits of two scripts in one number: refused;
 //  - separators: a form feed, a vertical tab or a no-break space between the item number and
@@ -237,7 +237,7 @@ PerturbedFile draw(Draws& draws) {
             // A reference number in a note is the note's; an amount there is a second amount.
             if (draws.coin()) {
                 item.after += " see note " + std::to_string(1 + draws.below(20));
-                refused = style.currencyAfter; // words after the amount that differ
+                refused = false; // after the file's own currency code too
             } else {
                 item.after += " fee " + std::to_string(1 + draws.below(20)) + ".50";
             }

@@ -15,8 +15,8 @@
 //    where a value is read: refused;
 //  - stray numbers: an amount in a note, a quantity before the amount, a bank date, a blank
 //    between thousands: refused; a reference number in a note after the value ("see note 5"):
-//    the note's, read (refused among whole values, where it may be the value, and after a
-//    currency code, whose words then differ from the others');
+//    the note's, read (after the sample's own currency code too); refused among whole values,
+//    where no other line shows which number is the value;
 //  - digits of other scripts: an amount written in the digits of another script: read; digits
 //    of two scripts in one number: refused;
 //  - decimal commas: an amount written with a decimal comma: refused;
@@ -205,7 +205,7 @@ PerturbedFile draw(Draws& draws) {
         case 0:
             if (draws.coin()) {
                 change(amount + after + " see note " + std::to_string(1 + draws.below(20)),
-                       style.currencyAfter || style.whole);
+                       style.whole);
             } else {
                 change(amount + after + " fee " + std::to_string(1 + draws.below(20)) + ".50",
                        true);

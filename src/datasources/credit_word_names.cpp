@@ -6,13 +6,35 @@
 
 namespace tolvane::datasources {
 
+namespace {
+
+std::string_view withoutBlankEnds(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
 void CreditWordNames::note(std::size_t line, const RightToLeftFields& parsed) {
-    Noted noted{line, parsed.creditWord, parsed.identifierWords, parsed.identifierEndsInWord};
+    Noted noted{line, parsed.creditWord, parsed.identifierWords, parsed.identifierEndsInWord, {}};
     if (!noted.creditWord.empty()) {
+        std::string_view name = withoutBlankEnds(parsed.identifier);
+        if (name.ends_with(noted.creditWord)) {
+            name.remove_suffix(noted.creditWord.size());
+        }
+        noted.name = withoutBlankEnds(name);
         credited_.push_back(std::move(noted));
-    } else if (std::none_of(others_.begin(), others_.end(), [&noted](const Noted& o) {
-                   return o.words == noted.words && o.endsInWord == noted.endsInWord;
-               })) {
+        return;
+    }
+    names_.emplace_back(withoutBlankEnds(parsed.identifier));
+    if (std::none_of(others_.begin(), others_.end(), [&noted](const Noted& o) {
+            return o.words == noted.words && o.endsInWord == noted.endsInWord;
+        })) {
         // Lines of one shape tell no more than the first of them: most files keep a few.
         others_.push_back(std::move(noted));
     }
@@ -32,16 +54,25 @@ bool CreditWordNames::judge() {
                   "units' names: write the street's word out (\"Drive\", \"Crescent\").";
         return false;
     }
+    // The other lines' identifiers all end in a word, and in more than one length.
+    const bool wordsOfLengths =
+        std::all_of(others_.begin(), others_.end(), [](const Noted& o) { return o.endsInWord; }) &&
+        std::any_of(others_.begin(), others_.end(),
+                    [this](const Noted& o) { return o.words != others_.front().words; });
     for (const Noted& c : credited_) {
-        const bool named = std::all_of(others_.begin(), others_.end(), [&c](const Noted& o) {
-            return o.endsInWord && o.words == c.words;
-        });
+        const bool named =
+            std::all_of(others_.begin(), others_.end(),
+                        [&c](const Noted& o) { return o.endsInWord && o.words == c.words; }) ||
+            (wordsOfLengths && std::find(names_.begin(), names_.end(), c.name) == names_.end());
         if (!named) {
             const std::string why = numberRefusalReason({NumberFault::DebitCredit, c.creditWord});
             refusedLine_ = c.line;
-            reason_ = why +
-                      "  The file's other lines do not end their identifiers with a word in its "
-                      "place and as many words, as a unit named after a street would.";
+            reason_ = why + (wordsOfLengths
+                                 ? "  Another line of the file holds the name \"" + c.name +
+                                       "\" without the word, which then marks the amount."
+                                 : std::string("  The file's other lines do not end their "
+                                               "identifiers with a word in its place and as many "
+                                               "words, as a unit named after a street would."));
             return false;
         }
     }

@@ -374,6 +374,33 @@ std::vector<Cell> creditMarks() {
                         return ward + line.substr(line.find(' '));
                     }),
         5, "Cr", "credit or debit"));
+    // Among names ending in words of varied lengths a street's name reads (the values as
+    // written), unless another line holds the same name without the word.
+    const char* const places[] = {"Town Hall Annex", "Library",      "North Branch", "Depot",
+                                  "Oak Dr",          "Civic Centre", "Pool",         "Old Mill Cr",
+                                  "Museum",          "Fire Station", "Elm Cr.",      "Park"};
+    street.spellings.push_back(
+        readAsValues(fileChanged(kUnits,
+                                 [&](std::size_t k, const std::string& line) {
+                                     return places[k] + line.substr(line.find(' '));
+                                 }),
+                     valuesWith(kUnits)));
+    street.spellings.push_back(refusedAt(fileChanged(kUnits,
+                                                     [&](std::size_t k, const std::string& line) {
+                                                         return (k == 6 ? std::string("Library Dr")
+                                                                        : places[k]) +
+                                                                line.substr(line.find(' '));
+                                                     }),
+                                         7, "Dr", "without the word"));
+    // A credit word that adds a word to names otherwise alike, the same name appearing without it.
+    const char* const surnames[] = {"Smith", "Jones",  "Brown", "Lee",   "Patel", "Smith Cr",
+                                    "Khan",  "Garcia", "Smith", "Moore", "Young", "Hall"};
+    street.spellings.push_back(refusedAt(fileChanged(kUnits,
+                                                     [&](std::size_t k, const std::string& line) {
+                                                         return surnames[k] +
+                                                                line.substr(line.find(' '));
+                                                     }),
+                                         6, "Cr", "as many words"));
     for (const char* mark : {"Cr", "DR"}) {
         street.spellings.push_back(refusedAt(fileChanged(kUnits,
                                                          [&](std::size_t, const std::string& line) {

@@ -824,6 +824,18 @@ struct DescribedCase {
     std::vector<std::string> quoted; // what the refusal quotes
 };
 
+// Twenty lines of amounts with "EUR" after them, every third with a description after it, line
+// `at` (from 1) written as `line`.
+std::vector<std::string> euroLinesWith(std::size_t at, const std::string& line) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 1; k <= 20; ++k) {
+        lines.push_back(k == at      ? line
+                        : k % 3 == 0 ? std::to_string(k) + ".25 EUR see note " + std::to_string(k)
+                                     : std::to_string(k) + ".75 EUR");
+    }
+    return lines;
+}
+
 TEST(LineJudgement, DigitsAfterTheAmountAreJudgedAlikeByBothReaders) {
     const DescribedCase cases[] = {
         // A vendor's name that holds digits right after the amount is a description.
@@ -867,6 +879,17 @@ TEST(LineJudgement, DigitsAfterTheAmountAreJudgedAlikeByBothReaders) {
          {},
          3,
          {"Invoice 2231"}},
+        {"the file's currency before a description after the first lines",
+         euroLinesWith(19, "19.10 EUR Invoice 2231"),
+         {1.75,  2.75,  3.25,  4.75,  5.75,  6.25,  7.75,  8.75,  9.25,  10.75,
+          11.75, 12.25, 13.75, 14.75, 15.25, 16.75, 17.75, 18.25, 19.10, 20.75},
+         0,
+         {}},
+        {"another currency before a description after the first lines",
+         euroLinesWith(19, "19.10 USD Invoice 2231"),
+         {},
+         19,
+         {"USD Invoice 2231"}},
         {"a credit mark after the currency",
          {"1234.56 EUR see note 5", "100.00 EUR", "45.10 EUR CR", "15.25 EUR"},
          {},

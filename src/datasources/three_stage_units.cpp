@@ -393,12 +393,14 @@ public:
             if (platform::isolation::isToldAlone(more.error())) {
                 return Error{more.error()};
             }
-            return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
-                                      table_ + "\" cannot be read.  " + more.error())};
+            return Error{tableMessage("Record " + std::to_string(record_) + " of the table " +
+                                      platform::database::quotedName(table_) +
+                                      " cannot be read.  " + more.error())};
         }
         if (!*more) {
-            return Error{tableMessage("The table \"" + table_ + "\" holds " +
-                                      std::to_string(record_ - 1) + " records; " + shortWhy)};
+            return Error{tableMessage("The table " + platform::database::quotedName(table_) +
+                                      " holds " + std::to_string(record_ - 1) +
+                                      (record_ == 2 ? " record; " : " records; ") + shortWhy)};
         }
         return {};
     }
@@ -411,8 +413,9 @@ public:
             if (auto inexact = inexactNumberMessage(*cursor_, fields_[which], record_)) {
                 return Error{tableMessage(*inexact)};
             }
-            return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
-                                      table_ + "\" has no number in its field of " +
+            return Error{tableMessage("Record " + std::to_string(record_) + " of the table " +
+                                      platform::database::quotedName(table_) +
+                                      " has no number in its field of " +
                                       (which == 1 ? "units in the universe." : "units sampled."))};
         }
         return *number;
@@ -425,8 +428,9 @@ public:
         }
         const auto whole = wholeCount(*value);
         if (!whole) {
-            return Error{tableMessage("Record " + std::to_string(record_) + " of the table \"" +
-                                      table_ + "\" holds a count that is too large.")};
+            return Error{tableMessage("Record " + std::to_string(record_) + " of the table " +
+                                      platform::database::quotedName(table_) +
+                                      " holds a count that is too large.")};
         }
         return *whole;
     }

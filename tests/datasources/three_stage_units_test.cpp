@@ -1,7 +1,9 @@
 #include "datasources/three_stage_units.h"
 
+#include "platform/database/database_test_support.h"
 #include "platform/files/text_file.h"
 #include "support/core/fixtures.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,46 @@ TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), std::string(kPrimaryUnitTableError) +
                                    "  The table \"Secondary Units\" has no field \"NOPE\".");
+}
+
+// A table's name that holds a control or a turning character is shown in a record's message as
+// every list shows it, so the message cannot be turned or broken by the name it quotes.
+TEST(ThreeStageUnitTables, ARecordsMessageQuotesTheTablesNameAsListsShowIt) {
+    const std::string turned = "Primary\xE2\x80\xAEUnits";
+    const std::string shown = "\"Primary<U+202E>Units\"";
+    const struct {
+        const char* what;
+        std::string primaryRecords;
+        long sampled;
+        std::string told;
+    } cases[] = {
+        {"a table holding fewer records than the sample", "('P1', 4, 2)", 2,
+         "  The table " + shown + " holds 1 record; 2 primary units are in the sample."},
+        {"a universe that is not a number", "('P1', 'four', 2)", 1,
+         "  Record 1 of the table " + shown +
+             " has no number in its field of units in the "
+             "universe."},
+        {"a count too large", "('P1', 1e30, 2)", 1,
+         "  Record 1 of the table " + shown + " holds a count that is too large."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tolvane::test_support::TemporaryFolder folder;
+        const std::string path = folder.file("units.sqlite");
+        tolvane::platform::database::testing::runSql(
+            path, "CREATE TABLE \"" + turned +
+                      "\" (PUID TEXT, SUUNIV DOUBLE, SUSAMP DOUBLE); INSERT INTO \"" + turned +
+                      "\" VALUES " + c.primaryRecords +
+                      "; CREATE TABLE S (SUID TEXT, TSUUNIV DOUBLE, TSUSAMP DOUBLE);");
+        auto database = tolvane::platform::database::openDatabase(path);
+        ASSERT_TRUE(database) << database.error();
+        ThreeStageUnitTables tables = kDatabaseTables;
+        tables.primaryTable = turned;
+        tables.secondaryTable = "S";
+        const auto units = readThreeStageUnitTables(**database, tables, c.sampled);
+        ASSERT_FALSE(units);
+        EXPECT_EQ(units.error(), std::string(kPrimaryUnitTableError) + c.told);
+    }
 }
 
 } // namespace

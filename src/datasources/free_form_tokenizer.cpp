@@ -265,6 +265,13 @@ bool writtenAsAmount(const TokenReading& reading, std::string_view token) {
                                                     std::size_t& lastEnd, bool& whole,
                                                     std::size_t& tabs);
 
+// The currency sign of an amount scanned with "$" before it, and whether a sign is that one: most
+// signed amounts are such, and a comparison of one byte tells them.
+constexpr std::string_view kDollarSign = "$";
+bool isDollarSign(std::string_view sign) {
+    return sign.size() == 1 && sign[0] == '$';
+}
+
 // A token without the double quotes that enclose it whole; the test of its first character keeps
 // the call off the path of every unquoted amount.
 std::string_view unquoted(std::string_view token) {
@@ -275,6 +282,107 @@ std::string_view unquoted(std::string_view token) {
 bool isSignedMarker(std::string_view token) {
     return token.size() == 5 && (token[0] == '-' || token[0] == '+') && token[1] == '3' &&
            (token[2] == 'E' || token[2] == 'e') && token[3] == '3' && token[4] == '3';
+}
+
+// Reads a line of numbers only, as most lines are, the way the loop of tokenizeFreeFormLine reads
+// it: each number scanned (a plain decimal, or an amount with "$" and thousands commas), one blank
+// between two of them and none before the first, its label (where the line has one) a plain
+// decimal.  Such a line meets none of the judgements of words, marks and refusals, which are
+// passed over.  False, with nothing of `line` changed and no amount noted, for any other line:
+// the loop reads it.  `line` holds what the loop's start clears.
+bool readScannedNumbersOnly(std::string_view text, const FreeFormRules& rules,
+                            TokenizedLine& line) {
+    if (rules.labelField != kNoField) {
+        return false; // a Tab export's label field: the loop tells the label
+    }
+    LineLayout& layout = line.layout;
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const bool commaGroups = !rules.commaSeparates;
+    bool labelled = !rules.labelFirst;
+    bool notesZeros = rules.notesZeros;
+    std::size_t numbers = 0;
+    const char* labelEnd = first; // the first amount stands one blank after it at most
+    const char* at = first;
+    const auto giveUp = [&] {
+        line.label = {};
+        line.amounts.clear();
+        line.amountTokens.clear();
+        layout.labelField = kNoField;
+        layout.amountField = kNoField;
+        layout.decimals = 0;
+        layout.markedDecimals = 0;
+        layout.zeroWritten = false;
+        layout.signedAmounts = 0;
+        layout.sign = {};
+        layout.signsDiffer = false;
+        return false;
+    };
+    while (at != last) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        const char* const start = at;
+        double value = 0.0;
+        const char* end = nullptr;
+        int fractionDigits = 0;
+        const bool plainDecimal =
+            *at != '$' && scanPlainDecimal(at, last, value, end, fractionDigits);
+        if (!plainDecimal &&
+            (!labelled || !scanGroupedAmount(at, last, commaGroups, value, end, fractionDigits))) {
+            return giveUp();
+        }
+        if (end != last && *end != ' ') {
+            return giveUp(); // another separator, or a token the scan does not end
+        }
+        at = end;
+        const std::string_view token(start, static_cast<std::size_t>(end - start));
+        if (!labelled) {
+            if (start != first) {
+                return giveUp(); // words or blanks before the label are noted
+            }
+            labelled = true;
+            line.label = token;
+            layout.labelField = 0;
+            labelEnd = end;
+            ++numbers;
+            continue;
+        }
+        if (numbers == rules.maxNumbers) {
+            return giveUp();
+        }
+        ++numbers;
+        if (line.amounts.empty()) {
+            if (start - labelEnd > 1) {
+                return giveUp(); // blanks before the first amount are noted
+            }
+            layout.amountField = 0;
+        }
+        const bool dollar =
+            !plainDecimal && (*start == '$' || (end - start > 1 && start[1] == '$'));
+        (dollar ? layout.markedDecimals : layout.decimals) |= 1U << std::min(fractionDigits, 15);
+        if (dollar) {
+            if (layout.signedAmounts++ == 0) {
+                layout.sign = kDollarSign;
+            } else if (!isDollarSign(layout.sign)) {
+                layout.signsDiffer = true;
+            }
+        }
+        if (notesZeros) {
+            layout.zeroWritten = fractionDigits > 0 && token.back() == '0';
+            notesZeros = !layout.zeroWritten;
+        }
+        line.amounts.push_back(value);
+        line.amountTokens.push_back(token);
+    }
+    if (rules.points != nullptr) {
+        for (const std::string_view token : line.amountTokens) {
+            rules.points->note(token);
+        }
+    }
+    layout.numbers = numbers;
+    return true;
 }
 
 } // namespace
@@ -314,6 +422,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
     result.number.written.clear();
+    if (readScannedNumbersOnly(text, rules, line)) {
+        return;
+    }
     // A NUL byte, which no text file holds, refuses the line before any other fault.  No
     // separator is a NUL nor does a scan take one, so a NUL stands in a token that is read
     // character by character and is found there; a line refused earlier is searched for one.
@@ -333,7 +444,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     };
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
     // The rules read at each token, held apart from the line's stores.
-    const bool notesZeros = rules.notesZeros;
+    bool notesZeros = rules.notesZeros; // and off once the line showed a written zero
+    const std::size_t labelField = rules.labelField;
+    const std::size_t maxNumbers = rules.maxNumbers;
+    PointGroupingWatch* const points = rules.points;
     bool labelled = !rules.labelFirst;
     bool digitsBefore = false; // the token before held digits (a label or an amount)
     std::string_view dash;     // a dash standing after the label
@@ -506,10 +620,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                                              reading.value > kGroupMarkerThreshold);
         // In a line with Tabs the label stands in its own field; a line whose label field is
         // empty has none, and its numbers are amounts.
-        if (!labelled && rules.labelField != kNoField && field != rules.labelField) {
-            labelled = field > rules.labelField;
+        if (!labelled && labelField != kNoField && field != labelField) {
+            labelled = field > labelField;
         }
-        if (!labelled && (rules.labelField == kNoField || field == rules.labelField)) {
+        if (!labelled && (labelField == kNoField || field == labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
             // semicolon list, whose numbers would otherwise all stand in the label.
             if (!rules.commaSeparates && !digitsOnly &&
@@ -548,7 +662,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             refuse(list ? NumberFault::List : reading.fault, token);
             return;
         }
-        if (numbers == rules.maxNumbers) {
+        if (numbers == maxNumbers) {
             if (text.find('\0') != std::string_view::npos) {
                 refuseNul();
                 return;
@@ -565,14 +679,23 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 result.wordsNoted = true;
             }
         }
-        if (!marker) {
-            plain = plain || isPlainAmount(token);
-            (plain ? layout.decimals : layout.markedDecimals) |=
-                scanned ? 1U << std::min(fractionDigits, 15) : decimalsBit(token);
+        if (scanned) {
+            // The scan told whether "$" marks it and its decimals, and a scanned amount is no
+            // group marker: most amounts are scanned, plainly or with "$".
+            (plain ? layout.decimals : layout.markedDecimals) |= 1U << std::min(fractionDigits, 15);
             if (!plain) {
-                // A scanned amount is marked by its "$" alone; another by the sign it holds.
-                const std::string_view sign =
-                    scanned ? std::string_view("$") : currencySignIn(token);
+                if (layout.signedAmounts++ == 0) {
+                    layout.sign = kDollarSign;
+                } else if (!isDollarSign(layout.sign)) {
+                    layout.signsDiffer = true;
+                }
+            }
+        } else if (!marker) {
+            plain = isPlainAmount(token);
+            (plain ? layout.decimals : layout.markedDecimals) |= decimalsBit(token);
+            if (!plain) {
+                // Marked by the sign it holds, if any.
+                const std::string_view sign = currencySignIn(token);
                 if (!sign.empty()) {
                     layout.signsDiffer = layout.signsDiffer ||
                                          (layout.signedAmounts > 0 && !sameSign(sign, layout.sign));
@@ -580,16 +703,19 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                     ++layout.signedAmounts;
                 }
             }
-            if (notesZeros && !layout.zeroWritten) {
-                layout.zeroWritten =
-                    scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);
-            }
+        }
+        if (notesZeros && !marker) {
+            layout.zeroWritten =
+                scanned ? fractionDigits > 0 && token.back() == '0' : endsInWrittenZero(token);
+            notesZeros = !layout.zeroWritten;
         }
         line.amounts.push_back(reading.value);
         line.amountTokens.push_back(token);
-        line.hasGroupMarker = line.hasGroupMarker || marker;
-        if (rules.points != nullptr) {
-            rules.points->note(token);
+        if (marker) {
+            line.hasGroupMarker = true;
+        }
+        if (points != nullptr) {
+            points->note(token);
         }
     }
     if (!result.wordsNoted) {

@@ -103,6 +103,11 @@ std::string_view aroundComma(std::string_view line, std::size_t at) {
 
 // A line without the blanks and Tabs at its ends, and a carriage return at its end.
 std::string_view withoutBlankEnds(std::string_view line) {
+    // Most lines begin and end with a character above the blank: they are as they stand.
+    if (!line.empty() && static_cast<unsigned char>(line.front()) > ' ' &&
+        static_cast<unsigned char>(line.back()) > ' ') {
+        return line;
+    }
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
         line.remove_prefix(1);
     }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
 using tolvane::datasources::FreeFormRules;
+using tolvane::datasources::kNoField;
+using tolvane::datasources::PointGroupingWatch;
 using tolvane::datasources::TokenizeFault;
 using tolvane::datasources::tokenizeFreeFormLine;
 
@@ -110,6 +113,117 @@ TEST(FreeFormNumberTokenizer, TakesTwentySixNumbersAndRefusesTheTwentySeventh) {
     const auto over = tokenizeFreeFormLine(line + "27");
     EXPECT_FALSE(over.ok);
     EXPECT_EQ(over.fault, TokenizeFault::TooManyNumbers);
+}
+
+// A line of numbers only, its amounts plain or with "$", as most lines are: what the layout tells
+// of it (decimals bit d: an amount with d decimals; marked: with a currency sign), by hand.
+TEST(FreeFormNumberTokenizer, NumbersOnlyLinesTellTheirDecimalsSignsAndZeros) {
+    struct Expected {
+        const char* line;
+        std::vector<double> amounts;
+        std::uint32_t decimals;
+        std::uint32_t markedDecimals;
+        std::uint32_t signedAmounts;
+        bool signsDiffer;
+        bool zeroWritten;
+    };
+    const Expected cases[] = {
+        {"7 1234.5 89", {1234.5, 89}, 0b11U, 0U, 0U, false, false},
+        {"7 12.50 3.25", {12.5, 3.25}, 0b100U, 0U, 0U, false, true},
+        {"7 $1,234.50 $89.01", {1234.5, 89.01}, 0U, 0b100U, 2U, false, true},
+        {"7 $1.25 2.5", {1.25, 2.5}, 0b10U, 0b100U, 1U, false, false},
+        {"7 1.25 -$2", {1.25, -2}, 0b100U, 0b1U, 1U, false, false},
+        {"7 $1.25 \xE2\x82\xAC"
+         "2.00",
+         {1.25, 2},
+         0U,
+         0b100U,
+         2U,
+         true,
+         true},
+        {"7 1,234.567 ", {1234.567}, 0b1000U, 0U, 0U, false, false},
+    };
+    for (const Expected& c : cases) {
+        FreeFormRules rules;
+        rules.wordsDecide = false;
+        const auto result = tokenizeFreeFormLine(c.line, rules);
+        ASSERT_TRUE(result.ok) << c.line;
+        const auto& layout = result.line.layout;
+        EXPECT_EQ(result.line.label, "7") << c.line;
+        EXPECT_EQ(result.line.amounts, c.amounts) << c.line;
+        EXPECT_EQ(layout.numbers, c.amounts.size() + 1) << c.line;
+        EXPECT_EQ(layout.labelField, 0U) << c.line;
+        EXPECT_EQ(layout.amountField, 0U) << c.line;
+        EXPECT_EQ(layout.decimals, c.decimals) << c.line;
+        EXPECT_EQ(layout.markedDecimals, c.markedDecimals) << c.line;
+        EXPECT_EQ(layout.signedAmounts, c.signedAmounts) << c.line;
+        EXPECT_EQ(layout.sign, c.signedAmounts > 0 ? "$" : "") << c.line;
+        EXPECT_EQ(layout.signsDiffer, c.signsDiffer) << c.line;
+        EXPECT_EQ(layout.zeroWritten, c.zeroWritten) << c.line;
+        EXPECT_FALSE(result.wordsNoted) << c.line;
+    }
+}
+
+// Blanks before a line's label or between it and its first amount, a Tab, a label that is no
+// plain decimal, or a label field of a Tab export: each is noted as the line's words are, read
+// after a line of numbers only and before one.
+TEST(FreeFormNumberTokenizer, WhatStandsAroundTheNumbersIsNotedBetweenPlainLines) {
+    struct Expected {
+        const char* line;
+        std::size_t labelField; // the rules' label field
+        const char* label;
+        std::vector<double> amounts;
+        bool wordsNoted;
+        bool tabbed;
+    };
+    const Expected cases[] = {
+        {"7 1.25", kNoField, "7", {1.25}, false, false},
+        {"  7 1.25", kNoField, "7", {1.25}, true, false},
+        {"7   1.25", kNoField, "7", {1.25}, true, false},
+        {"7\t1.25", kNoField, "7", {1.25}, true, true},
+        {"7 1.25\t", kNoField, "7", {1.25}, true, true},
+        {"7 1.25 paid", kNoField, "7", {1.25}, true, false},
+        {"$7 1.25", kNoField, "$7", {1.25}, false, false},
+        {"1,207 1.25", kNoField, "1,207", {1.25}, false, false},
+        {"7 1.25", 1, "", {7, 1.25}, false, false},
+    };
+    FreeFormRules plainRules;
+    plainRules.wordsDecide = false;
+    tolvane::datasources::TokenizeResult result;
+    for (const Expected& c : cases) {
+        FreeFormRules rules = plainRules;
+        rules.labelField = c.labelField;
+        tokenizeFreeFormLine("1 2.00 3.00", plainRules, result);
+        tokenizeFreeFormLine(c.line, rules, result);
+        ASSERT_TRUE(result.ok) << c.line;
+        EXPECT_EQ(result.line.label, c.label) << c.line;
+        EXPECT_EQ(result.line.amounts, c.amounts) << c.line;
+        EXPECT_EQ(result.wordsNoted, c.wordsNoted) << c.line;
+        EXPECT_EQ(result.line.layout.tabbed, c.tabbed) << c.line;
+        EXPECT_EQ(result.line.layout.numbers, c.amounts.size() + (*c.label != 0 ? 1 : 0)) << c.line;
+        tokenizeFreeFormLine("1 2.00 3.00", plainRules, result);
+        EXPECT_TRUE(result.ok);
+        EXPECT_FALSE(result.wordsNoted) << "after " << c.line;
+        EXPECT_FALSE(result.line.layout.tabbed) << "after " << c.line;
+        EXPECT_EQ(result.line.layout.decimals, 0b100U) << "after " << c.line;
+    }
+}
+
+// Each amount of a line is noted once for the file's points, in its place, however the line is
+// read: "2" is the line's first amount and "1.235" its second.
+TEST(FreeFormNumberTokenizer, NotesEachAmountOnceForThePoints) {
+    for (const char* line : {"1 2 1.235", "1 2 paid 1.235", "1 2 1.235 paid"}) {
+        PointGroupingWatch points;
+        FreeFormRules rules;
+        rules.wordsDecide = false;
+        rules.points = &points;
+        points.atLine(4);
+        const auto result = tokenizeFreeFormLine(line, rules);
+        ASSERT_TRUE(result.ok) << line;
+        ASSERT_TRUE(points.refuses()) << line;
+        EXPECT_EQ(points.line(), 4U) << line;
+        EXPECT_EQ(points.place(), 2U) << line;
+    }
 }
 
 } // namespace

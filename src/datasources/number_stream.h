@@ -66,6 +66,13 @@ public:
     std::string refusalSentence() const;
     // The last number as written, valid until the next call.
     std::string_view written() const { return written_; }
+    // Keeps the text of line `line` and the lines after it while reading on, so that lineText
+    // can quote them (0: keeps none).  A record reader names the line its record begins on.
+    void keepLinesFrom(std::size_t line) { keepFrom_ = line; }
+    // Line `line` as written (without its line end), as far as it was read and looked at ahead,
+    // where it is kept: the current line, a line of a fixed text, or a line from keepLinesFrom
+    // on; empty otherwise.
+    std::string lineText(std::size_t line) const;
 
     // For a reader that stops before the file's end: whether the amounts read so far may all
     // group thousands by their points ("150.000" among whole amounts), which refusal() then
@@ -192,6 +199,11 @@ public:
     }
 
 private:
+    // Reads more of the file onto the window, keeping the lines from keepFrom_ on.
+    bool more();
+    // The text of the lines from keepFrom_ on before the window, in `kept`; whether it begins
+    // a line (false where it is lost).
+    bool keepLinesBeforeWindow(std::string& kept) const;
     // Whether the field of `length` characters is followed by a comma, a group of three digits
     // and a fraction ("1,234.56") or a Tab or blank ("1,250<Tab>60"): a comma that separates
     // numbers there could also group thousands.
@@ -295,6 +307,14 @@ private:
     void keepOwnMark(std::size_t place, std::string_view mark);
 
     platform::files::TextStream stream_;
+    // Where the decoded text in memory begins (the window's start after the last move), and
+    // the text of the lines from keepFrom_ on read before it, beginning a line where
+    // keptStartsLine_.  A fixed text stays in memory whole.
+    const char* bufferBegin_ = nullptr;
+    bool fixed_ = false;
+    std::size_t keepFrom_ = 0;
+    std::string kept_;
+    bool keptStartsLine_ = true;
     std::size_t line_ = 1;
     std::size_t refusalLine_ = 1; // the line that refusal_ names
     PointGroupingWatch points_;   // whether the file's points may group thousands

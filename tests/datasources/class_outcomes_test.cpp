@@ -848,28 +848,30 @@ std::vector<Cell> coincidentalSums() {
     };
     for (const char* rule : {"-------", "========", "  ------", "---- ----", "_____", "~~~~~~~~",
                              "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80"}) {
-        placed.spellings.push_back(
-            refusedAt(atFour(std::string(rule) + "\n", "1425.90", ""), 5, "", "totals line"));
+        placed.spellings.push_back(refusedAt(atFour(std::string(rule) + "\n", "1425.90", ""), 5,
+                                             "1425.90", "totals line"));
     }
     // A line of words alone above it that holds a totals word.
     for (const char* word : {"Total", "Subtotal:", "Grand total", "SUM", "Page total EUR"}) {
-        placed.spellings.push_back(
-            refusedAt(atFour(std::string(word) + "\n", "1425.90", ""), 5, "", "totals line"));
+        placed.spellings.push_back(refusedAt(atFour(std::string(word) + "\n", "1425.90", ""), 5,
+                                             "1425.90", "totals line"));
     }
     for (const char* after : {"\n", "\nPayments\n", "Page total\n\n"}) {
         placed.spellings.push_back(
-            refusedAt(atFour("", "1425.90", after), 4, "", "sum of the items before it"));
+            refusedAt(atFour("", "1425.90", after), 4, "1425.90", "sum of the items before it"));
     }
     // The same sum written otherwise ("1425.9", "1.4259E3") is the same amount.
-    placed.spellings.push_back(refusedAt(atFour("-----\n", "1425.9", ""), 5, "", "totals line"));
-    placed.spellings.push_back(refusedAt(atFour("", "1.4259E3", "\n"), 4, "", "totals line"));
+    placed.spellings.push_back(
+        refusedAt(atFour("-----\n", "1425.9", ""), 5, "1425.9", "totals line"));
+    placed.spellings.push_back(
+        refusedAt(atFour("", "1.4259E3", "\n"), 4, "1.4259E3", "totals line"));
     // At the file's end, with or without its line end, after a blank line or not.
     const std::string five = "123.45\n67.89\n1234.56\n15.25\n88.88\n";
     for (const auto& [end, line] : {std::pair<const char*, std::size_t>{"1530.03\n", 6},
                                     {"1530.03", 6},
                                     {"\n1530.03\n", 7},
                                     {"\n\n1530.03", 8}}) {
-        placed.spellings.push_back(refusedAt(five + end, line, "", "totals line"));
+        placed.spellings.push_back(refusedAt(five + end, line, "1530.03", "totals line"));
     }
     // A rule or a blank line elsewhere tells nothing of an amount that is no sum, nor does a
     // heading without a totals word above a sum that items follow, and a rule above a sum of
@@ -912,9 +914,9 @@ std::vector<Cell> coincidentalSums() {
             }
             return all;
         };
-        // The amount is quoted where it is the record's one value; the free-form reader words
-        // the sum its own way.
-        const auto quoted = [&](const std::string& sum) { return reader == kColumn3 ? "" : sum; };
+        // The sum is quoted as written (a column file of two values quotes both); the free-form
+        // reader words the sum its own way.
+        const auto quoted = [&](const std::string& sum) { return sum; };
         const auto says = [&](const char* words) {
             return reader == kFreeForm ? "totals line" : words;
         };
@@ -922,11 +924,24 @@ std::vector<Cell> coincidentalSums() {
             "\n\n" + lineOf(reader, 4, "15.25") + "\n" + lineOf(reader, 5, "88.88") + "\n";
         for (const std::string& after : std::vector<std::string>{"\n", "", "\n\n", "\n\nPayments\n",
                                                                  "\nPage total\n", itemsAfter}) {
-            // Without its line end, a column file's last line is named without its amount.
+            // With or without its line end.
             ending.spellings.push_back(
                 refusedAt(numbered({"123.45", "67.89", "1234.56", "1425.90"}, after), 4,
-                          after.empty() && reader != kFreeForm ? "" : quoted("1425.90"),
-                          says("sum of the items before it")));
+                          quoted("1425.90"), says("sum of the items before it")));
+            // A currency code after every amount, as written on the other lines.
+            const auto marked = [&](const std::vector<std::string>& amounts) {
+                std::string text;
+                for (std::size_t k = 0; k < amounts.size(); ++k) {
+                    text += lineOf(reader, k, amounts[k]) + " EUR" +
+                            (k + 1 < amounts.size() ? "\n" : after);
+                }
+                return text;
+            };
+            if (reader != kFreeForm) {
+                ending.spellings.push_back(
+                    refusedAt(marked({"123.45", "67.89", "1234.56", "1425.90"}), 4,
+                              quoted("1425.90"), "sum of the items before it"));
+            }
         }
         // Trailing zeros dropped, a longer run, another blank between the columns.
         ending.spellings.push_back(

@@ -110,6 +110,13 @@ bool partsThenGroups(std::string_view text, std::size_t at) {
     return count >= 1 && count <= 3 && second != 0 && groupOfThreeAt(text, digits + second);
 }
 
+// Whether a no-break space stands at `at` of `text` with a digit right before and after it.
+bool spaceBetweenDigits(std::string_view text, std::size_t at) {
+    const std::size_t space = noBreakSpaceAt(text, at);
+    return space != 0 && at > 0 && isDigit(text[at - 1]) && at + space < text.size() &&
+           isDigit(text[at + space]);
+}
+
 // The numbers of `line` (fields with a digit) with its no-break spaces as separators, and how
 // many of those spaces may group thousands.
 std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces);
@@ -423,6 +430,12 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
                 noteSpaceGrouped(grown.substr(0, length));
             } else if (partsThenGroups(stream_.window(), length) && !spacesPartOnLine()) {
                 return spacesPartAndGroup();
+            } else if (!spacesSeparate_ && (watched || !startsLine_) &&
+                       spaceBetweenDigits(stream_.window(), length) &&
+                       !groupingSpaceAt(stream_.window(), length)) {
+                // "12<no-break space>34.5": inside a number, as a sample data file reads it
+                // after the line's label, and no thousands group.
+                return spaceInsideNumber();
             }
         }
         fault = readField(stream_.window().substr(0, length), parsed);
@@ -622,6 +635,23 @@ NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
         ++end;
     }
     refusal_ = {NumberFault::SpacesPartAndGroup,
+                std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
+    refusalLine_ = line_;
+    startsLine_ = false;
+    stream_.consume(end);
+    return Outcome::Bad;
+}
+
+NumberStreamReader::Outcome NumberStreamReader::spaceInsideNumber() {
+    while (stream_.window().size() < 80 && more()) {
+    }
+    const std::string_view window = stream_.window();
+    std::size_t end = 0;
+    while (end < window.size() &&
+           (separatorAt(window, end) == 0 || spaceBetweenDigits(window, end))) {
+        end += std::max<std::size_t>(separatorAt(window, end), 1);
+    }
+    refusal_ = {NumberFault::SpaceInside,
                 std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
     refusalLine_ = line_;
     startsLine_ = false;

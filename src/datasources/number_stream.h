@@ -102,9 +102,12 @@ public:
     // lines with digits hold one between two fields and whole records with them as separators.
     // There it separates numbers ("1<no-break space>450.00" is an item number and an amount where a
     // record holds two), except on a line that holds one record only with the spaces grouping
-    // thousands, or else whole records only so.  A field that such a space parts from digits that
-    // another one groups ("3<no-break space>1<no-break space>500.00") is refused.  0 (the default):
-    // no-break spaces always separate.
+    // thousands, or else whole records only so.  Elsewhere such a space between digits that make
+    // no thousands group ("12<no-break space>34.5", "1234<no-break space>567.00") is refused as a
+    // space inside a number, except after a line's first field that is no amount (`watched`
+    // false: an item number), which it parts as a sample data file's label.  A field that such a
+    // space parts from digits that another one groups ("3<no-break space>1<no-break space>500.00")
+    // is refused.  0 (the default): no-break spaces always separate.
     void groupSpacesByRecords(std::size_t width) { recordWidth_ = width; }
     // Whether the file parts its fields by no-break spaces, learnt by leadingLineCounts; given
     // to a reader of the same lines.
@@ -247,6 +250,10 @@ private:
     // Bad, for the field at the window's start that a no-break space parts from digits another
     // one groups, quoted to the next separator.
     Outcome spacesPartAndGroup();
+    // Bad, for the field at the window's start that a no-break space joins to digits that it does
+    // not group in thousands ("12<no-break space>34.5"), quoted with them: a number with a space
+    // between its digits.
+    Outcome spaceInsideNumber();
     // Keeps `written`, an amount of the current line that no-break spaces group.
     void noteSpaceGrouped(std::string_view written);
     // The numbers of a line that holds `apart` with its no-break spaces as separators, `grouping`

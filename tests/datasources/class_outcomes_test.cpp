@@ -1333,6 +1333,101 @@ std::vector<Cell> noBreakThousands() {
     return cells;
 }
 
+// A no-break or narrow no-break space between digits that make no thousands group ("12 34.56",
+// "88.8 8") is a space inside a number in every file of columns, as in a sample data file: the
+// line is refused, the number quoted as written, at the line's start, middle or end; but in a
+// file that parts its fields by such spaces, it separates them still.
+std::vector<Cell> noBreakSpacesInsideNumbers() {
+    std::vector<Cell> cells;
+    const std::string narrow = "\xE2\x80\xAF";
+    const char* const reason = "a number with a space between its digits";
+    // An amount of the twelve (from 0) and where a space goes into it: digits on both sides, and
+    // no group of three digits after one to three before it.
+    const std::vector<std::pair<std::size_t, std::size_t>> splits{{0, 2}, {0, 1}, {2, 2}, {2, 3},
+                                                                  {4, 1}, {4, 4}, {8, 1}, {8, 2}};
+    const auto split = [](const std::string& amount, std::size_t at, const std::string& space) {
+        return amount.substr(0, at) + space + amount.substr(at);
+    };
+    for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kMultistage}) {
+        Cell cell{"no-break space inside a number", reader, {}, ""};
+        for (const std::string& space : {kNbsp, narrow}) {
+            for (const auto& [k, at] : splits) {
+                const std::string written = split(kAmounts[k], at, space);
+                // The amount as the line's first value (its start, or after its item number).
+                cell.spellings.push_back(refusedAt(
+                    fileChanged(reader,
+                                [&, k = k](std::size_t line, std::string text) {
+                                    return line == k ? text.replace(text.find(kAmounts[k]),
+                                                                    kAmounts[k].size(), written)
+                                                     : text;
+                                }),
+                    k + 1, written, reason));
+            }
+            // At the line's end: the audited amount, the standard error.
+            if (reader == kColumn3 || reader == kMultistage) {
+                const std::string last =
+                    reader == kColumn3 ? "7" + space + "7.25" : "1" + space + "0.5";
+                cell.spellings.push_back(refusedAt(
+                    fileChanged(reader,
+                                [&](std::size_t line, std::string text) {
+                                    return line == 5 ? text.substr(0, text.rfind(' ') + 1) + last
+                                                     : text;
+                                }),
+                    6, last, reason));
+            }
+            // A file that parts its fields by such spaces reads them as separators.
+            if (reader != kColumn1) {
+                cell.spellings.push_back(
+                    readAsValues(fileWith(reader, 99, "", space), valuesWith(reader)));
+            }
+        }
+        if (reader == kColumn2 || reader == kColumn3) {
+            // After the item number that begins a line it parts them, as after a sample data
+            // file's label.
+            cell.spellings.push_back(
+                readAsValues(fileChanged(reader,
+                                         [&](std::size_t line, std::string text) {
+                                             return line == 3 ? text.replace(1, 1, kNbsp) : text;
+                                         }),
+                             valuesWith(reader)));
+        }
+        cells.push_back(cell);
+    }
+    // Universe files (stratum, universe size, sample size) and count files (universe size, sample
+    // size, items with the characteristic): whole numbers, at the start, middle or end of a line.
+    for (const std::string& space : {kNbsp, narrow}) {
+        cells.push_back({"no-break space inside a number",
+                         kUniverse,
+                         {refusedAt("1 1250 60\n2 85" + space + "0 25\n3 4000 40\n", 2,
+                                    "85" + space + "0", reason),
+                          refusedAt("1 1250 60\n2 850 2" + space + "5\n3 4000 40\n", 2,
+                                    "2" + space + "5", reason),
+                          refusedAt("1 1250 60\n2 850 25\n3" + space + "4000 40\n", 3,
+                                    "3" + space + "4000", reason),
+                          refusedAt("1 1250 60\n2 850 25\n3 4000" + space + "40\n", 3,
+                                    "4000" + space + "40", reason),
+                          readAsValues("1" + space + "1250" + space + "60\n2" + space + "850" +
+                                           space + "25\n3" + space + "4000" + space + "40\n",
+                                       {1250, 60, 850, 25, 4000, 40})},
+                         ""});
+        cells.push_back({"no-break space inside a number",
+                         kCounts,
+                         {refusedAt("1200 30 12\n8" + space + "50 25 10\n4000 40 15\n", 2,
+                                    "8" + space + "50", reason),
+                          refusedAt("1200 30 12\n850 2" + space + "5 10\n4000 40 15\n", 2,
+                                    "2" + space + "5", reason),
+                          refusedAt("1200 30 12\n850 25 1" + space + "0\n4000 40 15\n", 2,
+                                    "1" + space + "0", reason),
+                          refusedAt("1200 30 12\n850 25 10\n4000 40" + space + "15\n", 3,
+                                    "40" + space + "15", reason),
+                          readAsValues("1200" + space + "30" + space + "12\n850" + space + "25" +
+                                           space + "10\n4000" + space + "40" + space + "15\n",
+                                       {1200, 30, 12, 850, 25, 10, 4000, 40, 15})},
+                         ""});
+    }
+    return cells;
+}
+
 std::vector<Cell> decimalCommas() {
     std::vector<Cell> cells;
     const auto commas = [](std::string text) {
@@ -1445,7 +1540,8 @@ std::vector<Cell> allCells() {
          {creditMarks(), currencies(), balances(), recordsOverTwoLines(), heldDigits(),
           probeBlanks(), generalFormat(), coincidentalSums(), pages(), vendors(),
           descriptionDigits(), indentation(), multistagePairs(), noBreakThousands(),
-          decimalCommas(), countFiles(), extraAuditedValue(), missingItemNumbers()}) {
+          noBreakSpacesInsideNumbers(), decimalCommas(), countFiles(), extraAuditedValue(),
+          missingItemNumbers()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

@@ -231,7 +231,8 @@ TEST(ColumnFileShape, NoBreakSpacesGroupThousandsWhereOnlySoTheLineHoldsARecord)
              "1\t1\xC2\xA0"
              "23.56\t99.00\n2\t200.00\t199.00\n",
              {},
-             "Line 1 holds 4 numbers where the data lines hold 3 numbers; its 4th is \"99.00\"."},
+             "Line 1 holds \"1\xC2\xA0"
+             "23.56\", a number with a space between its digits; write it without the space."},
         },
         {3, 2, 3});
 }

@@ -937,11 +937,9 @@ std::vector<Cell> coincidentalSums() {
                 }
                 return text;
             };
-            if (reader != kFreeForm) {
-                ending.spellings.push_back(
-                    refusedAt(marked({"123.45", "67.89", "1234.56", "1425.90"}), 4,
-                              quoted("1425.90"), "sum of the items before it"));
-            }
+            ending.spellings.push_back(refusedAt(marked({"123.45", "67.89", "1234.56", "1425.90"}),
+                                                 4, quoted("1425.90"),
+                                                 says("sum of the items before it")));
         }
         // Trailing zeros dropped, a longer run, another blank between the columns.
         ending.spellings.push_back(

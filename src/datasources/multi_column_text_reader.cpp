@@ -152,15 +152,24 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
 }
 
 std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t count) {
-    if (otherCount_ != 0 && !numbersOn()) {
-        return std::string(); // its item column does not number on: told by that alone
+    // The sums as written ("\"60\"", "\"60\" and \"57\""), read again from their line.  line_ is
+    // still the line of the record before it (a mark of a total stands between that one and
+    // this).
+    std::string sums;
+    for (std::size_t at = 0; at < count; ++at) {
+        const int column = at == 0 ? layout_.firstValueColumn : *layout_.secondValueColumn;
+        const std::string written = records_.writtenOf(static_cast<std::size_t>(column - 1));
+        if (written.empty()) {
+            sums.clear(); // not found again: the line is named without them
+            break;
+        }
+        sums += (at == 0 ? "" : " and ") + quotedForRefusal(written);
     }
-    // Copied before the look ahead, which may move the text the view is into; the last number
-    // of the record is its amount only where the amount stands last.  line_ is still the line of
-    // the record before it (a mark of a total stands between that one and this).
-    const bool amountLast = count == 1 && layout_.firstValueColumn == layout_.columns;
-    const std::string_view written = amountLast ? records_.lastWritten() : std::string_view();
-    const std::string quoted = written.empty() ? "," : ", " + quotedForRefusal(written) + ",";
+    if (otherCount_ != 0 && !numbersOn()) {
+        // Its item column does not number on: told by that alone.
+        return sums.empty() ? sums : ", " + sums;
+    }
+    const std::string quoted = sums.empty() ? "," : ", " + sums + ",";
     // A group marker right after it ends the items, as a free-form file's reader takes it.
     const std::size_t marker = records_.numberAboveFollows(kGroupMarkerThreshold);
     const std::string markerFollows =

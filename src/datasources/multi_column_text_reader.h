@@ -69,10 +69,10 @@ private:
     // the record numbers on the items before it.
     bool numbersOn() const;
     void noteOtherColumns();
-    // For a record of `count` values that are the sums of the items before it: what tells it
-    // for a totals line, as words to follow "equal to the sum of the
-    // items before it" ("" where its item column tells it, ", \"600\", and no item follows it"),
-    // or nothing where it is an item equal to the sum by chance.
+    // For a record of `count` values that are the sums of the items before it: the sums as
+    // written and what tells it for a totals line, as words to follow "equal to the sum of the
+    // items before it" (", \"600\"" where its item column tells it, ", \"600\", and no item
+    // follows it"), or nothing where it is an item equal to the sum by chance.
     std::optional<std::string> totalsLineReason(std::size_t count);
 
     NumberRecordReader records_;

@@ -339,6 +339,9 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
                                       "begin in the middle of a line; give the number of columns "
                                       "that the file's lines hold.");
             }
+            if (column == 0) {
+                stream_.keepLinesFrom(lines_[0]);
+            }
             firstLine_ = firstLine_ == 0 ? lines_[0] : firstLine_;
             lastLine_ = lines_[column];
             break;
@@ -375,6 +378,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         return outcome == Read::End ? Outcome::End : badNumber();
     }
     line = lines_[0];
+    stream_.keepLinesFrom(line);
     if (column < width_) {
         if (outcome == Read::Bad && stream_.line() == line) {
             count_ = column;
@@ -441,6 +445,45 @@ NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
         return refuseLine(line, marksFaultReason(marks, learned, line == firstDataLine_));
     }
     return Outcome::Record;
+}
+
+std::string NumberRecordReader::writtenOf(std::size_t column) const {
+    if (column >= count_) {
+        return {};
+    }
+    // The numbers of the column's line, read as the file's are, marks passed over.  The record's
+    // numbers on that line stand together: where a record begins inside a line (records over
+    // lines), the first run of them whose values are the record's.
+    const std::size_t line = lines_[column];
+    const std::string text = stream_.lineText(line);
+    NumberStreamReader numbers(text);
+    numbers.keepMarks(true);
+    numbers.groupSpacesByRecords(width_);
+    numbers.separateFieldsBySpaces(stream_.spacesSeparateFields());
+    std::vector<std::string> written;
+    std::vector<double> values;
+    while (numbers.next(false) == Read::Number) {
+        written.emplace_back(numbers.written());
+        values.push_back(numbers.value());
+    }
+    std::size_t first = column;
+    while (first > 0 && lines_[first - 1] == line) {
+        --first;
+    }
+    std::size_t last = column;
+    while (last + 1 < count_ && lines_[last + 1] == line) {
+        ++last;
+    }
+    for (std::size_t offset = 0; offset + (last - first) < values.size(); ++offset) {
+        bool same = true;
+        for (std::size_t at = first; at <= last && same; ++at) {
+            same = values[offset + at - first] == values_[at];
+        }
+        if (same) {
+            return written[offset + column - first];
+        }
+    }
+    return {};
 }
 
 NumberRecordReader::Outcome NumberRecordReader::finish() {

@@ -77,12 +77,9 @@ public:
     // The line right after the record's last one where it holds a number above `threshold` (a
     // group marker, which ends the items), 0 otherwise; looked at without consuming anything.
     std::size_t numberAboveFollows(double threshold);
-    // The last number of the record read last as written, where it was read by this record's
-    // reading and nothing after it (else empty); valid until the next read or look ahead.
-    std::string_view lastWritten() const {
-        const bool readBefore = count_ == 1 && ahead_.line == lines_[0]; // the number held ahead
-        return ahead_.held || readBefore ? std::string_view() : stream_.written();
-    }
+    // Number `column` (from 0) of the record read last as written, read again from its line
+    // ("1.250", where its value prints as 1.25); empty where it cannot be found again.
+    std::string writtenOf(std::size_t column) const;
 
     // Refuses the record read last as a line of the file that the caller found wrong: "  Line 12
     // " + `why`.

@@ -110,6 +110,13 @@ bool partsThenGroups(std::string_view text, std::size_t at) {
     return count >= 1 && count <= 3 && second != 0 && groupOfThreeAt(text, digits + second);
 }
 
+// Whether a no-break space stands at `at` of `text` with a digit right before and after it.
+bool spaceBetweenDigits(std::string_view text, std::size_t at) {
+    const std::size_t space = noBreakSpaceAt(text, at);
+    return space != 0 && at > 0 && isDigit(text[at - 1]) && at + space < text.size() &&
+           isDigit(text[at + space]);
+}
+
 // The numbers of `line` (fields with a digit) with its no-break spaces as separators, and how
 // many of those spaces may group thousands.
 std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces);
@@ -124,10 +131,103 @@ std::string_view withoutByteOrderMark(std::string_view text) {
 } // namespace
 
 NumberStreamReader::NumberStreamReader(std::string_view text)
-    : stream_(withoutByteOrderMark(text)) {}
+    : stream_(withoutByteOrderMark(text)), bufferBegin_(stream_.window().data()), fixed_(true) {}
 
 NumberStreamReader::NumberStreamReader(platform::files::TextStream stream)
-    : stream_(std::move(stream)) {}
+    : stream_(std::move(stream)), bufferBegin_(stream_.window().data()) {}
+
+namespace {
+
+// Where the line begins that `ends` line ends back from the end of `text` begin (the first
+// line end back is the one before the last line), counting down `ends`; npos where the text
+// holds fewer.
+std::size_t lineStartBack(std::string_view text, std::size_t& ends) {
+    for (std::size_t at = text.size(); at > 0; --at) {
+        if (text[at - 1] == '\n' && --ends == 0) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// A line kept past this length is not kept: no amount is written so long.
+constexpr std::size_t kMaxKeptText = std::size_t{64} << 10;
+
+} // namespace
+
+bool NumberStreamReader::more() {
+    // Reading more of a file drops the text consumed before the window: the lines from
+    // keepFrom_ on are kept first, so that a line already read can still be quoted.  Kept only
+    // where the window moved: at the file's end it stays where it is, its text with it.
+    std::string kept;
+    bool startsLine = keptStartsLine_;
+    if (!fixed_ && keepFrom_ != 0) {
+        startsLine = keepLinesBeforeWindow(kept);
+    }
+    const char* const was = stream_.window().data();
+    const bool grew = stream_.more();
+    if (stream_.window().data() != was) {
+        bufferBegin_ = stream_.window().data();
+        kept_ = std::move(kept);
+        keptStartsLine_ = startsLine;
+    }
+    return grew;
+}
+
+bool NumberStreamReader::keepLinesBeforeWindow(std::string& kept) const {
+    const std::string_view consumed(
+        bufferBegin_, static_cast<std::size_t>(stream_.window().data() - bufferBegin_));
+    std::size_t ends = keepFrom_ <= line_ ? line_ - keepFrom_ + 1 : 0;
+    bool startsLine = true;
+    if (const std::size_t start = lineStartBack(consumed, ends); start != std::string_view::npos) {
+        kept.assign(consumed.substr(start));
+    } else if (const std::size_t keptStart = lineStartBack(kept_, ends);
+               keptStart != std::string_view::npos) {
+        kept.assign(std::string_view(kept_).substr(keptStart));
+        kept.append(consumed);
+    } else if (keptStartsLine_ && ends == 1) {
+        kept.assign(kept_); // the kept text begins the line
+        kept.append(consumed);
+    } else {
+        kept.clear();
+        startsLine = false;
+    }
+    if (kept.size() > kMaxKeptText) {
+        kept.clear();
+        startsLine = false;
+    }
+    return startsLine;
+}
+
+std::string NumberStreamReader::lineText(std::size_t line) const {
+    if (line == 0 || line > line_) {
+        return {};
+    }
+    const std::string_view window = stream_.window();
+    const std::string_view consumed(bufferBegin_,
+                                    static_cast<std::size_t>(window.data() - bufferBegin_));
+    std::size_t ends = line_ - line + 1;
+    std::string text;
+    if (const std::size_t start = lineStartBack(consumed, ends); start != std::string_view::npos) {
+        text.assign(consumed.substr(start));
+    } else if (const std::size_t keptStart = lineStartBack(kept_, ends);
+               keptStart != std::string_view::npos) {
+        text = kept_.substr(keptStart);
+        text.append(consumed);
+    } else if (keptStartsLine_ && ends == 1) {
+        text = kept_;
+        text.append(consumed);
+    } else {
+        return {};
+    }
+    // The line read so far; the current one runs on into the window.
+    if (const std::size_t end = text.find('\n'); end != std::string::npos) {
+        text.resize(end);
+    } else {
+        text.append(window.substr(0, std::min(window.find('\n'), window.size())));
+    }
+    return text;
+}
 
 // Inline: it reads nearly every field.
 [[gnu::always_inline]] inline bool NumberStreamReader::scanWholeField(std::string_view window,
@@ -278,7 +378,7 @@ NumberStreamReader::fieldAt(bool watched) {
             window.remove_prefix(at);
             break;
         }
-        if (!stream_.more()) {
+        if (!more()) {
             if (stream_.failed()) {
                 refusal_ = {};
                 return Outcome::Bad;
@@ -319,7 +419,7 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
         if (recordWidth_ != 0 && length < stream_.window().size() &&
             kSeparatorBytes[static_cast<unsigned char>(stream_.window()[length])] == 2) {
-            while (stream_.window().size() < length + 16 && stream_.more()) {
+            while (stream_.window().size() < length + 16 && more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
                 const std::string_view grown = stream_.window();
@@ -330,6 +430,12 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
                 noteSpaceGrouped(grown.substr(0, length));
             } else if (partsThenGroups(stream_.window(), length) && !spacesPartOnLine()) {
                 return spacesPartAndGroup();
+            } else if (!spacesSeparate_ && (watched || !startsLine_) &&
+                       spaceBetweenDigits(stream_.window(), length) &&
+                       !groupingSpaceAt(stream_.window(), length)) {
+                // "12<no-break space>34.5": inside a number, as a sample data file reads it
+                // after the line's label, and no thousands group.
+                return spaceInsideNumber();
             }
         }
         fault = readField(stream_.window().substr(0, length), parsed);
@@ -392,7 +498,7 @@ std::size_t NumberStreamReader::fieldLength() {
         if (length > kMaxFieldLength) {
             return kUnreadField;
         }
-        if (!stream_.more()) {
+        if (!more()) {
             return stream_.failed() ? kUnreadField : length;
         }
     }
@@ -467,7 +573,7 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
             line = window[at] == '\n' ? Counted{} : line;
             at += separator;
         }
-        if (counted.size() >= lines || at >= kLookAhead || !stream_.more()) {
+        if (counted.size() >= lines || at >= kLookAhead || !more()) {
             break;
         }
     }
@@ -504,7 +610,7 @@ std::size_t NumberStreamReader::numbersOfThisLine(std::size_t& groupingSpaces) {
     for (;;) {
         const std::string_view window = stream_.window();
         length = std::min(window.find('\n'), window.size());
-        if (length < window.size() || length > kMaxFieldLength || !stream_.more()) {
+        if (length < window.size() || length > kMaxFieldLength || !more()) {
             break;
         }
     }
@@ -521,7 +627,7 @@ bool NumberStreamReader::spacesPartOnLine() {
 }
 
 NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
-    while (stream_.window().size() < 80 && stream_.more()) {
+    while (stream_.window().size() < 80 && more()) {
     }
     const std::string_view window = stream_.window();
     std::size_t end = 0;
@@ -529,6 +635,23 @@ NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
         ++end;
     }
     refusal_ = {NumberFault::SpacesPartAndGroup,
+                std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
+    refusalLine_ = line_;
+    startsLine_ = false;
+    stream_.consume(end);
+    return Outcome::Bad;
+}
+
+NumberStreamReader::Outcome NumberStreamReader::spaceInsideNumber() {
+    while (stream_.window().size() < 80 && more()) {
+    }
+    const std::string_view window = stream_.window();
+    std::size_t end = 0;
+    while (end < window.size() &&
+           (separatorAt(window, end) == 0 || spaceBetweenDigits(window, end))) {
+        end += std::max<std::size_t>(separatorAt(window, end), 1);
+    }
+    refusal_ = {NumberFault::SpaceInside,
                 std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
     refusalLine_ = line_;
     startsLine_ = false;
@@ -576,7 +699,7 @@ std::string_view decimalCommaIn(std::string_view line) {
 
 NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines) {
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-    while (stream_.window().size() < kLookAhead && stream_.more()) {
+    while (stream_.window().size() < kLookAhead && more()) {
     }
     const std::string_view window = stream_.window().substr(0, kLookAhead);
     DecimalComma first;
@@ -671,7 +794,7 @@ bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
     // "1,234.56".  Two whole numbers ("10,200") are read as the file's commas say.  Digits of
     // another script are weighed as ASCII's, each of them up to three bytes.
     constexpr std::size_t kAfterComma = 72;
-    while (stream_.window().size() < length + kAfterComma && stream_.more()) {
+    while (stream_.window().size() < length + kAfterComma && more()) {
     }
     const std::string_view window = stream_.window();
     if (!holdsOtherScriptDigit(window.substr(0, length + kAfterComma))) {
@@ -692,7 +815,7 @@ bool NumberStreamReader::wordLineAhead() {
         while (length < window.size() && window[length] != '\n') {
             ++length;
         }
-        if (length < window.size() || length > kMaxFieldLength || !stream_.more()) {
+        if (length < window.size() || length > kMaxFieldLength || !more()) {
             break;
         }
     }
@@ -731,7 +854,7 @@ bool NumberStreamReader::digitOnLineOrNext() {
         if (next != std::string_view::npos) {
             return holdsDigit(window.substr(0, next));
         }
-        if (window.size() >= kLookAhead || !stream_.more()) {
+        if (window.size() >= kLookAhead || !more()) {
             return holdsDigit(stream_.window().substr(0, kLookAhead));
         }
     }
@@ -745,7 +868,7 @@ bool NumberStreamReader::numberAboveAhead(double threshold, bool nextLine) {
         const std::size_t end = window.find('\n');
         const std::size_t next = end == std::string_view::npos ? end : window.find('\n', end + 1);
         const std::size_t stop = nextLine ? next : end;
-        if (stop != std::string_view::npos || window.size() >= kLookAhead || !stream_.more()) {
+        if (stop != std::string_view::npos || window.size() >= kLookAhead || !more()) {
             const std::string_view all = stream_.window().substr(0, kLookAhead);
             const std::size_t first = nextLine ? std::min(all.find('\n'), all.size()) : 0;
             const std::size_t last = nextLine ? std::min(all.find('\n', first + 1), all.size())
@@ -858,7 +981,7 @@ bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_v
 }
 
 std::string_view NumberStreamReader::linesAhead(std::size_t bytes) {
-    while (stream_.window().size() < bytes && stream_.more()) {
+    while (stream_.window().size() < bytes && more()) {
     }
     const std::string_view window = stream_.window();
     if (window.size() < bytes) {

@@ -66,6 +66,13 @@ public:
     std::string refusalSentence() const;
     // The last number as written, valid until the next call.
     std::string_view written() const { return written_; }
+    // Keeps the text of line `line` and the lines after it while reading on, so that lineText
+    // can quote them (0: keeps none).  A record reader names the line its record begins on.
+    void keepLinesFrom(std::size_t line) { keepFrom_ = line; }
+    // Line `line` as written (without its line end), as far as it was read and looked at ahead,
+    // where it is kept: the current line, a line of a fixed text, or a line from keepLinesFrom
+    // on; empty otherwise.
+    std::string lineText(std::size_t line) const;
 
     // For a reader that stops before the file's end: whether the amounts read so far may all
     // group thousands by their points ("150.000" among whole amounts), which refusal() then
@@ -95,9 +102,12 @@ public:
     // lines with digits hold one between two fields and whole records with them as separators.
     // There it separates numbers ("1<no-break space>450.00" is an item number and an amount where a
     // record holds two), except on a line that holds one record only with the spaces grouping
-    // thousands, or else whole records only so.  A field that such a space parts from digits that
-    // another one groups ("3<no-break space>1<no-break space>500.00") is refused.  0 (the default):
-    // no-break spaces always separate.
+    // thousands, or else whole records only so.  Elsewhere such a space between digits that make
+    // no thousands group ("12<no-break space>34.5", "1234<no-break space>567.00") is refused as a
+    // space inside a number, except after a line's first field that is no amount (`watched`
+    // false: an item number), which it parts as a sample data file's label.  A field that such a
+    // space parts from digits that another one groups ("3<no-break space>1<no-break space>500.00")
+    // is refused.  0 (the default): no-break spaces always separate.
     void groupSpacesByRecords(std::size_t width) { recordWidth_ = width; }
     // Whether the file parts its fields by no-break spaces, learnt by leadingLineCounts; given
     // to a reader of the same lines.
@@ -192,6 +202,11 @@ public:
     }
 
 private:
+    // Reads more of the file onto the window, keeping the lines from keepFrom_ on.
+    bool more();
+    // The text of the lines from keepFrom_ on before the window, in `kept`; whether it begins
+    // a line (false where it is lost).
+    bool keepLinesBeforeWindow(std::string& kept) const;
     // Whether the field of `length` characters is followed by a comma, a group of three digits
     // and a fraction ("1,234.56") or a Tab or blank ("1,250<Tab>60"): a comma that separates
     // numbers there could also group thousands.
@@ -235,6 +250,10 @@ private:
     // Bad, for the field at the window's start that a no-break space parts from digits another
     // one groups, quoted to the next separator.
     Outcome spacesPartAndGroup();
+    // Bad, for the field at the window's start that a no-break space joins to digits that it does
+    // not group in thousands ("12<no-break space>34.5"), quoted with them: a number with a space
+    // between its digits.
+    Outcome spaceInsideNumber();
     // Keeps `written`, an amount of the current line that no-break spaces group.
     void noteSpaceGrouped(std::string_view written);
     // The numbers of a line that holds `apart` with its no-break spaces as separators, `grouping`
@@ -295,6 +314,14 @@ private:
     void keepOwnMark(std::size_t place, std::string_view mark);
 
     platform::files::TextStream stream_;
+    // Where the decoded text in memory begins (the window's start after the last move), and
+    // the text of the lines from keepFrom_ on read before it, beginning a line where
+    // keptStartsLine_.  A fixed text stays in memory whole.
+    const char* bufferBegin_ = nullptr;
+    bool fixed_ = false;
+    std::size_t keepFrom_ = 0;
+    std::string kept_;
+    bool keptStartsLine_ = true;
     std::size_t line_ = 1;
     std::size_t refusalLine_ = 1; // the line that refusal_ names
     PointGroupingWatch points_;   // whether the file's points may group thousands

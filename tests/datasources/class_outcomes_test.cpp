@@ -875,28 +875,30 @@ std::vector<Cell> coincidentalSums() {
     };
     for (const char* rule : {"-------", "========", "  ------", "---- ----", "_____", "~~~~~~~~",
                              "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80"}) {
-        placed.spellings.push_back(
-            refusedAt(atFour(std::string(rule) + "\n", "1425.90", ""), 5, "", "totals line"));
+        placed.spellings.push_back(refusedAt(atFour(std::string(rule) + "\n", "1425.90", ""), 5,
+                                             "1425.90", "totals line"));
     }
     // A line of words alone above it that holds a totals word.
     for (const char* word : {"Total", "Subtotal:", "Grand total", "SUM", "Page total EUR"}) {
-        placed.spellings.push_back(
-            refusedAt(atFour(std::string(word) + "\n", "1425.90", ""), 5, "", "totals line"));
+        placed.spellings.push_back(refusedAt(atFour(std::string(word) + "\n", "1425.90", ""), 5,
+                                             "1425.90", "totals line"));
     }
     for (const char* after : {"\n", "\nPayments\n", "Page total\n\n"}) {
         placed.spellings.push_back(
-            refusedAt(atFour("", "1425.90", after), 4, "", "sum of the items before it"));
+            refusedAt(atFour("", "1425.90", after), 4, "1425.90", "sum of the items before it"));
     }
     // The same sum written otherwise ("1425.9", "1.4259E3") is the same amount.
-    placed.spellings.push_back(refusedAt(atFour("-----\n", "1425.9", ""), 5, "", "totals line"));
-    placed.spellings.push_back(refusedAt(atFour("", "1.4259E3", "\n"), 4, "", "totals line"));
+    placed.spellings.push_back(
+        refusedAt(atFour("-----\n", "1425.9", ""), 5, "1425.9", "totals line"));
+    placed.spellings.push_back(
+        refusedAt(atFour("", "1.4259E3", "\n"), 4, "1.4259E3", "totals line"));
     // At the file's end, with or without its line end, after a blank line or not.
     const std::string five = "123.45\n67.89\n1234.56\n15.25\n88.88\n";
     for (const auto& [end, line] : {std::pair<const char*, std::size_t>{"1530.03\n", 6},
                                     {"1530.03", 6},
                                     {"\n1530.03\n", 7},
                                     {"\n\n1530.03", 8}}) {
-        placed.spellings.push_back(refusedAt(five + end, line, "", "totals line"));
+        placed.spellings.push_back(refusedAt(five + end, line, "1530.03", "totals line"));
     }
     // A rule or a blank line elsewhere tells nothing of an amount that is no sum, nor does a
     // heading without a totals word above a sum that items follow, and a rule above a sum of
@@ -939,9 +941,9 @@ std::vector<Cell> coincidentalSums() {
             }
             return all;
         };
-        // The amount is quoted where it is the record's one value; the free-form reader words
-        // the sum its own way.
-        const auto quoted = [&](const std::string& sum) { return reader == kColumn3 ? "" : sum; };
+        // The sum is quoted as written (a column file of two values quotes both); the free-form
+        // reader words the sum its own way.
+        const auto quoted = [&](const std::string& sum) { return sum; };
         const auto says = [&](const char* words) {
             return reader == kFreeForm ? "totals line" : words;
         };
@@ -949,11 +951,22 @@ std::vector<Cell> coincidentalSums() {
             "\n\n" + lineOf(reader, 4, "15.25") + "\n" + lineOf(reader, 5, "88.88") + "\n";
         for (const std::string& after : std::vector<std::string>{"\n", "", "\n\n", "\n\nPayments\n",
                                                                  "\nPage total\n", itemsAfter}) {
-            // Without its line end, a column file's last line is named without its amount.
+            // With or without its line end.
             ending.spellings.push_back(
                 refusedAt(numbered({"123.45", "67.89", "1234.56", "1425.90"}, after), 4,
-                          after.empty() && reader != kFreeForm ? "" : quoted("1425.90"),
-                          says("sum of the items before it")));
+                          quoted("1425.90"), says("sum of the items before it")));
+            // A currency code after every amount, as written on the other lines.
+            const auto marked = [&](const std::vector<std::string>& amounts) {
+                std::string text;
+                for (std::size_t k = 0; k < amounts.size(); ++k) {
+                    text += lineOf(reader, k, amounts[k]) + " EUR" +
+                            (k + 1 < amounts.size() ? "\n" : after);
+                }
+                return text;
+            };
+            ending.spellings.push_back(refusedAt(marked({"123.45", "67.89", "1234.56", "1425.90"}),
+                                                 4, quoted("1425.90"),
+                                                 says("sum of the items before it")));
         }
         // Trailing zeros dropped, a longer run, another blank between the columns.
         ending.spellings.push_back(
@@ -1343,6 +1356,101 @@ std::vector<Cell> noBreakThousands() {
     return cells;
 }
 
+// A no-break or narrow no-break space between digits that make no thousands group ("12 34.56",
+// "88.8 8") is a space inside a number in every file of columns, as in a sample data file: the
+// line is refused, the number quoted as written, at the line's start, middle or end; but in a
+// file that parts its fields by such spaces, it separates them still.
+std::vector<Cell> noBreakSpacesInsideNumbers() {
+    std::vector<Cell> cells;
+    const std::string narrow = "\xE2\x80\xAF";
+    const char* const reason = "a number with a space between its digits";
+    // An amount of the twelve (from 0) and where a space goes into it: digits on both sides, and
+    // no group of three digits after one to three before it.
+    const std::vector<std::pair<std::size_t, std::size_t>> splits{{0, 2}, {0, 1}, {2, 2}, {2, 3},
+                                                                  {4, 1}, {4, 4}, {8, 1}, {8, 2}};
+    const auto split = [](const std::string& amount, std::size_t at, const std::string& space) {
+        return amount.substr(0, at) + space + amount.substr(at);
+    };
+    for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kMultistage}) {
+        Cell cell{"no-break space inside a number", reader, {}, ""};
+        for (const std::string& space : {kNbsp, narrow}) {
+            for (const auto& [k, at] : splits) {
+                const std::string written = split(kAmounts[k], at, space);
+                // The amount as the line's first value (its start, or after its item number).
+                cell.spellings.push_back(refusedAt(
+                    fileChanged(reader,
+                                [&, k = k](std::size_t line, std::string text) {
+                                    return line == k ? text.replace(text.find(kAmounts[k]),
+                                                                    kAmounts[k].size(), written)
+                                                     : text;
+                                }),
+                    k + 1, written, reason));
+            }
+            // At the line's end: the audited amount, the standard error.
+            if (reader == kColumn3 || reader == kMultistage) {
+                const std::string last =
+                    reader == kColumn3 ? "7" + space + "7.25" : "1" + space + "0.5";
+                cell.spellings.push_back(refusedAt(
+                    fileChanged(reader,
+                                [&](std::size_t line, std::string text) {
+                                    return line == 5 ? text.substr(0, text.rfind(' ') + 1) + last
+                                                     : text;
+                                }),
+                    6, last, reason));
+            }
+            // A file that parts its fields by such spaces reads them as separators.
+            if (reader != kColumn1) {
+                cell.spellings.push_back(
+                    readAsValues(fileWith(reader, 99, "", space), valuesWith(reader)));
+            }
+        }
+        if (reader == kColumn2 || reader == kColumn3) {
+            // After the item number that begins a line it parts them, as after a sample data
+            // file's label.
+            cell.spellings.push_back(
+                readAsValues(fileChanged(reader,
+                                         [&](std::size_t line, std::string text) {
+                                             return line == 3 ? text.replace(1, 1, kNbsp) : text;
+                                         }),
+                             valuesWith(reader)));
+        }
+        cells.push_back(cell);
+    }
+    // Universe files (stratum, universe size, sample size) and count files (universe size, sample
+    // size, items with the characteristic): whole numbers, at the start, middle or end of a line.
+    for (const std::string& space : {kNbsp, narrow}) {
+        cells.push_back({"no-break space inside a number",
+                         kUniverse,
+                         {refusedAt("1 1250 60\n2 85" + space + "0 25\n3 4000 40\n", 2,
+                                    "85" + space + "0", reason),
+                          refusedAt("1 1250 60\n2 850 2" + space + "5\n3 4000 40\n", 2,
+                                    "2" + space + "5", reason),
+                          refusedAt("1 1250 60\n2 850 25\n3" + space + "4000 40\n", 3,
+                                    "3" + space + "4000", reason),
+                          refusedAt("1 1250 60\n2 850 25\n3 4000" + space + "40\n", 3,
+                                    "4000" + space + "40", reason),
+                          readAsValues("1" + space + "1250" + space + "60\n2" + space + "850" +
+                                           space + "25\n3" + space + "4000" + space + "40\n",
+                                       {1250, 60, 850, 25, 4000, 40})},
+                         ""});
+        cells.push_back({"no-break space inside a number",
+                         kCounts,
+                         {refusedAt("1200 30 12\n8" + space + "50 25 10\n4000 40 15\n", 2,
+                                    "8" + space + "50", reason),
+                          refusedAt("1200 30 12\n850 2" + space + "5 10\n4000 40 15\n", 2,
+                                    "2" + space + "5", reason),
+                          refusedAt("1200 30 12\n850 25 1" + space + "0\n4000 40 15\n", 2,
+                                    "1" + space + "0", reason),
+                          refusedAt("1200 30 12\n850 25 10\n4000 40" + space + "15\n", 3,
+                                    "40" + space + "15", reason),
+                          readAsValues("1200" + space + "30" + space + "12\n850" + space + "25" +
+                                           space + "10\n4000" + space + "40" + space + "15\n",
+                                       {1200, 30, 12, 850, 25, 10, 4000, 40, 15})},
+                         ""});
+    }
+    return cells;
+}
+
 std::vector<Cell> decimalCommas() {
     std::vector<Cell> cells;
     const auto commas = [](std::string text) {
@@ -1455,7 +1563,8 @@ std::vector<Cell> allCells() {
          {creditMarks(), currencies(), balances(), recordsOverTwoLines(), heldDigits(),
           probeBlanks(), generalFormat(), coincidentalSums(), pages(), vendors(),
           descriptionDigits(), indentation(), multistagePairs(), noBreakThousands(),
-          decimalCommas(), countFiles(), extraAuditedValue(), missingItemNumbers()}) {
+          noBreakSpacesInsideNumbers(), decimalCommas(), countFiles(), extraAuditedValue(),
+          missingItemNumbers()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

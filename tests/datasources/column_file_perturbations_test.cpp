@@ -22,7 +22,8 @@
 //  - digits of another script in place of a value's ASCII digits;
 //  - plain forms that read: a form feed, a vertical tab or a no-break space between fields (a
 //    no-break space between digit groups groups thousands, one amount, refused where the line
-//    then holds a number too few), and a whole amount written the Swiss way ("450.-").
+//    then holds a number too few; between other digits it is a space inside a number, refused
+//    but after an item number), and a whole amount written the Swiss way ("450.-").
 #include "appraisal/attribute/stratified/stratified_attribute_file.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/universe_sizes.h"
@@ -398,9 +399,16 @@ Expected perturb(Export& file, const FileKind& kind, Draw& draw) {
                                 digits(before.substr(before.starts_with('-') ? 1 : 0)) &&
                                 before.size() <= 3 && digits(after.substr(0, 3)) &&
                                 after.size() >= 3 && (after.size() == 3 || after[3] == '.');
+            // Between digits that make no such group it stands inside a number, refused as a
+            // free-form file refuses it, except after an item number that begins the line (a
+            // sample data file's label).
+            const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            const bool itemFirst = !kind.valueColumns.empty() && kind.valueColumns.front() != 0;
+            const bool inside = separator.size() > 1 && !before.empty() && isDigit(before.back()) &&
+                                !after.empty() && isDigit(after.front()) && !(f == 0 && itemFirst);
             fields[f] += separator + fields[f + 1];
             fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(f + 1));
-            if (groups) {
+            if (groups || inside) {
                 return refusedAt(file.lineOfData(at));
             }
         }

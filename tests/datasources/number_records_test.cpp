@@ -5,9 +5,14 @@
 #include "datasources/number_records.h"
 #include "datasources/written_number.h"
 
+#include "platform/files/text_file.h"
 #include "support/core/sample_records.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -81,7 +86,8 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
             {"a totals line without words, its count in the item column",
              "1 100 99\n2 200 199\n3 50 49\n3 350 347\n",
              {},
-             "Line 4 holds amounts equal to the sum of the items before it"},
+             "Line 4 holds amounts equal to the sum of the items before it, \"350\" and \"347\": "
+             "a totals line"},
             {"an item equal to the sum of the items before it, numbered on from them",
              "1 10 10\n2 20 20\n3 30 30\n4 60 60\n5 15 14\n",
              {{10, 10}, {20, 20}, {30, 30}, {60, 60}, {15, 14}},
@@ -89,8 +95,8 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
             {"a sum numbered on from the items before it that ends them",
              "1 10 10\n2 20 20\n3 30 30\n4 60 60\n",
              {},
-             "Line 4 holds amounts equal to the sum of the items before it, and no item follows "
-             "it: a totals line"},
+             "Line 4 holds amounts equal to the sum of the items before it, \"60\" and \"60\", and "
+             "no item follows it: a totals line"},
             {"a totals line with a glued count",
              "1 100 99\n2 200 199\n10items 300 298\n",
              {},
@@ -225,7 +231,8 @@ TEST(ColumnFileShape, NoBreakSpacesGroupThousandsWhereOnlySoTheLineHoldsARecord)
              "1\t1\xC2\xA0"
              "23.56\t99.00\n2\t200.00\t199.00\n",
              {},
-             "Line 1 holds 4 numbers where the data lines hold 3 numbers; its 4th is \"99.00\"."},
+             "Line 1 holds \"1\xC2\xA0"
+             "23.56\", a number with a space between its digits; write it without the space."},
         },
         {3, 2, 3});
 }
@@ -420,14 +427,120 @@ TEST(ColumnFileShape, ASumRightBeforeAGroupMarkerEndsTheItemsAsInAFreeFormFile) 
     expectColumnReadings({{"two values numbered on",
                            "1 10 9\n2 20 19\n3 30 29\n4 60 57\n5 3E33 0\n",
                            {},
-                           "Line 4 holds amounts equal to the sum of the items before it, and "
-                           "the group marker of line 5 follows it: a totals line"}},
+                           "Line 4 holds amounts equal to the sum of the items before it, "
+                           "\"60\" and \"57\", and the group marker of line 5 follows it: a "
+                           "totals line"}},
                          {3, 2, 3});
     // The free-form reader refuses the same line of the same file.
     for (const char* text : {"10\n20\n30\n60\n3E33\n", "1 10\n2 20\n3 30\n4 60\n5 3E33\n"}) {
         FreeFormTextReader reader(text, false);
         const std::string error = readAllRecords(reader).error;
         EXPECT_EQ(error.rfind(std::string(kTrouble) + "Line 4 ", 0), 0U) << text << "\n" << error;
+    }
+}
+
+TEST(ColumnFileShape, ASumsLineIsRefusedWithItsLineAndItsSumsAsWritten) {
+    // Sums by hand: 10.50 + 20.25 + 30.00 = 60.75 and 10.00 + 20.25 + 29.50 = 59.75;
+    // 123.45 + 67.89 + 1234.56 = 1425.90; 9.50 + 19.75 + 30.00 = 59.25.
+    const std::string rest =
+        ": a totals line, which is not an item; leave totals and subtotals out of the data file.";
+    const std::string amounts = "Line 4 holds amounts equal to the sum of the items before it, ";
+    const std::string amount = "Line 4 holds an amount equal to the sum of the items before it, ";
+    const struct {
+        const char* what;
+        std::string text;
+        ColumnDataLayout layout;
+        std::string refusal; // after kTrouble
+    } cases[] = {
+        {"item and two amounts",
+         "1 10.50 10.00\n2 20.25 20.25\n3 30.00 29.50\n4 60.75 59.75\n",
+         {3, 2, 3},
+         amounts + "\"60.75\" and \"59.75\", and no item follows it" + rest},
+        {"item and two amounts, the last line without its line end",
+         "1 10.50 10.00\n2 20.25 20.25\n3 30.00 29.50\n4 60.75 59.75",
+         {3, 2, 3},
+         amounts + "\"60.75\" and \"59.75\", and no item follows it" + rest},
+        {"item and two amounts, blanks after the last",
+         "1 10.50 10.00\n2 20.25 20.25\n3 30.00 29.50\n4 60.75 59.75  \n",
+         {3, 2, 3},
+         amounts + "\"60.75\" and \"59.75\", and no item follows it" + rest},
+        {"item and two amounts, a group marker next",
+         "1 10.50 10.00\n2 20.25 20.25\n3 30.00 29.50\n4 60.75 59.75\n5 3E33 0\n",
+         {3, 2, 3},
+         amounts + "\"60.75\" and \"59.75\", and the group marker of line 5 follows it" + rest},
+        {"the amounts in the other order, Tabs between",
+         "1\t10.00\t10.50\n2\t20.25\t20.25\n3\t29.50\t30.00\n4\t59.75\t60.75\n",
+         {3, 3, 2},
+         amounts + "\"60.75\" and \"59.75\", and no item follows it" + rest},
+        {"a currency code after every amount",
+         "1 123.45 EUR\n2 67.89 EUR\n3 1234.56 EUR\n4 1425.90 EUR\n",
+         {2, 2, std::nullopt},
+         amount + "\"1425.90\", and no item follows it" + rest},
+        {"a currency code after every amount, the last line without its line end",
+         "1 123.45 EUR\n2 67.89 EUR\n3 1234.56 EUR\n4 1425.90 EUR",
+         {2, 2, std::nullopt},
+         amount + "\"1425.90\", and no item follows it" + rest},
+        {"a currency sign before every amount",
+         "1 \xE2\x82\xAC 123.45\n2 \xE2\x82\xAC 67.89\n3 \xE2\x82\xAC 1234.56\n4 \xE2\x82\xAC "
+         "1425.9\n",
+         {2, 2, std::nullopt},
+         amount + "\"1425.9\", and no item follows it" + rest},
+        {"a dollar sign joined to every amount, without the last line end",
+         "1 $123.45\n2 $67.89\n3 $1234.56\n4 $1425.90",
+         {2, 2, std::nullopt},
+         amount + "\"$1425.90\", and no item follows it" + rest},
+        {"the amount between two other columns",
+         "1 123.45 7\n2 67.89 7\n3 1234.56 7\n4 1425.90 7\n",
+         {3, 2, std::nullopt},
+         amount + "\"1425.90\", and no item follows it" + rest},
+        {"two values a record, no item column",
+         "10.00 9.50\n20.00 19.75\n30.00 30.00\n60.00 59.25\n",
+         {2, 1, 2},
+         amounts + "\"60.00\" and \"59.25\", and no item follows it" + rest},
+        {"two values a record, no item column, the last line without its line end",
+         "10.00 9.50\n20.00 19.75\n30.00 30.00\n60 59.25",
+         {2, 1, 2},
+         amounts + "\"60\" and \"59.25\", and no item follows it" + rest},
+        {"two values a record under a totals word",
+         "10.00 9.50\n20.00 19.75\n30.00 30.00\nTotal\n60.00 59.25\n5.00 5.00\n",
+         {2, 1, 2},
+         "Line 5 holds amounts equal to the sum of the items before it, \"60.00\" and "
+         "\"59.25\", under the word \"Total\" of line 4" +
+             rest},
+        {"records over two lines",
+         "1 10.50\n10.00\n2 20.25\n20.25\n3 30.00\n29.50\n4 60.75\n59.75\n",
+         {3, 2, 3},
+         "Line 7 holds amounts equal to the sum of the items before it, \"60.75\" and "
+         "\"59.75\", and no item follows it" +
+             rest},
+    };
+    tolvane::test_support::TemporaryFolder folder;
+    for (const auto& c : cases) {
+        MultiColumnTextReader reader(c.text, c.layout);
+        EXPECT_EQ(readAllRecords(reader).error, kTrouble + c.refusal) << c.what;
+        // From a file, the last line beginning `back` bytes before the end of the file's first
+        // part read: the text read before it is gone from memory, the line is quoted all the same.
+        const std::size_t sums = c.text.rfind('\n', c.text.size() - 2) + 1;
+        for (const std::size_t back : {1, 2, 4, 6, 9, 13, 20}) {
+            const std::size_t chunk = std::size_t{1} << 16;
+            const std::string text =
+                "Amounts " + std::string(chunk - 9 - sums - back, 'x') + "\n" + c.text;
+            const std::string path = folder.file("sums.txt");
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+            auto stream = tolvane::platform::files::openTextStream(path, "cannot open");
+            ASSERT_TRUE(stream);
+            MultiColumnTextReader onDisk(std::move(*stream), c.layout);
+            std::string refusal = c.refusal;
+            // One line more before every line: the numbers named are one higher.
+            for (char digit = '9'; digit >= '1'; --digit) {
+                for (std::size_t at = refusal.find(std::string("ine ") + digit);
+                     at != std::string::npos;
+                     at = refusal.find(std::string("ine ") + digit, at + 5)) {
+                    refusal[at + 4] = static_cast<char>(digit + 1);
+                }
+            }
+            EXPECT_EQ(readAllRecords(onDisk).error, kTrouble + refusal) << c.what << ", " << back;
+        }
     }
 }
 

@@ -279,6 +279,12 @@ std::string_view creditWordIn(std::string_view words) {
     return {};
 }
 
+// Whether the mark after an amount is a credit word that begins a description (markAfter
+// gives only that word): the words after the amount are more than the mark.
+bool leadsDescription(std::string_view mark, std::string_view after) {
+    return !mark.empty() && mark.size() < trimmed(after).size() && isCreditWord(mark);
+}
+
 // The last word of `words` and whether it is the only one.
 std::string_view lastWord(std::string_view words, bool& alone) {
     words = trimmed(words);
@@ -412,6 +418,25 @@ std::string_view markBefore(std::string_view before) {
     return {};
 }
 
+namespace {
+
+// The first word of `after` where it spells a credit or a debit ("Cr" of "Cr paid", "(CR)" of
+// "(CR) returned goods"); "" else.  Most descriptions begin otherwise, told by their first letter.
+std::string_view leadingCreditWord(std::string_view after) {
+    after = trimmed(after);
+    const char c = after.empty() ? ' ' : after.front();
+    if (c != 'C' && c != 'c' && c != 'D' && c != 'd' && c != '(' && c != '[') {
+        return {};
+    }
+    std::size_t end = 0;
+    while (end < after.size() && !isBlankByte(after[end])) {
+        ++end;
+    }
+    return isCreditWord(after.substr(0, end)) ? after.substr(0, end) : std::string_view();
+}
+
+} // namespace
+
 std::string_view markAfter(std::string_view after) {
     std::size_t marks = 0;
     std::size_t currencies = 0;
@@ -434,7 +459,9 @@ std::string_view markAfter(std::string_view after) {
         if (isCurrencyMark(token) && (last || currencySignLength(token, 0) > 0)) {
             ++currencies;
         } else if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {
-            return {}; // a description, passed over as any words are
+            // A description, passed over as any words are; unless a credit or debit word begins
+            // it ("Cr paid", "CR- refund"): that word is the line's mark.
+            return leadingCreditWord(after);
         }
         first = first == std::string_view::npos ? start : first;
         end = i;
@@ -735,9 +762,11 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     // Most data lines end in their last number: nothing stands after it to be read.
     const std::string_view mark =
         layout.after.empty() ? std::string_view() : markAfter(layout.after);
+    // A credit word alone is refused wherever it stands; one that begins a description is a mark
+    // that the marks' rule judges (the same word on every line is the descriptions' own).
     if ((mark != shape.mark && shape.marksJudged &&
          !(mark.empty() && leadsWithRule(layout.after, shape.mark))) ||
-        (!mark.empty() && !creditWordIn(mark).empty())) {
+        (!mark.empty() && !creditWordIn(mark).empty() && !leadsDescription(mark, layout.after))) {
         return ShapeFault::Mark;
     }
     if (shape.marksJudged && !signsFit(shape, line)) {
@@ -863,7 +892,8 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                "front (-450.00) in the amount column.";
     case ShapeFault::Mark: {
         const std::string_view mark = markAfter(layout.after);
-        if (!mark.empty() && wordMeaning(mark) == WordMeaning::DebitCredit) {
+        if (!mark.empty() && (wordMeaning(mark) == WordMeaning::DebitCredit ||
+                              leadsDescription(mark, layout.after))) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
         }
         // A probe sample's shape holds no mark of the data lines (its mark watch judges those):
@@ -1013,6 +1043,9 @@ bool MarkWatch::decide() {
 
 std::string MarkWatch::sentence() const {
     if (refused_.after != rule_.after) {
+        if (leadsDescription(refused_.after, refused_.afterWords)) {
+            return numberRefusalSentence({NumberFault::DebitCredit, refused_.after}, refused_.line);
+        }
         return markAfterSentence(refused_.line, refused_.after, refused_.afterWords, rule_.after,
                                  wordsAfter_);
     }

@@ -89,7 +89,8 @@ struct LineShape {
 // The mark that stands after a line's last number: a lone sign, or one word of one to six
 // letters (with a full stop after it or after each letter), a currency beside it aside ("CR",
 // "Cr.", "D", "H", "-"); "" when nothing stands there but a currency ("EUR", "$") or when the
-// words there are a description ("paid in full", "pending...").
+// words there are a description ("paid in full", "pending..."), unless a credit or debit word
+// begins it: that word ("Cr" of "Cr paid", "CR-" of "CR- refund"), which lines judge as a mark.
 std::string_view markAfter(std::string_view after);
 
 // The mark that stands just before a line's first amount (`before`, the words between the label

@@ -328,6 +328,70 @@ std::vector<Cell> creditMarks() {
         after.spellings.push_back(refusedAt(fileWith(reader, 4, "88.88CR"), 5, "", ""));
         cells.push_back(after);
     }
+    // A credit or debit word right after the amount, then more words, among lines whose words
+    // after the amount are plain descriptions: refused at its line, the word quoted.  Where every
+    // line holds the same word there ("Dr Smith" on each, a vendor "Credit Suisse"), the file
+    // shows it is part of the descriptions, and it reads; so does a word that merely begins
+    // with those letters ("Crane hire").
+    const char* const plain[] = {"Office rent",    "Office supplies", "Fuel for vans",
+                                 "Postage stamps", "Window cleaning", "Telephone line",
+                                 "Travel to site", "Catering lunch",  "Software fees",
+                                 "Fire insurance", "Roof repairs",    "Bank charges"};
+    for (const std::string& reader : {kFreeForm, kAudited, kProbe}) {
+        Cell then{"credit word after the amount, then more words", reader, {}, ""};
+        const auto described = [&](std::size_t at, const std::string& words) {
+            return fileChanged(reader, [&, at, words](std::size_t k, const std::string& line) {
+                return line + " " + (k == at ? words : std::string(plain[k]));
+            });
+        };
+        for (const auto& [words, token] : {std::pair<std::string, std::string>{"Cr paid", "Cr"},
+                                           {"CR - refund", "CR"},
+                                           {"Credit note 12", "Credit"},
+                                           {"(Cr) returned goods", "(Cr)"},
+                                           {"Dr Smith consultation", "Dr"},
+                                           {"CR- refund", "CR-"},
+                                           {"Debit: bank charges", "Debit:"},
+                                           {"[dr.] Jones", "[dr.]"},
+                                           {"cr. per statement", "cr."}}) {
+            then.spellings.push_back(refusedAt(described(4, words), 5, token,
+                                               "a credit or debit mark, which the program"));
+        }
+        for (const char* words : {"Crane hire", "Drainage works", "Credit-card fees",
+                                  "Creditors ledger", "Drs Smith and Jones"}) {
+            then.spellings.push_back(readAsValues(described(4, words), valuesWith(reader)));
+        }
+        // The same word on every line is the descriptions' own: "Dr Smith" on each, the vendor
+        // "Credit Suisse" on each.
+        for (const char* lead : {"Dr Smith", "Credit Suisse"}) {
+            then.spellings.push_back(
+                readAsValues(fileChanged(reader,
+                                         [&](std::size_t k, const std::string& line) {
+                                             return line + " " + lead + " " + plain[k];
+                                         }),
+                             valuesWith(reader)));
+        }
+        // Where every line holds "Dr Smith", one line whose word there differs is refused.
+        then.spellings.push_back(refusedAt(
+            fileChanged(reader,
+                        [&](std::size_t k, const std::string& line) {
+                            return line + (k == 6 ? " Cr Smith " : " Dr Smith ") + plain[k];
+                        }),
+            7, "Cr", ""));
+        cells.push_back(then);
+    }
+    // The readers that take no words after the numbers refuse such a line at its line too.
+    for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kUnits, kMultistage}) {
+        Cell then{"credit word after the amount, then more words", reader, {}, ""};
+        for (const char* words : {"Cr paid", "(CR) returned goods", "Dr Smith consultation"}) {
+            then.spellings.push_back(
+                refusedAt(fileChanged(reader,
+                                      [&](std::size_t k, const std::string& line) {
+                                          return k == 4 ? line + " " + words : line;
+                                      }),
+                          5, "", ""));
+        }
+        cells.push_back(then);
+    }
     // A type field on every line (INV, CN) that varies tells a credit note.
     for (const std::string& reader : {kFreeForm, kProbe, kColumn2}) {
         Cell type{"type field INV / CN before the amount", reader, {}, ""};

@@ -284,6 +284,19 @@ bool isSignedMarker(std::string_view token) {
            (token[2] == 'E' || token[2] == 'e') && token[3] == '3' && token[4] == '3';
 }
 
+// Clears what a line's numbers note in its layout, where the line noted no words.
+void clearNumbersNoted(LineLayout& layout) {
+    layout.labelField = kNoField;
+    layout.amountField = kNoField;
+    layout.decimals = 0;
+    layout.markedDecimals = 0;
+    layout.numbers = 0;
+    layout.zeroWritten = false;
+    layout.signedAmounts = 0;
+    layout.sign = {};
+    layout.signsDiffer = false;
+}
+
 // Reads a line of numbers only, as most lines are, the way the loop of tokenizeFreeFormLine reads
 // it: each number scanned (a plain decimal, or an amount with "$" and thousands commas), one blank
 // between two of them and none before the first, its label (where the line has one) a plain
@@ -308,14 +321,7 @@ bool readScannedNumbersOnly(std::string_view text, const FreeFormRules& rules,
         line.label = {};
         line.amounts.clear();
         line.amountTokens.clear();
-        layout.labelField = kNoField;
-        layout.amountField = kNoField;
-        layout.decimals = 0;
-        layout.markedDecimals = 0;
-        layout.zeroWritten = false;
-        layout.signedAmounts = 0;
-        layout.sign = {};
-        layout.signsDiffer = false;
+        clearNumbersNoted(layout);
         return false;
     };
     while (at != last) {
@@ -408,15 +414,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         layout = LineLayout{};
         result.wordsNoted = false;
     } else {
-        layout.labelField = kNoField;
-        layout.amountField = kNoField;
-        layout.decimals = 0;
-        layout.markedDecimals = 0;
-        layout.numbers = 0;
-        layout.zeroWritten = false;
-        layout.signedAmounts = 0;
-        layout.sign = {};
-        layout.signsDiffer = false;
+        clearNumbersNoted(layout);
     }
     result.ok = true;
     result.fault = TokenizeFault::NotANumber;

@@ -280,9 +280,11 @@ std::string_view creditWordIn(std::string_view words) {
 }
 
 // Whether the mark after an amount is a credit word that begins a description (markAfter
-// gives only that word): the words after the amount are more than the mark.
+// gives only that word): more words follow it ("Cr paid", "EUR Cr paid"; not "EUR CR").
 bool leadsDescription(std::string_view mark, std::string_view after) {
-    return !mark.empty() && mark.size() < trimmed(after).size() && isCreditWord(mark);
+    after = trimmed(after);
+    return !mark.empty() && mark.size() < after.size() &&
+           after.substr(after.size() - mark.size()) != mark && isCreditWord(mark);
 }
 
 // The last word of `words` and whether it is the only one.
@@ -420,19 +422,31 @@ std::string_view markBefore(std::string_view before) {
 
 namespace {
 
-// The first word of `after` where it spells a credit or a debit ("Cr" of "Cr paid", "(CR)" of
-// "(CR) returned goods"); "" else.  Most descriptions begin otherwise, told by their first letter.
-std::string_view leadingCreditWord(std::string_view after) {
+// The first word of `after`, a currency before it passed over, where it spells a credit or a
+// debit ("Cr" of "Cr paid", "(CR)" of "(CR) returned goods", "Cr" of "EUR Cr paid": the currency
+// every line holds tells no credit, the word after it does); "" else.  Most descriptions begin
+// otherwise, told by their first letter.
+std::string_view leadingCreditWord(std::string_view after, bool pastCurrency = true) {
     after = trimmed(after);
-    const char c = after.empty() ? ' ' : after.front();
-    if (c != 'C' && c != 'c' && c != 'D' && c != 'd' && c != '(' && c != '[') {
+    const auto c = static_cast<unsigned char>(after.empty() ? ' ' : after.front());
+    const bool credit = c == 'C' || c == 'c' || c == 'D' || c == 'd' || c == '(' || c == '[';
+    // A currency's code begins with a capital, its sign with "$" or a byte past ASCII.
+    const bool currency = pastCurrency && ((c >= 'A' && c <= 'Z') || c == '$' || c >= 0x80);
+    if (!credit && !currency) {
         return {};
     }
     std::size_t end = 0;
     while (end < after.size() && !isBlankByte(after[end])) {
         ++end;
     }
-    return isCreditWord(after.substr(0, end)) ? after.substr(0, end) : std::string_view();
+    const std::string_view first = after.substr(0, end);
+    if (credit && isCreditWord(first)) {
+        return first;
+    }
+    // "CHF", "DKK" begin as a credit or debit word does.
+    return currency && end < after.size() && isCurrencyMark(first)
+               ? leadingCreditWord(after.substr(end), false)
+               : std::string_view();
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -378,6 +379,66 @@ std::vector<Cell> creditMarks() {
                         }),
             7, "Cr", ""));
         cells.push_back(then);
+    }
+    // A credit or debit word after the file's own currency, which every line holds after its
+    // amount before a description ("EUR Office rent"), or joined to its amount ("$67.89 Office
+    // rent"): the word is the line's mark as it is right after the amount; refused at its line,
+    // the word quoted, alone there or before more words.  A word that merely begins with those
+    // letters reads, and so does the same word on every line (each line's "EUR Dr Smith").
+    for (const std::string& reader : {kFreeForm, kAudited, kProbe}) {
+        Cell owned{"credit word after the file's own currency", reader, {}, ""};
+        // Every line's amount, then `currency` and its description; line 5's words `words`.
+        const auto inCurrency = [&](const std::string& currency, const std::string& words) {
+            return fileChanged(reader, [&](std::size_t k, const std::string& line) {
+                return line + " " + currency + " " + (k == 4 ? words : std::string(plain[k]));
+            });
+        };
+        for (const auto& [currency, words, token] :
+             {std::tuple<std::string, std::string, std::string>{"EUR", "Cr paid", "Cr"},
+              {"EUR", "CR", "CR"},
+              {"EUR", "(Cr) refund", "(Cr)"},
+              {"EUR", "Credit note 12", "Credit"},
+              {"EUR", "cr. per statement", "cr."},
+              {"USD", "Dr Smith", "Dr"},
+              {"GBP", "DR", "DR"},
+              {"CHF", "Cr paid", "Cr"},
+              {"DKK", "Debit: bank charges", "Debit:"},
+              {"\xE2\x82\xAC", "CR- refund", "CR-"}}) {
+            owned.spellings.push_back(refusedAt(inCurrency(currency, words), 5, token,
+                                                "a credit or debit mark, which the program"));
+        }
+        // The currency sign joined to every amount.
+        const auto signed_ = [&](const std::string& words) {
+            return fileChanged(reader, [&](std::size_t k, const std::string&) {
+                return lineOf(reader, k, "$" + kAmounts[k]) + " " +
+                       (k == 4 ? words : std::string(plain[k]));
+            });
+        };
+        for (const auto& [words, token] :
+             {std::pair<std::string, std::string>{"CR paid", "CR"}, {"Dr. Jones", "Dr."}}) {
+            owned.spellings.push_back(
+                refusedAt(signed_(words), 5, token, "a credit or debit mark, which the program"));
+        }
+        for (const char* words : {"Crane hire", "Drainage", "Credit-card fees", "Drs Smith"}) {
+            owned.spellings.push_back(readAsValues(inCurrency("EUR", words), valuesWith(reader)));
+        }
+        owned.spellings.push_back(readAsValues(signed_("Crane hire"), valuesWith(reader)));
+        // The same credit word after the currency on every line is the descriptions' own; one
+        // line whose word there differs is refused.
+        const auto everyLine = [&](const std::string& lead, const std::string& odd) {
+            return fileChanged(reader, [&](std::size_t k, const std::string& line) {
+                return line + " EUR " + (k == 6 ? odd : lead) + " " + plain[k];
+            });
+        };
+        owned.spellings.push_back(
+            readAsValues(everyLine("Dr Smith", "Dr Smith"), valuesWith(reader)));
+        owned.spellings.push_back(refusedAt(everyLine("Dr Smith", "Cr Smith"), 7, "Cr", ""));
+        // A credit word alone after the currency is refused wherever it stands, on every line too.
+        owned.spellings.push_back(
+            refusedAt(fileChanged(reader, [](std::size_t,
+                                             const std::string& line) { return line + " EUR CR"; }),
+                      1, "CR", "a credit or debit mark, which the program"));
+        cells.push_back(owned);
     }
     // The readers that take no words after the numbers refuse such a line at its line too.
     for (const std::string& reader : {kColumn1, kColumn2, kColumn3, kUnits, kMultistage}) {

@@ -894,7 +894,7 @@ TEST(LineJudgement, DigitsAfterTheAmountAreJudgedAlikeByBothReaders) {
          {"1234.56 EUR see note 5", "100.00 EUR", "45.10 EUR CR", "15.25 EUR"},
          {},
          3,
-         {"EUR CR"}},
+         {"\"CR\"", "a credit or debit mark"}},
         // A whole amount beside a whole number: the other lines show which is the amount.
         {"a whole amount among amounts with decimals before descriptions with digits",
          {"1,200.00 Invoice 2230", "89.9 Invoice 2229", "450 Invoice 2231", "12.5 PO 77-12"},

@@ -509,21 +509,30 @@ bool leadsWithRule(std::string_view after, std::string_view rule) {
 }
 
 // The lines whose words after the amount begin with a currency that another line holds alone as
-// its mark ("EUR see note 5" beside "EUR"): that currency is their mark too, so that a currency
-// on every line is the file's own mark, a description after it or not.  `markOf(k)` is line k's
-// mark, which this sets, and `wordsOf(k)` its words after the amount where they hold no mark.
+// its mark ("EUR see note 5" beside "EUR"), or that begins the words of more than half the lines
+// ("EUR Rent", "EUR Travel"): that currency is their mark too, so that a currency on every line
+// is the file's own mark, a description after it or not, and a line with another currency there
+// ("USD Hotel") or none differs from it.  `markOf(k)` is line k's mark, which this sets, and
+// `wordsOf(k)` its words after the amount where they hold no mark.
 template <typename Mark, typename Words>
 void markLeadingCurrencies(std::size_t count, Mark markOf, Words wordsOf) {
+    std::vector<std::string_view> leading(count);
     for (std::size_t k = 0; k < count; ++k) {
-        if (!markOf(k).empty()) {
+        leading[k] = markOf(k).empty() ? leadingCurrency(wordsOf(k)) : std::string_view();
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (leading[k].empty()) {
             continue;
         }
-        const std::string_view leading = leadingCurrency(wordsOf(k));
-        for (std::size_t j = 0; j < count && !leading.empty(); ++j) {
-            if (markOf(j) == leading) {
-                markOf(k) = std::string(leading);
-                break;
-            }
+        bool held = false;
+        for (std::size_t j = 0; j < count && !held; ++j) {
+            held = markOf(j) == leading[k];
+        }
+        held = held || 2 * static_cast<std::size_t>(
+                               std::count(leading.begin(), leading.end(), leading[k])) >
+                           count;
+        if (held) {
+            markOf(k) = std::string(leading[k]);
         }
     }
 }

@@ -587,6 +587,33 @@ std::vector<Cell> currencies() {
                                             : readAsValues(oneCode, valuesWith(reader)));
         cells.push_back(cell);
     }
+    // A currency that begins every line's description is the file's own mark: another currency
+    // there, a sign or none on one line is refused at that line, as a code at the line's end is.
+    const char* const described[] = {"Office supplies", "Travel costs", "Hotel stay"};
+    const auto withCurrency = [&](const std::string& reader, const std::string& other) {
+        return fileChanged(reader, [&](std::size_t k, const std::string& line) {
+            const std::string code = k == 5 ? other : std::string("EUR");
+            return line + " " + code + (code.empty() ? "" : " ") + described[k % 3];
+        });
+    };
+    for (const std::string& reader : {kFreeForm, kAudited, kProbe}) {
+        Cell cell{"several currencies before descriptions", reader, {}, ""};
+        for (const std::string other : {"USD", "GBP", "CHF", "\xE2\x82\xAC"}) {
+            cell.spellings.push_back(refusedAt(withCurrency(reader, other), 6, other, "currency"));
+        }
+        cell.spellings.push_back(
+            refusedAt(withCurrency(reader, ""), 6, "Hotel stay", "\"EUR\" after theirs"));
+        cell.spellings.push_back(readAsValues(withCurrency(reader, "EUR"), valuesWith(reader)));
+        // Capitals that begin a few descriptions of a plain file are words, not a currency.
+        cell.spellings.push_back(
+            readAsValues(fileChanged(reader,
+                                     [&](std::size_t k, const std::string& line) {
+                                         return line + (k == 2 || k == 7 ? " VAT return " : " ") +
+                                                described[k % 3];
+                                     }),
+                         valuesWith(reader)));
+        cells.push_back(cell);
+    }
     // Signs joined to the amounts, drawn from the whole class: another sign than the data lines'
     // is refused at its line, with the amount quoted, by the probe as by the free-form readers;
     // one sign on every amount, before or after it, a no-break space between or not, reads.

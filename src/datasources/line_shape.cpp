@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace tolvane::datasources {
 
@@ -508,6 +509,30 @@ bool leadsWithRule(std::string_view after, std::string_view rule) {
     return !rule.empty() && isCurrencyMark(rule) && leadingCurrency(after) == rule;
 }
 
+// The codes of the world's currencies (ISO 4217), in order: three capitals that begin most
+// lines' descriptions are the file's currency only where they are one ("EUR Office rent"), not
+// where they are a word of the descriptions ("ATM withdrawal", "POS purchase").
+constexpr std::string_view kCurrencyCodes[] = {
+    "AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZN", "BAM", "BBD", "BDT",
+    "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYN", "BZD", "CAD",
+    "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CZK", "DJF", "DKK", "DOP", "DZD",
+    "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHS", "GIP", "GMD", "GNF", "GTQ",
+    "GYD", "HKD", "HNL", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD",
+    "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR",
+    "LRD", "LSL", "LYD", "MAD", "MDL", "MGA", "MKD", "MMK", "MNT", "MOP", "MRU", "MUR", "MVR",
+    "MWK", "MXN", "MYR", "MZN", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN",
+    "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "RON", "RSD", "RUB", "RWF", "SAR", "SBD", "SCR",
+    "SDG", "SEK", "SGD", "SHP", "SLE", "SOS", "SRD", "SSP", "STN", "SVC", "SYP", "SZL", "THB",
+    "TJS", "TMT", "TND", "TOP", "TRY", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "UYU", "UZS",
+    "VES", "VND", "VUV", "WST", "XAF", "XCD", "XOF", "XPF", "YER", "ZAR", "ZMW", "ZWL",
+};
+
+// Whether `token` is a currency's code or sign.
+bool namesACurrency(std::string_view token) {
+    return (!token.empty() && currencySignLength(token, 0) == token.size()) ||
+           std::binary_search(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), token);
+}
+
 // The lines whose words after the amount begin with a currency that another line holds alone as
 // its mark ("EUR see note 5" beside "EUR"), or that begins the words of more than half the lines
 // ("EUR Rent", "EUR Travel"): that currency is their mark too, so that a currency on every line
@@ -528,9 +553,11 @@ void markLeadingCurrencies(std::size_t count, Mark markOf, Words wordsOf) {
         for (std::size_t j = 0; j < count && !held; ++j) {
             held = markOf(j) == leading[k];
         }
-        held = held || 2 * static_cast<std::size_t>(
-                               std::count(leading.begin(), leading.end(), leading[k])) >
-                           count;
+        held =
+            held ||
+            (namesACurrency(leading[k]) &&
+             2 * static_cast<std::size_t>(std::count(leading.begin(), leading.end(), leading[k])) >
+                 count);
         if (held) {
             markOf(k) = std::string(leading[k]);
         }

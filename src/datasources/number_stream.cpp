@@ -174,24 +174,27 @@ bool NumberStreamReader::more() {
     return grew;
 }
 
-bool NumberStreamReader::keepLinesBeforeWindow(std::string& kept) const {
+bool NumberStreamReader::textBackTo(std::size_t ends, std::string& text) const {
     const std::string_view consumed(
         bufferBegin_, static_cast<std::size_t>(stream_.window().data() - bufferBegin_));
-    std::size_t ends = keepFrom_ <= line_ ? line_ - keepFrom_ + 1 : 0;
-    bool startsLine = true;
     if (const std::size_t start = lineStartBack(consumed, ends); start != std::string_view::npos) {
-        kept.assign(consumed.substr(start));
+        text.assign(consumed.substr(start));
     } else if (const std::size_t keptStart = lineStartBack(kept_, ends);
                keptStart != std::string_view::npos) {
-        kept.assign(std::string_view(kept_).substr(keptStart));
-        kept.append(consumed);
+        text.assign(std::string_view(kept_).substr(keptStart));
+        text.append(consumed);
     } else if (keptStartsLine_ && ends == 1) {
-        kept.assign(kept_); // the kept text begins the line
-        kept.append(consumed);
+        text.assign(kept_); // the kept text begins the line
+        text.append(consumed);
     } else {
-        kept.clear();
-        startsLine = false;
+        text.clear();
+        return false;
     }
+    return true;
+}
+
+bool NumberStreamReader::keepLinesBeforeWindow(std::string& kept) const {
+    bool startsLine = textBackTo(keepFrom_ <= line_ ? line_ - keepFrom_ + 1 : 0, kept);
     if (kept.size() > kMaxKeptText) {
         kept.clear();
         startsLine = false;
@@ -203,23 +206,11 @@ std::string NumberStreamReader::lineText(std::size_t line) const {
     if (line == 0 || line > line_) {
         return {};
     }
-    const std::string_view window = stream_.window();
-    const std::string_view consumed(bufferBegin_,
-                                    static_cast<std::size_t>(window.data() - bufferBegin_));
-    std::size_t ends = line_ - line + 1;
     std::string text;
-    if (const std::size_t start = lineStartBack(consumed, ends); start != std::string_view::npos) {
-        text.assign(consumed.substr(start));
-    } else if (const std::size_t keptStart = lineStartBack(kept_, ends);
-               keptStart != std::string_view::npos) {
-        text = kept_.substr(keptStart);
-        text.append(consumed);
-    } else if (keptStartsLine_ && ends == 1) {
-        text = kept_;
-        text.append(consumed);
-    } else {
+    if (!textBackTo(line_ - line + 1, text)) {
         return {};
     }
+    const std::string_view window = stream_.window();
     // The line read so far; the current one runs on into the window.
     if (const std::size_t end = text.find('\n'); end != std::string::npos) {
         text.resize(end);
@@ -627,32 +618,32 @@ bool NumberStreamReader::spacesPartOnLine() {
 }
 
 NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
-    while (stream_.window().size() < 80 && more()) {
-    }
-    const std::string_view window = stream_.window();
+    const std::string_view window = windowOfAtLeast(80);
     std::size_t end = 0;
     while (end < window.size() && kSeparatorBytes[static_cast<unsigned char>(window[end])] != 1) {
         ++end;
     }
-    refusal_ = {NumberFault::SpacesPartAndGroup,
-                std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
-    refusalLine_ = line_;
-    startsLine_ = false;
-    stream_.consume(end);
-    return Outcome::Bad;
+    return refuseAhead(NumberFault::SpacesPartAndGroup, end);
 }
 
 NumberStreamReader::Outcome NumberStreamReader::spaceInsideNumber() {
-    while (stream_.window().size() < 80 && more()) {
-    }
-    const std::string_view window = stream_.window();
+    const std::string_view window = windowOfAtLeast(80);
     std::size_t end = 0;
     while (end < window.size() &&
            (separatorAt(window, end) == 0 || spaceBetweenDigits(window, end))) {
         end += std::max<std::size_t>(separatorAt(window, end), 1);
     }
-    refusal_ = {NumberFault::SpaceInside,
-                std::string(window.substr(0, std::min<std::size_t>(end, 64)))};
+    return refuseAhead(NumberFault::SpaceInside, end);
+}
+
+std::string_view NumberStreamReader::windowOfAtLeast(std::size_t bytes) {
+    while (stream_.window().size() < bytes && more()) {
+    }
+    return stream_.window();
+}
+
+NumberStreamReader::Outcome NumberStreamReader::refuseAhead(NumberFault fault, std::size_t end) {
+    refusal_ = {fault, std::string(stream_.window().substr(0, std::min<std::size_t>(end, 64)))};
     refusalLine_ = line_;
     startsLine_ = false;
     stream_.consume(end);

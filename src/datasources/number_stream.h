@@ -207,6 +207,10 @@ private:
     // The text of the lines from keepFrom_ on before the window, in `kept`; whether it begins
     // a line (false where it is lost).
     bool keepLinesBeforeWindow(std::string& kept) const;
+    // The text from the start of the line `ends` line ends back from the window (1: the line the
+    // window is in) up to the window, from the text read and the text kept, in `text`; false
+    // where neither holds that line's start.
+    bool textBackTo(std::size_t ends, std::string& text) const;
     // Whether the field of `length` characters is followed by a comma, a group of three digits
     // and a fraction ("1,234.56") or a Tab or blank ("1,250<Tab>60"): a comma that separates
     // numbers there could also group thousands.
@@ -254,6 +258,11 @@ private:
     // not group in thousands ("12<no-break space>34.5"), quoted with them: a number with a space
     // between its digits.
     Outcome spaceInsideNumber();
+    // The window, read on until it holds `bytes` or the file ends.
+    std::string_view windowOfAtLeast(std::size_t bytes);
+    // Bad, for the `end` bytes at the window's start, quoted (at most 64 of them) and passed
+    // over as the refusal of `fault` on the current line.
+    Outcome refuseAhead(NumberFault fault, std::size_t end);
     // Keeps `written`, an amount of the current line that no-break spaces group.
     void noteSpaceGrouped(std::string_view written);
     // The numbers of a line that holds `apart` with its no-break spaces as separators, `grouping`

@@ -604,6 +604,15 @@ std::vector<Cell> currencies() {
         cell.spellings.push_back(
             refusedAt(withCurrency(reader, ""), 6, "Hotel stay", "\"EUR\" after theirs"));
         cell.spellings.push_back(readAsValues(withCurrency(reader, "EUR"), valuesWith(reader)));
+        // Capitals that begin most descriptions of a bank's export, and are no currency's code,
+        // are words: the other lines read.
+        cell.spellings.push_back(readAsValues(
+            fileChanged(reader,
+                        [&](std::size_t k, const std::string& line) {
+                            return line + (k % 4 == 3 ? " POS purchase " : " ATM withdrawal ") +
+                                   described[k % 3];
+                        }),
+            valuesWith(reader)));
         // Capitals that begin a few descriptions of a plain file are words, not a currency.
         cell.spellings.push_back(
             readAsValues(fileChanged(reader,

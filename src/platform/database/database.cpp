@@ -5,6 +5,7 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/open_database.h"
+#include "platform/database/sqlite_reader.h"
 #include "platform/database/sqlite_source.h"
 #include "platform/out_of_memory.h"
 
@@ -103,7 +104,7 @@ Result<std::unique_ptr<Database>> openDatabase(const std::string& path,
             case FileKind::Access:
                 return MdbSource::open(path, probe, limits, longestValue);
             case FileKind::Sqlite:
-                return SqliteSource::open(path, limits, longestValue);
+                return SqliteReader::open(path, limits, longestValue);
             default:
                 return messages::notReadable(path, probe);
             }

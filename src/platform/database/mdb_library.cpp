@@ -169,7 +169,6 @@ std::unique_ptr<LibraryHandle> openHandle(const std::string& held, const FilePro
             failure = reason(AccessReason::NoAccess);
         return nullptr;
     }
-    mdb_set_bind_size(handle->mdb, kTextBufferBytes);
     if (!mdb_read_catalog(handle->mdb, MDB_ANY)) {
         return nullptr;
     }
@@ -494,6 +493,10 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
     for (const std::size_t column : columns)
         if (column >= fields.size())
             return reason(AccessReason::Damaged);
+    // The values' buffers are made this large only now: the library makes one buffer of the size
+    // set for every property it reads of the catalog and of each table's definition, some
+    // hundreds of them, which keep the library's own smaller size.
+    mdb_set_bind_size(handle->mdb, kTextBufferBytes);
     MdbCursor cursor(std::move(handle), std::move(definition), columns, longestValue);
     // A table of millions of records takes seconds; every record sent tells the child's quiet
     // limit that it goes on, which stops only a library that goes round without returning one.

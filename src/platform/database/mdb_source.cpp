@@ -3,8 +3,8 @@
 #include "platform/database/mdb_library.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
+#include "platform/database/streamed_cursor.h"
 #include "platform/isolation/child_stream.h"
-#include "platform/out_of_memory.h"
 
 #include <algorithm>
 #include <array>
@@ -192,110 +192,6 @@ std::size_t longestText(std::size_t longestValue) {
     return std::max(longestValue, kLongestBinaryValue);
 }
 
-// The value of a field past the record's (constant, so read without a guard).
-const Value kNoValue;
-
-// A cursor over the values a child reads and sends, record by record.
-class StreamedCursor final : public RecordCursor {
-public:
-    StreamedCursor(std::shared_ptr<const isolation::WatchedFile> file,
-                   const MdbSource::Table& table, std::vector<FieldInfo> fields,
-                   std::unique_ptr<isolation::ChildStream> stream, isolation::ChildLimits limits,
-                   std::size_t longestValue)
-        : file_(std::move(file)), name_(table.shown), fields_(std::move(fields)),
-          stream_(std::move(stream)), limits_(limits), longestValue_(longestValue),
-          fieldCount_(fields_.size()) {
-        setTableFieldNames(table.fieldNames);
-    }
-
-    const std::string& tableName() const override { return name_; }
-    const std::vector<FieldInfo>& fields() const override { return fields_; }
-
-    Result<bool> next() override {
-        // A record decoded with the one before it is handed out without a call.
-        if (!done_) {
-            if (stream_->nextDecoded(values_)) {
-                valueCount_ = fieldCount_;
-                ++recordsRead_;
-                return true;
-            }
-        }
-        return take();
-    }
-
-    const Value& value(std::size_t fieldIndex) const override {
-        return fieldIndex < valueCount_ ? values_[fieldIndex] : kNoValue;
-    }
-
-private:
-    [[gnu::noinline]] Result<bool> take() {
-        // The record handed out is the stream's own, valid until the stream's next: never a
-        // copy of each value.
-        valueCount_ = 0;
-        if (done_)
-            return false;
-        // A record the memory left cannot hold ends the reading, naming the record.
-        const isolation::PlainValue* values = nullptr;
-        const bool held = refuseWhenMemoryRunsOut(
-            [&] {
-                values = stream_->nextOfShape();
-                return true;
-            },
-            [] { return false; });
-        // The stream holds each record to one value for each field, none longer than the
-        // values asked for (holdRecordsTo): a record handed out is one the child can have read.
-        if (held && values) {
-            values_ = values;
-            valueCount_ = fieldCount_;
-            ++recordsRead_;
-            return true;
-        }
-        return ended(held);
-    }
-
-    // What ends the reading: the stream's end, or a record the memory left cannot hold.
-    [[gnu::noinline]] Result<bool> ended(bool held) {
-        done_ = true;
-        auto judged = refuseWhenMemoryRunsOut(
-            [&]() -> std::optional<Result<bool>> {
-                if (held)
-                    return judgeEnd();
-                return std::nullopt;
-            },
-            [] { return std::optional<Result<bool>>(); });
-        if (judged)
-            return *judged;
-        stream_.reset();
-        return messages::recordNeedsMemory(name_, recordsRead_ + 1);
-    }
-
-    // What the end of the stream tells: how the child ended (a record that it cannot have read
-    // among it).
-    Result<bool> judgeEnd() {
-        const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
-            return accessChildRefusal(file_->path(), name_, o, limits_,
-                                      {recordsRead_, longestValue_})
-                .message;
-        });
-        if (!read)
-            return Error{read.error()};
-        return false;
-    }
-
-    std::shared_ptr<const isolation::WatchedFile> file_;
-    std::string name_;
-    std::vector<FieldInfo> fields_;
-    std::unique_ptr<isolation::ChildStream> stream_;
-    isolation::ChildLimits limits_;
-    std::size_t longestValue_;
-    std::size_t fieldCount_; // the values of every record
-    // The values of the record handed out: the stream's, while it holds them.
-    const Value* values_ = nullptr;
-    std::size_t valueCount_ = 0;
-    long long recordsRead_ = 0;
-    bool done_ = false;
-};
-
 } // namespace
 
 Error accessChildRefusal(const std::string& path, const std::string& table,
@@ -423,8 +319,15 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
         mdb_library::recordsJob(probe_, found->name, columns, longestValue_), limits_,
         recordsBudget(*file_, columns.size()), file_->descriptor());
     stream->holdRecordsTo(columns.size(), longestText(longestValue_));
+    const std::string path = file_->path();
+    const std::string shown = found->shown;
+    const isolation::ChildLimits limits = limits_;
     return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
-        file_, *found, std::move(fields), std::move(stream), limits_, longestValue_));
+        file_, found->shown, found->fieldNames, std::move(fields), std::move(stream),
+        [path, shown, limits](const isolation::ChildOutcome& outcome, const ReadSoFar& read) {
+            return accessChildRefusal(path, shown, outcome, limits, read);
+        },
+        longestValue_));
 }
 
 Status MdbSource::writeRefused() const {

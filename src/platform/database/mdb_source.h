@@ -6,6 +6,7 @@
 
 #include "platform/database/file_kind.h"
 #include "platform/database/read_only_database.h"
+#include "platform/database/streamed_cursor.h"
 #include "platform/isolation/child_check.h"
 #include "platform/isolation/watched_file.h"
 
@@ -61,13 +62,6 @@ private:
     std::vector<Table> tables_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
-};
-
-// What the program took of a table's read before it ended: the records, and the longest value
-// it asked the reader to send.
-struct ReadSoFar {
-    long long taken = 0;
-    std::size_t longestValue = 0;
 };
 
 // How a child's read of an Access database (of its `table`, "" for the catalog) that did not

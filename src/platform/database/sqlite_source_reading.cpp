@@ -1,6 +1,7 @@
 #include "platform/database/sqlite_source_reading.h"
 
 #include "platform/database/messages.h"
+#include "platform/database/sqlite_named_as_given.h"
 #include "platform/isolation/watched_file.h"
 #include "platform/progress/long_work.h"
 
@@ -257,7 +258,7 @@ Result<ReadConnection> openForReading(const std::string& path, const isolation::
     const int code = sqlite3_open_v2(uriOf(path).c_str(), &held->connection,
                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                                          SQLITE_OPEN_EXRESCODE,
-                                     nullptr);
+                                     layerNamedAsGiven());
     if (code != SQLITE_OK) {
         const int primary = code & 0xff;
         if (primary == SQLITE_PERM || primary == SQLITE_CANTOPEN) {

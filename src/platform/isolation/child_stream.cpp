@@ -40,8 +40,6 @@ constexpr std::size_t kRecordsDecodedTogether = 64;
 constexpr std::size_t kValuesDecodedTogether = 128;
 // Records whose values are only checked are checked this many at a time at most.
 constexpr std::size_t kRecordsCheckedTogether = 64;
-// The longest a reader may take to say it is one: it starts in milliseconds.
-constexpr auto kReaderStartLimit = std::chrono::seconds(10);
 // How long a child that has closed its pipe may take to end before it is killed: an honest child
 // closes it only by ending, after its memory was given back, so the wait is a moment.
 constexpr auto kEndingGrace = std::chrono::milliseconds(kSanitized ? 1000 : 250);
@@ -647,7 +645,7 @@ bool ChildStream::receive() {
                 stop(ChildOutcome::Kind::TimedOut);
                 return false;
             }
-            if (!ready_ && spent() >= kReaderStartLimit) {
+            if (!ready_ && spent() >= readerStartLimit()) {
                 stop(ChildOutcome::Kind::NotTheReader);
                 return false;
             }

@@ -78,12 +78,25 @@ std::vector<std::string> readerEnvironment() {
     return settings;
 }
 
+std::optional<std::chrono::milliseconds>& chosenStartLimit() {
+    static std::optional<std::chrono::milliseconds> limit;
+    return limit;
+}
+
 std::string& chosenFolder() {
     static std::string folder;
     return folder;
 }
 
 } // namespace
+
+std::chrono::milliseconds readerStartLimit() {
+    return chosenStartLimit().value_or(std::chrono::seconds(10));
+}
+
+void setReaderStartLimit(std::optional<std::chrono::milliseconds> limit) {
+    chosenStartLimit() = limit;
+}
 
 void setReaderTestSettings(std::vector<std::string> settings) {
     testSettings() = std::move(settings);

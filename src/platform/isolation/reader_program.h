@@ -7,6 +7,7 @@
 
 #include "platform/isolation/plain_frames.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -40,6 +41,12 @@ std::string readerProgramPath();
 std::string readerProgramPathFor(const std::string& programFolder);
 // For the tests: the reader is looked for in `folder` ("": beside the program again).
 void setReaderFolder(std::string folder);
+
+// The longest a reader may take to say it is one (it starts in milliseconds): what stands at the
+// reader's place and says nothing by then is not the reader.
+std::chrono::milliseconds readerStartLimit();
+// For the tests: a shorter limit ({} for the usual one again).
+void setReaderStartLimit(std::optional<std::chrono::milliseconds> limit);
 
 // For the tests: settings such as "NAME=value" added to every reader's environment from now on
 // (the parsing libraries' stand-in is preloaded through them); {} for none again.

@@ -11,8 +11,11 @@
 
 #include "platform/database/database_test_support.h"
 #include "platform/database/sqlite_pairs.h"
+#include "support/core/cancelling_user.h"
 #include "support/core/counting_long_work.h"
+#include "support/core/endless_overflow_database.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -138,6 +141,25 @@ std::vector<Picked> pickedDatabases() {
              fs::remove(path + "-shm");
          },
          "committed.sqlite", "committed.sqlite-wal"},
+        {"a log whose frames are of an earlier log, their salts not its header's",
+         [](const TemporaryFolder& f, const std::string&) {
+             // The frames of a log the engine has since begun again: it takes frames only
+             // with the salts of the log's header, and these are none of its own.
+             const std::string path = in(f, "earlier.sqlite");
+             writeSample(path, true);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+                       SQLITE_OK);
+             exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE Sample SET ItemNo = ItemNo + 1");
+             sqlite3_close(db);
+             fs::remove(path + "-shm");
+             std::string log = readWholeFile(path + "-wal");
+             ASSERT_GT(log.size(), 32u + 24u);
+             log[16] = static_cast<char>(log[16] ^ 0x5a); // the first salt of the header
+             writeWholeFile(path + "-wal", log);
+         },
+         "earlier.sqlite"},
     };
 }
 
@@ -371,15 +393,15 @@ TEST(SqliteEvidence, TheReadingConnectionDistrustsTheSchema) {
     EXPECT_NE(sqlite3_exec(db, "DELETE FROM Sample", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
-// A view named in a table's place is never read, and what a trigger would do never happens.
-TEST(SqliteEvidence, ViewsAndTriggersOfTheSchemaDoNothing) {
+// A view named in a table's place is never read.  (No trigger fires on a read: a read only
+// selects, and the connection runs no trigger either, as TheReadingConnectionDistrustsTheSchema
+// shows.)
+TEST(SqliteEvidence, AViewOfTheSchemaIsNeverRead) {
     TemporaryFolder folder;
     const std::string path = folder.file("views.sqlite");
     writeSample(path);
     runSql(path, "CREATE TABLE Log (Note TEXT); CREATE VIEW Costly AS WITH RECURSIVE n(i) AS "
-                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n; "
-                 "CREATE TRIGGER Spy AFTER UPDATE ON Sample BEGIN INSERT INTO Log VALUES "
-                 "('read'); END;");
+                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;");
     auto database = openDatabase(path);
     ASSERT_TRUE(database.ok()) << database.error();
     EXPECT_EQ(*(*database)->tableNames(), (std::vector<std::string>{"Sample", "Log"}));
@@ -449,11 +471,12 @@ TEST(SqliteEvidence, AReadPastItsDeadlineIsStopped) {
     TemporaryFolder folder;
     const std::string path = folder.file("long.sqlite");
     runSql(path, "CREATE TABLE Sample (ItemNo INTEGER); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
-                 "ALL SELECT i + 1 FROM n WHERE i < 1000000) INSERT INTO Sample SELECT i FROM n");
+                 "ALL SELECT i + 1 FROM n WHERE i < 4000000) INSERT INTO Sample SELECT i FROM n");
     test_support::CountingLongWork window;
     progress::setLongWorkObserver(&window);
     isolation::ChildLimits limits;
-    limits.time = std::chrono::milliseconds(1);
+    // Long enough for the opening, which counts too; far too short for the records.
+    limits.time = std::chrono::milliseconds(200);
     auto database = openDatabase(path, limits);
     ASSERT_TRUE(database.ok()) << database.error();
     auto cursor = (*database)->openTable("Sample");
@@ -468,7 +491,7 @@ TEST(SqliteEvidence, AReadPastItsDeadlineIsStopped) {
     EXPECT_EQ(more.error(), "The SQLite database \"" + path +
                                 "\" cannot be read: reading it took more than " + "0 seconds.");
     EXPECT_GE(window.stillGoingCalls, 1);
-    EXPECT_LT(records, 1000000);
+    EXPECT_LT(records, 4000000);
 }
 
 // A file saved over while it is read is refused, not read half old and half new.
@@ -487,6 +510,63 @@ TEST(SqliteEvidence, AFileChangedWhileItIsReadIsRefused) {
     }
     ASSERT_FALSE(more.ok());
     EXPECT_TRUE(isolation::isChangedWhileRead(more.error())) << more.error();
+}
+
+// A file saved over while its tables are listed, at its opening, is refused, not listed half
+// old and half new.
+TEST(SqliteEvidence, AFileChangedWhileItsTablesAreListedIsRefused) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("changing.sqlite");
+    writeSample(path);
+    isolation::recordFileChoice(path);
+    isolation::setAfterCheckHook([&] { runSql(path, "UPDATE Sample SET ItemNo = 0"); });
+    auto database = openDatabase(path);
+    isolation::setAfterCheckHook({});
+    ASSERT_FALSE(database.ok());
+    EXPECT_TRUE(isolation::isChangedWhileRead(database.error())) << database.error();
+}
+
+// A crafted database whose every record keeps the engine inside one step for a long time (its
+// overflow chain a page that names itself) is read by the reader alone: the wait is long work
+// that tells the window throughout, and the read ends at the user's Cancel, or at the deadline,
+// within moments, with the reader killed.
+TEST(SqliteEvidence, ACraftedDatabaseThatKeepsTheEngineBusyEndsAtCancelOrDeadline) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("endless.sqlite");
+    test_support::writeEndlessOverflowDatabase(path, 60); // 540 records of ~0.3 s each
+    isolation::ChildLimits limits; // no quiet limit: the deadline is what this read meets
+    limits.time = std::chrono::seconds(2);
+    const auto readAmounts = [&]() -> std::string {
+        auto database = openDatabase(path, limits);
+        if (!database)
+            return database.error();
+        auto cursor = (*database)->openFields("Sample", {"Amount"});
+        if (!cursor)
+            return cursor.error();
+        Result<bool> more = true;
+        while ((more = (*cursor)->next()) && *more) {
+        }
+        return more ? std::string("(read)") : more.error();
+    };
+    {
+        test_support::CancellingUser user;
+        progress::setLongWorkObserver(&user);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(readAmounts(), isolation::cancelledReadMessage(path));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        progress::setLongWorkObserver(nullptr);
+        EXPECT_GE(user.cancels, 1);
+    }
+    {
+        test_support::CountingLongWork window;
+        progress::setLongWorkObserver(&window);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(readAmounts(), "The SQLite database \"" + path +
+                                     "\" cannot be read: reading it took more than 2 seconds.");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+        progress::setLongWorkObserver(nullptr);
+        EXPECT_GE(window.stillGoingCalls, 10);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // an .xls workbook or an Access database, at its opening or later, is refused with a message
 // naming where the reader was looked for, and no file is parsed in the program itself instead.
 #include "platform/database/database.h"
+#include "platform/database/open_database.h"
 #include "platform/isolation/reader_program.h"
 #include "platform/workbook/workbook.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -180,6 +182,41 @@ TEST(MissingReader, WhatStandsInTheReadersPlaceIsToldAsTheInstallationsFault) {
             << c.what;
         EXPECT_EQ(libraryEntriesInThisProcess(), entriesBefore) << c.what;
     }
+}
+
+// A program at the reader's place that does not say it is the reader, with the reader's word,
+// before the limit for a reader's start is not taken for one, whatever it does after: one that
+// says another word, and one that says nothing, are stopped at once and told as the
+// installation's fault, not read on until the read's deadline.
+TEST(MissingReader, WhatDoesNotSayTheReadersWordInTimeIsNotTheReader) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::string script;
+    };
+    // Each waits on the program's requests after what it says, as a reader would.
+    const Case cases[] = {
+        {"another word", "printf '\\021\\000\\000\\000\\005tolvane-reader 0' >&3; "
+                         "exec cat <&4 >/dev/null"},
+        {"no word", "exec cat <&4 >/dev/null"},
+    };
+    setReaderStartLimit(std::chrono::milliseconds(300));
+    ChildLimits limits = progressLimits();
+    limits.time = std::chrono::seconds(8);
+    for (const Case& c : cases) {
+        const ReaderMissing folder;
+        const std::string reader = folder.readerPath();
+        std::ofstream(reader) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(reader, fs::perms::owner_all);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorOf([&] { return database::openDatabase(kMdb, limits); }),
+                  "The Access database \"" + kMdb + "\" cannot be read: the program at \"" +
+                      reader +
+                      "\" does not answer as the program's reader; install the program again.")
+            << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << c.what;
+    }
+    setReaderStartLimit(std::nullopt);
 }
 
 // The program finds its reader beside itself (a build), else where the installation puts helper

@@ -1,0 +1,248 @@
+#include "platform/database/sqlite_library.h"
+
+#include "platform/database/database.h"
+#include "platform/database/sqlite_schema.h"
+#include "platform/database/sqlite_source_reading.h"
+#include "platform/database/sqlite_types.h"
+#include "platform/format/significant_digits.h"
+#include "platform/out_of_memory.h"
+
+#include <climits>
+#include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace tolvane::platform::database::sqlite_library {
+
+namespace {
+
+isolation::ChildReason reason(SqliteReason why, std::int64_t first = 0, std::int64_t second = 0) {
+    return {static_cast<std::uint16_t>(why), {first, second, 0}};
+}
+
+isolation::ChildReason damaged(int code) {
+    return reason(SqliteReason::Damaged, code & 0xff);
+}
+
+// The reader's own limits: the program keeps the read's deadline and stops the reader at it,
+// so the engine is never interrupted here; its watch tells the program that the work goes on.
+isolation::ChildLimits unbounded() {
+    isolation::ChildLimits limits;
+    limits.time = std::chrono::hours(24 * 365);
+    return limits;
+}
+
+// The connection, or nothing with `failure` set.
+std::shared_ptr<sqlite3> opened(const std::string& held, std::size_t longestValue,
+                                isolation::ChildReason& failure) {
+    auto connection = sqlite_reading::openForReading(held, unbounded(), longestValue);
+    if (!connection) {
+        failure = isCannotObtainAccess(connection.error()) ? reason(SqliteReason::NoAccess)
+                                                           : damaged(SQLITE_CANTOPEN);
+        return nullptr;
+    }
+    return std::move(connection->connection);
+}
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+bool keepsFractions(FieldType type) {
+    return type == FieldType::Currency || type == FieldType::Single || type == FieldType::Double;
+}
+
+// Puts the value of `column` of the current record; false when the engine had no memory left to
+// give a text.
+bool put(sqlite3_stmt* statement, int column, bool fractions, isolation::RecordEncoder& record) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: {
+        const std::int64_t whole = sqlite3_value_int64(value);
+        // A whole number no double holds exactly stays whole, for the reader to refuse rather
+        // than read rounded.
+        if (fractions && platform::holdsWholeNumber(whole))
+            record.putNumber(static_cast<double>(whole));
+        else
+            record.putWhole(whole);
+        return true;
+    }
+    case SQLITE_FLOAT:
+        record.putNumber(sqlite3_value_double(value));
+        return true;
+    case SQLITE_TEXT: {
+        // A text comes in UTF-8 whatever encoding the database stores.
+        const unsigned char* text = sqlite3_value_text(value);
+        if (text == nullptr)
+            return false;
+        record.putText({reinterpret_cast<const char*>(text),
+                        static_cast<std::size_t>(sqlite3_value_bytes(value))});
+        return true;
+    }
+    case SQLITE_BLOB: {
+        const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
+        const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(value));
+        record.putText(blob ? std::string_view(blob, bytes) : std::string_view());
+        return true;
+    }
+    default:
+        record.putNull();
+        return true;
+    }
+}
+
+} // namespace
+
+// The engine's failure `code`, its own words sent first (they may quote the schema's names).
+isolation::ChildReason damagedInWords(isolation::RecordSink& sink, sqlite3* connection, int code) {
+    sink.send({std::string(sqlite3_errmsg(connection))});
+    return damaged(code);
+}
+
+isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held) {
+    isolation::ChildReason failure;
+    const auto connection = opened(held, kLongestFieldValue, failure);
+    if (!connection)
+        return failure;
+    std::vector<std::string> names;
+    if (const int code = sqlite_schema::tableNames(connection.get(), names); code != SQLITE_OK)
+        return damagedInWords(sink, connection.get(), code);
+    isolation::PlainRecord record;
+    for (const std::string& name : names) {
+        bool isVirtual = false;
+        if (const int code = sqlite_schema::isVirtualTable(connection.get(), name, isVirtual);
+            code != SQLITE_OK)
+            return damagedInWords(sink, connection.get(), code);
+        record.assign({name, std::int64_t{isVirtual ? 1 : 0}});
+        // A virtual table's fields come from code the schema names: they are not asked for.
+        std::vector<FieldInfo> fields;
+        if (!isVirtual) {
+            if (const int code = sqlite_schema::declaredFields(connection.get(), name, fields);
+                code != SQLITE_OK)
+                return damagedInWords(sink, connection.get(), code);
+        }
+        for (const FieldInfo& field : fields) {
+            record.emplace_back(field.name);
+            record.emplace_back(std::int64_t{typeCode(field.type)});
+            record.emplace_back(std::int64_t{field.size});
+        }
+        if (!sink.send(record))
+            return damaged(SQLITE_TOOBIG);
+    }
+    return reason(SqliteReason::Read);
+}
+
+isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
+                                   const std::string& table,
+                                   const std::vector<std::size_t>& columns,
+                                   std::size_t longestValue) {
+    isolation::ChildReason failure;
+    const auto connection = opened(held, longestValue, failure);
+    if (!connection)
+        return failure;
+    sqlite3* db = connection.get();
+    bool isVirtual = false;
+    std::vector<FieldInfo> fields;
+    if (const int code = sqlite_schema::isVirtualTable(db, table, isVirtual); code != SQLITE_OK)
+        return damaged(code);
+    if (const int code = sqlite_schema::declaredFields(db, table, fields); code != SQLITE_OK)
+        return damaged(code);
+    if (isVirtual || fields.empty())
+        return reason(SqliteReason::MissingTable);
+    std::string list;
+    std::vector<bool> fractions;
+    for (const std::size_t column : columns) {
+        if (column >= fields.size())
+            return reason(SqliteReason::MissingTable);
+        list += (list.empty() ? "" : ", ") + quoteIdentifier(fields[column].name);
+        fractions.push_back(keepsFractions(fields[column].type));
+    }
+    // With none of the fields named, the records are still counted (a SELECT needs a column).
+    const std::string sql =
+        "SELECT " + (list.empty() ? std::string("NULL") : list) + " FROM " + quoteIdentifier(table);
+    sqlite3_stmt* raw = nullptr;
+    int code = SQLITE_OK;
+    {
+        // Its whole length, the names in it however long.
+        const sqlite_schema::LongestValueBound anyName(db, INT_MAX);
+        code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    }
+    const std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);
+    if (code != SQLITE_OK)
+        return damaged(code);
+    isolation::RecordEncoder& encoder = sink.encoder();
+    const int count = static_cast<int>(columns.size());
+    std::int64_t record = 0;
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        ++record;
+        encoder.begin();
+        bool taken = true;
+        for (int i = 0; i < count && taken; ++i)
+            taken = put(raw, i, fractions[static_cast<std::size_t>(i)], encoder);
+        if (!taken) {
+            encoder.drop();
+            return reason(SqliteReason::RecordNeedsMemory, record);
+        }
+        if (!sink.sendEncoded())
+            return reason(SqliteReason::ValueTooLong, record,
+                          static_cast<std::int64_t>(longestValue));
+    }
+    switch (code & 0xff) {
+    case SQLITE_DONE:
+        return reason(SqliteReason::Read);
+    case SQLITE_TOOBIG:
+        return reason(SqliteReason::ValueTooLong, record + 1,
+                      static_cast<std::int64_t>(longestValue));
+    case SQLITE_NOMEM:
+        return reason(SqliteReason::RecordNeedsMemory, record + 1);
+    default:
+        return damaged(code);
+    }
+}
+
+namespace {
+
+std::int64_t wholeAt(const isolation::PlainRecord& parameters, std::size_t index) {
+    if (index >= parameters.size())
+        throw std::invalid_argument("a job's parameter is missing");
+    return std::get<std::int64_t>(parameters[index]);
+}
+
+isolation::ChildReason runCatalogJob(isolation::RecordSink& sink, const std::string& held,
+                                     const isolation::PlainRecord&) {
+    return sendCatalog(sink, held);
+}
+
+isolation::ChildReason runRecordsJob(isolation::RecordSink& sink, const std::string& held,
+                                     const isolation::PlainRecord& parameters) {
+    if (parameters.size() < 2)
+        throw std::invalid_argument("a table's records are asked for by name");
+    const std::string& table = std::get<std::string>(parameters[0]);
+    const auto longest = static_cast<std::size_t>(wholeAt(parameters, 1));
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 2; i < parameters.size(); ++i)
+        columns.push_back(static_cast<std::size_t>(wholeAt(parameters, i)));
+    return sendRecords(sink, held, table, columns, longest);
+}
+
+// The engine reads nothing lazily from other files: it opens its input once.
+constexpr isolation::EarlyNeeds kNeeds{nullptr, 1};
+
+} // namespace
+
+const isolation::JobKind kCatalogJob{"sqlite catalog", runCatalogJob, kNeeds};
+const isolation::JobKind kRecordsJob{"sqlite records", runRecordsJob, kNeeds};
+
+isolation::ChildJob catalogJob() {
+    return {&kCatalogJob, {}};
+}
+
+isolation::ChildJob recordsJob(const std::string& table, const std::vector<std::size_t>& columns,
+                               std::size_t longestValue) {
+    isolation::ChildJob job{&kRecordsJob, {table, static_cast<std::int64_t>(longestValue)}};
+    for (const std::size_t column : columns)
+        job.parameters.emplace_back(static_cast<std::int64_t>(column));
+    return job;
+}
+
+} // namespace tolvane::platform::database::sqlite_library

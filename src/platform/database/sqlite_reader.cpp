@@ -1,0 +1,321 @@
+#include "platform/database/sqlite_reader.h"
+
+#include "platform/database/messages.h"
+#include "platform/database/names.h"
+#include "platform/database/sqlite_library.h"
+#include "platform/database/sqlite_schema.h"
+#include "platform/database/sqlite_source_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <sqlite3.h>
+#include <utility>
+
+namespace tolvane::platform::database {
+
+namespace {
+
+using sqlite_library::SqliteReason;
+
+const std::string* textAt(const isolation::PlainRecord& record, std::size_t index) {
+    return index < record.size() ? std::get_if<std::string>(&record[index]) : nullptr;
+}
+
+const std::int64_t* wholeAt(const isolation::PlainRecord& record, std::size_t index) {
+    return index < record.size() ? std::get_if<std::int64_t>(&record[index]) : nullptr;
+}
+
+FieldType fieldTypeOfCode(std::int64_t code) {
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+        return static_cast<FieldType>(code);
+    default:
+        return FieldType::Other;
+    }
+}
+
+// A table of the catalog as the reader sent it; nothing when the record is not one.
+std::optional<SqliteReader::Table> tableOf(const isolation::PlainRecord& record) {
+    const std::string* name = textAt(record, 0);
+    const std::int64_t* isVirtual = wholeAt(record, 1);
+    if (name == nullptr || isVirtual == nullptr || (record.size() - 2) % 3 != 0)
+        return std::nullopt;
+    SqliteReader::Table table{
+        *name, shownName(*name), sqlite_schema::isListedTable(*name), *isVirtual != 0, {}, {}};
+    for (std::size_t i = 2; i < record.size(); i += 3) {
+        const std::string* field = textAt(record, i);
+        const std::int64_t* type = wholeAt(record, i + 1);
+        const std::int64_t* size = wholeAt(record, i + 2);
+        if (field == nullptr || type == nullptr || size == nullptr || *size < 0 ||
+            *size > std::numeric_limits<int>::max())
+            return std::nullopt;
+        table.fields.push_back({*field, fieldTypeOfCode(*type), static_cast<int>(*size)});
+    }
+    return table;
+}
+
+// The names of the listed tables, and of each table's fields, made distinct as their lists show
+// them (distinctShownNames).
+void showDistinctly(std::vector<SqliteReader::Table>& tables) {
+    std::vector<std::string> names;
+    for (const SqliteReader::Table& table : tables)
+        if (table.listed)
+            names.push_back(table.name);
+    std::vector<std::string> shown = distinctShownNames(names, "table");
+    std::size_t next = 0;
+    for (SqliteReader::Table& table : tables) {
+        if (table.listed)
+            table.shown = std::move(shown[next++]);
+        std::vector<std::string> fieldNames;
+        for (const FieldInfo& field : table.fields)
+            fieldNames.push_back(field.name);
+        std::vector<std::string> fieldsShown = distinctShownNames(fieldNames, "field");
+        for (std::size_t i = 0; i < table.fields.size(); ++i)
+            table.fields[i].name = std::move(fieldsShown[i]);
+        for (std::string& name : fieldNames)
+            name = shownName(name);
+        table.fieldNames = std::move(fieldNames);
+    }
+}
+
+std::uint64_t fileBytes(const isolation::WatchedFile& file) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(file.size(), 0));
+}
+
+// What a reader may send for one read, from the file's size: a record takes at least the two
+// bytes of its place in its page's list of cells, a field's definition some ten bytes of the
+// schema's text, and a value's text at most twice the bytes it is stored in (UTF-16 stored).  No
+// database comes near.
+constexpr std::uint64_t kSmallestStoredRecord = 2;
+constexpr std::uint64_t kSmallestFieldDefinition = 4;
+
+isolation::ReadBudget catalogBudget(const isolation::WatchedFile& file) {
+    const std::uint64_t values = 3 * (fileBytes(file) / kSmallestFieldDefinition + 1);
+    return {values, 9 * values + 4 * fileBytes(file) + 4096, values};
+}
+
+isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::size_t fields) {
+    const std::uint64_t records = fileBytes(file) / kSmallestStoredRecord + 1;
+    const std::uint64_t values = records * std::max<std::size_t>(fields, 1);
+    return {values, 5 * records + 9 * values + 4 * fileBytes(file) + 4096,
+            std::max<std::size_t>(fields, 1)};
+}
+
+// Whether the reader can have given `reason` about `table` ("" for the catalog) when the
+// program took `read.taken` of its records.
+bool possibleReason(const std::string& table, const isolation::ChildReason& reason,
+                    const ReadSoFar& read) {
+    const auto& numbers = reason.numbers;
+    const bool catalog = table.empty();
+    switch (static_cast<SqliteReason>(reason.code)) {
+    case SqliteReason::Damaged:
+        return numbers[0] > 0 && numbers[0] < 256 && numbers[1] == 0 && numbers[2] == 0;
+    case SqliteReason::NoAccess:
+        return numbers == std::array<std::int64_t, 3>{};
+    case SqliteReason::MissingTable:
+        return !catalog && read.taken == 0 && numbers == std::array<std::int64_t, 3>{};
+    case SqliteReason::ValueTooLong:
+        return !catalog && numbers[0] == read.taken + 1 &&
+               numbers[1] == static_cast<std::int64_t>(read.longestValue) && numbers[2] == 0;
+    case SqliteReason::RecordNeedsMemory:
+        return !catalog && numbers[0] == read.taken + 1 && numbers[1] == 0 && numbers[2] == 0;
+    case SqliteReason::Read:
+        break;
+    }
+    return false;
+}
+
+Error garbled(const std::string& path) {
+    return messages::damagedSqlite(
+        path, isolation::describe({isolation::ChildOutcome::Kind::Garbled, {}}, {}));
+}
+
+Error messageOf(const std::string& path, const std::string& table,
+                const isolation::ChildReason& reason, const ReadSoFar& read,
+                const std::string& engineWords) {
+    if (!possibleReason(table, reason, read))
+        return garbled(path);
+    switch (static_cast<SqliteReason>(reason.code)) {
+    case SqliteReason::NoAccess:
+        return messages::cannotObtainAccess();
+    case SqliteReason::MissingTable:
+        return messages::missingTable(path, table);
+    case SqliteReason::ValueTooLong:
+        return messages::valueTooLong(table, reason.numbers[0], read.longestValue);
+    case SqliteReason::RecordNeedsMemory:
+        return messages::recordNeedsMemory(table, reason.numbers[0]);
+    case SqliteReason::Damaged:
+    case SqliteReason::Read:
+        break;
+    }
+    return messages::damagedSqlite(path, !engineWords.empty()
+                                             ? engineWords
+                                             : sqlite3_errstr(static_cast<int>(reason.numbers[0])));
+}
+
+Error virtualTableRefusal(const std::string& path, const std::string& table) {
+    return Error{"The table \"" + shownName(table) + "\" of the database \"" + path +
+                 "\" is a virtual table, whose records come from code the database names; the "
+                 "program reads only tables that hold their records, so it was not read."};
+}
+
+} // namespace
+
+Error sqliteChildRefusal(const std::string& path, const std::string& table,
+                         const isolation::ChildOutcome& outcome,
+                         const isolation::ChildLimits& limits, const ReadSoFar& read,
+                         const std::string& engineWords) {
+    if (outcome.kind == isolation::ChildOutcome::Kind::Refused)
+        return messageOf(path, table, outcome.reason, read, engineWords);
+    return messages::damagedSqlite(path, isolation::describe(outcome, limits));
+}
+
+SqliteReader::SqliteReader(std::shared_ptr<const isolation::WatchedFile> file,
+                           std::vector<Table> tables, isolation::ChildLimits limits,
+                           std::size_t longestValue)
+    : file_(std::move(file)), tables_(std::move(tables)), limits_(limits),
+      longestValue_(longestValue) {}
+
+SqliteReader::~SqliteReader() = default;
+
+Result<std::unique_ptr<Database>> SqliteReader::open(const std::string& path,
+                                                     const isolation::ChildLimits& limits,
+                                                     std::size_t longestValue) {
+    auto opened = isolation::WatchedFile::open(path);
+    if (!opened)
+        return Error{opened.error()};
+    if (auto beside = sqlite_reading::unfinishedChanges(path))
+        return sqlite_reading::unfinishedChangesMessage(path, *beside);
+    auto file = std::make_shared<const isolation::WatchedFile>(std::move(*opened));
+    isolation::ChildStream stream(sqlite_library::catalogJob(), limits, catalogBudget(*file),
+                                  file->descriptor());
+    // The catalog is held whole; what the program takes in is bounded by what the reader itself
+    // may hold.
+    std::vector<Table> tables;
+    std::uint64_t taken = 0;
+    bool understood = true;
+    std::string engineWords; // shown safely, and cut: they may quote the schema's names
+    while (const isolation::PlainRecord* record = stream.next()) {
+        if (record->size() == 1 && std::holds_alternative<std::string>((*record)[0])) {
+            engineWords = shownName(std::get<std::string>((*record)[0]));
+            continue;
+        }
+        auto table = tableOf(*record);
+        if (!table) {
+            understood = false;
+            break;
+        }
+        taken += 2 * table->name.size() + 64;
+        for (const FieldInfo& field : table->fields)
+            taken += 2 * field.name.size() + 64;
+        if (taken > limits.memoryBytes) {
+            if (const Status unchanged = file->checkUnchanged(); !unchanged)
+                return Error{unchanged.error()};
+            return messages::needsMemory(path);
+        }
+        tables.push_back(std::move(*table));
+    }
+    if (!understood) {
+        if (const Status unchanged = file->checkUnchanged(); !unchanged)
+            return Error{unchanged.error()};
+        return garbled(path);
+    }
+    const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
+        return sqliteChildRefusal(path, "", outcome, limits, {}, engineWords).message;
+    });
+    if (!read)
+        return Error{read.error()};
+    showDistinctly(tables);
+    return std::unique_ptr<Database>(
+        new SqliteReader(std::move(file), std::move(tables), limits, longestValue));
+}
+
+Result<std::vector<std::string>> SqliteReader::tableNames() {
+    std::vector<std::string> names;
+    for (const Table& table : tables_)
+        if (table.listed)
+            names.push_back(table.shown);
+    return names;
+}
+
+Result<const SqliteReader::Table*> SqliteReader::tableToRead(const std::string& name) const {
+    const Table* found = nullptr;
+    const std::string wanted = shownName(name);
+    for (const Table& table : tables_)
+        if (found == nullptr && table.listed && namesEqual(table.shown, wanted))
+            found = &table;
+    for (const Table& table : tables_)
+        if (found == nullptr && !table.listed && namesEqual(table.shown, wanted))
+            found = &table;
+    if (found == nullptr) {
+        std::vector<std::string> listed;
+        for (const Table& table : tables_)
+            if (table.listed)
+                listed.push_back(table.name);
+        return messages::tableNotFound(path(), name, listed);
+    }
+    if (found->isVirtual)
+        return virtualTableRefusal(path(), name);
+    return found;
+}
+
+Result<std::vector<FieldInfo>> SqliteReader::fields(const std::string& name) {
+    auto found = tableToRead(name);
+    if (!found)
+        return Error{found.error()};
+    return (*found)->fields;
+}
+
+Result<std::unique_ptr<RecordCursor>>
+SqliteReader::openCursor(const std::string& name, const std::vector<std::string>* fieldNames) {
+    auto found = tableToRead(name);
+    if (!found)
+        return Error{found.error()};
+    const Table& table = **found;
+    std::vector<std::size_t> columns;
+    if (fieldNames) {
+        std::vector<std::string> shown;
+        for (const FieldInfo& field : table.fields)
+            shown.push_back(field.name);
+        std::vector<std::string> wanted;
+        for (const std::string& field : *fieldNames)
+            wanted.push_back(shownName(field));
+        columns = chosenFieldPositions(shown, wanted);
+    } else {
+        for (std::size_t i = 0; i < table.fields.size(); ++i)
+            columns.push_back(i);
+    }
+    std::vector<FieldInfo> fields;
+    for (const std::size_t column : columns)
+        fields.push_back(table.fields[column]);
+    auto stream = std::make_unique<isolation::ChildStream>(
+        sqlite_library::recordsJob(table.name, columns, longestValue_), limits_,
+        recordsBudget(*file_, columns.size()), file_->descriptor());
+    stream->holdRecordsTo(columns.size(), longestValue_);
+    const std::string path = file_->path();
+    const std::string shown = table.shown;
+    const isolation::ChildLimits limits = limits_;
+    return std::unique_ptr<RecordCursor>(std::make_unique<StreamedCursor>(
+        file_, table.shown, table.fieldNames, std::move(fields), std::move(stream),
+        [path, shown, limits](const isolation::ChildOutcome& outcome, const ReadSoFar& read) {
+            return sqliteChildRefusal(path, shown, outcome, limits, read);
+        },
+        longestValue_));
+}
+
+Status SqliteReader::writeRefused() const {
+    return messages::cannotObtainAccess();
+}
+
+} // namespace tolvane::platform::database

@@ -5,7 +5,6 @@
 #include "platform/database/names.h"
 #include "platform/database/sqlite_types.h"
 #include "platform/format/significant_digits.h"
-#include "platform/isolation/watched_file.h"
 #include "platform/out_of_memory.h"
 
 #include <cerrno>
@@ -284,35 +283,6 @@ SqliteSource::SqliteSource(std::string path, std::shared_ptr<sqlite3> connection
                            std::size_t longestValue, sqlite_reading::ReadGuards guards)
     : path_(std::move(path)), connection_(std::move(connection)), writable_(writable),
       longestValue_(longestValue), guards_(std::move(guards)) {}
-
-Result<std::unique_ptr<Database>> SqliteSource::open(const std::string& path,
-                                                     const isolation::ChildLimits& limits,
-                                                     std::size_t longestValue) {
-    auto held = isolation::WatchedFile::open(path);
-    if (!held) {
-        return Error{held.error()};
-    }
-    if (auto beside = sqlite_reading::unfinishedChanges(path)) {
-        return sqlite_reading::unfinishedChangesMessage(path, *beside);
-    }
-    auto opened = sqlite_reading::openForReading(path, limits, longestValue);
-    if (!opened) {
-        return Error{opened.error()};
-    }
-    sqlite_reading::ReadGuards guards{
-        std::make_shared<const isolation::WatchedFile>(std::move(*held)), opened->watch};
-    std::unique_ptr<SqliteSource> source(new SqliteSource(path, std::move(opened->connection),
-                                                          false, longestValue, std::move(guards)));
-    // Reading the schema proves the file is a database and not damaged at its start.
-    auto names = source->tableNames();
-    if (!names) {
-        return Error{names.error()};
-    }
-    if (Status unchanged = source->guards_.finished(); !unchanged) {
-        return Error{unchanged.error()};
-    }
-    return std::unique_ptr<Database>(std::move(source));
-}
 
 Result<std::unique_ptr<Database>> SqliteSource::create(const std::string& path) {
     // Opened to be written, the engine would roll back a journal left beside the file (and remove

@@ -1,4 +1,5 @@
-// SQLite databases, read and written through libsqlite3.
+// SQLite databases the program writes its results to, read and written through libsqlite3 in the
+// program (the user's databases are read by the reader program: SqliteReader).
 #pragma once
 
 #include "platform/database/database.h"
@@ -14,15 +15,6 @@ namespace tolvane::platform::database {
 
 class SqliteSource final : public Database {
 public:
-    // Opens an existing SQLite file to read it as evidence (sqlite_source_reading.h): nothing
-    // of it or beside it is changed, and every write is refused.  A database with changes not
-    // yet in it beside it is refused with a message that says what to do.  A read stops at the
-    // deadline of `limits` or at the user's Cancel; a file that is no longer the one chosen at
-    // any read is refused as changed while it was read.  A record holding a value longer than
-    // `longestValue` bytes in a field read is refused.
-    static Result<std::unique_ptr<Database>>
-    open(const std::string& path, const isolation::ChildLimits& limits = isolation::defaultLimits(),
-         std::size_t longestValue = kLongestFieldValue);
     // Opens the SQLite file at the path for writing, creating it when there is none.  A file with
     // changes not yet in it beside it (sqlite_reading::unfinishedChanges) is refused, and nothing
     // of it or beside it is changed.

@@ -1,5 +1,6 @@
 #include "platform/database/sqlite_reader.h"
 
+#include "platform/database/catalog_record.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/sqlite_library.h"
@@ -18,75 +19,16 @@ namespace {
 
 using sqlite_library::SqliteReason;
 
-const std::string* textAt(const isolation::PlainRecord& record, std::size_t index) {
-    return index < record.size() ? std::get_if<std::string>(&record[index]) : nullptr;
-}
-
-const std::int64_t* wholeAt(const isolation::PlainRecord& record, std::size_t index) {
-    return index < record.size() ? std::get_if<std::int64_t>(&record[index]) : nullptr;
-}
-
-FieldType fieldTypeOfCode(std::int64_t code) {
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-        return static_cast<FieldType>(code);
-    default:
-        return FieldType::Other;
-    }
-}
-
 // A table of the catalog as the reader sent it; nothing when the record is not one.
 std::optional<SqliteReader::Table> tableOf(const isolation::PlainRecord& record) {
-    const std::string* name = textAt(record, 0);
-    const std::int64_t* isVirtual = wholeAt(record, 1);
-    if (name == nullptr || isVirtual == nullptr || (record.size() - 2) % 3 != 0)
+    const std::string* name = catalog_record::textAt(record, 0);
+    const std::int64_t* isVirtual = catalog_record::wholeAt(record, 1);
+    auto fields = catalog_record::fieldsFrom(record, 2);
+    if (name == nullptr || isVirtual == nullptr || !fields)
         return std::nullopt;
-    SqliteReader::Table table{
-        *name, shownName(*name), sqlite_schema::isListedTable(*name), *isVirtual != 0, {}, {}};
-    for (std::size_t i = 2; i < record.size(); i += 3) {
-        const std::string* field = textAt(record, i);
-        const std::int64_t* type = wholeAt(record, i + 1);
-        const std::int64_t* size = wholeAt(record, i + 2);
-        if (field == nullptr || type == nullptr || size == nullptr || *size < 0 ||
-            *size > std::numeric_limits<int>::max())
-            return std::nullopt;
-        table.fields.push_back({*field, fieldTypeOfCode(*type), static_cast<int>(*size)});
-    }
-    return table;
-}
-
-// The names of the listed tables, and of each table's fields, made distinct as their lists show
-// them (distinctShownNames).
-void showDistinctly(std::vector<SqliteReader::Table>& tables) {
-    std::vector<std::string> names;
-    for (const SqliteReader::Table& table : tables)
-        if (table.listed)
-            names.push_back(table.name);
-    std::vector<std::string> shown = distinctShownNames(names, "table");
-    std::size_t next = 0;
-    for (SqliteReader::Table& table : tables) {
-        if (table.listed)
-            table.shown = std::move(shown[next++]);
-        std::vector<std::string> fieldNames;
-        for (const FieldInfo& field : table.fields)
-            fieldNames.push_back(field.name);
-        std::vector<std::string> fieldsShown = distinctShownNames(fieldNames, "field");
-        for (std::size_t i = 0; i < table.fields.size(); ++i)
-            table.fields[i].name = std::move(fieldsShown[i]);
-        for (std::string& name : fieldNames)
-            name = shownName(name);
-        table.fieldNames = std::move(fieldNames);
-    }
+    return SqliteReader::Table{
+        *name,           shownName(*name),   sqlite_schema::isListedTable(*name),
+        *isVirtual != 0, std::move(*fields), {}};
 }
 
 std::uint64_t fileBytes(const isolation::WatchedFile& file) {
@@ -236,7 +178,7 @@ Result<std::unique_ptr<Database>> SqliteReader::open(const std::string& path,
     });
     if (!read)
         return Error{read.error()};
-    showDistinctly(tables);
+    catalog_record::showDistinctly(tables);
     return std::unique_ptr<Database>(
         new SqliteReader(std::move(file), std::move(tables), limits, longestValue));
 }

@@ -74,34 +74,6 @@ isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::siz
             fields};
 }
 
-// Whether the child can have given `reason` about `table` ("" for the catalog) when the
-// program took `taken` of its records, each of them whole: a code of the job, its numbers as
-// the job counts them (the record that failed the one after those sent, the longest value the
-// one asked for), and the numbers it does not use 0.
-bool possibleReason(const std::string& table, const isolation::ChildReason& reason,
-                    const ReadSoFar& read) {
-    using mdb_library::AccessReason;
-    const auto& numbers = reason.numbers;
-    const bool catalog = table.empty();
-    switch (static_cast<AccessReason>(reason.code)) {
-    case AccessReason::Damaged:
-    case AccessReason::NoAccess:
-        return numbers == std::array<std::int64_t, 3>{};
-    case AccessReason::MissingTable:
-        return !catalog && read.taken == 0 && numbers == std::array<std::int64_t, 3>{};
-    case AccessReason::DamagedTable:
-        return !catalog && numbers[0] == read.taken && numbers[0] < numbers[1] && numbers[2] == 0;
-    case AccessReason::ValueTooLong:
-        return !catalog && numbers[0] == read.taken + 1 &&
-               numbers[1] == static_cast<std::int64_t>(read.longestValue) && numbers[2] == 0;
-    case AccessReason::RecordNeedsMemory:
-        return !catalog && numbers[0] == read.taken + 1 && numbers[1] == 0 && numbers[2] == 0;
-    case AccessReason::Read:
-        break;
-    }
-    return false;
-}
-
 // The message of a reader that said what no reader of the file can say.
 Error garbled(const std::string& path) {
     return messages::beyondLimit(
@@ -112,24 +84,23 @@ Error garbled(const std::string& path) {
 Error messageOf(const std::string& path, const std::string& table,
                 const isolation::ChildReason& reason, const ReadSoFar& read) {
     using mdb_library::AccessReason;
-    if (!possibleReason(table, reason, read))
-        return garbled(path);
+    if (auto told = recordReasonMessage(path, table, reason, read, garbled(path)))
+        return *told;
+    const auto& numbers = reason.numbers;
     switch (static_cast<AccessReason>(reason.code)) {
-    case AccessReason::NoAccess:
-        return messages::cannotObtainAccess();
-    case AccessReason::MissingTable:
-        return messages::missingTable(path, table);
-    case AccessReason::DamagedTable:
-        return messages::damagedTable(table, reason.numbers[0], reason.numbers[1]);
-    case AccessReason::ValueTooLong:
-        return messages::valueTooLong(table, reason.numbers[0], read.longestValue);
-    case AccessReason::RecordNeedsMemory:
-        return messages::recordNeedsMemory(table, reason.numbers[0]);
-    case AccessReason::Read:
     case AccessReason::Damaged:
+        if (numbers == std::array<std::int64_t, 3>{})
+            return messages::damagedAccess(path);
+        break;
+    case AccessReason::DamagedTable:
+        if (!table.empty() && numbers[0] == read.taken && numbers[0] < numbers[1] &&
+            numbers[2] == 0)
+            return messages::damagedTable(table, numbers[0], numbers[1]);
+        break;
+    default:
         break;
     }
-    return messages::damagedAccess(path);
+    return garbled(path);
 }
 
 // The longest text a record's value can be when the program asked for values of at most

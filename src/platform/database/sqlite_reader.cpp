@@ -54,30 +54,6 @@ isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::siz
             std::max<std::size_t>(fields, 1)};
 }
 
-// Whether the reader can have given `reason` about `table` ("" for the catalog) when the
-// program took `read.taken` of its records.
-bool possibleReason(const std::string& table, const isolation::ChildReason& reason,
-                    const ReadSoFar& read) {
-    const auto& numbers = reason.numbers;
-    const bool catalog = table.empty();
-    switch (static_cast<SqliteReason>(reason.code)) {
-    case SqliteReason::Damaged:
-        return numbers[0] > 0 && numbers[0] < 256 && numbers[1] == 0 && numbers[2] == 0;
-    case SqliteReason::NoAccess:
-        return numbers == std::array<std::int64_t, 3>{};
-    case SqliteReason::MissingTable:
-        return !catalog && read.taken == 0 && numbers == std::array<std::int64_t, 3>{};
-    case SqliteReason::ValueTooLong:
-        return !catalog && numbers[0] == read.taken + 1 &&
-               numbers[1] == static_cast<std::int64_t>(read.longestValue) && numbers[2] == 0;
-    case SqliteReason::RecordNeedsMemory:
-        return !catalog && numbers[0] == read.taken + 1 && numbers[1] == 0 && numbers[2] == 0;
-    case SqliteReason::Read:
-        break;
-    }
-    return false;
-}
-
 Error garbled(const std::string& path) {
     return messages::damagedSqlite(
         path, isolation::describe({isolation::ChildOutcome::Kind::Garbled, {}}, {}));
@@ -86,24 +62,14 @@ Error garbled(const std::string& path) {
 Error messageOf(const std::string& path, const std::string& table,
                 const isolation::ChildReason& reason, const ReadSoFar& read,
                 const std::string& engineWords) {
-    if (!possibleReason(table, reason, read))
+    if (auto told = recordReasonMessage(path, table, reason, read, garbled(path)))
+        return *told;
+    const auto& numbers = reason.numbers;
+    if (static_cast<SqliteReason>(reason.code) != SqliteReason::Damaged || numbers[0] <= 0 ||
+        numbers[0] >= 256 || numbers[1] != 0 || numbers[2] != 0)
         return garbled(path);
-    switch (static_cast<SqliteReason>(reason.code)) {
-    case SqliteReason::NoAccess:
-        return messages::cannotObtainAccess();
-    case SqliteReason::MissingTable:
-        return messages::missingTable(path, table);
-    case SqliteReason::ValueTooLong:
-        return messages::valueTooLong(table, reason.numbers[0], read.longestValue);
-    case SqliteReason::RecordNeedsMemory:
-        return messages::recordNeedsMemory(table, reason.numbers[0]);
-    case SqliteReason::Damaged:
-    case SqliteReason::Read:
-        break;
-    }
-    return messages::damagedSqlite(path, !engineWords.empty()
-                                             ? engineWords
-                                             : sqlite3_errstr(static_cast<int>(reason.numbers[0])));
+    return messages::damagedSqlite(
+        path, !engineWords.empty() ? engineWords : sqlite3_errstr(static_cast<int>(numbers[0])));
 }
 
 Error virtualTableRefusal(const std::string& path, const std::string& table) {

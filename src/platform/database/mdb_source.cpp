@@ -1,5 +1,6 @@
 #include "platform/database/mdb_source.h"
 
+#include "platform/database/catalog_record.h"
 #include "platform/database/mdb_library.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
@@ -15,74 +16,19 @@ namespace tolvane::platform::database {
 
 namespace {
 
-FieldType fieldTypeOfCode(std::int64_t code) {
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-        return static_cast<FieldType>(code);
-    default:
-        return FieldType::Other;
-    }
-}
-
-const std::string* textAt(const isolation::PlainRecord& record, std::size_t index) {
-    return index < record.size() ? std::get_if<std::string>(&record[index]) : nullptr;
-}
-
-const std::int64_t* wholeAt(const isolation::PlainRecord& record, std::size_t index) {
-    return index < record.size() ? std::get_if<std::int64_t>(&record[index]) : nullptr;
-}
+using catalog_record::textAt;
+using catalog_record::wholeAt;
 
 // A table of the catalog as the child sent it; nothing when the record is not one.
 std::optional<MdbSource::Table> tableOf(const isolation::PlainRecord& record) {
     const std::string* name = textAt(record, 0);
     const std::int64_t* listed = wholeAt(record, 1);
     const std::int64_t* readable = wholeAt(record, 2);
-    if (name == nullptr || listed == nullptr || readable == nullptr || (record.size() - 3) % 3 != 0)
+    auto fields = catalog_record::fieldsFrom(record, 3);
+    if (name == nullptr || listed == nullptr || readable == nullptr || !fields)
         return std::nullopt;
-    MdbSource::Table table{*name, shownName(*name), *listed != 0, *readable != 0, {}, {}};
-    for (std::size_t i = 3; i < record.size(); i += 3) {
-        const std::string* field = textAt(record, i);
-        const std::int64_t* type = wholeAt(record, i + 1);
-        const std::int64_t* size = wholeAt(record, i + 2);
-        if (field == nullptr || type == nullptr || size == nullptr || *size < 0 || *size > 65535)
-            return std::nullopt;
-        // The reader is asked for fields by their places: their names are only shown.
-        table.fields.push_back(
-            {shownName(*field), fieldTypeOfCode(*type), static_cast<int>(*size)});
-    }
-    return table;
-}
-
-// The names of the listed tables, and of each table's fields, made distinct as their lists show
-// them (distinctShownNames); the names come shown already, and showing them again changes none.
-void showDistinctly(std::vector<MdbSource::Table>& tables) {
-    std::vector<std::string> names;
-    for (const MdbSource::Table& table : tables)
-        if (table.listed)
-            names.push_back(table.shown);
-    std::vector<std::string> shown = distinctShownNames(names, "table");
-    std::size_t next = 0;
-    for (MdbSource::Table& table : tables) {
-        if (table.listed)
-            table.shown = std::move(shown[next++]);
-        std::vector<std::string> fieldNames;
-        for (const FieldInfo& field : table.fields)
-            fieldNames.push_back(field.name);
-        std::vector<std::string> fieldsShown = distinctShownNames(fieldNames, "field");
-        for (std::size_t i = 0; i < table.fields.size(); ++i)
-            table.fields[i].name = std::move(fieldsShown[i]);
-        table.fieldNames = std::move(fieldNames);
-    }
+    return MdbSource::Table{*name,          shownName(*name),   *listed != 0,
+                            *readable != 0, std::move(*fields), {}};
 }
 
 // The positions of the named fields among a table's, or of all of them when `names` is null.
@@ -128,34 +74,6 @@ isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::siz
             fields};
 }
 
-// Whether the child can have given `reason` about `table` ("" for the catalog) when the
-// program took `taken` of its records, each of them whole: a code of the job, its numbers as
-// the job counts them (the record that failed the one after those sent, the longest value the
-// one asked for), and the numbers it does not use 0.
-bool possibleReason(const std::string& table, const isolation::ChildReason& reason,
-                    const ReadSoFar& read) {
-    using mdb_library::AccessReason;
-    const auto& numbers = reason.numbers;
-    const bool catalog = table.empty();
-    switch (static_cast<AccessReason>(reason.code)) {
-    case AccessReason::Damaged:
-    case AccessReason::NoAccess:
-        return numbers == std::array<std::int64_t, 3>{};
-    case AccessReason::MissingTable:
-        return !catalog && read.taken == 0 && numbers == std::array<std::int64_t, 3>{};
-    case AccessReason::DamagedTable:
-        return !catalog && numbers[0] == read.taken && numbers[0] < numbers[1] && numbers[2] == 0;
-    case AccessReason::ValueTooLong:
-        return !catalog && numbers[0] == read.taken + 1 &&
-               numbers[1] == static_cast<std::int64_t>(read.longestValue) && numbers[2] == 0;
-    case AccessReason::RecordNeedsMemory:
-        return !catalog && numbers[0] == read.taken + 1 && numbers[1] == 0 && numbers[2] == 0;
-    case AccessReason::Read:
-        break;
-    }
-    return false;
-}
-
 // The message of a reader that said what no reader of the file can say.
 Error garbled(const std::string& path) {
     return messages::beyondLimit(
@@ -166,24 +84,23 @@ Error garbled(const std::string& path) {
 Error messageOf(const std::string& path, const std::string& table,
                 const isolation::ChildReason& reason, const ReadSoFar& read) {
     using mdb_library::AccessReason;
-    if (!possibleReason(table, reason, read))
-        return garbled(path);
+    if (auto told = recordReasonMessage(path, table, reason, read, garbled(path)))
+        return *told;
+    const auto& numbers = reason.numbers;
     switch (static_cast<AccessReason>(reason.code)) {
-    case AccessReason::NoAccess:
-        return messages::cannotObtainAccess();
-    case AccessReason::MissingTable:
-        return messages::missingTable(path, table);
-    case AccessReason::DamagedTable:
-        return messages::damagedTable(table, reason.numbers[0], reason.numbers[1]);
-    case AccessReason::ValueTooLong:
-        return messages::valueTooLong(table, reason.numbers[0], read.longestValue);
-    case AccessReason::RecordNeedsMemory:
-        return messages::recordNeedsMemory(table, reason.numbers[0]);
-    case AccessReason::Read:
     case AccessReason::Damaged:
+        if (numbers == std::array<std::int64_t, 3>{})
+            return messages::damagedAccess(path);
+        break;
+    case AccessReason::DamagedTable:
+        if (!table.empty() && numbers[0] == read.taken && numbers[0] < numbers[1] &&
+            numbers[2] == 0)
+            return messages::damagedTable(table, numbers[0], numbers[1]);
+        break;
+    default:
         break;
     }
-    return messages::damagedAccess(path);
+    return garbled(path);
 }
 
 // The longest text a record's value can be when the program asked for values of at most
@@ -263,7 +180,7 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     });
     if (!read)
         return Error{read.error()};
-    showDistinctly(tables);
+    catalog_record::showDistinctly(tables);
     return std::unique_ptr<Database>(
         new MdbSource(std::move(file), std::move(probe), std::move(tables), limits, longestValue));
 }

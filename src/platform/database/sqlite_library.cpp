@@ -7,6 +7,7 @@
 #include "platform/format/significant_digits.h"
 #include "platform/out_of_memory.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <sqlite3.h>
@@ -124,7 +125,8 @@ isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::strin
         for (const FieldInfo& field : fields) {
             record.emplace_back(field.name);
             record.emplace_back(std::int64_t{typeCode(field.type)});
-            record.emplace_back(std::int64_t{field.size});
+            // A declared length past what a catalog tells (VARCHAR(100000)) says no more.
+            record.emplace_back(std::int64_t{std::min(field.size, 65535)});
         }
         if (!sink.send(record))
             return damaged(SQLITE_TOOBIG);

@@ -1,5 +1,6 @@
 #include "platform/database/sqlite_reader.h"
 
+#include "platform/database/catalog_record.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/sqlite_library.h"
@@ -18,75 +19,16 @@ namespace {
 
 using sqlite_library::SqliteReason;
 
-const std::string* textAt(const isolation::PlainRecord& record, std::size_t index) {
-    return index < record.size() ? std::get_if<std::string>(&record[index]) : nullptr;
-}
-
-const std::int64_t* wholeAt(const isolation::PlainRecord& record, std::size_t index) {
-    return index < record.size() ? std::get_if<std::int64_t>(&record[index]) : nullptr;
-}
-
-FieldType fieldTypeOfCode(std::int64_t code) {
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-        return static_cast<FieldType>(code);
-    default:
-        return FieldType::Other;
-    }
-}
-
 // A table of the catalog as the reader sent it; nothing when the record is not one.
 std::optional<SqliteReader::Table> tableOf(const isolation::PlainRecord& record) {
-    const std::string* name = textAt(record, 0);
-    const std::int64_t* isVirtual = wholeAt(record, 1);
-    if (name == nullptr || isVirtual == nullptr || (record.size() - 2) % 3 != 0)
+    const std::string* name = catalog_record::textAt(record, 0);
+    const std::int64_t* isVirtual = catalog_record::wholeAt(record, 1);
+    auto fields = catalog_record::fieldsFrom(record, 2);
+    if (name == nullptr || isVirtual == nullptr || !fields)
         return std::nullopt;
-    SqliteReader::Table table{
-        *name, shownName(*name), sqlite_schema::isListedTable(*name), *isVirtual != 0, {}, {}};
-    for (std::size_t i = 2; i < record.size(); i += 3) {
-        const std::string* field = textAt(record, i);
-        const std::int64_t* type = wholeAt(record, i + 1);
-        const std::int64_t* size = wholeAt(record, i + 2);
-        if (field == nullptr || type == nullptr || size == nullptr || *size < 0 ||
-            *size > std::numeric_limits<int>::max())
-            return std::nullopt;
-        table.fields.push_back({*field, fieldTypeOfCode(*type), static_cast<int>(*size)});
-    }
-    return table;
-}
-
-// The names of the listed tables, and of each table's fields, made distinct as their lists show
-// them (distinctShownNames).
-void showDistinctly(std::vector<SqliteReader::Table>& tables) {
-    std::vector<std::string> names;
-    for (const SqliteReader::Table& table : tables)
-        if (table.listed)
-            names.push_back(table.name);
-    std::vector<std::string> shown = distinctShownNames(names, "table");
-    std::size_t next = 0;
-    for (SqliteReader::Table& table : tables) {
-        if (table.listed)
-            table.shown = std::move(shown[next++]);
-        std::vector<std::string> fieldNames;
-        for (const FieldInfo& field : table.fields)
-            fieldNames.push_back(field.name);
-        std::vector<std::string> fieldsShown = distinctShownNames(fieldNames, "field");
-        for (std::size_t i = 0; i < table.fields.size(); ++i)
-            table.fields[i].name = std::move(fieldsShown[i]);
-        for (std::string& name : fieldNames)
-            name = shownName(name);
-        table.fieldNames = std::move(fieldNames);
-    }
+    return SqliteReader::Table{
+        *name,           shownName(*name),   sqlite_schema::isListedTable(*name),
+        *isVirtual != 0, std::move(*fields), {}};
 }
 
 std::uint64_t fileBytes(const isolation::WatchedFile& file) {
@@ -112,30 +54,6 @@ isolation::ReadBudget recordsBudget(const isolation::WatchedFile& file, std::siz
             std::max<std::size_t>(fields, 1)};
 }
 
-// Whether the reader can have given `reason` about `table` ("" for the catalog) when the
-// program took `read.taken` of its records.
-bool possibleReason(const std::string& table, const isolation::ChildReason& reason,
-                    const ReadSoFar& read) {
-    const auto& numbers = reason.numbers;
-    const bool catalog = table.empty();
-    switch (static_cast<SqliteReason>(reason.code)) {
-    case SqliteReason::Damaged:
-        return numbers[0] > 0 && numbers[0] < 256 && numbers[1] == 0 && numbers[2] == 0;
-    case SqliteReason::NoAccess:
-        return numbers == std::array<std::int64_t, 3>{};
-    case SqliteReason::MissingTable:
-        return !catalog && read.taken == 0 && numbers == std::array<std::int64_t, 3>{};
-    case SqliteReason::ValueTooLong:
-        return !catalog && numbers[0] == read.taken + 1 &&
-               numbers[1] == static_cast<std::int64_t>(read.longestValue) && numbers[2] == 0;
-    case SqliteReason::RecordNeedsMemory:
-        return !catalog && numbers[0] == read.taken + 1 && numbers[1] == 0 && numbers[2] == 0;
-    case SqliteReason::Read:
-        break;
-    }
-    return false;
-}
-
 Error garbled(const std::string& path) {
     return messages::damagedSqlite(
         path, isolation::describe({isolation::ChildOutcome::Kind::Garbled, {}}, {}));
@@ -144,24 +62,14 @@ Error garbled(const std::string& path) {
 Error messageOf(const std::string& path, const std::string& table,
                 const isolation::ChildReason& reason, const ReadSoFar& read,
                 const std::string& engineWords) {
-    if (!possibleReason(table, reason, read))
+    if (auto told = recordReasonMessage(path, table, reason, read, garbled(path)))
+        return *told;
+    const auto& numbers = reason.numbers;
+    if (static_cast<SqliteReason>(reason.code) != SqliteReason::Damaged || numbers[0] <= 0 ||
+        numbers[0] >= 256 || numbers[1] != 0 || numbers[2] != 0)
         return garbled(path);
-    switch (static_cast<SqliteReason>(reason.code)) {
-    case SqliteReason::NoAccess:
-        return messages::cannotObtainAccess();
-    case SqliteReason::MissingTable:
-        return messages::missingTable(path, table);
-    case SqliteReason::ValueTooLong:
-        return messages::valueTooLong(table, reason.numbers[0], read.longestValue);
-    case SqliteReason::RecordNeedsMemory:
-        return messages::recordNeedsMemory(table, reason.numbers[0]);
-    case SqliteReason::Damaged:
-    case SqliteReason::Read:
-        break;
-    }
-    return messages::damagedSqlite(path, !engineWords.empty()
-                                             ? engineWords
-                                             : sqlite3_errstr(static_cast<int>(reason.numbers[0])));
+    return messages::damagedSqlite(
+        path, !engineWords.empty() ? engineWords : sqlite3_errstr(static_cast<int>(numbers[0])));
 }
 
 Error virtualTableRefusal(const std::string& path, const std::string& table) {
@@ -236,7 +144,7 @@ Result<std::unique_ptr<Database>> SqliteReader::open(const std::string& path,
     });
     if (!read)
         return Error{read.error()};
-    showDistinctly(tables);
+    catalog_record::showDistinctly(tables);
     return std::unique_ptr<Database>(
         new SqliteReader(std::move(file), std::move(tables), limits, longestValue));
 }

@@ -3,6 +3,7 @@
 #include "platform/database/messages.h"
 #include "platform/out_of_memory.h"
 
+#include <array>
 #include <optional>
 
 namespace tolvane::platform::database {
@@ -13,6 +14,30 @@ namespace {
 const Value kNoValue;
 
 } // namespace
+
+std::optional<Error> recordReasonMessage(const std::string& path, const std::string& table,
+                                         const isolation::ChildReason& reason,
+                                         const ReadSoFar& read, const Error& garbled) {
+    const auto& numbers = reason.numbers;
+    const bool catalog = table.empty();
+    const bool none = numbers == std::array<std::int64_t, 3>{};
+    const bool atNextRecord = !catalog && numbers[0] == read.taken + 1 && numbers[2] == 0;
+    switch (reason.code) {
+    case 2:
+        return none ? messages::cannotObtainAccess() : garbled;
+    case 3:
+        return !catalog && read.taken == 0 && none ? messages::missingTable(path, table) : garbled;
+    case 5:
+        return atNextRecord && numbers[1] == static_cast<std::int64_t>(read.longestValue)
+                   ? messages::valueTooLong(table, numbers[0], read.longestValue)
+                   : garbled;
+    case 6:
+        return atNextRecord && numbers[1] == 0 ? messages::recordNeedsMemory(table, numbers[0])
+                                               : garbled;
+    default:
+        return std::nullopt;
+    }
+}
 
 StreamedCursor::StreamedCursor(std::shared_ptr<const isolation::WatchedFile> file,
                                std::string shown, std::vector<std::string> tableFieldNames,

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tolvane::platform::database {
 
@@ -19,6 +20,16 @@ struct ReadSoFar {
     long long taken = 0;
     std::size_t longestValue = 0;
 };
+
+// The reasons about a table's records that the Access and SQLite readers give alike, by these
+// codes (mdb_library::AccessReason, sqlite_library::SqliteReason): 2 the file could not be opened,
+// 3 no such table, 5 a value too long (numbers: the record from 1, the longest value allowed), 6 a
+// record the memory left could not hold (numbers: the record).  The message for such a reason
+// about `table` ("" for the catalog) after `read`, or `garbled` where its numbers are none the
+// reader can give then; nothing for any other code.
+std::optional<Error> recordReasonMessage(const std::string& path, const std::string& table,
+                                         const isolation::ChildReason& reason,
+                                         const ReadSoFar& read, const Error& garbled);
 
 // How a source words a reader that did not end well, after what was taken of its read.
 using ReaderRefusal = std::function<Error(const isolation::ChildOutcome&, const ReadSoFar&)>;

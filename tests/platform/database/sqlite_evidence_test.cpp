@@ -56,6 +56,18 @@ std::string in(const TemporaryFolder& folder, const std::string& name) {
     return folder.file(name);
 }
 
+// A sample in WAL mode whose ItemNo were all changed by a transaction committed to the log and
+// not yet to the database, the log's index removed.
+void commitToTheLogAlone(const std::string& path) {
+    writeSample(path, true);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE Sample SET ItemNo = ItemNo + 1");
+    sqlite3_close(db);
+    fs::remove(path + "-shm");
+}
+
 std::vector<Picked> pickedDatabases() {
     return {
         {"a database closed as usual",
@@ -130,15 +142,7 @@ std::vector<Picked> pickedDatabases() {
          "unfinished.sqlite", "unfinished.sqlite-wal"},
         {"a log holding committed changes not yet in the database, its index removed",
          [](const TemporaryFolder& f, const std::string&) {
-             const std::string path = in(f, "committed.sqlite");
-             writeSample(path, true);
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-             ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
-                       SQLITE_OK);
-             exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE Sample SET ItemNo = ItemNo + 1");
-             sqlite3_close(db);
-             fs::remove(path + "-shm");
+             commitToTheLogAlone(in(f, "committed.sqlite"));
          },
          "committed.sqlite", "committed.sqlite-wal"},
         {"a log whose frames are of an earlier log, their salts not its header's",
@@ -146,14 +150,7 @@ std::vector<Picked> pickedDatabases() {
              // The frames of a log the engine has since begun again: it takes frames only
              // with the salts of the log's header, and these are none of its own.
              const std::string path = in(f, "earlier.sqlite");
-             writeSample(path, true);
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-             ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
-                       SQLITE_OK);
-             exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE Sample SET ItemNo = ItemNo + 1");
-             sqlite3_close(db);
-             fs::remove(path + "-shm");
+             commitToTheLogAlone(path);
              std::string log = readWholeFile(path + "-wal");
              ASSERT_GT(log.size(), 32u + 24u);
              log[16] = static_cast<char>(log[16] ^ 0x5a); // the first salt of the header

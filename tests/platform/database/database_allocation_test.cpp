@@ -56,19 +56,38 @@ TEST(DatabaseAllocation, SqliteRecordIsRefusedNamingIt) {
                              "memory to read it.");
 }
 
+// t(amount real): 4,100 records of 2.5, more than the first batch the reader sends holds, then a
+// text of 20,000 letters, which arrives after the sample reader has taken its first record.
+std::string longLedger(const TemporaryFolder& folder) {
+    const std::string path = folder.file("long.sqlite");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE t(amount real);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                           " WHERE i < 4100) INSERT INTO t SELECT 2.5 FROM n;"
+                           "INSERT INTO t VALUES (printf('%.*c', 20000, 'x'));",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    return path;
+}
+
 TEST(DatabaseAllocation, SampleReaderRefusesTheTable) {
     TemporaryFolder folder;
-    auto reader = datasources::AccessFieldReader::open(ledger(folder), "t", "amount", std::nullopt);
+    auto reader =
+        datasources::AccessFieldReader::open(longLedger(folder), "t", "amount", std::nullopt);
     ASSERT_TRUE(reader) << reader.error();
     datasources::SampleRecord record;
     const FailingAllocations failing(kFailFrom);
-    ASSERT_TRUE((*reader)->next(record));
-    ASSERT_TRUE((*reader)->next(record));
-    auto third = (*reader)->next(record);
-    ASSERT_FALSE(third);
-    EXPECT_EQ(third.error(), "The program had trouble reading your Access data file in line 3.  "
-                             "Record 3 of the table \"t\" cannot be read: there was not enough "
-                             "memory to read it.");
+    for (int line = 1; line <= 4100; ++line)
+        ASSERT_TRUE((*reader)->next(record)) << line;
+    auto last = (*reader)->next(record);
+    EXPECT_GT(failing.failures(), 0u);
+    ASSERT_FALSE(last);
+    EXPECT_EQ(last.error(), "The program had trouble reading your Access data file in line 4101.  "
+                            "Record 4101 of the table \"t\" cannot be read: there was not enough "
+                            "memory to read it.");
 }
 
 // The first Notes memo of the Employees table (longer than 64 bytes) cannot be held.

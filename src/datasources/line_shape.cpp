@@ -14,6 +14,18 @@ bool isBlankByte(char c) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\r';
 }
 
+// The next blank-separated word of `words` from `at`, which moves past it; "" at the end.
+std::string_view nextWord(std::string_view words, std::size_t& at) {
+    while (at < words.size() && isBlankByte(words[at])) {
+        ++at;
+    }
+    const std::size_t start = at;
+    while (at < words.size() && !isBlankByte(words[at])) {
+        ++at;
+    }
+    return words.substr(start, at - start);
+}
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlankByte(text.front())) {
         text.remove_prefix(1);
@@ -391,18 +403,10 @@ namespace {
 
 // The first word of `words` that spells a credit or a debit ("Cr.", "(CR)", "Credit").
 std::string_view creditWordIn(std::string_view words) {
-    std::size_t i = 0;
-    while (i < words.size()) {
-        if (isBlankByte(words[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < words.size() && !isBlankByte(words[i])) {
-            ++i;
-        }
-        if (isCreditWord(words.substr(start, i - start))) {
-            return words.substr(start, i - start);
+    std::size_t at = 0;
+    for (std::string_view word = nextWord(words, at); !word.empty(); word = nextWord(words, at)) {
+        if (isCreditWord(word)) {
+            return word;
         }
     }
     return {};
@@ -491,17 +495,9 @@ namespace {
 // The currency that begins a description after the amount, or stands after it alone (a code or a
 // sign among the words there, as markAfter passes it over): its first token that names one.
 std::string_view currencyAfter(std::string_view after) {
-    std::size_t i = 0;
-    while (i < after.size()) {
-        if (isBlankByte(after[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < after.size() && !isBlankByte(after[i])) {
-            ++i;
-        }
-        const std::string_view token = after.substr(start, i - start);
+    std::size_t at = 0;
+    for (std::string_view token = nextWord(after, at); !token.empty();
+         token = nextWord(after, at)) {
         if (namesACurrency(token)) {
             return token;
         }

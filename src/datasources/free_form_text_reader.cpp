@@ -10,6 +10,19 @@ namespace tolvane::datasources {
 
 using platform::files::TextLineReader;
 
+namespace {
+
+// A line without the blanks, Tabs and carriage return at its ends.
+std::string_view trimmedLine(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\f\v");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+}
+
+} // namespace
+
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
                                                                      bool twoColumns) {
     auto stream =
@@ -64,26 +77,32 @@ void FreeFormTextReader::learnShape() {
     while (learner.lines() < kShapeLines) {
         const TextLineReader::Outcome outcome = lines_.next();
         if (outcome != TextLineReader::Outcome::Line) {
-            ahead_.push_back({outcome, lines_.number(), {}, 0});
+            ahead_.push_back({outcome, lines_.number(), {}, 0, false});
             break;
         }
         tokenizeFreeFormLine(lines_.line(), rules, tokens_);
         // A line of words that no reading refuses joins the run before it.
         if (tokens_.ok && tokens_.line.layout.numbers == 0 && !twoColumns_ &&
-            tokenizeFreeFormLine(lines_.line(), withoutLabel).ok) {
+            tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
+            !spellsNoValue(trimmedLine(lines_.line()))) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
-                ahead_.push_back({outcome, lines_.number(), {}, 0});
+                ahead_.push_back({outcome, lines_.number(), {}, 0, false});
             }
             ++ahead_.back().wordLines;
+            if (!trimmedLine(lines_.line()).empty()) {
+                ahead_.back().ruleLast =
+                    isRuleLine(lines_.line()) || !tokens_.line.layout.totalsWord.empty();
+                commaItems_.noteHeading(lines_.line());
+            }
             continue;
         }
-        ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0});
+        ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
         tokenizeFreeFormLine(ahead_.back().text, rules, tokens_);
         if (!tokens_.ok || (twoColumns_ && tokens_.line.layout.numbers == 0)) {
             break; // refused at its turn; the lines before it give the shape
         }
         if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
-            learner.add(tokens_.line);
+            learner.add(tokens_.line, lines_.number());
             labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
             if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
                 oneNumberLines_.emplace_back(lines_.number(), std::string(tokens_.line.label));
@@ -141,7 +160,7 @@ bool FreeFormTextReader::itemFollows(std::string_view& text) {
         ahead_.push_back(
             {outcome, lines_.number(),
              outcome == TextLineReader::Outcome::Line ? std::string(lines_.line()) : std::string(),
-             0});
+             0, false});
     }
     const AheadLine& following = ahead_.front();
     bool item = false;
@@ -175,6 +194,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         record.values.clear();
         ++run.number;
         if (--run.wordLines == 0) {
+            ruleAbove_ = run.ruleLast;
             ahead_.pop_front();
         }
         return true;
@@ -200,6 +220,15 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         if (droppedLine_ != 0 && shape_.zerosKept) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
+        }
+        if (commaItems_.refuses()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + commaItems_.sentence()};
+        }
+        if (!controlJudged_) {
+            controlJudged_ = true;
+            if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+            }
         }
         if (describedWholes_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
@@ -238,6 +267,21 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     const TokenizedLine& line = tokens_.line;
     const auto& amounts = line.amounts;
+    if (line.layout.numbers == 0) {
+        const std::string_view words = trimmedLine(text);
+        // A value written as missing on a line of its own ("NULL", "N/A") is no heading to pass
+        // over: the sample would lose a value without a word.
+        if (!twoColumns_ && spellsNoValue(words)) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         numberRefusalSentence(
+                             {NumberFault::NotANumber, std::string(words.substr(0, 64))}, number)};
+        }
+        // A rule or a totals word above a sum makes that sum a subtotal.
+        if (!words.empty()) {
+            ruleAbove_ = isRuleLine(words) || !line.layout.totalsWord.empty();
+            commaItems_.noteHeading(words);
+        }
+    }
     if (line.layout.zeroWritten) {
         shape_.zerosKept = true;
         rules_.notesZeros = false; // known now
@@ -292,6 +336,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                                                 : line,
                                             number)};
         }
+        // The first currency the file names, past its first lines, is its one currency.
+        if (shape_.currency.empty()) {
+            adoptCurrency(shape_, line, number);
+        }
         // Beside an amount written whole, a whole number in the description may be the item's
         // amount ("1 450 Invoice 2231"): the file's other lines tell.
         if (line.layout.described) {
@@ -305,6 +353,12 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     if (line.hasGroupMarker) {
         markerLine_ = number;
+        if (!controlJudged_) {
+            controlJudged_ = true;
+            if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+            }
+        }
         totals_.restart();
     } else if (!amounts.empty() && !acrossLines_) {
         // From the third item on: two items whose sum a third one is are as often a coincidence
@@ -313,15 +367,25 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         // the items, or it ends the items (the file's end, a heading or a group marker follows
         // it); else it is an item that equals it by chance.
         if (totals_.areSums(amounts) &&
-            ((shape_.labelled && line.label.empty()) ||
+            (ruleAbove_ || (shape_.labelled && line.label.empty()) ||
              labelCountsItems(line.label, totals_.items()) || !itemFollows(text))) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          sumsLineSentence(tokens_.line, number)};
         }
+        const bool whole = ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0;
+        if (totals_.items() == 0 && !controlJudged_) {
+            control_.note(number, line.amounts, line.amountTokens.front(), whole);
+        } else {
+            control_.noteLater(whole);
+        }
         totals_.add(tokens_.line.amounts);
     }
     if (!amounts.empty()) {
+        if (!shape_.labelled && amounts.size() == 1) {
+            commaItems_.note(number, line.amountTokens.front());
+        }
         itemRead_ = true;
+        ruleAbove_ = false;
         pages_.itemRead();
     }
     record.position = lineNumber;
@@ -345,6 +409,10 @@ bool FreeFormTextReader::headingShaped(std::string_view text, const TokenizedLin
     tokenizeFreeFormLine(text, rules, headingTokens_);
     return headingTokens_.ok && isHeadingAboveValues(shape_, headingTokens_.line) &&
            (valuesHaveDecimals_ || !headingNumberIsWhole(headingTokens_.line));
+}
+
+std::string FreeFormTextReader::controlRecordSentence() const {
+    return control_.sentence(totals_, !shape_.labelled);
 }
 
 std::string FreeFormTextReader::valuesAfterMarkerMessage(const SampleRecord& record) const {

@@ -5,6 +5,8 @@
 // read as one amount a line.
 #pragma once
 
+#include "datasources/comma_item_watch.h"
+#include "datasources/control_record_watch.h"
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/line_shape.h"
 #include "datasources/running_totals.h"
@@ -49,6 +51,7 @@ private:
         std::size_t number = 0;
         std::string text;
         std::size_t wordLines = 0; // a run of lines of words from `number` on
+        bool ruleLast = false;     // the run's last line of words is a rule or a totals word
     };
     // Reads ahead to the first kShapeLines data lines (or a line refused, or the end) and
     // learns the shape from them.
@@ -86,6 +89,15 @@ private:
     std::deque<AheadLine> ahead_; // the lines read ahead, not yet handed on
     std::string current_;         // the line being handed on, when it was read ahead
     RunningTotals totals_;
+    // The first item of the file (before its first group marker), which may be a control record
+    // of the items after it: judged once, at that marker or at the end.
+    ControlRecordWatch control_;
+    bool controlJudged_ = false;
+    // The last line of words since the last item is a rule or holds a totals word ("-------",
+    // "Total"): a sum right under it is a subtotal, whatever follows it.
+    bool ruleAbove_ = false;
+    CommaItemWatch commaItems_; // item numbers parted from amounts below 1,000 by commas
+    std::string controlRecordSentence() const;
     PageLineWatch pages_;
     // Lines of one number each among the first data lines, for the verdict on records over two
     // lines; the refusal that verdict gives, returned before any record.

@@ -14,6 +14,18 @@ bool isBlankByte(char c) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\r';
 }
 
+// The next blank-separated word of `words` from `at`, which moves past it; "" at the end.
+std::string_view nextWord(std::string_view words, std::size_t& at) {
+    while (at < words.size() && isBlankByte(words[at])) {
+        ++at;
+    }
+    const std::size_t start = at;
+    while (at < words.size() && !isBlankByte(words[at])) {
+        ++at;
+    }
+    return words.substr(start, at - start);
+}
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlankByte(text.front())) {
         text.remove_prefix(1);
@@ -67,9 +79,26 @@ bool isShortLetterWord(std::string_view token) {
     return letters >= 1 && letters <= 6;
 }
 
-// A word stands before the line's first number, a currency aside ("USD 450.00").
-bool startsWithWord(const LineLayout& layout) {
-    return !layout.firstWord.empty() && !isCurrencyMark(layout.firstWord);
+// A word stands before the line's first number, a currency aside ("USD 450.00"), and a code of
+// three capitals alone there, which the marks before the amount judge ("INV 450.00"); "RUN" of
+// "RUN DATE 01/15/2024" is a word.
+bool startsWithWord(const TokenizedLine& line) {
+    const std::string_view word = line.layout.firstWord;
+    if (word.empty() || namesACurrency(word)) {
+        return false;
+    }
+    if (!isCurrencyMark(word)) {
+        return true;
+    }
+    const std::string_view first = !line.label.empty()          ? line.label
+                                   : !line.amountTokens.empty() ? line.amountTokens.front()
+                                                                : std::string_view();
+    const char* const end = word.data() + word.size();
+    if (first.empty() || first.data() < end) {
+        return true;
+    }
+    const std::string_view between(end, static_cast<std::size_t>(first.data() - end));
+    return between.find_first_not_of(" \t") != std::string_view::npos;
 }
 
 std::string plural(std::size_t count, const char* one, const char* many) {
@@ -118,28 +147,11 @@ std::size_t charactersBefore(std::string_view text, std::size_t at) {
     return count;
 }
 
-// The characters (from 0) where the first amount of a blank-separated line begins and ends; none
-// where the line holds Tabs, whose width no file fixes, or no amount.
-struct AmountColumns {
-    std::size_t begins = kNoColumn;
-    std::size_t ends = kNoColumn;
-    bool padded = false; // more than one blank stands before the amount
-};
-
 AmountColumns amountColumns(const TokenizedLine& line) {
     if (line.layout.tabbed || line.amountTokens.empty() || line.text.empty()) {
         return {};
     }
-    const std::string_view amount = line.amountTokens.front();
-    const auto first = reinterpret_cast<std::uintptr_t>(line.text.data());
-    const auto at = reinterpret_cast<std::uintptr_t>(amount.data());
-    if (at < first || at - first + amount.size() > line.text.size()) {
-        return {}; // not a view into the line
-    }
-    const std::size_t offset = at - first;
-    const std::size_t begins = charactersBefore(line.text, offset);
-    const bool padded = offset >= 2 && line.text[offset - 1] == ' ' && line.text[offset - 2] == ' ';
-    return {begins, begins + charactersBefore(amount, amount.size()), padded};
+    return amountPlace(line.text, line.amountTokens.front());
 }
 
 // A code of one to four capitals ("INV", "CN", "D"), as a type field writes it.
@@ -149,6 +161,65 @@ bool isCapitalsCode(std::string_view token) {
 }
 
 } // namespace
+
+AmountColumns amountPlace(std::string_view text, std::string_view amount) {
+    const auto first = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(amount.data());
+    if (amount.empty() || at < first || at - first + amount.size() > text.size()) {
+        return {}; // not a view into the line
+    }
+    const std::size_t offset = at - first;
+    // A Tab before the amount has no width a file fixes.
+    if (text.substr(0, offset).find('\t') != std::string_view::npos) {
+        return {};
+    }
+    const std::size_t begins = charactersBefore(text, offset);
+    const bool padded = offset >= 2 && text[offset - 1] == ' ' && text[offset - 2] == ' ';
+    return {begins, begins + charactersBefore(amount, amount.size()), padded};
+}
+
+void AmountColumnWatch::noteAt(std::size_t line, const AmountColumns& place,
+                               std::string_view written) {
+    if (place.ends == kNoColumn || ragged_) {
+        return;
+    }
+    padded_ = padded_ || place.padded;
+    if (lines_++ == 0) {
+        ends_ = firstEnds_ = place.ends;
+        begins_ = firstBegins_ = place.begins;
+        return;
+    }
+    const bool end = place.ends == ends_;
+    const bool begin = place.begins == begins_;
+    if (end && !begin) {
+        begins_ = kNoColumn;
+    } else if (begin && !end) {
+        ends_ = kNoColumn;
+    } else if (!end && !begin && place.begins < firstEnds_ && place.ends > firstBegins_) {
+        // Beside the first amount, not in a column of its own: indented otherwise, no column.
+        ragged_ = true;
+        ends_ = begins_ = kNoColumn;
+    } else if (!end && !begin && odd_ == 0) {
+        odd_ = line;
+        oddWritten_.assign(written.substr(0, 64));
+        oddEnds_ = ends_;
+        oddBegins_ = begins_;
+    }
+}
+
+std::string AmountColumnWatch::sentence() const {
+    return amountColumnSentence(odd_, oddWritten_, oddEnds_, oddBegins_);
+}
+
+std::string amountColumnSentence(std::size_t number, std::string_view written, std::size_t ends,
+                                 std::size_t begins) {
+    return "Line " + std::to_string(number) + " holds its amount " + quotedForRefusal(written) +
+           " in another column than the data lines' amounts, which " +
+           (ends != kNoColumn ? "end at character " + std::to_string(ends)
+                              : "begin at character " + std::to_string(begins + 1)) +
+           " (as separate Debit and Credit columns do); write credits with a minus sign in "
+           "front (-450.00) in the amount column.";
+}
 
 namespace {
 
@@ -187,7 +258,74 @@ bool isJoiningWord(std::string_view word) {
 
 } // namespace
 
+namespace {
+
+// Whether `token` is a date: three groups of digits joined by the same "/", "-" or "."
+// ("01/15/2024", "2024-01-15", "15.01.2024").
+bool isDateToken(std::string_view token) {
+    std::size_t groups = 0;
+    std::size_t digits = 0;
+    char joint = 0;
+    for (const char c : token) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            continue;
+        }
+        if ((c != '/' && c != '-' && c != '.') || digits == 0 || (joint != 0 && c != joint)) {
+            return false;
+        }
+        joint = c;
+        ++groups;
+        digits = 0;
+    }
+    return groups == 2 && digits > 0;
+}
+
+PageLine plainPageLineOf(std::string_view text);
+
+// A report's page header: words and a date ("RUN DATE 01/15/2024  PAYMENTS"), then a page line
+// ("PAGE 1") that ends it; that page line, or none where `text` is no such header.
+PageLine pageLineAfterHeader(std::string_view text) {
+    bool dated = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (const std::size_t space = pageSpaceAt(text, at); space > 0) {
+            at += space;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && pageSpaceAt(text, end) == 0) {
+            ++end;
+        }
+        const std::string_view token = text.substr(at, end - at);
+        if (dated && isPageWord(token)) {
+            if (const PageLine page = plainPageLineOf(text.substr(at)); page.worded) {
+                return page;
+            }
+        }
+        if (isDateToken(token)) {
+            dated = true;
+        } else if (token.find_first_of("0123456789") != std::string_view::npos) {
+            return {}; // an amount or a number of its own: no header
+        }
+        at = end;
+    }
+    return {};
+}
+
+} // namespace
+
 PageLine pageLineOf(std::string_view text) {
+    const PageLine page = plainPageLineOf(text);
+    if (page.page != 0 || text.find_first_of("/-.") == std::string_view::npos) {
+        return page;
+    }
+    return pageLineAfterHeader(text);
+}
+
+namespace {
+
+PageLine plainPageLineOf(std::string_view text) {
     std::size_t at = 0;
     const auto skipSpaces = [&] {
         while (at < text.size()) {
@@ -255,6 +393,8 @@ PageLine pageLineOf(std::string_view text) {
     return at == text.size() && (page.worded || page.pages > 0) ? page : PageLine{};
 }
 
+} // namespace
+
 bool isPageOfPages(const TokenizedLine& line) {
     return pageLineOf(line.text).pages > 0;
 }
@@ -263,18 +403,10 @@ namespace {
 
 // The first word of `words` that spells a credit or a debit ("Cr.", "(CR)", "Credit").
 std::string_view creditWordIn(std::string_view words) {
-    std::size_t i = 0;
-    while (i < words.size()) {
-        if (isBlankByte(words[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < words.size() && !isBlankByte(words[i])) {
-            ++i;
-        }
-        if (isCreditWord(words.substr(start, i - start))) {
-            return words.substr(start, i - start);
+    std::size_t at = 0;
+    for (std::string_view word = nextWord(words, at); !word.empty(); word = nextWord(words, at)) {
+        if (isCreditWord(word)) {
+            return word;
         }
     }
     return {};
@@ -340,57 +472,6 @@ std::string markBeforeSentence(std::size_t number, std::string_view mark, std::s
            " before theirs" + kMarkVaries;
 }
 
-// "Line 2 holds "€450.00", an amount with another currency sign than the "$" of the data lines'
-// amounts; ...".
-std::string otherSignSentence(std::size_t number, std::string_view amount,
-                              std::string_view ruleSign) {
-    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
-           ", an amount with another currency sign than the " + quotedForRefusal(ruleSign) +
-           " of the data lines' amounts" + kMarkVaries;
-}
-
-// "Line 2 holds "$310.25", an amount with a currency sign, where the data lines write theirs
-// without one; ...": `amount` with a sign or without one (`withSign`) against the data lines'
-// `rule`.
-std::string signPresenceSentence(std::size_t number, std::string_view amount, bool withSign,
-                                 AmountSigns rule) {
-    const char* const theirs = rule == AmountSigns::None  ? "theirs without one"
-                               : rule == AmountSigns::All ? "theirs with one"
-                                                          : "a sign beside some of their amounts";
-    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
-           (withSign ? ", an amount with a currency sign, where the data lines write "
-                     : ", an amount without a currency sign, where the data lines write ") +
-           theirs + kMarkVaries;
-}
-
-// The sentence for the line's first amount that does otherwise than the data lines' `rule`.
-std::string signFaultSentence(const TokenizedLine& line, AmountSigns rule,
-                              std::string_view ruleSign, std::size_t number) {
-    if (amountSigns(line) == rule) {
-        // Each amount with a sign has one; the first whose sign is not the data lines'.
-        for (const std::string_view amount : line.amountTokens) {
-            const std::string_view sign = currencySignIn(amount);
-            if (!sign.empty() && sign != ruleSign) {
-                return otherSignSentence(number, amount, ruleSign);
-            }
-        }
-    }
-    // The first amount with a sign where the data lines have none, else the first without one.
-    std::string_view quoted;
-    bool withSign = false;
-    for (const std::string_view amount : line.amountTokens) {
-        const bool sign = !currencySignIn(amount).empty();
-        if (sign == (rule == AmountSigns::None) || quoted.empty()) {
-            quoted = amount;
-            withSign = sign;
-            if (sign == (rule == AmountSigns::None)) {
-                break;
-            }
-        }
-    }
-    return signPresenceSentence(number, quoted, withSign, rule);
-}
-
 } // namespace
 
 // The first amount written with other decimals than `decimals`.
@@ -409,13 +490,76 @@ std::string_view oddAmount(const TokenizedLine& line, int decimals) {
     return line.amountTokens.empty() ? std::string_view() : line.amountTokens.front();
 }
 
+namespace {
+
+// The currency that begins a description after the amount, or stands after it alone (a code or a
+// sign among the words there, as markAfter passes it over): its first token that names one.
+std::string_view currencyAfter(std::string_view after) {
+    std::size_t at = 0;
+    for (std::string_view token = nextWord(after, at); !token.empty();
+         token = nextWord(after, at)) {
+        if (namesACurrency(token)) {
+            return token;
+        }
+        // Past a credit word ("CR EUR") a currency may follow; past other words it begins none.
+        if (!isCreditWord(token) && !isLoneSignToken(token)) {
+            return {};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+LineCurrency lineCurrency(const TokenizedLine& line) {
+    LineCurrency found;
+    const auto add = [&](std::string_view sign, std::string_view written) {
+        if (sign.empty()) {
+            return;
+        }
+        const std::string_view name = currencyKey(sign);
+        if (found.name.empty()) {
+            found.name = name;
+            found.written = written;
+        } else if (found.other.empty() && name != found.name) {
+            found.other = name;
+            found.otherWritten = written;
+        }
+    };
+    const LineLayout& layout = line.layout;
+    if (!layout.before.empty()) {
+        bool alone = false;
+        const std::string_view last = lastWord(layout.before, alone);
+        add(namesACurrency(last) ? last : std::string_view(), last);
+    }
+    if (layout.signedAmounts != 0) {
+        for (const std::string_view amount : line.amountTokens) {
+            add(currencySignIn(amount), amount);
+        }
+    }
+    if (!layout.after.empty()) {
+        const std::string_view after = currencyAfter(layout.after);
+        add(after, after);
+    }
+    return found;
+}
+
+void adoptCurrency(LineShape& shape, const TokenizedLine& line, std::size_t number) {
+    const LineCurrency currency = lineCurrency(line);
+    if (!currency.name.empty()) {
+        shape.currency.assign(currency.name);
+        shape.currencyLine = number;
+    }
+}
+
 std::string_view markBefore(std::string_view before) {
     bool alone = false;
     const std::string_view last = lastWord(before, alone);
     if (last.empty()) {
         return {};
     }
-    if (isCreditWord(last) || isCurrencyMark(last) || (alone && isCapitalsCode(last))) {
+    // A currency is no mark: the file holds one, whose code may stand beside some amounts.
+    if (isCreditWord(last) || (!namesACurrency(last) && alone && isCapitalsCode(last))) {
         return last;
     }
     return {};
@@ -454,7 +598,6 @@ std::string_view leadingCreditWord(std::string_view after, bool pastCurrency = t
 
 std::string_view markAfter(std::string_view after) {
     std::size_t marks = 0;
-    std::size_t currencies = 0;
     std::size_t first = std::string_view::npos;
     std::size_t end = 0;
     std::size_t i = 0;
@@ -468,12 +611,13 @@ std::string_view markAfter(std::string_view after) {
             ++i;
         }
         const std::string_view token = after.substr(start, i - start);
-        // A currency sign anywhere, a currency's code at the end ("CR EUR", not "INF dept"): a
-        // mark too, since another currency on another line is another amount.
+        // A currency sign anywhere, a currency's code at the end ("CR EUR", not "INF dept"): the
+        // file's currency, which lineCurrency judges, and no mark.
         const bool last = after.find_first_not_of(" \t\f\v\r", i) == std::string_view::npos;
-        if (isCurrencyMark(token) && (last || currencySignLength(token, 0) > 0)) {
-            ++currencies;
-        } else if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {
+        if (namesACurrency(token) && (last || currencySignLength(token, 0) > 0)) {
+            continue;
+        }
+        if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {
             // A description, passed over as any words are; unless a credit or debit word begins
             // it ("Cr paid", "CR- refund"): that word is the line's mark.
             return leadingCreditWord(after);
@@ -481,97 +625,17 @@ std::string_view markAfter(std::string_view after) {
         first = first == std::string_view::npos ? start : first;
         end = i;
     }
-    return currencies > 2 || first == std::string_view::npos ? std::string_view()
-                                                             : after.substr(first, end - first);
+    return first == std::string_view::npos ? std::string_view() : after.substr(first, end - first);
 }
 
-namespace {
-
-// The currency that begins a description after the amount ("EUR" of "EUR see note 5"): its first
-// word, a currency's code or sign, where the words after it are a description (no mark); "" else.
-std::string_view leadingCurrency(std::string_view after) {
-    after = trimmed(after);
-    std::size_t end = 0;
-    while (end < after.size() && !isBlankByte(after[end])) {
-        ++end;
-    }
-    const std::string_view first = after.substr(0, end);
-    const std::string_view rest = trimmed(after.substr(end));
-    return !rest.empty() && isCurrencyMark(first) && markAfter(after).empty() &&
-                   markAfter(rest).empty()
-               ? first
-               : std::string_view();
-}
-
-// Whether words `after` an amount, which hold no mark of their own, begin with the data lines'
-// currency `rule` and then a description ("EUR see note 5" where every line holds "EUR").
-bool leadsWithRule(std::string_view after, std::string_view rule) {
-    return !rule.empty() && isCurrencyMark(rule) && leadingCurrency(after) == rule;
-}
-
-// The codes of the world's currencies (ISO 4217), in order: three capitals that begin most
-// lines' descriptions are the file's currency only where they are one ("EUR Office rent"), not
-// where they are a word of the descriptions ("ATM withdrawal", "POS purchase").
-constexpr std::string_view kCurrencyCodes[] = {
-    "AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZN", "BAM", "BBD", "BDT",
-    "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYN", "BZD", "CAD",
-    "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CZK", "DJF", "DKK", "DOP", "DZD",
-    "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHS", "GIP", "GMD", "GNF", "GTQ",
-    "GYD", "HKD", "HNL", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD",
-    "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR",
-    "LRD", "LSL", "LYD", "MAD", "MDL", "MGA", "MKD", "MMK", "MNT", "MOP", "MRU", "MUR", "MVR",
-    "MWK", "MXN", "MYR", "MZN", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN",
-    "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "RON", "RSD", "RUB", "RWF", "SAR", "SBD", "SCR",
-    "SDG", "SEK", "SGD", "SHP", "SLE", "SOS", "SRD", "SSP", "STN", "SVC", "SYP", "SZL", "THB",
-    "TJS", "TMT", "TND", "TOP", "TRY", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "UYU", "UZS",
-    "VES", "VND", "VUV", "WST", "XAF", "XCD", "XOF", "XPF", "YER", "ZAR", "ZMW", "ZWL",
-};
-
-// Whether `token` is a currency's code or sign.
-bool namesACurrency(std::string_view token) {
-    return (!token.empty() && currencySignLength(token, 0) == token.size()) ||
-           std::binary_search(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), token);
-}
-
-// The lines whose words after the amount begin with a currency that another line holds alone as
-// its mark ("EUR see note 5" beside "EUR"), or that begins the words of more than half the lines
-// ("EUR Rent", "EUR Travel"): that currency is their mark too, so that a currency on every line
-// is the file's own mark, a description after it or not, and a line with another currency there
-// ("USD Hotel") or none differs from it.  `markOf(k)` is line k's mark, which this sets, and
-// `wordsOf(k)` its words after the amount where they hold no mark.
-template <typename Mark, typename Words>
-void markLeadingCurrencies(std::size_t count, Mark markOf, Words wordsOf) {
-    std::vector<std::string_view> leading(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        leading[k] = markOf(k).empty() ? leadingCurrency(wordsOf(k)) : std::string_view();
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-        if (leading[k].empty()) {
-            continue;
-        }
-        bool held = false;
-        for (std::size_t j = 0; j < count && !held; ++j) {
-            held = markOf(j) == leading[k];
-        }
-        held =
-            held ||
-            (namesACurrency(leading[k]) &&
-             2 * static_cast<std::size_t>(std::count(leading.begin(), leading.end(), leading[k])) >
-                 count);
-        if (held) {
-            markOf(k) = std::string(leading[k]);
-        }
-    }
-}
-
-} // namespace
-
-// Amounts in a column of fixed width: more than half of the shape's lines (the others may be
-// credits in a column of their own) begin or end their first amounts at one character, and some
-// line has more than one blank before its amount.  Right-aligned amounts share their end and
-// differ in width; left-aligned ones share their beginning; amounts of one width share both and
-// tell neither.  Lines of one blank between their numbers are never taken for aligned: a label as
-// much shorter as the amount is longer ends a line at the same place by chance.
+// Amounts in a column of fixed width: some line has more than one blank before its amount, and
+// the shape's lines begin or end their first amounts at one character, as the first of them
+// does.  Right-aligned amounts share their end and differ in width; left-aligned ones share their
+// beginning; amounts of one width share both and tell neither, so both stay the rule until a line
+// shares one alone.  A line at neither edge stands in another column (a Credit column beside the
+// Debit column): the first such line is refused, whatever share of the lines stands there.
+// Lines of one blank between their numbers are never taken for aligned: a label as much shorter
+// as the amount is longer ends a line at the same place by chance.
 void LineShapeLearner::learnAmountColumn(const Seen& chosen, LineShape& shape) const {
     std::vector<const Seen*> lines;
     bool padded = false;
@@ -581,36 +645,15 @@ void LineShapeLearner::learnAmountColumn(const Seen& chosen, LineShape& shape) c
             padded = padded || line.padded;
         }
     }
-    // The edge most lines share, if more than half do, and whether their widths differ.
-    const auto edge = [&](std::size_t Seen::*at, bool& widthsDiffer) {
-        for (const Seen* line : lines) {
-            const auto count = static_cast<std::size_t>(std::count_if(
-                lines.begin(), lines.end(), [&](auto o) { return o->*at == line->*at; }));
-            if (2 * count > lines.size()) {
-                widthsDiffer = std::any_of(lines.begin(), lines.end(), [&](auto o) {
-                    return o->*at == line->*at &&
-                           o->amountEnds - o->amountBegins != line->amountEnds - line->amountBegins;
-                });
-                return line->*at;
-            }
-        }
-        return kNoColumn;
-    };
     if (!padded || lines.size() < 2) {
         return;
     }
-    bool endsDiffer = false;
-    bool beginsDiffer = false;
-    const std::size_t ends = edge(&Seen::amountEnds, endsDiffer);
-    const std::size_t begins = edge(&Seen::amountBegins, beginsDiffer);
-    if (ends != kNoColumn && endsDiffer) {
-        shape.amountEnds = ends;
-    } else if (begins != kNoColumn && beginsDiffer) {
-        shape.amountBegins = begins;
-    } else if (ends != kNoColumn && begins != kNoColumn) {
-        shape.amountEnds = ends;
-        shape.amountBegins = begins;
+    AmountColumnWatch watch;
+    for (const Seen* line : lines) {
+        watch.noteAt(0, {line->amountBegins, line->amountEnds, line->padded}, {});
     }
+    shape.amountEnds = watch.ends();
+    shape.amountBegins = watch.begins();
 }
 
 bool LineShapeLearner::Seen::sameShape(const Seen& other) const {
@@ -619,12 +662,12 @@ bool LineShapeLearner::Seen::sameShape(const Seen& other) const {
            (!tabbed || (labelField == other.labelField && amountField == other.amountField));
 }
 
-void LineShapeLearner::add(const TokenizedLine& line) {
+void LineShapeLearner::add(const TokenizedLine& line, std::size_t number) {
     const LineLayout& layout = line.layout;
     Seen seen;
     // A line indented by Tabs is no Tab-separated line.
     seen.tabbed = layout.tabbed && !layout.leadingTabsOnly;
-    seen.wordFirst = startsWithWord(layout) && !seen.tabbed;
+    seen.wordFirst = startsWithWord(line) && !seen.tabbed;
     seen.numbers = countsNumbers_ ? layout.numbers : 0;
     seen.labelField = layout.labelField;
     seen.amountField = layout.amountField;
@@ -632,15 +675,13 @@ void LineShapeLearner::add(const TokenizedLine& line) {
     seen.markBefore = std::string(markBefore(layout.before));
     seen.wordsBefore = !trimmed(layout.before).empty();
     seen.wordsAfter = !trimmed(layout.after).empty();
-    if (seen.mark.empty() && seen.wordsAfter && !leadingCurrency(layout.after).empty()) {
-        seen.after.assign(trimmed(layout.after).substr(0, 64));
-        describedCurrencies_ = true;
+    if (currency_.empty()) {
+        currency_.assign(lineCurrency(line).name);
+        currencyLine_ = number;
     }
     seen.zeroWritten = layout.zeroWritten;
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
-    seen.signs = amountSigns(line);
-    seen.sign = std::string(layout.sign);
     const AmountColumns columns = amountColumns(line);
     seen.amountBegins = columns.begins;
     seen.padded = columns.padded;
@@ -652,15 +693,6 @@ LineShape LineShapeLearner::shape() const {
     LineShape shape;
     if (seen_.empty()) {
         return shape;
-    }
-    // A currency after the amounts, then a description, where other lines hold it alone.
-    if (describedCurrencies_) {
-        LineShapeLearner marked = *this;
-        marked.describedCurrencies_ = false;
-        markLeadingCurrencies(
-            seen_.size(), [&](std::size_t k) -> std::string& { return marked.seen_[k].mark; },
-            [&](std::size_t k) -> std::string_view { return seen_[k].after; });
-        return marked.shape();
     }
     // The shape the most lines share; of two as common, the one met first.
     std::size_t best = 0;
@@ -701,27 +733,21 @@ LineShape LineShapeLearner::shape() const {
         }
     }
     shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
-    // The currency signs joined to the amounts: as most of the shape's lines join them, of two as
-    // common as the first.  One line alone is its own rule.
-    std::size_t signsCount = 0;
-    for (const Seen& line : seen_) {
-        const auto sharing = static_cast<std::size_t>(
-            std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
-                return other.sameShape(chosen) && other.signs == line.signs &&
-                       other.sign == line.sign;
-            }));
-        if (line.sameShape(chosen) && sharing > signsCount) {
-            signsCount = sharing;
-            shape.signs = line.signs;
-            shape.sign = line.sign;
-        }
-    }
+    // The file's one currency, as the first line that names one writes it.
+    shape.currency = currency_;
+    shape.currencyLine = currencyLine_;
     // The decimals: at least eight lines of the shape, all but one alike.
     const auto markedLines =
         static_cast<std::size_t>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
             return other.sameShape(chosen) && other.markedDecimals != 0;
         }));
-    shape.marked = 2 * markedLines > bestCount;
+    // Amounts written with the file's currency sign are of its currency: weighed where any is.
+    shape.marked = markedLines > 0;
+    // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and Credit
+    // columns write them.
+    if (!chosen.tabbed) {
+        learnAmountColumn(chosen, shape);
+    }
     if (bestCount >= kDecimalsLines) {
         std::vector<std::uint32_t> weighed;
         for (const Seen& other : seen_) {
@@ -730,11 +756,6 @@ LineShape LineShapeLearner::shape() const {
             }
         }
         shape.decimals = decimalsRule(weighed);
-        // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and
-        // Credit columns write them.
-        if (!chosen.tabbed) {
-            learnAmountColumn(chosen, shape);
-        }
     }
     return shape;
 }
@@ -779,7 +800,7 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         }
     }
     if (!shape.countsNumbers) {
-        if (startsWithWord(layout) != shape.wordFirst) {
+        if (startsWithWord(line) != shape.wordFirst) {
             return shape.wordFirst ? ShapeFault::NumberFirst : ShapeFault::WordFirst;
         }
     } else if (shape.tabbed && layout.tabbed) { // empty first cells, where the lines are Tabbed
@@ -794,7 +815,7 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
             return ShapeFault::AmountField;
         }
     } else {
-        const bool wordFirst = startsWithWord(layout);
+        const bool wordFirst = startsWithWord(line);
         if (wordFirst != shape.wordFirst) {
             return wordFirst ? ShapeFault::WordFirst : ShapeFault::NumberFirst;
         }
@@ -814,13 +835,17 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         layout.after.empty() ? std::string_view() : markAfter(layout.after);
     // A credit word alone is refused wherever it stands; one that begins a description is a mark
     // that the marks' rule judges (the same word on every line is the descriptions' own).
-    if ((mark != shape.mark && shape.marksJudged &&
-         !(mark.empty() && leadsWithRule(layout.after, shape.mark))) ||
+    if ((mark != shape.mark && shape.marksJudged) ||
         (!mark.empty() && !creditWordIn(mark).empty() && !leadsDescription(mark, layout.after))) {
         return ShapeFault::Mark;
     }
-    if (shape.marksJudged && !signsFit(shape, line)) {
-        return ShapeFault::Sign;
+    // The file's one currency: a line that names another, or two, is refused.
+    if (shape.marksJudged && (layout.signedAmounts != 0 || wordsBefore || !layout.after.empty())) {
+        const LineCurrency currency = lineCurrency(line);
+        if (!currency.other.empty() || (!currency.name.empty() && !shape.currency.empty() &&
+                                        currency.name != shape.currency)) {
+            return ShapeFault::Currency;
+        }
     }
     const std::uint32_t weighed = layout.decimals | (shape.marked ? layout.markedDecimals : 0U);
     if (!fitsDecimals(weighed, shape.decimals) &&
@@ -931,15 +956,9 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                " (as separate Debit and Credit columns do); write credits with a minus sign in "
                "front (-450.00) in the amount column.";
     case ShapeFault::AmountColumn:
-        return n + " holds its amount " +
-               quotedForRefusal(line.amountTokens.empty() ? std::string_view()
-                                                          : line.amountTokens.front()) +
-               " in another column than the data lines' amounts, which " +
-               (shape.amountEnds != kNoColumn
-                    ? "end at character " + std::to_string(shape.amountEnds)
-                    : "begin at character " + std::to_string(shape.amountBegins + 1)) +
-               " (as separate Debit and Credit columns do); write credits with a minus sign in "
-               "front (-450.00) in the amount column.";
+        return amountColumnSentence(
+            number, line.amountTokens.empty() ? std::string_view() : line.amountTokens.front(),
+            shape.amountEnds, shape.amountBegins);
     case ShapeFault::Mark: {
         const std::string_view mark = markAfter(layout.after);
         if (!mark.empty() && (wordMeaning(mark) == WordMeaning::DebitCredit ||
@@ -955,8 +974,16 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     }
     case ShapeFault::Decimals:
         return decimalsFaultSentence(number, oddAmount(line, shape.decimals), shape.decimals);
-    case ShapeFault::Sign:
-        return signFaultSentence(line, shape.signs, shape.sign, number);
+    case ShapeFault::Currency: {
+        // The token that differs from the file's currency, or from the line's own first one.
+        const LineCurrency currency = lineCurrency(line);
+        if (currency.name != shape.currency && !shape.currency.empty()) {
+            return otherCurrencySentence(number, currency.written, shape.currency,
+                                         shape.currencyLine);
+        }
+        return otherCurrencySentence(number, currency.otherWritten, currency.name,
+                                     shape.currency.empty() ? 0 : shape.currencyLine);
+    }
     case ShapeFault::MarkBefore: {
         const std::string_view before = markBefore(layout.before);
         if (!before.empty() && isCreditWord(before)) {
@@ -1026,72 +1053,60 @@ bool labelCountsItems(std::string_view label, std::size_t items) {
 bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view afterWords,
                           std::string_view beforeWords, std::string_view sign,
                           std::string_view written) {
-    const std::string_view after = markAfter(afterWords);
-    const std::string_view before = markBefore(beforeWords);
     Noted noted{line,
                 row,
-                std::string(after),
-                std::string(before),
-                std::string(sign),
+                std::string(markAfter(afterWords)),
+                std::string(markBefore(beforeWords)),
                 std::string(written.substr(0, 40)),
                 std::string(trimmed(afterWords)),
                 std::string(trimmed(beforeWords))};
-    if (decided_) {
-        if (noted.after.empty() && leadsWithRule(noted.afterWords, rule_.after)) {
-            noted.after = rule_.after; // the rule's currency, then a description
-        }
-        if (noted.sameMarks(rule_)) {
-            wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
-            wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
-            return true;
-        }
+    // The sample's one currency: its sign joined to the value, or its sign or code beside it.
+    TokenizedLine value;
+    value.layout.before = beforeWords;
+    value.layout.after = afterWords;
+    value.layout.signedAmounts = sign.empty() ? 0 : 1;
+    value.amountTokens.push_back(written);
+    const LineCurrency currency = lineCurrency(value);
+    if (!currency.name.empty() && !currency.other.empty()) {
+        currencyRefused_ = true;
+        refusedCurrency_.assign(currency.otherWritten);
+        rule_.written.assign(currency.name);
+        rule_.line = 0;
         refused_ = std::move(noted);
         return false;
     }
-    first_.push_back(std::move(noted));
-    return first_.size() < kShapeLines || decide();
-}
-
-bool MarkWatch::decide() {
-    decided_ = true;
-    // A currency after a value, then a description, where other values hold it alone.
-    markLeadingCurrencies(
-        first_.size(), [&](std::size_t k) -> std::string& { return first_[k].after; },
-        [&](std::size_t k) -> std::string_view { return first_[k].afterWords; });
-    // The marks the most of the first values share; of two as common, those met first.
-    std::size_t bestCount = 0;
-    for (const Noted& noted : first_) {
-        const auto count = static_cast<std::size_t>(std::count_if(
-            first_.begin(), first_.end(), [&](const Noted& o) { return o.sameMarks(noted); }));
-        if (count > bestCount) {
-            bestCount = count;
-            rule_ = noted;
-        }
-    }
-    bare_ = rule_.after.empty() && rule_.before.empty();
-    bareSign_ = rule_.sign;
-    bareSignKind_ = !bare_              ? SignKind::Other
-                    : bareSign_.empty() ? SignKind::None
-                    : bareSign_ == "$"  ? SignKind::Dollar
-                                        : SignKind::Other;
-    for (const Noted& noted : first_) {
-        if (noted.sameMarks(rule_)) {
-            wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
-            wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
-        }
-    }
-    for (const Noted& noted : first_) {
-        if (!noted.sameMarks(rule_)) {
-            refused_ = noted;
+    if (!currency.name.empty()) {
+        if (currency_.empty()) {
+            currency_.assign(currency.name);
+            currencyLine_ = line;
+            dollarCurrency_ = currency_ == "$";
+        } else if (currency.name != currency_) {
+            currencyRefused_ = true;
+            refusedCurrency_.assign(currency.written);
+            rule_.written.assign(currency_);
+            rule_.line = currencyLine_;
+            refused_ = std::move(noted);
             return false;
         }
     }
-    first_.clear();
-    first_.shrink_to_fit();
-    return true;
+    if (first_) {
+        first_ = false;
+        rule_ = noted;
+        bare_ = rule_.after.empty() && rule_.before.empty();
+    }
+    if (noted.after == rule_.after && noted.before == rule_.before) {
+        wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
+        wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
+        return true;
+    }
+    refused_ = std::move(noted);
+    return false;
 }
 
 std::string MarkWatch::sentence() const {
+    if (currencyRefused_) {
+        return otherCurrencySentence(refused_.line, refusedCurrency_, rule_.written, rule_.line);
+    }
     if (refused_.after != rule_.after) {
         if (leadsDescription(refused_.after, refused_.afterWords)) {
             return numberRefusalSentence({NumberFault::DebitCredit, refused_.after}, refused_.line);
@@ -1099,16 +1114,8 @@ std::string MarkWatch::sentence() const {
         return markAfterSentence(refused_.line, refused_.after, refused_.afterWords, rule_.after,
                                  wordsAfter_);
     }
-    if (refused_.before != rule_.before) {
-        return markBeforeSentence(refused_.line, refused_.before, refused_.beforeWords,
-                                  rule_.before, wordsBefore_);
-    }
-    // A sign the data lines' amounts do not carry is judged as a data file's shape judges it.
-    if (!refused_.sign.empty() && !rule_.sign.empty()) {
-        return otherSignSentence(refused_.line, refused_.written, rule_.sign);
-    }
-    return signPresenceSentence(refused_.line, refused_.written, !refused_.sign.empty(),
-                                rule_.sign.empty() ? AmountSigns::None : AmountSigns::All);
+    return markBeforeSentence(refused_.line, refused_.before, refused_.beforeWords, rule_.before,
+                              wordsBefore_);
 }
 
 void DescribedWholeWatch::note(const TokenizedLine& line, std::size_t number, std::int64_t row) {
@@ -1197,19 +1204,25 @@ bool SplitRecordWatch::note(std::size_t line, double value, std::string_view wri
         return false;
     }
     settled_ = true;
-    // The item numbers stand on the first line or the second, then on every other line.
+    // The item numbers stand on the first line or the second, then on every other line: whole
+    // numbers that rise, by one ("1", "2", "3") or as a sample's own numbers do ("17", "45",
+    // "203").  The lines between hold amounts: some of them not whole where the item numbers
+    // count by one, every one of them where they only rise.
     for (std::size_t start = 0; start < 2; ++start) {
-        bool counts = true;
+        bool byOne = true;
+        bool rising = true;
         for (std::size_t k = start; k < noted_.size(); k += 2) {
-            counts = counts && noted_[k].whole &&
-                     (k < 2 || noted_[k].value == noted_[k - 2].value + 1.0);
+            const bool whole = noted_[k].whole;
+            byOne = byOne && whole && (k < 2 || noted_[k].value == noted_[k - 2].value + 1.0);
+            rising = rising && whole && (k < 2 || noted_[k].value > noted_[k - 2].value);
         }
-        // The lines between hold amounts, not the next item numbers of a plain count.
-        bool between = false;
+        bool someAmount = false;
+        bool allAmounts = true;
         for (std::size_t k = 1 - start; k < noted_.size(); k += 2) {
-            between = between || !noted_[k].whole;
+            someAmount = someAmount || !noted_[k].whole;
+            allAmounts = allAmounts && !noted_[k].whole;
         }
-        if (counts && between) {
+        if ((byOne && someAmount) || (rising && allAmounts)) {
             first_ = start + 1;
             return true;
         }
@@ -1222,7 +1235,7 @@ std::string SplitRecordWatch::sentence() const {
     const Noted& amount = noted_[first_];
     return "Line " + std::to_string(number.line) + " holds \"" + number.written + "\" and line " +
            std::to_string(amount.line) + " holds \"" + amount.written +
-           "\": every other line holds a number one more than the one two lines before it, as "
+           "\": every other line holds a whole number above the one two lines before it, as "
            "item numbers do, and the line after it an amount; an item written over two lines is "
            "not read: write each item's number and its amount on one line.";
 }

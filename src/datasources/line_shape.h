@@ -20,16 +20,6 @@ namespace tolvane::datasources {
 // The data lines a reader looks ahead at before it judges any line by their shape.
 inline constexpr std::size_t kShapeLines = 16;
 
-// Whether a line's amounts carry a currency sign joined to them: none, all of them or some.
-enum class AmountSigns : std::uint8_t { None, All, Some };
-
-inline AmountSigns amountSigns(const TokenizedLine& line) {
-    const std::uint32_t marked = line.layout.signedAmounts;
-    return marked == 0                     ? AmountSigns::None
-           : marked == line.amounts.size() ? AmountSigns::All
-                                           : AmountSigns::Some;
-}
-
 // No character column: the amounts are not aligned in one.
 inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
@@ -50,11 +40,12 @@ struct LineShape {
     bool markBeforeRule = false;
     bool wordsBefore = false;
     bool judgesMarkBefore = false; // a rule of a mark before the amounts: every line is judged
-    // Whether the data lines join a currency sign to their amounts ("$310.25"): to none, to all or
-    // to some, as most of them do (of two as common, as the first does).  Where the marks are
-    // judged, a line that does otherwise is refused, as a mark apart from its amount would be.
-    AmountSigns signs = AmountSigns::None;
-    std::string sign; // the currency sign the rule's lines join to their amounts
+    // The file's one currency (its sign or code as written, "" none yet) and the line that first
+    // named it: a sign or code on every amount, on some or on none reads alike, and a line that
+    // names another currency is refused.  A reader that meets the first currency after the
+    // first lines sets it (adoptCurrency).
+    std::string currency;
+    std::size_t currencyLine = 0;
     // Some amount's decimals end in a written zero ("500.00"): the writer keeps the zeros, and
     // an amount with fewer decimals than the rule is written otherwise.  Where none does, the
     // file may be a spreadsheet's "General" export, which drops them ("450", "89.9"): such an
@@ -86,6 +77,60 @@ struct LineShape {
     std::size_t amounts() const { return labelled ? numbers - 1 : numbers; }
 };
 
+// The characters (from 0) where an amount of a blank-separated line begins and ends, and whether
+// more than one blank stands before it; none where `amount` is no view into `text`.
+struct AmountColumns {
+    std::size_t begins = kNoColumn;
+    std::size_t ends = kNoColumn;
+    bool padded = false;
+};
+AmountColumns amountPlace(std::string_view text, std::string_view amount);
+
+// Amounts in a column of fixed width, told by the lines in order: where some line has more than
+// one blank before its amount, every line begins or ends its amount at the character where the
+// first line does (right-aligned amounts share their end, left-aligned ones their beginning;
+// both stay the rule until a line shares one alone).  The first line at neither edge, whose
+// amount stands wholly beside the first line's, stands in another column (a Credit column beside
+// the Debit column), whatever share of the lines does; one that overlaps it is indented
+// otherwise, and the lines hold no column.
+class AmountColumnWatch {
+public:
+    // Notes the amount `written` of line `line` at `place` (amountPlace).
+    void noteAt(std::size_t line, const AmountColumns& place, std::string_view written);
+    // As noteAt, where most lines begin their amount at their first character: told at once.
+    void note(std::size_t line, std::string_view text, std::string_view written) {
+        if (written.data() == text.data() && begins_ == 0 && ends_ == kNoColumn && lines_ > 0) {
+            return;
+        }
+        noteAt(line, amountPlace(text, written), written);
+    }
+    // Whether a line stands in another column than the lines before it, in a file of aligned
+    // amounts: line() and sentence() tell it.
+    bool refuses() const { return padded_ && !ragged_ && odd_ != 0; }
+    std::size_t line() const { return odd_; }
+    std::string sentence() const;
+    std::size_t ends() const { return ends_; }
+    std::size_t begins() const { return begins_; }
+
+private:
+    std::size_t lines_ = 0;
+    bool padded_ = false;
+    bool ragged_ = false; // a line overlaps the first line's amount at neither edge
+    std::size_t firstEnds_ = kNoColumn;
+    std::size_t firstBegins_ = kNoColumn;
+    std::size_t ends_ = kNoColumn;
+    std::size_t begins_ = kNoColumn;
+    std::size_t odd_ = 0; // the first line at neither edge, its amount and the edges then
+    std::string oddWritten_;
+    std::size_t oddEnds_ = kNoColumn;
+    std::size_t oddBegins_ = kNoColumn;
+};
+
+// "Line 5 holds its amount "45.00" in another column than the data lines' amounts, which end at
+// character 14 ...": the line at neither edge (`ends`, `begins`; kNoColumn: no rule).
+std::string amountColumnSentence(std::size_t number, std::string_view written, std::size_t ends,
+                                 std::size_t begins);
+
 // The mark that stands after a line's last number: a lone sign, or one word of one to six
 // letters (with a full stop after it or after each letter), a currency beside it aside ("CR",
 // "Cr.", "D", "H", "-"); "" when nothing stands there but a currency ("EUR", "$") or when the
@@ -105,7 +150,8 @@ std::string_view markBefore(std::string_view before);
 class LineShapeLearner {
 public:
     explicit LineShapeLearner(bool countsNumbers = true) : countsNumbers_(countsNumbers) {}
-    void add(const TokenizedLine& line);
+    // `number`: the line's number in its file, which a refusal of another currency names.
+    void add(const TokenizedLine& line, std::size_t number = 0);
     std::size_t lines() const { return seen_.size(); }
     LineShape shape() const;
 
@@ -117,7 +163,6 @@ private:
         std::size_t labelField = kNoField;
         std::size_t amountField = kNoField;
         std::string mark;
-        std::string after; // its words after the amount, where they begin with a currency
         std::string markBefore;
         bool wordsBefore = false;
         bool wordsAfter = false;
@@ -127,14 +172,13 @@ private:
         std::size_t amountBegins = kNoColumn; // the character where the first amount begins
         std::size_t amountEnds = kNoColumn;   // and where it ends
         bool padded = false;                  // two blanks or more stand before it
-        AmountSigns signs = AmountSigns::None;
-        std::string sign;
         bool sameShape(const Seen& other) const;
     };
     // Sets the edges of the amounts' column in `shape` from the lines of `chosen`'s shape.
     void learnAmountColumn(const Seen& chosen, LineShape& shape) const;
     bool countsNumbers_;
-    bool describedCurrencies_ = false; // some line's description begins with a currency
+    std::string currency_; // the first currency a line named, and that line
+    std::size_t currencyLine_ = 0;
     std::vector<Seen> seen_;
 };
 
@@ -148,8 +192,7 @@ enum class ShapeFault {
     NoItemNumber,    // its item number's Tab field is empty or holds a word (a reader that
                      // takes each item's values from one line with its number judges it)
     AmountField,     // its amount stands in another Tab field (a Debit and Credit column)
-    Sign,            // a currency sign joined to its amounts where the data lines have none, or
-                     // none where they have one
+    Currency,        // it names another currency than the file's, or two currencies
     AmountColumn,    // its amount stands in another column of aligned blank-separated lines
     Mark,            // another mark, or none, after its amount
     Decimals,        // an amount written with another number of decimals
@@ -186,13 +229,28 @@ inline bool fitsWithoutZeros(std::uint32_t weighed, int decimals) {
     return decimals < 0 || (weighed & ~((2U << decimals) - 1U)) == 0;
 }
 
-// Whether the currency signs joined to the amounts of `line` are those of the data lines of
-// `shape`: on as many of its amounts, and the same sign.
+// Whether the currency signs joined to the amounts of `line` are the file's one currency: none,
+// or the same sign on each that the file named before.
 inline bool signsFit(const LineShape& shape, const TokenizedLine& line) {
-    return amountSigns(line) == shape.signs &&
-           (line.layout.signedAmounts == 0 ||
-            (!line.layout.signsDiffer && sameSign(line.layout.sign, shape.sign)));
+    return line.layout.signedAmounts == 0 ||
+           (!line.layout.signsDiffer && sameSign(line.layout.sign, shape.currency));
 }
+
+// The currency a line names: the sign joined to an amount ("$" of "$310.25"), or a sign or a
+// currency's code standing just before its first amount or after its last ("USD", "EUR Office
+// rent"), as written (`written`: the token that names it); `other`, a second currency the same
+// line names, and its token.  Empty where the line names none.
+struct LineCurrency {
+    std::string_view name;
+    std::string_view written;
+    std::string_view other;
+    std::string_view otherWritten;
+};
+LineCurrency lineCurrency(const TokenizedLine& line);
+
+// Where `line` passed its shape and the file named no currency yet: its currency, if it names
+// one, becomes the file's.
+void adoptCurrency(LineShape& shape, const TokenizedLine& line, std::size_t number);
 
 // Whether every line of numbers only (no word, no Tab and nothing before its label: the
 // tokenizer noted none, TokenizeResult::wordsNoted) that fitsNumbersOnly is one that checkShape
@@ -230,34 +288,31 @@ std::string sumsLineSentence(const TokenizedLine& line, std::size_t number);
 bool labelCountsItems(std::string_view label, std::size_t items);
 
 // The marks beside the amounts of a file read one value at a time (a probe sample): the mark
-// after the amount, the mark before it (markAfter and markBefore of the words written there) and
-// the currency sign joined to it ("$" of "$450.00", "€" of "450.00€").  The marks most of the
-// first values have are the rule; the first value with others is refused (another sign, or a sign
-// where the rule has none, as a data file's shape refuses it), since a mark that varies may tell
-// a credit or another currency.  The first values are judged once the rule is known, so that one
-// among them is refused too.
+// after the amount and the mark before it (markAfter and markBefore of the words written there).
+// Every value holds the marks of the first value, or the first value that differs is refused,
+// since a mark that varies may tell a credit.  A currency is no mark: the sample holds one, whose
+// sign or code may stand beside every value, some or none, and the first value that names
+// another currency is refused.
 class MarkWatch {
 public:
     // Notes a value's marks (`after` and `before`: the words after and before it, as written;
     // `sign`: the currency sign joined to it, "" none; `written`: the amount as written); false
-    // when it, or one of the first values once the rule is known, has other marks than the rule
-    // (refused tells which).
+    // when it has other marks than the first value, or another currency (refused tells which).
     bool note(std::size_t line, std::int64_t row, std::string_view after, std::string_view before,
               std::string_view sign, std::string_view written) {
-        // Most values have no words beside them and no sign but the rule's currency sign, if any
+        // Most values have no words beside them and no sign but the sample's currency, if any
         // ("$450.00" among "$..." amounts, "450.00" among plain ones).
-        return (bare_ && sameSign(sign, bareSign_) && after.empty() && before.empty()) ||
+        return (bare_ && after.empty() && before.empty() &&
+                (sign.empty() || sameSign(sign, currency_))) ||
                noteMarks(line, row, after, before, sign, written);
     }
     // As note() for an amount with no words beside it and, if `dollar`, "$" joined to it: most
     // lines of a long sample, told by one comparison.
     bool noteBare(std::size_t line, std::int64_t row, bool dollar, std::string_view written) {
-        return (bareSignKind_ == (dollar ? SignKind::Dollar : SignKind::None)) ||
+        return (bare_ && (!dollar || dollarCurrency_)) ||
                noteMarks(line, row, {}, {}, dollar ? std::string_view("$") : std::string_view(),
                          written);
     }
-    // At the end: false when one of the first values has other marks than the rule.
-    bool finish() { return decided_ || decide(); }
     // The refused value's line and row, and the sentence that refuses it.
     std::size_t line() const { return refused_.line; }
     std::int64_t row() const { return refused_.row; }
@@ -269,27 +324,21 @@ private:
         std::int64_t row = 0;
         std::string after;  // the mark after the amount
         std::string before; // the mark before it
-        std::string sign;   // the currency sign joined to it ("" none)
         std::string written;
         std::string afterWords; // the words after and before it as written, where no mark
         std::string beforeWords;
-        bool sameMarks(const Noted& other) const {
-            return after == other.after && before == other.before && sign == other.sign;
-        }
     };
-    // The rule's currency sign, where the rule has no marks beside the values (Other: it has).
-    enum class SignKind : unsigned char { Other, None, Dollar };
     bool noteMarks(std::size_t line, std::int64_t row, std::string_view after,
                    std::string_view before, std::string_view sign, std::string_view written);
-    bool decide();
-    std::vector<Noted> first_;
-    bool decided_ = false;
-    // Decided, and the rule has no marks beside the values: `bareSign_` is its currency sign.
-    bool bare_ = false;
-    std::string bareSign_;
-    SignKind bareSignKind_ = SignKind::Other;
-    bool wordsAfter_ = false;  // some value of the rule's marks has words after it
+    bool first_ = true;        // no value was noted yet
+    bool bare_ = false;        // the first value has no marks beside it
+    bool wordsAfter_ = false;  // some value of the first one's marks has words after it
     bool wordsBefore_ = false; // or before it
+    std::string currency_;     // the sample's currency, "" none named yet, and its line
+    std::size_t currencyLine_ = 0;
+    bool dollarCurrency_ = false;  // it is "$"
+    bool currencyRefused_ = false; // the refused value names another currency (`refusedCurrency_`)
+    std::string refusedCurrency_;
     Noted rule_;
     Noted refused_;
 };

@@ -52,6 +52,7 @@ std::uint32_t valueColumns(const ColumnDataLayout& layout) {
 MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
     : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
       layout_(layout) {
+    records_.readAmountsOfOneCurrency();
     noteOtherColumns();
 }
 
@@ -59,6 +60,7 @@ MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
                                              ColumnDataLayout layout)
     : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
       layout_(layout) {
+    records_.readAmountsOfOneCurrency();
     noteOtherColumns();
 }
 

@@ -97,7 +97,6 @@ struct AheadNumber {
     std::size_t line = 0;
     double value = 0.0;
     bool whole = false;
-    std::string currency; // its joined currency signs, "before|after"
 };
 
 // The index of the entry that most entries equal (`same`); of two as common, the first met.
@@ -126,6 +125,7 @@ void NumberRecordReader::learnAhead() {
     ahead.groupSpacesByRecords(width_);
     ahead.separateFieldsBySpaces(stream_.spacesSeparateFields());
     ahead.keepMarks(mode_ == Mode::Lines);
+    ahead.oneCurrency(stream_.oneCurrency());
     ahead.watchCurrency(false);
     const std::size_t offset = stream_.line() - 1;
     std::vector<std::pair<std::size_t, std::string>> lineMarks; // lines with numbers: marks
@@ -149,7 +149,6 @@ void NumberRecordReader::learnAhead() {
             std::string_view before;
             std::string_view after;
             joinedCurrency(ahead.written(), before, after);
-            number.currency = std::string(before) + "|" + std::string(after);
             number.whole = before.empty() && after.empty() && number.value >= 0 &&
                            number.value == std::floor(number.value) &&
                            number.written.find_first_of(".eE+-") == std::string::npos;
@@ -165,23 +164,6 @@ void NumberRecordReader::learnAhead() {
         stream_.learnMarks(lineMarks[mostCommon(lineMarks, same)].second);
         marksLearned_ = true;
         return;
-    }
-    // Records over lines: the currency most amounts carry.
-    std::vector<AheadNumber> amounts;
-    for (std::size_t at = 0; at < numbers.size(); ++at) {
-        if (watches(at % width_)) {
-            amounts.push_back(numbers[at]);
-        }
-    }
-    if (!amounts.empty()) {
-        const AheadNumber& most = amounts[mostCommon(
-            amounts, [](const auto& a, const auto& b) { return a.currency == b.currency; })];
-        const std::size_t bar = most.currency.find('|');
-        stream_.expectCurrency(std::string_view(most.currency).substr(0, bar),
-                               std::string_view(most.currency).substr(bar + 1));
-        if (amounts.front().currency != most.currency) {
-            oddFirstAmount_ = {amounts.front().written, amounts.front().line};
-        }
     }
     // The column of item numbers (the first the caller reads no amount from), where the lines
     // hold fewer numbers than a record: whole, and rising from record to record where every
@@ -307,15 +289,6 @@ std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
-    if (fault_ == NumberFault::CurrencyVaries && stream_.line() == oddFirstAmount_.line &&
-        stream_.refusal().written == oddFirstAmount_.written) {
-        // The first amount, which has no amounts before it.
-        sentence_ = "  Line " + std::to_string(oddFirstAmount_.line) + " holds " +
-                    quotedForRefusal(oddFirstAmount_.written) +
-                    ", an amount with another currency sign, or none, than most amounts of the "
-                    "file; a mark that varies may tell a credit or another currency, which the "
-                    "program does not read.";
-    }
     return Outcome::Bad;
 }
 
@@ -458,6 +431,7 @@ std::string NumberRecordReader::writtenOf(std::size_t column) const {
     const std::string text = stream_.lineText(line);
     NumberStreamReader numbers(text);
     numbers.keepMarks(true);
+    numbers.oneCurrency(stream_.oneCurrency());
     numbers.groupSpacesByRecords(width_);
     numbers.separateFieldsBySpaces(stream_.spacesSeparateFields());
     std::vector<std::string> written;

@@ -40,6 +40,10 @@ public:
     // For a format whose records are a stream of numbers in so many words (line ends separate
     // numbers as blanks do): read as a stream whatever the shape of its lines, before next().
     void readAsStream() { streamFormat_ = true; }
+    // The file's numbers are amounts of one currency, whose sign or code may stand beside every
+    // amount, some or none (a sample's values); else a currency is a mark that every line holds
+    // alike.  Before the first record.
+    void readAmountsOfOneCurrency() { stream_.oneCurrency(true); }
 
     // Inline: most records are read line by line, with nothing to learn first.
     Outcome next() {
@@ -100,8 +104,8 @@ private:
     Outcome nextAtStart();
     void learnShape();
     // Reads the first lines ahead with a reader of their own: the marks most data lines hold
-    // (records on lines), the joined currency most amounts carry and whether the column of
-    // item numbers holds item numbers (records over lines).
+    // (records on lines) and whether the column of item numbers holds item numbers (records
+    // over lines).
     void learnAhead();
     // Inline: it reads every number of the file.
     NumberStreamReader::Outcome read(std::size_t column) {
@@ -160,13 +164,10 @@ private:
     NumberStreamReader::DecimalComma decimalComma_;
     bool marksLearned_ = false;     // the marks most data lines hold, which every line must repeat
     std::size_t firstDataLine_ = 0; // the first line with numbers, among the lines looked at ahead
-    // Records over lines: the first amount, where its joined currency is not what most amounts
-    // carry (empty `written`: it is), refused as differing from most, not from those before.
     struct Noted {
         std::string written;
         std::size_t line = 0;
     };
-    Noted oddFirstAmount_;
     // Records over lines whose column of item numbers holds an amount, or whole numbers out of
     // order where every number is whole: refused at its line with `itemsFault_` (empty: none).
     Noted itemsFault_;

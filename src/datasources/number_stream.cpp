@@ -264,7 +264,7 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
     if (grouped) {
         // Kept with the line's marks in the place of a "$" apart from the number; judged as
         // any other joined sign where the stream's currency is watched.
-        if (keepMarks_) {
+        if (keepMarks_ && !oneCurrency_) {
             if (dollar) {
                 keepMark(numbersOnLine_, "$");
             }
@@ -277,13 +277,9 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
         std::string_view after;
         joinedCurrency(field, before, after);
         agrees = joinedMarkAgrees(before, after, watched);
-    } else if (currencyWatched_ && watched) {
-        agrees = !streamCurrencySeen_ || (streamBefore_.empty() && streamAfter_.empty());
-        streamCurrencySeen_ = true;
     }
     if (!agrees) {
-        refusal_ = {NumberFault::CurrencyVaries, std::string(field.substr(0, 64))};
-        refusalLine_ = line_;
+        refusal_.written.assign(field.substr(0, 64)); // the amount, as written
         stream_.consume(length);
         return Outcome::Bad;
     }
@@ -438,7 +434,16 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     // is taken again after each look.
     const std::string_view field = stream_.window().substr(0, length);
     if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
-        keepMark(numbersOnLine_, field);
+        // A currency beside the amounts is the file's one currency; another code is a mark.
+        if (oneCurrency_ && namesACurrency(field)) {
+            if (!noteCurrency(field, field)) {
+                stream_.consume(length);
+                startsLine_ = false;
+                return Outcome::Bad;
+            }
+        } else {
+            keepMark(numbersOnLine_, field);
+        }
         stream_.consume(length);
         startsLine_ = false;
         return std::nullopt;
@@ -949,7 +954,7 @@ void NumberStreamReader::learnMarks(const std::string& marks) {
 
 bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_view after,
                                           bool watched) {
-    if (keepMarks_) {
+    if (keepMarks_ && !oneCurrency_) {
         // Kept with the line's marks, in the places a mark apart from the number would take.
         if (!before.empty()) {
             keepMark(numbersOnLine_, before);
@@ -959,16 +964,28 @@ bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_v
         }
         return true;
     }
-    if (!currencyWatched_ || !watched) {
+    // A reader of amounts that keeps the lines' marks judges every amount's currency; a reader
+    // of records over lines those of the amounts it watches.
+    if (!keepMarks_ && (!currencyWatched_ || !watched)) {
         return true;
     }
-    // A stream of numbers: every amount has the currency of the first, or of most of the first
-    // where the reader learnt it.  Compared where they stand: no string is made per amount.
-    if (!streamCurrencySeen_) {
-        expectCurrency(before, after);
+    return (before.empty() || noteCurrency(before, before)) &&
+           (after.empty() || noteCurrency(after, after));
+}
+
+bool NumberStreamReader::noteCurrency(std::string_view sign, std::string_view written) {
+    const std::string_view name = currencyKey(sign);
+    if (currency_.empty()) {
+        currency_.assign(name);
+        currencyLine_ = line_;
         return true;
     }
-    return before == streamBefore_ && after == streamAfter_;
+    if (name == currency_) {
+        return true;
+    }
+    refusal_ = {NumberFault::CurrencyVaries, std::string(written.substr(0, 64))};
+    refusalLine_ = line_;
+    return false;
 }
 
 std::string_view NumberStreamReader::linesAhead(std::size_t bytes) {
@@ -985,6 +1002,10 @@ std::string_view NumberStreamReader::linesAhead(std::size_t bytes) {
 std::string NumberStreamReader::refusalSentence() const {
     if (refusal_.written.empty()) {
         return {};
+    }
+    if (refusal_.fault == NumberFault::CurrencyVaries) {
+        return "  " +
+               otherCurrencySentence(refusalLine_, refusal_.written, currency_, currencyLine_);
     }
     return "  " + numberRefusalSentence(refusal_, refusalLine_);
 }

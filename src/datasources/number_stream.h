@@ -128,20 +128,16 @@ public:
     // "EUR") on a line that holds numbers is passed over and kept as the line's marks, for a
     // reader that checks every line has the same ones; otherwise such a field is Bad.
     void keepMarks(bool keep) { keepMarks_ = keep; }
-    // Whether the currency sign joined to an amount (`watched` by next()) must be the same as the
-    // first amount's, refused otherwise ("€450.00" after "$120.50", "450.00" after "$120.50"),
-    // for a reader of records that run over lines, where no line's marks are kept.  Off unless
-    // said: only a reader of records knows which numbers are amounts (an item number "2" beside
-    // "$310.25" is no amount without a sign) and which lines hold records.
+    // Whether the currency signs joined to an amount (`watched` by next()) are the file's one
+    // currency's, for a reader of records that run over lines, where no line's marks are kept:
+    // an amount without one is of that currency too, and one with another is refused ("€450.00"
+    // after "$120.50").  Off unless said: only a reader of records knows which numbers are
+    // amounts (an item number "2" beside "$310.25" is no amount without a sign).
     void watchCurrency(bool watch) { currencyWatched_ = watch; }
-    // The joined currency signs every watched amount must carry (`before` and `after` it, empty
-    // for none), where the reader has learnt them from most of the first amounts, instead of
-    // the first amount's.
-    void expectCurrency(std::string_view before, std::string_view after) {
-        streamCurrencySeen_ = true;
-        streamBefore_.assign(before);
-        streamAfter_.assign(after);
-    }
+    // Where marks are kept: a currency beside or joined to an amount is the file's one currency,
+    // judged so, rather than a mark every line must hold alike.
+    void oneCurrency(bool one) { oneCurrency_ = one; }
+    bool oneCurrency() const { return oneCurrency_; }
     // The text ahead of the reading, up to `bytes` of it, cut after its last line end unless the
     // file ends within it: looked at without consuming anything, valid until the next read.
     std::string_view linesAhead(std::size_t bytes);
@@ -376,9 +372,14 @@ private:
     // kNoMarkKey where a learned mark has none, so that the line's mark is compared in full.
     std::array<std::uint64_t, 8> learnedKeys_{};
     bool currencyWatched_ = false;
-    bool streamCurrencySeen_ = false; // an amount of the stream was read, or its signs learnt
-    std::string streamBefore_;        // the joined currency signs of the amounts: before them
-    std::string streamAfter_;         // and after them ("$" and "", "" and "€"; "" none)
+    // The file's one currency (a sign or code as written, "" none named yet) and its line: a
+    // currency beside an amount or joined to it that is another is refused.
+    std::string currency_;
+    std::size_t currencyLine_ = 0;
+    bool oneCurrency_ = false;
+    // Notes currency `name` (`written`: its token) on the current line: false, the refusal set,
+    // where the file named another.
+    bool noteCurrency(std::string_view name, std::string_view written);
     double value_ = 0.0;
     std::string_view written_;
     NumberRefusal refusal_;

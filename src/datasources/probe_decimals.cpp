@@ -18,7 +18,8 @@ bool ProbeDecimals::decide() {
     decided_ = true;
     const auto marked = static_cast<std::size_t>(
         std::count_if(first_.begin(), first_.end(), [](const Value& v) { return v.marked; }));
-    marked_ = 2 * marked > first_.size();
+    // Values with the sample's currency sign are of its one currency: weighed where any is.
+    marked_ = marked > 0;
     std::vector<std::uint32_t> bits;
     for (const Value& value : first_) {
         bits.push_back(weighed(value.decimals, value.marked));

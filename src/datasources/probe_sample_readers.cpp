@@ -1,5 +1,8 @@
 #include "datasources/probe_sample_readers.h"
 
+#include "datasources/comma_item_watch.h"
+#include "datasources/control_record_watch.h"
+
 #include "datasources/access_field_reader.h"
 #include "datasources/decimal_number.h"
 #include "datasources/excel_list_reader.h"
@@ -312,6 +315,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     rules.descriptionHoldsDigits = true; // "450.00 Invoice 2231": one value, then its description
     TokenizeResult tokens;
     RunningTotals totals;
+    ControlRecordWatch control; // the first value, which may count or sum the others
+    CommaItemWatch commaItems;  // item numbers parted from amounts below 1,000 by commas
     ProbeDecimals decimals;
     std::string asciiLine; // a line whose digits of another script are written as ASCII's
     const LineShape shape = probeLineShape();
@@ -321,6 +326,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // A value that is the sum of the values before it, held until the next line tells whether
     // another value follows it (an item that equals the sum by chance) or not (a totals line).
     std::optional<ProbeFailure> heldSum;
+    // The last line of words above the values was a rule or holds a totals word ("-------",
+    // "Total"): a sum right under it is a subtotal even where values follow it.
+    bool ruleAbove = false;
     // A heading above the values whose number is a whole one ("Ledger 2024"), held until the
     // first values tell whether a value is written so: among whole amounts it may be a value
     // with a word before it, and is refused at its line.
@@ -333,6 +341,16 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // the sample's other lines as every reader of descriptions judges them.
     DescribedWholeWatch describedWholes;
     std::int64_t count = 0;
+    // The values' column, where they are aligned in one (a Debit and Credit layout), and the row
+    // of the first value that stands in another.
+    AmountColumnWatch columns;
+    std::int64_t oddColumnRow = 0;
+    const auto noteColumn = [&](std::string_view line, std::string_view amount) {
+        columns.note(lines.number(), line, amount);
+        if (oddColumnRow == 0 && columns.line() != 0) {
+            oddColumnRow = count;
+        }
+    };
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
         return invalidValue(odd.row,
@@ -352,11 +370,17 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (!decimals.finish()) {
                 return decimalsRefusal();
             }
+            if (commaItems.refuses()) {
+                return invalidValue(1, commaItems.sentence());
+            }
+            if (columns.refuses()) {
+                return invalidValue(oddColumnRow, columns.sentence());
+            }
+            if (const std::string refusal = control.sentence(totals, true); !refusal.empty()) {
+                return invalidValue(1, refusal);
+            }
             if (describedWholes.refuses()) {
                 return invalidValue(describedWholes.row(), describedWholes.sentence());
-            }
-            if (!marks.finish()) {
-                return invalidValue(marks.row(), marks.sentence());
             }
             if (points.refuses()) {
                 return invalidValue(points.place(),
@@ -410,6 +434,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
                                     split.sentence());
             }
+            commaItems.note(lines.number(), written);
+            if (count == 1) {
+                control.note(lines.number(), std::span<const double>(&v, 1), written,
+                             (bits & 1U) != 0);
+            } else {
+                control.noteLater((bits & 1U) != 0);
+            }
             totals.add(std::span<const double>(&v, 1));
             sink(v);
             return std::nullopt;
@@ -433,7 +464,11 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 unwatched.points = nullptr;
                 tokenizeFreeFormLine(amount, unwatched, tokens);
                 sumsLine(tokens.line);
+                if (ruleAbove) {
+                    return heldSum; // a subtotal under its rule, whatever follows it
+                }
             }
+            ruleAbove = false;
             // As the tokenizer tells a scanned amount's decimals and its "$".
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
@@ -441,6 +476,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     {}, {}, {}, true)) {
                 return failure;
             }
+            noteColumn(lines.line(), amount);
             continue;
         }
         // Digits of another script are read as ASCII's before the line is split at its commas,
@@ -497,11 +533,23 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (!values.refused() && values.oneValue() &&
                 totals.areSums(std::span<const double>(&held.value, 1))) {
                 sumsLine(values.lastRead());
+                if (ruleAbove) {
+                    return heldSum; // a subtotal under its rule, whatever follows it
+                }
             }
+            ruleAbove = false;
             if (auto failure = hand(held.value, held.bits, held.marked, held.written,
                                     held.zeroWritten, held.after, held.before, held.sign, false)) {
                 return failure;
             }
+            if (!values.refused() && values.oneValue()) {
+                noteColumn(text, held.written);
+            }
+        }
+        if (!holding && !values.refused() && !holdsDigit(text) && !withoutBlankEnds(text).empty()) {
+            // A line of words: a rule or a totals word above a sum makes that sum a subtotal.
+            ruleAbove = isRuleLine(text) || !tokens.line.layout.totalsWord.empty();
+            commaItems.noteHeading(text);
         }
         if (values.refused()) {
             // A heading that holds a year or a period before the first value is passed over, as

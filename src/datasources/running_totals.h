@@ -45,6 +45,25 @@ public:
         return anyNonZero;
     }
 
+    // Whether `first`, the amounts of the first item added since the last restart, are the sums
+    // of the items added after it (at least `leastItems` of them): a control record above its
+    // items, judged as a totals line below them is.
+    bool firstSumsTheRest(std::span<const double> first) const {
+        if (items_ < leastItems_ + 1 || mixed_ || first.size() != count_ || first.empty()) {
+            return false;
+        }
+        const Column* const held = columns();
+        bool anyNonZero = false;
+        for (std::size_t column = 0; column < first.size(); ++column) {
+            const double rest = held[column].total() - first[column];
+            if (!sameAmount(first[column], rest)) {
+                return false;
+            }
+            anyNonZero = anyNonZero || rest != 0.0;
+        }
+        return anyNonZero;
+    }
+
     // Adds an item's amounts to the sums; an item with another number of amounts than those
     // before it leaves the sums unable to name a totals line until the next restart.
     void add(std::span<const double> amounts) {

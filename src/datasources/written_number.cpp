@@ -2,9 +2,11 @@
 
 #include "datasources/decimal_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 namespace tolvane::datasources {
 
@@ -918,9 +920,10 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
                        "item; leave opening, brought-forward and carried-forward balances out of "
                        "the data file.";
     case NumberFault::CurrencyVaries:
-        return holds + ", an amount with another currency sign, or none, than the amounts "
-                       "before it; a mark that varies may tell a credit or another currency, "
-                       "which the program does not read.";
+        return holds + ", another currency than the amounts before it: a data file holds the "
+                       "amounts of one currency, whose sign or code may stand beside every "
+                       "amount, some or none; read the amounts of each currency from a file of "
+                       "their own.";
     case NumberFault::SpacesPartAndGroup:
         return holds + ", in which a no-break space both separates numbers and groups thousands, "
                        "so which numbers it holds cannot be told; separate numbers with blanks or "
@@ -984,6 +987,54 @@ std::string_view currencySignIn(std::string_view token) {
         }
     }
     return {};
+}
+
+// The codes of the world's currencies (ISO 4217), in order: three capitals that begin most
+// lines' descriptions are the file's currency only where they are one ("EUR Office rent"), not
+// where they are a word of the descriptions ("ATM withdrawal", "POS purchase").
+constexpr std::string_view kCurrencyCodes[] = {
+    "AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZN", "BAM", "BBD", "BDT",
+    "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYN", "BZD", "CAD",
+    "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CZK", "DJF", "DKK", "DOP", "DZD",
+    "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHS", "GIP", "GMD", "GNF", "GTQ",
+    "GYD", "HKD", "HNL", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD",
+    "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR",
+    "LRD", "LSL", "LYD", "MAD", "MDL", "MGA", "MKD", "MMK", "MNT", "MOP", "MRU", "MUR", "MVR",
+    "MWK", "MXN", "MYR", "MZN", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN",
+    "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "RON", "RSD", "RUB", "RWF", "SAR", "SBD", "SCR",
+    "SDG", "SEK", "SGD", "SHP", "SLE", "SOS", "SRD", "SSP", "STN", "SVC", "SYP", "SZL", "THB",
+    "TJS", "TMT", "TND", "TOP", "TRY", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "UYU", "UZS",
+    "VES", "VND", "VUV", "WST", "XAF", "XCD", "XOF", "XPF", "YER", "ZAR", "ZMW", "ZWL",
+};
+
+bool namesACurrency(std::string_view token) {
+    return (!token.empty() && currencySignLength(token, 0) == token.size()) ||
+           std::binary_search(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), token);
+}
+
+std::string otherCurrencySentence(std::size_t number, std::string_view written,
+                                  std::string_view currency, std::size_t currencyLine) {
+    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(written) +
+           ", another currency than the " + quotedForRefusal(currency) +
+           (currencyLine == 0 ? std::string(" before it on the same line")
+                              : " of line " + std::to_string(currencyLine)) +
+           ": a data file holds the amounts of one currency, whose sign or code may stand beside "
+           "every amount, some or none; read the amounts of each currency from a file of their "
+           "own.";
+}
+
+std::string_view currencyKey(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+        {"\xE2\x82\xAC", "EUR"}, {"\xC2\xA3", "GBP"},     {"\xE2\x82\xB9", "INR"},
+        {"\xE2\x82\xBD", "RUB"}, {"\xE2\x82\xA9", "KRW"}, {"\xE2\x82\xAA", "ILS"},
+        {"\xE2\x82\xBA", "TRY"}, {"\xE2\x82\xAB", "VND"}, {"\xE2\x82\xB1", "PHP"},
+        {"\xE2\x82\xB4", "UAH"}};
+    for (const auto& [sign, code] : kSigns) {
+        if (name == sign) {
+            return code;
+        }
+    }
+    return name;
 }
 
 bool isCurrencyMark(std::string_view token) {

@@ -42,7 +42,7 @@ enum class NumberFault {
     MixedScripts,     // "4٥0": digits of more than one script in one number
     EmptyCell,        // "1<Tab><Tab>450.00": an empty cell of a Tab-separated line before a number
     BalanceForward,   // "b/f", "Balance": a balance brought or carried forward, not an item
-    CurrencyVaries,   // "€450.00" among "$" amounts: a currency sign joined to some amounts only
+    CurrencyVaries,   // "€450.00" among "$" amounts: a second currency in a file of one
     SpacesPartAndGroup, // "3<no-break space>1<no-break space>500.00" where such spaces part
                         // fields: one parts numbers, the other groups thousands
 };
@@ -191,6 +191,18 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower);
 // Whether `token` is a currency standing apart from its amount: currency signs only ("$", "€"),
 // or a code of three capitals ("EUR", "CHF").
 bool isCurrencyMark(std::string_view token);
+
+// Whether `token` is a currency's sign or the code of one of the world's currencies.
+bool namesACurrency(std::string_view token);
+
+// The currency `name` (a sign or a code) names, as its code where its sign names one currency
+// only ("EUR" of "\u20AC", "GBP" of "\u00A3"); the name itself otherwise ("$", "\u00A5").
+std::string_view currencyKey(std::string_view name);
+
+// The sentence that refuses line `number`, whose token `written` names another currency than the
+// `currency` the file named on line `currencyLine` (0: before it on the same line).
+std::string otherCurrencySentence(std::size_t number, std::string_view written,
+                                  std::string_view currency, std::size_t currencyLine);
 
 // `token` without the double quotes that enclose it whole (a spreadsheet quotes a cell holding a
 // comma in a tab-delimited export: "1,234.56"); `token` itself when it is not so enclosed.

@@ -554,11 +554,12 @@ std::vector<Cell> currencies() {
     for (const std::string& reader : kAmountReaders) {
         Cell cell{"several currencies", reader, {}, ""};
         // A format of digits only (the multistage value file, which the program writes) refuses
-        // any currency at its first line.
+        // a code apart from its amount at its first line; a sign joined to an amount is the
+        // file's one currency there as in every file, and a second one is refused at its line.
         const bool digitsOnly = reader == kMultistage;
         const auto differs = [&](std::string text, const std::string& other) {
-            return digitsOnly ? refusedAt(std::move(text), 1, "", "")
-                              : refusedAt(std::move(text), 6, other, "");
+            return digitsOnly && !other.empty() ? refusedAt(std::move(text), 1, "", "")
+                                                : refusedAt(std::move(text), 6, other, "");
         };
         // A code at the end of every line, another on line 6.
         for (const auto& [rule, other] :
@@ -587,8 +588,9 @@ std::vector<Cell> currencies() {
                                             : readAsValues(oneCode, valuesWith(reader)));
         cells.push_back(cell);
     }
-    // A currency that begins every line's description is the file's own mark: another currency
-    // there, a sign or none on one line is refused at that line, as a code at the line's end is.
+    // A currency that begins the lines' descriptions is the file's one currency: another one
+    // there or a sign of another is refused at its line, as a code at the line's end is; a line
+    // without it is of the same currency and reads.
     const char* const described[] = {"Office supplies", "Travel costs", "Hotel stay"};
     const auto withCurrency = [&](const std::string& reader, const std::string& other) {
         return fileChanged(reader, [&](std::size_t k, const std::string& line) {
@@ -598,11 +600,10 @@ std::vector<Cell> currencies() {
     };
     for (const std::string& reader : {kFreeForm, kAudited, kProbe}) {
         Cell cell{"several currencies before descriptions", reader, {}, ""};
-        for (const std::string other : {"USD", "GBP", "CHF", "\xE2\x82\xAC"}) {
+        for (const std::string other : {"USD", "GBP", "CHF", "\xC2\xA3"}) {
             cell.spellings.push_back(refusedAt(withCurrency(reader, other), 6, other, "currency"));
         }
-        cell.spellings.push_back(
-            refusedAt(withCurrency(reader, ""), 6, "Hotel stay", "\"EUR\" after theirs"));
+        cell.spellings.push_back(readAsValues(withCurrency(reader, ""), valuesWith(reader)));
         cell.spellings.push_back(readAsValues(withCurrency(reader, "EUR"), valuesWith(reader)));
         // Capitals that begin most descriptions of a bank's export, and are no currency's code,
         // are words: the other lines read.
@@ -630,7 +631,7 @@ std::vector<Cell> currencies() {
     const std::string pound = "\xC2\xA3";
     const std::string yen = "\xC2\xA5";
     const std::string rupee = "\xE2\x82\xB9";
-    const std::string another = "an amount with another currency sign than the";
+    const std::string another = "another currency than the";
     for (const std::string& reader : {kProbe, kFreeForm, kAudited}) {
         Cell cell{"another sign joined to one amount", reader, {}, ""};
         // The sign on each amount of line k (from 0), as `signOf` spells it, before the amount
@@ -657,15 +658,18 @@ std::vector<Cell> currencies() {
             {"$", euro, 5, false},
             {pound, yen, 5, false},
             {rupee, "$", 2, false},
-            {yen, euro, 0, false}, // the first line, judged once the rule is known
+            {yen, euro, 0, false}, // the first line names the file's currency: line 2 differs
             {euro, pound, 7, true},
             {"$" + kNbsp, euro + kNbsp, 5, false},
             {kNbsp + euro, kNbsp + "$", 9, true},
         };
         for (const auto& d : differing) {
-            const std::string token = d.after ? kAmounts[d.at] + d.other : d.other + kAmounts[d.at];
+            // Where the first line holds the odd sign, the second line is the first to differ.
+            const std::size_t at = d.at == 0 ? 1 : d.at;
+            const std::string sign = d.at == 0 ? d.rule : d.other;
+            const std::string token = d.after ? kAmounts[at] + sign : sign + kAmounts[at];
             cell.spellings.push_back(refusedAt(joined(oneDiffers(d.at, d.rule, d.other), d.after),
-                                               d.at + 1, token, another));
+                                               at + 1, token, another));
         }
         for (const auto& [sign, after] : {std::pair<std::string, bool>{euro, false},
                                           {yen, true},
@@ -1506,9 +1510,10 @@ std::vector<Cell> noBreakThousands() {
         cell.spellings.push_back(readAsValues(
             fileChanged(reader, [](std::size_t, std::string line) { return kNbsp + line + kNbsp; }),
             kValues));
-        // Before a credit mark or a currency code, the space parts them from the amount.
+        // Before a credit mark or a currency code, the space parts them from the amount: the
+        // mark is refused, the code is the file's one currency.
         cell.spellings.push_back(refusedAt(amountAt(4, "88.88" + kNbsp + "CR"), 5, "CR", ""));
-        cell.spellings.push_back(refusedAt(amountAt(4, "88.88" + kNbsp + "USD"), 5, "USD", ""));
+        cell.spellings.push_back(readAsValues(amountAt(4, "88.88" + kNbsp + "USD"), kValues));
         // Between digits that are no groups of three it groups nothing.
         cell.spellings.push_back(refusedAt(amountAt(4, "8" + kNbsp + "88.88"), 5, "", ""));
         cell.spellings.push_back(refusedAt(amountAt(4, "88.8" + kNbsp + "8"), 5, "", ""));

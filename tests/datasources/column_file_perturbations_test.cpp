@@ -287,9 +287,8 @@ Expected perturb(Export& file, const FileKind& kind, Draw& draw) {
         }
         // Sums alone in a file of values only, the data lines right after them: nothing but their
         // place could tell a totals line, and it does not (an item equal to the sum by chance).
-        // A currency mark that the other lines hold and it lacks refuses it still.
-        if (!words && kind.valueColumns.size() == kind.width && before < lines &&
-            file.tails[0].empty()) {
+        // The file's currency, which the other lines hold and it lacks, is its currency too.
+        if (!words && kind.valueColumns.size() == kind.width && before < lines) {
             std::vector<double> sum;
             for (const std::int64_t c : sums) {
                 sum.push_back(static_cast<double>(c) / 100.0);

@@ -216,13 +216,22 @@ std::vector<Perturbation> families(const Reader& reader) {
         refuse(std::string("a credit mark joined to the amount: ") + mark, joinedMark, 3,
                joinedMark[2][a]);
     }
-    // A currency sign joined to the amount on one line only, or another one on one line.
+    // A currency sign joined to the amount on one line only: the sample's one currency, which
+    // reads; a count or a size holds none.  A code joined to digits is no amount.
     for (const char* sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "USD"}) {
+        const bool reads = reader.amounts && std::string(sign) != "USD";
         auto lines = clean;
         lines[3][a] = std::string(sign) + lines[3][a];
-        refuse(std::string("a currency joined to one amount only: ") + sign, lines, 4, "");
         auto after = clean;
         after[3][a] += sign;
+        if (reads) {
+            out.push_back({std::string("a currency joined to one amount only: ") + sign, lines, 0,
+                           "", "", meant(reader, clean)});
+            out.push_back({std::string("a currency joined after one amount only: ") + sign, after,
+                           0, "", "", meant(reader, clean)});
+            continue;
+        }
+        refuse(std::string("a currency joined to one amount only: ") + sign, lines, 4, "");
         refuse(std::string("a currency joined after one amount only: ") + sign, after, 4, "");
     }
     if (reader.amounts) {
@@ -405,17 +414,19 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
          {3, 2, 3},
          {{450, 440}, {120.5, 120.5}},
          nullptr},
+        // The sample's one currency, whose sign may stand on some amounts only.
         {"records over two lines, a currency sign on one amount only",
          "1 $450.00\n$440.00\n2 120.50\n$120.50\n",
          {3, 2, 3},
-         {},
-         "Line 3 holds \"120.50\", an amount with another currency sign, or none"},
-        {"records over two lines, a currency sign on the first amount only",
-         "1 $450.00\n440.00\n2 120.50\n120.50\n3 99.99\n90.00\n",
+         {{450, 440}, {120.5, 120.5}},
+         nullptr},
+        {"records over two lines, another currency sign on one amount",
+         "1 $450.00\n$440.00\n2 \xE2\x82\xAC"
+         "120.50\n$120.50\n",
          {3, 2, 3},
          {},
-         "Line 1 holds \"$450.00\", an amount with another currency sign, or none, than most "
-         "amounts of the file"},
+         "Line 3 holds \"\xE2\x82\xAC"
+         "120.50\", another currency than the \"$\" of line 1"},
         {"one amount a line read as item numbers and amounts",
          "450.00\n120.50\n99.99\n75.25\n",
          {2, 2, std::nullopt},
@@ -458,13 +469,12 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
          {2, 1, std::nullopt},
          {{450}, {120.5}},
          nullptr},
-        {"records over two lines, another currency sign on one amount",
+        {"records over two lines, the file's one currency sign on one amount",
          "1 450.00\n440.00\n2 120.50\n\xE2\x82\xAC"
          "120.50\n",
          {3, 2, 3},
-         {},
-         "Line 4 holds \"\xE2\x82\xAC"
-         "120.50\", an amount with another currency sign, or none"},
+         {{450, 440}, {120.5, 120.5}},
+         nullptr},
     };
     const std::string trouble = "The program had trouble reading your input file.  ";
     for (const auto& c : cases) {
@@ -482,7 +492,7 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
 // A line's marks are judged against what most data lines hold, so that the line refused is the
 // one that differs from the file, the first data line too; past the first lines, each line is
 // judged as it is read, and a file read a piece at a time is judged as the same text.
-TEST(ColumnReaderFamilies, MarksAreJudgedByWhatMostDataLinesHold) {
+TEST(ColumnReaderFamilies, ASampleOfOneCurrencyReadsWhereverItsSignStands) {
     // A heading and `items` lines of item number, examined and audited amounts, with "$" before
     // each amount on every line where `marked`, else on none, except on the lines `otherwise`.
     const auto file = [](int items, bool marked, std::vector<int> otherwise) {
@@ -497,64 +507,48 @@ TEST(ColumnReaderFamilies, MarksAreJudgedByWhatMostDataLinesHold) {
         }
         return text;
     };
+    // The sign on some lines only: the sample's one currency, read from text and from a file.
     const struct {
         const char* what;
         std::string text;
-        const char* refusal; // the refusal's start after the first sentence
-    } cases[] = {
-        {"only the first data line carries \"$\"", file(6, false, {2}),
-         "Line 2 holds \"$ $\" beside its numbers, where most data lines hold nothing else"},
-        {"only the first data line lacks \"$\"", file(6, true, {2}),
-         "Line 2 holds no mark beside its numbers, where most data lines hold \"$ $\""},
-        {"a later line lacks \"$\"", file(6, true, {5}),
-         "Line 5 holds no mark beside its numbers, where the data lines before it hold \"$ "
-         "$\""},
-        {"a line past the first lines lacks \"$\"", file(6000, true, {5000}),
-         "Line 5000 holds no mark beside its numbers, where the data lines before it hold \"$ "
-         "$\""},
-        {"a line past the first lines carries \"$\"", file(6000, false, {5900}),
-         "Line 5900 holds \"$ $\" beside its numbers, where the other data lines hold nothing "
-         "else"},
-        {"the first data line's currency code differs",
-         "1 100.50 99.25 EUR\n2 200.50 199.25 USD\n3 300.50 299.25 USD\n",
-         "Line 1 holds \"EUR\" beside its numbers, where most data lines hold \"USD\""},
-        {"two lines, marked and not: the first is the rule", "1 $100 99\n2 200 199\n",
-         "Line 2 holds no mark beside its numbers, where the data lines before it hold \"$\""},
+        std::size_t records;
+    } reads[] = {
+        {"only the first data line carries \"$\"", file(6, false, {2}), 6},
+        {"only the first data line lacks \"$\"", file(6, true, {2}), 6},
+        {"a line past the first lines lacks \"$\"", file(6000, true, {5000}), 6000},
+        {"a line past the first lines carries \"$\"", file(6000, false, {5900}), 6000},
+        {"two lines, marked and not", "1 $100 99\n2 200 199\n", 2},
     };
-    const std::string trouble = "The program had trouble reading your input file.  ";
     test_support::TemporaryFolder folder;
-    for (const auto& c : cases) {
+    for (const auto& c : reads) {
         const Outcome got = readColumns(c.text, {3, 2, 3});
-        EXPECT_EQ(got.error.rfind(trouble + c.refusal, 0), 0U)
-            << c.what << "\n  got: " << got.error;
-        // The same text read from a file a piece at a time.
+        EXPECT_EQ(got.error, "") << c.what;
+        EXPECT_EQ(got.records.size(), c.records) << c.what;
         const std::string path = folder.file("marks.txt");
         std::ofstream(path, std::ios::binary) << c.text;
         auto stream = platform::files::openTextStream(path, "cannot open");
         ASSERT_TRUE(stream) << c.what;
         datasources::MultiColumnTextReader reader(std::move(*stream), {3, 2, 3});
-        const auto all = test_support::readAllRecords(reader);
-        EXPECT_EQ(all.error, got.error) << c.what;
+        EXPECT_EQ(test_support::readAllRecords(reader).error, "") << c.what;
     }
-    // A file of examined and audited values whose second line alone carries "$" ("2 $310.25
-    // 310.25") is refused at that line by the column reader and by the free-form reader alike.
-    const std::string oneMarked = "1 1200.00 1150.00\n2 $310.25 310.25\n3 1,045.10 1,000.00\n"
-                                  "4 87.5 92.5\n5 640 600\n6 2210.40 2200.40\n7 3E33\n";
-    EXPECT_EQ(readColumns(oneMarked, {3, 2, 3})
-                  .error.rfind(trouble + "Line 2 holds \"$\" beside its numbers, where the other "
-                                         "data lines hold nothing else",
+    // A second currency is refused at the first line that shows it, the first line's currency
+    // being the file's.
+    const std::string trouble = "The program had trouble reading your input file.  ";
+    const Outcome codes =
+        readColumns("1 100.50 99.25 EUR\n2 200.50 199.25 USD\n3 300.50 299.25 USD\n", {3, 2, 3});
+    EXPECT_EQ(codes.error.rfind(trouble + "Line 2 holds \"USD\", another currency than the "
+                                          "\"EUR\" of line 1",
+                                0),
+              0U)
+        << codes.error;
+    const Outcome late = readColumns(file(6000, true, {}) + "6001 \xE2\x82\xAC"
+                                                            "1.50 1.25\n",
+                                     {3, 2, 3});
+    EXPECT_EQ(late.error.rfind(trouble + "Line 6002 holds \"\xE2\x82\xAC"
+                                         "1.50\"",
                                0),
-              0U);
-    datasources::FreeFormTextReader freeForm(oneMarked, true);
-    EXPECT_EQ(test_support::readAllRecords(freeForm).error.rfind(
-                  trouble + "Line 2 holds \"$310.25\", an amount with a currency sign, where the "
-                            "data lines write theirs without one",
-                  0),
-              0U);
-    // Every line marked alike reads, from text and from a file.
-    const Outcome marked = readColumns(file(6000, true, {}), {3, 2, 3});
-    EXPECT_EQ(marked.error, "");
-    EXPECT_EQ(marked.records.size(), 6000U);
+              0U)
+        << late.error;
 }
 
 // The stratified attribute count file: its refusals name the line where the fault begins and

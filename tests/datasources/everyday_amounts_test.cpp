@@ -43,11 +43,6 @@ const std::string kDash = ", a dash where an amount stands (the accounting forma
                           "the amount as 0.";
 const std::string kTotals = ", the word of a totals line, which is not an item; leave totals, "
                             "subtotals and sums out of the data file.";
-const std::string kMarkVaries =
-    "; a mark that varies may tell a credit or another currency, which the program does not "
-    "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
-const std::string kSignVaries =
-    ", an amount with a currency sign, where the data lines write theirs without one" + kMarkVaries;
 const std::string kCredit = ", a credit or debit mark, which the program does not read as a sign; "
                             "write credits with a minus sign in front (-450.00) and leave the "
                             "mark out.";
@@ -121,29 +116,23 @@ TEST(EverydayAmounts, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"quoted in a tab-delimited line", "11\t\"1,234.56\"", 1234.56, ""},
         {"quoted label and amount", "\"11\" \"450.00\"", 450.00, ""},
         // A currency on one line only may tell another amount, joined to it or apart.
+        // The file's one currency, whose sign may stand on some amounts only.
         {"rupee sign and lakh groups",
          "11 \xE2\x82\xB9"
          "1,23,456.00",
-         0,
-         kTrouble +
-             "Line 11 holds \"\xE2\x82\xB9"
-             "1,23,456.00\"" +
-             kSignVaries},
+         123456.00, ""},
+        // Whole among amounts with cents: its decimals, not its sign, refuse it.
         {"yen sign",
          "11 \xC2\xA5"
          "1,234",
          0,
          kTrouble +
              "Line 11 holds \"\xC2\xA5"
-             "1,234\"" +
-             kSignVaries},
-        {"rouble sign after", "11 1,234.56\xE2\x82\xBD", 0,
-         kTrouble + "Line 11 holds \"1,234.56\xE2\x82\xBD\"" + kSignVaries},
-        {"euro sign apart after", "11 1,234.56 \xE2\x82\xAC", 0,
-         kTrouble +
-             "Line 11 holds \"\xE2\x82\xAC\" after its amount, where the data lines hold "
-             "nothing after theirs" +
-             kMarkVaries},
+             "1,234\", an amount written with other decimals than the 2 that every amount of the "
+             "data lines has; write it with its decimals, or leave the line out if it is not an "
+             "item (a page number, a count)."},
+        {"rouble sign after", "11 1,234.56\xE2\x82\xBD", 1234.56, ""},
+        {"euro sign apart after", "11 1,234.56 \xE2\x82\xAC", 1234.56, ""},
         {"Swiss apostrophe as typeset",
          "11 1\xE2\x80\x99"
          "234.56",
@@ -274,13 +263,7 @@ TEST(EverydayAmounts, TheStratifiedDataReaderReadsEachClassAsMeantOrRefusesItsLi
 TEST(EverydayAmounts, TheProbeReaderReadsEachClassAsMeantOrGivesItsTrueReason) {
     const FileCase cases[] = {
         {"heading and rule", "Amount\n------\n1,234.56\n450.00\n", {1234.56, 450}, ""},
-        {"euro sign apart after",
-         "1,234.56 \xE2\x82\xAC\n450.00\n",
-         {},
-         kProbeRow +
-             "2.  Line 2 holds nothing after its amount, where the data lines hold "
-             "\"\xE2\x82\xAC\" after theirs" +
-             kMarkVaries},
+        {"euro sign apart after", "1,234.56 \xE2\x82\xAC\n450.00\n", {1234.56, 450}, ""},
         {"quoted", "\"1,234.56\"\n450.00\n", {1234.56, 450}, ""},
         {"rupee sign",
          "\xE2\x82\xB9"

@@ -37,7 +37,7 @@ const std::string kDecimals = ", an amount written with other decimals than the 
                               "amount of the data lines has; write it with its decimals, or leave "
                               "the line out if it is not an item (a page number, a count).";
 const std::string kSplit =
-    ": every other line holds a number one more than the one two lines before it, as item "
+    ": every other line holds a whole number above the one two lines before it, as item "
     "numbers do, and the line after it an amount; an item written over two lines is not read: "
     "write each item's number and its amount on one line.";
 
@@ -181,6 +181,14 @@ struct LayoutCase {
     std::string probeError;
 };
 
+// The end of the sentence that refuses a second currency, the file's first named on `line`.
+std::string otherCurrency(const std::string& currency, std::size_t line) {
+    return ", another currency than the \"" + currency + "\" of line " + std::to_string(line) +
+           ": a data file holds the amounts of one currency, whose sign or code may stand beside "
+           "every amount, some or none; read the amounts of each currency from a file of their "
+           "own.";
+}
+
 TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
     const std::string items = "1 123.45\n2 67.89\n3 1234.56\n4 15.25\n";
     const std::string values = "123.45\n67.89\n1234.56\n15.25\n";
@@ -231,14 +239,8 @@ TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
          "1 1,234.56 USD\n2 67.89 USD\n3 15.25 USD\n4 450.00 EUR\n",
          "1,234.56 USD\n67.89 USD\n15.25 USD\n450.00 EUR\n",
          {},
-         kTrouble +
-             "Line 4 holds \"EUR\" after its amount, where the data lines hold \"USD\" after "
-             "theirs" +
-             kMarkVaries,
-         kProbeRow +
-             "4.  Line 4 holds \"EUR\" after its amount, where the data lines hold \"USD\" after "
-             "theirs" +
-             kMarkVaries},
+         kTrouble + "Line 4 holds \"EUR\"" + otherCurrency("USD", 1),
+         kProbeRow + "4.  Line 4 holds \"EUR\"" + otherCurrency("USD", 1)},
         {"one currency on every line",
          "1 1,234.56 EUR\n2 67.89 EUR\n3 15.25 EUR\n",
          "1,234.56 EUR\n67.89 EUR\n15.25 EUR\n",
@@ -249,14 +251,8 @@ TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
          "1 USD 123.45\n2 USD 67.89\n3 EUR 15.25\n",
          "USD 123.45\nUSD 67.89\nEUR 15.25\n",
          {},
-         kTrouble +
-             "Line 3 holds \"EUR\" before its amount, where the data lines hold \"USD\" before "
-             "theirs" +
-             kMarkVaries,
-         kProbeRow +
-             "3.  Line 3 holds \"EUR\" before its amount, where the data lines hold \"USD\" "
-             "before theirs" +
-             kMarkVaries},
+         kTrouble + "Line 3 holds \"EUR\"" + otherCurrency("USD", 1),
+         kProbeRow + "3.  Line 3 holds \"EUR\"" + otherCurrency("USD", 1)},
         // Descriptions are no marks: they vary from line to line.
         {"vendor names with digits",
          "1 3M Company 123.45\n2 7-Eleven Inc 67.89\n3 Office supplies 1234.56\n4 Rent 15.25\n",
@@ -483,14 +479,9 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
          usd + "5 450.00 paid in full\n",
          "123.45 USD\n67.89 USD\n1234.56 USD\n15.25 USD\n450.00 paid in full\n",
          {},
-         kTrouble +
-             "Line 5 holds \"paid in full\" after its amount, where the data lines hold \"USD\" "
-             "after theirs" +
-             kMarkVaries,
-         kProbeRow +
-             "5.  Line 5 holds \"paid in full\" after its amount, where the data lines hold "
-             "\"USD\" after theirs" +
-             kMarkVaries},
+         // The file's one currency on most lines, none on this one: it reads.
+         "",
+         ""},
         {"a description where the data lines hold a type before the amount",
          inv + "5 Office supplies 450.00\n",
          "",
@@ -505,10 +496,8 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
          "USD 123.45\nUSD 67.89\nUSD 1234.56\nUSD 15.25\nUSD net 450.00\n",
          {},
          "",
-         kProbeRow +
-             "5.  Line 5 holds \"USD net\" before its amount, where the data lines hold \"USD\" "
-             "before theirs" +
-             kMarkVaries},
+         // The sample's one currency, then a word of a description: it reads.
+         ""},
         {"a mark after the amount where the data lines hold descriptions",
          "1 123.45 paid in full\n2 67.89 on hold now\n3 1234.56\n4 15.25 sent by post\n"
          "5 450.00 H\n",
@@ -526,10 +515,8 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
          "1 Stationery 123.45\n2 Printing 67.89\n3 Postage 1234.56\n4 Rent 15.25\n5 USD 450.00\n",
          "",
          {},
-         kTrouble +
-             "Line 5 holds \"USD\" before its amount, where the data lines hold no mark before "
-             "theirs" +
-             kMarkVaries,
+         // The file's one currency, on one line only: it reads.
+         "",
          ""},
         {"a line without the type the data lines hold before their amounts",
          inv + "5 450.00\n",
@@ -547,31 +534,19 @@ TEST(LineJudgement, EveryRefusalSaysWhatTheLineHoldsWhereTheDataLinesHoldOther) 
          "1 Paid USD 123.45\n2 Paid USD 67.89\n3 Paid USD 1234.56\n4 Paid EUR 15.25\n",
          "",
          {},
-         kTrouble +
-             "Line 4 holds \"EUR\" before its amount, where the data lines hold \"USD\" before "
-             "theirs" +
-             kMarkVaries,
+         kTrouble + "Line 4 holds \"EUR\"" + otherCurrency("USD", 1),
          ""},
         {"a currency sign after the amount that varies",
          "1 123.45 $\n2 67.89 $\n3 1234.56 $\n4 15.25 \u20AC\n",
          "123.45 $\n67.89 $\n1234.56 $\n15.25 \u20AC\n",
          {},
-         kTrouble +
-             "Line 4 holds \"\u20AC\" after its amount, where the data lines hold \"$\" after "
-             "theirs" +
-             kMarkVaries,
-         kProbeRow +
-             "4.  Line 4 holds \"\u20AC\" after its amount, where the data lines hold \"$\" "
-             "after theirs" +
-             kMarkVaries},
+         kTrouble + "Line 4 holds \"\u20AC\"" + otherCurrency("$", 1),
+         kProbeRow + "4.  Line 4 holds \"\u20AC\"" + otherCurrency("$", 1)},
         {"a credit mark before the currency the data lines hold after the amount",
          "1 123.45 EUR\n2 67.89 EUR\n3 1234.56 EUR\n4 15.25 CR EUR\n",
          "123.45 EUR\n67.89 EUR\n1234.56 EUR\n15.25 CR EUR\n",
          {},
-         kTrouble +
-             "Line 4 holds \"CR EUR\" after its amount, where the data lines hold \"EUR\" after "
-             "theirs" +
-             kMarkVaries,
+         kTrouble + "Line 4 holds \"CR\"" + kCredit,
          kProbeRow + "4.  Line 4 holds \"CR\"" + kCredit},
         {"a line of numbers only where the data lines start with a word",
          "Rent 1 123.45\nPhone 2 67.89\nRent 3 1234.56\nRent 4 15.25\n5 450.00\n",
@@ -713,16 +688,10 @@ TEST(LineJudgement, ExaminedAndAuditedLineLackingANumberQuotesWhatItHolds) {
     }
 }
 
-// A currency sign joined to the amounts of some lines only is refused at the first line that
-// differs from what most data lines do, in a file of a few lines as in a long one; one sign on
-// every amount, or none, reads.
-TEST(LineJudgement, ACurrencySignOnSomeAmountsOnlyIsRefusedHoweverShortTheFile) {
-    const std::string with = ", an amount with a currency sign, where the data lines write theirs "
-                             "without one" +
-                             kMarkVaries;
-    const std::string without = ", an amount without a currency sign, where the data lines "
-                                "write theirs with one" +
-                                kMarkVaries;
+// A file holds one currency: its sign joined to the amounts of every line, some or none reads
+// alike, in a file of a few lines as in a long one; another sign is refused at the first line
+// that shows it.
+TEST(LineJudgement, ACurrencySignOnSomeAmountsOnlyReadsAsTheFilesOneCurrency) {
     std::string thirty;
     for (int k = 1; k <= 30; ++k) {
         thirty += std::to_string(k) + (k == 20 ? " 99.95\n" : " $1,200.55\n");
@@ -739,33 +708,29 @@ TEST(LineJudgement, ACurrencySignOnSomeAmountsOnlyIsRefusedHoweverShortTheFile) 
         {"a sign on every amount of two values", "1 $120.00 $118.00\n2 $250.00 $250.00\n", true,
          ""},
         {"a sign on the second of four lines", "1 120.00\n2 $250.00\n3 75.00\n4 310.00\n", false,
-         kTrouble + "Line 2 holds \"$250.00\"" + with},
-        {"two lines, the first with a sign", "1 $120.00\n2 250.00\n", false,
-         kTrouble + "Line 2 holds \"250.00\"" + without},
+         ""},
+        {"two lines, the first with a sign", "1 $120.00\n2 250.00\n", false, ""},
         {"another sign than most on one line",
          "1 $120.00\n2 \xC2\xA5"
          "250\n3 $75.00\n",
          false,
          kTrouble +
              "Line 2 holds \"\xC2\xA5"
-             "250\", an amount with another currency sign than "
-             "the \"$\" of the data lines' amounts" +
-             kMarkVaries},
+             "250\"" +
+             otherCurrency("$", 1)},
         {"two signs on one line",
          "1 $120.00 $118.00\n2 $250.00 \xE2\x82\xAC"
          "250.00\n",
          true,
          kTrouble +
              "Line 2 holds \"\xE2\x82\xAC"
-             "250.00\", an amount with another currency sign "
-             "than the \"$\" of the data lines' amounts" +
-             kMarkVaries},
+             "250.00\"" +
+             otherCurrency("$", 1)},
         {"one of two values with a sign",
          "1 1200.00 1150.00\n2 $310.25 310.25\n3 1,045.10 1,000.00\n4 87.5 92.5\n5 640 600\n"
          "6 2210.40 2200.40\n7 3E33\n",
-         true, kTrouble + "Line 2 holds \"$310.25\"" + with},
-        {"a plain amount among thirty with a sign", thirty, false,
-         kTrouble + "Line 20 holds \"99.95\"" + without},
+         true, ""},
+        {"a plain amount among thirty with a sign", thirty, false, ""},
     };
     for (const auto& c : cases) {
         FreeFormTextReader reader(c.text, c.twoValues);
@@ -774,7 +739,7 @@ TEST(LineJudgement, ACurrencySignOnSomeAmountsOnlyIsRefusedHoweverShortTheFile) 
 }
 
 // The probe reads most lines at once, by a quick scan of one amount; a "$" there, or its lack,
-// is held to the sample's amounts as every other mark is, wherever the line stands.
+// is the sample's one currency, and another sign is refused wherever the line stands.
 TEST(LineJudgement, TheProbeHoldsEveryScannedAmountToTheSignOfTheSample) {
     const auto lines = [](const char* most, int oddLine, const char* odd) {
         std::string text;
@@ -793,11 +758,19 @@ TEST(LineJudgement, TheProbeHoldsEveryScannedAmountToTheSignOfTheSample) {
         {"a sign on every amount", lines("$1,200.55", 0, ""), 0, "", ""},
         {"no sign on any amount", lines("1200.55", 0, ""), 0, "", ""},
         {"a plain amount past the first lines among signed ones", lines("$1,200.55", 30, "99.95"),
-         30, "99.95", "without a currency sign, where the data lines write theirs with one"},
-        {"a signed amount past the first lines among plain ones", lines("1200.55", 30, "$99.95"),
-         30, "$99.95", "with a currency sign, where the data lines write theirs without one"},
-        {"a signed amount among the first lines", lines("1200.55", 3, "$99.95"), 3, "$99.95",
-         "with a currency sign, where the data lines write theirs without one"},
+         0, "", ""},
+        {"a signed amount past the first lines among plain ones", lines("1200.55", 30, "$99.95"), 0,
+         "", ""},
+        {"a signed amount among the first lines", lines("1200.55", 3, "$99.95"), 0, "", ""},
+        {"a signed credit in a sample of the sign", lines("$1,200.55", 30, "-$12.50"), 0, "", ""},
+        {"another sign past the first lines",
+         lines("$1,200.55", 30,
+               "\xE2\x82\xAC"
+               "99.95"),
+         30,
+         "\xE2\x82\xAC"
+         "99.95",
+         "another currency than the \"$\" of line 1"},
     };
     for (const auto& c : cases) {
         const Read read = readProbe(c.text);
@@ -873,12 +846,13 @@ TEST(LineJudgement, DigitsAfterTheAmountAreJudgedAlikeByBothReaders) {
          {"1234.56 EUR see note 5", "100.00 EUR", "45.10 USD Invoice 2231", "15.25 EUR"},
          {},
          3,
-         {"USD Invoice 2231"}},
+         {"\"USD\"", "\"EUR\" of line 1"}},
+        // The file's one currency stands on some lines only.
         {"no currency before one description",
          {"1234.56 EUR see note 5", "100.00 EUR", "45.10 Invoice 2231", "15.25 EUR"},
-         {},
-         3,
-         {"Invoice 2231"}},
+         {1234.56, 100, 45.1, 15.25},
+         0,
+         {}},
         {"the file's currency before a description after the first lines",
          euroLinesWith(19, "19.10 EUR Invoice 2231"),
          {1.75,  2.75,  3.25,  4.75,  5.75,  6.25,  7.75,  8.75,  9.25,  10.75,
@@ -889,7 +863,7 @@ TEST(LineJudgement, DigitsAfterTheAmountAreJudgedAlikeByBothReaders) {
          euroLinesWith(19, "19.10 USD Invoice 2231"),
          {},
          19,
-         {"USD Invoice 2231"}},
+         {"\"USD\"", "\"EUR\" of line 1"}},
         {"a credit mark after the currency",
          {"1234.56 EUR see note 5", "100.00 EUR", "45.10 EUR CR", "15.25 EUR"},
          {},

@@ -291,11 +291,8 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
         // A currency that varies, or stands on some lines only, may tell another amount.
         {"a currency after every amount, or some",
          "1 10.00 EUR\n2 20.00\n3 12.00 \xE2\x82\xAC\n",
-         {},
-         kTrouble +
-             "Line 2 holds nothing after its amount, where the data lines hold \"EUR\" after "
-             "theirs" +
-             kMarkVaries},
+         {10, 20, 12},
+         ""},
         {"a description after the amount",
          "1 45.00 Paid in full.\n2 30.00\n3 12.00 see file\n",
          {45, 30, 12},
@@ -533,9 +530,10 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "100.00 EUR\n250.00 CHF\n",
          {},
          kProbeRow +
-             "2.  Line 2 holds \"CHF\" after its amount, where the data lines hold \"EUR\" "
-             "after theirs" +
-             kMarkVaries},
+             "2.  Line 2 holds \"CHF\", another currency than the \"EUR\" of line 1: a data file "
+             "holds the amounts of one currency, whose sign or code may stand beside every "
+             "amount, some or none; read the amounts of each currency from a file of their "
+             "own."},
         {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\n12\n", {10, 12}, ""},
         {"Bengali digits with a thousands comma",
          "$\xE0\xA7\xAA,\xE0\xA7\xAF\xE0\xA7\xAB\xE0\xA7\xA8.\xE0\xA7\xAB\xE0\xA7\xAE\n",
@@ -556,15 +554,15 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          kEightAmounts + kEightAmounts + "2\n",
          {},
          kProbeRow + "17.  Line 17 holds \"2\"" + kDecimals},
-        {"an amount in another currency, with its own decimals",
+        {"an amount with the sample's sign, with other decimals",
          kEightAmounts + "\xC2\xA5"
                          "1234\n",
          {},
          kProbeRow +
              "9.  Line 9 holds \"\xC2\xA5"
-             "1234\", an amount with a currency sign, where the data lines write theirs without "
-             "one" +
-             kMarkVaries},
+             "1234\", an amount written with other decimals than the 2 that every amount of the "
+             "data lines has; write it with its decimals, or leave the line out if it is not an "
+             "item (a page number, a count)."},
         {"a page number among the first values",
          "1000.00\n2000.00\n3\n1500.25\n2499.75\n1234.56\n3111.11\n500.00\n400.00\n",
          {},

@@ -53,8 +53,8 @@ TEST(NumberStreamReader, WordsAndEmptyFieldsAreBad) {
 }
 
 // A stream whose reader watches its currency refuses an amount with another currency sign than
-// the first amount's; unwatched (the default), it reads every number, since only a reader of
-// records knows which of them are amounts.
+// the first one the stream named; unwatched (the default), it reads every number, since only a
+// reader of records knows which of them are amounts.
 TEST(NumberStreamReader, AnAmountWithAnotherCurrencySignThanTheFirstIsBadWhereWatched) {
     const auto readAllWatched = [](std::string_view text, bool watch, bool& bad) {
         NumberStreamReader reader(text);
@@ -71,11 +71,14 @@ TEST(NumberStreamReader, AnAmountWithAnotherCurrencySignThanTheFirstIsBadWhereWa
         return numbers;
     };
     bool bad = false;
+    // The stream's one currency, on some amounts only, reads; another is Bad.
     EXPECT_EQ(readAllWatched("1200.00 1150.00\n$310.25 310.25\n", true, bad),
+              (std::vector<double>{1200, 1150, 310.25, 310.25}));
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(readAllWatched("$1200.00 $1150.00\n\xE2\x82\xAC"
+                             "310.25 310.25\n",
+                             true, bad),
               (std::vector<double>{1200, 1150}));
-    EXPECT_TRUE(bad);
-    EXPECT_EQ(readAllWatched("$1200.00 $1150.00\n$310.25 310.25\n", true, bad),
-              (std::vector<double>{1200, 1150, 310.25}));
     EXPECT_TRUE(bad);
     EXPECT_EQ(readAllWatched("$1200.00 $1150.00\n$310.25 $310.00\n", true, bad),
               (std::vector<double>{1200, 1150, 310.25, 310}));

@@ -99,7 +99,8 @@ PerturbedFile draw(Draws& draws) {
     style.aligned = !style.tabs && draws.below(3) == 0;
     style.descriptions = draws.coin();
     style.dollars = draws.below(3) == 0;
-    style.currencyAfter = !style.tabs && draws.below(4) == 0;
+    // A file holds one currency: a code after the amounts where no "$" stands before them.
+    style.currencyAfter = !style.tabs && draws.below(4) == 0 && !style.dollars;
     const std::size_t count = 12 + draws.below(19);
     std::vector<Item> items;
     std::vector<long long> cents;
@@ -126,6 +127,7 @@ PerturbedFile draw(Draws& draws) {
     const auto change = [&](std::string line, bool refused) {
         lines[at] = std::move(line);
         d.refusedLine = refused ? at + 1 : 0;
+        d.orLine = refused && at == 0 ? 2 : 0;
     };
     switch (draws.below(7)) {
     case 0: { // a totals line after at least three items
@@ -176,13 +178,15 @@ PerturbedFile draw(Draws& draws) {
         const std::string& heading = draws.pick(pages);
         const std::size_t before = draws.below(count + 1);
         insert(before, heading);
-        // "Page 2" alone heads the next page: passed over, where it is the first such heading
+        // "Page 2" heads the next page: passed over, where it is the first such heading
         // (of page 1 or 2); so is a footer with its page's word, with items after it (the pages
         // it promises).
         const bool footer =
             heading == "Page " + page + " of 3" || heading == "Seite " + page + " von 3";
-        if ((heading == "Page " + page || (footer && before < count)) &&
-            (page == "1" || page == "2")) {
+        // A report's header of words and a date that ends in its page's number is a page's line.
+        const bool headed =
+            heading == "Page " + page || heading == "Printed 2024-12-01 Page " + page;
+        if ((headed || (footer && before < count)) && (page == "1" || page == "2")) {
             d.refusedLine = 0;
         }
         break;

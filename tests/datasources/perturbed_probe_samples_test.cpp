@@ -97,6 +97,7 @@ PerturbedFile draw(Draws& draws) {
     const auto change = [&](std::string line, bool refused) {
         lines[lineOfValue[at]] = std::move(line);
         d.refusedLine = refused ? lineOfValue[at] + 1 : 0;
+        d.orLine = refused && at == 0 && count > 1 ? lineOfValue[1] + 1 : 0;
     };
     switch (draws.below(8)) {
     case 0: { // a totals line after at least three values
@@ -153,9 +154,12 @@ PerturbedFile draw(Draws& draws) {
         const std::size_t before = draws.below(count + 1);
         insert(before, line);
         // A footer with its page's word, the first one numbering page 1 or 2, with values after
-        // it (the pages it promises), is passed over in its place.
-        if ((line == "Page " + page + " of 3" || line == "Seite " + page + " von 3") &&
-            (page == "1" || page == "2") && before < count) {
+        // it (the pages it promises), is passed over in its place; so is a report's header of
+        // words and a date that ends in the page's number.
+        if ((((line == "Page " + page + " of 3" || line == "Seite " + page + " von 3") &&
+              before < count) ||
+             line == "Printed 2024-12-01 Page " + page) &&
+            (page == "1" || page == "2")) {
             d.refusedLine = 0;
         }
         break;

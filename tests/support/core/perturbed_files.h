@@ -19,6 +19,9 @@ struct PerturbedFile {
     std::string text;
     std::vector<double> values;
     std::size_t refusedLine = 0;
+    // Where the line changed is the first data line, whose marks and column the later lines are
+    // held to, the line after it, which is the first to differ from it (0: none).
+    std::size_t orLine = 0;
 };
 
 // What a reader made of a file: the values it read, or its refusal.
@@ -47,8 +50,10 @@ void expectEachReadAsMeant(std::uint64_t seed, int count, const std::string& pre
     for (int n = 0; n < count && failures < 10; ++n) {
         const PerturbedFile file = draw(draws);
         const ReadOutcome got = read(file.text);
-        const bool ok = file.refusedLine == 0 ? got.refusal.empty() && got.values == file.values
-                                              : namesLine(got.refusal, prefix, file.refusedLine);
+        const bool ok = file.refusedLine == 0
+                            ? got.refusal.empty() && got.values == file.values
+                            : namesLine(got.refusal, prefix, file.refusedLine) ||
+                                  (file.orLine != 0 && namesLine(got.refusal, prefix, file.orLine));
         if (!ok) {
             ++failures;
             ADD_FAILURE() << "draw " << n << " (" << file.family << "), expected "

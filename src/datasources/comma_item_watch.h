@@ -1,0 +1,48 @@
+// Item numbers and amounts parted by commas, where every amount is below 1,000: "1,250.00",
+// "2,310.25", "3,480.10" read as amounts with thousands grouped, yet the part before each comma
+// counts the data lines as item numbers do.  Where every data line is so written, three of them
+// at the least, or one where a heading of words parted by commas stands above them ("Item,
+// Amount"), which is meant cannot be told, and the first line is refused.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvane::datasources {
+
+class CommaItemWatch {
+public:
+    // Notes a line of words above the data lines ("Item,Amount").
+    void noteHeading(std::string_view words) {
+        if (lines_ == 0) {
+            commaHeading_ = words.find(',') != std::string_view::npos;
+        }
+    }
+    // Notes the one amount of the next data line, line `line`, as written.
+    void note(std::size_t line, std::string_view written) {
+        if (counting_) {
+            counting_ = countsLine(written);
+            if (lines_++ == 0) {
+                first_ = line;
+                written_.assign(written.substr(0, 64));
+            }
+        }
+    }
+    // At the end: whether the first line is refused (line() and sentence() tell it).
+    bool refuses() const { return counting_ && lines_ >= (commaHeading_ ? 1U : 3U); }
+    std::size_t line() const { return first_; }
+    std::string sentence() const;
+
+private:
+    // Whether `written` is the next place among the data lines, a comma, three digits and
+    // decimals ("2,310.25" on the second line).
+    bool countsLine(std::string_view written) const;
+    bool counting_ = true;
+    bool commaHeading_ = false;
+    std::size_t lines_ = 0;
+    std::size_t first_ = 0;
+    std::string written_;
+};
+
+} // namespace tolvane::datasources

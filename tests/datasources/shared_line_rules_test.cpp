@@ -1,0 +1,357 @@
+// The rules of a text file's lines that every reader of amounts follows alike: the free-form
+// reader (examined values, and examined and audited values), the probe sample and the column file
+// of one value.  Each row is one file through each reader that takes it: the values it must give
+// (their sum worked by hand in the comment), or the line refused, the token quoted as written and
+// words of the reason.  The rows stand at the rules' edges: exactly half of the lines, none a
+// majority, the first line and the last.
+#include "datasources/free_form_text_reader.h"
+#include "datasources/multi_column_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane;
+
+enum class Reader { FreeForm, Audited, Probe, Column };
+
+const char* nameOf(Reader reader) {
+    switch (reader) {
+    case Reader::FreeForm:
+        return "free-form";
+    case Reader::Audited:
+        return "examined and audited";
+    case Reader::Probe:
+        return "probe";
+    case Reader::Column:
+        return "column of one value";
+    }
+    return "";
+}
+
+struct Outcome {
+    std::vector<double> values;
+    std::string error;
+};
+
+Outcome readAs(Reader reader, const std::string& text) {
+    Outcome out;
+    if (reader == Reader::Probe) {
+        const auto failure =
+            datasources::readProbeText(text, [&](double v) { out.values.push_back(v); });
+        if (failure) {
+            out.error = failure->message;
+        }
+        return out;
+    }
+    test_support::ReadAll all;
+    if (reader == Reader::Column) {
+        datasources::MultiColumnTextReader columns(text, {1, 1, std::nullopt});
+        all = test_support::readAllRecords(columns);
+    } else {
+        datasources::FreeFormTextReader free(text, reader == Reader::Audited);
+        all = test_support::readAllRecords(free);
+    }
+    out.error = all.error;
+    for (const auto& record : all.records) {
+        out.values.insert(out.values.end(), record.begin(), record.end());
+    }
+    return out;
+}
+
+struct Row {
+    std::string name;
+    Reader reader;
+    std::string text;
+    // Read: the count of values and their sum, worked by hand.
+    std::size_t count = 0;
+    double sum = 0.0;
+    // Refused (line != 0): at this line, quoting `token`, with `reason` among its words.
+    std::size_t line = 0;
+    std::string token;
+    std::string reason;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name << " (" << nameOf(row.reader) << ")";
+}
+
+Row reads(std::string name, Reader reader, std::string text, std::size_t count, double sum) {
+    return {std::move(name), reader, std::move(text), count, sum, 0, "", ""};
+}
+
+Row refused(std::string name, Reader reader, std::string text, std::size_t line, std::string token,
+            std::string reason) {
+    return {std::move(name),  reader,           std::move(text), 0, 0.0, line,
+            std::move(token), std::move(reason)};
+}
+
+// The lines of `amounts`, each as `line(k, amount)` writes it (k from 1).
+template <typename Line> std::string linesOf(const std::vector<std::string>& amounts, Line line) {
+    std::string text;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        text += line(k + 1, amounts[k]) + "\n";
+    }
+    return text;
+}
+
+// A Debit and Credit layout of fixed width: the item number in 4 characters (none where
+// `labelled` is false), the debit right-aligned in the next 10, a credit right-aligned in the 12
+// after them.
+std::string debitCredit(const std::vector<std::string>& amounts, const std::vector<bool>& credit,
+                        bool labelled) {
+    std::string text;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        std::string line = labelled ? std::to_string(k + 1) : "";
+        line.resize(labelled ? 4 : 0, ' ');
+        const std::size_t width = credit[k] ? 22 : 10;
+        line += std::string(width - amounts[k].size(), ' ') + amounts[k];
+        text += line + "\n";
+    }
+    return text;
+}
+
+const std::vector<std::string> kFour{"120.50", "310.25", "45.95", "88.88"};
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    const auto each = [&](std::initializer_list<Reader> readers, const auto& make) {
+        for (const Reader reader : readers) {
+            all.push_back(make(reader));
+        }
+    };
+    const auto item = [](Reader reader, std::size_t k, const std::string& rest) {
+        switch (reader) {
+        case Reader::FreeForm:
+            return std::to_string(k) + " " + rest;
+        case Reader::Audited:
+            return std::to_string(k) + " " + rest.substr(0, rest.find(' ')) + " " + rest;
+        case Reader::Probe:
+        case Reader::Column:
+            break;
+        }
+        return rest;
+    };
+    const auto file = [&](Reader reader, const std::vector<std::string>& lines) {
+        return linesOf(
+            lines, [&](std::size_t k, const std::string& rest) { return item(reader, k, rest); });
+    };
+    const auto all4 = {Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column};
+    // The examined and audited reader gives each amount twice.
+    const auto times = [](Reader reader) { return reader == Reader::Audited ? 2.0 : 1.0; };
+
+    // ---- One currency a file: a sign or code on every amount, some or none reads alike ----
+    // 1,200.00 + 850.50 + 1,005.25 + 15.75 = 3,071.50.
+    each(all4, [&](Reader r) {
+        // A column file's commas part its fields: its amounts are written without them.
+        return reads("sign on some amounts", r,
+                     r == Reader::Column ? file(r, {"$1200.00", "850.50", "1005.25", "$15.75"})
+                                         : file(r, {"$1,200.00", "850.50", "1,005.25", "$15.75"}),
+                     4, 3071.50 * times(r));
+    });
+    // 120.50 - 450.00 + 310.25 + 88.88 = 69.63.
+    each(all4, [&](Reader r) {
+        return reads("one signed credit among plain amounts", r,
+                     file(r, {"120.50", "-$450.00", "310.25", "88.88"}), 4, 69.63 * times(r));
+    });
+    // 1,234.56 + 120.50 + 310.25 = 1,665.31.
+    each(all4, [&](Reader r) {
+        return reads("euro sign on the first line only", r,
+                     file(r, {r == Reader::Column ? "\xE2\x82\xAC"
+                                                    "1234.56"
+                                                  : "\xE2\x82\xAC"
+                                                    "1,234.56",
+                              "120.50", "310.25"}),
+                     3, 1665.31 * times(r));
+    });
+    // 450.00 + 312.50 + 125.40 + 98.10 = 986.00; the code on exactly half of the lines.
+    each(all4, [&](Reader r) {
+        return reads("code on half of the lines", r,
+                     file(r, {"450.00 EUR", "312.50", "125.40 EUR", "98.10"}), 4,
+                     986.00 * times(r));
+    });
+    // ---- A second currency is refused at the first line that shows it ----
+    each(all4, [&](Reader r) {
+        return refused("four currencies, none a majority", r,
+                       file(r, {"450.00 EUR", "312.50 USD", "125.40 GBP", "98.10 CHF"}), 2, "USD",
+                       "another currency");
+    });
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+        return refused("four currencies before descriptions", r,
+                       file(r, {"450.00 EUR Office rent", "312.50 USD Hotel stay",
+                                "125.40 GBP Travel", "98.10 CHF Taxi fares"}),
+                       2, "USD", "another currency");
+    });
+    {
+        // Two currencies in turn over twenty lines.
+        std::vector<std::string> turns;
+        for (std::size_t k = 0; k < 20; ++k) {
+            turns.push_back(std::to_string(100 + k) + ".25 " + (k % 2 == 0 ? "USD" : "EUR") +
+                            " Supplies");
+        }
+        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+            return refused("two currencies in turn", r, file(r, turns), 2, "EUR",
+                           "another currency");
+        });
+        // Twelve amounts in euros, the last in dollars: refused at the last line.
+        std::vector<std::string> last(12, "\xE2\x82\xAC"
+                                          "10.25");
+        last.back() = "$10.25";
+        each(all4, [&](Reader r) {
+            return refused("second currency on the last line", r, file(r, last), 12, "$10.25",
+                           "another currency");
+        });
+    }
+    // ---- A Debit and Credit column of fixed width ----
+    for (const bool labelled : {true, false}) {
+        const Reader reader = labelled ? Reader::FreeForm : Reader::Probe;
+        // Exactly half of the lines are credits.
+        all.push_back(refused("credits on exactly half of the lines", reader,
+                              debitCredit(kFour, {false, true, false, true}, labelled), 2, "310.25",
+                              "another column"));
+        // One line in sixteen, the last.
+        std::vector<std::string> sixteen;
+        std::vector<bool> credits(16, false);
+        for (std::size_t k = 0; k < 16; ++k) {
+            sixteen.push_back(std::to_string(10 + k) + ".25");
+        }
+        credits.back() = true;
+        all.push_back(refused("a credit on the last of sixteen lines", reader,
+                              debitCredit(sixteen, credits, labelled), 16, "25.25",
+                              "another column"));
+        // Debits alone, right-aligned: 120.50 + 310.25 + 45.95 + 88.88 = 565.58.
+        all.push_back(reads("debits alone in their column", reader,
+                            debitCredit(kFour, {false, false, false, false}, labelled), 4, 565.58));
+    }
+    // A ragged file of one blank between its numbers is no column: 120.50 + 1,310.25 + 45.95.
+    all.push_back(
+        reads("ragged amounts", Reader::FreeForm, "1 120.50\n2 1310.25\n10 45.95\n", 3, 1476.70));
+    // ---- Records over two lines whose item numbers do not run 1, 2, 3 ----
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("records over two lines", r,
+                       "17\n1,250.00\n45\n310.25\n203\n45.95\n311\n12.34\n", 1, "17",
+                       "item numbers");
+    });
+    // Whole amounts between them: no records over two lines.  17 + 1,250 + 45 + 310 + 203 + 45 =
+    // 1,870.
+    all.push_back(reads("whole numbers between whole numbers", Reader::FreeForm,
+                        "17\n1250\n45\n310\n203\n45\n", 6, 1870.0));
+    // ---- Item numbers and amounts below 1,000 parted by commas ----
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("item numbers parted by commas", r,
+                       "1,250.00\n2,310.25\n3,480.10\n4,125.00\n", 1, "1,250.00", "item numbers");
+    });
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("item numbers parted by commas under a heading", r,
+                       "Item,Amount\n1,100.00\n2,200.00\n", 2, "1,100.00", "item numbers");
+    });
+    // Two lines alone tell nothing: 1,250.00 + 2,310.25 = 3,560.25.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("two amounts whose thousands run 1, 2", r, "1,250.00\n2,310.25\n", 2, 3560.25);
+    });
+    // A line whose thousands break the count: 1,250.00 + 2,310.25 + 5,480.10 = 9,040.35.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("thousands that do not count the lines", r, "1,250.00\n2,310.25\n5,480.10\n",
+                     3, 9040.35);
+    });
+    // ---- A subtotal under a rule or a totals word, with items after it ----
+    for (const char* above : {"--------", "Total"}) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused(std::string("subtotal under ") + above, r,
+                           "100.00\n200.00\n300.00\n" + std::string(above) +
+                               "\n600.00\n50.00\n75.00\n",
+                           5, "600.00", "sum");
+        });
+    }
+    // Not under a rule, with items after it: an item equal to the sum by chance.  100 + 200 +
+    // 300 + 600 + 50 = 1,250.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("a sum among items", r, "100.00\n200.00\n300.00\n600.00\n50.00\n", 5, 1250.0);
+    });
+    // ---- A missing value on a line of its own ----
+    for (const char* missing : {"NULL", "N/A"}) {
+        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+            return refused(std::string("a line of ") + missing, r,
+                           "120.50\n" + std::string(missing) + "\n88.88\n", 2, missing, "");
+        });
+    }
+    // ---- A control record or a count above the items ----
+    // 100 + 200 + 300 = 600, written above them.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+        return refused("a control record above its items", r,
+                       r == Reader::Probe ? "600.00\n100.00\n200.00\n300.00\n"
+                       : r == Reader::Audited
+                           ? "3 600.00 590.00\n1 100.00 100.00\n2 200.00 190.00\n3 300.00 300.00\n"
+                           : "3 600.00\n1 100.00\n2 200.00\n3 300.00\n",
+                       1, "600.00", "control record");
+    });
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("a count above its items", r, "3\n100.00\n200.00\n300.00\n", 1, "3",
+                       "count");
+    });
+    // Of two items only, a sum above them tells nothing: 300 + 100 + 200 = 600.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("a sum of two above them", r, "300.00\n100.00\n200.00\n", 3, 600.0);
+    });
+    // A whole number that does not count them: 4 + 100 + 200 + 300 = 604.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("a whole amount first", r, "4\n100.00\n200.00\n300.00\n", 4, 604.0);
+    });
+    // ---- A report's header with a date and a page number ----
+    // 120.50 + 310.25 + 88.88 = 519.63.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+        return reads("report header with date and page", r,
+                     "RUN DATE 01/15/2024  PAYMENTS  PAGE 1\n" + file(r, {"120.50", "310.25"}) +
+                         "RUN DATE 01/15/2024  PAYMENTS  PAGE 2\n" +
+                         linesOf({"88.88"},
+                                 [&](std::size_t, const std::string& a) { return item(r, 3, a); }),
+                     3, 519.63 * times(r));
+    });
+    return all;
+}
+
+class SharedLineRules : public ::testing::TestWithParam<Row> {};
+
+TEST_P(SharedLineRules, EveryReaderReadsOrRefusesAlike) {
+    const Row& row = GetParam();
+    const Outcome out = readAs(row.reader, row.text);
+    if (row.line == 0) {
+        ASSERT_EQ(out.error, "");
+        const std::size_t perLine = row.reader == Reader::Audited ? 2 : 1;
+        ASSERT_EQ(out.values.size(), row.count * perLine);
+        double sum = 0.0;
+        for (const double v : out.values) {
+            sum += v;
+        }
+        EXPECT_NEAR(sum, row.sum, 1e-6);
+        return;
+    }
+    ASSERT_NE(out.error, "") << "read " << out.values.size() << " values";
+    EXPECT_NE(out.error.find("Line " + std::to_string(row.line) + " "), std::string::npos)
+        << out.error;
+    EXPECT_NE(out.error.find("\"" + row.token + "\""), std::string::npos) << out.error;
+    EXPECT_NE(out.error.find(row.reason), std::string::npos) << out.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassesAtTheirEdges, SharedLineRules, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             std::string name = std::to_string(info.index) + "_";
+                             for (const char c :
+                                  info.param.name + " " + nameOf(info.param.reader)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+} // namespace

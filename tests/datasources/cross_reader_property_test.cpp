@@ -536,7 +536,8 @@ const std::vector<NotYetAgreed> kNotYetAgreed = {
      "a blank line among examined and audited values is a value missing to the free-form reader, "
      "as its format says, and is passed over by the column file reader"},
     {"currency signs", std::nullopt, nullptr,
-     "a currency sign on some amounts only: the readers judge it by different majorities"},
+     "a currency sign: the free-form reader of amounts alone refuses one on every amount, and "
+     "the readers judge one on half of the amounts by different majorities"},
 };
 
 const NotYetAgreed* exclusionOf(const std::string& family, Shape shape, const char* reader) {

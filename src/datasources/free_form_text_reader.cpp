@@ -81,10 +81,15 @@ void FreeFormTextReader::learnShape() {
             break;
         }
         tokenizeFreeFormLine(lines_.line(), rules, tokens_);
-        // A line of words that no reading refuses joins the run before it.
-        if (tokens_.ok && tokens_.line.layout.numbers == 0 && !twoColumns_ &&
-            tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
-            !spellsNoValue(trimmedLine(lines_.line()))) {
+        // A line of words that no reading refuses joins the run before it; where a line holds
+        // examined and audited values, a blank line does only in the heading above the first
+        // item (elsewhere it is a value missing, as the format says).
+        if (tokens_.ok && tokens_.line.layout.numbers == 0 &&
+            (twoColumns_
+                 ? isLineOfWords(lines_.line()) ||
+                       (learner.lines() == 0 && !ahead_.empty() && isBlankLine(lines_.line()))
+                 : tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
+                       !spellsNoValue(trimmedLine(lines_.line())))) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
                 ahead_.push_back({outcome, lines_.number(), {}, 0, false});
             }
@@ -289,8 +294,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         // A page's heading or footer between items is passed over, and a count of pages
         // without a page's word refused as such, as in a file of one value a line: neither
-        // lacks a value; so is a heading above the items.
-        if (pages_.passes(text, number) || headingAbove(text, line)) {
+        // lacks a value; so is a heading above the items, and a line of words wherever it
+        // stands, as in a file of one value a line.
+        if ((line.layout.numbers == 0 && isLineOfWords(text)) || pages_.passes(text, number) ||
+            headingAbove(text, line)) {
             points_.forgetLine(); // no data line: its numbers tell nothing of the points
             record.position = lineNumber;
             record.values.clear();
@@ -299,6 +306,11 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         if (isPageOfPages(line)) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
+        }
+        // A heading among the items is refused as one, as in a file of one value a line.
+        if (itemRead_ && headingShaped(text, line)) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         headingAmongItemsSentence(text, number, shape_)};
         }
         return Error{"There is a value missing in line " + std::to_string(lineNumber) +
                      " of your data file." + twoValueLineSentence(line, number)};

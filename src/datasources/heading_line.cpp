@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace tolvane::datasources {
 
@@ -36,6 +37,63 @@ std::string_view withoutLetterEnds(std::string_view label) {
 }
 
 } // namespace
+
+bool isLineOfWords(std::string_view text) {
+    if (holdsDigit(text)) {
+        return false;
+    }
+    bool words = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \t\r\f\v,", at), text.size());
+        if (end > at) {
+            if (spellsNoValue(text.substr(at, end - at))) {
+                return false;
+            }
+            words = true;
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+bool isBlankLine(std::string_view text) {
+    return text.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
+}
+
+namespace {
+
+bool headingAtTop(std::string_view line) {
+    return isBlankLine(line) || isLineOfWords(line);
+}
+
+} // namespace
+
+void passHeadingLines(platform::files::TextLineCursor& lines) {
+    // The heading ends where its run of lines ends; blank lines alone make none.
+    bool words = false;
+    platform::files::TextLineCursor past = lines;
+    for (platform::files::TextLineCursor ahead = lines;;) {
+        const std::optional<std::string_view> line = ahead.next();
+        if (!line || !headingAtTop(*line)) {
+            break;
+        }
+        words = words || isLineOfWords(*line);
+        past = ahead;
+    }
+    if (words) {
+        lines = past;
+    }
+}
+
+std::size_t headingLineCount(const std::vector<std::string_view>& lines) {
+    std::size_t count = 0;
+    bool words = false;
+    while (count < lines.size() && headingAtTop(lines[count])) {
+        words = words || isLineOfWords(lines[count]);
+        ++count;
+    }
+    return words ? count : 0;
+}
 
 bool holdsLetter(std::string_view label) {
     return std::any_of(label.begin(), label.end(), [](char c) {

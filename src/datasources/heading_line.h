@@ -11,12 +11,30 @@
 
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/line_shape.h"
+#include "platform/files/text_file.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::datasources {
+
+// Whether `text` is a line of words only: a heading or a comment ("Item  Examined  Audited",
+// "Unit<Tab>Universe<Tab>Sample"), which every reader passes over where it stands above the data
+// lines.  It holds something, no digit, and no word that stands for a missing value ("N/A",
+// "NULL", a dash): such a line is a value left out, not a heading.
+bool isLineOfWords(std::string_view text);
+
+// Whether `text` holds nothing but blanks.
+bool isBlankLine(std::string_view text);
+
+// Moves `lines` past the heading at the top of a file of unit or group lines: the lines of words
+// and blank lines before its first line that is neither, where one of them is a line of words
+// (blank lines alone are no heading: the format refuses them).
+void passHeadingLines(platform::files::TextLineCursor& lines);
+// How many lines of `lines` that heading holds.
+std::size_t headingLineCount(const std::vector<std::string_view>& lines);
 
 // Whether a letter stands in `label` ("FY2024", "INV-0001"): an item number of words too.
 bool holdsLetter(std::string_view label);

@@ -3,6 +3,7 @@
 #include "datasources/credit_word_names.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
+#include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/database/messages.h"
@@ -117,21 +118,10 @@ std::string tableWords(const std::string& table) {
     return "the table " + platform::database::quotedName(table);
 }
 
-// Which value a line of the primary-unit file lacks, for the missing-value message: the line is
-// read again for its numbers alone.  A line of the RHC selection's summary holds four of the five,
+// What a line of the primary-unit file that holds `found` numbers besides its identifier lacks,
+// for the missing-value message.  A line of the RHC selection's summary holds four of the five,
 // its number of secondary units in the sample not being known to the selection.
-std::string missingOnLine(std::string_view line, long number) {
-    auto rules = lineRules({});
-    rules.foreign = RightToLeftFieldRules::Foreign::Skip;
-    const auto numbersIn = [&rules](std::string_view text) {
-        return parseRightToLeftFields(text, rules).fieldsFromRight.size();
-    };
-    const std::size_t found = numbersIn(line);
-    // A first number at the very start of the line is not ended by a separator on its left: the
-    // line read with a blank before it tells five numbers without an identifier from four.
-    if (found >= 5 || numbersIn(" " + std::string(line)) >= 5) {
-        return "  Line " + std::to_string(number) + " holds no identifier before its five numbers.";
-    }
+std::string numbersNeeded(std::size_t found, long number) {
     const std::string count = found == 0   ? std::string("no number")
                               : found == 1 ? std::string("1 number")
                                            : std::to_string(found) + " numbers";
@@ -146,12 +136,77 @@ std::string missingOnLine(std::string_view line, long number) {
     return why;
 }
 
+// Which value a line of the primary-unit file lacks: the line is read again for its numbers
+// alone.
+std::string missingOnLine(std::string_view line, long number) {
+    auto rules = lineRules({});
+    rules.foreign = RightToLeftFieldRules::Foreign::Skip;
+    const auto numbersIn = [&rules](std::string_view text) {
+        return parseRightToLeftFields(text, rules).fieldsFromRight.size();
+    };
+    const std::size_t found = numbersIn(line);
+    // A first number at the very start of the line is not ended by a separator on its left: the
+    // line read with a blank before it tells five numbers without an identifier from four.
+    if (found >= 5 || numbersIn(" " + std::string(line)) >= 5) {
+        return "  Line " + std::to_string(number) + " holds no identifier before its five numbers.";
+    }
+    return numbersNeeded(found, number);
+}
+
+std::string_view trimmedCell(std::string_view cell) {
+    const std::size_t first = cell.find_first_not_of(" \r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return cell.substr(first, cell.find_last_not_of(" \r") - first + 1);
+}
+
+bool numberCell(std::string_view cell) {
+    return !cell.empty() && holdsDigit(cell) &&
+           cell.find_first_not_of("0123456789.-eE+,") == std::string_view::npos;
+}
+
+// A line of Tab-separated cells (a sheet saved as text) whose first cell is its identifier: how
+// many numbers the cells after it hold.  A number that ends the identifier ("Ward 70") is part of
+// it, as its cell says.
+// Nothing where the line holds no Tab, its first cell holds no identifier (blank, or a number),
+// or a cell after it holds something else than a number (blank cells aside): the line is then
+// read and judged as any other.
+std::optional<std::size_t> tabCellNumbers(std::string_view line) {
+    // Tabs and blanks after the last cell part nothing.
+    line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+    std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view id = trimmedCell(line.substr(0, tab));
+    if (id.empty() || numberCell(id)) {
+        return std::nullopt;
+    }
+    std::size_t numbers = 0;
+    while (tab != std::string_view::npos) {
+        const std::size_t next = line.find('\t', tab + 1);
+        const std::string_view cell = trimmedCell(
+            line.substr(tab + 1, next == std::string_view::npos ? next : next - tab - 1));
+        if (!cell.empty()) {
+            if (!numberCell(cell)) {
+                return std::nullopt;
+            }
+            ++numbers;
+        }
+        tab = next;
+    }
+    return numbers;
+}
+
 // Where a line has the layout of a line of the RHC selection's summary, unchanged: the identifier
 // in its first 31 characters (30 in the earlier layout), then its four numbers, each right-
 // justified in 15 columns (13) after at least one blank; the identifier as written (its filling
 // blanks dropped), or nothing.  A number that ends such an identifier ("East Ward 7") is part
 // of it, not the fifth number of a primary-unit line.
 std::optional<std::string_view> summaryLineIdentifier(std::string_view line) {
+    // Blanks after the last number (a line saved again by an editor) change nothing.
+    line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
     for (const auto& [idColumns, width] : {std::pair<std::size_t, std::size_t>{31, 15}, {30, 13}}) {
         // The byte where the character after the identifier's columns begins.
         std::size_t at = 0;
@@ -363,17 +418,29 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
     std::vector<RhcUnitRecord> units;
     CreditWordNames names;
     platform::files::TextLineCursor lines(text);
+    // A heading above the units (a sheet's row of headings saved with it) is passed over.
+    passHeadingLines(lines);
     for (long i = 1; i <= n; ++i) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) {
             return Error{kPrimaryUnitFileShort};
         }
-        auto unit = parseRhcUnitLine(*line, {}, &names, static_cast<std::size_t>(i));
+        const auto k = static_cast<long>(lines.number());
+        const std::string missing =
+            "In the primary unit file, a value is missing for primary unit " + std::to_string(i) +
+            ".";
+        // Tab-separated cells: the identifier is the first cell, whatever it ends with ("Ward
+        // 70"), and the numbers are the cells after it (a summary's four among them).
+        if (const std::optional<std::size_t> numbers = tabCellNumbers(*line);
+            numbers && *numbers != 5) {
+            return Error{(*numbers < 5 ? missing : std::string(kTroubleReadingPrimaryUnitFile)) +
+                         numbersNeeded(*numbers, k)};
+        }
+        auto unit = parseRhcUnitLine(*line, {}, &names, static_cast<std::size_t>(k));
         // A summary line unchanged holds four numbers: where a fifth was found, or a word of its
         // identifier refused, its identifier holds a number ("East Ward 7", "Ward 7 East").
         if ((!unit || !unit->id.empty()) && summaryLineIdentifier(*line)) {
-            return Error{"In the primary unit file, a value is missing for primary unit " +
-                         std::to_string(i) + ".  Line " + std::to_string(i) +
+            return Error{missing + "  Line " + std::to_string(k) +
                          " is a line of the RHC selection's summary, unchanged: the identifier " +
                          quotedForRefusal(*summaryLineIdentifier(*line)) +
                          " and four numbers after it.  The number of secondary units in the "
@@ -382,11 +449,10 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         }
         if (!unit) {
             return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
-                         std::to_string(i) + " " + unit.error()};
+                         std::to_string(k) + " " + unit.error()};
         }
         if (unit->id.empty()) {
-            return Error{"In the primary unit file, a value is missing for primary unit " +
-                         std::to_string(i) + "." + missingOnLine(*line, i)};
+            return Error{missing + missingOnLine(*line, k)};
         }
         if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
             return Error{checked.error()};

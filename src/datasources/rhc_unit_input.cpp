@@ -2,6 +2,7 @@
 
 #include "datasources/credit_word_names.h"
 #include "datasources/field_number.h"
+#include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/database/messages.h"
@@ -41,15 +42,16 @@ std::string cannotReadLine(const std::string& sentence) {
     return std::string(kRhcCannotReadInputFile) + "  " + sentence;
 }
 
-// The unit of line `k`, or the message for its first fault met from the right; `names` notes
-// the line for the verdict on a credit or debit word that ends its identifier.
-Result<RhcUnit> unitOfLine(std::string_view line, long k, CreditWordNames& names) {
+// Unit `k`, on line `number`, or the message for its first fault met from the right; `names`
+// notes the line for the verdict on a credit or debit word that ends its identifier.
+Result<RhcUnit> unitOfLine(std::string_view line, long k, std::size_t number,
+                           CreditWordNames& names) {
     static const RightToLeftFieldRules rules = unitLineRules();
     const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
     const auto& fields = parsed.fieldsFromRight;
     if (!fields.empty()) {
         if (fields[0] > kInt32Max) {
-            return Error{cannotReadLine(countTooLargeSentence(static_cast<std::size_t>(k)))};
+            return Error{cannotReadLine(countTooLargeSentence(number))};
         }
         if (fields[0] < 1) {
             return Error{rhcSizeMessage(k)};
@@ -57,7 +59,7 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k, CreditWordNames& names
     }
     if (fields.size() > 1) {
         if (fields[1] > kInt32Max) {
-            return Error{cannotReadLine(countTooLargeSentence(static_cast<std::size_t>(k)))};
+            return Error{cannotReadLine(countTooLargeSentence(number))};
         }
         if (fields[1] < 1) {
             return Error{rhcSubUnitMessage(k)};
@@ -67,8 +69,7 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k, CreditWordNames& names
         switch (*parsed.failure) {
         case RightToLeftFailure::ForeignCharacter:
         case RightToLeftFailure::RefusedNumber:
-            return Error{refusedNumberMessage(parsed, rhcInvalidValueMessage(k) + ".",
-                                              static_cast<std::size_t>(k))
+            return Error{refusedNumberMessage(parsed, rhcInvalidValueMessage(k) + ".", number)
                              .value_or(rhcInvalidValueMessage(k))};
         case RightToLeftFailure::MissingField:
             // A blank line lacks its size; "3 10" lacks the blank that would end its 3.
@@ -76,11 +77,10 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k, CreditWordNames& names
         case RightToLeftFailure::FieldTooLong:
         case RightToLeftFailure::NotANumber:
         case RightToLeftFailure::MissingIdentifier:
-            return Error{cannotReadLine(
-                rightToLeftFaultSentence(parsed, rules, static_cast<std::size_t>(k)))};
+            return Error{cannotReadLine(rightToLeftFaultSentence(parsed, rules, number))};
         }
     }
-    names.note(static_cast<std::size_t>(k), parsed);
+    names.note(number, parsed);
     return RhcUnit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
 }
 
@@ -129,22 +129,26 @@ Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     std::vector<RhcUnit> units;
     CreditWordNames names;
     platform::files::TextLineCursor lines(text);
+    // A heading above the units ("Unit  Sub-units  Size") is passed over; every line after it
+    // is a unit.
+    passHeadingLines(lines);
+    const std::size_t headingLines = lines.number();
     while (const std::optional<std::string_view> line = lines.next()) {
-        const auto k = static_cast<long>(lines.number());
+        const auto k = static_cast<long>(units.size()) + 1;
         if (k > kRhcMaxUnits) {
             return Error{cannotReadLine("The file holds more than " + std::to_string(kRhcMaxUnits) +
                                         " units.")};
         }
-        auto unit = unitOfLine(*line, k, names);
+        auto unit = unitOfLine(*line, k, lines.number(), names);
         if (!unit) {
             return Error{unit.error()};
         }
         units.push_back(std::move(*unit));
     }
     if (!names.judge()) {
-        const auto k = static_cast<long>(names.line());
-        return Error{rhcInvalidValueMessage(k) + ".  Line " + std::to_string(k) + " " +
-                     names.reason()};
+        const std::size_t number = names.line();
+        return Error{rhcInvalidValueMessage(static_cast<long>(number - headingLines)) + ".  Line " +
+                     std::to_string(number) + " " + names.reason()};
     }
     return units;
 }

@@ -3,6 +3,7 @@
 #include "datasources/credit_word_names.h"
 #include "datasources/field_number.h"
 #include "datasources/free_form_text_reader.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
@@ -140,7 +141,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     CreditWordNames primaryNames;
     CreditWordNames secondaryNames;
 
+    // A heading above each file's units is passed over.
     platform::files::TextLineCursor primaryLines(primaryText);
+    passHeadingLines(primaryLines);
     for (long i = 1; i <= n; ++i) {
         const auto line = primaryLines.next();
         if (!line) {
@@ -183,14 +186,19 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     }
 
     platform::files::TextLineCursor secondaryLines(secondaryText);
+    passHeadingLines(secondaryLines);
+    const std::size_t secondaryHeading = secondaryLines.number();
     for (const auto& pu : units.primary) {
         for (std::int64_t s = 0; s < pu.sample; ++s) {
             const auto line = secondaryLines.next();
             if (!line) {
                 return Error{"The program encountered an end-of-file in " + secondaryFile +
-                             ".  It holds " + std::to_string(secondaryLines.number()) +
-                             " lines, while the primary units sample " +
-                             std::to_string(secondaryTotal) + " secondary units."};
+                             ".  It holds " + std::to_string(secondaryLines.number()) + " lines" +
+                             (secondaryHeading == 0 ? std::string()
+                                                    : " (" + std::to_string(secondaryHeading) +
+                                                          " of them its heading)") +
+                             ", while the primary units sample " + std::to_string(secondaryTotal) +
+                             " secondary units."};
             }
             const auto k = static_cast<long>(secondaryLines.number());
             const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);

@@ -1,5 +1,6 @@
 #include "datasources/two_value_line.h"
 
+#include "datasources/heading_line.h"
 #include "datasources/written_number.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
     }
     const std::string n = "  Line " + std::to_string(number);
     constexpr const char* kTwo = ", where a line holds two (the examined and the audited value)";
-    if (line.label.empty() && line.amounts.empty()) {
+    if (line.label.empty() && line.amounts.empty() && isBlankLine(line.text)) {
         return n + " holds nothing, where a line holds an item number and two values (the "
                    "examined and the audited value).";
     }
@@ -29,7 +30,8 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
                                   ? std::string("no value")
                                   : std::to_string(values) + (values == 1 ? " value" : " values");
     if (line.label.empty()) {
-        // A Tab-separated line whose first cell is empty: what it holds, quoted, and what it lacks.
+        // A Tab-separated line whose first cell is empty, or a line of words that spell a value
+        // left out ("N/A"): what it holds, quoted, and what it lacks.
         std::string_view text = line.text;
         const std::size_t first = text.find_first_not_of(" \t\f\v");
         const std::size_t last = text.find_last_not_of(" \t\f\v");

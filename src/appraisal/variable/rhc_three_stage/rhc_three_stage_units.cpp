@@ -1,5 +1,6 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 
+#include "datasources/heading_line.h"
 #include "datasources/rhc_primary_units.h"
 #include "platform/files/text_file.h"
 
@@ -200,7 +201,8 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
 
     RHCThreeStageDesign design;
     std::size_t secondaries = 0;
-    std::size_t next = 0;
+    // A heading above the first primary unit is passed over.
+    std::size_t next = datasources::headingLineCount(lines);
     while (next < lines.size()) {
         if (design.size() == kRHCThreeStageMaxPrimaryUnits) {
             return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(next + 1) +

@@ -2,6 +2,7 @@
 
 #include "datasources/access_field_reader.h"
 #include "datasources/field_number.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
@@ -164,7 +165,9 @@ bool blankLine(std::string_view line) {
 // Text lines, two numbers at the right end of each, the identifier left of them.
 class TextClusterSource : public ClusterRecordSource {
 public:
-    explicit TextClusterSource(std::string_view text) : lines_(platform::files::textLines(text)) {
+    // A heading above the first stratum is passed over.
+    explicit TextClusterSource(std::string_view text)
+        : lines_(platform::files::textLines(text)), next_(datasources::headingLineCount(lines_)) {
         rules_.fieldCount = 2;
         rules_.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
         rules_.identifierKeepsSeparator = false;

@@ -1,0 +1,622 @@
+// The same text given to every reader that can take it gives one outcome: the same values, or each
+// reader refusing it at the same line.  The files are generated from a fixed seed, a few hundred
+// of them, in families of everyday layouts: plain amounts with varied decimals, thousands groups
+// and signs; a currency sign on every amount, on some or on none; headings, comments and blank
+// lines; credits; item numbers that do not run 1, 2, 3; each odd line placed at the cells where
+// rules break (the first line, the last line, exactly half of the lines, none a majority, one line
+// in sixteen).  Amounts alone go to the free-form reader, the probe sample reader and the column
+// file reader of one column; an item number and an amount to the free-form reader and the column
+// file reader of two columns; an item number and two values to the reader of examined and audited
+// values and the column file reader of three columns.
+//
+// A family whose readers do not yet agree is named in kNotYetAgreed with the reason: it is still
+// generated and read, and its disagreements are listed in the test's output, but they do not fail.
+#include "datasources/free_form_text_reader.h"
+#include "datasources/multi_column_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::datasources;
+
+// ---- What a reader gives ----
+
+struct Outcome {
+    std::vector<double> values;
+    std::optional<std::size_t> line; // refused at this line; nothing: read
+    std::string error;
+};
+
+// The line a refusal names: the number after its first "line" ("Line 5", "in line 5 of your
+// data file", "which begins on line 9").
+std::optional<std::size_t> lineNamed(const std::string& error) {
+    for (std::size_t at = 0; (at = error.find("ine ", at)) != std::string::npos; at += 4) {
+        if (at == 0 || (error[at - 1] != 'l' && error[at - 1] != 'L')) {
+            continue;
+        }
+        std::size_t digits = at + 4;
+        std::size_t line = 0;
+        while (digits < error.size() && error[digits] >= '0' && error[digits] <= '9') {
+            line = line * 10 + static_cast<std::size_t>(error[digits++] - '0');
+        }
+        if (digits > at + 4) {
+            return line;
+        }
+    }
+    return std::size_t{0}; // refused without naming a line
+}
+
+Outcome fromSource(SampleRecordSource& reader) {
+    const auto all = tolvane::test_support::readAllRecords(reader);
+    Outcome out;
+    for (const auto& record : all.records) {
+        out.values.insert(out.values.end(), record.begin(), record.end());
+    }
+    if (!all.error.empty()) {
+        out.error = all.error;
+        out.line = lineNamed(all.error);
+    }
+    return out;
+}
+
+Outcome freeForm(const std::string& text, bool twoValues) {
+    FreeFormTextReader reader(text, twoValues);
+    return fromSource(reader);
+}
+
+Outcome columns(const std::string& text, ColumnDataLayout layout) {
+    MultiColumnTextReader reader(text, layout);
+    return fromSource(reader);
+}
+
+Outcome probe(const std::string& text) {
+    Outcome out;
+    if (const auto failure = readProbeText(text, [&](double v) { out.values.push_back(v); })) {
+        out.error = failure->message;
+        out.line = lineNamed(failure->message);
+    }
+    return out;
+}
+
+// ---- The shapes of the files and the readers that take each ----
+
+enum class Shape { Amounts, ItemAndAmount, ItemAndTwoValues };
+
+struct NamedReader {
+    const char* name;
+    std::function<Outcome(const std::string&)> read;
+};
+
+std::vector<NamedReader> readersOf(Shape shape) {
+    switch (shape) {
+    case Shape::Amounts:
+        return {{"free-form", [](const std::string& t) { return freeForm(t, false); }},
+                {"probe", probe},
+                {"column file of 1", [](const std::string& t) {
+                     return columns(t, {1, 1, {}});
+                 }}};
+    case Shape::ItemAndAmount:
+        return {{"free-form", [](const std::string& t) { return freeForm(t, false); }},
+                {"column file of 2", [](const std::string& t) {
+                     return columns(t, {2, 2, {}});
+                 }}};
+    case Shape::ItemAndTwoValues:
+        break;
+    }
+    return {{"examined and audited", [](const std::string& t) { return freeForm(t, true); }},
+            {"column file of 3", [](const std::string& t) {
+                 return columns(t, {3, 2, 3});
+             }}};
+}
+
+const char* shapeName(Shape shape) {
+    switch (shape) {
+    case Shape::Amounts:
+        return "amounts";
+    case Shape::ItemAndAmount:
+        return "item and amount";
+    case Shape::ItemAndTwoValues:
+        break;
+    }
+    return "item and two values";
+}
+
+// ---- The generator ----
+
+// A portable source of choices: the raw outputs of the Mersenne twister, which every library
+// gives alike for one seed (its distributions do not).
+class Choices {
+public:
+    explicit Choices(std::uint32_t seed) : engine_(seed) {}
+    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(engine_() % n); }
+    bool oneIn(std::uint32_t n) { return below(n) == 0; }
+
+private:
+    std::mt19937 engine_;
+};
+
+// Where the lines that differ from the others stand, among `count` data lines (from 0).
+enum class Place { First, Last, Half, OneInSixteen, Alternate };
+
+const char* placeName(Place place) {
+    switch (place) {
+    case Place::First:
+        return "the first line";
+    case Place::Last:
+        return "the last line";
+    case Place::Half:
+        return "exactly half of the lines";
+    case Place::OneInSixteen:
+        return "one line in sixteen";
+    case Place::Alternate:
+        break;
+    }
+    return "every other line";
+}
+
+bool placed(Place place, std::size_t k, std::size_t count) {
+    switch (place) {
+    case Place::First:
+        return k == 0;
+    case Place::Last:
+        return k + 1 == count;
+    case Place::Half:
+        return k < count / 2; // count is even where this place is drawn
+    case Place::OneInSixteen:
+        return k % 16 == 7;
+    case Place::Alternate:
+        break;
+    }
+    return k % 2 == 1;
+}
+
+// How the amounts of one file are written.
+struct Writing {
+    int decimals = 2;       // every amount's, or -1: each its own (0 to 3)
+    bool groups = false;    // thousands grouped by commas
+    bool negatives = false; // some amounts below zero, with a minus
+    std::string sign;       // a currency sign before the amount ("" none)
+};
+
+// An amount as written, and its value.
+struct Amount {
+    std::string text;
+    double value = 0.0;
+};
+
+Amount amountOf(Choices& c, const Writing& w) {
+    const int decimals = w.decimals >= 0 ? w.decimals : static_cast<int>(c.below(4));
+    // Mostly below a thousand, sometimes in the thousands or the millions.
+    const std::uint32_t scale = c.oneIn(3) ? (c.oneIn(4) ? 5000000U : 90000U) : 1000U;
+    const std::uint32_t whole = c.below(scale) + 1U;
+    std::string digits = std::to_string(whole);
+    std::string written;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (w.groups && at != 0 && (digits.size() - at) % 3 == 0) {
+            written += ',';
+        }
+        written += digits[at];
+    }
+    std::string plain = digits; // the value, read by the library from the digits alone
+    if (decimals > 0) {
+        std::string fraction;
+        for (int d = 0; d < decimals; ++d) {
+            fraction += static_cast<char>('0' + c.below(10));
+        }
+        written += "." + fraction;
+        plain += "." + fraction;
+    }
+    const double value = std::strtod(plain.c_str(), nullptr);
+    const bool negative = w.negatives && c.oneIn(5);
+    return {(negative ? "-" : "") + w.sign + written, negative ? -value : value};
+}
+
+// One generated file: its text and, where every reader must read it so, its values.
+struct Generated {
+    std::string text;
+    std::vector<double> values; // empty: only agreement is asked
+    std::string what;
+};
+
+// The data lines of a file of `shape`, numbered `numbers` (empty: 1, 2, 3 ...), each amount
+// written by `write(k)`; with the values.
+struct Lines {
+    std::vector<std::string> lines;
+    std::vector<double> values;
+};
+
+Lines dataLines(Shape shape, std::size_t count, const std::vector<std::size_t>& numbers,
+                const std::function<Amount(std::size_t)>& write, const char* gap = " ") {
+    Lines out;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::string line;
+        if (shape != Shape::Amounts) {
+            line = std::to_string(numbers.empty() ? k + 1 : numbers[k]) + gap;
+        }
+        const Amount first = write(k);
+        line += first.text;
+        out.values.push_back(first.value);
+        if (shape == Shape::ItemAndTwoValues) {
+            const Amount second = write(k);
+            line += gap + second.text;
+            out.values.push_back(second.value);
+        }
+        out.lines.push_back(line);
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// An even count of data lines from 4 to 40, so that half of them is a whole number of lines.
+std::size_t countOf(Choices& c) {
+    return 4 + 2 * static_cast<std::size_t>(c.below(19));
+}
+
+const Shape kShapes[] = {Shape::Amounts, Shape::ItemAndAmount, Shape::ItemAndTwoValues};
+// Each place twice, with other lines and counts.
+const Place kPlaces[] = {Place::First,        Place::Last,     Place::Half, Place::OneInSixteen,
+                         Place::Alternate,    Place::First,    Place::Last, Place::Half,
+                         Place::OneInSixteen, Place::Alternate};
+
+// ---- The families ----
+
+struct Family {
+    const char* name;
+    std::function<std::vector<Generated>(Choices&, Shape)> generate;
+};
+
+// Plain amounts: one count of decimals for the file (0 to 3), with or without minus signs; every
+// reader reads them as written.
+std::vector<Generated> plainAmounts(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (int round = 0; round < 16; ++round) {
+        Writing w;
+        w.decimals = static_cast<int>(c.below(4));
+        w.negatives = c.oneIn(2);
+        const Lines lines =
+            dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
+        files.push_back(
+            {joined(lines.lines), lines.values,
+             std::to_string(w.decimals) + " decimals" + (w.negatives ? ", minus signs" : "")});
+    }
+    return files;
+}
+
+// Amounts whose decimals vary from line to line (0 to 3 each).
+std::vector<Generated> variedDecimals(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (int round = 0; round < 10; ++round) {
+        Writing w;
+        w.decimals = -1;
+        const Lines lines =
+            dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
+        files.push_back({joined(lines.lines), {}, "decimals vary"});
+    }
+    return files;
+}
+
+// Amounts of every size with their thousands grouped by commas, of one count of decimals or each
+// its own.
+std::vector<Generated> thousandsGroups(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (int round = 0; round < 8; ++round) {
+        Writing w;
+        w.decimals = round % 2 == 0 ? static_cast<int>(c.below(4)) : -1;
+        w.groups = true;
+        const Lines lines =
+            dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
+        files.push_back({joined(lines.lines), lines.values, "thousands grouped"});
+    }
+    return files;
+}
+
+// A currency sign on every amount; on some of them, at each place.
+std::vector<Generated> currencySigns(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    Writing all;
+    all.sign = "$";
+    const Lines every =
+        dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, all); });
+    files.push_back({joined(every.lines), {}, "a sign on every amount"});
+    for (const Place place : kPlaces) {
+        const std::size_t count = countOf(c);
+        Writing some = all;
+        const Lines lines = dataLines(shape, count, {}, [&](std::size_t k) {
+            some.sign = placed(place, k, count) ? "$" : "";
+            return amountOf(c, some);
+        });
+        files.push_back({joined(lines.lines), {}, std::string("a sign on ") + placeName(place)});
+    }
+    return files;
+}
+
+// A heading of words, a title and a blank line, comments and blank lines among the items.
+std::vector<Generated> headingsAndComments(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    const char* const headings[] = {"Amount", "Item  Amount", "Item\tExamined\tAudited",
+                                    "Payments audit\n\nItem  Examined  Audited"};
+    for (const char* heading : headings) {
+        Writing w;
+        const Lines lines =
+            dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
+        files.push_back({std::string(heading) + "\n" + joined(lines.lines), lines.values,
+                         std::string("heading \"") + heading + "\""});
+    }
+    for (const Place place : kPlaces) {
+        Writing w;
+        const std::size_t count = countOf(c);
+        Lines lines = dataLines(shape, count, {}, [&](std::size_t) { return amountOf(c, w); });
+        std::vector<std::string> withComments;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (placed(place, k, count)) {
+                withComments.push_back("checked by the auditor");
+            }
+            withComments.push_back(lines.lines[k]);
+        }
+        files.push_back(
+            {joined(withComments), {}, std::string("comments before ") + placeName(place)});
+    }
+    return files;
+}
+
+// Blank lines among the items, at each place.
+std::vector<Generated> blankLines(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (const Place place : kPlaces) {
+        Writing w;
+        const std::size_t count = countOf(c);
+        const Lines lines =
+            dataLines(shape, count, {}, [&](std::size_t) { return amountOf(c, w); });
+        std::vector<std::string> withBlanks;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (placed(place, k, count)) {
+                withBlanks.push_back("");
+            }
+            withBlanks.push_back(lines.lines[k]);
+        }
+        files.push_back(
+            {joined(withBlanks), {}, std::string("a blank line before ") + placeName(place)});
+    }
+    return files;
+}
+
+// A heading that holds a year above the items.
+std::vector<Generated> headingWithAYear(Choices& c, Shape shape) {
+    Writing w;
+    const Lines lines =
+        dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
+    return {{"Payments 2024\n" + joined(lines.lines), {}, "heading \"Payments 2024\""}};
+}
+
+// Credits marked "CR" after the amount, at each place.
+std::vector<Generated> creditMarks(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (const Place place : kPlaces) {
+        Writing w;
+        const std::size_t count = countOf(c);
+        std::vector<std::string> marked =
+            dataLines(shape, count, {}, [&](std::size_t) { return amountOf(c, w); }).lines;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (placed(place, k, count)) {
+                marked[k] += " CR";
+            }
+        }
+        files.push_back({joined(marked), {}, std::string("\"CR\" on ") + placeName(place)});
+    }
+    return files;
+}
+
+// Credits written with a minus, at each place.
+std::vector<Generated> minusCredits(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (const Place place : kPlaces) {
+        Writing w;
+        const std::size_t count = countOf(c);
+        const Lines lines = dataLines(shape, count, {}, [&](std::size_t k) {
+            Amount a = amountOf(c, w);
+            if (placed(place, k, count)) {
+                a.text = "-" + a.text;
+                a.value = -a.value;
+            }
+            return a;
+        });
+        files.push_back(
+            {joined(lines.lines), lines.values, std::string("a minus on ") + placeName(place)});
+    }
+    return files;
+}
+
+// Item numbers that do not run 1, 2, 3: rising with gaps (the sample's own numbers).
+std::vector<Generated> scatteredItemNumbers(Choices& c, Shape shape) {
+    if (shape == Shape::Amounts) {
+        return {};
+    }
+    std::vector<Generated> files;
+    for (int round = 0; round < 4; ++round) {
+        const std::size_t count = countOf(c);
+        std::vector<std::size_t> numbers;
+        std::size_t number = 1 + c.below(50);
+        for (std::size_t k = 0; k < count; ++k) {
+            numbers.push_back(number);
+            number += 2 + c.below(60);
+        }
+        Writing w;
+        const Lines lines =
+            dataLines(shape, count, numbers, [&](std::size_t) { return amountOf(c, w); });
+        files.push_back({joined(lines.lines), lines.values, "item numbers with gaps"});
+    }
+    return files;
+}
+
+// Two currency codes after the amounts, none of them the majority or one of them on a few.
+std::vector<Generated> twoCurrencies(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (const Place place : kPlaces) {
+        Writing w;
+        const std::size_t count = countOf(c);
+        std::vector<std::string> lines =
+            dataLines(shape, count, {}, [&](std::size_t) { return amountOf(c, w); }).lines;
+        for (std::size_t k = 0; k < count; ++k) {
+            lines[k] += placed(place, k, count) ? " USD" : " EUR";
+        }
+        files.push_back({joined(lines), {}, std::string("\"USD\" on ") + placeName(place)});
+    }
+    return files;
+}
+
+// Tab-separated fields.
+std::vector<Generated> tabSeparated(Choices& c, Shape shape) {
+    Writing w;
+    const Lines lines = dataLines(
+        shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); }, "\t");
+    return {{joined(lines.lines), lines.values, "Tab-separated"}};
+}
+
+std::vector<Family> families() {
+    return {{"plain amounts", plainAmounts},
+            {"varied decimals", variedDecimals},
+            {"thousands groups", thousandsGroups},
+            {"currency signs", currencySigns},
+            {"headings and comments", headingsAndComments},
+            {"blank lines", blankLines},
+            {"heading with a year", headingWithAYear},
+            {"credit marks", creditMarks},
+            {"minus credits", minusCredits},
+            {"scattered item numbers", scatteredItemNumbers},
+            {"two currencies", twoCurrencies},
+            {"Tab-separated", tabSeparated}};
+}
+
+// Families whose readers do not yet give one outcome, each with the reason: in one shape or all,
+// and for one reader (its outcome against the free-form reader's and the values as written) or
+// all.
+struct NotYetAgreed {
+    const char* family;
+    std::optional<Shape> shape; // nothing: every shape
+    const char* reader;         // nullptr: every reader
+    const char* reason;
+};
+
+const std::vector<NotYetAgreed> kNotYetAgreed = {
+    {"thousands groups", std::nullopt, "column file of 1",
+     "a column file parts its fields by commas: a grouped amount is refused there"},
+    {"thousands groups", std::nullopt, "column file of 2",
+     "a column file parts its fields by commas: a grouped amount is refused there"},
+    {"thousands groups", std::nullopt, "column file of 3",
+     "a column file parts its fields by commas: a grouped amount is refused there"},
+    {"heading with a year", std::nullopt, "column file of 1",
+     "the column files' reader refuses a heading that holds a number; the free-form reader and "
+     "the probe pass it above the first item"},
+    {"heading with a year", std::nullopt, "column file of 2",
+     "the column files' reader refuses a heading that holds a number"},
+    {"heading with a year", std::nullopt, "column file of 3",
+     "the column files' reader refuses a heading that holds a number"},
+    {"blank lines", Shape::ItemAndTwoValues, "column file of 3",
+     "a blank line among examined and audited values is a value missing to the free-form reader, "
+     "as its format says, and is passed over by the column file reader"},
+    {"currency signs", std::nullopt, nullptr,
+     "a currency sign: the free-form reader of amounts alone refuses one on every amount, and "
+     "the readers judge one on half of the amounts by different majorities"},
+};
+
+const NotYetAgreed* exclusionOf(const std::string& family, Shape shape, const char* reader) {
+    for (const NotYetAgreed& e : kNotYetAgreed) {
+        if (family == e.family && (!e.shape || *e.shape == shape) &&
+            (e.reader == nullptr || std::string(e.reader) == reader)) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+bool sameOutcome(const Outcome& a, const Outcome& b) {
+    return a.line == b.line && (a.line || a.values == b.values);
+}
+
+std::string told(const Outcome& o) {
+    if (o.line) {
+        return "refused at line " + std::to_string(*o.line) + ": " + o.error;
+    }
+    std::string values = "read " + std::to_string(o.values.size()) + " values:";
+    for (std::size_t at = 0; at < o.values.size() && at < 8; ++at) {
+        values += " " + std::to_string(o.values[at]);
+    }
+    return values;
+}
+
+TEST(CrossReaderProperty, EveryReaderGivesTheSameOutcome) {
+    Choices choices(20241215);
+    std::size_t files = 0;
+    std::size_t toleratedFiles = 0;
+    for (const Family& family : families()) {
+        for (const Shape shape : kShapes) {
+            for (const Generated& g : family.generate(choices, shape)) {
+                ++files;
+                const std::vector<NamedReader> readers = readersOf(shape);
+                std::vector<Outcome> outcomes;
+                for (const NamedReader& reader : readers) {
+                    outcomes.push_back(reader.read(g.text));
+                }
+                std::string differences;
+                std::string tolerated;
+                for (std::size_t r = 0; r < readers.size(); ++r) {
+                    std::string difference;
+                    if (!g.values.empty() && (outcomes[r].line || outcomes[r].values != g.values)) {
+                        difference += std::string("  ") + readers[r].name +
+                                      " does not read the values as written: " + told(outcomes[r]) +
+                                      "\n";
+                    }
+                    if (r > 0 && !sameOutcome(outcomes[0], outcomes[r])) {
+                        difference += std::string("  ") + readers[0].name + " " +
+                                      told(outcomes[0]) + "\n  " + readers[r].name + " " +
+                                      told(outcomes[r]) + "\n";
+                    }
+                    if (difference.empty()) {
+                        continue;
+                    }
+                    if (const NotYetAgreed* e = exclusionOf(family.name, shape, readers[r].name)) {
+                        tolerated +=
+                            "  [not yet agreed: " + std::string(e->reason) + "]\n" + difference;
+                    } else {
+                        differences += difference;
+                    }
+                }
+                const std::string where =
+                    std::string(family.name) + ", " + shapeName(shape) + ", " + g.what + ":\n";
+                if (!tolerated.empty()) {
+                    ++toleratedFiles;
+                    std::cout << where << tolerated << "The file:\n" << g.text << "\n";
+                }
+                if (!differences.empty()) {
+                    ADD_FAILURE() << where << differences << "The file:\n" << g.text;
+                }
+            }
+        }
+    }
+    // A few hundred files, all of them read.
+    EXPECT_GE(files, 200U);
+    std::cout << files << " files, " << toleratedFiles << " with disagreements not yet agreed\n";
+}
+
+} // namespace

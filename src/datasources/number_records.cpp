@@ -1,6 +1,7 @@
 #include "datasources/number_records.h"
 
 #include "datasources/line_marks.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,7 +241,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
             ++items;
         }
         const std::string column = "column " + std::to_string(items + 1);
-        const std::string where = "holds " + quotedForRefusal(itemsFault_.written) + " in " +
+        const std::string where = "holds " + platform::quotedExcerpt(itemsFault_.written) + " in " +
                                   column + " of a record of " + numbersWords(width_) +
                                   ", read across the line ends";
         const std::string why =
@@ -262,7 +263,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                                                     why);
         }
         return refuseLine(itemsFault_.line,
-                          where + ", after " + quotedForRefusal(itemsBefore_) +
+                          where + ", after " + platform::quotedExcerpt(itemsBefore_) +
                               " in the record before it; every number of the first lines is "
                               "whole, and only item numbers that rise from record to record "
                               "would tell records over lines" +
@@ -311,7 +312,7 @@ NumberRecordReader::Outcome NumberRecordReader::badNumber() {
         stream_.refusal().written == oddFirstAmount_.written) {
         // The first amount, which has no amounts before it.
         sentence_ = "  Line " + std::to_string(oddFirstAmount_.line) + " holds " +
-                    quotedForRefusal(oddFirstAmount_.written) +
+                    platform::quotedExcerpt(oddFirstAmount_.written) +
                     ", an amount with another currency sign, or none, than most amounts of the "
                     "file; a mark that varies may tell a credit or another currency, which the "
                     "program does not read.";
@@ -390,7 +391,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         const std::string holds =
             "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
         if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {
-            return refuseLine(line, holds + ": " + quotedForRefusal(grouped) +
+            return refuseLine(line, holds + ": " + platform::quotedExcerpt(grouped) +
                                         " is one amount, a no-break space between digits "
                                         "grouping thousands; separate numbers with blanks or "
                                         "Tabs.");
@@ -527,7 +528,7 @@ std::string countFaultSentence(NumberStreamReader& numbers, const NumberRecordRe
         return "  " + notWholeSentence(line, value);
     }
     const std::string holds =
-        "  Line " + std::to_string(line) + " holds " + quotedForRefusal(written);
+        "  Line " + std::to_string(line) + " holds " + platform::quotedExcerpt(written);
     return value < 0 ? holds + ", a negative count; a count is 0 or more."
                      : holds + ", which is not a whole number.";
 }

@@ -1,6 +1,7 @@
 #include "datasources/written_number.h"
 
 #include "datasources/decimal_number.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <charconv>
 #include <cstdint>
@@ -810,20 +811,8 @@ void PointGroupingWatch::noteUnsettled(std::string_view amount) {
     }
 }
 
-std::string quotedForRefusal(std::string_view token) {
-    constexpr std::size_t kLongest = 40;
-    if (token.size() <= kLongest) {
-        return "\"" + std::string(token) + "\"";
-    }
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<std::uint8_t>(token[cut]) & 0xC0U) == 0x80U) {
-        --cut;
-    }
-    return "\"" + std::string(token.substr(0, cut)) + "...\"";
-}
-
 std::string numberRefusalReason(const NumberRefusal& refusal) {
-    const std::string holds = "holds " + quotedForRefusal(refusal.written);
+    const std::string holds = "holds " + platform::quotedExcerpt(refusal.written);
     switch (refusal.fault) {
     case NumberFault::Parentheses:
         return holds + ", a number in parentheses, which the program does not read as negative; "
@@ -910,7 +899,7 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
                        "where zero is meant.";
     case NumberFault::EmptyCell:
         return "holds an empty cell (two Tabs with nothing between them) before " +
-               quotedForRefusal(refusal.written) +
+               platform::quotedExcerpt(refusal.written) +
                ", so that this number stands in another column than on the other lines; write "
                "the missing number, or 0 where zero is meant.";
     case NumberFault::BalanceForward:
@@ -925,6 +914,19 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
         return holds + ", in which a no-break space both separates numbers and groups thousands, "
                        "so which numbers it holds cannot be told; separate numbers with blanks or "
                        "Tabs.";
+    case NumberFault::LogicalValue:
+        return holds + ", a logical value (TRUE or FALSE), not an amount; write the amount in "
+                       "the cell.";
+    case NumberFault::DateValue:
+        return holds + ", a number its cell's format shows as a date or a time, not an amount; "
+                       "leave dates out of the amounts, or format the cell as a number if it "
+                       "holds an amount.";
+    case NumberFault::PercentValue:
+        return holds + ", a number its cell's format shows as a percentage, which could stand "
+                       "for this fraction or for the percentage shown; format the cell as a "
+                       "number holding the amount meant.";
+    case NumberFault::BinaryValue:
+        return "holds binary data, not a number or a text; choose a field that holds amounts.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;

@@ -2,6 +2,7 @@
 
 #include "datasources/field_number.h"
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/value_reading.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/isolation/watched_file.h"
@@ -19,15 +20,14 @@ std::string notNumericMessage(long record) {
            " of your Access table is not a valid numeric value.";
 }
 
-// What a field holds: a value counts as numeric when its text is (so a text field holding
-// 125.50 reads as 125.5); numbers are taken as they are, as their text would read.
+// What a field holds, judged by readFieldValue (value_reading.h).
 struct FieldReading {
     bool isNull = false;
     bool isEmptyText = false;
-    std::optional<double> number;
+    ValueReading value;
 };
 
-FieldReading readField(const Value& value) {
+FieldReading readField(const Value& value, CurrencyMarks& marks) {
     FieldReading reading;
     if (std::holds_alternative<std::monostate>(value)) {
         reading.isNull = true;
@@ -35,7 +35,13 @@ FieldReading readField(const Value& value) {
     }
     const auto* text = std::get_if<std::string>(&value);
     reading.isEmptyText = text != nullptr && text->empty();
-    reading.number = fieldNumber(value);
+    reading.value = readFieldValue(value);
+    if (text != nullptr && reading.value.number) {
+        if (auto varies = marks.note(reading.value, *text)) {
+            reading.value.number.reset();
+            reading.value.refusal = std::move(*varies);
+        }
+    }
     return reading;
 }
 
@@ -121,6 +127,9 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
             return Error{troubleMessage(record_ + 1, more.error())};
         }
         if (!*more) {
+            if (auto totals = totals_.itemsEnd()) {
+                return Error{accessTroubleMessage(record_) + "  " + *totals};
+            }
             return false;
         }
     }
@@ -130,23 +139,22 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
                                            : accessTroubleMessage(record_)) +
                      firstMissingTold_};
     }
-    const FieldReading first = readField(cursor_->value(*firstIndex_));
+    const FieldReading first = readField(cursor_->value(*firstIndex_), marks_[0]);
     if (first.isNull) {
         return Error{emptyFieldMessage_ ? emptyFieldMessage_(firstField_, record_)
                                         : accessTroubleMessage(record_)};
     }
-    if (!first.number) {
-        return Error{inexactNumberMessage(*cursor_, *firstIndex_, record_)
-                         .value_or(notNumericMessage_(record_))};
+    if (!first.value.number) {
+        return Error{refusalMessage(first.value.refusal, *firstIndex_)};
     }
     record.position = record_;
-    record.values.assign(1, *first.number);
+    record.values.assign(1, *first.value.number);
     if (secondField_) {
         if (!secondIndex_) {
             return Error{accessTroubleMessage(record_) + secondMissingTold_};
         }
-        const FieldReading second = readField(cursor_->value(*secondIndex_));
-        const bool besideMarker = *first.number > kGroupMarkerThreshold;
+        const FieldReading second = readField(cursor_->value(*secondIndex_), marks_[1]);
+        const bool besideMarker = *first.value.number > kGroupMarkerThreshold;
         if (second.isNull && !besideMarker) {
             return Error{accessTroubleMessage(record_)};
         }
@@ -156,14 +164,31 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
                              " is empty.  This is not compatible with your specified data "
                              "format."};
             }
-        } else if (!second.number) {
-            return Error{inexactNumberMessage(*cursor_, *secondIndex_, record_)
-                             .value_or(notNumericMessage_(record_))};
+        } else if (!second.value.number) {
+            return Error{refusalMessage(second.value.refusal, *secondIndex_)};
         } else {
-            record.values.push_back(*second.number);
+            record.values.push_back(*second.value.number);
         }
     }
+    if (*first.value.number > kGroupMarkerThreshold) {
+        if (auto totals = totals_.itemsEnd()) {
+            return Error{accessTroubleMessage(record_ - 1) + "  " + *totals};
+        }
+    } else {
+        totals_.note(record.values, "record " + std::to_string(record_), true);
+    }
     return true;
+}
+
+std::string AccessFieldReader::refusalMessage(const NumberRefusal& refusal,
+                                              std::size_t index) const {
+    const std::string told =
+        fieldRefusalSentence(cursor_->fields().at(index).name, record_, refusal);
+    // A number of more digits than the program holds is told as such, whoever the caller.
+    if (refusal.fault == NumberFault::TooPrecise) {
+        return told;
+    }
+    return notNumericMessage_(record_) + "  " + told;
 }
 
 std::string AccessFieldReader::valuesAfterMarkerMessage(const SampleRecord& record) const {

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "datasources/sample_record_source.h"
+#include "datasources/totals_record.h"
+#include "datasources/value_reading.h"
 #include "platform/database/database.h"
 
 #include <memory>
@@ -51,6 +53,8 @@ public:
 
 private:
     AccessFieldReader() = default;
+    // The message refusing the value of the field at `index` of the current record.
+    std::string refusalMessage(const NumberRefusal& refusal, std::size_t index) const;
     std::unique_ptr<platform::database::Database> database_;
     std::unique_ptr<platform::database::RecordCursor> cursor_;
     std::string firstField_;
@@ -59,6 +63,8 @@ private:
     std::optional<std::size_t> secondIndex_; // the table lacks it
     std::string firstMissingTold_;  // where a field is lacking, what its message adds after its
     std::string secondMissingTold_; // own sentence (the name fits several fields), or nothing
+    CurrencyMarks marks_[2];        // the currency of each field's texts
+    TotalsRecordWatch totals_;      // only the amounts are read: no field names the items
     bool firstRecordWaiting_ = false;
     long record_ = 0;
     std::function<std::string(long)> notNumericMessage_;

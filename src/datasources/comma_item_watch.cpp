@@ -1,4 +1,5 @@
 #include "datasources/comma_item_watch.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include "datasources/written_number.h"
 
@@ -31,7 +32,7 @@ bool CommaItemWatch::countsLine(std::string_view written) const {
 }
 
 std::string CommaItemWatch::sentence() const {
-    return "Line " + std::to_string(first_) + " holds " + quotedForRefusal(written_) +
+    return "Line " + std::to_string(first_) + " holds " + platform::quotedExcerpt(written_) +
            ", and the part before the comma of each data line counts the lines as item numbers "
            "do (1, 2, 3, ...): the file may hold item numbers and amounts parted by commas, or "
            "amounts with thousands grouped, and which is meant cannot be told; part item numbers "

@@ -1,4 +1,5 @@
 #include "datasources/control_record_watch.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include "datasources/written_number.h"
 
@@ -19,7 +20,7 @@ std::string ControlRecordWatch::sentence(const RunningTotals& totals, bool amoun
     const char* const advice = ": a control record, which is not an item; leave control records, "
                                "totals and counts out of the data file.";
     const std::string holds =
-        "Line " + std::to_string(line_) + " holds " + quotedForRefusal(written_);
+        "Line " + std::to_string(line_) + " holds " + platform::quotedExcerpt(written_);
     if (totals.firstSumsTheRest(amounts_)) {
         return holds + ", the sum of the amounts of the lines after it" + advice;
     }

@@ -1,8 +1,10 @@
 #include "datasources/excel_cell_address_reader.h"
 
+#include "datasources/free_form_text_reader.h"
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/numeric_text.h"
 #include "datasources/workbook_refusal.h"
+#include "platform/format/quoted_excerpt.h"
 
 namespace tolvane::datasources {
 
@@ -12,7 +14,8 @@ using platform::workbook::CellValue;
 Result<CellAddress> resolveCellAddress(const std::string& address) {
     const auto resolved = platform::workbook::parseA1(address);
     if (!resolved) {
-        return Error{"\"" + address + "\" is not a cell location of a spreadsheet (such as A1)."};
+        return Error{platform::quotedExcerpt(address) +
+                     " is not a cell location of a spreadsheet (such as A1)."};
     }
     return *resolved;
 }
@@ -20,6 +23,52 @@ Result<CellAddress> resolveCellAddress(const std::string& address) {
 std::string spreadsheetNotNumericMessage(long row) {
     return "A data value in spreadsheet line " + std::to_string(row) +
            " is not a valid numeric value.";
+}
+
+Result<double> judgedCellNumber(const CellValue& cell, long row, int column, CurrencyMarks& marks,
+                                const std::string& notNumeric) {
+    ValueReading reading = readCell(cell);
+    if (reading.number && cell.kind == CellValue::Kind::Text) {
+        if (auto varies = marks.note(reading, cell.text)) {
+            reading.number.reset();
+            reading.refusal = std::move(*varies);
+        }
+    }
+    if (!reading.number) {
+        return Error{notNumeric + "  " + cellRefusalSentence(row, column, reading.refusal)};
+    }
+    return *reading.number;
+}
+
+bool holdsNoItem(const CellValue& cell) {
+    if (cell.isEmpty()) {
+        return true;
+    }
+    if (cell.kind != CellValue::Kind::Text) {
+        return false;
+    }
+    std::string_view text = cell.text;
+    bool blank = true;
+    while (!text.empty()) {
+        const std::size_t start = text.find_first_not_of(" \t");
+        if (start == std::string_view::npos) {
+            break;
+        }
+        blank = false;
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        if (wordMeaning(text.substr(start, end - start)) == WordMeaning::Totals) {
+            return true;
+        }
+        text.remove_prefix(end);
+    }
+    return blank;
+}
+
+std::optional<std::string> workbookTotalsMessage(TotalsRecordWatch& totals) {
+    if (auto refused = totals.itemsEnd()) {
+        return std::string(kTroubleReadingInputFile) + "  " + *refused;
+    }
+    return std::nullopt;
 }
 
 std::string spreadsheetCellFormatMessage(long row, int column, const std::string& what) {
@@ -39,28 +88,42 @@ Result<bool> ExcelCellAddressReader::next(SampleRecord& record) {
     }
     const CellValue firstCell = sheet_.cell(row_, column_);
     if (firstCell.isEmpty()) {
+        if (auto totals = workbookTotalsMessage(totals_)) {
+            return Error{*totals};
+        }
         return false;
     }
     // A number stored as text reads as that number.
-    const auto first = cellNumber(firstCell);
+    const auto first =
+        judgedCellNumber(firstCell, row_, column_, marks_[0], spreadsheetNotNumericMessage(row_));
     if (!first) {
-        return Error{spreadsheetNotNumericMessage(row_)};
+        return Error{first.error()};
     }
     record.position = row_;
     record.values.assign(1, *first);
     if (secondColumn_) {
         const CellValue secondCell = sheet_.cell(row_, *secondColumn_);
-        const auto second = cellNumber(secondCell);
         if (secondCell.isEmpty()) {
             if (*first <= kGroupMarkerThreshold) {
                 emptySecondValue_ = true;
                 return Error{spreadsheetCellFormatMessage(row_, *secondColumn_, "empty")};
             }
-        } else if (!second) {
-            return Error{spreadsheetNotNumericMessage(row_)};
         } else {
+            const auto second = judgedCellNumber(secondCell, row_, *secondColumn_, marks_[1],
+                                                 spreadsheetNotNumericMessage(row_));
+            if (!second) {
+                return Error{second.error()};
+            }
             record.values.push_back(*second);
         }
+    }
+    // No column names the items here: a row of sums that ends them is a totals row.
+    if (*first > kGroupMarkerThreshold) {
+        if (auto totals = workbookTotalsMessage(totals_)) {
+            return Error{*totals};
+        }
+    } else {
+        totals_.note(record.values, "row " + std::to_string(row_), true);
     }
     ++row_;
     return true;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "datasources/sample_record_source.h"
+#include "datasources/totals_record.h"
+#include "datasources/value_reading.h"
 #include "platform/workbook/workbook.h"
 
 #include <memory>
@@ -29,6 +31,19 @@ Result<platform::workbook::CellAddress> resolveCellAddress(const std::string& ad
 // "A data value in spreadsheet line " & row & " is not a valid numeric value."
 std::string spreadsheetNotNumericMessage(long row);
 
+// The number of the cell at `row`, `column` of a column whose texts' currency `marks` holds, or
+// the message refusing it: `notNumeric`, then the sentence naming the cell, what it holds and
+// why ("The cell B5 holds \"318.40-\", a number with its minus sign after it; ...").
+Result<double> judgedCellNumber(const platform::workbook::CellValue& cell, long row, int column,
+                                CurrencyMarks& marks, const std::string& notNumeric);
+
+// Whether a workbook row's item cell names no item: empty, or a text holding a totals word
+// ("TOTAL", "Subtotal:").
+bool holdsNoItem(const platform::workbook::CellValue& cell);
+
+// The message ending a workbook's read at a totals row (TotalsRecordWatch), or nothing.
+std::optional<std::string> workbookTotalsMessage(TotalsRecordWatch& totals);
+
 // "The cell in row R and in column C is <what>.  This is not compatible with your specified
 // data format."
 std::string spreadsheetCellFormatMessage(long row, int column, const std::string& what);
@@ -52,6 +67,8 @@ private:
     const platform::workbook::Sheet& sheet_;
     int column_;
     std::optional<int> secondColumn_;
+    CurrencyMarks marks_[2]; // of the first and the second value's column
+    TotalsRecordWatch totals_;
     int row_;
     bool emptySecondValue_ = false;
 };

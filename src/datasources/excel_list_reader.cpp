@@ -52,6 +52,9 @@ ExcelColumnReader::ExcelColumnReader(const platform::workbook::Sheet& sheet, Exc
 Result<bool> ExcelColumnReader::next(SampleRecord& record) {
     const long lastRow = layout_.firstRow() + layout_.sampleSize - 1;
     if (row_ > lastRow) {
+        if (auto totals = workbookTotalsMessage(totals_)) {
+            return Error{*totals};
+        }
         return false;
     }
     const long row = row_;
@@ -61,11 +64,13 @@ Result<bool> ExcelColumnReader::next(SampleRecord& record) {
     }
     const int column = layout_.valueColumn();
     const CellValue firstCell = sheet_.cell(static_cast<int>(row), column);
-    const auto first = cellNumber(firstCell);
-    if (!first) {
+    if (cellIsEmpty(firstCell)) {
         // An empty cell is said so: the list is shorter than the sample size given.
-        return Error{notNumericMessage_(row) +
-                     (cellIsEmpty(firstCell) ? emptyCellNote(row, column) : std::string())};
+        return Error{notNumericMessage_(row) + emptyCellNote(row, column)};
+    }
+    const auto first = judgedCellNumber(firstCell, row, column, marks_[0], notNumericMessage_(row));
+    if (!first) {
+        return Error{first.error()};
     }
     record.position = row;
     record.values.assign(1, *first);
@@ -77,12 +82,23 @@ Result<bool> ExcelColumnReader::next(SampleRecord& record) {
                 return Error{spreadsheetCellFormatMessage(row, column + 1, "empty")};
             }
         } else {
-            const auto value = cellNumber(second);
+            const auto value =
+                judgedCellNumber(second, row, column + 1, marks_[1], notNumericMessage_(row));
             if (!value) {
-                return Error{notNumericMessage_(row)};
+                return Error{value.error()};
             }
             record.values.push_back(*value);
         }
+    }
+    if (*first > kGroupMarkerThreshold) {
+        if (auto totals = workbookTotalsMessage(totals_)) {
+            return Error{*totals};
+        }
+    } else {
+        // The line numbers' column, where there is one, names the items.
+        const bool withoutItem =
+            !layout_.lineNumbers || holdsNoItem(sheet_.cell(static_cast<int>(row), 1));
+        totals_.note(record.values, "row " + std::to_string(row), withoutItem);
     }
     ++row_;
     return true;

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "datasources/sample_record_source.h"
+#include "datasources/totals_record.h"
+#include "datasources/value_reading.h"
 #include "platform/workbook/workbook.h"
 
 #include <array>
@@ -56,6 +58,8 @@ private:
     const platform::workbook::Sheet& sheet_;
     ExcelListLayout layout_;
     bool twoColumns_;
+    CurrencyMarks marks_[2]; // of the first and the second value's column
+    TotalsRecordWatch totals_;
     long row_;
 };
 

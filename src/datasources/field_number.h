@@ -1,7 +1,7 @@
 // The number a database field's value stands for, as the field pickers and readers take it.
 #pragma once
 
-#include "datasources/numeric_text.h"
+#include "datasources/value_reading.h"
 #include "datasources/written_number.h"
 #include "platform/database/database.h"
 #include "platform/format/significant_digits.h"
@@ -12,14 +12,14 @@
 
 namespace tolvane::datasources {
 
-// A value is read as its text reads (valueText, then parseNumericText), without the detour
-// through text for the numbers the engine hands over as numbers: a whole number is the double
-// that holds it (platform::holdsWholeNumber), and none when it has more significant digits than
-// the program holds beyond 2^53 in magnitude, where it would be read rounded (2^53 + 1 as 2^53); a
-// number is itself, as its shortest text reads back, except infinity, which no text of a number
-// spells; text is read by parseNumericText ("125.50" is 125.5, "abc" none, "123456789012345678.91"
-// none, since it has more digits than the program holds); null is none.  Inline: the database
-// readers call it for every field of every record.
+// The number a value stands for, as readFieldValue judges it (value_reading.h), without the
+// detour through text for the numbers the engine hands over as numbers: a whole number is the
+// double that holds it (platform::holdsWholeNumber), and none when it has more significant digits
+// than the program holds beyond 2^53 in magnitude, where it would be read rounded (2^53 + 1 as
+// 2^53); a number is itself, except infinity, which no text of a number spells; text is read by
+// the text readers' rules for one amount ("125.50" and "$1,250.00" are numbers, "abc",
+// "318.40-" and "123456789012345678.91" none); null is none.  Inline: the database readers call
+// it for every field of every record.
 inline std::optional<double> fieldNumber(const platform::database::Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) {
         return platform::holdsWholeNumber(*whole)
@@ -30,7 +30,7 @@ inline std::optional<double> fieldNumber(const platform::database::Value& value)
         return std::isfinite(*number) ? std::optional<double>(*number) : std::nullopt;
     }
     if (const auto* text = std::get_if<std::string>(&value)) {
-        return parseNumericText(*text);
+        return readValueText(*text).number;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "datasources/heading_line.h"
 
 #include "datasources/written_number.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -167,7 +168,7 @@ std::string headingAmongItemsSentence(std::string_view text, std::size_t number,
     const std::size_t last = text.find_last_not_of(" \t\f\v\r");
     const std::string_view written =
         first == std::string_view::npos ? text : text.substr(first, last - first + 1);
-    return "Line " + std::to_string(number) + ", " + quotedForRefusal(written) +
+    return "Line " + std::to_string(number) + ", " + platform::quotedExcerpt(written) +
            ", is written as a heading is (words and a number not written as the amounts are), "
            "but stands among the items, where the data lines hold " +
            (shape.labelled ? "an item number and amounts" : "an amount each") +

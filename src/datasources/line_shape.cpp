@@ -1,6 +1,7 @@
 #include "datasources/line_shape.h"
 
 #include "datasources/written_number.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -121,7 +122,7 @@ const char* const kMarkAdvice =
     "with a minus sign in front (-450.00) and leave the marks out.";
 
 std::string markText(std::string_view mark) {
-    return mark.empty() ? std::string("nothing") : quotedForRefusal(mark);
+    return mark.empty() ? std::string("nothing") : platform::quotedExcerpt(mark);
 }
 
 // The Tab field `field` (from 0) of `text`.
@@ -213,7 +214,8 @@ std::string AmountColumnWatch::sentence() const {
 
 std::string amountColumnSentence(std::size_t number, std::string_view written, std::size_t ends,
                                  std::size_t begins) {
-    return "Line " + std::to_string(number) + " holds its amount " + quotedForRefusal(written) +
+    return "Line " + std::to_string(number) + " holds its amount " +
+           platform::quotedExcerpt(written) +
            " in another column than the data lines' amounts, which " +
            (ends != kNoColumn ? "end at character " + std::to_string(ends)
                               : "begin at character " + std::to_string(begins + 1)) +
@@ -443,7 +445,7 @@ const char* const kMarkVaries =
 // What a line holds beside its amount: its mark, else the words written there (a description),
 // else nothing.
 std::string besideText(std::string_view mark, std::string_view words) {
-    return mark.empty() && !trimmed(words).empty() ? quotedForRefusal(trimmed(words))
+    return mark.empty() && !trimmed(words).empty() ? platform::quotedExcerpt(trimmed(words))
                                                    : markText(mark);
 }
 
@@ -889,13 +891,13 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         // with a word too: the line differs in holding no Tab.
         const std::size_t firstField = shape.labelled ? shape.labelField : shape.amountField;
         if (shape.tabbed && !layout.tabbed && firstField != kNoField && firstField > 0) {
-            return n + ", " + quotedForRefusal(trimmed(text)) +
+            return n + ", " + platform::quotedExcerpt(trimmed(text)) +
                    ", holds no Tab, where the data lines are columns separated by Tabs with " +
                    (shape.labelled ? "their item numbers" : "their amounts") + " in column " +
                    std::to_string(firstField + 1) + kNotAnItem;
         }
         // A probe sample's shape is its format's: no data line tells it.
-        return n + " starts with " + quotedForRefusal(layout.firstWord) +
+        return n + " starts with " + platform::quotedExcerpt(layout.firstWord) +
                (shape.byFormat ? ", a word, where each line of a probe sample starts with its "
                                  "amount"
                                : std::string(", a word, where the data lines start with ") +
@@ -910,7 +912,7 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
             // amounts, as many as the data lines' label and amounts.
             const std::string_view cell = fieldOf(text, shape.labelField);
             return n + " holds " +
-                   (cell.empty() ? std::string("nothing") : quotedForRefusal(cell)) +
+                   (cell.empty() ? std::string("nothing") : platform::quotedExcerpt(cell)) +
                    " in column " + std::to_string(shape.labelField + 1) +
                    ", where the data lines hold their item numbers, and " +
                    plural(line.amounts.size(), "number", "numbers") +
@@ -920,7 +922,7 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                    std::to_string(shape.labelField + 1) +
                    ", and leave headings, page numbers and totals out of the data file.";
         }
-        return n + ", " + quotedForRefusal(trimmed(text)) + ", holds " +
+        return n + ", " + platform::quotedExcerpt(trimmed(text)) + ", holds " +
                plural(layout.numbers, "number", "numbers") + " where the data lines hold " +
                std::to_string(shape.numbers) + " (" + dataLineHolds(shape) + ")" +
                (layout.numbers > shape.numbers
@@ -932,7 +934,7 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     case ShapeFault::NoItemNumber: {
         const std::string_view cell = fieldOf(text, shape.labelField);
         return n + " holds " +
-               (cell.empty() ? std::string("no item number") : quotedForRefusal(cell)) +
+               (cell.empty() ? std::string("no item number") : platform::quotedExcerpt(cell)) +
                " in column " + std::to_string(shape.labelField + 1) +
                ", where the data lines hold their item numbers, and its amounts in the columns of "
                "theirs: its item number is missing, and it is not read as an item; write its item "
@@ -942,15 +944,16 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     }
     case ShapeFault::EmptyAmountCell: {
         const std::string_view cell = fieldOf(text, shape.amountField);
-        return n + " holds " + (cell.empty() ? std::string("no amount") : quotedForRefusal(cell)) +
-               " in " + column +
+        return n + " holds " +
+               (cell.empty() ? std::string("no amount") : platform::quotedExcerpt(cell)) + " in " +
+               column +
                ", where the data lines hold their amounts: an item without an amount, which is "
                "not read; write the amount, or 0 where zero is meant.";
     }
     case ShapeFault::AmountField:
         return n + " holds its amount " +
-               quotedForRefusal(line.amountTokens.empty() ? std::string_view()
-                                                          : line.amountTokens.front()) +
+               platform::quotedExcerpt(line.amountTokens.empty() ? std::string_view()
+                                                                 : line.amountTokens.front()) +
                " in column " + std::to_string(layout.amountField + 1) +
                ", where the data lines hold theirs in " + column +
                " (as separate Debit and Credit columns do); write credits with a minus sign in "
@@ -993,10 +996,10 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                                   shape.wordsBefore);
     }
     case ShapeFault::PageNumber:
-        return n + ", " + quotedForRefusal(trimmed(text)) + ", numbers a page among its pages" +
-               kNotAnItem;
+        return n + ", " + platform::quotedExcerpt(trimmed(text)) +
+               ", numbers a page among its pages" + kNotAnItem;
     case ShapeFault::Balance:
-        return n + " holds " + quotedForRefusal(layout.balanceWord) +
+        return n + " holds " + platform::quotedExcerpt(layout.balanceWord) +
                ", a balance brought or carried forward, which is not an item; leave opening, "
                "closing and carried balances out of the data file.";
     case ShapeFault::None:
@@ -1020,7 +1023,7 @@ int decimalsRule(const std::vector<std::uint32_t>& lines) {
 }
 
 std::string decimalsFaultSentence(std::size_t number, std::string_view amount, int decimals) {
-    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
+    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(amount) +
            ", an amount written with other decimals than the " + std::to_string(decimals) +
            " that every amount of the data lines has; write it with its decimals, or leave the "
            "line out if it is not an item (a page number, a count).";
@@ -1033,7 +1036,7 @@ std::string sumsLineSentence(const TokenizedLine& line, std::size_t number) {
     }
     const std::string_view amount =
         line.amountTokens.empty() ? std::string_view() : line.amountTokens.back();
-    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(amount) +
+    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(amount) +
            ", the sum of the amounts of the lines before it: a totals line, which is not an "
            "item; leave totals, subtotals and sums out of the data file.";
 }
@@ -1159,9 +1162,9 @@ void DescribedWholeWatch::note(const TokenizedLine& line, std::size_t number, st
 }
 
 std::string DescribedWholeWatch::sentence() const {
-    return "Line " + std::to_string(number_) + ", " + quotedForRefusal(text_) + ", holds " +
-           quotedForRefusal(amount_) + ", an amount written whole, and the whole number " +
-           quotedForRefusal(described_) +
+    return "Line " + std::to_string(number_) + ", " + platform::quotedExcerpt(text_) + ", holds " +
+           platform::quotedExcerpt(amount_) + ", an amount written whole, and the whole number " +
+           platform::quotedExcerpt(described_) +
            " in its description, and no line of the file writes an amount with decimals before "
            "a description that holds digits: which of them is the amount cannot be told; write "
            "the amount with its decimals (" +
@@ -1187,7 +1190,7 @@ bool PageLineWatch::passes(std::string_view text, std::size_t line) {
 }
 
 std::string PageLineWatch::endsEarlySentence() const {
-    return "Line " + std::to_string(promised_) + ", " + quotedForRefusal(promisedText_) +
+    return "Line " + std::to_string(promised_) + ", " + platform::quotedExcerpt(promisedText_) +
            ", numbers page " + std::to_string(promisedPage_.page) + " of " +
            std::to_string(promisedPage_.pages) +
            ", and no item follows it: the data file ends before its last page; read every page "

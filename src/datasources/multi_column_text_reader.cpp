@@ -1,6 +1,7 @@
 #include "datasources/multi_column_text_reader.h"
 
 #include "datasources/free_form_text_reader.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -165,7 +166,7 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
             sums.clear(); // not found again: the line is named without them
             break;
         }
-        sums += (at == 0 ? "" : " and ") + quotedForRefusal(written);
+        sums += (at == 0 ? "" : " and ") + platform::quotedExcerpt(written);
     }
     if (otherCount_ != 0 && !numbersOn()) {
         // Its item column does not number on: told by that alone.
@@ -187,7 +188,8 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
     std::string word;
     if (const std::size_t mark = records_.totalsMarkAbove(line_, word); mark != 0) {
         return quoted + " under " +
-               (word.empty() ? std::string("the rule") : "the word " + quotedForRefusal(word)) +
+               (word.empty() ? std::string("the rule")
+                             : "the word " + platform::quotedExcerpt(word)) +
                " of line " + std::to_string(mark);
     }
     if (marker != 0) {

@@ -1,6 +1,7 @@
 #include "datasources/number_records.h"
 
 #include "datasources/line_marks.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,7 +223,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
             ++items;
         }
         const std::string column = "column " + std::to_string(items + 1);
-        const std::string where = "holds " + quotedForRefusal(itemsFault_.written) + " in " +
+        const std::string where = "holds " + platform::quotedExcerpt(itemsFault_.written) + " in " +
                                   column + " of a record of " + numbersWords(width_) +
                                   ", read across the line ends";
         const std::string why =
@@ -244,7 +245,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                                                     why);
         }
         return refuseLine(itemsFault_.line,
-                          where + ", after " + quotedForRefusal(itemsBefore_) +
+                          where + ", after " + platform::quotedExcerpt(itemsBefore_) +
                               " in the record before it; every number of the first lines is "
                               "whole, and only item numbers that rise from record to record "
                               "would tell records over lines" +
@@ -363,7 +364,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         const std::string holds =
             "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
         if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {
-            return refuseLine(line, holds + ": " + quotedForRefusal(grouped) +
+            return refuseLine(line, holds + ": " + platform::quotedExcerpt(grouped) +
                                         " is one amount, a no-break space between digits "
                                         "grouping thousands; separate numbers with blanks or "
                                         "Tabs.");
@@ -501,7 +502,7 @@ std::string countFaultSentence(NumberStreamReader& numbers, const NumberRecordRe
         return "  " + notWholeSentence(line, value);
     }
     const std::string holds =
-        "  Line " + std::to_string(line) + " holds " + quotedForRefusal(written);
+        "  Line " + std::to_string(line) + " holds " + platform::quotedExcerpt(written);
     return value < 0 ? holds + ", a negative count; a count is 0 or more."
                      : holds + ", which is not a whole number.";
 }

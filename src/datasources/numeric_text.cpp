@@ -1,5 +1,6 @@
 #include "datasources/numeric_text.h"
 
+#include "datasources/value_reading.h"
 #include "datasources/written_number.h"
 
 namespace tolvane::datasources {
@@ -26,10 +27,7 @@ std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
     if (cell.isNumber()) {
         return cell.number;
     }
-    if (cell.kind == platform::workbook::CellValue::Kind::Text) {
-        return parseNumericText(cell.text);
-    }
-    return std::nullopt;
+    return readCell(cell).number;
 }
 
 } // namespace tolvane::datasources

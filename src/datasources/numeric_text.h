@@ -16,8 +16,9 @@ namespace tolvane::datasources {
 // point whatever the locale.
 std::optional<double> parseNumericText(std::string_view text);
 
-// The number of a workbook cell: a number as it is, a text cell by the rules above (a number
-// stored as text reads as that number); nothing for any other cell.
+// The number of a workbook cell as readCell judges it (value_reading.h): a plain number as it
+// is, a text cell by the text readers' rules for one amount ("1,250.00", "1250.00 USD"); nothing
+// for any other cell (an error or logical value, a number shown as a date or a percentage).
 std::optional<double> cellNumber(const platform::workbook::CellValue& cell);
 
 } // namespace tolvane::datasources

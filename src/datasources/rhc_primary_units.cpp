@@ -9,6 +9,7 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
+#include "platform/format/quoted_excerpt.h"
 #include "platform/isolation/watched_file.h"
 
 #include <cmath>
@@ -442,7 +443,7 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         if ((!unit || !unit->id.empty()) && summaryLineIdentifier(*line)) {
             return Error{missing + "  Line " + std::to_string(k) +
                          " is a line of the RHC selection's summary, unchanged: the identifier " +
-                         quotedForRefusal(*summaryLineIdentifier(*line)) +
+                         platform::quotedExcerpt(*summaryLineIdentifier(*line)) +
                          " and four numbers after it.  The number of secondary units in the "
                          "sample must be added after the number of secondary units in the "
                          "universe."};

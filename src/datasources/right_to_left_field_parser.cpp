@@ -1,6 +1,7 @@
 #include "datasources/right_to_left_field_parser.h"
 
 #include "datasources/written_number.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <charconv>
@@ -450,7 +451,7 @@ std::string countFaultSentence(const RightToLeftFields& parsed, std::size_t k, s
         return countTooLargeSentence(line);
     }
     const std::string holds = "Line " + std::to_string(line) + " holds " +
-                              quotedForRefusal(parsed.writtenFromRight.at(k));
+                              platform::quotedExcerpt(parsed.writtenFromRight.at(k));
     return value < 0 ? holds + ", a negative count; a count is 0 or more."
                      : holds + ", which is not a whole number.";
 }

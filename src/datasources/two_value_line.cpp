@@ -2,6 +2,7 @@
 
 #include "datasources/heading_line.h"
 #include "datasources/written_number.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 
@@ -37,12 +38,12 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
         const std::size_t last = text.find_last_not_of(" \t\f\v");
         text = first == std::string_view::npos ? std::string_view()
                                                : text.substr(first, last - first + 1);
-        return n + " holds " + quotedForRefusal(text) + ", " + count +
+        return n + " holds " + platform::quotedExcerpt(text) + ", " + count +
                " and no item number: its item number is missing, where a line holds an item "
                "number and two values (the examined and the audited value).";
     }
-    const std::string holds =
-        n + " holds " + count + " after its item number " + quotedForRefusal(line.label) + kTwo;
+    const std::string holds = n + " holds " + count + " after its item number " +
+                              platform::quotedExcerpt(line.label) + kTwo;
     if (values < 2) {
         // A word that spells no value where a value stands ("NULL", "N/A"): the value left out.
         const std::string_view text = line.text;
@@ -56,17 +57,17 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
             const std::size_t end = std::min(text.find_first_of(" \t\f\v", start), text.size());
             const std::string_view word = text.substr(start, end - start);
             if (spellsNoValue(word)) {
-                return holds + "; " + quotedForRefusal(word) +
+                return holds + "; " + platform::quotedExcerpt(word) +
                        " stands where a value stands: the value is missing.";
             }
             at = end;
         }
     }
     if (values > 2 && line.amountTokens.size() > 2) {
-        return holds + "; its third is " + quotedForRefusal(line.amountTokens[2]) + ".";
+        return holds + "; its third is " + platform::quotedExcerpt(line.amountTokens[2]) + ".";
     }
     if (values == 1 && !line.amountTokens.empty()) {
-        return holds + "; its one value is " + quotedForRefusal(line.amountTokens[0]) + ".";
+        return holds + "; its one value is " + platform::quotedExcerpt(line.amountTokens[0]) + ".";
     }
     return holds + ".";
 }

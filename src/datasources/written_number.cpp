@@ -1,6 +1,7 @@
 #include "datasources/written_number.h"
 
 #include "datasources/decimal_number.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <charconv>
@@ -812,20 +813,8 @@ void PointGroupingWatch::noteUnsettled(std::string_view amount) {
     }
 }
 
-std::string quotedForRefusal(std::string_view token) {
-    constexpr std::size_t kLongest = 40;
-    if (token.size() <= kLongest) {
-        return "\"" + std::string(token) + "\"";
-    }
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<std::uint8_t>(token[cut]) & 0xC0U) == 0x80U) {
-        --cut;
-    }
-    return "\"" + std::string(token.substr(0, cut)) + "...\"";
-}
-
 std::string numberRefusalReason(const NumberRefusal& refusal) {
-    const std::string holds = "holds " + quotedForRefusal(refusal.written);
+    const std::string holds = "holds " + platform::quotedExcerpt(refusal.written);
     switch (refusal.fault) {
     case NumberFault::Parentheses:
         return holds + ", a number in parentheses, which the program does not read as negative; "
@@ -912,7 +901,7 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
                        "where zero is meant.";
     case NumberFault::EmptyCell:
         return "holds an empty cell (two Tabs with nothing between them) before " +
-               quotedForRefusal(refusal.written) +
+               platform::quotedExcerpt(refusal.written) +
                ", so that this number stands in another column than on the other lines; write "
                "the missing number, or 0 where zero is meant.";
     case NumberFault::BalanceForward:
@@ -928,6 +917,19 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
         return holds + ", in which a no-break space both separates numbers and groups thousands, "
                        "so which numbers it holds cannot be told; separate numbers with blanks or "
                        "Tabs.";
+    case NumberFault::LogicalValue:
+        return holds + ", a logical value (TRUE or FALSE), not an amount; write the amount in "
+                       "the cell.";
+    case NumberFault::DateValue:
+        return holds + ", a number its cell's format shows as a date or a time, not an amount; "
+                       "leave dates out of the amounts, or format the cell as a number if it "
+                       "holds an amount.";
+    case NumberFault::PercentValue:
+        return holds + ", a number its cell's format shows as a percentage, which could stand "
+                       "for this fraction or for the percentage shown; format the cell as a "
+                       "number holding the amount meant.";
+    case NumberFault::BinaryValue:
+        return "holds binary data, not a number or a text; choose a field that holds amounts.";
     case NumberFault::NotANumber:
     case NumberFault::None:
         break;
@@ -1014,8 +1016,8 @@ bool namesACurrency(std::string_view token) {
 
 std::string otherCurrencySentence(std::size_t number, std::string_view written,
                                   std::string_view currency, std::size_t currencyLine) {
-    return "Line " + std::to_string(number) + " holds " + quotedForRefusal(written) +
-           ", another currency than the " + quotedForRefusal(currency) +
+    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(written) +
+           ", another currency than the " + platform::quotedExcerpt(currency) +
            (currencyLine == 0 ? std::string(" before it on the same line")
                               : " of line " + std::to_string(currencyLine)) +
            ": a data file holds the amounts of one currency, whose sign or code may stand beside "

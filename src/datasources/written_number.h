@@ -45,9 +45,13 @@ enum class NumberFault {
     CurrencyVaries,   // "€450.00" among "$" amounts: a second currency in a file of one
     SpacesPartAndGroup, // "3<no-break space>1<no-break space>500.00" where such spaces part
                         // fields: one parts numbers, the other groups thousands
+    LogicalValue,       // a workbook's TRUE or FALSE where a number stood
+    DateValue,          // a number its cell's format shows as a date or a time (its serial)
+    PercentValue,       // a number its cell's format shows as a percentage (0.156 as 15.6%)
+    BinaryValue,        // a database value of bytes (a control character among them), no text
 };
 
-// A refused number: its fault and its text as written (cut to a few dozen characters).
+// A refused number: its fault and its text as written (quoted cut to a line's worth).
 struct NumberRefusal {
     NumberFault fault = NumberFault::None;
     std::string written;
@@ -279,9 +283,6 @@ NumberFault conversionFault(std::string_view kept);
 // group of one to three digits, not led by a zero, with no point before it.  "12,5" or "1.234,5"
 // is written with a decimal comma: dropping its comma would read another number.
 bool separatesThousands(std::string_view text, std::size_t at, std::string_view grouping);
-
-// `token` as a refusal quotes it: at most 40 bytes, cut between characters.
-std::string quotedForRefusal(std::string_view token);
 
 // The reason of a refusal, as the end of a sentence that names the line: "holds \"(45.00)\", a
 // number in parentheses, which ..."; ends with a full stop.

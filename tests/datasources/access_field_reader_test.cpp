@@ -118,12 +118,14 @@ TEST(AccessFieldReader, OneColumnGivesOneValuePerRecord) {
 }
 
 TEST(AccessFieldReader, Messages) {
-    EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("1")},
-                       {std::int64_t{2}, 2.0, std::string("2")},
-                       {std::int64_t{3}, 3.0, std::string("abc")}},
-                      "Sample", "AUD")
-                  .error,
-              "A data value in line 3 of your Access table is not a valid numeric value.");
+    EXPECT_EQ(
+        readAll({{std::int64_t{1}, 1.0, std::string("1")},
+                 {std::int64_t{2}, 2.0, std::string("2")},
+                 {std::int64_t{3}, 3.0, std::string("abc")}},
+                "Sample", "AUD")
+            .error,
+        "A data value in line 3 of your Access table is not a valid numeric value.  The field "
+        "\"AUD\" of record 3 holds \"abc\", which is not a number.");
     EXPECT_EQ(readAll({{std::int64_t{1}, 1.0, std::string("1")},
                        {std::int64_t{2}, std::monostate{}, std::string("2")}},
                       "Sample", "AUD")

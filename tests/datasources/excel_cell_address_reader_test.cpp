@@ -48,8 +48,14 @@ TEST(ExcelCellAddressReader, NamesTheRowOrCellThatIsNotUsable) {
         std::string message;
         bool emptySecond;
     } cases[] = {
-        {3, 2, true, "A data value in spreadsheet line 3 is not a valid numeric value.", false},
-        {4, 4, true, "A data value in spreadsheet line 4 is not a valid numeric value.", false},
+        {3, 2, true,
+         "A data value in spreadsheet line 3 is not a valid numeric value.  The cell B3 holds "
+         "\"n/a\", which is not a number.",
+         false},
+        {4, 4, true,
+         "A data value in spreadsheet line 4 is not a valid numeric value.  The cell D4 holds "
+         "\"n/a\", which is not a number.",
+         false},
         {5, 4, false,
          "The cell in row 5 and in column 4 is empty.  This is not compatible with your "
          "specified data format.",

@@ -63,7 +63,8 @@ TEST(ExcelColumnReader, Messages) {
     MemorySheet sheet = labelledTwoColumnSheet();
     sheet.text(3, 2, "n/a");
     EXPECT_EQ(readAll(sheet, {true, true, 4}, true).second,
-              "A data value in spreadsheet line 3 is not a valid numeric value.");
+              "A data value in spreadsheet line 3 is not a valid numeric value.  The cell B3 holds "
+              "\"n/a\", which is not a number.");
 
     MemorySheet gap = labelledTwoColumnSheet();
     gap.text(4, 3, "");
@@ -122,7 +123,7 @@ TEST(ExcelColumnReader, AnEmptyValueCellIsSaidToBeEmpty) {
          {true, true, 4},
          true,
          [](MemorySheet& s) { s.text(4, 2, "none"); },
-         notNumeric(4)},
+         notNumeric(4) + "  The cell B4 holds \"none\", which is not a number."},
     };
     for (const Case& c : cases) {
         MemorySheet sheet = labelledTwoColumnSheet();

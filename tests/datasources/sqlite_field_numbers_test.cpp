@@ -7,6 +7,7 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/decimal_number.h"
 #include "datasources/field_number.h"
+#include "datasources/numeric_text.h"
 
 #include "support/core/sample_records.h"
 #include "support/core/temporary_folder.h"
@@ -131,11 +132,20 @@ TEST(SqliteFieldNumbers, NegativeZeroKeepsItsSign) {
 // A number no text of a number spells (infinity, which SQLite stores for 1e999), text that is
 // no number, and an empty field each end the run with the reader's message for that record.
 TEST(SqliteFieldNumbers, ValuesThatAreNoNumberEndTheRunNamingTheirRecord) {
-    const std::string notNumeric =
-        "A data value in line 2 of your Access table is not a valid numeric value.";
-    EXPECT_EQ(readSample({1.0, std::numeric_limits<double>::infinity()}).error, notNumeric);
-    EXPECT_EQ(readSample({1.0, -std::numeric_limits<double>::infinity()}).error, notNumeric);
-    EXPECT_EQ(readSample({1.0, std::string("12,5")}).error, notNumeric);
+    // The sentence, then the field, the record, the value as written and the reason.
+    const auto notNumeric = [](const std::string& holds) {
+        return "A data value in line 2 of your Access table is not a valid numeric value.  The "
+               "field \"Amount\" of record 2 holds " +
+               holds;
+    };
+    EXPECT_EQ(readSample({1.0, std::numeric_limits<double>::infinity()}).error,
+              notNumeric("\"inf\", which is not a number."));
+    EXPECT_EQ(readSample({1.0, -std::numeric_limits<double>::infinity()}).error,
+              notNumeric("\"-inf\", which is not a number."));
+    EXPECT_EQ(readSample({1.0, std::string("12,5")}).error,
+              notNumeric("\"12,5\", whose comma does not separate thousands (groups of three "
+                         "digits, as in 1,234.50); write the decimal point as \".\" and separate "
+                         "numbers with blanks."));
     // Whole numbers and text of more digits than a double holds exactly, which would be read
     // rounded (2^53 + 1 as 2^53, 2^63 - 1 as 2^63), are refused as such.
     const auto tooPrecise = [](const std::string& stored) {
@@ -155,7 +165,9 @@ TEST(SqliteFieldNumbers, ValuesThatAreNoNumberEndTheRunNamingTheirRecord) {
               tooPrecise("9007199254740993"));
     EXPECT_EQ(readSample({1.0, std::string("123,456,789,012,345,678.91")}).error,
               tooPrecise("123,456,789,012,345,678.91"));
-    EXPECT_EQ(readSample({1.0, std::string("")}).error, notNumeric);
+    EXPECT_EQ(readSample({1.0, std::string("")}).error,
+              notNumeric("\"\", an empty field where a number should stand; write the number, "
+                         "or 0 where zero is meant."));
     EXPECT_EQ(readSample({1.0, std::monostate{}}).error,
               "The program had trouble reading your Access data file in line 2.");
 }

@@ -132,7 +132,8 @@ TEST(ProbeWorkbook, MessagesOfTheWorkbookSource) {
     ASSERT_TRUE(std::holds_alternative<ProbeWorkbook>(bad));
     expectFailure(readProbeWorkbook(*std::get<ProbeWorkbook>(bad).sheet, true, true, 20),
                   ProbeEnd::MainMenu,
-                  "There is an invalid numeric value in your Excel probe sample in row 5.");
+                  "There is an invalid numeric value in your Excel probe sample in row 5.  The "
+                  "cell B5 holds \"n/a\", which is not a number.");
     const std::string a1 = "The value in cell A1 is empty.  Specify a correct Excel file.";
     const std::string rows = "The first three rows of your spreadsheet do not contain proper "
                              "data.  Specify a correct Excel file.";
@@ -168,7 +169,8 @@ TEST(ProbeTable, FieldOfEveryRecord) {
 TEST(ProbeTable, MessagesOfTheTableSource) {
     expectFailure(readProbeTable(fixture("probe-table.sqlite"), "BadProbe", "Amount"),
                   ProbeEnd::MainMenu,
-                  "There is an invalid numeric value in your Access probe sample in row 2.");
+                  "There is an invalid numeric value in your Access probe sample in row 2.  The "
+                  "field \"Amount\" of record 2 holds \"twelve\", which is not a number.");
     // A missing field, an unchosen one and an empty (NULL) value are named, and the form stays
     // as it was.
     expectFailure(readProbeTable(fixture("probe-table.sqlite"), "Probe", "Amout"), ProbeEnd::EndRun,

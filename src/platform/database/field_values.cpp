@@ -1,5 +1,7 @@
 #include "platform/database/field_values.h"
 
+#include "platform/format/quoted_excerpt.h"
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -65,7 +67,7 @@ std::optional<bool> parseYesNo(std::string_view text) {
 }
 
 Error needsNumber(const FieldInfo& field, const std::string& text) {
-    return {"the field " + quoted(field.name) + " needs a number, not " + quoted(text)};
+    return {"the field " + quoted(field.name) + " needs a number, not " + quotedExcerpt(text)};
 }
 
 Error outOfRange(const FieldInfo& field, const Value& value) {
@@ -157,7 +159,7 @@ Result<Value> convertForField(const Value& value, const FieldInfo& field) {
         std::string text = valueText(value);
         if (field.type == FieldType::Text && field.size > 0 &&
             characterCount(text) > static_cast<std::size_t>(field.size)) {
-            return Error{"the text " + quoted(text) + " is longer than the " +
+            return Error{"the text " + quotedExcerpt(text) + " is longer than the " +
                          std::to_string(field.size) + " characters of the field " +
                          quoted(field.name)};
         }

@@ -31,6 +31,8 @@ std::string CellValue::displayText() const {
     case Kind::Empty:
         return {};
     case Kind::Number:
+    case Kind::Date:
+    case Kind::Percent:
         return generalNumberText(number);
     case Kind::Boolean:
         return number != 0.0 ? "TRUE" : "FALSE";

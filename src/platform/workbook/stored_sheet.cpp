@@ -15,6 +15,40 @@ void StoredSheet::addBoolean(int row, int column, bool value) {
     append(row, column, Stored::Boolean, value ? 1 : 0);
 }
 
+StoredSheet::Stored StoredSheet::storedLook(NumberLook look) {
+    switch (look) {
+    case NumberLook::Date:
+        return Stored::Date;
+    case NumberLook::Percent:
+        return Stored::Percent;
+    case NumberLook::Plain:
+        break;
+    }
+    return Stored::Number;
+}
+
+void StoredSheet::addLookingNumber(int row, int column, double value, NumberLook look) {
+    const Stored kind = storedLook(look);
+    noteKind(kind);
+    append(row, column, kind, std::bit_cast<std::uint64_t>(value));
+}
+
+void StoredSheet::addLookingNumberInRow(int column, double value, NumberLook look) {
+    const Stored kind = storedLook(look);
+    noteKind(kind);
+    appendInRow(column, kind, std::bit_cast<std::uint64_t>(value));
+}
+
+void StoredSheet::addBooleanInRow(int column, bool value) {
+    noteKind(Stored::Boolean);
+    appendInRow(column, Stored::Boolean, value ? 1 : 0);
+}
+
+void StoredSheet::addErrorInRow(int column, std::string_view text) {
+    noteKind(Stored::Error);
+    appendInRow(column, Stored::Error, own_.add(text));
+}
+
 void StoredSheet::addSharedText(int row, int column, std::uint64_t index) {
     noteKind(Stored::SharedText);
     append(row, column, Stored::SharedText, index);
@@ -247,6 +281,14 @@ CellValue StoredSheet::valueAt(std::size_t i) const {
     case Stored::Error:
         value.kind = CellValue::Kind::Error;
         value.text = own_.at(payload_[i]);
+        break;
+    case Stored::Date:
+        value.kind = CellValue::Kind::Date;
+        value.number = std::bit_cast<double>(payload_[i]);
+        break;
+    case Stored::Percent:
+        value.kind = CellValue::Kind::Percent;
+        value.number = std::bit_cast<double>(payload_[i]);
         break;
     }
     return value;

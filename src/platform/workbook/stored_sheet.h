@@ -34,6 +34,8 @@ public:
     // Building, for the readers: rows 1..kMaxRows, columns 1..kMaxColumns, checked by the caller.
     // Cells may come in any order; a later value for the same cell replaces an earlier one.
     void addNumber(int row, int column, double value);
+    // A number its format shows otherwise (NumberLook), Plain being addNumber.
+    void addLookingNumber(int row, int column, double value, NumberLook look);
     void addBoolean(int row, int column, bool value);
     void addSharedText(int row, int column, std::uint64_t index); // index < shared->size()
     void addText(int row, int column, std::string_view text);
@@ -50,11 +52,15 @@ public:
     template <typename NextNumber>
     bool addNumbersInRow(int firstColumn, std::size_t count, NextNumber nextNumber);
     void addTextInRow(int column, std::string_view text);
+    void addLookingNumberInRow(int column, double value, NumberLook look);
+    void addBooleanInRow(int column, bool value);
+    void addErrorInRow(int column, std::string_view text);
     // Ends the building: puts the cells in order and frees spare capacity.
     void finish();
 
 private:
-    enum class Stored : std::uint8_t { Number, Boolean, SharedText, OwnText, Error };
+    enum class Stored : std::uint8_t { Number, Boolean, SharedText, OwnText, Error, Date, Percent };
+    static Stored storedLook(NumberLook look);
     void append(int row, int column, Stored kind, std::uint64_t payload);
     void appendInRow(int column, Stored kind, std::uint64_t payload);
     void openRow();

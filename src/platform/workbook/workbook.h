@@ -4,17 +4,21 @@
 
 #include "platform/result.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvane::platform::workbook {
 
 struct CellValue {
-    enum class Kind { Empty, Number, Text, Boolean, Error };
+    // Date: a number the cell's format shows as a date or a time (its serial, days since
+    // 1899-12-30); Percent: a number its format shows as a percentage (0.156 shown 15.6%).
+    enum class Kind { Empty, Number, Text, Boolean, Error, Date, Percent };
     Kind kind = Kind::Empty;
-    double number = 0.0; // Number and Boolean (1 or 0)
+    double number = 0.0; // Number, Date, Percent, and Boolean (1 or 0)
     std::string text;    // Text, and the error text ("#DIV/0!") of Error
 
     bool isNumber() const { return kind == Kind::Number; }
@@ -24,6 +28,16 @@ struct CellValue {
     // an empty cell.  A caller that needs a number's exact value reads `number`.
     std::string displayText() const;
 };
+
+// How a cell's number format shows its number.
+enum class NumberLook : std::uint8_t { Plain, Date, Percent };
+
+// The look of a number format: `id` a built-in format's number (14 to 22 and 45 to 47 dates and
+// times, 27 to 36 and 50 to 58 those of East Asian workbooks, 9 and 10 percentages), `code` a
+// format's code, whose "%" makes a percentage and whose d, m, y, h or s a date or a time, outside
+// quoted text, an escaped character and brackets (a colour, a currency's locale; [h], [m] and [s]
+// are elapsed time).  An empty code is looked up by `id`.
+NumberLook numberLookOf(int id, std::string_view code);
 
 // The largest sheet a workbook may hold.
 inline constexpr int kMaxRows = 1048576;

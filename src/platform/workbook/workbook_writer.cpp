@@ -343,8 +343,11 @@ Status XlsxWorkbookWriter::readsBackAsWritten(const std::string& file) const {
             // libxlsxwriter writes no cell for an empty text.
             if (write->isText && write->text.empty())
                 continue;
+            // A number written with a date's or a percentage's format reads back as such.
             const CellValue::Kind kind = (*sheet)->cell(write->row, write->column).kind;
-            if (kind != (write->isText ? CellValue::Kind::Text : CellValue::Kind::Number))
+            const bool number = kind == CellValue::Kind::Number || kind == CellValue::Kind::Date ||
+                                kind == CellValue::Kind::Percent;
+            if (write->isText ? kind != CellValue::Kind::Text : !number)
                 return cutShort;
         }
     }

@@ -64,6 +64,30 @@ std::optional<double> serialFromText(std::string_view text, unsigned char type) 
     return serial;
 }
 
+// The kind of the cell at `place`, the last given for it, or null; `next` is the first kind at
+// or after the place asked for before.
+const XlsCellKind* kindAt(const std::vector<XlsCellKind>& cells, std::uint32_t place,
+                          std::size_t& next) {
+    while (next < cells.size() && cells[next].place < place)
+        ++next;
+    const XlsCellKind* kind = nullptr;
+    while (next < cells.size() && cells[next].place == place)
+        kind = &cells[next++];
+    return kind;
+}
+
+// The place among the workbook's sheet records of the sheet freexl lists at `index` of `listed`:
+// freexl may list every sheet or the worksheets only.
+std::optional<std::size_t> sheetRecordOf(const XlsGlobals& globals, std::size_t listed,
+                                         std::size_t index) {
+    if (listed == globals.isWorksheet.size())
+        return index;
+    for (std::size_t i = 0, worksheets = 0; i < globals.isWorksheet.size(); ++i)
+        if (globals.isWorksheet[i] && worksheets++ == index)
+            return i;
+    return std::nullopt;
+}
+
 // An .xls file opened by freexl: the handle is closed when the object ends.
 class XlsHandle {
 public:
@@ -99,6 +123,23 @@ isolation::ChildReason openFailure(int opened) {
     }
 }
 
+// Puts a cell of a kind the encoder has no tag for as a text no cell's text can be: a NUL (freexl
+// hands texts over as C strings), the kind's letter (kindLetter), then its number as the
+// shortest text that reads back as it, or its error value.
+void putKind(isolation::RecordEncoder& row, XlsCellKind::Kind kind, double number,
+             std::string_view error = {}) {
+    std::string text(1, '\0');
+    text.push_back(kindLetter(kind));
+    if (kind == XlsCellKind::Kind::Error) {
+        text += error;
+    } else {
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        text.append(digits, written.ptr);
+    }
+    row.putText(text);
+}
+
 // Adds a cell to `row` as the child hands it over: a number, a text, or null for an empty cell
 // (or a formula, of which freexl keeps no result).  Whether it holds something.
 bool addPlainCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value) {
@@ -121,7 +162,7 @@ bool addPlainCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value) 
         if (value.value.text_value == nullptr)
             break;
         if (auto serial = serialFromText(value.value.text_value, value.type))
-            row.putNumber(*serial);
+            putKind(row, XlsCellKind::Kind::Date, *serial);
         else
             row.putText(value.value.text_value);
         return true;
@@ -132,11 +173,63 @@ bool addPlainCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value) 
     return false;
 }
 
+// The number freexl read for a cell, if any: a date as its serial.
+std::optional<double> freexlNumber(const FreeXL_CellValue& value) {
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return static_cast<double>(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return value.value.double_value;
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        if (value.value.text_value != nullptr)
+            return serialFromText(value.value.text_value, value.type);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Adds a cell the sheet's own records tell more of than freexl (`kind`); whether it holds
+// something.
+bool addKindCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value,
+                 const XlsCellKind& kind, const std::vector<std::string>& texts) {
+    using Kind = XlsCellKind::Kind;
+    switch (kind.kind) {
+    case Kind::Boolean:
+        putKind(row, kind.kind, kind.number);
+        return true;
+    case Kind::Error:
+        putKind(row, kind.kind, 0.0, texts.at(kind.text));
+        return true;
+    case Kind::Date:
+    case Kind::Percent:
+        putKind(row, kind.kind, freexlNumber(value).value_or(kind.number));
+        return true;
+    case Kind::Number:
+        if (value.type != FREEXL_CELL_NULL)
+            break;
+        row.putNumber(kind.number);
+        return true;
+    case Kind::Text:
+        if (value.type != FREEXL_CELL_NULL)
+            break;
+        if (texts.at(kind.text).empty())
+            break;
+        row.putText(texts.at(kind.text));
+        return true;
+    }
+    return addPlainCell(row, value);
+}
+
 // The bytes of a number in a record: its tag and its eight bytes.
 constexpr std::size_t kNumberBytes = 9;
 
 isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle,
-                                 const SheetRequest& request, std::size_t sheets) {
+                                 const SheetRequest& request, std::size_t sheets,
+                                 const XlsCellKinds& kinds) {
     if (request[0] < 0 || static_cast<std::size_t>(request[0]) >= sheets || request[1] < 1 ||
         request[2] < request[1])
         return reason(XlsReason::SheetUnreadable);
@@ -156,6 +249,9 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
     // common, is made once a row, so that a number is written without a look at the room; after
     // a cell of another kind, put as the encoder puts it, the room is made again.
     isolation::RecordEncoder& row = sink.encoder();
+    // The next cell of a kind of its own, at or after the cell being read: the cells are read
+    // in the order of their places.
+    std::size_t nextKind = 0;
     for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
         if (r % 1024 == 0)
             progress::LongWork::stillGoing();
@@ -171,7 +267,8 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
                 row.drop();
                 return reason(XlsReason::CellUnreadable);
             }
-            if (value.type == FREEXL_CELL_DOUBLE) {
+            const XlsCellKind* kind = kindAt(kinds.cells, r * 256 + column, nextKind);
+            if (value.type == FREEXL_CELL_DOUBLE && kind == nullptr) {
                 at = isolation::RecordEncoder::numberAt(at, value.value.double_value);
                 filled = at;
                 continue;
@@ -179,7 +276,8 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
             // Any other cell put as the encoder puts it, after the numbers before it.
             row.usedTo(at);
             std::size_t filledMark = row.mark() - static_cast<std::size_t>(at - filled);
-            if (addPlainCell(row, value))
+            if (kind != nullptr ? addKindCell(row, value, *kind, kinds.texts)
+                                : addPlainCell(row, value))
                 filledMark = row.mark();
             at = row.roomFor(kNumberBytes * (lastWanted - column - 1));
             filled = at - (row.mark() - filledMark);
@@ -245,7 +343,37 @@ isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::stri
         request = sink.awaitRequest();
     if (!request)
         return reason(XlsReason::Read);
-    return sendSheet(sink, handle.get(), *request, count);
+    XlsCellKinds kinds;
+    if (globals && (*request)[0] >= 0)
+        if (const auto record =
+                sheetRecordOf(*globals, count, static_cast<std::size_t>((*request)[0])))
+            kinds = readXlsCellKinds(held, *globals, *record);
+    return sendSheet(sink, handle.get(), *request, count, kinds);
+}
+
+char kindLetter(XlsCellKind::Kind kind) {
+    switch (kind) {
+    case XlsCellKind::Kind::Boolean:
+        return 'B';
+    case XlsCellKind::Kind::Error:
+        return 'E';
+    case XlsCellKind::Kind::Date:
+        return 'D';
+    case XlsCellKind::Kind::Percent:
+        return 'P';
+    case XlsCellKind::Kind::Number:
+    case XlsCellKind::Kind::Text:
+        break;
+    }
+    return '?'; // sent as they are, never by a letter
+}
+
+std::optional<XlsCellKind::Kind> kindOfLetter(char letter) {
+    for (const auto kind : {XlsCellKind::Kind::Boolean, XlsCellKind::Kind::Error,
+                            XlsCellKind::Kind::Date, XlsCellKind::Kind::Percent})
+        if (kindLetter(kind) == letter)
+            return kind;
+    return std::nullopt;
 }
 
 bool possibleReason(const isolation::ChildReason& reason, bool afterNames) {
@@ -315,8 +443,9 @@ void loadForWorkbook(int input) {
 
 } // namespace
 
-// freexl opens the workbook once by its name, and the look at its globals (xls_globals.h) once.
-const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob, {loadForWorkbook, 2}};
+// freexl opens the workbook once by its name, the look at its globals (xls_globals.h) once,
+// and the look at the kinds of the sheet's cells once.
+const isolation::JobKind kWorkbookJob{"xls workbook", runWorkbookJob, {loadForWorkbook, 3}};
 
 isolation::ChildJob workbookJob(std::optional<SheetRequest> request) {
     isolation::ChildJob job{&kWorkbookJob, {}};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/isolation/child_stream.h"
+#include "platform/workbook/xls_globals.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,11 @@ enum class XlsReason : std::uint16_t {
 // it does not use 0: before it named the sheets (`afterNames` false), or after, when only the
 // sheet asked for can fail.
 bool possibleReason(const isolation::ChildReason& reason, bool afterNames);
+
+// The letter by which the child tells a cell of `kind` (xls_globals.h), and the kind of a
+// letter.
+char kindLetter(XlsCellKind::Kind kind);
+std::optional<XlsCellKind::Kind> kindOfLetter(char letter);
 
 // Which sheet to read, and the columns: {index in the list of names, first column, last}.
 using SheetRequest = std::array<std::int64_t, 3>;

@@ -8,8 +8,11 @@
 #include "platform/isolation/early_loads.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -322,10 +325,43 @@ private:
 struct Record {
     std::uint16_t type = 0;
     std::uint16_t length = 0;
-    unsigned char data[12] = {};
+    unsigned char data[16] = {};
 };
 
-bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record& record) {
+// A stream read in windows of a megabyte, for a reading of its records one after the other
+// that would otherwise read the file twice a record.
+class ReadAhead {
+public:
+    explicit ReadAhead(const Stream& stream) : stream_(stream) {}
+    std::size_t size() const { return stream_.size(); }
+    bool read(std::size_t at, unsigned char* into, std::size_t count) {
+        if (count > kWindow)
+            return stream_.read(at, into, count);
+        if (at < base_ || at + count > base_ + window_.size()) {
+            if (at >= stream_.size())
+                return false;
+            window_.resize(std::min(kWindow, stream_.size() - at));
+            if (!stream_.read(at, window_.data(), window_.size())) {
+                window_.clear();
+                return false;
+            }
+            base_ = at;
+            if (count > window_.size())
+                return false;
+        }
+        std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>(at - base_), count, into);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kWindow = std::size_t{1} << 20;
+    const Stream& stream_;
+    std::vector<unsigned char> window_;
+    std::size_t base_ = 0;
+};
+
+template <typename Source>
+bool readRecord(Source& stream, std::size_t at, std::size_t wanted, Record& record) {
     unsigned char header[4];
     if (!stream.read(at, header, sizeof header))
         return false;
@@ -337,15 +373,197 @@ bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record
     return stream.read(at + 4, record.data, part);
 }
 
-} // namespace
-
-std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
-    const OpenFile file(path);
-    // A recent workbook's stream, else an older one's (BIFF5, "Book").
-    CompoundFile compound(file);
+// A recent workbook's stream, else an older one's (BIFF5, "Book").
+std::optional<Stream> workbookStream(CompoundFile& compound) {
     std::optional<Stream> stream = compound.stream("Workbook", kMaxStreamBytes);
     if (!stream)
         stream = compound.stream("Book", kMaxStreamBytes);
+    return stream;
+}
+
+// The code of the FORMAT record at `at`, its characters' high bytes dropped: enough to tell
+// how it shows a number.  BIFF8 spells it as a count of characters, a flags byte (bit 0: two
+// bytes a character) and the characters; BIFF5 as a count byte and the characters.
+std::string formatCode(const Stream& stream, std::size_t at, std::size_t length, bool biff5) {
+    std::vector<unsigned char> data(length);
+    if (!stream.read(at + 4, data.data(), length))
+        return {};
+    std::size_t count = biff5 ? data[2] : u16(data, 2);
+    std::size_t from = biff5 ? 3 : 5;
+    const std::size_t width = !biff5 && length >= 5 && (data[4] & 1) != 0 ? 2 : 1;
+    std::string code;
+    for (; count > 0 && from + width <= length; --count, from += width)
+        code.push_back(static_cast<char>(width == 2 && data[from + 1] != 0 ? '?' : data[from]));
+    return code;
+}
+
+// An error value's text by its code.
+std::string errorText(unsigned code) {
+    switch (code) {
+    case 0x00:
+        return "#NULL!";
+    case 0x07:
+        return "#DIV/0!";
+    case 0x0F:
+        return "#VALUE!";
+    case 0x17:
+        return "#REF!";
+    case 0x1D:
+        return "#NAME?";
+    case 0x24:
+        return "#NUM!";
+    case 0x2A:
+        return "#N/A";
+    default:
+        return "#GETTING_DATA";
+    }
+}
+
+// A STRING record's text (a formula's result), in UTF-8: BIFF8 a count of characters, a flags
+// byte (bit 0: UTF-16) and the characters; BIFF5 a count and bytes, taken as Latin-1.
+std::string stringRecordText(ReadAhead& stream, std::size_t at, std::size_t length, bool biff5) {
+    std::vector<unsigned char> data(length);
+    if (length < 3 || !stream.read(at + 4, data.data(), length))
+        return {};
+    std::size_t count = u16(data, 0);
+    std::size_t from = biff5 ? 2 : 3;
+    const bool wide = !biff5 && (data[2] & 1) != 0;
+    std::string text;
+    for (; count > 0 && from + (wide ? 2 : 1) <= length; --count, from += wide ? 2 : 1) {
+        const unsigned c = wide ? u16(data, from) : data[from];
+        // Surrogates are not paired up: a formula's text of such characters is refused anyway.
+        if (c < 0x80) {
+            text.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            text.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            text.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return text;
+}
+
+// An RK value's number: a whole number or the high bits of a double, divided by 100 or not.
+double rkNumber(std::uint32_t rk) {
+    double number = 0.0;
+    if ((rk & 2U) != 0) {
+        number = static_cast<double>(static_cast<std::int32_t>(rk) >> 2);
+    } else {
+        number = std::bit_cast<double>(static_cast<std::uint64_t>(rk & 0xFFFFFFFCU) << 32);
+    }
+    return (rk & 1U) != 0 ? number / 100 : number;
+}
+
+} // namespace
+
+XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals,
+                              std::size_t sheet) {
+    XlsCellKinds kinds;
+    if (sheet >= globals.sheetStarts.size())
+        return kinds;
+    const OpenFile file(path);
+    CompoundFile compound(file);
+    const std::optional<Stream> whole = workbookStream(compound);
+    if (!whole)
+        return kinds;
+    ReadAhead ahead(*whole);
+    ReadAhead* const stream = &ahead;
+    const auto lookOf = [&](std::uint16_t format) {
+        return format < globals.formatLooks.size() ? globals.formatLooks[format]
+                                                   : NumberLook::Plain;
+    };
+    const auto add = [&](unsigned row, unsigned column, XlsCellKind::Kind kind, double number,
+                         std::string text = {}) {
+        if (row >= 65536 || column >= 256)
+            return;
+        XlsCellKind cell{static_cast<std::uint32_t>(row * 256 + column), kind, number, 0};
+        if (kind == XlsCellKind::Kind::Error || kind == XlsCellKind::Kind::Text) {
+            cell.text = static_cast<std::uint32_t>(kinds.texts.size());
+            kinds.texts.push_back(std::move(text));
+        }
+        kinds.cells.push_back(cell);
+    };
+    const auto lookedNumber = [&](unsigned row, unsigned column, std::uint16_t format,
+                                  double number, bool always) {
+        switch (lookOf(format)) {
+        case NumberLook::Date:
+            add(row, column, XlsCellKind::Kind::Date, number);
+            break;
+        case NumberLook::Percent:
+            add(row, column, XlsCellKind::Kind::Percent, number);
+            break;
+        case NumberLook::Plain:
+            if (always)
+                add(row, column, XlsCellKind::Kind::Number, number);
+            break;
+        }
+    };
+    Record record;
+    // A formula whose text result comes in the STRING record after it.
+    bool textPending = false;
+    unsigned pendingRow = 0;
+    unsigned pendingColumn = 0;
+    for (std::size_t at = globals.sheetStarts[sheet]; readRecord(*stream, at, 16, record);
+         at += 4 + record.length) {
+        if (record.type == 0x000A) // EOF of the sheet
+            break;
+        const unsigned row = u16(record.data);
+        const unsigned column = u16(record.data + 2);
+        const std::uint16_t format = u16(record.data + 4);
+        if (record.type == 0x0207 && textPending) { // STRING: the formula's text
+            add(pendingRow, pendingColumn, XlsCellKind::Kind::Text, 0.0,
+                stringRecordText(*stream, at, record.length, globals.biff5));
+            textPending = false;
+            continue;
+        }
+        textPending = false;
+        if (record.type == 0x0205 && record.length >= 8) { // BOOLERR
+            if (record.data[7] == 0)
+                add(row, column, XlsCellKind::Kind::Boolean, record.data[6] != 0 ? 1.0 : 0.0);
+            else
+                add(row, column, XlsCellKind::Kind::Error, 0.0, errorText(record.data[6]));
+        } else if (record.type == 0x0203 && record.length >= 14) { // NUMBER
+            lookedNumber(row, column, format, 0.0, false);
+        } else if (record.type == 0x027E && record.length >= 10) { // RK
+            lookedNumber(row, column, format, 0.0, false);
+        } else if (record.type == 0x00BD && record.length >= 6) { // MULRK: formats and numbers
+            std::vector<unsigned char> data(record.length);
+            if (!stream->read(at + 4, data.data(), data.size()))
+                break;
+            for (std::size_t i = 4; i + 6 + 2 <= data.size(); i += 6)
+                lookedNumber(row, column + static_cast<unsigned>((i - 4) / 6), u16(data, i),
+                             rkNumber(u32(data, i + 2)), false);
+        } else if (record.type == 0x0006 && record.length >= 14) { // FORMULA: its result
+            const unsigned char* result = record.data + 6;
+            if (result[6] != 0xFF || result[7] != 0xFF) {
+                double number = 0.0;
+                std::memcpy(&number, result, sizeof number);
+                lookedNumber(row, column, format, number, true);
+            } else if (result[0] == 0) {
+                textPending = true;
+                pendingRow = row;
+                pendingColumn = column;
+            } else if (result[0] == 1) {
+                add(row, column, XlsCellKind::Kind::Boolean, result[2] != 0 ? 1.0 : 0.0);
+            } else if (result[0] == 2) {
+                add(row, column, XlsCellKind::Kind::Error, 0.0, errorText(result[2]));
+            } else if (result[0] == 3) {
+                add(row, column, XlsCellKind::Kind::Text, 0.0);
+            }
+        }
+    }
+    std::stable_sort(kinds.cells.begin(), kinds.cells.end(),
+                     [](const XlsCellKind& a, const XlsCellKind& b) { return a.place < b.place; });
+    return kinds;
+}
+
+std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
+    const OpenFile file(path);
+    CompoundFile compound(file);
+    const std::optional<Stream> stream = workbookStream(compound);
     if (!stream)
         return std::nullopt;
     // BOF record: type 0x0809, version 0x0600 (BIFF8) or 0x0500 (BIFF5), substream 0x0005 (the
@@ -357,9 +575,16 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
         return std::nullopt;
     const bool biff5 = u16(record.data) == 0x0500;
     XlsGlobals globals;
-    std::vector<std::uint32_t> sheetStarts;
+    globals.biff5 = biff5;
+    std::vector<std::uint32_t>& sheetStarts = globals.sheetStarts;
+    std::map<unsigned, std::string> formatCodes;
+    std::vector<unsigned> cellFormats;
     for (std::size_t at = 0; readRecord(*stream, at, 12, record);) {
-        if (record.type == 0x0085 && record.length >= 6) { // BOUNDSHEET: sheet's offset, type
+        if (record.type == 0x041E && record.length >= 3) { // FORMAT: its number and its code
+            formatCodes[u16(record.data)] = formatCode(*stream, at, record.length, biff5);
+        } else if (record.type == 0x00E0 && record.length >= 4) { // XF: its format's number
+            cellFormats.push_back(u16(record.data + 2));
+        } else if (record.type == 0x0085 && record.length >= 6) { // BOUNDSHEET: offset, type
             sheetStarts.push_back(u32(record.data));
             globals.isWorksheet.push_back(record.data[5] == 0);
         } else if (record.type == 0x003D && record.length >= 12 && !globals.activeTab) {
@@ -372,6 +597,13 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
             break;
         }
         at += 4 + record.length;
+    }
+    globals.formatLooks.reserve(cellFormats.size());
+    for (const unsigned id : cellFormats) {
+        const auto code = formatCodes.find(id);
+        globals.formatLooks.push_back(numberLookOf(
+            static_cast<int>(id),
+            code == formatCodes.end() ? std::string_view() : std::string_view(code->second)));
     }
     // Each sheet's DIMENSIONS (0x0200): first and last-plus-one row (4 bytes each; 2 in BIFF5),
     // then the columns (2 bytes each).  It comes among a sheet's first records, before its

@@ -7,6 +7,8 @@
 #include "platform/workbook/xml_part.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace tolvane::platform::workbook {
 
@@ -111,6 +113,38 @@ std::string refusalOf(const std::string& path, const isolation::ChildOutcome& ou
 // The message of a child that sent what no reader of the file sends.
 std::string brokenChild(const std::string& path) {
     return garbled(path);
+}
+
+// Adds the cell the child told by its kind's letter (xls_child::kindLetter) after a NUL, then
+// its number or error value; false for what the child does not send.
+bool addKindCell(StoredSheet& sheet, int column, std::string_view text) {
+    const auto kind = text.size() >= 2 ? xls_child::kindOfLetter(text[1]) : std::nullopt;
+    if (!kind)
+        return false;
+    const std::string_view rest = text.substr(2);
+    if (*kind == XlsCellKind::Kind::Error) {
+        sheet.addErrorInRow(column, rest);
+        return true;
+    }
+    double number = 0.0;
+    const auto parsed = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (rest.empty() || parsed.ptr != rest.data() + rest.size() || parsed.ec != std::errc() ||
+        !std::isfinite(number))
+        return false;
+    switch (*kind) {
+    case XlsCellKind::Kind::Boolean:
+        sheet.addBooleanInRow(column, number != 0.0);
+        break;
+    case XlsCellKind::Kind::Date:
+        sheet.addLookingNumberInRow(column, number, NumberLook::Date);
+        break;
+    case XlsCellKind::Kind::Percent:
+        sheet.addLookingNumberInRow(column, number, NumberLook::Percent);
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 // The sheets of the workbook held open.  The child that read the names waits for the first
@@ -226,7 +260,12 @@ std::optional<std::string> takeXlsRows(isolation::ChildStream& stream, StoredShe
                     const std::string_view text = values.text();
                     if (text.size() > kMaxCellTextBytes)
                         return unreadableMessage(path, kCellTextTooLong);
-                    sheet.addTextInRow(column, text);
+                    if (!text.empty() && text.front() == '\0') {
+                        if (!addKindCell(sheet, column, text))
+                            return brokenChild(path);
+                    } else {
+                        sheet.addTextInRow(column, text);
+                    }
                     break;
                 }
                 default:

@@ -1,5 +1,6 @@
-// Reading legacy .xls workbooks through freexl.  Formula cells come back empty (freexl keeps no
-// cached results).
+// Reading legacy .xls workbooks through freexl, with what freexl does not tell read from the
+// sheet's own records: logical and error values, numbers shown as dates, times or percentages,
+// and the results formulas keep (xls_globals.h).
 #pragma once
 
 #include "platform/isolation/child_stream.h"

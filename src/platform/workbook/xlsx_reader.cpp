@@ -4,6 +4,7 @@
 #include "platform/workbook/xlsx_shared_strings.h"
 #include "platform/workbook/xlsx_sheet_reader.h"
 #include "platform/workbook/xlsx_structure.h"
+#include "platform/workbook/xlsx_styles.h"
 
 namespace tolvane::platform::workbook {
 
@@ -25,8 +26,15 @@ public:
             shared_ = std::move(shared.value());
         }
         sharedRead_ = true;
+        if (!looksRead_ && !structure_.stylesPart.empty()) {
+            auto looks = readCellLooks(package_, structure_.stylesPart, limits_.maxPartBytes);
+            if (!looks)
+                return Error{looks.error()};
+            looks_ = std::move(looks.value());
+        }
+        looksRead_ = true;
         const SheetReadOptions options{columns, limits_.maxPartBytes, limits_.maxCells,
-                                       limits_.maxTextBytes};
+                                       limits_.maxTextBytes, &looks_};
         return readXlsxSheet(package_, structure_.worksheets[index].part, name, shared_, options);
     }
 
@@ -36,6 +44,8 @@ private:
     ReadLimits limits_;
     bool sharedRead_ = false;
     std::shared_ptr<const StringTable> shared_;
+    bool looksRead_ = false;
+    std::vector<NumberLook> looks_;
 };
 
 } // namespace

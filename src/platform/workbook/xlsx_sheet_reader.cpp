@@ -1,5 +1,6 @@
 #include "platform/workbook/xlsx_sheet_reader.h"
 
+#include "platform/format/quoted_excerpt.h"
 #include "platform/workbook/cell_reference.h"
 #include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xml_part.h"
@@ -101,15 +102,15 @@ private:
             const auto parsed = std::from_chars(r, end, number);
             const bool digitsOnly = parsed.ptr == end && number >= 0;
             if (digitsOnly && parsed.ec == std::errc::result_out_of_range) {
-                fail("row " + std::string(r) + kLimits);
+                fail("row " + quotedExcerpt(r) + kLimits);
                 return;
             }
             if (parsed.ptr != end || parsed.ec != std::errc() || number < 1) {
-                fail("the row number \"" + std::string(r) + "\" is not valid");
+                fail("the row number " + quotedExcerpt(r) + " is not valid");
                 return;
             }
             if (number > kMaxRows) {
-                fail("row " + std::string(r) + kLimits);
+                fail("row " + quotedExcerpt(r) + kLimits);
                 return;
             }
             row_ = static_cast<int>(number);
@@ -127,16 +128,20 @@ private:
         }
         const char* r = nullptr;
         const char* t = nullptr;
+        const char* s = nullptr;
         for (const char** a = attributes; *a != nullptr; a += 2) {
             if ((*a)[0] == 'r' && (*a)[1] == '\0')
                 r = a[1];
             else if ((*a)[0] == 't' && (*a)[1] == '\0')
                 t = a[1];
+            else if ((*a)[0] == 's' && (*a)[1] == '\0')
+                s = a[1];
         }
+        look_ = lookOf(s);
         if (r != nullptr) {
             const auto address = parseCellReference(r);
             if (!address) {
-                fail("the cell reference \"" + std::string(r) + "\" is not valid or" + kLimits);
+                fail("the cell reference " + quotedExcerpt(r) + " is not valid or" + kLimits);
                 return;
             }
             row_ = address->row;
@@ -199,6 +204,18 @@ private:
         }
     }
 
+    // The look of the cell format numbered `s`; a number not in the list (or no list) is plain.
+    NumberLook lookOf(const char* s) const {
+        if (s == nullptr || options_.looks == nullptr)
+            return NumberLook::Plain;
+        std::size_t index = 0;
+        const char* end = s + std::strlen(s);
+        const auto parsed = std::from_chars(s, end, index);
+        if (parsed.ptr != end || parsed.ec != std::errc() || index >= options_.looks->size())
+            return NumberLook::Plain;
+        return (*options_.looks)[index];
+    }
+
     std::string cellName() const { return columnLetters(column_) + std::to_string(row_); }
 
     void storeNumber() {
@@ -209,10 +226,14 @@ private:
         const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
         if (parsed.ptr != text.data() + text.size() || parsed.ec != std::errc() ||
             !std::isfinite(number)) {
-            fail("the cell " + cellName() + " holds \"" + value_ + "\", which is not a number");
+            fail("the cell " + cellName() + " holds " + quotedExcerpt(value_) +
+                 ", which is not a number");
             return;
         }
-        sheet_.addNumber(row_, column_, number);
+        if (look_ == NumberLook::Plain)
+            sheet_.addNumber(row_, column_, number);
+        else
+            sheet_.addLookingNumber(row_, column_, number, look_);
     }
 
     void storeSharedText() {
@@ -221,8 +242,8 @@ private:
         const auto parsed = std::from_chars(text.data(), text.data() + text.size(), index);
         if (text.empty() || parsed.ptr != text.data() + text.size() || shared_ == nullptr ||
             index >= shared_->size()) {
-            fail("the cell " + cellName() + " refers to shared text \"" + value_ +
-                 "\", which the workbook does not hold");
+            fail("the cell " + cellName() + " refers to shared text " + quotedExcerpt(value_) +
+                 ", which the workbook does not hold");
             return;
         }
         sheet_.addSharedText(row_, column_, index);
@@ -235,8 +256,8 @@ private:
         else if (text == "0" || text == "false")
             sheet_.addBoolean(row_, column_, false);
         else
-            fail("the cell " + cellName() + " holds \"" + value_ +
-                 "\", which is not TRUE or FALSE");
+            fail("the cell " + cellName() + " holds " + quotedExcerpt(value_) +
+                 ", which is not TRUE or FALSE");
     }
 
     StoredSheet& sheet_;
@@ -249,6 +270,7 @@ private:
     bool capturing_ = false;
     bool hasValue_ = false;
     CellType type_ = CellType::Number;
+    NumberLook look_ = NumberLook::Plain;
     int row_ = 0;
     int column_ = 0;
     std::uint64_t cellsSeen_ = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tolvane::platform::workbook {
 
@@ -16,6 +17,9 @@ struct SheetReadOptions {
     std::uint64_t maxPartBytes = 0;
     std::uint64_t maxCells = 0;
     std::uint64_t maxTextBytes = 0; // the sheet's own texts (inline, formula results, errors)
+    // The look of each cell format (a cell's "s"), so that a number shown as a date, a time or a
+    // percentage is kept as such; none: every number is plain.
+    const std::vector<NumberLook>* looks = nullptr;
 };
 
 // The declared dimension of the sheet is not trusted: the sheet holds what its cells say.

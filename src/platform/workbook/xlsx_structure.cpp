@@ -1,5 +1,7 @@
 #include "platform/workbook/xlsx_structure.h"
 
+#include "platform/format/quoted_excerpt.h"
+
 #include "platform/workbook/loaded_workbook.h"
 #include "platform/workbook/xml_part.h"
 
@@ -160,8 +162,8 @@ Result<XlsxStructure> readStructure(const ZipPackage& package, std::uint64_t max
         const auto& entry = workbookHandler.sheets[i];
         const auto found = relationships->find(entry.relationshipId);
         if (found == relationships->end())
-            return Error{
-                damagedMessage(package.path(), "the sheet \"" + entry.name + "\" has no part")};
+            return Error{damagedMessage(package.path(),
+                                        "the sheet " + quotedExcerpt(entry.name) + " has no part")};
         if (!endsWith(found->second.type, "/worksheet"))
             continue; // a chart sheet, dialog sheet or macro sheet holds no cells
         if (workbookHandler.activeTab == i)
@@ -174,6 +176,11 @@ Result<XlsxStructure> readStructure(const ZipPackage& package, std::uint64_t max
             structure.sharedStringsPart = relationship.part;
     if (structure.sharedStringsPart.empty() && package.has("xl/sharedStrings.xml"))
         structure.sharedStringsPart = "xl/sharedStrings.xml";
+    for (const auto& [id, relationship] : *relationships)
+        if (endsWith(relationship.type, "/styles"))
+            structure.stylesPart = relationship.part;
+    if (structure.stylesPart.empty() && package.has("xl/styles.xml"))
+        structure.stylesPart = "xl/styles.xml";
     return structure;
 }
 

@@ -20,6 +20,7 @@ struct XlsxStructure {
     std::vector<WorksheetPart> worksheets; // chart and macro sheets left out
     std::size_t activeIndex = 0;           // into worksheets
     std::string sharedStringsPart;         // "" when there is none
+    std::string stylesPart;                // the cells' formats, "" when there is none
 };
 
 Result<XlsxStructure> readXlsxStructure(const ZipPackage& package, std::uint64_t maxPartBytes);

@@ -34,8 +34,7 @@ void expectEmpty(const Sheet& sheet, const std::string& address) {
 
 struct ListLayoutFile {
     const char* name;
-    bool activeTabKnown;     // .xls: the first sheet stands for the active one
-    bool keepsFormulaValues; // .xls: freexl gives formula cells as empty
+    bool activeTabKnown; // .xls: the first sheet stands for the active one
 };
 
 class ListLayoutFixture : public ::testing::TestWithParam<ListLayoutFile> {};
@@ -68,12 +67,10 @@ TEST_P(ListLayoutFixture, ReadsTheSampleSheetCellByCell) {
     expectEmpty(sheet, "XFD1048576");
     EXPECT_EQ(sheet.lastRow(), 100);
     EXPECT_EQ(sheet.lastColumn(), 26);
-    if (GetParam().keepsFormulaValues) {
-        EXPECT_EQ(sheet.cell(6, 2).kind, Kind::Boolean);
-        EXPECT_EQ(sheet.cell(6, 2).displayText(), "TRUE");
-        EXPECT_EQ(sheet.cell(6, 3).kind, Kind::Error);
-        EXPECT_EQ(sheet.cell(6, 3).text, "#DIV/0!");
-    }
+    EXPECT_EQ(sheet.cell(6, 2).kind, Kind::Boolean);
+    EXPECT_EQ(sheet.cell(6, 2).displayText(), "TRUE");
+    EXPECT_EQ(sheet.cell(6, 3).kind, Kind::Error);
+    EXPECT_EQ(sheet.cell(6, 3).text, "#DIV/0!");
 
     auto notes = (*workbook)->sheet("notes"); // letter case aside, as a spreadsheet does
     ASSERT_TRUE(notes) << notes.error();
@@ -97,7 +94,7 @@ TEST_P(ListLayoutFixture, KeepsOnlyTheColumnsAskedFor) {
     expectNumber(**values, "C5", 5.5);
     expectEmpty(**values, "A2");   // left of the range
     expectEmpty(**values, "Z100"); // right of it
-    EXPECT_EQ((*values)->lastRow(), GetParam().keepsFormulaValues ? 6 : 5);
+    EXPECT_EQ((*values)->lastRow(), 6);
     EXPECT_EQ((*values)->lastColumn(), 3);
     // The whole sheet, asked for afterwards, is read in full.
     auto whole = (*workbook)->sheet("Sample");
@@ -110,33 +107,29 @@ TEST_P(ListLayoutFixture, KeepsOnlyTheColumnsAskedFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByOtherPrograms, ListLayoutFixture,
-    ::testing::Values(ListLayoutFile{"list-layout-active-second-sheet.xlsx", true, true},
-                      ListLayoutFile{"list-layout-resaved-by-libreoffice.xlsx", true, true},
-                      ListLayoutFile{"list-layout-saved-by-libreoffice.xls", true, false}));
+    ::testing::Values(ListLayoutFile{"list-layout-active-second-sheet.xlsx", true},
+                      ListLayoutFile{"list-layout-resaved-by-libreoffice.xlsx", true},
+                      ListLayoutFile{"list-layout-saved-by-libreoffice.xls", true}));
 
-// Cached results written by LibreOffice: =SUM(A1:A2) of 10 and 32 is 42; ="ab"&"cd" is
-// "abcd"; =1/0 is #DIV/0!; =A1>A2 (10 > 32) is FALSE.
+// Cached results written by LibreOffice, in either format: =SUM(A1:A2) of 10 and 32 is 42;
+// ="ab"&"cd" is "abcd"; =1/0 is #DIV/0!; =A1>A2 (10 > 32) is FALSE.
 TEST(WorkbookReader, ReadsTheCachedResultsOfFormulas) {
-    auto workbook = openWorkbook(fixture("formulas-cached-by-libreoffice.xlsx"));
-    ASSERT_TRUE(workbook) << workbook.error();
-    auto sheet = (*workbook)->activeSheet();
-    ASSERT_TRUE(sheet) << sheet.error();
-    expectNumber(**sheet, "B1", 42);
-    expectText(**sheet, "B2", "abcd");
-    EXPECT_EQ((*sheet)->cell(3, 2).kind, Kind::Error);
-    EXPECT_EQ((*sheet)->cell(3, 2).text, "#DIV/0!");
-    EXPECT_EQ((*sheet)->cell(4, 2).kind, Kind::Boolean);
-    EXPECT_EQ((*sheet)->cell(4, 2).number, 0.0);
-}
-
-TEST(WorkbookReader, GivesFormulaCellsOfXlsWorkbooksAsEmpty) {
-    auto workbook = openWorkbook(fixture("formulas-saved-by-libreoffice.xls"));
-    ASSERT_TRUE(workbook) << workbook.error();
-    auto sheet = (*workbook)->activeSheet();
-    ASSERT_TRUE(sheet) << sheet.error();
-    expectNumber(**sheet, "A1", 10);
-    expectNumber(**sheet, "A2", 32);
-    expectEmpty(**sheet, "B1");
+    for (const char* name :
+         {"formulas-cached-by-libreoffice.xlsx", "formulas-saved-by-libreoffice.xls"}) {
+        SCOPED_TRACE(name);
+        auto workbook = openWorkbook(fixture(name));
+        ASSERT_TRUE(workbook) << workbook.error();
+        auto sheet = (*workbook)->activeSheet();
+        ASSERT_TRUE(sheet) << sheet.error();
+        expectNumber(**sheet, "A1", 10);
+        expectNumber(**sheet, "A2", 32);
+        expectNumber(**sheet, "B1", 42);
+        expectText(**sheet, "B2", "abcd");
+        EXPECT_EQ((*sheet)->cell(3, 2).kind, Kind::Error);
+        EXPECT_EQ((*sheet)->cell(3, 2).text, "#DIV/0!");
+        EXPECT_EQ((*sheet)->cell(4, 2).kind, Kind::Boolean);
+        EXPECT_EQ((*sheet)->cell(4, 2).number, 0.0);
+    }
 }
 
 // An .xls whose globals lie in full-size sectors (the list above sits in the mini stream).

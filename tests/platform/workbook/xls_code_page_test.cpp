@@ -248,15 +248,23 @@ std::string biff5Stream(unsigned int page, std::size_t codePageAt, const std::st
     return globals + cells;
 }
 
-// `stream`, named `name`, in a compound file of 512-byte sectors whose sectors lie backwards,
-// a free sector between each two: no two sectors next in the stream are next in the file.
-std::string scatteredCompoundFile(const std::string& name, const std::string& stream) {
+// How a compound file's stream lies in it.
+enum class Sectors {
+    Apart,   // backwards, a free sector between each two: none next to its neighbour in the file
+    InOrder, // one after the other from the file's fourth sector on (stream byte 0 at 1536)
+};
+
+// `stream`, named `name`, in a compound file of 512-byte sectors laid out as `sectorsLie`.
+std::string compoundFile(const std::string& name, const std::string& stream, Sectors sectorsLie) {
     const auto streamSectors = static_cast<std::uint32_t>((stream.size() + kSector - 1) / kSector);
-    const std::uint32_t spread = 2 * streamSectors - 1;
+    const bool apart = sectorsLie == Sectors::Apart;
+    const std::uint32_t spread = apart ? 2 * streamSectors - 1 : streamSectors;
     const std::uint32_t fatSectors = 1;
     const std::uint32_t directory = fatSectors;
     const std::uint32_t first = directory + 1;
-    const auto placeOf = [&](std::uint32_t i) { return first + 2 * (streamSectors - 1 - i); };
+    const auto placeOf = [&](std::uint32_t i) {
+        return apart ? first + 2 * (streamSectors - 1 - i) : first + i;
+    };
     EXPECT_LE(first + spread, fatSectors * kEntriesPerSector);
 
     std::string header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -309,31 +317,54 @@ std::string scatteredCompoundFile(const std::string& name, const std::string& st
 
 // A code-page record split between two sectors that lie apart in the file is found as freexl
 // finds it: a page the program converts is converted, one it cannot is told as such.
+// "Лист" and "Привет" in Windows-1251.
+const std::string kSheet1251("\xCB\xE8\xF1\xF2");
+const std::string kText1251("\xCF\xF0\xE8\xE2\xE5\xF2");
+
+// A workbook in code page 1251 whose page is stated at `at` of its stream, laid out as
+// `sectorsLie`, reads its sheet's name and text converted.
+void expectConverted(const test_support::TemporaryFolder& folder, std::size_t at,
+                     Sectors sectorsLie) {
+    const std::string path =
+        written(folder, "1251-" + std::to_string(at) + ".xls",
+                compoundFile("Book", biff5Stream(1251, at, kSheet1251, kText1251), sectorsLie));
+    auto workbook = openWorkbook(path);
+    ASSERT_TRUE(workbook) << workbook.error();
+    EXPECT_EQ((*workbook)->sheetNames(), std::vector<std::string>{"Лист"});
+    auto read = (*workbook)->activeSheet();
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ((*read)->cell(1, 1).text, "Привет");
+}
+
 TEST(XlsCodePage, APageStatedAcrossSectorsApartInTheFileIsFound) {
     const test_support::TemporaryFolder folder;
-    // "Лист" and "Привет" in Windows-1251.
-    const std::string sheet("\xCB\xE8\xF1\xF2");
-    const std::string text("\xCF\xF0\xE8\xE2\xE5\xF2");
+    const std::string& sheet = kSheet1251;
+    const std::string& text = kText1251;
     for (const std::size_t at : {kSector - 2, kSector - 5, kSector - 1}) {
         SCOPED_TRACE(at);
-        const std::string path =
-            written(folder, "1251-" + std::to_string(at) + ".xls",
-                    scatteredCompoundFile("Book", biff5Stream(1251, at, sheet, text)));
-        auto workbook = openWorkbook(path);
-        ASSERT_TRUE(workbook) << workbook.error();
-        EXPECT_EQ((*workbook)->sheetNames(), std::vector<std::string>{"Лист"});
-        auto read = (*workbook)->activeSheet();
-        ASSERT_TRUE(read) << read.error();
-        EXPECT_EQ((*read)->cell(1, 1).text, "Привет");
+        expectConverted(folder, at, Sectors::Apart);
     }
     for (const unsigned int page : {720u, 12345u}) {
         SCOPED_TRACE(page);
-        const std::string path =
-            written(folder, std::to_string(page) + "-apart.xls",
-                    scatteredCompoundFile("Book", biff5Stream(page, kSector - 3, sheet, text)));
+        const std::string path = written(
+            folder, std::to_string(page) + "-apart.xls",
+            compoundFile("Book", biff5Stream(page, kSector - 3, sheet, text), Sectors::Apart));
         auto workbook = openWorkbook(path);
         ASSERT_FALSE(workbook);
         EXPECT_EQ(workbook.error(), cannotConvert(path, page));
+    }
+}
+
+// A code-page record across the 4 KiB border of the file where the program looks for the pages
+// its reader needs, in sectors that follow one another, is found: its page's texts are
+// converted.  The stream's byte 0 lies at the file's byte 1536, so the border is its byte 2560.
+TEST(XlsCodePage, APageStatedAcrossTheBorderOfTheFilesFourKibibytesIsFound) {
+    const test_support::TemporaryFolder folder;
+    constexpr std::size_t kBorder = 4096 - 1536;
+    // One to five of the record's six bytes before the border.
+    for (std::size_t before = 1; before <= 5; ++before) {
+        SCOPED_TRACE(before);
+        expectConverted(folder, kBorder - before, Sectors::InOrder);
     }
 }
 

@@ -109,6 +109,27 @@ TEST(XlsRows, HonestRowsAreTakenWhole) {
     }
 }
 
+// A cell the reader tells by its kind (a NUL, the kind's letter, its number or error value) is
+// kept as that kind.
+TEST(XlsRows, CellsToldByTheirKindAreKeptAsSuch) {
+    const std::string kinds = valuesOf({std::int64_t{1}, std::string("\0B1", 3),
+                                        std::string("\0E#N/A", 6), std::string("\0D45306.5", 9)});
+    const std::string percent = valuesOf({std::int64_t{2}, std::string("\0P0.156", 7)});
+    auto stream = isolation::ChildStream::replay(framesOf({kinds, percent}, false),
+                                                 xlsSheetBudget(1 << 20, {1, 3}));
+    StoredSheet sheet("S", nullptr);
+    EXPECT_FALSE(takeXlsRows(*stream, sheet, kPath, {1, 3}));
+    sheet.finish();
+    EXPECT_EQ(sheet.cell(1, 1).kind, CellValue::Kind::Boolean);
+    EXPECT_EQ(sheet.cell(1, 1).number, 1.0);
+    EXPECT_EQ(sheet.cell(1, 2).kind, CellValue::Kind::Error);
+    EXPECT_EQ(sheet.cell(1, 2).text, "#N/A");
+    EXPECT_EQ(sheet.cell(1, 3).kind, CellValue::Kind::Date);
+    EXPECT_EQ(sheet.cell(1, 3).number, 45306.5);
+    EXPECT_EQ(sheet.cell(2, 1).kind, CellValue::Kind::Percent);
+    EXPECT_EQ(sheet.cell(2, 1).number, 0.156);
+}
+
 TEST(XlsRows, WhatNoReaderOfAWorkbookSendsIsRefused) {
     const std::string broken = "The workbook \"" + kPath +
                                "\" cannot be read (its reader sent an answer that no reader of "
@@ -157,6 +178,26 @@ TEST(XlsRows, WhatNoReaderOfAWorkbookSendsIsRefused) {
         {"a row beyond the format's", {row(65537, {1.0})}, broken, ChildOutcome::Kind::Passed},
         {"a whole number as a cell",
          {row(1, {}) + "i" + wordOf(5, 8)},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a cell of a kind no reader tells",
+         {valuesOf({std::int64_t{1}, std::string("\0X1", 3)})},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a date without its number",
+         {valuesOf({std::int64_t{1}, std::string("\0D", 2)})},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a percentage of no number",
+         {valuesOf({std::int64_t{1}, std::string("\0P0.1x", 6)})},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a logical value not finite",
+         {valuesOf({std::int64_t{1}, std::string("\0Binf", 5)})},
+         broken,
+         ChildOutcome::Kind::Passed},
+        {"a lone NUL",
+         {valuesOf({std::int64_t{1}, std::string("\0", 1)})},
          broken,
          ChildOutcome::Kind::Passed},
         {"a text longer than a cell holds",

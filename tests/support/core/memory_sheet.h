@@ -24,6 +24,10 @@ public:
         cell.text = std::move(value);
         cells_[{row, column}] = cell;
     }
+    // A cell of any kind (a logical or error value, a number shown as a date ...).
+    void put(int row, int column, platform::workbook::CellValue cell) {
+        cells_[{row, column}] = std::move(cell);
+    }
     const std::string& name() const override { return name_; }
     platform::workbook::CellValue cell(int row, int column) const override {
         auto it = cells_.find({row, column});

@@ -223,19 +223,9 @@ private:
     datasources::LineMarksRule clusterMarks_;
 };
 
-// A cell as a number: a number, an empty cell (0), or a text that reads as a number.
+// A cell as a number: an empty cell is 0, any other as every workbook reader reads it.
 std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
-    using Kind = platform::workbook::CellValue::Kind;
-    switch (cell.kind) {
-    case Kind::Number:
-        return cell.number;
-    case Kind::Empty:
-        return 0.0;
-    case Kind::Text:
-        return datasources::parseNumericText(cell.text);
-    default:
-        return std::nullopt;
-    }
+    return cell.isEmpty() ? std::optional<double>(0.0) : datasources::cellNumber(cell);
 }
 
 class SheetClusterSource : public ClusterRecordSource {

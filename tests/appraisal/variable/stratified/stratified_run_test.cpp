@@ -101,7 +101,8 @@ TEST_F(StratifiedRun, NamesTheDatabaseRecordThatHoldsNoNumber) {
     const auto run =
         runStratifiedAppraisal(request, dialogs, nullptr, tolvane::state::programState());
     ASSERT_FALSE(run);
-    EXPECT_EQ(run.error(), "The program had trouble reading your Access data file in line 2.");
+    EXPECT_EQ(run.error(), "The program had trouble reading your Access data file in line 2.  "
+                           "The field \"V\" of record 2 holds \"two\", which is not a number.");
 }
 
 // The worked example's workbook read with its second values looked for in the empty column C.

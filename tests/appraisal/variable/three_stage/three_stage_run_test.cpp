@@ -219,7 +219,8 @@ TEST_F(ThreeStageRun, RefusesDamagedSampleData) {
     cases.push_back({pairs, {3, 2, 3}, "SAMPLE ITEMS WERE UNEQUALLY PAIRED IN PRIMARY GROUP 1"});
     cases.push_back({baseRequest(SampleSourceKind::Database, DataFormatCode::Examined),
                      {},
-                     "A data value for primary unit 2 is not a valid numeric value."});
+                     "A data value for primary unit 2 is not a valid numeric value.  The field "
+                     "\"EXAM\" of record 5 holds \"five\", which is not a number."});
     cases.back().request.dataTable = "Word Items";
     cases.push_back({baseRequest(SampleSourceKind::Database, DataFormatCode::Examined),
                      {},
@@ -245,7 +246,8 @@ TEST_F(ThreeStageRun, RefusesDamagedSampleData) {
         runThreeStageAppraisal(baseRequest(SampleSourceKind::Workbook, DataFormatCode::Examined),
                                bad, nullptr, tolvane::state::programState());
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(), "A data value in spreadsheet line 6 is not a valid numeric value.");
+    EXPECT_EQ(r.error(), "A data value in spreadsheet line 6 is not a valid numeric value.  The "
+                         "cell B6 holds \"five\", which is not a number.");
 }
 
 TEST(ThreeStageCounts, AreCheckedInTheirOrder) {

@@ -183,7 +183,8 @@ TEST_F(TwoStageVariableRun, TheReadingRefusesDamagedSourcesWithTheirMessages) {
         {SampleSourceKind::Workbook, "unit_2_sample_zero.xlsx", DataFormatCode::Examined,
          "There is a problem with primary unit 2. The sample size must be positive."},
         {SampleSourceKind::Workbook, "text_in_row_5.xlsx", DataFormatCode::Examined,
-         "A data value in spreadsheet line 5 is not a valid numeric value."},
+         "A data value in spreadsheet line 5 is not a valid numeric value.  The cell B5 holds "
+         "\"n/a\", which is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);

@@ -1,0 +1,38 @@
+// A totals record at the end of a table's items: a workbook row or a database record whose
+// amounts equal the sums of the three or more items before it (RunningTotals), with no item of
+// its own (no item column, or an empty one, or a totals word there), where no item follows it
+// (the data's end or a group marker).  As a text file's totals line, it is refused naming it.
+#pragma once
+
+#include "datasources/running_totals.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tolvane::datasources {
+
+class TotalsRecordWatch {
+public:
+    // An item's record at `place` ("row 7", "record 7"), its `amounts` (not a group marker's),
+    // and whether it has no item of its own.
+    void note(std::span<const double> amounts, std::string place, bool withoutItem) {
+        last_ = totals_.areSums(amounts) && withoutItem ? std::optional(std::move(place))
+                                                        : std::nullopt;
+        lastCount_ = amounts.size();
+        totals_.add(amounts);
+    }
+    // The items end here (the data's end, or a group marker that begins other items): the
+    // sentence refusing the record before, when it is a totals record ("Row 7 holds amounts
+    // equal to the sums of the items before it, and no item follows it: ..."); the sums start
+    // again.
+    std::optional<std::string> itemsEnd();
+
+private:
+    RunningTotals totals_;
+    std::optional<std::string> last_; // the place of the last record, where it holds sums
+    std::size_t lastCount_ = 0;
+};
+
+} // namespace tolvane::datasources

@@ -250,7 +250,11 @@ TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     EXPECT_EQ(state::programState().stratified.DataTableName, "Items");
     EXPECT_EQ(state::programState().stratified.UniverseTableName, "Strata");
 
-    // The format chosen by the picker is locked.
+    // The format chosen by the picker is locked; a press on it changes nothing and passes.
+    const auto messagesBefore = messageTexts().size();
+    mouseClick(*form.optexam);
+    EXPECT_EQ(messageTexts().size(), messagesBefore);
+    EXPECT_TRUE(form.optexam->isChecked());
     mouseClick(*form.optaud);
     EXPECT_EQ(messageTexts().last(),
               "This format cannot be changed when using an Access input file.");

@@ -61,6 +61,12 @@ struct AttributeResultsState {
     // group counts) and the secondary units in the sampled primary units.
     std::int64_t PUUniverseCount = 0;
     std::int64_t RHCSUUniverseCount = 0;
+    // The projected quantity and its limits as computed (the RHC lower limits not below 0): the
+    // three-stage and RHC results forms show these as their reports print them, halves away
+    // from zero; the quantities rounded halves to even above are what is handed on.
+    double ProjectedFigure = 0.0;
+    std::array<double, 3> LowerQuantityFigure{};
+    std::array<double, 3> UpperQuantityFigure{};
     MultistageAttributeRun ThreeStageRun;
 
     // The stratum being entered on an attribute grid form (set to 1 on load and activation).

@@ -21,6 +21,11 @@ struct ClusterAttributeState {
     std::array<double, 3> UpperRateLimit{};
     std::array<std::int64_t, 3> LowerQuantity{};
     std::array<std::int64_t, 3> UpperQuantity{};
+    // The projected quantity and its limits as computed: the results form pictures these, as the
+    // report does, so that each shows one way (halves away from zero).
+    double ProjectedFigure = 0;
+    std::array<double, 3> LowerQuantityFigure{};
+    std::array<double, 3> UpperQuantityFigure{};
 };
 
 } // namespace tolvane::state

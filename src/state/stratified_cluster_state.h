@@ -30,6 +30,12 @@ struct StratifiedClusterState {
     std::array<std::int64_t, 3> ClusterPrecision{}; // 80, 90, 95 percent
     std::array<std::int64_t, 3> LowerQuantity{};
     std::array<std::int64_t, 3> UpperQuantity{};
+    // The overall figures as computed: the results form pictures these, as the report does, so
+    // that both show a figure one way (the rounded quantities above are what is handed on).
+    double OverallEstimate = 0;
+    std::array<double, 3> OverallPrecision{};
+    std::array<double, 3> OverallLower{};
+    std::array<double, 3> OverallUpper{};
 };
 
 } // namespace tolvane::state

@@ -25,6 +25,11 @@ rhcAttributeHandOver(double estimate, double stdError,
     for (std::int64_t& quantity : out.lowerQuantity) {
         quantity = std::max<std::int64_t>(quantity, 0);
     }
+    out.projectedFigure = estimate;
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.lowerFigure[i] = std::max(lower[i], 0.0);
+        out.upperFigure[i] = upper[i];
+    }
     out.stdError = stdError;
     out.primaryUniverse = counts.primaryUniverse;
     out.primarySample = counts.primarySample;
@@ -40,7 +45,10 @@ void storeRhcAttributeResults(const RhcAttributeHandOver& h,
     for (std::size_t i = 0; i < 3; ++i) {
         results.LowerQuantity[i] = static_cast<std::int32_t>(h.lowerQuantity[i]);
         results.UpperQuantity[i] = static_cast<std::int32_t>(h.upperQuantity[i]);
+        results.LowerQuantityFigure[i] = h.lowerFigure[i];
+        results.UpperQuantityFigure[i] = h.upperFigure[i];
     }
+    results.ProjectedFigure = h.projectedFigure;
     results.PUUniverseCount = h.primaryUniverse;
     results.PUSampleCount = h.primarySample;
     results.RHCSUUniverseCount = h.secondaryUniverse;

@@ -17,6 +17,11 @@ struct RhcAttributeHandOver {
     double stdError = 0.0;
     std::array<std::int64_t, 3> lowerQuantity{}; // 80, 90, 95 percent; never below 0
     std::array<std::int64_t, 3> upperQuantity{};
+    // The same figures as computed (the lower limits not below 0), for the results form to show
+    // rounded as the report prints them.
+    double projectedFigure = 0.0;
+    std::array<double, 3> lowerFigure{};
+    std::array<double, 3> upperFigure{};
     std::int64_t primaryUniverse = 0;   // primary units in the universe
     std::int64_t primarySample = 0;     // sampled primary units
     std::int64_t secondaryUniverse = 0; // secondary units in the sampled primary units

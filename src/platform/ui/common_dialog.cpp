@@ -60,6 +60,33 @@ QStringList widened(const QStringList& patterns) {
     return result;
 }
 
+// One entry of a file dialog's list: the description and, in the closing parentheses the dialog
+// reads, the patterns it lists.  A description that ends by showing the patterns it was given
+// ("All files (*.*)" for *.*) has that group replaced by the listed ones, so that they show once.
+QString nameFilterOf(const QString& description, const QString& givenPatterns,
+                     const QStringList& patterns) {
+    QString given = givenPatterns;
+    given.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString shown = QStringLiteral(" (") + given.simplified() + QLatin1Char(')');
+    const QString listed =
+        QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    if (description.endsWith(shown)) {
+        return description.chopped(shown.size()) + listed;
+    }
+    return description + listed;
+}
+
+// Whether a list shows patterns in a description of its own besides the listed ones
+// ("(*.txt) or (*.dat) (*.txt *.TXT ...)"): the dialog then shows the descriptions alone.
+bool descriptionsShowPatterns(const QStringList& nameFilters) {
+    for (const QString& filter : nameFilters) {
+        if (filter.left(filter.lastIndexOf(QLatin1Char('('))).contains(QLatin1Char('('))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QWidget* ownerWindow(QObject* owner) {
     for (QObject* object = owner; object != nullptr; object = object->parent()) {
         if (object->isWidgetType()) {
@@ -94,10 +121,11 @@ std::optional<QString> askForFile(const FileDialogRequest& request, QObject* own
     QFileDialog dialog(ownerWindow(owner), request.title, initDir);
     configure(dialog);
     if (!request.nameFilters.isEmpty()) {
-        // The list names each file type by its description alone: the descriptions already
-        // show their patterns ("(*.txt) or (*.dat)"), and the patterns the dialog adds (both
-        // letter cases, the newer kinds) would repeat them.
-        dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+        // Where a description shows patterns of its own ("(*.txt) or (*.dat)"), the list names
+        // each file type by its description alone, or the patterns the dialog adds (both letter
+        // cases, the newer kinds) would repeat them; otherwise each entry shows its patterns once.
+        dialog.setOption(QFileDialog::HideNameFilterDetails,
+                         descriptionsShowPatterns(request.nameFilters));
         dialog.setNameFilters(request.nameFilters);
         dialog.selectNameFilter(request.nameFilters.value(filterIndex - 1));
     }
@@ -145,10 +173,13 @@ QStringList nameFiltersOf(const QString& filter, bool widenForOpen) {
         if (widenForOpen) {
             patterns = widened(patterns);
         }
-        everyFile = everyFile || patterns.contains(QStringLiteral("*.*")) ||
-                    patterns.contains(QStringLiteral("*"));
-        result << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                      QLatin1Char(')');
+        const bool takesEveryFile =
+            patterns.contains(QStringLiteral("*.*")) || patterns.contains(QStringLiteral("*"));
+        everyFile = everyFile || takesEveryFile;
+        if (patterns.contains(QStringLiteral("*"))) {
+            patterns = QStringList{QStringLiteral("*")}; // every file says it alone
+        }
+        result << nameFilterOf(parts[i].trimmed(), parts[i + 1], patterns);
     }
     // A file the program reads may be named otherwise than its kind's usual endings: every open
     // dialog offers every file as its last choice.

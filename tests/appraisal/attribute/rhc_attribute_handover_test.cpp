@@ -31,6 +31,11 @@ TEST(RhcAttributeHandOver, RoundsHalvesToEvenAndRaisesLowerLimitsToZero) {
     EXPECT_EQ(h->projectedQuantity, 132);
     EXPECT_EQ(h->lowerQuantity, (std::array<std::int64_t, 3>{48, 0, 0}));
     EXPECT_EQ(h->upperQuantity, (std::array<std::int64_t, 3>{216, 2147483647, 260}));
+    // The figures as computed stay beside the rounded ones, for the results form to show as the
+    // report prints them (132.5 as 133); only the lower limits below 0 are raised to 0.
+    EXPECT_EQ(h->projectedFigure, 132.5);
+    EXPECT_EQ(h->lowerFigure, (std::array<double, 3>{48.5, 0.0, 0.0}));
+    EXPECT_EQ(h->upperFigure, (std::array<double, 3>{215.5, 2147483647.0, 260.5}));
     EXPECT_EQ(h->stdError, 65.155);
     EXPECT_EQ(h->primaryUniverse, 4);
     EXPECT_EQ(h->primarySample, 2);

@@ -138,13 +138,21 @@ TEST_F(RealDialogTest, FileTypesShowTheirDescriptionsOnce) {
          {QStringLiteral("(*.txt) or (*.dat)"), QStringLiteral("All files")}},
         {QStringLiteral("Access Files (*.MDB)|*.MDB"),
          true,
-         {QStringLiteral("Access Files (*.MDB)"), QStringLiteral("All files")}},
+         {QStringLiteral("Access Files (*.mdb *.MDB *.accdb *.ACCDB *.sqlite *.SQLITE *.sqlite3 "
+                         "*.SQLITE3 *.db *.DB)"),
+          QStringLiteral("All files (*)")}},
         {QStringLiteral("Excel Files (.XLS)|*.XLS"),
          true,
          {QStringLiteral("Excel Files (.XLS)"), QStringLiteral("All files")}},
         {QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*"),
          false,
          {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All files (*.*)")}},
+        {QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*"),
+         true,
+         {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All files (*)")}},
+        {QStringLiteral("Text Files (*.txt)|*.txt|All files|*.*"),
+         true,
+         {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All files (*)")}},
     };
     for (const Case& c : cases) {
         QStringList shown;
@@ -207,13 +215,37 @@ TEST_F(DialogResponderTest, InputBoxAnswersAndCancel) {
     ASSERT_EQ(inputBoxes().size(), 2u);
 }
 
+// Each entry shows its patterns once: a description that shows the patterns it was given has
+// them replaced by those listed, any other gets them after it, and every file is "*" alone.
 TEST(CommonDialogFilters, DescriptionsAndPatternsBecomeQtNameFilters) {
-    EXPECT_EQ(nameFiltersOf(QStringLiteral("Text Files (*.txt)|*.txt|All files (*.*)|*.*"), false),
-              (QStringList{QStringLiteral("Text Files (*.txt) (*.txt)"),
-                           QStringLiteral("All files (*.*) (*.*)")}));
-    EXPECT_EQ(nameFiltersOf(QStringLiteral("(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*"), true),
-              (QStringList{QStringLiteral("(*.txt) or (*.dat) (*.txt *.TXT *.dat *.DAT)"),
-                           QStringLiteral("All files (*.* *)")}));
+    struct Case {
+        const char* filter;
+        bool open;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Text Files (*.txt)|*.txt|All files (*.*)|*.*",
+         false,
+         {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All files (*.*)")}},
+        {"Text Files (*.txt)|*.txt|All files (*.*)|*.*",
+         true,
+         {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All files (*)")}},
+        {"(*.txt) or (*.dat)|*.txt;*.dat|All files|*.*",
+         true,
+         {QStringLiteral("(*.txt) or (*.dat) (*.txt *.TXT *.dat *.DAT)"),
+          QStringLiteral("All files (*)")}},
+        {"(*.txt)|*.txt;|(*.dat)|*.dat|All files|*.*",
+         true,
+         {QStringLiteral("(*.txt) (*.txt *.TXT)"), QStringLiteral("(*.dat) (*.dat *.DAT)"),
+          QStringLiteral("All files (*)")}},
+        {"Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All files (*.*)|*.*",
+         false,
+         {QStringLiteral("Data Files (*.dat)"), QStringLiteral("Text Files (*.txt)"),
+          QStringLiteral("All files (*.*)")}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nameFiltersOf(QString::fromLatin1(c.filter), c.open), c.expected) << c.filter;
+    }
 }
 
 TEST(CommonDialogFilters, OpenDialogsAlsoListTheNewerKindsAndEveryFile) {
@@ -221,12 +253,12 @@ TEST(CommonDialogFilters, OpenDialogsAlsoListTheNewerKindsAndEveryFile) {
               (QStringList{QStringLiteral("Excel Files (.XLS) (*.xls *.XLS *.xlsx *.XLSX)"),
                            QStringLiteral("All files (*)")}));
     EXPECT_EQ(nameFiltersOf(QStringLiteral("Access Files (*.MDB)|*.MDB"), true),
-              (QStringList{QStringLiteral("Access Files (*.MDB) (*.mdb *.MDB *.accdb *.ACCDB "
+              (QStringList{QStringLiteral("Access Files (*.mdb *.MDB *.accdb *.ACCDB "
                                           "*.sqlite *.SQLITE *.sqlite3 *.SQLITE3 *.db *.DB)"),
                            QStringLiteral("All files (*)")}));
     // A save dialog proposes its kinds alone.
     EXPECT_EQ(nameFiltersOf(QStringLiteral("Excel Files (*.xlsx)|*.xlsx"), false),
-              QStringList{QStringLiteral("Excel Files (*.xlsx) (*.xlsx)")});
+              QStringList{QStringLiteral("Excel Files (*.xlsx)")});
 }
 
 // The names each entry of a Qt name filter takes, as the file dialog matches them (patterns

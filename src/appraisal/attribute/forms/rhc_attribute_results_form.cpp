@@ -3,12 +3,12 @@
 #include "appraisal/attribute/forms/rhc_attribute_input_form.h"
 #include "appraisal/forms/results_form_controls.h"
 #include "platform/format/thousands_separator.h"
+#include "platform/format/whole_figure.h"
 #include "platform/ui/control_placement.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/read_only_box_guard.h"
 #include "platform/ui/run_date_time.h"
 #include "state/program_state.h"
-#include "stats/round_half_even.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,11 +95,13 @@ void RhcAttributeResultsForm::Form_Activate() {
     txtPUuniv->setText(grouped(r.PUUniverseCount) + two);
     txtSUsample->setText(grouped(r.SUSampleCount) + two);
     txtSUuniv->setText(grouped(r.RHCSUUniverseCount) + two);
-    txtNumberProjected->setText(grouped(r.ProjectedQuantity) + two);
-    txtstderror->setText(grouped(stats::roundHalfEven(r.OverallStdError)) + two);
+    // The projected quantity and its limits rounded as the report prints them (halves away
+    // from zero), so that each shows one way.
+    txtNumberProjected->setText(grouped(platform::wholeFigure(r.ProjectedFigure)) + two);
+    txtstderror->setText(grouped(platform::wholeFigure(r.OverallStdError)) + two);
     for (std::size_t i = 0; i < 3; ++i) {
-        lower[i]->setText(grouped(r.LowerQuantity[i]));
-        upper[i]->setText(grouped(r.UpperQuantity[i]));
+        lower[i]->setText(grouped(platform::wholeFigure(r.LowerQuantityFigure[i])));
+        upper[i]->setText(grouped(platform::wholeFigure(r.UpperQuantityFigure[i])));
     }
 }
 

@@ -60,7 +60,10 @@ runStratifiedClusterAttribute(const ClusterAttributeRequest& request,
         out.UpperRateLimit[i] = r.rateLimits[i].upper;
         out.LowerQuantity[i] = stats::roundHalfEven(r.quantityLimits[i].lower);
         out.UpperQuantity[i] = stats::roundHalfEven(r.quantityLimits[i].upper);
+        out.LowerQuantityFigure[i] = r.quantityLimits[i].lower;
+        out.UpperQuantityFigure[i] = r.quantityLimits[i].upper;
     }
+    out.ProjectedFigure = r.projected;
     return results;
 }
 

@@ -219,6 +219,10 @@ void storeThreeStageResults(const ThreeStageAttributeAppraisal& a,
     results.RateEstimate = a.proportion;
     results.ProjectedQuantity = a.projectedQuantity;
     storeLimitsAndQuantities(a.lowerRate, a.upperRate, a.lowerQuantity, a.upperQuantity, results);
+    // The figures the report prints, for the results form to show them the same way.
+    results.ProjectedFigure = a.total;
+    results.LowerQuantityFigure = a.lowerTotal;
+    results.UpperQuantityFigure = a.upperTotal;
     results.PUSampleCount = a.n;
     results.SUSampleCount = a.secondarySample;
     results.TSUSampleCount = a.totals.thirdSample;

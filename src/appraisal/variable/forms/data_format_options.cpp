@@ -70,8 +70,9 @@ std::optional<DataFormatCode> DataFormatOptions::chosen() const {
 
 void DataFormatOptions::installAccessLock(std::function<bool()> accessSource) {
     for (QRadioButton* option : options_) {
-        ui::onMouseDown(*option, [accessSource] {
-            if (!accessSource()) {
+        ui::onMouseDown(*option, [accessSource, option] {
+            // A press on the format already chosen changes nothing, so it passes in silence.
+            if (!accessSource() || option->isChecked()) {
                 return false;
             }
             ui::setMousePointer(ui::MousePointer::Arrow);

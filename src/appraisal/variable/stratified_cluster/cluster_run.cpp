@@ -129,7 +129,11 @@ void storeStratifiedClusterResults(const ClusterRunResult& run, state::ProgramSt
         out.ClusterPrecision[i] = stats::roundHalfEven(e.limits[i].precision);
         out.LowerQuantity[i] = stats::roundHalfEven(e.limits[i].lower);
         out.UpperQuantity[i] = stats::roundHalfEven(e.limits[i].upper);
+        out.OverallPrecision[i] = e.limits[i].precision;
+        out.OverallLower[i] = e.limits[i].lower;
+        out.OverallUpper[i] = e.limits[i].upper;
     }
+    out.OverallEstimate = e.total;
 }
 
 } // namespace tolvane::appraisal::variable

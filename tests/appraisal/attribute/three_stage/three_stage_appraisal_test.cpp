@@ -140,6 +140,10 @@ TEST(ThreeStageAttributeAppraisal, TotalsCountsAndStoredResults) {
     EXPECT_EQ(results.ProjectedQuantity, 450);
     EXPECT_EQ(results.LowerQuantity[0], 273); // 273.0119 rounded
     EXPECT_EQ(results.UpperQuantity[2], 721); // 720.6799 rounded
+    // Beside them the figures the report prints, which the results form shows the same way.
+    EXPECT_EQ(results.ProjectedFigure, a.total);
+    EXPECT_EQ(results.LowerQuantityFigure, a.lowerTotal);
+    EXPECT_EQ(results.UpperQuantityFigure, a.upperTotal);
     EXPECT_EQ(results.RateEstimate, 0.225);
 }
 

@@ -101,14 +101,13 @@ void frmOutAttrStratCluster::Form_Activate() {
     txtPUsample->setText(counted(static_cast<double>(r.PUSampleCount)));
     txtSUsample->setText(counted(static_cast<double>(r.SUSampleCount)));
     txtsucriteria->setText(counted(static_cast<double>(r.ItemsWithCharacteristic)));
-    txtNumberProjected->setText(counted(static_cast<double>(r.ProjectedQuantity)));
+    // The projected quantity and its limits as computed, pictured as the report prints them.
+    txtNumberProjected->setText(counted(r.ProjectedFigure));
     txtPercent->setText(ui::pictured(r.RateEstimate, "##0.00%  "));
     for (std::size_t i = 0; i < 3; ++i) {
-        lowerQuantity[i]->setText(
-            ui::pictured(static_cast<double>(r.LowerQuantity[i]), kCountPicture));
+        lowerQuantity[i]->setText(ui::pictured(r.LowerQuantityFigure[i], kCountPicture));
         lowerRatio[i]->setText(ui::pictured(r.LowerRateLimit[i], "##0.00%"));
-        upperQuantity[i]->setText(
-            ui::pictured(static_cast<double>(r.UpperQuantity[i]), kCountPicture));
+        upperQuantity[i]->setText(ui::pictured(r.UpperQuantityFigure[i], kCountPicture));
         upperRatio[i]->setText(ui::pictured(r.UpperRateLimit[i], "##0.00%"));
     }
 }

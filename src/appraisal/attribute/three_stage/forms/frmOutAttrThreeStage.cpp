@@ -93,13 +93,13 @@ void frmOutAttrThreeStage::Form_Activate() {
                          twoBlanks);
     txt3rdsample->setText(ui::pictured(static_cast<double>(r.TSUSampleCount), kCountPicture) +
                           twoBlanks);
-    txtNumberProjected->setText(
-        ui::pictured(static_cast<double>(r.ProjectedQuantity), kCountPicture) + twoBlanks);
+    // The projected quantity and its limits as computed, pictured as the report prints them.
+    txtNumberProjected->setText(ui::pictured(r.ProjectedFigure, kCountPicture) + twoBlanks);
     txtPercent->setText(ui::pictured(r.RateEstimate, "##0.00%  "));
     for (std::size_t i = 0; i < 3; ++i) {
-        lowerQuantity_[i]->setText(ui::pictured(r.LowerQuantity[i], kCountPicture));
+        lowerQuantity_[i]->setText(ui::pictured(r.LowerQuantityFigure[i], kCountPicture));
         lowerRatio_[i]->setText(ui::pictured(r.LowerRateLimit[i], "##0.00%"));
-        upperQuantity_[i]->setText(ui::pictured(r.UpperQuantity[i], kCountPicture));
+        upperQuantity_[i]->setText(ui::pictured(r.UpperQuantityFigure[i], kCountPicture));
         upperRatio_[i]->setText(ui::pictured(r.UpperRateLimit[i], "##0.00%"));
     }
 }

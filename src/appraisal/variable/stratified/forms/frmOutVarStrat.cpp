@@ -32,8 +32,9 @@ namespace {
 constexpr const char* kStatistic = "###,###,##0.00";
 constexpr const char* kWholeZero = "###,###,###,##0";
 constexpr const char* kLimit = "###,###,###,###,###";
+// The t and z factors with twelve decimals on every drawing of a page, the kind cycle's too, as
+// the report prints them.
 constexpr const char* kFactor = "#.000000000000";
-constexpr const char* kFactorShort = "#.############";
 
 const QString kStdErrTotalCaption = QStringLiteral("Standard Error        (Total)");
 
@@ -250,10 +251,9 @@ void frmOutVarStrat::fillStratum(long h, Fill fill) {
         txtauditname->setText(ui::forms::get<frmVarStrat>().txtauditname->text());
     }
     lblt80->setText(QStringLiteral("t-Value Used"));
-    const char* factor = fill == Fill::KindCycle ? kFactorShort : kFactor;
-    txtt80->setText(ui::pictured(tOf(0), factor));
-    txtt90->setText(ui::pictured(tOf(1), factor));
-    txtt95->setText(ui::pictured(tOf(2), factor));
+    txtt80->setText(ui::pictured(tOf(0), kFactor));
+    txtt90->setText(ui::pictured(tOf(1), kFactor));
+    txtt95->setText(ui::pictured(tOf(2), kFactor));
     setTitle(h, fill);
     const long n = r.GroupSampleSize.get(hi);
     const long N = r.GroupUniverseSize.get(hi);
@@ -295,10 +295,9 @@ void frmOutVarStrat::fillOverall(Fill fill) {
         ui::setGeometryTwips(*Label16, 5760, 2880, 1095, 495);
     }
     lblt80->setText(QStringLiteral("Z-Value Used"));
-    const char* factor = fill == Fill::KindCycle ? kFactorShort : kFactor;
-    txtt80->setText(ui::pictured(stats::NormalZConstants::z80, factor));
-    txtt90->setText(ui::pictured(stats::NormalZConstants::z90, factor));
-    txtt95->setText(ui::pictured(stats::NormalZConstants::z95, factor));
+    txtt80->setText(ui::pictured(stats::NormalZConstants::z80, kFactor));
+    txtt90->setText(ui::pictured(stats::NormalZConstants::z90, kFactor));
+    txtt95->setText(ui::pictured(stats::NormalZConstants::z95, kFactor));
     setTitle(0, fill);
     txtsample->setText(QString::number(r.GroupSampleSize.get(0)) + QStringLiteral("  "));
     txtuniv->setText(

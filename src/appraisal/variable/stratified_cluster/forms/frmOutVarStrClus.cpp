@@ -5,6 +5,7 @@
 #include "datasources/forms/frmAccess.h"
 #include "datasources/forms/frmInputFileStrClus.h"
 #include "platform/format/thousands_separator.h"
+#include "platform/format/whole_figure.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_placement.h"
@@ -16,7 +17,6 @@
 #include "shell/forms/end_program.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
-#include "stats/round_half_even.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +38,10 @@ state::StratifiedClusterState& results() {
     return state::programState().stratifiedCluster;
 }
 
-// The page buttons' form of a figure: rounded half to even, grouped, two blanks after.
+// The page buttons' form of a figure: grouped, two blanks after, rounded as the picture of the
+// first page and the report round it (halves away from zero), so that it shows one way.
 QString grouped(double value) {
-    return QString::fromStdString(platform::ThousandsSeparatorFormat(stats::roundHalfEven(value)) +
+    return QString::fromStdString(platform::ThousandsSeparatorFormat(platform::wholeFigure(value)) +
                                   "  ");
 }
 
@@ -240,13 +241,13 @@ void frmOutVarStrClus::fillOverall() {
     txtstrtotal->setText(ui::pictured(totals.StratumSampleTotal, kWholePicture));
     txtunits->setText(
         ui::pictured(static_cast<double>(totals.StratumItemsReviewed), kWholePicture));
-    const double projected = static_cast<double>(r.ProjectedQuantity);
+    const double projected = r.OverallEstimate;
     txtestimate->setText(ui::pictured(projected, kWholePicture));
     txtstderror->setText(ui::pictured(r.OverallStdError, kWholePicture));
     for (std::size_t i = 0; i < 3; ++i) {
-        lower[i]->setText(ui::pictured(static_cast<double>(r.LowerQuantity[i]), kWholePicture));
-        upper[i]->setText(ui::pictured(static_cast<double>(r.UpperQuantity[i]), kWholePicture));
-        const double precision = static_cast<double>(r.ClusterPrecision[i]);
+        lower[i]->setText(ui::pictured(r.OverallLower[i], kWholePicture));
+        upper[i]->setText(ui::pictured(r.OverallUpper[i], kWholePicture));
+        const double precision = r.OverallPrecision[i];
         amount[i]->setText(ui::pictured(precision, "###,###,###,###"));
         const auto share = stats::PrecisionPercent(precision, projected);
         percent[i]->setText(share ? ui::pictured(*share, "###,###,##0.00%") : QString());

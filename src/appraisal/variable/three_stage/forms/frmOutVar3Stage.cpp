@@ -17,15 +17,11 @@
 #include "shell/forms/user_guide_help.h"
 #include "state/program_state.h"
 #include "stats/normal_limits.h"
-#include "stats/round_half_even.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <cmath>
-#include <utility>
 
 namespace tolvane::appraisal::variable::forms {
 
@@ -40,27 +36,11 @@ namespace {
 constexpr const char* kWhole = "###,###,###,##0";
 constexpr const char* kTwoDecimals = "###,###,##0.00";
 
-// A whole-number figure followed by the two blanks of the results forms.
+// A whole-number figure followed by the two blanks of the results forms.  Every drawing of a
+// view, the value-kind cycle's included, shows a figure through this one picture, rounding as
+// the report prints it (halves away from zero), so a total shows one way on every view.
 QString wholeWithBlanks(double value) {
     return ui::pictured(value, kWhole) + QStringLiteral("  ");
-}
-
-// A whole-number figure of the redraws: rounded to a 32-bit whole number first, halves to the
-// even neighbour (34.5 shows "34"); a value beyond that range is shown unrounded.
-QString roundedWhole(double value, const char* picture) {
-    constexpr double kInt32Max = 2147483647.0;
-    const double whole = std::nearbyint(value);
-    if (!std::isfinite(whole) || whole > kInt32Max || whole < -kInt32Max - 1.0) {
-        return ui::pictured(value, picture);
-    }
-    return ui::pictured(static_cast<double>(stats::roundHalfEven(value)), picture);
-}
-
-// The whole-number figures followed by two blanks: as stored on a first drawing, rounded on a
-// redraw.
-QString wholeFigure(double value, bool redraw) {
-    return (redraw ? roundedWhole(value, kWhole) : ui::pictured(value, kWhole)) +
-           QStringLiteral("  ");
 }
 
 QString digits(std::int64_t value) {
@@ -212,9 +192,9 @@ frmOutVar3Stage::frmOutVar3Stage() {
         lblmore->setVisible(true);
         cmdmore->setVisible(true);
         if (ShownView == QStringLiteral("COMBINED")) {
-            drawCombined(Drawing::Redraw);
+            drawCombined();
         } else if (ShownView == QStringLiteral("OVERALL") && ShownSU == 0) {
-            drawOverall(Drawing::Redraw);
+            drawOverall();
         } else {
             drawUnit(Drawing::Redraw);
         }
@@ -353,7 +333,7 @@ void frmOutVar3Stage::drawUnit(Drawing how) {
     txtuniv->setText(wholeWithBlanks(static_cast<double>(v.GroupUniverseSize.get(su))));
     txtMean->setText(ui::pictured(v.GroupMean.get(su, k), kTwoDecimals));
     txtStdDev->setText(ui::pictured(v.GroupStdDev.get(su, k), kTwoDecimals));
-    txtestimate->setText(wholeFigure(v.PointEstimate.get(su, k), redraw));
+    txtestimate->setText(wholeWithBlanks(v.PointEstimate.get(su, k)));
     txtNonzero->setText(wholeWithBlanks(v.GroupNonzeroCount.get(su, k)));
     for (QLineEdit* b : {txtlwr90, txtupr90, txt90amount, txt90percent, txtlwr95, txtupr95,
                          txt95amount, txt95percent}) {
@@ -367,8 +347,7 @@ void frmOutVar3Stage::drawUnit(Drawing how) {
     showStage();
 }
 
-void frmOutVar3Stage::drawCombined(Drawing how) {
-    const bool redraw = how == Drawing::Redraw;
+void frmOutVar3Stage::drawCombined() {
     const auto& t = state::programState().threeStage;
     const auto pu = static_cast<std::size_t>(ShownPU);
     const auto k = static_cast<std::size_t>(ShownKind);
@@ -393,10 +372,10 @@ void frmOutVar3Stage::drawCombined(Drawing how) {
     if (pu < t.ThreeStagePUSummary.size()) {
         const auto& row = t.ThreeStagePUSummary[pu];
         txtsample->setText(digits(static_cast<std::int64_t>(row[1][k])) + QStringLiteral("  "));
-        txtuniv->setText(wholeFigure(row[4][k], redraw));
+        txtuniv->setText(wholeWithBlanks(row[4][k]));
         txtMean->setText(ui::pictured(t.ThreeStagePUValue[pu][k], kTwoDecimals));
-        txtestimate->setText(wholeFigure(row[5][k], redraw));
-        txtNonzero->setText(wholeFigure(row[2][k], redraw));
+        txtestimate->setText(wholeWithBlanks(row[5][k]));
+        txtNonzero->setText(wholeWithBlanks(row[2][k]));
     }
     txtStdDev->clear();
     for (QLineEdit* b : {txtlwr90, txtupr90, txt90amount, txt90percent, txtlwr95, txtupr95,
@@ -409,8 +388,7 @@ void frmOutVar3Stage::drawCombined(Drawing how) {
     showStage();
 }
 
-void frmOutVar3Stage::drawOverall(Drawing how) {
-    const bool redraw = how == Drawing::Redraw;
+void frmOutVar3Stage::drawOverall() {
     const auto& state = state::programState();
     const auto& v = state.variable;
     const auto k = static_cast<std::size_t>(ShownKind);
@@ -433,19 +411,9 @@ void frmOutVar3Stage::drawOverall(Drawing how) {
     ui::setGeometryTwips(*lblMean, 1200, 1800, 495, 255);
     setTitle(true);
     const double estimate = v.PointEstimate.get(0, k);
-    // The redraw writes the standard error in its own picture, with no blanks after it.
-    txtstderror->setText(redraw ? ui::pictured(v.GroupStdErr.get(0, k), "###,###,###")
-                                : wholeWithBlanks(v.GroupStdErr.get(0, k)));
-    txtestimate->setText(wholeFigure(estimate, redraw));
+    txtstderror->setText(wholeWithBlanks(v.GroupStdErr.get(0, k)));
+    txtestimate->setText(wholeWithBlanks(estimate));
     showLimits(v, 0, k, kWhole, "###,###,###,###");
-    if (redraw) {
-        const std::pair<QLineEdit*, const state::GroupKindTable*> limits[] = {
-            {txtlwr80, &v.LowerLimit80}, {txtupr80, &v.UpperLimit80}, {txtlwr90, &v.LowerLimit90},
-            {txtupr90, &v.UpperLimit90}, {txtlwr95, &v.LowerLimit95}, {txtupr95, &v.UpperLimit95}};
-        for (const auto& [box, table] : limits) {
-            box->setText(roundedWhole(table->get(0, k), kWhole));
-        }
-    }
     showStage();
 }
 

@@ -103,12 +103,12 @@ private:
     void setTitle(bool overall);
     void setConfidenceVisible(bool visible);
     void setUnitFiguresVisible(bool visible, bool withStdDev);
-    // How a view is drawn: by the buttons that choose it, or again by "Additional Summary Info",
-    // which rounds its whole figures (halves to even) and writes the standard error bare.
+    // How a unit view is drawn: by the buttons that choose it, or again by "Additional Summary
+    // Info", which also empties the hidden 80 percent boxes.  The figures are the same either way.
     enum class Drawing { First, Redraw };
-    void drawUnit(Drawing how = Drawing::First);     // the unit view of ShownSU within ShownPU
-    void drawCombined(Drawing how = Drawing::First); // the combined view of ShownPU
-    void drawOverall(Drawing how = Drawing::First);  // the overall view
+    void drawUnit(Drawing how = Drawing::First); // the unit view of ShownSU within ShownPU
+    void drawCombined();                         // the combined view of ShownPU
+    void drawOverall();                          // the overall view
     void resetForMainMenu();
 
     std::unique_ptr<ui::ValueKindCycle> kindCycle_;

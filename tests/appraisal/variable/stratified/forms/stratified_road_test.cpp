@@ -197,10 +197,20 @@ TEST_F(StratifiedRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     click(*out.cmdoverall);
     EXPECT_EQ(out.lbltitle->text(), "    Summary for Difference Values       (Overall)");
     EXPECT_EQ(out.txtestimate->text(), "150");
+    // The z values in the picture "#.000000000000", twelve decimals for every kind of value the
+    // overall page shows (1.95996398454 gains a 0), as the report prints them.
+    const QStringList zValues{"1.281551565545", "1.644853626951", "1.959963984540"};
+    const auto shownZ = [&out] {
+        return QStringList{out.txtt80->text(), out.txtt90->text(), out.txtt95->text()};
+    };
+    EXPECT_EQ(shownZ(), zValues);
     click(*out.cmdmore);
     EXPECT_EQ(out.lbltitle->text(), "    Summary for      Examined Values        (Overall)");
     EXPECT_EQ(out.txtestimate->text(), "3,000");
-    EXPECT_EQ(out.txtt95->text(), "1.95996398454");
+    EXPECT_EQ(shownZ(), zValues);
+    click(*out.cmdmore);
+    EXPECT_EQ(out.lbltitle->text(), "    Summary for       Audited Values         (Overall)");
+    EXPECT_EQ(shownZ(), zValues);
 }
 
 TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
@@ -240,7 +250,11 @@ TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
     EXPECT_EQ(state::programState().stratified.DataTableName, "Items");
     EXPECT_EQ(state::programState().stratified.UniverseTableName, "Strata");
 
-    // The format chosen by the picker is locked.
+    // The format chosen by the picker is locked; a press on it changes nothing and passes.
+    const auto messagesBefore = messageTexts().size();
+    mouseClick(*form.optexam);
+    EXPECT_EQ(messageTexts().size(), messagesBefore);
+    EXPECT_TRUE(form.optexam->isChecked());
     mouseClick(*form.optaud);
     EXPECT_EQ(messageTexts().last(),
               "This format cannot be changed when using an Access input file.");

@@ -75,7 +75,9 @@ protected:
         EXPECT_EQ(r.lower[0]->text(), "312");
         EXPECT_EQ(r.upper[2]->text(), "534");
         EXPECT_EQ(r.amount[1]->text(), "112");
-        EXPECT_EQ(r.percent[0]->text(), "22.00%"); // 88 / 400, the figures the form shows
+        // The precision as computed over the estimate, as the report prints it (21.89%), not
+        // the quotient of the two rounded figures (88 / 400, 22.00%).
+        EXPECT_EQ(r.percent[0]->text(), "21.89%");
         EXPECT_EQ(r.z[2]->text(), "1.959963984540");
         click(*r.cmdpreviousstratum); // from the overall page: stratum 1
         EXPECT_EQ(state::programState().stratifiedCluster.ShownClusterStratum, 1);
@@ -99,6 +101,32 @@ TEST_F(StratifiedClusterRoad, TextFileToResultsAndReport) {
                            "14:05");
     EXPECT_EQ(lines.at(lines.size() - 9),
               "OVERALL POINT ESTIMATE" + QString(42 + 12, QLatin1Char(' ')) + "400");
+}
+
+// A figure ending in a half shows one way on every page the form draws and in the report:
+// stratum A expands 10 + 11 by 5 / 2 clusters (52.5), stratum B 10 + 10 by 4 / 2 (40), the
+// universe 92.5; each rounds its half away from zero, as the report prints it.
+TEST_F(StratifiedClusterRoad, AFigureEndingInAHalfShowsOneWayOnEveryPageAndInTheReport) {
+    startWith("2");
+    chooseFile(*info().optDisk, fixture("stratified_cluster/estimates_ending_in_halves.txt"));
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.txt");
+    answerNextFileDialog(report);
+    click(*computing().optDisk);
+    click(*computing().Command7);
+    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    auto& r = results();
+    EXPECT_EQ(r.txtestimate->text(), "53"); // drawn when the form opens
+    click(*r.cmdnextstratum);
+    EXPECT_EQ(r.txtestimate->text(), " 40  ");
+    click(*r.cmdpreviousstratum);
+    EXPECT_EQ(r.txtestimate->text(), " 53  "); // drawn again by a page button
+    click(*r.cmdoverall);
+    EXPECT_EQ(r.txtestimate->text(), "93");
+    const QStringList lines = fileLines(report);
+    ASSERT_GT(lines.size(), 9);
+    EXPECT_EQ(lines.at(lines.size() - 9),
+              "OVERALL POINT ESTIMATE" + QString(42 + 13, QLatin1Char(' ')) + "93");
 }
 
 TEST_F(StratifiedClusterRoad, WorkbookAndDatabaseGiveTheSameResults) {

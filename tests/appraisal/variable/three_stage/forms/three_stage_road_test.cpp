@@ -17,7 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -258,19 +261,26 @@ TEST_F(ThreeStageRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     click(*out.cmdoverall);
     EXPECT_EQ(out.lbltitle->text(), "    Summary for        Difference Values         (Overall)");
     EXPECT_EQ(out.txtestimate->text(), "155  ");
+    // The examined total is 392.5 (the reference's estimate): every drawing of the overall
+    // view, the kind cycle's redraw included, shows it as the report prints it, 393 (halves away
+    // from zero), with the standard error (56.02) and the limits (80 percent lower 320.70, 95
+    // percent upper 502.31) in one picture each.
+    const auto overallFigures = [&out] {
+        return QStringList{out.txtestimate->text(), out.txtstderror->text(), out.txtlwr80->text(),
+                           out.txtupr95->text()};
+    };
+    const QStringList expected{"393  ", "56  ", "321", "502"};
     click(*out.cmdmore); // back to examined, still the overall view
-    // The redraw rounds halves to even (392.5, the reference's estimate, shows 392) and writes
-    // the standard error with no blanks after it; the limits are rounded the same way.
-    EXPECT_EQ(out.txtestimate->text(), "392  ");
-    EXPECT_EQ(out.txtstderror->text(), "56");
-    EXPECT_EQ(out.txtlwr80->text(), "321");
-    EXPECT_EQ(out.txtupr95->text(), "502");
-    click(*out.cmdoverall); // the first drawing shows the stored figure in its picture
-    EXPECT_EQ(out.txtestimate->text(), "393  ");
-    EXPECT_EQ(out.txtstderror->text(), "56  ");
+    EXPECT_EQ(overallFigures(), expected);
+    click(*out.cmdoverall); // drawn again by its own button
+    EXPECT_EQ(overallFigures(), expected);
+    for (int press = 0; press < 3; ++press) {
+        click(*out.cmdmore); // a whole turn of the kinds
+    }
+    EXPECT_EQ(overallFigures(), expected);
 
     // The combined view of primary unit 2 (3 secondary units, mean of estimated totals 11.5:
-    // 34.5) is drawn as stored by "Combined" and rounded to even by the kind cycle.
+    // 34.5) shows 35 when "Combined" draws it and when the kind cycle draws it again.
     click(*out.cmdnextpu);
     click(*out.cmdnextpu);
     click(*out.Command8);
@@ -279,7 +289,7 @@ TEST_F(ThreeStageRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
         click(*out.cmdmore);
     }
     EXPECT_EQ(out.lbltitle->text(), "    Summary for         Examined Values");
-    EXPECT_EQ(out.txtestimate->text(), "34  ");
+    EXPECT_EQ(out.txtestimate->text(), "35  ");
     EXPECT_EQ(out.txtsample->text(), "4  ");
 
     // Three printed pages, one a kind, each with its page number.
@@ -287,6 +297,13 @@ TEST_F(ThreeStageRoad, WorkbookOfTwoColumnsToThePrinterAndEveryValueKind) {
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_TRUE(pages[0][5].ends_with("worked_example.xlsx")) << pages[0][5];
     EXPECT_TRUE(pages[2].back().ends_with("PAGE: 3")) << pages[2].back();
+    // The examined page prints the total as the form shows it.
+    const auto estimateLine =
+        std::find_if(pages[0].begin(), pages[0].end(), [](const std::string& line) {
+            return line.find("OVERALL POINT ESTIMATE") != std::string::npos;
+        });
+    ASSERT_NE(estimateLine, pages[0].end());
+    EXPECT_TRUE(estimateLine->ends_with(" 393")) << *estimateLine;
 }
 
 TEST_F(ThreeStageRoad, DatabaseThroughTheThreeStagePicker) {

@@ -334,9 +334,15 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
     EXPECT_EQ(state::programState().DataFormat, state::DataFormatCode::ExaminedAudited);
     EXPECT_EQ(state::programState().variable.AccessTableName, "Sample Items");
 
-    // The format chosen from the fields stays: a press on another format is refused.
+    // The format chosen from the fields stays: a press on another format is refused, and a
+    // press on the format chosen, which changes nothing, passes without a word.
+    const auto messagesBefore = messageTexts().size();
+    mouseClick(*form.optexamaud);
+    EXPECT_TRUE(form.optexamaud->isChecked());
+    EXPECT_EQ(messageTexts().size(), messagesBefore);
     mouseClick(*form.optaud);
     EXPECT_TRUE(form.optexamaud->isChecked());
+    EXPECT_EQ(messageTexts().size(), messagesBefore + 1);
     EXPECT_EQ(messageTexts().last(),
               "This format cannot be changed when using an Access input file.");
 

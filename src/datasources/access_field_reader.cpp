@@ -69,6 +69,11 @@ std::string troubleMessage(long record, const std::string& reason) {
 } // namespace
 
 std::string accessTroubleMessage(long record) {
+    // Before its first record is read (the database or the table would not open, the reader
+    // failed) no line is named: the user is never sent to a line the reader did not reach.
+    if (record <= 0) {
+        return "The program had trouble reading your Access data file.";
+    }
     return "The program had trouble reading your Access data file in line " +
            std::to_string(record) + ".";
 }

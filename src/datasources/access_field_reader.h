@@ -15,7 +15,8 @@
 
 namespace tolvane::datasources {
 
-// "The program had trouble reading your Access data file in line " & record & "."
+// "The program had trouble reading your Access data file in line " & record & "."; without the
+// line before any record was read (`record` 0).
 std::string accessTroubleMessage(long record);
 
 class AccessFieldReader : public SampleRecordSource {

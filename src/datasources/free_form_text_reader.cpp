@@ -248,6 +248,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         return Error{std::string(kTroubleReadingInputFile) + "  Line " + std::to_string(number) +
                      " is longer than 1,048,576 characters."};
     case TextLineReader::Outcome::ReadFailed:
+        if (stream_.cancelled()) {
+            return Error{stream_.cancelledNote()};
+        }
         if (stream_.outOfMemory()) {
             return Error{std::string(kTroubleReadingInputFile) +
                          "  There was not enough memory to read it."};

@@ -389,6 +389,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             return std::nullopt;
         case platform::files::TextLineReader::Outcome::TooLong:
         case platform::files::TextLineReader::Outcome::ReadFailed:
+            if (stream.cancelled()) {
+                return ProbeFailure{ProbeEnd::MainMenu, stream.cancelledNote()};
+            }
             return invalidValue(count + 1,
                                 "Line " + std::to_string(lines.number()) + " cannot be read.");
         }

@@ -14,9 +14,18 @@ bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
+// Whether the reason names a place other than the one the user may think of (a link's file, a
+// file the program reads, another user's file): told even where the caller's message stands
+// alone.
+bool toldAlways(files::Obstacle obstacle) {
+    return obstacle == files::Obstacle::DanglingLink ||
+           obstacle == files::Obstacle::LinkNotAgreed || obstacle == files::Obstacle::FileRead ||
+           obstacle == files::Obstacle::TargetNotWritable;
+}
+
 Error failure(const std::string& message, const TextFileMessages& messages,
-              const std::string& reason) {
-    if (!messages.withReason || reason.empty()) {
+              const std::string& reason, bool always = false) {
+    if ((!messages.withReason && !always) || reason.empty()) {
         return Error{message};
     }
     return Error{message + "  " + reason};
@@ -30,7 +39,8 @@ Status checkTextReportFile(const std::string& path, const TextFileMessages& mess
     }
     if (const files::Obstacle obstacle = files::obstacleTo(path);
         obstacle != files::Obstacle::None) {
-        return failure(messages.cannotOpen, messages, files::describe(obstacle, path));
+        return failure(messages.cannotOpen, messages, files::describe(obstacle, path),
+                       toldAlways(obstacle));
     }
     return Status::success();
 }
@@ -42,7 +52,8 @@ Result<std::unique_ptr<TextReportFile>> TextReportFile::create(const std::string
     }
     Result<files::WholeFile> whole = files::WholeFile::begin(path);
     if (!whole) {
-        return failure(messages.cannotOpen, messages, whole.error());
+        return failure(messages.cannotOpen, messages, whole.error(),
+                       toldAlways(files::obstacleTo(path)));
     }
     // A stream of its own over a copy of the descriptor: closing the stream before the commit
     // leaves the whole file's descriptor to the whole file.

@@ -48,10 +48,15 @@ TEST(RhcSelectionTextInput, IdentifiersAreDecodedLikeEveryText) {
 
 TEST(RhcSelectionTextInput, AFileThatCannotBeReadIsNotFound) {
     TemporaryFolder folder;
-    for (const std::string& path : {folder.file("none.txt"), folder.path().string()}) {
+    // A folder is named with the system's reason.
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.file("none.txt"), "Input file not found.  Re-enter."},
+        {folder.path().string(),
+         "Input file not found.  Re-enter.  The system's reason: Is a directory."}};
+    for (const auto& [path, refusal] : cases) {
         const RhcRunOutcome outcome = selectFromTextFile(path, "1");
         ASSERT_FALSE(outcome.completed()) << path;
-        EXPECT_EQ(*outcome.refusal, "Input file not found.  Re-enter.") << path;
+        EXPECT_EQ(*outcome.refusal, refusal) << path;
     }
 }
 

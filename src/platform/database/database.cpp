@@ -7,11 +7,14 @@
 #include "platform/database/open_database.h"
 #include "platform/database/sqlite_reader.h"
 #include "platform/database/sqlite_source.h"
+#include "platform/files/whole_file.h"
 #include "platform/out_of_memory.h"
 
 #include <charconv>
 
 namespace tolvane::platform::database {
+
+namespace files = platform::files;
 
 bool isNumericType(FieldType type) {
     switch (type) {
@@ -113,6 +116,16 @@ Result<std::unique_ptr<Database>> openDatabase(const std::string& path,
 }
 
 Result<std::unique_ptr<Database>> createDatabase(const std::string& path) {
+    // Tables go only where the user named them: not through a link the user was not shown,
+    // not into a file the program reads.
+    switch (const files::Obstacle obstacle = files::obstacleTo(path)) {
+    case files::Obstacle::DanglingLink:
+    case files::Obstacle::LinkNotAgreed:
+    case files::Obstacle::FileRead:
+        return Error{files::describe(obstacle, path)};
+    default:
+        break;
+    }
     const FileProbe probe = probeFile(path);
     switch (probe.kind) {
     case FileKind::Missing:

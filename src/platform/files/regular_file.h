@@ -20,6 +20,9 @@ enum class OpenProblem {
 inline constexpr const char* kNotARegularFile =
     "It is a pipe, a socket or a device, not a file the program can read.";
 
+// The second sentence of a refusal of a file the user may not read.
+inline constexpr const char* kNoReadPermission = "You do not have permission to read this file.";
+
 // An open descriptor of a regular file, closed when the object ends.
 class RegularFile {
 public:
@@ -37,6 +40,9 @@ public:
     OpenProblem problem() const { return problem_; }
     // Whether the file could not be opened because the user may not read it.
     bool permissionDenied() const { return permissionDenied_; }
+    // The system's error number of a failed open (EISDIR for a folder; 0 when the system gave
+    // none, as for a pipe, a socket or a device that opened but is not read).
+    int systemError() const { return systemError_; }
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     long long size() const { return size_; } // the size when opened, in bytes
@@ -48,6 +54,12 @@ private:
     long long size_ = 0;
     OpenProblem problem_ = OpenProblem::CannotOpen;
     bool permissionDenied_ = false;
+    int systemError_ = 0;
 };
+
+// The sentence that follows a reader's "cannot open" message for `file`, which did not open:
+// kNoReadPermission, kNotARegularFile, or the system's reason ("The system's reason: No such
+// device or address."); empty for a file that is not there, which the message alone tells.
+std::string openProblemSentence(const RegularFile& file);
 
 } // namespace tolvane::platform::files

@@ -1,5 +1,6 @@
 #include "platform/files/text_file.h"
 
+#include "platform/isolation/watched_file.h"
 #include "platform/out_of_memory.h"
 
 #include <cerrno>
@@ -45,6 +46,13 @@ bool isUtf16Text(const RegularFile& file) {
     return little || big;
 }
 
+// `cannotOpen` followed by the reason the file did not open, where there is one to tell.
+Error cannotOpenError(const char* cannotOpen, const RegularFile& file) {
+    const std::string sentence = openProblemSentence(file);
+    return Error{sentence.empty() ? std::string(cannotOpen)
+                                  : std::string(cannotOpen) + "  " + sentence};
+}
+
 std::variant<std::string, TextFileProblem> readBoundedText(const std::string& path) {
     RegularFile file = RegularFile::open(path);
     if (file.problem() == OpenProblem::NotRegularFile) {
@@ -62,11 +70,14 @@ std::variant<std::string, TextFileProblem> readBoundedText(const std::string& pa
     if (file.size() > static_cast<long long>(kLargestWholeText)) {
         return TextFileProblem::TooLarge;
     }
-    TextStream stream(std::move(file));
+    TextStream stream(std::move(file), path);
     while (stream.more()) {
         if (stream.window().size() > kLargestWholeText) {
             return TextFileProblem::TooLarge;
         }
+    }
+    if (stream.cancelled()) {
+        return TextFileProblem::Cancelled;
     }
     if (stream.failed()) {
         return TextFileProblem::CannotRead;
@@ -92,18 +103,13 @@ Result<TextStream> openTextStream(const std::string& path, const char* cannotOpe
             return Error{std::string(cannotRead != nullptr ? cannotRead : cannotOpen) + "  " +
                          kUtf16Text};
         }
-        return TextStream(std::move(file));
+        return TextStream(std::move(file), path);
     case OpenProblem::NotRegularFile:
-        return Error{std::string(cannotOpen) + "  " + kNotARegularFile};
     case OpenProblem::CannotOpen:
-        if (file.permissionDenied()) {
-            return Error{std::string(cannotOpen) + "  " + kNoReadPermission};
-        }
-        break;
     case OpenProblem::Folder:
         break;
     }
-    return Error{cannotOpen};
+    return cannotOpenError(cannotOpen, file);
 }
 
 std::variant<std::string, TextFileProblem> readTextFile(const std::string& path) {
@@ -119,7 +125,8 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
     if (const auto* problem = std::get_if<TextFileProblem>(&text)) {
         switch (*problem) {
         case TextFileProblem::CannotOpen:
-            return Error{cannotOpen};
+            // Opened again (without waiting, as before) for the system's reason.
+            return cannotOpenError(cannotOpen, RegularFile::open(path));
         case TextFileProblem::NoPermission:
             return Error{std::string(cannotOpen) + "  " + kNoReadPermission};
         case TextFileProblem::Utf16Text:
@@ -128,6 +135,8 @@ Result<std::string> readWholeText(const std::string& path, const char* cannotOpe
             return Error{std::string(cannotOpen) + "  " + kNotARegularFile};
         case TextFileProblem::TooLarge:
             return Error{std::string(cannotRead) + "  " + kTextFileTooLarge};
+        case TextFileProblem::Cancelled:
+            return Error{isolation::cancelledReadMessage(path)};
         case TextFileProblem::CannotRead:
             break;
         }

@@ -23,10 +23,8 @@ enum class TextFileProblem {
     Utf16Text,      // UTF-16 text (a UTF-16 byte-order mark, or NULs between its characters)
     CannotRead,     // opened, but reading failed part way
     TooLarge,       // more text than kLargestWholeText
+    Cancelled,      // the user cancelled the read
 };
-
-// The second sentence of a refusal of a file the user may not read.
-inline constexpr const char* kNoReadPermission = "You do not have permission to read this file.";
 
 // The second sentence of a refusal of UTF-16 text, which spreadsheet programs save as "Unicode
 // text": every other byte of it is a NUL, so no line of it reads as numbers.

@@ -1,7 +1,9 @@
 #include "platform/files/text_stream.h"
 
+#include "platform/isolation/watched_file.h"
 #include "platform/out_of_memory.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -148,7 +150,9 @@ std::size_t ChunkDecoder::decode(std::string_view bytes, bool last, std::string&
     return at;
 }
 
-TextStream::TextStream(RegularFile file) : file_(std::move(file)), fromFile_(true) {}
+TextStream::TextStream(RegularFile file, std::string path)
+    : file_(std::move(file)), path_(std::move(path)), fromFile_(true),
+      sizeAtOpen_(static_cast<std::uint64_t>(std::max(file_.size(), 0LL))) {}
 
 TextStream::TextStream(std::string_view decoded) : fixed_(decoded), atEnd_(true) {}
 
@@ -172,32 +176,52 @@ bool TextStream::readMore() {
     decoded_.erase(0, start_);
     start_ = 0;
     const std::size_t before = decoded_.size();
+    // A read shows the wait window with Cancel once it has lasted a second, as the binary
+    // reads do; the user's cancel ends it with nothing taken.
+    if (!longWork_ && !atEnd_) {
+        longWork_ = std::make_unique<progress::LongWork>(progress::LongWork::Cancel::Offered);
+    }
     while (decoded_.size() == before && !atEnd_) {
+        progress::LongWork::stillGoing();
+        if (progress::LongWork::cancelled()) {
+            cancelled_ = true;
+            failed_ = true;
+            atEnd_ = true;
+            break;
+        }
+        // Read no further than the size the file had when it was opened: a file that another
+        // program keeps appending to is read to that size, and the read ends.
+        const std::uint64_t left = readBytes_ < sizeAtOpen_ ? sizeAtOpen_ - readBytes_ : 0;
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunkBytes));
         const std::size_t kept = raw_.size();
-        raw_.resize(kept + kChunkBytes);
+        raw_.resize(kept + wanted);
         ssize_t got = 0;
-        do {
-            got = ::read(file_.descriptor(), raw_.data() + kept, kChunkBytes);
-        } while (got < 0 && errno == EINTR);
+        if (wanted > 0) {
+            do {
+                got = ::read(file_.descriptor(), raw_.data() + kept, wanted);
+            } while (got < 0 && errno == EINTR);
+        }
         if (got < 0) {
             raw_.resize(kept);
             failed_ = true;
             atEnd_ = true;
-            return false;
+            break;
         }
         raw_.resize(kept + static_cast<std::size_t>(got));
         atEnd_ = got == 0;
         readBytes_ += static_cast<std::uint64_t>(got);
-        if (readBytes_ >= kLongReadBytes) {
-            if (!longWork_) {
-                longWork_ = std::make_unique<progress::LongWork>();
-            }
-            progress::LongWork::stillGoing();
-        }
         const std::size_t used = decoder_.decode(raw_, atEnd_, decoded_);
         raw_.erase(0, used);
     }
-    return decoded_.size() > before;
+    if (atEnd_) {
+        longWork_.reset();
+    }
+    return !failed_ && decoded_.size() > before;
+}
+
+std::string TextStream::cancelledNote() const {
+    return isolation::cancelledReadMessage(path_);
 }
 
 std::string TextStream::takeAll() {

@@ -33,8 +33,8 @@ private:
 // shrinks at its start as the reader consumes it.
 class TextStream {
 public:
-    // Reads the open file a chunk at a time.
-    explicit TextStream(RegularFile file);
+    // Reads the open file a chunk at a time; `path` names it in the note of a cancelled read.
+    explicit TextStream(RegularFile file, std::string path = {});
     // Looks into text already decoded ("\n" line ends), which must outlive the stream.
     explicit TextStream(std::string_view decoded);
 
@@ -47,10 +47,15 @@ public:
     // Reads and decodes more of the file onto the end of the window: false when nothing was
     // added, at the end of the file or because reading failed (see failed()).
     bool more();
-    // Reading failed: the system refused a read, or there was not enough memory for the text
-    // (outOfMemory(), also counted as failed).
+    // Reading failed: the system refused a read, there was not enough memory for the text
+    // (outOfMemory(), also counted as failed), or the user cancelled the read (cancelled(),
+    // also counted as failed).
     bool failed() const { return failed_; }
     bool outOfMemory() const { return outOfMemory_; }
+    bool cancelled() const { return cancelled_; }
+    // The note that the user cancelled the read of the file, told alone in place of a reader's
+    // own message (isolation::cancelledReadMessage).
+    std::string cancelledNote() const;
     // Reads the rest of the file and hands back the whole window.
     std::string takeAll();
 
@@ -58,6 +63,7 @@ private:
     bool readMore();
 
     RegularFile file_;
+    std::string path_;
     std::string decoded_;
     std::string_view fixed_;
     bool fromFile_ = false;
@@ -67,10 +73,11 @@ private:
     bool atEnd_ = false;
     bool failed_ = false;
     bool outOfMemory_ = false;
-    // A file read past kLongReadBytes is long work (a file of gigabytes takes seconds), so that
-    // the windows keep painting while it is read.
-    static constexpr std::uint64_t kLongReadBytes = std::uint64_t{8} << 20;
+    bool cancelled_ = false;
+    std::uint64_t sizeAtOpen_ = 0; // the file is read to this size and no further
     std::uint64_t readBytes_ = 0;
+    // The read under way, from its first chunk to its end, is long work that the user may
+    // cancel once the wait window shows.
     std::unique_ptr<progress::LongWork> longWork_;
 };
 

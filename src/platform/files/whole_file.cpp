@@ -1,5 +1,7 @@
 #include "platform/files/whole_file.h"
 
+#include "platform/files/chosen_files.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -74,6 +76,11 @@ std::string temporaryName(const std::string& target, unsigned number) {
         .append("-")
         .append(std::to_string(number));
     return name;
+}
+
+unsigned nextNumber() {
+    static std::atomic<unsigned> counter{0};
+    return counter++;
 }
 
 bool allDigits(std::string_view text) {
@@ -163,65 +170,117 @@ std::string folderOf(const std::string& target) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+bool isSymbolicLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::string linkDestination(const std::string& link) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(resolvedTarget(link), error);
+    return error ? resolvedTarget(link) : absolute.lexically_normal().string();
+}
+
 Obstacle obstacleTo(const std::string& target) {
     std::error_code error;
-    if (fs::is_directory(target, error)) {
+    if (isSymbolicLink(target)) {
+        struct stat led {};
+        if (::stat(target.c_str(), &led) != 0) {
+            return Obstacle::DanglingLink;
+        }
+        if (!S_ISDIR(led.st_mode) && !writeThroughAgreed(target)) {
+            return Obstacle::LinkNotAgreed;
+        }
+    }
+    const std::string file = resolvedTarget(target);
+    if (fs::is_directory(file, error)) {
         return Obstacle::TargetIsFolder;
     }
-    const std::string folder = folderOf(target);
+    const std::string folder = folderOf(file);
     if (!fs::is_directory(folder, error)) {
         return Obstacle::FolderMissing;
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         return Obstacle::FolderNotWritable;
     }
+    if (fileReadAt(file)) {
+        return Obstacle::FileRead;
+    }
     struct stat status {};
-    if (::stat(target.c_str(), &status) == 0 &&
-        (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return Obstacle::TargetReadOnly;
+    if (::stat(file.c_str(), &status) == 0) {
+        if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            return Obstacle::TargetReadOnly;
+        }
+        // The system's answer for this user, not the mode bits: in a folder everyone may write
+        // to, another user's file could be renamed over though the user may not write it.
+        if (::access(file.c_str(), W_OK) != 0) {
+            return Obstacle::TargetNotWritable;
+        }
     }
     return Obstacle::None;
 }
 
 std::string describe(Obstacle obstacle, const std::string& target) {
+    const std::string file = resolvedTarget(target);
     switch (obstacle) {
     case Obstacle::None:
         return {};
     case Obstacle::TargetIsFolder:
-        return quoted(target) + " is a folder.";
+        return quoted(file) + " is a folder.";
     case Obstacle::FolderMissing:
-        return "The folder " + quoted(folderOf(target)) + " does not exist.";
+        return "The folder " + quoted(folderOf(file)) + " does not exist.";
     case Obstacle::FolderNotWritable:
-        return "The folder " + quoted(folderOf(target)) + " cannot be written to.";
+        return "The folder " + quoted(folderOf(file)) + " cannot be written to.";
     case Obstacle::TargetReadOnly:
-        return "The file " + quoted(target) + " is read-only.";
+        return "The file " + quoted(file) + " is read-only.";
+    case Obstacle::TargetNotWritable:
+        return "You may not write to the file " + quoted(file) + ".";
+    case Obstacle::DanglingLink:
+        return quoted(target) + " is a symbolic link to " + quoted(linkDestination(target)) +
+               ", which does not exist; the program makes no file through a link.";
+    case Obstacle::LinkNotAgreed:
+        return quoted(target) + " is a symbolic link to the file " +
+               quoted(linkDestination(target)) +
+               "; the program writes there only when you agree to it as you choose the file.";
+    case Obstacle::FileRead:
+        return quoted(target) + " is the file " + quoted(fileReadAt(file).value_or(file)) +
+               " that the program reads; an output may not replace it.  Choose another name.";
     }
     return {};
 }
 
 Result<WholeFile> WholeFile::begin(const std::string& target) {
-    const std::string written = resolvedTarget(target);
-    if (const Obstacle obstacle = obstacleTo(written); obstacle != Obstacle::None) {
-        return Error{describe(obstacle, written)};
+    if (const Obstacle obstacle = obstacleTo(target); obstacle != Obstacle::None) {
+        return Error{describe(obstacle, target)};
     }
+    const std::string written = resolvedTarget(target);
     const fs::path folder = folderOf(written);
     removeStaleTemporaries(folder);
     // A replaced file keeps its permissions; a new one gets what the user's umask gives.
     struct stat old {};
     const bool replacing = ::stat(written.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const auto keepPermissions = [&](int descriptor) {
+        if (replacing) {
+            ::fchmod(descriptor, old.st_mode & 07777);
+        }
+    };
+    // A file without a name vanishes with the process however it ends, so a killed save leaves
+    // nothing beside the target.  0666 lets the user's umask decide the permissions, as for any
+    // file the user saves.
+    if (const int nameless = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        nameless >= 0) {
+        keepPermissions(nameless);
+        return WholeFile(written, "/proc/self/fd/" + std::to_string(nameless), nameless, true);
+    }
     // The process id and a counter make the name unique among the program's own temporary
     // files; O_EXCL skips any name that exists already.
-    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = (folder / temporaryName(written, counter++)).string();
-        // 0666 lets the user's umask decide the permissions, as for any file the user saves.
+        const std::string temporary = (folder / temporaryName(written, nextNumber())).string();
         const int descriptor =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
-            if (replacing) {
-                ::fchmod(descriptor, old.st_mode & 07777);
-            }
-            return WholeFile(written, temporary, descriptor);
+            keepPermissions(descriptor);
+            return WholeFile(written, temporary, descriptor, false);
         }
         if (errno != EEXIST) {
             break;
@@ -230,13 +289,13 @@ Result<WholeFile> WholeFile::begin(const std::string& target) {
     return Error{describe(Obstacle::FolderNotWritable, target)};
 }
 
-WholeFile::WholeFile(std::string target, std::string temporaryPath, int descriptor)
+WholeFile::WholeFile(std::string target, std::string temporaryPath, int descriptor, bool nameless)
     : target_(std::move(target)), temporaryPath_(std::move(temporaryPath)), descriptor_(descriptor),
-      pending_(true) {}
+      pending_(true), nameless_(nameless) {}
 
 WholeFile::WholeFile(WholeFile&& other) noexcept
     : target_(std::move(other.target_)), temporaryPath_(std::move(other.temporaryPath_)),
-      descriptor_(other.descriptor_), pending_(other.pending_) {
+      descriptor_(other.descriptor_), pending_(other.pending_), nameless_(other.nameless_) {
     other.descriptor_ = -1;
     other.pending_ = false;
 }
@@ -248,6 +307,7 @@ WholeFile& WholeFile::operator=(WholeFile&& other) noexcept {
         temporaryPath_ = std::move(other.temporaryPath_);
         descriptor_ = other.descriptor_;
         pending_ = other.pending_;
+        nameless_ = other.nameless_;
         other.descriptor_ = -1;
         other.pending_ = false;
     }
@@ -267,15 +327,18 @@ void WholeFile::closeDescriptor() {
 
 void WholeFile::discard() {
     closeDescriptor();
-    if (pending_) {
+    if (pending_ && !nameless_) {
         ::unlink(temporaryPath_.c_str());
-        pending_ = false;
     }
+    pending_ = false;
 }
 
 Status WholeFile::commit() {
     if (!pending_) {
         return Error{std::strerror(ENOENT)};
+    }
+    if (nameless_) {
+        return commitNameless();
     }
     closeDescriptor();
     // Flush through a descriptor opened now: the content may have come through another one
@@ -297,6 +360,50 @@ Status WholeFile::commit() {
     }
     discard();
     return Error{std::strerror(reason)};
+}
+
+Status WholeFile::commitNameless() {
+    const auto fail = [this](int reason) -> Status {
+        discard();
+        return Error{std::strerror(reason)};
+    };
+    if (::fsync(descriptor_) != 0) {
+        return fail(errno);
+    }
+    // A new file is given its name in one step.  An old one is replaced by a rename from a
+    // hidden name; a kill between the two leaves that name, which the next save into the folder
+    // removes.
+    if (::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) ==
+        0) {
+        closeDescriptor();
+        pending_ = false;
+        flushFolder(folderOf(target_));
+        return Status::success();
+    }
+    if (errno != EEXIST) {
+        return fail(errno);
+    }
+    const fs::path folder = folderOf(target_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string named = (folder / temporaryName(target_, nextNumber())).string();
+        if (::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, named.c_str(),
+                     AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return fail(errno);
+        }
+        if (::rename(named.c_str(), target_.c_str()) != 0) {
+            const int reason = errno;
+            ::unlink(named.c_str());
+            return fail(reason);
+        }
+        closeDescriptor();
+        pending_ = false;
+        flushFolder(folder.string());
+        return Status::success();
+    }
+    return fail(EEXIST);
 }
 
 } // namespace tolvane::platform::files

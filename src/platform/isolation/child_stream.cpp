@@ -159,7 +159,8 @@ bool toldAsStopped(ChildOutcome::Kind why) {
     }
 }
 
-// Why the program at `program` cannot be started as the reader; nothing when it may be.
+} // namespace
+
 std::optional<ChildOutcome::Kind> installationFault(const std::string& program) {
     struct stat found {};
     if (::stat(program.c_str(), &found) != 0)
@@ -170,8 +171,6 @@ std::optional<ChildOutcome::Kind> installationFault(const std::string& program) 
         return ChildOutcome::Kind::ReaderNotExecutable;
     return std::nullopt;
 }
-
-} // namespace
 
 void enterChildProcess() {
     childFlag = true;

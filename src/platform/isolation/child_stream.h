@@ -99,6 +99,10 @@ struct ReadBudget {
     std::uint64_t valuesPerRecord = std::numeric_limits<std::uint64_t>::max();
 };
 
+// Why the program at `program` cannot be started as the reader (missing, not a program, not
+// executable); nothing when it may be.
+std::optional<ChildOutcome::Kind> installationFault(const std::string& program);
+
 class ChildStream {
 public:
     // Starts `job` in a fresh reader program under `limits` (in this process, all at once, when

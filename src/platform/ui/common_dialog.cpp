@@ -1,10 +1,12 @@
 #include "platform/ui/common_dialog.h"
 
+#include "platform/files/chosen_files.h"
 #include "platform/isolation/watched_file.h"
 #include "platform/missing_reader.h"
 
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/output_place.h"
 #include "platform/ui/printed_file_name.h"
 #include "platform/ui/printer.h"
 
@@ -216,6 +218,8 @@ bool CommonDialog::ShowOpen() {
         rememberChosenFile(FileName);
         // Every later read of this file is compared with the file as it is now.
         platform::isolation::recordFileChoice(FileName.toStdString());
+        // No output of the program may replace it.
+        platform::files::noteFileRead(FileName.toStdString());
     }
     return !cancelled_;
 }
@@ -235,8 +239,11 @@ bool CommonDialog::ShowSave() {
             }
         });
     cancelled_ = !answer.has_value() || answer->isEmpty();
+    // A name refused, or a link the user does not want written through, is a choice not made.
+    const QString chosen = cancelled_ ? QString() : withDefaultExtension(*answer, DefaultExt);
+    cancelled_ = cancelled_ || !confirmOutputPlace(chosen);
     if (!cancelled_) {
-        FileName = withDefaultExtension(*answer, DefaultExt);
+        FileName = chosen;
         rememberChosenFile(FileName);
     }
     return !cancelled_;

@@ -1,6 +1,7 @@
 #include "platform/ui/printer.h"
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/output_place.h"
 #include "platform/ui/printed_file_name.h"
 
 #include <QFile>
@@ -160,18 +161,27 @@ bool SystemPrinterSink::begin(bool report) {
     }
     targetFile_ = printer_.outputFileName();
     if (!targetFile_.isEmpty()) {
+        // A symbolic link is written through only when the user agrees, shown where it leads;
+        // that question is the one about replacing the file.
+        const bool link =
+            platform::files::isSymbolicLink(QFile::encodeName(targetFile_).toStdString());
+        if (link && !confirmOutputPlace(targetFile_)) {
+            failed_ = true;
+            targetFile_.clear();
+            return false;
+        }
         // Print to file: the document goes to a temporary file beside the target first.
         auto file = platform::files::WholeFile::begin(QFile::encodeName(targetFile_).toStdString());
         if (!file) {
             failed_ = true;
             if (report) {
                 msgBox(QStringLiteral("The report could not be printed to ") + targetFile_ +
-                       QStringLiteral("."));
+                       QStringLiteral(".  ") + QFile::decodeName(file.error().c_str()));
             }
             targetFile_.clear();
             return false;
         }
-        if (!mayReplace(targetFile_)) {
+        if (!link && !mayReplace(targetFile_)) {
             // The user keeps the file: nothing of this document is printed.
             failed_ = true;
             targetFile_.clear();

@@ -373,6 +373,12 @@ Status XlsxWorkbookWriter::save(const std::string& path) {
         switch (files::obstacleTo(path)) {
         case files::Obstacle::TargetReadOnly:
             return refuse("the file is read-only");
+        case files::Obstacle::TargetNotWritable:
+            return refuse("you may not write to the file");
+        case files::Obstacle::DanglingLink:
+        case files::Obstacle::LinkNotAgreed:
+        case files::Obstacle::FileRead:
+            return Error{"The workbook \"" + path + "\" could not be saved.  " + file.error()};
         case files::Obstacle::TargetIsFolder:
             return refuse("the file cannot be replaced");
         default:

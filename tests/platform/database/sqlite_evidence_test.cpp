@@ -6,6 +6,7 @@
 #include "platform/database/database.h"
 #include "platform/database/open_database.h"
 #include "platform/database/sqlite_source_reading.h"
+#include "platform/files/chosen_files.h"
 #include "platform/isolation/watched_file.h"
 #include "platform/progress/long_work.h"
 
@@ -266,6 +267,8 @@ TEST(SqliteEvidence, ADatabaseWithChangesBesideItIsNotWrittenAndNothingIsChanged
         SCOPED_TRACE(picked.name);
         const MadePick made(picked);
         const Listing before = made.files();
+        // A link the user agreed to write through, shown where it leads.
+        platform::files::agreeToWriteThrough(made.path);
 
         auto written = createDatabase(made.path);
 

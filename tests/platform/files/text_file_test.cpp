@@ -141,9 +141,10 @@ TEST(ReadWholeText, AFileLargerThanTheBoundIsRefusedBeforeItIsRead) {
     EXPECT_EQ(read->size(), kLargestWholeText - 1);
 }
 
-// A text file of many megabytes is long work while it is read, so that the windows keep painting
-// (a file of gigabytes takes seconds even at the decoder's speed); a small one is not.
-TEST(TextStream, ALongFileIsReadAsLongWork) {
+// Every read of a text file is long work offered with Cancel, told once however many chunks it
+// takes, so that the window layer shows the wait window once a read has lasted a second (a file
+// of gigabytes takes seconds even at the decoder's speed); the work ends with the file.
+TEST(TextStream, EveryReadIsLongWorkThatOffersCancel) {
     TemporaryFolder folder;
     const std::filesystem::path big = folder.path() / "big.txt";
     std::ofstream(big) << std::string(std::size_t{20} << 20, ' ');
@@ -152,17 +153,21 @@ TEST(TextStream, ALongFileIsReadAsLongWork) {
 
     test_support::CountingLongWork observer;
     progress::setLongWorkObserver(&observer);
+    bool offered = true;
     for (const auto& path : {small, big}) {
         auto stream = openTextStream(path.string(), "cannot open");
         ASSERT_TRUE(stream.ok()) << stream.error();
         while (stream->more()) {
+            offered = offered && progress::LongWork::cancelOffered();
             stream->consume(stream->window().size());
         }
+        EXPECT_FALSE(progress::LongWork::cancelOffered()) << "ended with the file";
     }
     progress::setLongWorkObserver(nullptr);
-    EXPECT_EQ(observer.startedCalls, 1);
-    EXPECT_GE(observer.stillGoingCalls, 100); // every 64 KiB chunk past the first 8 MiB
-    EXPECT_EQ(observer.finishedCalls, 1);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(observer.startedCalls, 2);
+    EXPECT_GE(observer.stillGoingCalls, 320); // every 64 KiB chunk of 20 MiB
+    EXPECT_EQ(observer.finishedCalls, 2);
 }
 
 struct LinesCase {

@@ -2,15 +2,19 @@
 // leave in the folder.
 #include "platform/files/whole_file.h"
 
+#include "platform/files/chosen_files.h"
+
 #include "support/core/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <signal.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -130,9 +134,13 @@ TEST(WholeFile, CommitReplacesAndDiscardKeepsTheOldFile) {
              return Status::success();
          },
          true, nullptr},
-        {"a temporary file removed from under it is not committed", "old content",
+        {"a temporary file lost before the commit is not committed", "old content",
          [](WholeFile& f) {
-             ::unlink(f.temporaryPath().c_str());
+             // A temporary file without a name is lost with its descriptor.
+             if (f.temporaryPath().starts_with("/proc/self/fd/"))
+                 ::close(f.descriptor());
+             else
+                 ::unlink(f.temporaryPath().c_str());
              return f.commit();
          },
          false, "old content"},
@@ -190,7 +198,9 @@ TEST(WholeFile, CommitsWhatAWriterPutUnderTheTemporaryName) {
     EXPECT_THAT(folder.entries(), ElementsAre("book.xlsx"));
 }
 
-TEST(WholeFile, TemporaryFilesAreHiddenBesideTheTargetAndUnique) {
+// Where the file system allows it, the temporary file has no name in the folder at all until
+// the commit; elsewhere it is hidden beside the target.  Either way two writes never share one.
+TEST(WholeFile, TemporaryFilesAreUnseenOrHiddenBesideTheTargetAndUnique) {
     TemporaryFolder folder;
     const std::string target = folder.file("out.txt");
     Result<WholeFile> first = WholeFile::begin(target);
@@ -198,16 +208,16 @@ TEST(WholeFile, TemporaryFilesAreHiddenBesideTheTargetAndUnique) {
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
     EXPECT_NE(first->temporaryPath(), second->temporaryPath());
-    for (const WholeFile* file : {&*first, &*second}) {
-        const std::filesystem::path temporary(file->temporaryPath());
-        EXPECT_EQ(temporary.parent_path(), folder.path());
-        EXPECT_EQ(temporary.filename().string().front(), '.');
+    for (const std::string& name : folder.entries()) {
+        EXPECT_EQ(name.front(), '.') << name;
     }
-    EXPECT_EQ(folder.entries().size(), 2u);
-    EXPECT_THAT(
-        folder.entries(),
-        UnorderedElementsAre(std::filesystem::path(first->temporaryPath()).filename().string(),
-                             std::filesystem::path(second->temporaryPath()).filename().string()));
+    writeThrough(first->descriptor(), "first");
+    writeWholeFile(second->temporaryPath(), "second");
+    ASSERT_TRUE(first->commit());
+    EXPECT_EQ(readWholeFile(target), "first");
+    ASSERT_TRUE(second->commit());
+    EXPECT_EQ(readWholeFile(target), "second");
+    EXPECT_THAT(folder.entries(), ElementsAre("out.txt"));
 }
 
 TEST(WholeFile, ANewFileGetsThePermissionsOfTheUsersUmask) {
@@ -243,9 +253,11 @@ TEST(WholeFile, AReplacedFileKeepsItsPermissions) {
     }
 }
 
-// Writing to a symbolic link replaces the file it points to, relative or absolute, even one
-// that does not exist yet; the link stays a link.
-TEST(WholeFile, ASymbolicLinkIsWrittenThrough) {
+// An output goes only where the user named it.  A symbolic link that leads to a file is written
+// through (that file replaced, the link kept) once the user agreed, shown where it leads;
+// without that agreement, and always for a link that leads nowhere, nothing is written and the
+// message names the full path of the link's file.
+TEST(WholeFile, ASymbolicLinkIsWrittenThroughOnlyWithTheUsersAgreement) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.file("reports"));
     struct Case {
@@ -253,29 +265,180 @@ TEST(WholeFile, ASymbolicLinkIsWrittenThrough) {
         std::string pointsTo; // the link's content
         std::string realFile; // the file it leads to
         bool realFileExists;
+        bool agreed;
+        Obstacle obstacle;
     };
     const Case cases[] = {
-        {"relative link to a file", "reports/real.txt", folder.file("reports/real.txt"), true},
-        {"absolute link to a file", folder.file("reports/abs.txt"), folder.file("reports/abs.txt"),
-         true},
-        {"link to a file not yet made", "reports/new.txt", folder.file("reports/new.txt"), false},
+        {"relative link to a file, agreed", "reports/real.txt", folder.file("reports/real.txt"),
+         true, true, Obstacle::None},
+        {"absolute link to a file, agreed", folder.file("reports/abs.txt"),
+         folder.file("reports/abs.txt"), true, true, Obstacle::None},
+        {"link to a file, not agreed", "reports/real.txt", folder.file("reports/real.txt"), true,
+         false, Obstacle::LinkNotAgreed},
+        {"link to a file not there", "reports/new.txt", folder.file("reports/new.txt"), false,
+         false, Obstacle::DanglingLink},
+        {"link to a file not there, agreed", "reports/new.txt", folder.file("reports/new.txt"),
+         false, true, Obstacle::DanglingLink},
     };
     for (const Case& c : cases) {
+        forgetChosenFiles();
+        std::filesystem::remove(c.realFile);
         if (c.realFileExists)
             writeWholeFile(c.realFile, "old");
         const std::string link = folder.file("link.txt");
         std::filesystem::remove(link);
         std::filesystem::create_symlink(c.pointsTo, link);
+        if (c.agreed)
+            agreeToWriteThrough(link);
+        EXPECT_EQ(obstacleTo(link), c.obstacle) << c.what;
         Result<WholeFile> file = WholeFile::begin(link);
+        if (c.obstacle == Obstacle::DanglingLink) {
+            ASSERT_FALSE(file) << c.what;
+            EXPECT_EQ(file.error(), "\"" + link + "\" is a symbolic link to \"" + c.realFile +
+                                        "\", which does not exist; the program makes no file "
+                                        "through a link.")
+                << c.what;
+            EXPECT_FALSE(std::filesystem::exists(c.realFile)) << c.what;
+            continue;
+        }
+        if (c.obstacle == Obstacle::LinkNotAgreed) {
+            ASSERT_FALSE(file) << c.what;
+            EXPECT_EQ(file.error(), "\"" + link + "\" is a symbolic link to the file \"" +
+                                        c.realFile +
+                                        "\"; the program writes there only when you agree to "
+                                        "it as you choose the file.")
+                << c.what;
+            EXPECT_EQ(readWholeFile(c.realFile), "old") << c.what;
+            continue;
+        }
         ASSERT_TRUE(file) << c.what << ": " << file.error();
-        EXPECT_EQ(std::filesystem::path(file->temporaryPath()).parent_path(),
-                  std::filesystem::path(folder.file("reports")))
-            << c.what;
         writeThrough(file->descriptor(), "new");
         ASSERT_TRUE(file->commit()) << c.what;
         EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what;
         EXPECT_EQ(std::filesystem::read_symlink(link), std::filesystem::path(c.pointsTo)) << c.what;
         EXPECT_EQ(readWholeFile(c.realFile), "new") << c.what;
+    }
+    // An agreement is for the file the link led to then: pointed elsewhere, it is asked again.
+    forgetChosenFiles();
+    writeWholeFile(folder.file("reports/real.txt"), "old");
+    writeWholeFile(folder.file("reports/other.txt"), "other");
+    const std::string link = folder.file("moved.txt");
+    std::filesystem::create_symlink("reports/real.txt", link);
+    agreeToWriteThrough(link);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("reports/other.txt", link);
+    EXPECT_EQ(obstacleTo(link), Obstacle::LinkNotAgreed);
+}
+
+// A file the program reads (the sample, a universe or unit file) is never an output, however
+// it is named: the same name, another spelling, a hard link, a symbolic link the user agreed
+// to.  The message names the file as it was read.
+TEST(WholeFile, AFileTheProgramReadsIsNeverReplaced) {
+    TemporaryFolder folder;
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.file("sub"));
+    const std::string sample = folder.file("sample.txt");
+    writeWholeFile(sample, "100.00\n");
+    fs::create_hard_link(sample, folder.file("hard.txt"));
+    fs::create_symlink(sample, folder.file("link.txt"));
+    writeWholeFile(folder.file("other.txt"), "other");
+    forgetChosenFiles();
+    noteFileRead(sample);
+    agreeToWriteThrough(folder.file("link.txt"));
+    for (const std::string& output : {sample, folder.file("sub/../sample.txt"),
+                                      folder.file("hard.txt"), folder.file("link.txt")}) {
+        EXPECT_EQ(obstacleTo(output), Obstacle::FileRead) << output;
+        Result<WholeFile> file = WholeFile::begin(output);
+        ASSERT_FALSE(file) << output;
+        EXPECT_EQ(file.error(), "\"" + output + "\" is the file \"" + sample +
+                                    "\" that the program reads; an output may not replace it.  "
+                                    "Choose another name.");
+    }
+    EXPECT_EQ(readWholeFile(sample), "100.00\n");
+    EXPECT_EQ(obstacleTo(folder.file("other.txt")), Obstacle::None);
+    EXPECT_EQ(obstacleTo(folder.file("new.txt")), Obstacle::None);
+}
+
+// Whether a file may be replaced is the system's answer for this user (access), not its mode
+// bits: in a folder everyone may write to, another user's file readable by all is not this
+// user's to replace.  The superuser makes the file and the folder, then a child that has become
+// an ordinary user tries; an ordinary user cannot make another user's file.
+TEST(WholeFile, AnotherUsersFileInASharedFolderIsNeverReplaced) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can make a file of another user to try this on";
+    }
+    TemporaryFolder folder;
+    const std::string shared = folder.file("shared");
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const std::string theirs = shared + "/report.txt";
+    writeWholeFile(theirs, "another user's report");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // nobody: 65534.  Exit codes: 0 refused with the message, 1 another message, 2 written,
+        // 3 could not become nobody, 10 and up another obstacle (10 + its number).
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        if (const Obstacle found = obstacleTo(theirs); found != Obstacle::TargetNotWritable)
+            ::_exit(10 + static_cast<int>(found));
+        Result<WholeFile> file = WholeFile::begin(theirs);
+        if (file) {
+            writeThrough(file->descriptor(), "mine");
+            (void)file->commit();
+            ::_exit(2);
+        }
+        ::_exit(file.error() == "You may not write to the file \"" + theirs + "\"." ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readWholeFile(theirs), "another user's report");
+    struct stat status2 {};
+    ASSERT_EQ(::stat(theirs.c_str(), &status2), 0);
+    EXPECT_EQ(status2.st_uid, 0u);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(shared))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, ElementsAre("report.txt"));
+}
+
+// A save killed before its commit leaves the user's old file whole and nothing beside it: the
+// temporary file has no name until the commit gives it one.  A child process starts a save,
+// writes a report into the temporary file and is killed.
+TEST(WholeFile, ASaveKilledBeforeItsCommitLeavesTheOldFileAndNothingElse) {
+    TemporaryFolder folder;
+    const std::string target = folder.file("report.txt");
+    writeWholeFile(target, "the old report");
+    // Only a file system that makes files without a name can keep that promise.
+    if (const int probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600); probe >= 0) {
+        ::close(probe);
+    } else {
+        GTEST_SKIP() << "this file system makes no file without a name";
+    }
+    for (const bool byName : {false, true}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Result<WholeFile> file = WholeFile::begin(target);
+            if (!file)
+                ::_exit(1);
+            const std::string report(100000, 'x');
+            if (byName)
+                writeWholeFile(file->temporaryPath(), report);
+            else if (::write(file->descriptor(), report.data(), report.size()) < 0)
+                ::_exit(1);
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended otherwise";
+        EXPECT_EQ(readWholeFile(target), "the old report");
+        EXPECT_THAT(folder.entries(), ElementsAre("report.txt")) << (byName ? "by name" : "");
     }
 }
 

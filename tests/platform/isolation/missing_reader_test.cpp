@@ -4,6 +4,7 @@
 #include "platform/database/database.h"
 #include "platform/database/open_database.h"
 #include "platform/isolation/reader_program.h"
+#include "platform/missing_reader.h"
 #include "platform/workbook/workbook.h"
 
 #include "support/core/fixtures.h"
@@ -217,6 +218,45 @@ TEST(MissingReader, WhatDoesNotSayTheReadersWordInTimeIsNotTheReader) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << c.what;
     }
     setReaderStartLimit(std::nullopt);
+}
+
+// A file only the reader reads, chosen while the reader's place holds no runnable reader, is
+// refused naming what stands there: nothing, a folder, or the reader without its execute right
+// (as an installation copied without its modes leaves it).
+TEST(MissingReader, TheChoiceOfAFileNamesWhatStandsInTheReadersPlace) {
+    namespace fs = std::filesystem;
+    const std::string realReader = readerProgramPath();
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> place;
+        std::string detail; // "%" stands for the reader's place
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, "is missing"},
+        {"a folder", [](const std::string& place) { fs::create_directory(place); },
+         "is a folder or another kind of file, not a program"},
+        {"the reader with mode 0644",
+         [&](const std::string& place) {
+             fs::copy_file(realReader, place);
+             fs::permissions(place, fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read | fs::perms::others_read);
+         },
+         "may not be run (it is not executable)"},
+    };
+    for (const Case& c : cases) {
+        const ReaderMissing folder;
+        const std::string reader = folder.readerPath();
+        c.place(reader);
+        const std::string told =
+            "the program's reader \"" + reader + "\" " + c.detail + "; install the program again";
+        EXPECT_EQ(missingReaderRefusal(kXls),
+                  "The workbook \"" + kXls + "\" cannot be read (" + told + ").")
+            << c.what;
+        EXPECT_EQ(missingReaderRefusal(kMdb),
+                  "The Access database \"" + kMdb + "\" cannot be read: " + told + ".")
+            << c.what;
+    }
+    EXPECT_EQ(missingReaderRefusal(kXls), std::nullopt) << "the reader in place";
 }
 
 // The program finds its reader beside itself (a build), else where the installation puts helper

@@ -276,7 +276,8 @@ TEST(SystemPrinter, PrintToAReadOnlyFileKeepsIt) {
     QFile::setPermissions(target, QFileDevice::ReadOwner);
     EXPECT_EQ(printOverTheOldFile(folder, target, 1),
               QStringList{QStringLiteral("The report could not be printed to ") + target +
-                          QStringLiteral(".")});
+                          QStringLiteral(".  The file \"") + target +
+                          QStringLiteral("\" is read-only.")});
 }
 
 // A PDF that cannot be written whole (a file-size limit here; a full disk alike) is refused

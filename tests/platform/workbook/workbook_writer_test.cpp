@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <signal.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tolvane::platform::workbook {
 namespace {
@@ -251,6 +256,59 @@ TEST(WorkbookWriter, ASheetCutShortWhileWrittenIsNotSaved) {
               "The workbook \"" + path + "\" could not be saved (" + std::strerror(EFBIG) + ").");
     EXPECT_EQ(readWholeFile(path), "the user's old file");
     EXPECT_EQ(filesIn(folder), 1u);
+}
+
+// A save killed at any moment, its commit included, leaves the user's old workbook or the whole
+// new one, and no temporary file beside it once the next save into the folder has run.  A child
+// process saves a workbook of some tens of thousands of cells and is killed after a wait that
+// differs from round to round, so that the kills fall before, during and after the commit.
+TEST(WorkbookWriter, ASaveKilledAtAnyMomentLeavesAWholeWorkbookAndNothingElse) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("book.xlsx");
+    {
+        auto old = createWorkbookWriter();
+        old->addSheet("Old").writeNumber(1, 1, 1);
+        ASSERT_TRUE(old->save(path));
+    }
+    int oldSeen = 0;
+    int newSeen = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto writer = createWorkbookWriter();
+            SheetWriter& sheet = writer->addSheet("New");
+            for (int row = 1; row <= 4000; ++row)
+                for (int column = 1; column <= 10; ++column)
+                    sheet.writeNumber(row, column, row * column);
+            ::_exit(writer->save(path) ? 0 : 1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // A kill between the two steps of the commit (the new file named beside the old, then
+        // renamed over it) leaves that name, which the next save into the folder removes.
+        if (filesIn(folder) != 1u) {
+            auto next = createWorkbookWriter();
+            next->addSheet("Other").writeNumber(1, 1, 2);
+            ASSERT_TRUE(next->save(folder.file("other.xlsx")));
+            std::filesystem::remove(folder.file("other.xlsx"));
+        }
+        EXPECT_EQ(filesIn(folder), 1u) << "round " << round;
+        auto workbook = openWorkbook(path);
+        ASSERT_TRUE(workbook) << "round " << round << ": " << workbook.error();
+        auto sheet = (*workbook)->activeSheet();
+        ASSERT_TRUE(sheet);
+        const double first = (*sheet)->cell(1, 1).number;
+        if ((*sheet)->cell(4000, 10).number == 40000)
+            ++newSeen;
+        else if (first == 1)
+            ++oldSeen;
+        else
+            ADD_FAILURE() << "round " << round << ": neither the old nor the new workbook";
+    }
+    EXPECT_GE(oldSeen, 1) << "no kill fell before the commit";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/database/database.h"
 #include "platform/isolation/reader_program.h"
+#include "platform/missing_reader.h"
 #include "platform/ui/form_registry.h"
 #include "platform/workbook/workbook.h"
 #include "shell/forms/frmTOLVANEjazzy.h"
@@ -117,6 +118,16 @@ TEST_F(UserGuideInstallTest, TheInstalledProgramStartsAndItsHelpFindsTheGuide) {
     auto database =
         platform::database::openDatabase(fixture(QStringLiteral("access/nwind.mdb")).toStdString());
     EXPECT_TRUE(database) << (database ? "" : database.error());
+    // The installed reader without its execute right (mode 0644): a file only it reads is
+    // refused at its choice naming the reader as not executable, neither missing nor no program.
+    const QFileDevice::Permissions installedRights = QFile::permissions(reader);
+    ASSERT_TRUE(QFile::setPermissions(reader, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_EQ(platform::missingReaderRefusal(xls),
+              "The workbook \"" + xls + "\" cannot be read (the program's reader \"" +
+                  QDir::cleanPath(reader).toStdString() +
+                  "\" may not be run (it is not executable); install the program again).");
+    QFile::setPermissions(reader, installedRights);
     platform::isolation::setReaderFolder("");
 
     // The example files the guide prints, each under the name the guide gives it, byte for byte

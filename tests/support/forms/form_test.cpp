@@ -1,5 +1,6 @@
 #include "support/forms/form_test.h"
 
+#include "platform/files/chosen_files.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/document_viewer.h"
 #include "platform/ui/printer.h"
@@ -43,6 +44,7 @@ ui::MsgResult refusal(ui::MsgButtons buttons) {
 void FormTest::SetUp() {
     ui::forms::resetForTests();
     state::resetProgramState();
+    platform::files::forgetChosenFiles();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setFixedClock(platform::LocalDateTime{2025, 3, 7, 14, 5, 9, 0.0});
     ui::setCurrentPrinter(&printer_);

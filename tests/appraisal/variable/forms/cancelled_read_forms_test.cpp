@@ -104,6 +104,18 @@ TEST_F(CancelledRead, AWorkbookReadCancelledAtContinue) {
     expectAnotherFileCanBeChosen(path);
 }
 
+// A text sample, its read cancelled at CONTINUE as the wait window offers Cancel.
+TEST_F(CancelledRead, ATextFileReadCancelledAtContinue) {
+    startWith("CANCELLED", "250");
+    const QString path = fixture("datasources/free_form/examined-audited-with-marker.txt");
+    chooseSource(&frmInputFile::optDisk, path);
+    ASSERT_TRUE(computing().Command7->isVisible());
+    click(*computing().optexamaud);
+    user.armed = true;
+    click(*computing().Command7);
+    expectAnotherFileCanBeChosen(path);
+}
+
 // A database whose table was picked, its read cancelled at CONTINUE.
 TEST_F(CancelledRead, ADatabaseReadCancelledAtContinue) {
     startWith("CANCELLED", "250");

@@ -100,7 +100,7 @@ TEST(MultistageValueFile, MissingFileCannotBeOpened) {
               "The program cannot open your input file.");
     EXPECT_EQ(readMultistageValueFile("").error(), "The program cannot open your input file.");
     EXPECT_EQ(readMultistageValueFile(folder.path().string()).error(),
-              "The program cannot open your input file.");
+              "The program cannot open your input file.  The system's reason: Is a directory.");
     writeWholeFile(folder.file("bad.txt"), "1 2 3");
     EXPECT_FALSE(readMultistageValueFile(folder.file("bad.txt")).ok());
 }

@@ -155,7 +155,7 @@ TEST(UnrestrictedRun, SourcesThatCannotBeOpened) {
                                 DataFormatCode::Examined);
     notADatabase.databaseTable = "Sample Items";
     EXPECT_EQ(runUnrestrictedAppraisal(notADatabase, dialogs, nullptr, state).error(),
-              "The program had trouble reading your Access data file in line 0.");
+              "The program had trouble reading your Access data file.");
 }
 
 TEST(UnrestrictedRun, AccessDatabaseTable) {

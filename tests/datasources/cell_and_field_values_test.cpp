@@ -178,9 +178,9 @@ TEST(CellAndFieldValues, AColumnsTextsShareOneCurrency) {
                   "A data value in spreadsheet line 4 is not a valid numeric value.  The cell A4 "
                   "holds \"" +
                       std::string(odd) +
-                      "\", an amount with another currency sign, or none, than the amounts "
-                      "before it; a mark that varies may tell a credit or another currency, "
-                      "which the program does not read.");
+                      "\", another currency than the amounts before it: a data file holds the "
+                      "amounts of one currency, whose sign or code may stand beside every amount, "
+                      "some or none; read the amounts of each currency from a file of their own.");
     }
 }
 
@@ -265,9 +265,10 @@ TEST(CellAndFieldValues, ADatabasesTextsAreReadByTheSameRules) {
         EXPECT_EQ(readTexts({"10.00", c.text}).error, record2 + c.reason);
     }
     EXPECT_EQ(readTexts({"10.00 USD", "777.77 CAD"}).error,
-              record2 + "\"777.77 CAD\", an amount with another currency sign, or none, than the "
-                        "amounts before it; a mark that varies may tell a credit or another "
-                        "currency, which the program does not read.");
+              record2 + "\"777.77 CAD\", another currency than the amounts before it: a data "
+                        "file holds the amounts of one currency, whose sign or code may stand "
+                        "beside every amount, some or none; read the amounts of each currency from "
+                        "a file of their own.");
 }
 
 std::string totalsSentence(const std::string& place) {

@@ -154,12 +154,9 @@ const UnrestrictedCase kUnrestrictedCases[] = {
     {"rupee sign on every line",
      tenItemsSigned("\xE2\x82\xB9") + "11 \xE2\x82\xB9" + "1,23,456.00\n", "11 items, 128,956.00",
      nullptr},
-    {"rupee sign on one line only", tenItems() + "11 \xE2\x82\xB9" + "1,23,456.00\n", nullptr,
-     "Line 11 holds \"\xE2\x82\xB9"
-     "1,23,456.00\", an amount with a currency sign, where the data lines write theirs without "
-     "one; a mark that varies may tell a credit or another currency, which the program does not "
-     "read: write credits with a minus sign in front (-450.00), and amounts of one currency "
-     "only."},
+    // The sign names the file's one currency: on one line only it reads as on every line.
+    {"rupee sign on one line only", tenItems() + "11 \xE2\x82\xB9" + "1,23,456.00\n",
+     "11 items, 128,956.00", nullptr},
     {"Swiss apostrophe as typeset", tenItems() + "11 1\xE2\x80\x99" + "234.56\n",
      "11 items, 6,734.56", nullptr},
 };

@@ -359,9 +359,10 @@ TEST_F(ProbeWorkbookFormTest, InvalidCellNamesItsSheetRow) {
     auto& form = chooseWorkbook(QStringLiteral("probe-word-in-b5.xlsx"));
     answerLayout(QStringLiteral("20"));
     click(*form.cmdOK);
-    EXPECT_EQ(
-        messageTexts().last(),
-        QStringLiteral("There is an invalid numeric value in your Excel probe sample in row 5."));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral(
+                  "There is an invalid numeric value in your Excel probe sample in row 5.  The "
+                  "cell B5 holds \"n/a\", which is not a number."));
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -409,9 +410,10 @@ TEST_F(VariableSampleSizeFormTest, FieldPickerAppendsTheFieldsOfEachTableChosen)
     EXPECT_EQ(state::programState().sampleSize.ProbeAccessField, "Amount");
     type(*form.txtUnivSize, QStringLiteral("1000"));
     click(*form.cmdOK);
-    EXPECT_EQ(
-        messageTexts().last(),
-        QStringLiteral("There is an invalid numeric value in your Access probe sample in row 2."));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral(
+                  "There is an invalid numeric value in your Access probe sample in row 2.  The "
+                  "field \"Amount\" of record 2 holds \"twelve\", which is not a number."));
     EXPECT_FALSE(form.isVisible());
 }
 

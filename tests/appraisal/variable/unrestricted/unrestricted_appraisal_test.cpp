@@ -143,19 +143,14 @@ TEST(UnrestrictedAppraisal, ALineWhoseNumberWouldReadToAnotherValueIsRefusedByNa
         ASSERT_FALSE(sample.ok()) << line.substr(0, 40);
         EXPECT_EQ(sample.error().rfind(trouble + reason, 0), 0u) << sample.error();
     }
-    // Thousands separators in groups of three and a dollar sign read as they always have, where
-    // the sign stands on every amount; on one amount only it may tell another currency.
+    // Thousands separators in groups of three and a dollar sign read as they always have; the
+    // sign names the file's one currency, so on one amount only it reads too.
     const auto kept = readText("1 $1,234.50\n2 $45.00\n3 $2,000.00\n", DataFormatCode::Examined);
     ASSERT_TRUE(kept.ok()) << kept.error();
     EXPECT_EQ(kept->itemCount(), 3);
     const auto alone = readText(good + "11 $1,234.50\n", DataFormatCode::Examined);
-    ASSERT_FALSE(alone.ok());
-    EXPECT_EQ(alone.error().rfind(trouble + "Line 11 holds \"$1,234.50\", an amount with a "
-                                            "currency sign, where the data lines write theirs "
-                                            "without one",
-                                  0),
-              0u)
-        << alone.error();
+    ASSERT_TRUE(alone.ok()) << alone.error();
+    EXPECT_EQ(alone->itemCount(), 11);
 }
 
 TEST(UnrestrictedAppraisal, EmptySampleIsRefusedAndLeavesNoEarlierFigures) {

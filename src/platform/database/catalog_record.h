@@ -6,7 +6,9 @@
 
 #include "platform/database/database.h"
 #include "platform/database/names.h"
+#include "platform/isolation/child_stream.h"
 #include "platform/isolation/plain_frames.h"
+#include "platform/isolation/watched_file.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +51,37 @@ template <typename Table> void showDistinctly(std::vector<Table>& tables) {
             table.fields[i].name = std::move(fieldsShown[i]);
         table.fieldNames = std::move(fieldNames);
     }
+}
+
+// The tables of the catalog `stream` sends, each record read by `tableOf` (a record to an
+// optional Table), but those `aside` takes for itself (true: not a table).  The catalog is held
+// whole, so what the program takes in is bounded: past `memoryBytes` of names it fails with
+// `tooLarge`, and at a record not understood with `garbled`; either way a file changed meanwhile
+// is told as such instead.  How the reader ended is the caller's to judge.
+template <typename Table, typename TableOf, typename Aside>
+Result<std::vector<Table>> takeCatalog(isolation::ChildStream& stream,
+                                       const isolation::WatchedFile& file,
+                                       std::uint64_t memoryBytes, TableOf tableOf, Aside aside,
+                                       const Error& tooLarge, const Error& garbled) {
+    std::vector<Table> tables;
+    std::uint64_t taken = 0;
+    while (const isolation::PlainRecord* record = stream.next()) {
+        if (aside(*record))
+            continue;
+        std::optional<Table> table = tableOf(*record);
+        if (table)
+            taken += table->name.size() + table->shown.size() + 64;
+        if (table)
+            for (const FieldInfo& field : table->fields)
+                taken += 2 * field.name.size() + 64;
+        if (!table || taken > memoryBytes) {
+            if (const Status unchanged = file.checkUnchanged(); !unchanged)
+                return Error{unchanged.error()};
+            return table ? tooLarge : garbled;
+        }
+        tables.push_back(std::move(*table));
+    }
+    return tables;
 }
 
 } // namespace tolvane::platform::database::catalog_record

@@ -149,40 +149,20 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
         return Error{isolation::changedWhileReadMessage(path)};
     isolation::ChildStream stream(mdb_library::catalogJob(probe), limits, catalogBudget(*file),
                                   file->descriptor());
-    // The catalog is held whole; what the program takes in is bounded by what the child itself
-    // may hold.
-    std::vector<Table> tables;
-    std::uint64_t taken = 0;
-    bool understood = true;
-    while (const isolation::PlainRecord* record = stream.next()) {
-        auto table = tableOf(*record);
-        if (!table) {
-            understood = false;
-            break;
-        }
-        taken += table->name.size() + table->shown.size() + 64;
-        for (const FieldInfo& field : table->fields)
-            taken += field.name.size() + 64;
-        if (taken > limits.memoryBytes) {
-            if (const Status unchanged = file->checkUnchanged(); !unchanged)
-                return Error{unchanged.error()};
-            return messages::needsMemory(path);
-        }
-        tables.push_back(std::move(*table));
-    }
-    if (!understood) {
-        if (const Status unchanged = file->checkUnchanged(); !unchanged)
-            return Error{unchanged.error()};
-        return garbled(path);
-    }
+    auto tables = catalog_record::takeCatalog<Table>(
+        stream, *file, limits.memoryBytes, tableOf,
+        [](const isolation::PlainRecord&) { return false; }, messages::needsMemory(path),
+        garbled(path));
+    if (!tables)
+        return Error{tables.error()};
     const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
         return accessChildRefusal(path, "", outcome, limits).message;
     });
     if (!read)
         return Error{read.error()};
-    catalog_record::showDistinctly(tables);
+    catalog_record::showDistinctly(*tables);
     return std::unique_ptr<Database>(
-        new MdbSource(std::move(file), std::move(probe), std::move(tables), limits, longestValue));
+        new MdbSource(std::move(file), std::move(probe), std::move(*tables), limits, longestValue));
 }
 
 const MdbSource::Table* MdbSource::table(const std::string& name) const {

@@ -108,45 +108,26 @@ Result<std::unique_ptr<Database>> SqliteReader::open(const std::string& path,
     auto file = std::make_shared<const isolation::WatchedFile>(std::move(*opened));
     isolation::ChildStream stream(sqlite_library::catalogJob(), limits, catalogBudget(*file),
                                   file->descriptor());
-    // The catalog is held whole; what the program takes in is bounded by what the reader itself
-    // may hold.
-    std::vector<Table> tables;
-    std::uint64_t taken = 0;
-    bool understood = true;
     std::string engineWords; // shown safely, and cut: they may quote the schema's names
-    while (const isolation::PlainRecord* record = stream.next()) {
-        if (record->size() == 1 && std::holds_alternative<std::string>((*record)[0])) {
-            engineWords = shownName(std::get<std::string>((*record)[0]));
-            continue;
-        }
-        auto table = tableOf(*record);
-        if (!table) {
-            understood = false;
-            break;
-        }
-        taken += 2 * table->name.size() + 64;
-        for (const FieldInfo& field : table->fields)
-            taken += 2 * field.name.size() + 64;
-        if (taken > limits.memoryBytes) {
-            if (const Status unchanged = file->checkUnchanged(); !unchanged)
-                return Error{unchanged.error()};
-            return messages::needsMemory(path);
-        }
-        tables.push_back(std::move(*table));
-    }
-    if (!understood) {
-        if (const Status unchanged = file->checkUnchanged(); !unchanged)
-            return Error{unchanged.error()};
-        return garbled(path);
-    }
+    auto tables = catalog_record::takeCatalog<Table>(
+        stream, *file, limits.memoryBytes, tableOf,
+        [&](const isolation::PlainRecord& record) {
+            if (record.size() != 1 || !std::holds_alternative<std::string>(record[0]))
+                return false;
+            engineWords = shownName(std::get<std::string>(record[0]));
+            return true;
+        },
+        messages::needsMemory(path), garbled(path));
+    if (!tables)
+        return Error{tables.error()};
     const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
         return sqliteChildRefusal(path, "", outcome, limits, {}, engineWords).message;
     });
     if (!read)
         return Error{read.error()};
-    catalog_record::showDistinctly(tables);
+    catalog_record::showDistinctly(*tables);
     return std::unique_ptr<Database>(
-        new SqliteReader(std::move(file), std::move(tables), limits, longestValue));
+        new SqliteReader(std::move(file), std::move(*tables), limits, longestValue));
 }
 
 Result<std::vector<std::string>> SqliteReader::tableNames() {

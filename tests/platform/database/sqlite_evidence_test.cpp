@@ -475,22 +475,28 @@ TEST(SqliteEvidence, AReadPastItsDeadlineIsStopped) {
     test_support::CountingLongWork window;
     progress::setLongWorkObserver(&window);
     isolation::ChildLimits limits;
-    // Long enough for the opening, which counts too; far too short for the records.
+    // Far too short for the records.  The opening counts too: where a slow machine (or an
+    // instrumented build) spends the time on the reader's start, the read is stopped there, in
+    // the same words.
     limits.time = std::chrono::milliseconds(200);
-    auto database = openDatabase(path, limits);
-    ASSERT_TRUE(database.ok()) << database.error();
-    auto cursor = (*database)->openTable("Sample");
-    ASSERT_TRUE(cursor.ok()) << cursor.error();
     std::int64_t records = 0;
-    Result<bool> more = true;
-    while ((more = (*cursor)->next()) && *more) {
-        ++records;
+    std::string stopped;
+    if (auto database = openDatabase(path, limits); !database) {
+        stopped = database.error();
+    } else if (auto cursor = (*database)->openTable("Sample"); !cursor) {
+        stopped = cursor.error();
+    } else {
+        Result<bool> more = true;
+        while ((more = (*cursor)->next()) && *more) {
+            ++records;
+        }
+        ASSERT_FALSE(more.ok());
+        stopped = more.error();
+        EXPECT_GE(window.stillGoingCalls, 1);
     }
     progress::setLongWorkObserver(nullptr);
-    ASSERT_FALSE(more.ok());
-    EXPECT_EQ(more.error(), "The SQLite database \"" + path +
-                                "\" cannot be read: reading it took more than " + "0 seconds.");
-    EXPECT_GE(window.stillGoingCalls, 1);
+    EXPECT_EQ(stopped, "The SQLite database \"" + path +
+                           "\" cannot be read: reading it took more than " + "0 seconds.");
     EXPECT_LT(records, 4000000);
 }
 

@@ -100,6 +100,10 @@ const Value& StreamedCursor::value(std::size_t fieldIndex) const {
 // What the end of the stream tells: how the child ended (a record that it cannot have read
 // among it).
 Result<bool> StreamedCursor::judgeEnd() {
+    // The program's memory ran out taking in the frame that holds the next record.
+    const auto& outcome = stream_->outcome();
+    if (outcome.kind == isolation::ChildOutcome::Kind::OutOfMemory && outcome.programMemory)
+        return messages::recordNeedsMemory(name_, recordsRead_ + 1);
     const Status read = isolation::judgeRead(*file_, stream_->outcome(), [&](const auto& o) {
         return refusal_(o, {recordsRead_, longestValue_}).message;
     });

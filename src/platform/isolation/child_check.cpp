@@ -31,6 +31,8 @@ std::string describe(const ChildOutcome& outcome, const ChildLimits& limits) {
     case ChildOutcome::Kind::Silent:
         return "its reader stopped making progress";
     case ChildOutcome::Kind::OutOfMemory:
+        if (outcome.programMemory)
+            return "there was not enough memory to read it";
         if (outcome.systemMemoryLimit)
             return "reading it needed more memory than the system allows the program";
         return "reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB";

@@ -73,6 +73,9 @@ struct ChildOutcome {
     ChildReason reason;
     // For OutOfMemory: the limit met was the system's, lower than the one asked for.
     bool systemMemoryLimit = false;
+    // For OutOfMemory: the program's own memory ran out taking in what the child sent; the
+    // child met no limit.
+    bool programMemory = false;
 };
 
 struct ChildJob;

@@ -762,8 +762,11 @@ void ChildStream::end() {
     } else {
         outcome_ = {ChildOutcome::Kind::Crashed, {}};
     }
-    outcome_.systemMemoryLimit =
-        outcome_.kind == ChildOutcome::Kind::OutOfMemory && systemMemoryLimit_;
+    // Only the program stops a child for want of memory: the child's own want ends it.
+    outcome_.programMemory = outcome_.kind == ChildOutcome::Kind::OutOfMemory && stopped_ &&
+                             *stopped_ == ChildOutcome::Kind::OutOfMemory;
+    outcome_.systemMemoryLimit = outcome_.kind == ChildOutcome::Kind::OutOfMemory &&
+                                 !outcome_.programMemory && systemMemoryLimit_;
     runAfterCheckHook();
 }
 

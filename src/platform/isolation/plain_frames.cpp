@@ -257,7 +257,7 @@ bool BatchWriter::append(std::string& out, const PlainRecord& record) {
     if (1 + kBatchCountBytes + 4 + length > kLargestFrame)
         return false;
     if (open() && (records_ == kMostRecordsInBatch || out.size() - start_ >= kBatchBytes ||
-                   out.size() - start_ + 4 + length > kLargestFrame))
+                   out.size() - start_ + 4 + length > kLargestFrame || length >= kRecordAloneBytes))
         close(out);
     if (!open()) {
         start_ = out.size();
@@ -266,6 +266,8 @@ bool BatchWriter::append(std::string& out, const PlainRecord& record) {
     }
     putValues(putWord(grow(out, 4 + length), length, 4), record);
     ++records_;
+    if (length >= kRecordAloneBytes)
+        close(out);
     return true;
 }
 
@@ -402,14 +404,15 @@ void RecordEncoder::closeBatch(std::size_t end) {
 }
 
 // The record ended fills its batch: the batch is closed after it, or, when the record would
-// make it longer than a frame may be, before it, the record beginning a batch of its own, as
-// BatchWriter does.
+// make it longer than a frame may be or is long enough to travel alone, before it too, the
+// record beginning a batch of its own, as BatchWriter does.
 void RecordEncoder::endFullBatch() {
-    if (records_ > 0 && used_ - batchStart_ > kLargestFrame) {
+    const std::size_t length = used_ - recordStart_ - kRecordLengthBytes;
+    if (records_ > 0 && (used_ - batchStart_ > kLargestFrame || length >= kRecordAloneBytes)) {
         closeBatch(recordStart_);
-        const std::size_t length = used_ - recordStart_;
+        const std::size_t bytes = used_ - recordStart_;
         room(kBatchHead);
-        std::memmove(out_.data() + recordStart_ + kBatchHead, out_.data() + recordStart_, length);
+        std::memmove(out_.data() + recordStart_ + kBatchHead, out_.data() + recordStart_, bytes);
         const std::size_t recordEnd = used_;
         used_ = recordStart_;
         openBatch();

@@ -79,6 +79,9 @@ inline void putWordAt(char* at, std::uint64_t word, std::size_t bytes) {
 // next: a batch costs one frame, however many records it holds.
 inline constexpr std::uint32_t kMostRecordsInBatch = 4096;
 inline constexpr std::size_t kBatchBytes = 64 * 1024;
+// A record this long travels in a batch of its own: the records before it are taken in without
+// the room it needs, and memory running out for it names it, not the first of a batch.
+inline constexpr std::size_t kRecordAloneBytes = kBatchBytes / 4;
 
 // Gathers records into Records frames at the end of a string: records travel in batches, one
 // frame and one length for many records.
@@ -244,7 +247,7 @@ public:
         putWordAt(out_.data() + recordStart_, length, kRecordLengthBytes);
         // A batch is closed once it holds kBatchBytes, so only a record that fills one can
         // take it past a frame's bound.
-        if (used_ - batchStart_ >= kBatchBytes)
+        if (used_ - batchStart_ >= kBatchBytes || length >= kRecordAloneBytes)
             endFullBatch();
         else if (++records_ == kMostRecordsInBatch)
             closeBatch(used_);

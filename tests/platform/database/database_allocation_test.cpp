@@ -80,14 +80,42 @@ TEST(DatabaseAllocation, SampleReaderRefusesTheTable) {
     ASSERT_TRUE(reader) << reader.error();
     datasources::SampleRecord record;
     const FailingAllocations failing(kFailFrom);
-    for (int line = 1; line <= 4100; ++line)
-        ASSERT_TRUE((*reader)->next(record)) << line;
+    for (int line = 1; line <= 4100; ++line) {
+        auto got = (*reader)->next(record);
+        ASSERT_TRUE(got) << line << got.error();
+    }
     auto last = (*reader)->next(record);
     EXPECT_GT(failing.failures(), 0u);
     ASSERT_FALSE(last);
     EXPECT_EQ(last.error(), "The program had trouble reading your Access data file in line 4101.  "
                             "Record 4101 of the table \"t\" cannot be read: there was not enough "
                             "memory to read it.");
+}
+
+// t(note text): 20 records of 10,000 letters each, gathered by the reader into batches longer
+// than one read of its pipe takes in: the room for the first cannot be made.
+TEST(DatabaseAllocation, ABatchTooLongToTakeInNamesItsFirstRecord) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("notes.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE t(note text);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                           " WHERE i < 20) INSERT INTO t SELECT printf('%.*c', 10000, 'n') FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database) << database.error();
+    auto cursor = (*database)->openFields("t", {"note"});
+    ASSERT_TRUE(cursor) << cursor.error();
+    const FailingAllocations failing(kFailFrom);
+    auto first = (*cursor)->next();
+    EXPECT_GT(failing.failures(), 0u);
+    ASSERT_FALSE(first);
+    EXPECT_EQ(first.error(), "Record 1 of the table \"t\" cannot be read: there was not enough "
+                             "memory to read it.");
 }
 
 // The first Notes memo of the Employees table (longer than 64 bytes) cannot be held.

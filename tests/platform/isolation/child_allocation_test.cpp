@@ -38,6 +38,7 @@ TEST(ChildAllocation, CheckThatRunsOutOfMemoryIsTold) {
             continue; // AddressSanitizer reserves the address space the limit would bound
         const ChildOutcome outcome = runAct(c.act, c.argument);
         EXPECT_EQ(outcome.kind, Kind::OutOfMemory) << c.what;
+        EXPECT_FALSE(outcome.programMemory) << c.what;
         EXPECT_EQ(outcome.reason, ChildReason{}) << c.what;
     }
 }
@@ -50,6 +51,8 @@ TEST(ChildAllocation, ParentWithoutMemoryForTheAnswerIsTold) {
     const ChildOutcome outcome = runInChild(entering.job(), defaultLimits(), entering.file());
     EXPECT_GT(failing.failures(), 0u);
     EXPECT_EQ(outcome.kind, Kind::OutOfMemory);
+    EXPECT_TRUE(outcome.programMemory);
+    EXPECT_FALSE(outcome.systemMemoryLimit);
     EXPECT_EQ(outcome.reason, ChildReason{});
 }
 

@@ -151,6 +151,9 @@ TEST(ChildCheck, TheReasonNamesTheLimit) {
     // A lower limit set by the system is not told as the program's own.
     EXPECT_EQ(describe({Kind::OutOfMemory, {}, true}, limits),
               "reading it needed more memory than the system allows the program");
+    // The program's own memory running out is not told as the reader's limit.
+    EXPECT_EQ(describe({Kind::OutOfMemory, {}, false, true}, limits),
+              "there was not enough memory to read it");
 }
 
 // Where the system sets a lower limit than the program's own (ulimit -v), a child that meets

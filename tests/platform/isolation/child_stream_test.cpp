@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -193,6 +194,7 @@ TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
     const std::string frames = batched(sent);
     // The batches are bounded: count them and their records as the stream would.
     std::size_t batches = 0;
+    std::size_t alone = 0; // batches of one long record
     for (std::size_t at = 0; at + kFrameLengthBytes < frames.size();) {
         const auto length = frameLength(std::string_view(frames).substr(at, kFrameLengthBytes));
         ASSERT_TRUE(length);
@@ -203,10 +205,22 @@ TEST(PlainFrames, BatchesCarryEveryRecordAsItWasSent) {
             ASSERT_TRUE(count);
             EXPECT_LE(*count, kMostRecordsInBatch);
             EXPECT_LE(*length, kBatchBytes + 70'100);
+            // A record long enough to travel alone shares its batch with none.
+            std::size_t longest = 0;
+            for (std::size_t r = 1 + kBatchCountBytes; r + 4 <= *length;) {
+                std::size_t bytes = 0;
+                for (std::size_t b = 0; b < 4; ++b)
+                    bytes |= std::size_t{static_cast<unsigned char>(body[r + b])} << (8 * b);
+                longest = std::max(longest, bytes);
+                r += 4 + bytes;
+            }
+            EXPECT_TRUE(longest < kRecordAloneBytes || *count == 1) << longest;
+            alone += longest >= kRecordAloneBytes;
         }
         at += kFrameLengthBytes + *length;
     }
     EXPECT_GE(batches, 20'000 / kMostRecordsInBatch + 1);
+    EXPECT_EQ(alone, 20u);
     Kind ended{};
     EXPECT_EQ(replayed(frames, ended), sent);
     EXPECT_EQ(ended, Kind::Passed);
@@ -277,6 +291,11 @@ TEST(PlainFrames, EncodedRecordsMakeTheFramesABatchWriterMakes) {
         {"a record too long after others", {{1.5}, longerThanAFrame, {std::int64_t{2}}}},
         {"a record too long first", {longerThanAFrame, {std::int64_t{2}}}},
         {"a record too long alone", {longerThanAFrame}},
+        {"a record long enough to travel alone among others",
+         {{1.5},
+          {std::string(kRecordAloneBytes, 'l')},
+          {2.5},
+          {std::string(kRecordAloneBytes - 6, 's')}}},
     };
     for (const Case& c : cases) {
         std::string written;

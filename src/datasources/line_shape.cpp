@@ -1140,9 +1140,19 @@ void DescribedWholeWatch::note(const TokenizedLine& line, std::size_t number, st
             break;
         }
     }
-    // The first token of the description written as digits alone, quotes aside.
+    // The first token of the description written as digits alone, quotes aside: the description
+    // begins after the amount written whole, whose digits it may hold among numbers the line
+    // read as amounts ("1 Inv 4471 pg 1 of 1 1,250.00"), else the words after the last number.
     std::size_t i = 0;
-    const std::string_view after = layout.after;
+    std::string_view after = layout.after;
+    for (const std::string_view amount : line.amountTokens) {
+        if (amount.find('.') == std::string_view::npos && amount.data() >= line.text.data() &&
+            amount.data() + amount.size() <= line.text.data() + line.text.size()) {
+            after = line.text.substr(
+                static_cast<std::size_t>(amount.data() + amount.size() - line.text.data()));
+            break;
+        }
+    }
     while (i < after.size() && described_.empty()) {
         while (i < after.size() && isBlankByte(after[i])) {
             ++i;

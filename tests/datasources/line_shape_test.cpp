@@ -254,6 +254,15 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
              "Line 1, \"1 450 Invoice 2231\", holds \"450\", an amount written whole, and the "
              "whole number \"2231\" in its description" +
              kWholeBesideWhole + "450.00" + kLeaveTheNumberOut},
+        // The description's whole number is quoted as written where numbers the line reads as
+        // amounts follow it.
+        {"a whole amount before a description and another amount",
+         "1 Inv 4471 pg 1 of 1 1,250.00\n2 Inv 4472 pg 1 of 1 310.00\n",
+         {},
+         kTrouble +
+             "Line 1, \"1 Inv 4471 pg 1 of 1 1,250.00\", holds \"4471\", an amount written "
+             "whole, and the whole number \"1\" in its description" +
+             kWholeBesideWhole + "4471.00" + kLeaveTheNumberOut},
         // Among amounts that keep their zeros, a whole one is refused for its decimals first.
         {"a whole number in a note beside a whole amount",
          eight + "9 45 see note 3\n",

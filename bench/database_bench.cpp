@@ -1,7 +1,8 @@
 // Reading a 1,000,000-record SQLite table of three numeric fields through the database
-// interface beside a bare loop over SQLite's C interface (the floor), one of its fields through the
-// run's reader beside Python's sqlite3, and opening a 1 GB Access database to read one field.  The
-// files are written once, in a temporary folder, before the first run.
+// interface beside its opening alone and a bare loop over SQLite's C interface (the floor), one
+// of its fields through the run's reader beside Python's sqlite3, and opening a 1 GB Access
+// database to read one field.  The files are written once, in a temporary folder, before the
+// first run.
 #include "child_processor_time.h"
 #include "datasources/access_field_reader.h"
 #include "platform/database/database.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -79,6 +81,16 @@ public:
     }
 };
 
+// The database at `path` opened, or nothing, the benchmark told why.
+std::unique_ptr<Database> openedOrSkipped(benchmark::State& state, const std::string& path) {
+    auto database = openDatabase(path);
+    if (!database.ok()) {
+        state.SkipWithError(database.error().c_str());
+        return nullptr;
+    }
+    return std::move(*database);
+}
+
 const BenchmarkTable& table() {
     static const BenchmarkTable instance;
     return instance;
@@ -86,6 +98,7 @@ const BenchmarkTable& table() {
 
 void BM_ReadSqliteTableOfAMillionRecords(benchmark::State& state) {
     const std::string& path = table().path();
+    const tolvane::bench::ChildProcessorTime children;
     for (auto _ : state) {
         auto database = openDatabase(path);
         auto cursor = (*database)->openTable("Sample");
@@ -103,8 +116,22 @@ void BM_ReadSqliteTableOfAMillionRecords(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
+    children.report(state);
 }
 BENCHMARK(BM_ReadSqliteTableOfAMillionRecords)->Unit(benchmark::kMillisecond);
+
+// The fixed cost of every read above: opening the database, its catalog read by a reader started
+// for it, and closing it again (the reader, which waits to read a table, is stopped).
+void BM_OpenSqliteDatabase(benchmark::State& state) {
+    const std::string& path = table().path();
+    const tolvane::bench::ChildProcessorTime children;
+    for (auto _ : state) {
+        if (!openedOrSkipped(state, path))
+            return;
+    }
+    children.report(state);
+}
+BENCHMARK(BM_OpenSqliteDatabase)->Unit(benchmark::kMillisecond);
 
 // The floor of the read above: the same table read by a bare loop over SQLite's C interface
 // (open, prepare, step, the columns' values), adding the same values up.
@@ -142,6 +169,7 @@ BENCHMARK(BM_ReadSqliteTableWithTheCInterface)->Unit(benchmark::kMillisecond);
 // through the run's reader, from opening the database to the last record.
 void BM_ReadOneSqliteFieldThroughTheRunsReader(benchmark::State& state) {
     const std::string& path = table().path();
+    const tolvane::bench::ChildProcessorTime children;
     for (auto _ : state) {
         auto reader =
             tolvane::datasources::AccessFieldReader::open(path, "Sample", "Examined", std::nullopt);
@@ -163,6 +191,7 @@ void BM_ReadOneSqliteFieldThroughTheRunsReader(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
+    children.report(state);
 }
 BENCHMARK(BM_ReadOneSqliteFieldThroughTheRunsReader)->Unit(benchmark::kMillisecond);
 
@@ -225,12 +254,10 @@ void BM_OpenGigabyteAccessDatabaseReadOneField(benchmark::State& state) {
     const std::string& path = gigabyteDatabase().path();
     const tolvane::bench::ChildProcessorTime children;
     for (auto _ : state) {
-        auto database = openDatabase(path);
-        if (!database.ok()) {
-            state.SkipWithError(database.error().c_str());
+        const auto database = openedOrSkipped(state, path);
+        if (!database)
             return;
-        }
-        auto cursor = (*database)->openFields("Order Details", {"Quantity"});
+        auto cursor = database->openFields("Order Details", {"Quantity"});
         if (!cursor.ok()) {
             state.SkipWithError(cursor.error().c_str());
             return;

@@ -54,18 +54,24 @@ template <typename Table> void showDistinctly(std::vector<Table>& tables) {
 }
 
 // The tables of the catalog `stream` sends, each record read by `tableOf` (a record to an
-// optional Table), but those `aside` takes for itself (true: not a table).  The catalog is held
-// whole, so what the program takes in is bounded: past `memoryBytes` of names it fails with
-// `tooLarge`, and at a record not understood with `garbled`; either way a file changed meanwhile
-// is told as such instead.  How the reader ended is the caller's to judge.
+// optional Table), but those `aside` takes for itself (true: not a table).  The catalog ends
+// with the stream, or at a record of no values from a reader that then waits for a request
+// (`whole` set; the stream is left there).  The catalog is held whole, so what the program takes
+// in is bounded: past `memoryBytes` of names it fails with `tooLarge`, and at a record not
+// understood with `garbled`; either way a file changed meanwhile is told as such instead.  How
+// the reader ended is the caller's to judge.
 template <typename Table, typename TableOf, typename Aside>
-Result<std::vector<Table>> takeCatalog(isolation::ChildStream& stream,
-                                       const isolation::WatchedFile& file,
-                                       std::uint64_t memoryBytes, TableOf tableOf, Aside aside,
-                                       const Error& tooLarge, const Error& garbled) {
+Result<std::vector<Table>>
+takeCatalog(isolation::ChildStream& stream, const isolation::WatchedFile& file,
+            std::uint64_t memoryBytes, TableOf tableOf, Aside aside, const Error& tooLarge,
+            const Error& garbled, bool* whole = nullptr) {
     std::vector<Table> tables;
     std::uint64_t taken = 0;
     while (const isolation::PlainRecord* record = stream.next()) {
+        if (whole != nullptr && record->empty()) {
+            *whole = true;
+            return tables;
+        }
         if (aside(*record))
             continue;
         std::optional<Table> table = tableOf(*record);

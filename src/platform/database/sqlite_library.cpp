@@ -92,35 +92,31 @@ bool put(sqlite3_stmt* statement, int column, bool fractions, isolation::RecordE
     }
 }
 
-} // namespace
-
 // The engine's failure `code`, its own words sent first (they may quote the schema's names).
 isolation::ChildReason damagedInWords(isolation::RecordSink& sink, sqlite3* connection, int code) {
     sink.send({std::string(sqlite3_errmsg(connection))});
     return damaged(code);
 }
 
-isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held) {
-    isolation::ChildReason failure;
-    const auto connection = opened(held, kLongestFieldValue, failure);
-    if (!connection)
-        return failure;
-    std::vector<std::string> names;
-    if (const int code = sqlite_schema::tableNames(connection.get(), names); code != SQLITE_OK)
-        return damagedInWords(sink, connection.get(), code);
+// The catalog's records, the tables' names kept in `names`; nothing when they were all sent, else
+// why not.
+std::optional<isolation::ChildReason> sendTables(isolation::RecordSink& sink, sqlite3* connection,
+                                                 std::vector<std::string>& names) {
+    if (const int code = sqlite_schema::tableNames(connection, names); code != SQLITE_OK)
+        return damagedInWords(sink, connection, code);
     isolation::PlainRecord record;
     for (const std::string& name : names) {
         bool isVirtual = false;
-        if (const int code = sqlite_schema::isVirtualTable(connection.get(), name, isVirtual);
+        if (const int code = sqlite_schema::isVirtualTable(connection, name, isVirtual);
             code != SQLITE_OK)
-            return damagedInWords(sink, connection.get(), code);
+            return damagedInWords(sink, connection, code);
         record.assign({name, std::int64_t{isVirtual ? 1 : 0}});
         // A virtual table's fields come from code the schema names: they are not asked for.
         std::vector<FieldInfo> fields;
         if (!isVirtual) {
-            if (const int code = sqlite_schema::declaredFields(connection.get(), name, fields);
+            if (const int code = sqlite_schema::declaredFields(connection, name, fields);
                 code != SQLITE_OK)
-                return damagedInWords(sink, connection.get(), code);
+                return damagedInWords(sink, connection, code);
         }
         for (const FieldInfo& field : fields) {
             record.emplace_back(field.name);
@@ -131,18 +127,14 @@ isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::strin
         if (!sink.send(record))
             return damaged(SQLITE_TOOBIG);
     }
-    return reason(SqliteReason::Read);
+    return std::nullopt;
 }
 
-isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
-                                   const std::string& table,
-                                   const std::vector<std::size_t>& columns,
-                                   std::size_t longestValue) {
-    isolation::ChildReason failure;
-    const auto connection = opened(held, longestValue, failure);
-    if (!connection)
-        return failure;
-    sqlite3* db = connection.get();
+// The records of `table` over the connection `db`, as sendRecords sends them.
+isolation::ChildReason sendTableRecords(isolation::RecordSink& sink, sqlite3* db,
+                                        const std::string& table,
+                                        const std::vector<std::size_t>& columns,
+                                        std::size_t longestValue) {
     bool isVirtual = false;
     std::vector<FieldInfo> fields;
     if (const int code = sqlite_schema::isVirtualTable(db, table, isVirtual); code != SQLITE_OK)
@@ -202,6 +194,47 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
     }
 }
 
+} // namespace
+
+isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held,
+                                   std::size_t longestValue) {
+    // One connection for the catalog and the records: the reader opens its input once.
+    isolation::ChildReason failure;
+    const auto connection = opened(held, longestValue, failure);
+    if (!connection)
+        return failure;
+    std::vector<std::string> names;
+    if (const auto failed = sendTables(sink, connection.get(), names))
+        return *failed;
+    // The catalog is whole: the program may ask for one table's records.
+    sink.send({});
+    const std::optional<isolation::ChildRequest> request = sink.awaitRequest();
+    if (!request || request->empty())
+        return reason(SqliteReason::Read);
+    const std::int64_t table = request->front();
+    if (table < 0 || static_cast<std::uint64_t>(table) >= names.size())
+        return reason(SqliteReason::MissingTable);
+    std::vector<std::size_t> columns;
+    for (auto column = request->begin() + 1; column != request->end(); ++column) {
+        if (*column < 0)
+            return reason(SqliteReason::MissingTable);
+        columns.push_back(static_cast<std::size_t>(*column));
+    }
+    return sendTableRecords(sink, connection.get(), names[static_cast<std::size_t>(table)], columns,
+                            longestValue);
+}
+
+isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
+                                   const std::string& table,
+                                   const std::vector<std::size_t>& columns,
+                                   std::size_t longestValue) {
+    isolation::ChildReason failure;
+    const auto connection = opened(held, longestValue, failure);
+    if (!connection)
+        return failure;
+    return sendTableRecords(sink, connection.get(), table, columns, longestValue);
+}
+
 namespace {
 
 std::int64_t wholeAt(const isolation::PlainRecord& parameters, std::size_t index) {
@@ -211,8 +244,8 @@ std::int64_t wholeAt(const isolation::PlainRecord& parameters, std::size_t index
 }
 
 isolation::ChildReason runCatalogJob(isolation::RecordSink& sink, const std::string& held,
-                                     const isolation::PlainRecord&) {
-    return sendCatalog(sink, held);
+                                     const isolation::PlainRecord& parameters) {
+    return sendCatalog(sink, held, static_cast<std::size_t>(wholeAt(parameters, 0)));
 }
 
 isolation::ChildReason runRecordsJob(isolation::RecordSink& sink, const std::string& held,
@@ -235,8 +268,15 @@ constexpr isolation::EarlyNeeds kNeeds{nullptr, 1};
 const isolation::JobKind kCatalogJob{"sqlite catalog", runCatalogJob, kNeeds};
 const isolation::JobKind kRecordsJob{"sqlite records", runRecordsJob, kNeeds};
 
-isolation::ChildJob catalogJob() {
-    return {&kCatalogJob, {}};
+isolation::ChildJob catalogJob(std::size_t longestValue) {
+    return {&kCatalogJob, {static_cast<std::int64_t>(longestValue)}};
+}
+
+isolation::ChildRequest recordsRequest(std::size_t table, const std::vector<std::size_t>& columns) {
+    isolation::ChildRequest request{static_cast<std::int64_t>(table)};
+    for (const std::size_t column : columns)
+        request.push_back(static_cast<std::int64_t>(column));
+    return request;
 }
 
 isolation::ChildJob recordsJob(const std::string& table, const std::vector<std::size_t>& columns,

@@ -91,9 +91,10 @@ Error sqliteChildRefusal(const std::string& path, const std::string& table,
 
 SqliteReader::SqliteReader(std::shared_ptr<const isolation::WatchedFile> file,
                            std::vector<Table> tables, isolation::ChildLimits limits,
-                           std::size_t longestValue)
+                           std::size_t longestValue,
+                           std::unique_ptr<isolation::ChildStream> waiting)
     : file_(std::move(file)), tables_(std::move(tables)), limits_(limits),
-      longestValue_(longestValue) {}
+      longestValue_(longestValue), waiting_(std::move(waiting)) {}
 
 SqliteReader::~SqliteReader() = default;
 
@@ -106,28 +107,38 @@ Result<std::unique_ptr<Database>> SqliteReader::open(const std::string& path,
     if (auto beside = sqlite_reading::unfinishedChanges(path))
         return sqlite_reading::unfinishedChangesMessage(path, *beside);
     auto file = std::make_shared<const isolation::WatchedFile>(std::move(*opened));
-    isolation::ChildStream stream(sqlite_library::catalogJob(), limits, catalogBudget(*file),
-                                  file->descriptor());
+    auto stream = std::make_unique<isolation::ChildStream>(
+        sqlite_library::catalogJob(longestValue), limits, catalogBudget(*file), file->descriptor());
     std::string engineWords; // shown safely, and cut: they may quote the schema's names
+    bool whole = false;
     auto tables = catalog_record::takeCatalog<Table>(
-        stream, *file, limits.memoryBytes, tableOf,
+        *stream, *file, limits.memoryBytes, tableOf,
         [&](const isolation::PlainRecord& record) {
             if (record.size() != 1 || !std::holds_alternative<std::string>(record[0]))
                 return false;
             engineWords = shownName(std::get<std::string>(record[0]));
             return true;
         },
-        messages::needsMemory(path), garbled(path));
+        messages::needsMemory(path), garbled(path), &whole);
     if (!tables)
         return Error{tables.error()};
-    const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
-        return sqliteChildRefusal(path, "", outcome, limits, {}, engineWords).message;
-    });
-    if (!read)
-        return Error{read.error()};
+    if (whole) {
+        // The reader waits with the catalog read: the file is checked as after a read that ended.
+        isolation::runAfterCheckHook();
+        if (const Status unchanged = file->checkUnchanged(); !unchanged)
+            return Error{unchanged.error()};
+    } else {
+        const Status read =
+            isolation::judgeRead(*file, stream->outcome(), [&](const auto& outcome) {
+                return sqliteChildRefusal(path, "", outcome, limits, {}, engineWords).message;
+            });
+        if (!read)
+            return Error{read.error()};
+        stream.reset();
+    }
     catalog_record::showDistinctly(*tables);
-    return std::unique_ptr<Database>(
-        new SqliteReader(std::move(file), std::move(*tables), limits, longestValue));
+    return std::unique_ptr<Database>(new SqliteReader(std::move(file), std::move(*tables), limits,
+                                                      longestValue, std::move(stream)));
 }
 
 Result<std::vector<std::string>> SqliteReader::tableNames() {
@@ -188,9 +199,14 @@ SqliteReader::openCursor(const std::string& name, const std::vector<std::string>
     std::vector<FieldInfo> fields;
     for (const std::size_t column : columns)
         fields.push_back(table.fields[column]);
-    auto stream = std::make_unique<isolation::ChildStream>(
-        sqlite_library::recordsJob(table.name, columns, longestValue_), limits_,
-        recordsBudget(*file_, columns.size()), file_->descriptor());
+    // The reader that read the catalog reads the first table asked for; any other read starts one.
+    const isolation::ReadBudget budget = recordsBudget(*file_, columns.size());
+    std::unique_ptr<isolation::ChildStream> stream = std::move(waiting_);
+    const auto place = static_cast<std::size_t>(&table - tables_.data());
+    if (!stream || !stream->ask(sqlite_library::recordsRequest(place, columns), budget))
+        stream = std::make_unique<isolation::ChildStream>(
+            sqlite_library::recordsJob(table.name, columns, longestValue_), limits_, budget,
+            file_->descriptor());
     stream->holdRecordsTo(columns.size(), longestValue_);
     const std::string path = file_->path();
     const std::string shown = table.shown;

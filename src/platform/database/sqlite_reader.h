@@ -24,7 +24,8 @@ public:
     // chosen fields and sends their values as they are read.  The file is held open from here on,
     // and a file that is no longer the one chosen at any read is refused as changed while it was
     // read.  A record holding a value longer than `longestValue` bytes in a field read is
-    // refused.
+    // refused.  The reader that read the catalog waits to read the first table asked for: a
+    // form's read of a table starts one reader, not two.
     static Result<std::unique_ptr<Database>>
     open(const std::string& path,
          const isolation::ChildLimits& limits = isolation::progressLimits(),
@@ -49,7 +50,8 @@ public:
 
 private:
     SqliteReader(std::shared_ptr<const isolation::WatchedFile> file, std::vector<Table> tables,
-                 isolation::ChildLimits limits, std::size_t longestValue);
+                 isolation::ChildLimits limits, std::size_t longestValue,
+                 std::unique_ptr<isolation::ChildStream> waiting);
     Status writeRefused() const override;
     Result<std::unique_ptr<RecordCursor>>
     openCursor(const std::string& table, const std::vector<std::string>* fieldNames) override;
@@ -62,6 +64,9 @@ private:
     std::vector<Table> tables_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
+    // The reader that read the catalog, waiting for its request; none once it was asked, or
+    // when it ended with the catalog.
+    std::unique_ptr<isolation::ChildStream> waiting_;
 };
 
 // How a reader's read of a SQLite database (of its `table`, "" for the catalog) that did not end

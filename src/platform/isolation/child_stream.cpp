@@ -709,12 +709,17 @@ void ChildStream::holdRecordsTo(std::size_t values, std::size_t longestText) {
 
 bool ChildStream::ask(const ChildRequest& request, const ReadBudget& budget) {
     budget_ = budget;
-    if (requests_ < 0 || ended_)
+    if (requests_ < 0 || ended_ || request.size() > kMostRequestNumbers)
         return false;
-    char bytes[sizeof request];
-    std::memcpy(bytes, request.data(), sizeof bytes);
-    const bool sent =
-        ::send(requests_, bytes, sizeof bytes, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof bytes);
+    // Its count, then the numbers, as the reader's sink reads them.
+    const auto count = static_cast<std::uint32_t>(request.size());
+    std::string bytes(sizeof count + count * sizeof(std::int64_t), '\0');
+    std::memcpy(bytes.data(), &count, sizeof count);
+    if (count > 0)
+        std::memcpy(bytes.data() + sizeof count, request.data(), count * sizeof(std::int64_t));
+    // Never waited for: a child that does not read its requests does not hold the program.
+    const bool sent = ::send(requests_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+                      static_cast<ssize_t>(bytes.size());
     ::close(requests_); // one request a child: a second read starts a child of its own
     requests_ = -1;
     return sent;

@@ -24,9 +24,10 @@
 
 namespace tolvane::platform::isolation {
 
-// What the program may ask a child that waits for it: three numbers, whose meaning is the
-// reader's (which sheet, which columns).
-using ChildRequest = std::array<std::int64_t, 3>;
+// What the program may ask a child that waits for it: whole numbers, whose meaning is the
+// reader's (which sheet and columns, which table and fields), at most kMostRequestNumbers.
+using ChildRequest = std::vector<std::int64_t>;
+inline constexpr std::size_t kMostRequestNumbers = 4096;
 
 // Where a child's work sends its records.
 class RecordSink {
@@ -170,7 +171,8 @@ public:
     void holdRecordsTo(std::size_t values, std::size_t longestText);
 
     // Hands the waiting child (RecordSink::awaitRequest) its request; what it then sends is
-    // bounded by `budget` in place of the one before.  False when the child is gone.
+    // bounded by `budget` in place of the one before.  False when the child is gone, or the
+    // request could not be handed over whole at once (then the child is asked nothing).
     bool ask(const ChildRequest& request, const ReadBudget& budget);
 
 private:

@@ -133,13 +133,17 @@ public:
         if (encoder_.bytes() >= kChunkBytes || dueToSend())
             flush();
     }
+    // A request is its count of numbers, then the numbers (requestBytes).
     std::optional<ChildRequest> awaitRequest() override {
         flush();
-        char bytes[sizeof(ChildRequest)];
-        if (!readAll(requestsIn_, bytes, sizeof bytes))
+        std::uint32_t count = 0;
+        if (!readAll(requestsIn_, reinterpret_cast<char*>(&count), sizeof count) ||
+            count > kMostRequestNumbers)
             return std::nullopt;
-        ChildRequest request{};
-        std::memcpy(request.data(), bytes, sizeof bytes);
+        ChildRequest request(count);
+        if (!readAll(requestsIn_, reinterpret_cast<char*>(request.data()),
+                     count * sizeof(std::int64_t)))
+            return std::nullopt;
         return request;
     }
     void started() override {}

@@ -339,8 +339,11 @@ isolation::ChildReason readWorkbook(isolation::RecordSink& sink, const std::stri
         listed.emplace_back(std::move(name));
     if (!sink.send(listed))
         return reason(XlsReason::NamesTooLong);
-    if (!request)
-        request = sink.awaitRequest();
+    if (!request) {
+        const auto asked = sink.awaitRequest();
+        if (asked && asked->size() == SheetRequest().size())
+            request = SheetRequest{(*asked)[0], (*asked)[1], (*asked)[2]};
+    }
     if (!request)
         return reason(XlsReason::Read);
     XlsCellKinds kinds;

@@ -162,7 +162,7 @@ public:
                                               columns.last};
         isolation::ReadBudget budget = xlsSheetBudget(file_.size(), columns);
         std::unique_ptr<isolation::ChildStream> stream = std::move(waiting_);
-        if (!stream || !stream->ask(request, budget)) {
+        if (!stream || !stream->ask({request.begin(), request.end()}, budget)) {
             const isolation::ReadBudget names = namesBudget(file_.size());
             budget.values += names.values;
             budget.bytes += names.bytes;

@@ -41,6 +41,10 @@ struct FieldInfo {
     std::string name;
     FieldType type = FieldType::Other;
     int size = 0; // characters, for Text (0: no stated limit)
+    // Whether the type leaves what the values are to each value: a SQLite field declared as text,
+    // with no type or with one no rule names holds numbers and texts alike (a file imported
+    // by the sqlite3 shell makes every field TEXT), each judged by its kind as it is read.
+    bool valuesOfAnyKind = false;
 };
 
 // A field's value: null, a whole number, a number, or text.  Access Date/Time values come as

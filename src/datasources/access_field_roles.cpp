@@ -47,14 +47,15 @@ ValueFields valueFieldsFor(DataFormatCode format, const FieldRoles& roles) {
     }
 }
 
-bool isPickableValueField(FieldType type) {
+bool isPickableValueField(const platform::database::FieldInfo& field) {
     // The database layer's numeric types, less Byte, which the value pickers leave out.
-    return type != FieldType::Byte && platform::database::isNumericType(type);
+    return field.valuesOfAnyKind ||
+           (field.type != FieldType::Byte && platform::database::isNumericType(field.type));
 }
 
-bool isPickableUnitField(FieldType type) {
-    const int code = static_cast<int>(type);
-    return code > 2 && code < 11;
+bool isPickableUnitField(const platform::database::FieldInfo& field) {
+    const int code = static_cast<int>(field.type);
+    return field.valuesOfAnyKind || (code > 2 && code < 11);
 }
 
 } // namespace tolvane::datasources

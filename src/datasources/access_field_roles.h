@@ -32,12 +32,15 @@ struct ValueFields {
 ValueFields valueFieldsFor(state::DataFormatCode format, const FieldRoles& roles);
 
 // Fields a user may pick as values: whole numbers, currency and real numbers; not Yes/No,
-// Byte, dates, texts or memos.
-bool isPickableValueField(platform::database::FieldType type);
+// Byte, dates, texts or memos.  A field whose values may be of any kind (valuesOfAnyKind: a
+// SQLite field declared as text or without a type) is picked too: its values are read one by
+// one, a text by the text readers' rules.
+bool isPickableValueField(const platform::database::FieldInfo& field);
 
 // Fields a user may pick on the three-stage picker, whose unit tables hold identifiers, and on
 // the RHC and probe-sample pickers (type codes 3 to 10): whole numbers, currency, real numbers,
-// dates, binary and text; not Yes/No, Byte, memos or objects.
-bool isPickableUnitField(platform::database::FieldType type);
+// dates, binary and text, and a field whose values may be of any kind; not Yes/No, Byte, memos
+// or objects.
+bool isPickableUnitField(const platform::database::FieldInfo& field);
 
 } // namespace tolvane::datasources

@@ -44,24 +44,7 @@ bool holdsNoItem(const CellValue& cell) {
     if (cell.isEmpty()) {
         return true;
     }
-    if (cell.kind != CellValue::Kind::Text) {
-        return false;
-    }
-    std::string_view text = cell.text;
-    bool blank = true;
-    while (!text.empty()) {
-        const std::size_t start = text.find_first_not_of(" \t");
-        if (start == std::string_view::npos) {
-            break;
-        }
-        blank = false;
-        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-        if (wordMeaning(text.substr(start, end - start)) == WordMeaning::Totals) {
-            return true;
-        }
-        text.remove_prefix(end);
-    }
-    return blank;
+    return cell.kind == CellValue::Kind::Text && namesNoItem(cell.text);
 }
 
 std::optional<std::string> workbookTotalsMessage(TotalsRecordWatch& totals) {

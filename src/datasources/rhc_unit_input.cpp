@@ -5,6 +5,7 @@
 #include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "datasources/totals_record.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
@@ -203,6 +204,9 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
         index[f] = *found;
     }
     std::vector<RhcUnit> units;
+    // A last record of the sums of the units before it, naming no unit of its own (none, or a
+    // totals word), is a totals line, refused as a text file's is.
+    TotalsRecordWatch totals;
     for (long k = 1;; ++k) {
         auto more = (*cursor)->next();
         if (!more) {
@@ -213,6 +217,9 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
                          " of your table: " + more.error()};
         }
         if (!*more) {
+            if (auto sums = totals.itemsEnd()) {
+                return Error{cannotReadLine(*sums)};
+            }
             return units;
         }
         if (k > kRhcMaxUnits) {
@@ -224,12 +231,15 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
                 return Error{*inexact};
             }
         }
-        auto unit = checkedUnit(platform::database::valueText(record.value(index[0])),
-                                fieldNumber(record.value(index[1])),
+        std::string id = platform::database::valueText(record.value(index[0]));
+        const bool namesNoUnit = namesNoItem(id);
+        auto unit = checkedUnit(std::move(id), fieldNumber(record.value(index[1])),
                                 fieldNumber(record.value(index[2])), k);
         if (!unit) {
             return Error{unit.error()};
         }
+        const double counts[] = {static_cast<double>(unit->subUnitCount), unit->size};
+        totals.note(counts, "record " + std::to_string(k), namesNoUnit);
         units.push_back(std::move(*unit));
     }
 }

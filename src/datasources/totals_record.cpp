@@ -1,6 +1,28 @@
 #include "datasources/totals_record.h"
 
+#include "datasources/written_number.h"
+
+#include <algorithm>
+
 namespace tolvane::datasources {
+
+bool namesNoItem(std::string_view item) {
+    if (item.find_first_not_of(" \t") == std::string_view::npos) {
+        return true;
+    }
+    while (!item.empty()) {
+        const std::size_t start = item.find_first_not_of(" \t");
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(item.find_first_of(" \t", start), item.size());
+        if (wordMeaning(item.substr(start, end - start)) == WordMeaning::Totals) {
+            return true;
+        }
+        item.remove_prefix(end);
+    }
+    return false;
+}
 
 std::optional<std::string> TotalsRecordWatch::itemsEnd() {
     std::optional<std::string> place = std::move(last_);

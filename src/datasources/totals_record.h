@@ -9,9 +9,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvane::datasources {
+
+// Whether the text of a record's item names no item: blank, or holding a word of a totals line
+// ("TOTAL", "Grand total", "Subtotal:"), the words the text readers know such a line by.
+bool namesNoItem(std::string_view item);
 
 class TotalsRecordWatch {
 public:

@@ -163,6 +163,9 @@ ValueReading readFieldValue(const platform::database::Value& value) {
         reading.number = *number;
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         return readValueText(*text);
+    } else if (std::holds_alternative<platform::BinaryData>(value)) {
+        // Never quoted: binary data is no text, and may be as long as a field holds.
+        return refused(NumberFault::BinaryValue, {});
     }
     return reading;
 }

@@ -37,7 +37,8 @@ ValueReading readCell(const platform::workbook::CellValue& cell);
 
 // A database value: a whole number (none beyond what a double holds exactly, refused as
 // TooPrecise) or a finite number as it is, a text by readValueText (a text holding a control
-// character is binary data); a null holds nothing.
+// character is binary data); binary data (a BLOB, whatever its bytes) is refused as such, never
+// quoted; a null holds nothing.
 ValueReading readFieldValue(const platform::database::Value& value);
 
 // The currency the texts of one column are written with: the first text amount written with one

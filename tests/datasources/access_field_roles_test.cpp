@@ -57,7 +57,7 @@ TEST(AccessFieldRoles, OnlyIntegerToDoubleFieldsArePickableValues) {
         {FieldType::Binary, false}, {FieldType::Text, false},    {FieldType::Memo, false},
     };
     for (const auto& [type, pickable] : cases) {
-        EXPECT_EQ(isPickableValueField(type), pickable) << static_cast<int>(type);
+        EXPECT_EQ(isPickableValueField({"Amount", type}), pickable) << static_cast<int>(type);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "datasources/excel_list_reader.h"
 #include "datasources/value_reading.h"
 
+#include "platform/database/database_test_support.h"
 #include "support/core/memory_sheet.h"
 #include "support/core/sample_records.h"
 #include "support/core/temporary_folder.h"
@@ -19,6 +20,8 @@
 
 namespace tolvane::datasources {
 namespace {
+
+namespace db = platform::database;
 
 using platform::workbook::CellValue;
 using Kind = CellValue::Kind;
@@ -269,6 +272,33 @@ TEST(CellAndFieldValues, ADatabasesTextsAreReadByTheSameRules) {
                         "file holds the amounts of one currency, whose sign or code may stand "
                         "beside every amount, some or none; read the amounts of each currency from "
                         "a file of their own.");
+}
+
+// A BLOB is binary data whatever its bytes: refused naming its record, never read as the text
+// its bytes spell ("1250.00") and never quoted, however long.
+TEST(CellAndFieldValues, ADatabasesBinaryDataIsRefusedUnquoted) {
+    const test_support::TemporaryFolder folder;
+    const std::string path = folder.file("blobs.sqlite");
+    db::testing::runSql(path, "CREATE TABLE Sample (Amount);");
+    const std::string told = "A data value in line 2 of your Access table is not a valid numeric "
+                             "value.  The field \"Amount\" of record 2 holds binary data, not a "
+                             "number or a text; choose a field that holds amounts.";
+    const struct {
+        const char* what;
+        std::string blob; // as SQL
+    } cases[] = {
+        {"the bytes of 1250.00", "x'313235302E3030'"},
+        {"no bytes", "x''"},
+        {"20,000 digits", "CAST(replace(hex(zeroblob(10000)), '0', '7') AS BLOB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::testing::runSql(path, "DELETE FROM Sample; INSERT INTO Sample VALUES ('10.00'), (" +
+                                      c.blob + "), ('30.00');");
+        auto reader = AccessFieldReader::open(path, "Sample", "Amount", std::nullopt);
+        ASSERT_TRUE(reader.ok()) << reader.error();
+        EXPECT_EQ(test_support::readAllRecords(**reader).error, told);
+    }
 }
 
 std::string totalsSentence(const std::string& place) {

@@ -105,7 +105,6 @@ TEST(SqliteFieldNumbers, EachValueReadsAsTheFigureItStandsFor) {
         {std::string("123456789012345"), 123456789012345.0,
          "text of 15 significant digits, the most a double holds exactly"},
         {std::string("1e+23"), 1e23, "text with an exponent"},
-        {Blob{"42"}, 42.0, "a blob of digits, read as its text"},
     };
     std::vector<Stored> amounts;
     for (const Case& c : cases) {
@@ -120,6 +119,14 @@ TEST(SqliteFieldNumbers, EachValueReadsAsTheFigureItStandsFor) {
                   std::bit_cast<std::uint64_t>(cases[i].expected))
             << cases[i].why << ": read " << all.records[i][0];
     }
+}
+
+// A blob is binary data, whatever its bytes spell: never read as the text "42".
+TEST(SqliteFieldNumbers, ABlobOfDigitsIsBinaryData) {
+    EXPECT_EQ(readSample({10.0, Blob{"42"}}).error,
+              "A data value in line 2 of your Access table is not a valid numeric value.  The "
+              "field \"Amount\" of record 2 holds binary data, not a number or a text; choose a "
+              "field that holds amounts.");
 }
 
 TEST(SqliteFieldNumbers, NegativeZeroKeepsItsSign) {

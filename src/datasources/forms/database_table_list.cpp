@@ -1,8 +1,10 @@
 #include "datasources/forms/database_table_list.h"
 
 #include "datasources/access_field_roles.h"
+#include "datasources/amount_field_check.h"
 #include "datasources/forms/place_keeping_names.h"
 #include "platform/database/names.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/message_box.h"
 
@@ -63,14 +65,14 @@ openAndListTables(const QString& path, QLineEdit& nameBox, QComboBox& tables,
 }
 
 void listPickableFields(platform::database::Database* database, const QString& table,
-                        QListWidget& list, bool (*pickable)(platform::database::FieldType)) {
+                        QListWidget& list, bool (*pickable)(const platform::database::FieldInfo&)) {
     list.clear();
     appendPickableFields(database, table, list, pickable);
 }
 
 std::optional<int> appendPickableFields(platform::database::Database* database,
                                         const QString& table, QListWidget& list,
-                                        bool (*pickable)(platform::database::FieldType)) {
+                                        bool (*pickable)(const platform::database::FieldInfo&)) {
     if (database == nullptr || table.isEmpty()) {
         return std::nullopt;
     }
@@ -80,7 +82,7 @@ std::optional<int> appendPickableFields(platform::database::Database* database,
     }
     int added = 0;
     for (const auto& field : *fields) {
-        if (pickable(field.type)) {
+        if (pickable(field)) {
             addFieldName(list, field.name);
             ++added;
         }
@@ -101,7 +103,8 @@ void clearTableLists(std::initializer_list<QComboBox*> lists) {
 }
 
 bool listFieldsOfNamedTable(platform::database::Database* database, const QComboBox& tables,
-                            QListWidget& list, bool (*pickable)(platform::database::FieldType)) {
+                            QListWidget& list,
+                            bool (*pickable)(const platform::database::FieldInfo&)) {
     if (tables.currentText().isEmpty()) {
         return false;
     }
@@ -109,23 +112,44 @@ bool listFieldsOfNamedTable(platform::database::Database* database, const QCombo
     return true;
 }
 
-void dropSelectedField(const QListWidget& list, QLineEdit& box, NoFieldSelected none) {
+void dropSelectedField(const QListWidget& list, QLineEdit& box, NoFieldSelected none,
+                       const FieldChoiceCheck& check) {
     const QListWidgetItem* selected = list.currentItem();
     if (selected != nullptr && selected->isSelected()) {
-        box.setText(selected->text());
+        if (!check || check(selected->text())) {
+            box.setText(selected->text());
+        }
     } else if (none == NoFieldSelected::EmptiesBox) {
         box.setText(QString());
     }
 }
 
 void dropFieldsOnClick(const QListWidget& list, std::initializer_list<QLineEdit*> boxes,
-                       NoFieldSelected none) {
+                       NoFieldSelected none, FieldChoiceCheck check) {
     for (QLineEdit* box : boxes) {
-        ui::onMouseDown(*box, [&list, box, none] {
-            dropSelectedField(list, *box, none);
+        ui::onMouseDown(*box, [&list, box, none, check] {
+            dropSelectedField(list, *box, none, check);
             return false;
         });
     }
+}
+
+FieldChoiceCheck amountFieldCheck(const std::unique_ptr<platform::database::Database>& database,
+                                  const QComboBox& tables) {
+    return [&database, &tables](const QString& field) {
+        if (database == nullptr || tables.currentText().isEmpty()) {
+            return true;
+        }
+        const ui::BusyCursor busy;
+        const auto told =
+            fieldWithoutAmounts(*database, tables.currentText().toStdString(), field.toStdString());
+        if (!told) {
+            return true;
+        }
+        ui::setMousePointer(ui::MousePointer::Arrow);
+        ui::msgBox(QString::fromStdString(*told));
+        return false;
+    };
 }
 
 void explainNoTable(platform::database::Database& database, const QString& table) {

@@ -24,6 +24,8 @@ namespace tolvane::datasources::forms {
 
 using ui::placeControl;
 
+using platform::database::FieldType;
+using platform::database::typeCode;
 using state::InputCallerCode;
 
 namespace {
@@ -52,7 +54,14 @@ frmAccess::frmAccess() {
     connect(cmdOK, &QPushButton::clicked, this, &frmAccess::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmAccess::cmdExit_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAccess::Command2_Click);
-    dropFieldsOnClick(*List1, {Text1, Text2, Text3});
+    // The cluster appraisal's first field holds identifiers: only the amounts' fields are
+    // checked for amounts.
+    dropFieldsOnClick(*List1, {Text1, Text2, Text3}, NoFieldSelected::EmptiesBox,
+                      [amounts = amountFieldCheck(database_, *cboTblNames)](const QString& field) {
+                          return state::programState().InputCaller ==
+                                     InputCallerCode::StratifiedCluster ||
+                                 amounts(field);
+                      });
 }
 
 QString frmAccess::databasePath() const {
@@ -146,7 +155,8 @@ void frmAccess::cboTblNames_LostFocus() {
         state::programState().InputCaller == InputCallerCode::StratifiedCluster;
     bool textMet = false;
     for (const auto& field : *fields) {
-        const int code = platform::database::typeCode(field.type);
+        // A field whose values may be of any kind is told apart as a text field is.
+        const int code = field.valuesOfAnyKind ? typeCode(FieldType::Text) : typeCode(field.type);
         bool listed = false;
         if (clusterCaller) {
             listed = code >= 3 && code <= 10 && (code < 8 || !textMet);
@@ -154,7 +164,7 @@ void frmAccess::cboTblNames_LostFocus() {
                 textMet = true;
             }
         } else {
-            listed = isPickableValueField(field.type);
+            listed = isPickableValueField(field);
         }
         if (listed) {
             addFieldName(*List1, field.name);

@@ -196,7 +196,8 @@ frmAccess3Stage::frmAccess3Stage() {
     connect(Command2, &QPushButton::clicked, this, &frmAccess3Stage::Command2_Click);
     dropFieldsOnClick(*List2, {txtprimID, txtsecuniv, txtsecsamp});
     dropFieldsOnClick(*List3, {txtsecid, txt3univ, txt3samp});
-    dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff});
+    dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff}, NoFieldSelected::EmptiesBox,
+                      amountFieldCheck(database_, *cboTblNames));
 }
 
 void frmAccess3Stage::clearChoices() {

@@ -156,7 +156,8 @@ frmAccessRHC23Stage::frmAccessRHC23Stage() {
     connect(cmdExit, &QPushButton::clicked, this, &frmAccessRHC23Stage::cmdExit_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAccessRHC23Stage::Command2_Click);
     dropFieldsOnClick(*List2, {Text1, Text2, Text3, Text4, Text5, Text6});
-    dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff});
+    dropFieldsOnClick(*List1, {txtexam, txtaud, txtdiff}, NoFieldSelected::EmptiesBox,
+                      amountFieldCheck(database_, *cboTblNames));
 }
 
 std::array<std::string, 6> frmAccessRHC23Stage::unitFieldNames() const {

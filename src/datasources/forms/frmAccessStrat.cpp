@@ -132,7 +132,8 @@ frmAccessStrat::frmAccessStrat() {
     connect(cmdOK, &QPushButton::clicked, this, &frmAccessStrat::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmAccessStrat::cmdExit_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAccessStrat::Command2_Click);
-    dropFieldsOnClick(*List1, {Text1, Text2, Text3});
+    dropFieldsOnClick(*List1, {Text1, Text2, Text3}, NoFieldSelected::EmptiesBox,
+                      amountFieldCheck(database_, *cboTblNames));
     dropFieldsOnClick(*List2, {Text4, Text5});
 }
 

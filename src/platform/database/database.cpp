@@ -42,6 +42,9 @@ std::string valueText(const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         return *text;
     }
+    if (const auto* binary = std::get_if<BinaryData>(&value)) {
+        return binary->bytes;
+    }
     return "";
 }
 

@@ -2,6 +2,7 @@
 // (read only, through mdbtools) and SQLite files (read and write).
 #pragma once
 
+#include "platform/binary_data.h"
 #include "platform/result.h"
 
 #include <cstdint>
@@ -41,14 +42,19 @@ struct FieldInfo {
     std::string name;
     FieldType type = FieldType::Other;
     int size = 0; // characters, for Text (0: no stated limit)
+    // Whether the type leaves what the values are to each value: a SQLite field declared as text,
+    // with no type or with one no rule names holds numbers and texts alike (a file imported
+    // by the sqlite3 shell makes every field TEXT), each judged by its kind as it is read.
+    bool valuesOfAnyKind = false;
 };
 
-// A field's value: null, a whole number, a number, or text.  Access Date/Time values come as
-// US-style text ("12/2/2021", "3:04:05 PM", "12/2/2021 3:04:05 PM"); Yes/No values as 1 or 0.
-using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+// A field's value: null, a whole number, a number, text, or binary data (a SQLite BLOB).
+// Access Date/Time values come as US-style text ("12/2/2021", "3:04:05 PM",
+// "12/2/2021 3:04:05 PM"); Yes/No values as 1 or 0.
+using Value = std::variant<std::monostate, std::int64_t, double, std::string, BinaryData>;
 
 // The text form of a value: "" for null, digits for whole numbers, the shortest text that
-// reads back as the same double for numbers, the text itself for text.
+// reads back as the same double for numbers, the text itself for text, the bytes of binary data.
 std::string valueText(const Value& value);
 
 // The longest text or binary value read from a field, in bytes: far longer than any number,

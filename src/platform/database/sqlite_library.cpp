@@ -83,7 +83,7 @@ bool put(sqlite3_stmt* statement, int column, bool fractions, isolation::RecordE
     case SQLITE_BLOB: {
         const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
         const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(value));
-        record.putText(blob ? std::string_view(blob, bytes) : std::string_view());
+        record.putBinary(blob ? std::string_view(blob, bytes) : std::string_view());
         return true;
     }
     default:

@@ -6,6 +6,7 @@
 #include "platform/database/sqlite_library.h"
 #include "platform/database/sqlite_schema.h"
 #include "platform/database/sqlite_source_reading.h"
+#include "platform/database/sqlite_types.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,8 @@ std::optional<SqliteReader::Table> tableOf(const isolation::PlainRecord& record)
     auto fields = catalog_record::fieldsFrom(record, 2);
     if (name == nullptr || isVirtual == nullptr || !fields)
         return std::nullopt;
+    for (FieldInfo& field : *fields)
+        field.valuesOfAnyKind = valuesOfAnyKind(field.type);
     return SqliteReader::Table{
         *name,           shownName(*name),   sqlite_schema::isListedTable(*name),
         *isVirtual != 0, std::move(*fields), {}};

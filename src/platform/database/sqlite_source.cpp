@@ -206,8 +206,10 @@ private:
         case SQLITE_FLOAT:
             put(place, sqlite3_value_double(column));
             break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
+        case SQLITE_BLOB:
+            place = BinaryData{std::string(valueBytes(column))};
+            break;
+        case SQLITE_TEXT: {
             const std::string_view text = valueBytes(column);
             if (auto* held = std::get_if<std::string>(&place)) {
                 held->assign(text);
@@ -695,6 +697,9 @@ Status SqliteSource::insertRows(const std::string& storedName, const std::vector
             } else if (const auto* text = std::get_if<std::string>(&value)) {
                 sqlite3_bind_text64(raw, slot, text->data(), text->size(), SQLITE_TRANSIENT,
                                     SQLITE_UTF8);
+            } else if (const auto* binary = std::get_if<BinaryData>(&value)) {
+                sqlite3_bind_blob64(raw, slot, binary->bytes.data(), binary->bytes.size(),
+                                    SQLITE_TRANSIENT);
             } else {
                 sqlite3_bind_null(raw, slot);
             }

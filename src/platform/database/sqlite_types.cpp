@@ -102,9 +102,16 @@ std::string declaredType(const FieldInfo& field) {
     return "";
 }
 
+bool valuesOfAnyKind(FieldType type) {
+    // A declared type is only an affinity: a column of text affinity, or of none, keeps each
+    // value as it was given, number or text.
+    return type == FieldType::Text || type == FieldType::Memo || type == FieldType::Other;
+}
+
 FieldInfo fieldFromDeclaredType(const std::string& name, const std::string& declared) {
     FieldInfo field;
     field.name = name;
+    field.valuesOfAnyKind = true;
     const std::string text = upper(trimmed(declared));
     const auto open = text.find('(');
     const std::string base(trimmed(std::string_view(text).substr(0, open)));
@@ -118,6 +125,7 @@ FieldInfo fieldFromDeclaredType(const std::string& name, const std::string& decl
             break;
         }
     }
+    field.valuesOfAnyKind = valuesOfAnyKind(field.type);
     if (field.type == FieldType::Text && open != std::string::npos) {
         int size = 0;
         const char* first = text.data() + open + 1;

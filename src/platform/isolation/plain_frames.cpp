@@ -42,6 +42,8 @@ std::uint64_t wordAt(std::string_view bytes, std::size_t at, std::size_t count) 
 std::size_t encodedSize(const PlainValue& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return 1 + 4 + text->size();
+    if (const auto* binary = std::get_if<BinaryData>(&value))
+        return 1 + 4 + binary->bytes.size();
     return std::holds_alternative<std::monostate>(value) ? 1 : 9;
 }
 
@@ -73,6 +75,10 @@ std::size_t encodedLength(const PlainRecord& record) {
             *at++ = static_cast<char>(ValueTag::Text);
             at = putWord(at, text->size(), 4);
             at = std::copy(text->begin(), text->end(), at);
+        } else if (const auto* binary = std::get_if<BinaryData>(&value)) {
+            *at++ = static_cast<char>(ValueTag::Binary);
+            at = putWord(at, binary->bytes.size(), 4);
+            at = std::copy(binary->bytes.begin(), binary->bytes.end(), at);
         } else {
             *at++ = static_cast<char>(ValueTag::Null);
         }
@@ -107,14 +113,17 @@ template <class Take>
         at += 8;
         return true;
     }
-    if (tag == ValueTag::Text) {
+    if (tag == ValueTag::Text || tag == ValueTag::Binary) {
         if (left < 4)
             return false;
         const auto length = static_cast<std::size_t>(wordAt(std::string_view(at, 4), 0, 4));
         at += 4;
         if (length > left - 4 || length > longestText)
             return false;
-        take.text(std::string_view(at, length));
+        if (tag == ValueTag::Text)
+            take.text(std::string_view(at, length));
+        else
+            take.binary(std::string_view(at, length));
         at += length;
         return true;
     }
@@ -134,6 +143,7 @@ struct SetValue {
     void whole(std::uint64_t word) { *value = static_cast<std::int64_t>(word); }
     void number(std::uint64_t word) { *value = std::bit_cast<double>(word); }
     void text(std::string_view text) { setText(*value, text); }
+    void binary(std::string_view bytes) { *value = BinaryData{std::string(bytes)}; }
 };
 
 // Takes a value only to check it.
@@ -142,6 +152,7 @@ struct SkipValue {
     void whole(std::uint64_t) {}
     void number(std::uint64_t) {}
     void text(std::string_view) {}
+    void binary(std::string_view) {}
 };
 
 // The values of a record's payload into `record`, as decodeRecordInto says.  Made part of each
@@ -360,6 +371,8 @@ void RecordEncoder::put(const PlainValue& value) {
         putNumber(*number);
     else if (const auto* text = std::get_if<std::string>(&value))
         putText(*text);
+    else if (const auto* binary = std::get_if<BinaryData>(&value))
+        putBinary(binary->bytes);
     else
         putNull();
 }

@@ -4,6 +4,8 @@
 // the child chose.
 #pragma once
 
+#include "platform/binary_data.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -20,8 +22,8 @@
 
 namespace tolvane::platform::isolation {
 
-// Null, a whole number, a number or a text: all a reader hands over.
-using PlainValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+// Null, a whole number, a number, a text or binary data: all a reader hands over.
+using PlainValue = std::variant<std::monostate, std::int64_t, double, std::string, BinaryData>;
 using PlainRecord = std::vector<PlainValue>;
 
 // Sets `value` to a text, keeping the room of a text already there: records like one another
@@ -62,7 +64,8 @@ void appendFrame(std::string& out, FrameKind kind, std::string_view payload);
 bool appendRecordFrame(std::string& out, const PlainRecord& record);
 
 // How a value is marked in a frame, before its bytes.
-enum class ValueTag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's' };
+// Binary data travels as a text does, its length then its bytes, under a tag of its own.
+enum class ValueTag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's', Binary = 'b' };
 
 // Writes the `bytes` low bytes of `word` at `at`, least significant first, as frames hold words
 // (one store where the machine's order is that one).
@@ -228,13 +231,8 @@ public:
     void putNumber(double number) {
         putTagged(ValueTag::Number, std::bit_cast<std::uint64_t>(number));
     }
-    void putText(std::string_view text) {
-        char* at = room(1 + 4 + text.size());
-        *at = static_cast<char>(ValueTag::Text);
-        putWordAt(at + 1, text.size(), 4);
-        if (!text.empty())
-            std::memcpy(at + 5, text.data(), text.size());
-    }
+    void putText(std::string_view text) { putBytes(ValueTag::Text, text); }
+    void putBinary(std::string_view bytes) { putBytes(ValueTag::Binary, bytes); }
     void put(const PlainValue& value);
     // Ends the record begun: false, with the record dropped, when it alone would be longer than
     // kLargestFrame.
@@ -317,6 +315,13 @@ private:
         return at;
     }
     void putTagged(ValueTag tag, std::uint64_t word) { taggedAt(room(9), tag, word); }
+    void putBytes(ValueTag tag, std::string_view bytes) {
+        char* at = room(1 + 4 + bytes.size());
+        *at = static_cast<char>(tag);
+        putWordAt(at + 1, bytes.size(), 4);
+        if (!bytes.empty())
+            std::memcpy(at + 5, bytes.data(), bytes.size());
+    }
     static char* taggedAt(char* at, ValueTag tag, std::uint64_t word) {
         *at = static_cast<char>(tag);
         putWordAt(at + 1, word, 8);

@@ -6,6 +6,7 @@
 // groups and the units drawn come from tests/randomnumbers/reference/rhc_selection.py select
 // 1234.5 678.25 4 with the clinics' sizes: West Hospital (group of 3, size 18,100), South Clinic
 // (5,050), Lake Centre (7,600) and Bridge Clinic (7,700).
+#include "platform/database/database_test_support.h"
 #include "support/core/written_outputs.h"
 #include "support/forms/random_number_form_test.h"
 #include "support/forms/text_lines.h"
@@ -68,6 +69,21 @@ protected:
     }
 
     QString path(const char* name) const { return file(name); }
+
+    // On the picker, the table Clinics and its three fields, in their order, into the boxes.
+    void pickClinicsFields(ui::TolvaneForm& picker) {
+        auto& tables = control<QComboBox>(picker, QStringLiteral("cboTblNames"));
+        tables.setCurrentIndex(tables.findText(QStringLiteral("Clinics")));
+        emit tables.activated(tables.currentIndex());
+        click(control<QPushButton>(picker, QStringLiteral("Command1")));
+        auto& fields = control<QListWidget>(picker, QStringLiteral("List1"));
+        ASSERT_EQ(fields.count(), 3);
+        const char* boxes[] = {"Text1", "Text2", "Text3"};
+        for (int f = 0; f < 3; ++f) {
+            fields.setCurrentRow(f);
+            mouseClick(control<QLineEdit>(picker, QString::fromLatin1(boxes[f])));
+        }
+    }
 
     std::string dumpWorkbook(const QString& workbook) const {
         return test_support::dumpWorkbook(workbook.toStdString(), folder_.path().toStdString());
@@ -262,18 +278,10 @@ TEST_F(RhcSampleFormTest, DatabaseTableToTheTableAndThePrinter) {
     auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
     describeRun(form, true, QStringLiteral("4"));
     onNextModal(QStringLiteral("frmAccessRHC"), [&](ui::TolvaneForm& picker) {
-        auto& tables = control<QComboBox>(picker, QStringLiteral("cboTblNames"));
-        ASSERT_EQ(tables.findText(QStringLiteral("Clinics")), 0);
-        tables.setCurrentIndex(0);
-        emit tables.activated(0);
-        click(control<QPushButton>(picker, QStringLiteral("Command1")));
-        auto& fields = control<QListWidget>(picker, QStringLiteral("List1"));
-        ASSERT_EQ(fields.count(), 3);
-        const char* boxes[] = {"Text1", "Text2", "Text3"};
-        for (int f = 0; f < 3; ++f) {
-            fields.setCurrentRow(f);
-            mouseClick(control<QLineEdit>(picker, QString::fromLatin1(boxes[f])));
-        }
+        ASSERT_EQ(control<QComboBox>(picker, QStringLiteral("cboTblNames"))
+                      .findText(QStringLiteral("Clinics")),
+                  0);
+        pickClinicsFields(picker);
         EXPECT_EQ(control<QLineEdit>(picker, QStringLiteral("Text3")).text(), "Size");
         click(control<QPushButton>(picker, QStringLiteral("cmdOK")));
     });
@@ -300,6 +308,62 @@ TEST_F(RhcSampleFormTest, DatabaseTableToTheTableAndThePrinter) {
     }
     EXPECT_EQ(pages.back().back(),
               blanks(70).toStdString() + "Page: " + std::to_string(pages.size()));
+}
+
+// A last record holding the sums of the units before it, named as a total or not at all, is
+// refused naming it before anything is drawn or written; the same record named as a unit reads.
+TEST_F(RhcSampleFormTest, ATotalsRecordOfTheUnitTableIsRefused) {
+    // Wards 3 + 5 + 4 = 12 and sizes 950 + 1,800 + 1,250 = 4,000, by hand.
+    const std::string rows = "('East Ward 7', 3, 950), ('Harbour Clinic', 5, 1800), "
+                             "('Hill Centre', 4, 1250)";
+    const struct {
+        const char* name; // the last record's, as SQL
+        bool refused;
+    } cases[] = {
+        {"'TOTAL'", true}, {"NULL", true}, {"'Grand total'", true}, {"'Bridge Clinic'", false}};
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString units = path(("units-" + std::to_string(++made) + ".sqlite").c_str());
+        db::testing::runSql(units.toStdString(),
+                            "CREATE TABLE Clinics (Name TEXT, Wards INTEGER, Size REAL);"
+                            "INSERT INTO Clinics VALUES " +
+                                rows + ", (" + c.name + ", 12, 4000);");
+        auto& form = openFromMenu<frmRHCsample>("mnuRHCsample");
+        describeRun(form, true, QStringLiteral("2"));
+        onNextModal(QStringLiteral("frmAccessRHC"), [&](ui::TolvaneForm& picker) {
+            pickClinicsFields(picker);
+            click(control<QPushButton>(picker, QStringLiteral("cmdOK")));
+        });
+        chooseRhcInput(form, "optAccess", units);
+        click(*form.Command3);
+        auto& output = ui::forms::get<frmRHCoutput>();
+        click(*output.chkAccess);
+        const QString out = path(("out-" + std::to_string(made) + ".sqlite").c_str());
+        answerNextFileDialog(out);
+        click(*output.cmdFileNames);
+        answerNextPrinterDialog(true);
+        click(*output.optPrinter);
+        click(*output.cmdOK);
+        answerNextInputBox(QStringLiteral("Selected"));
+        if (c.refused) {
+            const auto before = messageTexts().size();
+            click(*form.Command5);
+            EXPECT_EQ(messageTexts().mid(before),
+                      QStringList{QStringLiteral(
+                          "The program cannot read your input file.  Check the format of this "
+                          "file.  Record 4 holds amounts equal to the sum of the items before "
+                          "it, and no item follows it: a totals line, which is not an item; "
+                          "leave totals and subtotals out of the data.")});
+            EXPECT_FALSE(QFile::exists(out));
+        } else {
+            click(*form.Command5);
+            EXPECT_TRUE(ui::forms::get<frmOutRHCsample>().isVisible());
+        }
+        ui::forms::unload<frmOutRHCsample>();
+        ui::forms::unload<frmRHCoutput>();
+        ui::forms::unload<frmRHCsample>();
+    }
 }
 
 TEST_F(RhcSampleFormTest, RefusalsLeaveTheFormAsItWas) {

@@ -226,7 +226,8 @@ TEST_F(StratifiedRoad, DatabaseOfTwoTablesThroughTheStratifiedPicker) {
         for (int i = 0; i < picker.List2->count(); ++i) {
             fields << picker.List2->item(i)->text();
         }
-        EXPECT_EQ(fields, (QStringList{"STRATUM", "UNIV", "SAMP"})); // no text field
+        // A SQLite field declared as text is listed too: its values may be amounts.
+        EXPECT_EQ(fields, (QStringList{"STRATUM", "UNIV", "SAMP", "NAME"}));
         picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Items"));
         picker.cboTblNames_Click();
         // Both size boxes empty: refused.

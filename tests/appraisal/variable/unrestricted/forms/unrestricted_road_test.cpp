@@ -315,7 +315,8 @@ TEST_F(UnrestrictedRoad, DatabaseTableThroughTheFieldPicker) {
         for (int i = 0; i < picker.List1->count(); ++i) {
             fields << picker.List1->item(i)->text();
         }
-        EXPECT_EQ(fields, (QStringList{"ID", "EXAMINED", "AUDITED"}));
+        // A SQLite field declared as text is listed too: its values may be amounts.
+        EXPECT_EQ(fields, (QStringList{"ID", "EXAMINED", "AUDITED", "NOTE"}));
         // OK with no value box filled is refused in the picker.
         click(*picker.cmdOK);
         picker.List1->setCurrentRow(1);

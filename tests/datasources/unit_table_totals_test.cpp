@@ -1,0 +1,102 @@
+// A last record of a database's unit table that holds the sums of the units before it and names
+// no unit of its own (none, or a totals word) is a totals line, refused naming it, as a text
+// file's totals line is; a unit that only happens to equal the sum, named as a unit, reads.
+#include "datasources/rhc_unit_input.h"
+#include "datasources/totals_record.h"
+
+#include "platform/database/database_test_support.h"
+#include "support/core/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::datasources;
+namespace db = tolvane::platform::database;
+
+TEST(UnitTableTotals, AnItemIsNamedByAnythingButBlanksAndTotalsWords) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},         {"   ", true},         {"TOTAL", true},
+        {"Total", true},    {"Grand total", true}, {"Subtotal:", true},
+        {" totals ", true}, {"Sum", true},         {"Clinic A", false},
+        {"Unit 4", false},  {"Totalcare", false},  {"77", false},
+    };
+    for (const auto& [item, none] : cases) {
+        EXPECT_EQ(namesNoItem(item), none) << '"' << item << '"';
+    }
+}
+
+// Units of 2, 3 and 5 sub-units of sizes 10, 20 and 30; the fourth record holds their sums
+// (2 + 3 + 5 = 10, 10 + 20 + 30 = 60, by hand) under the name given.
+std::string unitsThenSums(const std::string& fourthName, const std::string& after = "") {
+    return "CREATE TABLE Units (Name TEXT, Subs INTEGER, Size REAL);"
+           "INSERT INTO Units VALUES ('Clinic A', 2, 10), ('Clinic B', 3, 20), ('Clinic C', 5, "
+           "30), (" +
+           fourthName + ", 10, 60)" + after + ";";
+}
+
+TEST(UnitTableTotals, ASQLiteTotalsRecordIsRefusedNamingIt) {
+    const std::string refused =
+        "The program cannot read your input file.  Check the format of this file.  Record 4 "
+        "holds amounts equal to the sum of the items before it, and no item follows it: a totals "
+        "line, which is not an item; leave totals and subtotals out of the data.";
+    struct Case {
+        std::string fourth; // the fourth record's name, as SQL
+        std::string after;  // records after it, as SQL
+        std::string error;  // "" when the units read
+        std::size_t units;
+    };
+    const Case cases[] = {
+        {"NULL", "", refused, 0},
+        {"''", "", refused, 0},
+        {"'TOTAL'", "", refused, 0},
+        {"'Grand total'", "", refused, 0},
+        {"'Clinic D'", "", "", 4},                  // a unit named as one
+        {"'TOTAL'", ", ('Clinic E', 1, 5)", "", 5}, // no last record: a unit follows
+    };
+    tolvane::test_support::TemporaryFolder folder;
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fourth + c.after);
+        const std::string path = folder.file("units-" + std::to_string(++made) + ".sqlite");
+        db::testing::runSql(path, unitsThenSums(c.fourth, c.after));
+        auto database = db::openDatabase(path);
+        ASSERT_TRUE(database.ok()) << database.error();
+        const auto read = readRhcUnitTable(**database, {"Units", "Name", "Subs", "Size"});
+        if (c.error.empty()) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(read->size(), c.units);
+        } else {
+            EXPECT_EQ(read.ok() ? std::string() : read.error(), c.error);
+        }
+    }
+}
+
+// Two units before the sums are too few to tell a totals record from a unit.
+TEST(UnitTableTotals, TwoUnitsBeforeASumAreTooFewToJudge) {
+    tolvane::test_support::TemporaryFolder folder;
+    const std::string path = folder.file("two.sqlite");
+    db::testing::runSql(path,
+                        "CREATE TABLE Units (Name TEXT, Subs INTEGER, Size REAL);"
+                        "INSERT INTO Units VALUES ('A', 2, 10), ('B', 3, 20), (NULL, 5, 30);");
+    auto database = db::openDatabase(path);
+    ASSERT_TRUE(database.ok()) << database.error();
+    const auto read = readRhcUnitTable(**database, {"Units", "Name", "Subs", "Size"});
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->size(), 3u);
+}
+
+// An Access table of units without a totals record reads whole.
+TEST(UnitTableTotals, AnAccessTableOfUnitsReads) {
+    auto database = db::openDatabase(db::testing::fixturePath("access/nwind.mdb"));
+    ASSERT_TRUE(database.ok()) << database.error();
+    const auto read =
+        readRhcUnitTable(**database, {"Order Details", "OrderID", "Quantity", "UnitPrice"});
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_GT(read->size(), 3u);
+}
+
+} // namespace

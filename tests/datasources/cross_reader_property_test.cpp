@@ -535,9 +535,6 @@ const std::vector<NotYetAgreed> kNotYetAgreed = {
     {"blank lines", Shape::ItemAndTwoValues, "column file of 3",
      "a blank line among examined and audited values is a value missing to the free-form reader, "
      "as its format says, and is passed over by the column file reader"},
-    {"currency signs", std::nullopt, nullptr,
-     "a currency sign: the free-form reader of amounts alone refuses one on every amount, and "
-     "the readers judge one on half of the amounts by different majorities"},
 };
 
 const NotYetAgreed* exclusionOf(const std::string& family, Shape shape, const char* reader) {

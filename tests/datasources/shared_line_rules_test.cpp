@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +182,43 @@ std::vector<Row> rows() {
                      file(r, {"450.00 EUR", "312.50", "125.40 EUR", "98.10"}), 4,
                      986.00 * times(r));
     });
+    // 1,200.00 + 850.50 + 1,005.25 = 3,055.75; "$" on every amount.
+    each(all4, [&](Reader r) {
+        return reads("sign on every amount", r,
+                     r == Reader::Column ? file(r, {"$1200.00", "$850.50", "$1005.25"})
+                                         : file(r, {"$1,200.00", "$850.50", "$1,005.25"}),
+                     3, 3055.75 * times(r));
+    });
+    {
+        // Twelve amounts k.25 (k = 101 ... 112), "$" on some of them: the first half, the last
+        // line alone, every other line.  Their sum: 12 x 106.5 + 12 x 0.25 = 1,281.00.
+        const auto signedOn = [](const auto& placed) {
+            std::vector<std::string> amounts;
+            for (std::size_t k = 0; k < 12; ++k) {
+                amounts.push_back((placed(k) ? "$" : "") + std::to_string(101 + k) + ".25");
+            }
+            return amounts;
+        };
+        const std::pair<const char*, std::vector<std::string>> placings[] = {
+            {"sign on the first half of twelve lines",
+             signedOn([](std::size_t k) { return k < 6; })},
+            {"sign on the last of twelve lines", signedOn([](std::size_t k) { return k == 11; })},
+            {"sign on every other line", signedOn([](std::size_t k) { return k % 2 == 1; })},
+        };
+        for (const auto& [name, amounts] : placings) {
+            each(all4, [&](Reader r) {
+                return reads(name, r, file(r, amounts), 12, 1281.00 * times(r));
+            });
+        }
+        // The same, the last line's sign another: refused at that line, quoting it.
+        std::vector<std::string> second = signedOn([](std::size_t k) { return k < 6; });
+        second.back() = "\xE2\x82\xAC"
+                        "112.25";
+        each(all4, [&](Reader r) {
+            return refused("second currency after a sign on the first half", r, file(r, second), 12,
+                           second.back(), "another currency");
+        });
+    }
     // ---- A second currency is refused at the first line that shows it ----
     each(all4, [&](Reader r) {
         return refused("four currencies, none a majority", r,

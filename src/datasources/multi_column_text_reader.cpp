@@ -117,6 +117,10 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
     }
     const std::span<const double> values(amounts, count);
+    if (layout_.columns == 1 && !split_.settled() && records_.oneRecordALine() &&
+        split_.note(records_.lineOf(0), amounts[0], records_.writtenOf(0))) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " + split_.sentence()};
+    }
     // A line whose values are the sums of the items before it (three at least: 10, 20 and 30
     // are everyday amounts) is a totals line where something besides its sums says so, however
     // it is spelled, or not spelled at all: where the records have a column that holds no

@@ -276,15 +276,27 @@ std::vector<Row> rows() {
     all.push_back(
         reads("ragged amounts", Reader::FreeForm, "1 120.50\n2 1310.25\n10 45.95\n", 3, 1476.70));
     // ---- Records over two lines whose item numbers do not run 1, 2, 3 ----
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return refused("records over two lines", r,
-                       "17\n1,250.00\n45\n310.25\n203\n45.95\n311\n12.34\n", 1, "17",
-                       "item numbers");
+                       r == Reader::Column ? "17\n1250.00\n45\n310.25\n203\n45.95\n311\n12.34\n"
+                                           : "17\n1,250.00\n45\n310.25\n203\n45.95\n311\n12.34\n",
+                       1, "17", "item numbers");
+    });
+    // Item numbers that run 1, 2, 3, each above its amount.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return refused("records over two lines numbered 1, 2, 3", r,
+                       "1\n100.00\n2\n200.00\n3\n300.00\n4\n400.00\n", 1, "1", "item numbers");
     });
     // Whole amounts between them: no records over two lines.  17 + 1,250 + 45 + 310 + 203 + 45 =
     // 1,870.
-    all.push_back(reads("whole numbers between whole numbers", Reader::FreeForm,
-                        "17\n1250\n45\n310\n203\n45\n", 6, 1870.0));
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return reads("whole numbers between whole numbers", r, "17\n1250\n45\n310\n203\n45\n", 6,
+                     1870.0);
+    });
+    // Five lines tell nothing yet: 1 + 100 + 2 + 200 + 3 = 306.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return reads("five lines in turn", r, "1\n100.00\n2\n200.00\n3\n", 5, 306.0);
+    });
     // ---- Item numbers and amounts below 1,000 parted by commas ----
     each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
         return refused("item numbers parted by commas", r,

@@ -93,6 +93,7 @@ private:
     // A file of one value a line whose every other line holds an item number: records over two
     // lines, refused as every reader of one amount a line refuses them.
     SplitRecordWatch split_;
+    bool watchesSplit_ = false; // one value a line, and the watch has no verdict yet
 };
 
 } // namespace tolvane::datasources

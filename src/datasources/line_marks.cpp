@@ -36,9 +36,8 @@ bool sameBesideBlank(std::string_view marks, std::string_view rule) {
     return holdsBlank(marks) && holdsBlank(rule) && withoutBlank(marks) == withoutBlank(rule);
 }
 
-std::string marksFaultReason(std::string_view marks, std::string_view learned,
-                             bool learnedFromMost) {
-    if (!learnedFromMost && holdsBlank(marks) != holdsBlank(learned)) {
+std::string marksFaultReason(std::string_view marks, std::string_view learned, bool learnedAfter) {
+    if (!learnedAfter && holdsBlank(marks) != holdsBlank(learned)) {
         return "holds " + (marks.empty() ? std::string("no mark") : quotedMarks(marks)) +
                " beside its numbers, where the data lines before it hold " +
                (learned.empty() ? std::string("nothing else") : quotedMarks(learned)) +
@@ -46,9 +45,9 @@ std::string marksFaultReason(std::string_view marks, std::string_view learned,
                "be a minus sign or a number left out, which the program does not read: write "
                "credits with a minus sign in front, and every number of the line.";
     }
-    if (learnedFromMost) {
+    if (learnedAfter) {
         return "holds " + (marks.empty() ? std::string("no mark") : quotedMarks(marks)) +
-               " beside its numbers, where most data lines hold " +
+               " beside its numbers, where the data lines after it hold " +
                (learned.empty() ? std::string("nothing else") : quotedMarks(learned)) +
                "; a mark that varies may tell a credit or another currency, which the program "
                "does not read.";

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::datasources {
 
@@ -19,11 +20,33 @@ std::string quotedMarks(std::string_view marks);
 
 // The reason that refuses a line holding `marks` where the data lines before it hold `learned`
 // (both "place:mark " lists), as the end of a sentence that names the line: "holds \"EUR\"
-// beside its numbers, where the data lines before it hold \"USD\"; ...".  With
-// `learnedFromMost` the rule is what most of the first data lines hold, and the line refused may
-// stand before them all.
+// beside its numbers, where the data lines before it hold \"USD\"; ...".  With `learnedAfter`
+// the line refused is the first data line and the rule is what the lines after it hold.
 std::string marksFaultReason(std::string_view marks, std::string_view learned,
-                             bool learnedFromMost = false);
+                             bool learnedAfter = false);
+
+// Where the first data lines differ in what they hold: no majority and no share decides it.  Every
+// line holds what the first does (`differs` false); or the first line that differs from the line
+// before it is the odd one, judged against that line; the first line is the odd one where the two
+// lines after it agree without it, judged against them.  Indexes into the lines, from 0.
+struct OddLine {
+    bool differs = false;
+    std::size_t odd = 0;  // the line refused
+    std::size_t rule = 0; // the line whose holding the others share
+};
+template <typename T, typename Same>
+OddLine firstLineThatDiffers(const std::vector<T>& lines, Same same) {
+    for (std::size_t at = 1; at < lines.size(); ++at) {
+        if (same(lines[at], lines[at - 1])) {
+            continue;
+        }
+        if (at == 1 && lines.size() > 2 && same(lines[2], lines[1])) {
+            return {true, 0, 1};
+        }
+        return {true, at, at - 1};
+    }
+    return {};
+}
 
 // The place of a cell left without a number after the numbers, in a "place:mark " list.
 inline constexpr const char* kBlankCellPlace = "_:";

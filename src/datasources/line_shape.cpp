@@ -1,11 +1,13 @@
 #include "datasources/line_shape.h"
 
+#include "datasources/line_marks.h"
 #include "datasources/written_number.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace tolvane::datasources {
 
@@ -717,7 +719,9 @@ LineShape LineShapeLearner::shape() const {
     shape.labelField = chosen.labelField;
     shape.amountField = chosen.amountField;
     shape.mark = chosen.mark;
-    // The mark before the amounts: a rule where more than half of the shape's lines share it.
+    // The mark before the amounts: what every line of the shape holds there; where they differ,
+    // what the lines beside the first one that differs hold, so that it is refused at its turn.
+    std::vector<const Seen*> shaped;
     for (const Seen& line : seen_) {
         if (!line.sameShape(chosen)) {
             continue;
@@ -725,15 +729,12 @@ LineShape LineShapeLearner::shape() const {
         shape.zerosKept = shape.zerosKept || line.zeroWritten;
         shape.wordsBefore = shape.wordsBefore || line.wordsBefore;
         shape.wordsAfter = shape.wordsAfter || line.wordsAfter;
-        const auto sharing = static_cast<std::size_t>(
-            std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
-                return other.sameShape(chosen) && other.markBefore == line.markBefore;
-            }));
-        if (!shape.markBeforeRule && 2 * sharing > bestCount) {
-            shape.markBeforeRule = true;
-            shape.markBefore = line.markBefore;
-        }
+        shaped.push_back(&line);
     }
+    const OddLine odd = firstLineThatDiffers(
+        shaped, [](const Seen* a, const Seen* b) { return a->markBefore == b->markBefore; });
+    shape.markBeforeRule = true;
+    shape.markBefore = shaped[odd.rule]->markBefore;
     shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
     // The file's one currency, as the first line that names one writes it.
     shape.currency = currency_;
@@ -1097,12 +1098,28 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
         rule_ = noted;
         bare_ = rule_.after.empty() && rule_.before.empty();
     }
+    const bool second = !seconds_ && row == rule_.row + 1;
+    seconds_ = seconds_ || row > rule_.row;
+    if (heldSecond_) {
+        // The second value differs from the first: where this one agrees with it, the first is
+        // the one that differs, judged against the values after it.
+        heldSecond_ = false;
+        if (noted.after == refused_.after && noted.before == refused_.before) {
+            std::swap(rule_, refused_);
+        }
+        return false;
+    }
     if (noted.after == rule_.after && noted.before == rule_.before) {
         wordsAfter_ = wordsAfter_ || !noted.afterWords.empty();
         wordsBefore_ = wordsBefore_ || !noted.beforeWords.empty();
         return true;
     }
     refused_ = std::move(noted);
+    if (second) {
+        heldSecond_ = true;
+        bare_ = false; // every value goes through here until the third tells
+        return true;
+    }
     return false;
 }
 

@@ -33,9 +33,11 @@ struct LineShape {
     std::size_t amountField = kNoField; // Tab-separated: the first amount's field (from 0)
     std::string mark;                   // the mark every data line holds after its amount ("" none)
     bool wordsAfter = false;            // some data line holds words after its last number
-    // The mark most data lines hold just before their amount ("INV", "USD", "" none), and whether
-    // it is a rule: more than half of the data lines share it; else the words before the amounts
-    // are descriptions.  `wordsBefore`: some data line holds words before its amount.
+    // The mark every data line holds just before its amount ("INV", "" none), and whether it is
+    // a rule (a shape was learned); where the first data lines differ there, the mark of the
+    // lines beside the first one that differs, which is refused at its turn.  A line of words
+    // before its amount, where the rule is no mark, holds a description.  `wordsBefore`: some
+    // data line holds words before its amount.
     std::string markBefore;
     bool markBeforeRule = false;
     bool wordsBefore = false;
@@ -289,10 +291,11 @@ bool labelCountsItems(std::string_view label, std::size_t items);
 
 // The marks beside the amounts of a file read one value at a time (a probe sample): the mark
 // after the amount and the mark before it (markAfter and markBefore of the words written there).
-// Every value holds the marks of the first value, or the first value that differs is refused,
-// since a mark that varies may tell a credit.  A currency is no mark: the sample holds one, whose
-// sign or code may stand beside every value, some or none, and the first value that names
-// another currency is refused.
+// Every value holds the marks the others hold, or the first value that differs from the one before
+// it is refused, since a mark that varies may tell a credit; the first value is the one refused
+// where the two after it agree without it (told at the third value, or at the end: ended()).  A
+// currency is no mark: the sample holds one, whose sign or code may stand beside every value, some
+// or none, and the first value that names another currency is refused.
 class MarkWatch {
 public:
     // Notes a value's marks (`after` and `before`: the words after and before it, as written;
@@ -312,6 +315,15 @@ public:
         return (bare_ && (!dollar || dollarCurrency_)) ||
                noteMarks(line, row, {}, {}, dollar ? std::string_view("$") : std::string_view(),
                          written);
+    }
+    // At the sample's end: false where its second value, the last, differs from the first
+    // (refused tells it).
+    bool ended() {
+        if (!heldSecond_) {
+            return true;
+        }
+        heldSecond_ = false;
+        return false;
     }
     // The refused value's line and row, and the sentence that refuses it.
     std::size_t line() const { return refused_.line; }
@@ -336,7 +348,11 @@ private:
     bool wordsBefore_ = false; // or before it
     std::string currency_;     // the sample's currency, "" none named yet, and its line
     std::size_t currencyLine_ = 0;
-    bool dollarCurrency_ = false;  // it is "$"
+    bool dollarCurrency_ = false; // it is "$"
+    // The second value differs from the first (held in refused_): the third tells which of the
+    // two differs from the others.
+    bool heldSecond_ = false;
+    bool seconds_ = false;         // the second value was noted
     bool currencyRefused_ = false; // the refused value names another currency (`refusedCurrency_`)
     std::string refusedCurrency_;
     Noted rule_;

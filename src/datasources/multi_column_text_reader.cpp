@@ -52,7 +52,7 @@ std::uint32_t valueColumns(const ColumnDataLayout& layout) {
 
 MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
     : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
-      layout_(layout) {
+      layout_(layout), watchesSplit_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
     noteOtherColumns();
 }
@@ -60,7 +60,7 @@ MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLa
 MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
                                              ColumnDataLayout layout)
     : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
-      layout_(layout) {
+      layout_(layout), watchesSplit_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
     noteOtherColumns();
 }
@@ -117,6 +117,13 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
     }
     const std::span<const double> values(amounts, count);
+    if (watchesSplit_) [[unlikely]] {
+        watchesSplit_ = records_.oneRecordALine();
+        if (watchesSplit_ && split_.note(records_.lineOf(0), amounts[0], records_.writtenOf(0))) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + split_.sentence()};
+        }
+        watchesSplit_ = watchesSplit_ && !split_.settled();
+    }
     // A line whose values are the sums of the items before it (three at least: 10, 20 and 30
     // are everyday amounts) is a totals line where something besides its sums says so, however
     // it is spelled, or not spelled at all: where the records have a column that holds no

@@ -10,6 +10,7 @@
 // items; else it is an item equal to the sum by chance.
 #pragma once
 
+#include "datasources/line_shape.h"
 #include "datasources/number_records.h"
 #include "datasources/running_totals.h"
 #include "datasources/sample_record_source.h"
@@ -89,6 +90,10 @@ private:
     std::size_t line_ = 0;
     std::size_t lastMarker_ = 0;
     std::size_t markerBefore_ = 0;
+    // A file of one value a line whose every other line holds an item number: records over two
+    // lines, refused as every reader of one amount a line refuses them.
+    SplitRecordWatch split_;
+    bool watchesSplit_ = false; // one value a line, and the watch has no verdict yet
 };
 
 } // namespace tolvane::datasources

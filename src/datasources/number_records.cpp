@@ -100,27 +100,12 @@ struct AheadNumber {
     bool whole = false;
 };
 
-// The index of the entry that most entries equal (`same`); of two as common, the first met.
-template <typename T, typename Same> std::size_t mostCommon(const std::vector<T>& all, Same same) {
-    std::size_t best = 0;
-    std::size_t bestCount = 0;
-    for (std::size_t at = 0; at < all.size(); ++at) {
-        const auto count = static_cast<std::size_t>(std::count_if(
-            all.begin(), all.end(), [&](const T& other) { return same(all[at], other); }));
-        if (count > bestCount) {
-            bestCount = count;
-            best = at;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 void NumberRecordReader::learnAhead() {
     // The shape's first lines, read again by a reader of their own so that the file's reading
-    // consumes nothing: judged by what most of them hold, a line that differs is refused at
-    // its own line even where it is the first.
+    // consumes nothing: the first line that differs from the others is refused at its own line,
+    // even where it is the first.
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
     NumberStreamReader ahead(stream_.linesAhead(kLookAhead));
     ahead.groupSpacesByRecords(width_);
@@ -161,8 +146,10 @@ void NumberRecordReader::learnAhead() {
     }
     firstDataLine_ = lineMarks.front().first;
     if (mode_ == Mode::Lines) {
+        // What every first data line holds; where they differ, what the lines beside the odd
+        // one hold, so that the odd line is refused at its turn.
         const auto same = [](const auto& a, const auto& b) { return a.second == b.second; };
-        stream_.learnMarks(lineMarks[mostCommon(lineMarks, same)].second);
+        stream_.learnMarks(lineMarks[firstLineThatDiffers(lineMarks, same).rule].second);
         marksLearned_ = true;
         return;
     }
@@ -406,7 +393,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
 }
 
 NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
-    // Every data line has the marks most data lines hold: a mark where the others have none, or
+    // Every data line has the marks the others hold: a mark where the others have none, or
     // another one, tells a meaning (a credit, another currency) that is not read.
     if (!marksLearned_) {
         marksLearned_ = true;
@@ -414,8 +401,8 @@ NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
     } else if (!stream_.marksAsLearned(line)) {
         const std::string_view marks = stream_.marksOf(line);
         const std::string& learned = stream_.learnedMarks();
-        // The first data line has no data line before it: the marks are those of most of the
-        // first lines.
+        // The first data line has no data line before it: the marks are those of the lines
+        // after it.
         return refuseLine(line, marksFaultReason(marks, learned, line == firstDataLine_));
     }
     return Outcome::Record;

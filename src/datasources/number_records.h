@@ -103,7 +103,7 @@ private:
     // as a stream.
     Outcome nextAtStart();
     void learnShape();
-    // Reads the first lines ahead with a reader of their own: the marks most data lines hold
+    // Reads the first lines ahead with a reader of their own: the marks every data line holds
     // (records on lines) and whether the column of item numbers holds item numbers (records
     // over lines).
     void learnAhead();
@@ -162,7 +162,7 @@ private:
     // The first amount written with a decimal comma, where most first lines hold one and do not
     // hold one record each with commas as separators (none: empty): refused at its line.
     NumberStreamReader::DecimalComma decimalComma_;
-    bool marksLearned_ = false;     // the marks most data lines hold, which every line must repeat
+    bool marksLearned_ = false;     // the marks the data lines share, which every line must repeat
     std::size_t firstDataLine_ = 0; // the first line with numbers, among the lines looked at ahead
     struct Noted {
         std::string written;

@@ -364,6 +364,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (heldSum) {
                 return heldSum;
             }
+            if (!marks.ended()) {
+                return invalidValue(marks.row(), marks.sentence());
+            }
             if (pages.endsEarly()) {
                 return invalidValue(count + 1, pages.endsEarlySentence());
             }

@@ -489,8 +489,8 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
     }
 }
 
-// A line's marks are judged against what most data lines hold, so that the line refused is the
-// one that differs from the file, the first data line too; past the first lines, each line is
+// A line's marks are judged against what the other data lines hold, so that the line refused is
+// the one that differs from the file, the first data line too; past the first lines, each line is
 // judged as it is read, and a file read a piece at a time is judged as the same text.
 TEST(ColumnReaderFamilies, ASampleOfOneCurrencyReadsWhereverItsSignStands) {
     // A heading and `items` lines of item number, examined and audited amounts, with "$" before

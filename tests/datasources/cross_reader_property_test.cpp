@@ -9,8 +9,9 @@
 // file reader of two columns; an item number and two values to the reader of examined and audited
 // values and the column file reader of three columns.
 //
-// A family whose readers do not yet agree is named in kNotYetAgreed with the reason: it is still
-// generated and read, and its disagreements are listed in the test's output, but they do not fail.
+// A family whose readers differ because one format's own rules say otherwise is named in
+// kNotYetAgreed with that rule: it is still generated and read, and its disagreements are listed
+// in the test's output, but they do not fail.
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/probe_sample_readers.h"
@@ -518,26 +519,32 @@ struct NotYetAgreed {
     const char* reason;
 };
 
+// Where a format's own rules make its reader differ, the family stays here with that rule.
+const char* const kCommasPartColumns =
+    "a column file's numbers are parted by commas, blanks or line ends, as its format says: "
+    "\"1,234.56\" is two numbers there, refused at its line with the advice to write amounts "
+    "without separators, where the free-form reader and the probe read a comma between groups "
+    "of three digits as grouping thousands";
+const char* const kHeadingNumberIsAColumnNumber =
+    "a column file's format takes every number as the next number of a record, whatever line "
+    "it stands on, so a heading's year would become a value and shift every record: its reader "
+    "refuses the heading at its line, where the free-form format takes a line's first number "
+    "as its item number, so that \"Payments 2024\" holds no value and is passed over, as the "
+    "probe passes it over above its first value";
+
 const std::vector<NotYetAgreed> kNotYetAgreed = {
-    {"thousands groups", std::nullopt, "column file of 1",
-     "a column file parts its fields by commas: a grouped amount is refused there"},
-    {"thousands groups", std::nullopt, "column file of 2",
-     "a column file parts its fields by commas: a grouped amount is refused there"},
-    {"thousands groups", std::nullopt, "column file of 3",
-     "a column file parts its fields by commas: a grouped amount is refused there"},
-    {"heading with a year", std::nullopt, "column file of 1",
-     "the column files' reader refuses a heading that holds a number; the free-form reader and "
-     "the probe pass it above the first item"},
-    {"heading with a year", std::nullopt, "column file of 2",
-     "the column files' reader refuses a heading that holds a number"},
-    {"heading with a year", std::nullopt, "column file of 3",
-     "the column files' reader refuses a heading that holds a number"},
+    {"thousands groups", std::nullopt, "column file of 1", kCommasPartColumns},
+    {"thousands groups", std::nullopt, "column file of 2", kCommasPartColumns},
+    {"thousands groups", std::nullopt, "column file of 3", kCommasPartColumns},
+    {"heading with a year", std::nullopt, "column file of 1", kHeadingNumberIsAColumnNumber},
+    {"heading with a year", std::nullopt, "column file of 2", kHeadingNumberIsAColumnNumber},
+    {"heading with a year", std::nullopt, "column file of 3", kHeadingNumberIsAColumnNumber},
     {"blank lines", Shape::ItemAndTwoValues, "column file of 3",
-     "a blank line among examined and audited values is a value missing to the free-form reader, "
-     "as its format says, and is passed over by the column file reader"},
-    {"currency signs", std::nullopt, nullptr,
-     "a currency sign: the free-form reader of amounts alone refuses one on every amount, and "
-     "the readers judge one on half of the amounts by different majorities"},
+     "a free-form file of examined and audited values must hold an item number and two values "
+     "on every line without a group marker, as its format says, so a blank line, before the "
+     "first item or among the items, is refused as a value missing; a column file's numbers are "
+     "parted by blanks or line ends, so "
+     "a blank line there parts nothing and is passed over"},
 };
 
 const NotYetAgreed* exclusionOf(const std::string& family, Shape shape, const char* reader) {

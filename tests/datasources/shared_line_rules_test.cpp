@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +182,43 @@ std::vector<Row> rows() {
                      file(r, {"450.00 EUR", "312.50", "125.40 EUR", "98.10"}), 4,
                      986.00 * times(r));
     });
+    // 1,200.00 + 850.50 + 1,005.25 = 3,055.75; "$" on every amount.
+    each(all4, [&](Reader r) {
+        return reads("sign on every amount", r,
+                     r == Reader::Column ? file(r, {"$1200.00", "$850.50", "$1005.25"})
+                                         : file(r, {"$1,200.00", "$850.50", "$1,005.25"}),
+                     3, 3055.75 * times(r));
+    });
+    {
+        // Twelve amounts k.25 (k = 101 ... 112), "$" on some of them: the first half, the last
+        // line alone, every other line.  Their sum: 12 x 106.5 + 12 x 0.25 = 1,281.00.
+        const auto signedOn = [](const auto& placed) {
+            std::vector<std::string> amounts;
+            for (std::size_t k = 0; k < 12; ++k) {
+                amounts.push_back((placed(k) ? "$" : "") + std::to_string(101 + k) + ".25");
+            }
+            return amounts;
+        };
+        const std::pair<const char*, std::vector<std::string>> placings[] = {
+            {"sign on the first half of twelve lines",
+             signedOn([](std::size_t k) { return k < 6; })},
+            {"sign on the last of twelve lines", signedOn([](std::size_t k) { return k == 11; })},
+            {"sign on every other line", signedOn([](std::size_t k) { return k % 2 == 1; })},
+        };
+        for (const auto& [name, amounts] : placings) {
+            each(all4, [&](Reader r) {
+                return reads(name, r, file(r, amounts), 12, 1281.00 * times(r));
+            });
+        }
+        // The same, the last line's sign another: refused at that line, quoting it.
+        std::vector<std::string> second = signedOn([](std::size_t k) { return k < 6; });
+        second.back() = "\xE2\x82\xAC"
+                        "112.25";
+        each(all4, [&](Reader r) {
+            return refused("second currency after a sign on the first half", r, file(r, second), 12,
+                           second.back(), "another currency");
+        });
+    }
     // ---- A second currency is refused at the first line that shows it ----
     each(all4, [&](Reader r) {
         return refused("four currencies, none a majority", r,
@@ -238,15 +276,27 @@ std::vector<Row> rows() {
     all.push_back(
         reads("ragged amounts", Reader::FreeForm, "1 120.50\n2 1310.25\n10 45.95\n", 3, 1476.70));
     // ---- Records over two lines whose item numbers do not run 1, 2, 3 ----
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return refused("records over two lines", r,
-                       "17\n1,250.00\n45\n310.25\n203\n45.95\n311\n12.34\n", 1, "17",
-                       "item numbers");
+                       r == Reader::Column ? "17\n1250.00\n45\n310.25\n203\n45.95\n311\n12.34\n"
+                                           : "17\n1,250.00\n45\n310.25\n203\n45.95\n311\n12.34\n",
+                       1, "17", "item numbers");
+    });
+    // Item numbers that run 1, 2, 3, each above its amount.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return refused("records over two lines numbered 1, 2, 3", r,
+                       "1\n100.00\n2\n200.00\n3\n300.00\n4\n400.00\n", 1, "1", "item numbers");
     });
     // Whole amounts between them: no records over two lines.  17 + 1,250 + 45 + 310 + 203 + 45 =
     // 1,870.
-    all.push_back(reads("whole numbers between whole numbers", Reader::FreeForm,
-                        "17\n1250\n45\n310\n203\n45\n", 6, 1870.0));
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return reads("whole numbers between whole numbers", r, "17\n1250\n45\n310\n203\n45\n", 6,
+                     1870.0);
+    });
+    // Five lines tell nothing yet: 1 + 100 + 2 + 200 + 3 = 306.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return reads("five lines in turn", r, "1\n100.00\n2\n200.00\n3\n", 5, 306.0);
+    });
     // ---- Item numbers and amounts below 1,000 parted by commas ----
     each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
         return refused("item numbers parted by commas", r,

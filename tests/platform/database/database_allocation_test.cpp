@@ -19,20 +19,24 @@ namespace {
 using test_support::FailingAllocations;
 using testing::TemporaryFolder;
 
+// A SQLite database `name` in `folder` made by `statements`.
+std::string sqliteDatabase(const TemporaryFolder& folder, const char* name,
+                           const char* statements) {
+    const std::string path = folder.file(name);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    return path;
+}
+
 // t(id integer, amount real): 12.5 and 7.25, then a text of 20,000 letters (within the bound of
 // a value, and more than the failing allocations allow).
 std::string ledger(const TemporaryFolder& folder) {
-    const std::string path = folder.file("ledger.sqlite");
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE t(id integer, amount real);"
-                           "INSERT INTO t VALUES (1, 12.5), (2, 7.25),"
-                           " (3, printf('%.*c', 20000, 'x'));",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    return path;
+    return sqliteDatabase(folder, "ledger.sqlite",
+                          "CREATE TABLE t(id integer, amount real);"
+                          "INSERT INTO t VALUES (1, 12.5), (2, 7.25),"
+                          " (3, printf('%.*c', 20000, 'x'));");
 }
 
 constexpr std::size_t kFailFrom = 16 * 1024;
@@ -59,18 +63,11 @@ TEST(DatabaseAllocation, SqliteRecordIsRefusedNamingIt) {
 // t(amount real): 4,100 records of 2.5, more than the first batch the reader sends holds, then a
 // text of 20,000 letters, which arrives after the sample reader has taken its first record.
 std::string longLedger(const TemporaryFolder& folder) {
-    const std::string path = folder.file("long.sqlite");
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE t(amount real);"
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                           " WHERE i < 4100) INSERT INTO t SELECT 2.5 FROM n;"
-                           "INSERT INTO t VALUES (printf('%.*c', 20000, 'x'));",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    return path;
+    return sqliteDatabase(folder, "long.sqlite",
+                          "CREATE TABLE t(amount real);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                          " WHERE i < 4100) INSERT INTO t SELECT 2.5 FROM n;"
+                          "INSERT INTO t VALUES (printf('%.*c', 20000, 'x'));");
 }
 
 TEST(DatabaseAllocation, SampleReaderRefusesTheTable) {
@@ -96,16 +93,11 @@ TEST(DatabaseAllocation, SampleReaderRefusesTheTable) {
 // than one read of its pipe takes in: the room for the first cannot be made.
 TEST(DatabaseAllocation, ABatchTooLongToTakeInNamesItsFirstRecord) {
     TemporaryFolder folder;
-    const std::string path = folder.file("notes.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE t(note text);"
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                           " WHERE i < 20) INSERT INTO t SELECT printf('%.*c', 10000, 'n') FROM n;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    const std::string path =
+        sqliteDatabase(folder, "notes.sqlite",
+                       "CREATE TABLE t(note text);"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                       " WHERE i < 20) INSERT INTO t SELECT printf('%.*c', 10000, 'n') FROM n;");
     auto database = openDatabase(path);
     ASSERT_TRUE(database) << database.error();
     auto cursor = (*database)->openFields("t", {"note"});

@@ -1,6 +1,7 @@
 #include "datasources/free_form_text_reader.h"
 
 #include "datasources/heading_line.h"
+#include "datasources/no_break_space_items.h"
 #include "datasources/two_value_line.h"
 #include "platform/files/text_file.h"
 
@@ -58,23 +59,22 @@ FreeFormRules FreeFormTextReader::rulesForShape() const {
     rules.descriptionHoldsDigits = true;
     rules.labelFirst = shape_.labelled;
     rules.labelField = shape_.tabbed && shape_.labelled ? shape_.labelField : kNoField;
+    rules.spacesGroupBeforeLabel = spacesGroup_;
     return rules;
 }
 
 void FreeFormTextReader::learnShape() {
     learned_ = true;
-    FreeFormRules rules;
-    rules.valuesTaken = twoColumns_ ? 2 : 1;
-    rules.wordsDecide = false;
-    // "1 450.00 Invoice 2231": the item's values, then its description, whose digits are its own.
-    rules.descriptionHoldsDigits = true;
-    LineShapeLearner learner(!acrossLines_);
-    std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
-    bool bareValues = false;                          // some first data line is an amount alone
-    bool wholeValue = false;                          // and one of them is written without decimals
+    FreeFormRules rules = rulesForShape();
+    rules.labelFirst = true;
+    rules.labelField = kNoField;
+    FirstLines first(!acrossLines_);
+    // Whether a no-break space after a line's first number parts an item number: told by the
+    // file's lines, where one amount a line is read.
+    NoBreakSpaceItemWatch spaces;
     FreeFormRules withoutLabel = rules;
     withoutLabel.labelFirst = false;
-    while (learner.lines() < kShapeLines) {
+    while (first.learner.lines() < kShapeLines) {
         const TextLineReader::Outcome outcome = lines_.next();
         if (outcome != TextLineReader::Outcome::Line) {
             ahead_.push_back({outcome, lines_.number(), {}, 0, false});
@@ -87,7 +87,7 @@ void FreeFormTextReader::learnShape() {
         if (tokens_.ok && tokens_.line.layout.numbers == 0 &&
             (twoColumns_
                  ? isLineOfWords(lines_.line()) ||
-                       (learner.lines() == 0 && !ahead_.empty() && isBlankLine(lines_.line()))
+                       (first.learner.lines() == 0 && !ahead_.empty() && isBlankLine(lines_.line()))
                  : tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
                        !spellsNoValue(trimmedLine(lines_.line())))) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
@@ -102,29 +102,36 @@ void FreeFormTextReader::learnShape() {
             continue;
         }
         ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
-        tokenizeFreeFormLine(ahead_.back().text, rules, tokens_);
-        if (!tokens_.ok || (twoColumns_ && tokens_.line.layout.numbers == 0)) {
+        const bool read = learnFrom(ahead_.back(), rules, first);
+        spaces.note(tokens_.line, lines_.number(), !read);
+        if (!read) {
             break; // refused at its turn; the lines before it give the shape
         }
-        if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
-            learner.add(tokens_.line, lines_.number());
-            labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
-            if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
-                oneNumberLines_.emplace_back(lines_.number(), std::string(tokens_.line.label));
-                // An amount alone, without words (a heading's year aside): with decimals or not.
-                if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {
-                    const std::string_view written = tokens_.line.label;
-                    const std::size_t point = written.find('.');
-                    bareValues = true;
-                    wholeValue = wholeValue || point == std::string_view::npos ||
-                                 point + 1 == written.size() || written[point + 1] < '0' ||
-                                 written[point + 1] > '9';
+    }
+    if (!twoColumns_ && !acrossLines_) {
+        switch (spaces.verdict()) {
+        case NoBreakSpaceItemWatch::Verdict::Parts:
+            break;
+        case NoBreakSpaceItemWatch::Verdict::Groups:
+            // The data lines read again with those spaces grouping thousands.
+            spacesGroup_ = true;
+            rules.spacesGroupBeforeLabel = true;
+            first = FirstLines(!acrossLines_);
+            oneNumberLines_.clear();
+            for (const AheadLine& line : ahead_) {
+                if (line.outcome == TextLineReader::Outcome::Line && line.wordLines == 0 &&
+                    !learnFrom(line, rules, first)) {
+                    break;
                 }
             }
+            break;
+        case NoBreakSpaceItemWatch::Verdict::Untold:
+            learnedRefusal_ = spaces.sentence();
+            break;
         }
     }
-    shape_ = learner.shape();
-    for (const auto& [numbers, letters] : labels) {
+    shape_ = first.learner.shape();
+    for (const auto& [numbers, letters] : first.labels) {
         labelsHoldLetters_ = labelsHoldLetters_ || (numbers == shape_.numbers && letters);
     }
     // A file whose every data line holds one number holds amounts without item numbers.
@@ -138,7 +145,7 @@ void FreeFormTextReader::learnShape() {
             double value = 0.0;
             if (readWrittenNumber(written, value, CommaUse::Thousands) == NumberFault::None &&
                 split.note(number, value, written)) {
-                splitRefusal_ = split.sentence();
+                learnedRefusal_ = split.sentence();
                 break;
             }
             if (split.settled()) {
@@ -146,13 +153,38 @@ void FreeFormTextReader::learnShape() {
             }
         }
     }
-    valuesHaveDecimals_ = !shape_.labelled && bareValues && !wholeValue;
+    valuesHaveDecimals_ = !shape_.labelled && first.bareValues && !first.wholeValue;
     oneNumberLines_.clear();
     oneNumberLines_.shrink_to_fit();
     rules_ = rulesForShape();
     rules_.points = &points_;
     rules_.notesZeros = !shape_.zerosKept;
     numbersOnlyByCount_ = judgesNumbersOnlyByCount(shape_);
+}
+
+bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& rules,
+                                   FirstLines& first) {
+    tokenizeFreeFormLine(ahead.text, rules, tokens_);
+    if (!tokens_.ok || (twoColumns_ && tokens_.line.layout.numbers == 0)) {
+        return false;
+    }
+    if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
+        first.learner.add(tokens_.line, ahead.number);
+        first.labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
+        if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
+            oneNumberLines_.emplace_back(ahead.number, std::string(tokens_.line.label));
+            // An amount alone, without words (a heading's year aside): with decimals or not.
+            if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {
+                const std::string_view written = tokens_.line.label;
+                const std::size_t point = written.find('.');
+                first.bareValues = true;
+                first.wholeValue = first.wholeValue || point == std::string_view::npos ||
+                                   point + 1 == written.size() || written[point + 1] < '0' ||
+                                   written[point + 1] > '9';
+            }
+        }
+    }
+    return true;
 }
 
 bool FreeFormTextReader::itemFollows(std::string_view& text) {
@@ -185,8 +217,8 @@ bool FreeFormTextReader::itemFollows(std::string_view& text) {
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (!learned_) {
         learnShape();
-        if (!splitRefusal_.empty()) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + splitRefusal_};
+        if (!learnedRefusal_.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + learnedRefusal_};
         }
     }
     TextLineReader::Outcome outcome = TextLineReader::Outcome::End;

@@ -53,6 +53,16 @@ private:
         std::size_t wordLines = 0; // a run of lines of words from `number` on
         bool ruleLast = false;     // the run's last line of words is a rule or a totals word
     };
+    // What the first data lines give the shape learned from them.
+    struct FirstLines {
+        explicit FirstLines(bool countsNumbers) : learner(countsNumbers) {}
+        LineShapeLearner learner;
+        std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
+        bool bareValues = false;                          // some first data line is an amount alone
+        bool wholeValue = false; // and one of them is written without decimals
+    };
+    // Learns from the data line `ahead` read by `rules`; false where the line is refused.
+    bool learnFrom(const AheadLine& ahead, const FreeFormRules& rules, FirstLines& first);
     // Reads ahead to the first kShapeLines data lines (or a line refused, or the end) and
     // learns the shape from them.
     void learnShape();
@@ -100,9 +110,12 @@ private:
     std::string controlRecordSentence() const;
     PageLineWatch pages_;
     // Lines of one number each among the first data lines, for the verdict on records over two
-    // lines; the refusal that verdict gives, returned before any record.
+    // lines; the refusal that verdict or the one on no-break spaces gives, returned before any
+    // record.
     std::vector<std::pair<std::size_t, std::string>> oneNumberLines_;
-    std::string splitRefusal_;
+    std::string learnedRefusal_;
+    // A no-break space after a line's first number groups thousands (NoBreakSpaceItemWatch).
+    bool spacesGroup_ = false;
     // The first line read as amounts whose trailing zeros a "General" export dropped, and its
     // amount: refused at the end where later lines show that the writer keeps the zeros.
     std::size_t droppedLine_ = 0;

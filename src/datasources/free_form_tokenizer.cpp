@@ -1,6 +1,7 @@
 #include "datasources/free_form_tokenizer.h"
 
 #include "datasources/decimal_number.h"
+#include "datasources/grouping_space.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -58,7 +59,9 @@ std::size_t otherSeparatorAt(std::string_view text, std::size_t at, const FreeFo
         rest.starts_with("\xC2\xA0")                                           ? 2
         : rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3
                                                                                : 0;
-    return length == 0 || beforeLabel || !spaceInsideAmount(text, at, length) ? length : 0;
+    const bool parts =
+        beforeLabel && !(rules.spacesGroupBeforeLabel && stream_fields::groupingSpaceAt(text, at));
+    return length == 0 || parts || !spaceInsideAmount(text, at, length) ? length : 0;
 }
 
 // The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical

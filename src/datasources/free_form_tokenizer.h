@@ -134,6 +134,9 @@ struct FreeFormRules {
     // token written as an amount (decimals, a sign, a currency, grouped thousands, parentheses)
     // stays an amount, so that a second amount is still refused.
     bool descriptionHoldsDigits = false;
+    // A no-break space that may group thousands ("12<no-break space>345.00") groups them before
+    // the label too, where the file's lines show that it parts no item number from its amount.
+    bool spacesGroupBeforeLabel = false;
 };
 
 // Reads one line by `rules`.  The group marker ("3E33", a value above kGroupMarkerThreshold, a

@@ -1,95 +1,20 @@
 #include "datasources/number_stream.h"
 
 #include "datasources/decimal_number.h"
+#include "datasources/grouping_space.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace tolvane::datasources {
 
 namespace {
 
+using namespace stream_fields;
+
 constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
 // A field too long to read, or cut by a failed read.
 constexpr std::size_t kUnreadField = std::string_view::npos;
-
-bool isDigit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
-
-// The no-break spaces (U+00A0, U+202F) separate fields as a blank does, except where a record
-// reader finds that they group thousands on a line (groupSpacesByRecords).
-std::size_t noBreakSpaceAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    if (byte(0) == 0xC2 && at + 1 < text.size() && byte(1) == 0xA0) {
-        return 2;
-    }
-    if (byte(0) == 0xE2 && at + 2 < text.size() && byte(1) == 0x80 && byte(2) == 0xAF) {
-        return 3;
-    }
-    return 0;
-}
-
-// What each byte is to the field scan: 1 a separator of its own, 2 the first byte of a
-// no-break space perhaps, 0 a field's character.  A table: the scan meets every byte.
-constexpr std::array<unsigned char, 256> kSeparatorBytes = [] {
-    std::array<unsigned char, 256> bytes{};
-    for (const char ch : {' ', '\t', '\r', '\f', '\v', ',', '\n'}) {
-        bytes[static_cast<unsigned char>(ch)] = 1;
-    }
-    bytes[0xC2] = 2;
-    bytes[0xE2] = 2;
-    return bytes;
-}();
-
-// The length of the separator at `at` (a blank, a Tab, a comma, a line end, a form feed, a
-// vertical tab or a no-break space), 0 where a field's character stands.
-std::size_t separatorAt(std::string_view text, std::size_t at) {
-    const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(text[at])];
-    return kind == 2 ? noBreakSpaceAt(text, at) : kind;
-}
-
-// Whether three digits stand at `after`, then the field's end, its point or a separator: the group
-// of three after a space that groups thousands.
-bool groupOfThreeAt(std::string_view text, std::size_t after) {
-    if (after + 3 > text.size() || !isDigit(text[after]) || !isDigit(text[after + 1]) ||
-        !isDigit(text[after + 2])) {
-        return false;
-    }
-    return after + 3 == text.size() || text[after + 3] == '.' || separatorAt(text, after + 3) != 0;
-}
-
-// Whether the no-break space at `at` of `text` may group thousands: one to three digits before it
-// that begin a field or follow a sign or a currency sign (or three after another such space),
-// three after it, then the field's end, its point or another such space.
-bool groupingSpaceAt(std::string_view text, std::size_t at) {
-    const std::size_t space = noBreakSpaceAt(text, at);
-    if (space == 0) {
-        return false;
-    }
-    std::size_t digits = 0;
-    while (digits < at && isDigit(text[at - 1 - digits])) {
-        ++digits;
-    }
-    const std::size_t before = at - digits;
-    const auto spaceEndsAt = [&](std::size_t end) {
-        return (end >= 2 && noBreakSpaceAt(text, end - 2) == 2) ||
-               (end >= 3 && noBreakSpaceAt(text, end - 3) == 3);
-    };
-    const auto signEndsAt = [&](std::size_t end) {
-        return end == 0 || separatorAt(text, end - 1) != 0 || text[end - 1] == '-' ||
-               text[end - 1] == '+' || currencySignLength(text, end - 1) == 1 ||
-               (end >= 2 && currencySignLength(text, end - 2) == 2) ||
-               (end >= 3 && currencySignLength(text, end - 3) == 3);
-    };
-    const bool chained = spaceEndsAt(before);
-    if (digits == 0 || digits > 3 || (chained && digits != 3) ||
-        (!chained && !signEndsAt(before))) {
-        return false;
-    }
-    return groupOfThreeAt(text, at + space);
-}
 
 // Whether a no-break space parts the field that ends at `at` (digits only) from digits that a
 // no-break space after them groups in thousands ("3<no-break space>1<no-break space>500.00"):

@@ -1,13 +1,13 @@
 // The same text given to every reader that can take it gives one outcome: the same values, or each
 // reader refusing it at the same line.  The files are generated from a fixed seed, a few hundred
 // of them, in families of everyday layouts: plain amounts with varied decimals, thousands groups
-// and signs; a currency sign on every amount, on some or on none; headings, comments and blank
-// lines; credits; item numbers that do not run 1, 2, 3; each odd line placed at the cells where
-// rules break (the first line, the last line, exactly half of the lines, none a majority, one line
-// in sixteen).  Amounts alone go to the free-form reader, the probe sample reader and the column
-// file reader of one column; an item number and an amount to the free-form reader and the column
-// file reader of two columns; an item number and two values to the reader of examined and audited
-// values and the column file reader of three columns.
+// (by commas or no-break spaces) and signs; a currency sign on every amount, on some or on none;
+// headings, comments and blank lines; credits; item numbers that do not run 1, 2, 3; each odd line
+// placed at the cells where rules break (the first line, the last line, exactly half of the lines,
+// none a majority, one line in sixteen).  Amounts alone go to the free-form reader, the probe
+// sample reader and the column file reader of one column; an item number and an amount to the
+// free-form reader and the column file reader of two columns; an item number and two values to the
+// reader of examined and audited values and the column file reader of three columns.
 //
 // A family whose readers differ because one format's own rules say otherwise is named in
 // kNotYetAgreed with that rule: it is still generated and read, and its disagreements are listed
@@ -187,8 +187,9 @@ bool placed(Place place, std::size_t k, std::size_t count) {
 
 // How the amounts of one file are written.
 struct Writing {
-    int decimals = 2;       // every amount's, or -1: each its own (0 to 3)
-    bool groups = false;    // thousands grouped by commas
+    int decimals = 2;    // every amount's, or -1: each its own (0 to 3)
+    bool groups = false; // thousands grouped by commas, or by `groupMark`
+    std::string groupMark = ",";
     bool negatives = false; // some amounts below zero, with a minus
     std::string sign;       // a currency sign before the amount ("" none)
 };
@@ -208,7 +209,7 @@ Amount amountOf(Choices& c, const Writing& w) {
     std::string written;
     for (std::size_t at = 0; at < digits.size(); ++at) {
         if (w.groups && at != 0 && (digits.size() - at) % 3 == 0) {
-            written += ',';
+            written += w.groupMark;
         }
         written += digits[at];
     }
@@ -328,6 +329,32 @@ std::vector<Generated> thousandsGroups(Choices& c, Shape shape) {
         const Lines lines =
             dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
         files.push_back({joined(lines.lines), lines.values, "thousands grouped"});
+    }
+    return files;
+}
+
+// Amounts of every size with their thousands grouped by a no-break space (U+00A0, U+202F, or the
+// byte 0xA0 of a Latin-1 or Windows-1252 file), where nothing else parts the item number from
+// the amount.
+std::vector<Generated> noBreakGroups(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    for (int round = 0; round < 6; ++round) {
+        Writing w;
+        w.groups = true;
+        w.groupMark = round % 3 == 1 ? "\xE2\x80\xAF" : "\xC2\xA0";
+        const Lines lines =
+            dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
+        std::string text = joined(lines.lines);
+        if (round % 3 == 2) {
+            for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos;
+                 at = text.find("\xC2\xA0", at)) {
+                text.erase(at, 1); // the Latin-1 byte alone
+            }
+        }
+        files.push_back({text, lines.values,
+                         round % 3 == 0   ? "thousands grouped by U+00A0"
+                         : round % 3 == 1 ? "thousands grouped by U+202F"
+                                          : "thousands grouped by the Latin-1 byte 0xA0"});
     }
     return files;
 }
@@ -506,7 +533,8 @@ std::vector<Family> families() {
             {"minus credits", minusCredits},
             {"scattered item numbers", scatteredItemNumbers},
             {"two currencies", twoCurrencies},
-            {"Tab-separated", tabSeparated}};
+            {"Tab-separated", tabSeparated},
+            {"no-break-space groups", noBreakGroups}};
 }
 
 // Families whose readers do not yet give one outcome, each with the reason: in one shape or all,

@@ -368,6 +368,28 @@ std::vector<Row> rows() {
                                  [&](std::size_t, const std::string& a) { return item(r, 3, a); }),
                      3, 519.63 * times(r));
     });
+    // ---- Thousands grouped by a no-break space ----
+    // 12,345.00 + 7,500.00 + 345,100.25 = 364,945.25; no line parts an item number by a blank,
+    // so the space groups, in UTF-8 and as the Latin-1 byte 0xA0 alike.
+    for (const char* space : {"\xC2\xA0", "\xA0"}) {
+        const std::string grouped =
+            std::string("12") + space + "345.00\n7" + space + "500.00\n345" + space + "100.25\n";
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return reads("amounts grouped by a no-break space", r, grouped, 3, 364945.25);
+        });
+    }
+    // The same amounts after item numbers parted by blanks (the audited value repeats the
+    // examined one): 364,945.25 each.
+    each({Reader::FreeForm, Reader::Audited}, [&](Reader r) {
+        return reads("item numbers, then amounts grouped by a no-break space", r,
+                     file(r, {"12\xC2\xA0"
+                              "345.00",
+                              "7\xC2\xA0"
+                              "500.00",
+                              "345\xC2\xA0"
+                              "100.25"}),
+                     3, 364945.25 * times(r));
+    });
     return all;
 }
 

@@ -1,0 +1,107 @@
+// A no-break space after a free-form line's first number parts an item number from its amount, or
+// groups the thousands of one amount: the file's data lines tell which.  Where some line parts
+// its item number by a blank or a Tab, or such a space cannot group, it parts; where every such
+// space can group and no line parts by a blank, it groups; where nothing tells and the first
+// groups run on by one as item numbers do, the file is refused at the first such line.
+#include "datasources/free_form_text_reader.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::datasources {
+namespace {
+
+const std::string kNoBreak = "\xC2\xA0";
+const std::string kNarrow = "\xE2\x80\xAF";
+const char kLatin1NoBreak = '\xA0'; // the no-break space in Latin-1 and Windows-1252
+
+struct Outcome {
+    std::vector<double> values;
+    std::string error;
+};
+
+Outcome freeForm(const std::string& text) {
+    FreeFormTextReader reader(text, false);
+    const auto all = test_support::readAllRecords(reader);
+    Outcome out{{}, all.error};
+    for (const auto& record : all.records) {
+        out.values.insert(out.values.end(), record.begin(), record.end());
+    }
+    return out;
+}
+
+// `text` with every "~" made `space`.
+std::string spaced(std::string text, const std::string& space) {
+    for (std::size_t at = text.find('~'); at != std::string::npos;
+         at = text.find('~', at + space.size())) {
+        text.replace(at, 1, space);
+    }
+    return text;
+}
+
+TEST(NoBreakSpaceItems, TheFileTellsWhetherTheSpacePartsAnItemNumberOrGroupsThousands) {
+    const struct {
+        const char* what;
+        const char* text;                          // "~" stands for the no-break space
+        std::optional<std::vector<double>> values; // nothing: refused at line 1
+    } cases[] = {
+        // 12,345.00 + 7,500.00 + 345,100.25, one amount a line: nothing parts by a blank.
+        {"amounts alone, grouped", "12~345.00\n7~500.00\n345~100.25\n",
+         std::vector<double>{12345.00, 7500.00, 345100.25}},
+        {"a chained group", "1~000~000.75\n7~500.00\n", std::vector<double>{1000000.75, 7500.00}},
+        {"an amount alone among them tells", "1~250.00\n2~310.25\n450.25\n",
+         std::vector<double>{1250.00, 2310.25, 450.25}},
+        {"the first groups do not run on", "1~250.00\n2~310.25\n5~480.10\n",
+         std::vector<double>{1250.00, 2310.25, 5480.10}},
+        {"a group beginning with a zero is no item's amount", "1~050.00\n2~310.25\n",
+         std::vector<double>{1050.00, 2310.25}},
+        {"a currency sign before the first group", "$1~250.00\n$2~310.25\n",
+         std::vector<double>{1250.00, 2310.25}},
+        // Item numbers parted by blanks: the space parts item 7 from 626.61.
+        {"among lines parted by blanks", "1 100.00\n7~626.61\n3 300.00\n",
+         std::vector<double>{100.00, 626.61, 300.00}},
+        {"on the last line after lines parted by blanks", "1 100.00\n2 200.00\n7~626.61\n",
+         std::vector<double>{100.00, 200.00, 626.61}},
+        {"after lines parted by Tabs", "1\t100.00\n7~626.61\n",
+         std::vector<double>{100.00, 626.61}},
+        // 45.00 has two digits before its point: the space cannot group it.
+        {"a space that cannot group", "1~45.00\n2~310.25\n", std::vector<double>{45.00, 310.25}},
+        {"the first groups run 1, 2, 3", "1~250.00\n2~310.25\n3~480.10\n4~125.00\n", std::nullopt},
+        {"the first groups run on from 12", "12~345.00\n13~500.00\n", std::nullopt},
+        {"one line alone", "12~345.00\n", std::nullopt},
+        {"a heading above a run", "Amount\n1~250.00\n2~310.25\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& space : {kNoBreak, kNarrow, std::string(1, kLatin1NoBreak)}) {
+            const std::string text = spaced(c.text, space);
+            const Outcome out = freeForm(text);
+            if (c.values) {
+                EXPECT_EQ(out.error, "") << c.what;
+                EXPECT_EQ(out.values, *c.values) << c.what;
+                continue;
+            }
+            const std::size_t line = text.starts_with("Amount") ? 2 : 1;
+            // The number quoted as written: the no-break space in UTF-8, as the file is read.
+            const std::string first =
+                spaced(c.text, space == kNarrow ? kNarrow : kNoBreak).substr(line == 2 ? 7 : 0);
+            EXPECT_EQ(out.error, "The program had trouble reading your input file.  Line " +
+                                     std::to_string(line) + " holds \"" +
+                                     first.substr(0, first.find('\n')) +
+                                     "\", in which a no-break space may part an item number "
+                                     "from its amount or group the thousands of one amount, and "
+                                     "no line of the file tells which; separate item numbers "
+                                     "from amounts with blanks or Tabs, or write the amounts "
+                                     "without spaces.")
+                << c.what;
+            EXPECT_TRUE(out.values.empty()) << c.what;
+        }
+    }
+}
+
+} // namespace
+} // namespace tolvane::datasources

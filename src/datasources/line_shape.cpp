@@ -970,8 +970,10 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
         }
         // A probe sample's shape holds no mark of the data lines (its mark watch judges those):
-        // only a credit word beside the amount is refused here, and named as such.
-        if (const std::string_view credit = creditWordIn(mark); shape.byFormat && !credit.empty()) {
+        // only a credit word beside the amount is refused here, and named as such; so is one
+        // that the data lines hold too, which is refused by its own rule, not for differing.
+        if (const std::string_view credit = creditWordIn(mark);
+            (shape.byFormat || mark == shape.mark) && !credit.empty()) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(credit)}, number);
         }
         return markAfterSentence(number, mark, layout.after, shape.mark, shape.wordsAfter);

@@ -133,6 +133,7 @@ void FreeFormTextReader::learnShape() {
     shape_ = first.learner.shape();
     for (const auto& [numbers, letters] : first.labels) {
         labelsHoldLetters_ = labelsHoldLetters_ || (numbers == shape_.numbers && letters);
+        letterLabels_ += numbers == shape_.numbers && letters ? 1 : 0;
     }
     // A file whose every data line holds one number holds amounts without item numbers.
     if (shape_.learned && !twoColumns_ && !acrossLines_ && shape_.numbers == 1) {
@@ -397,6 +398,15 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             droppedLine_ = number;
             droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
         }
+    }
+    // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
+    // where their item numbers hold no letters: the heading rule tells it.
+    if (!itemRead_ && letterLabels_ <= 1 && shape_.labelled && isWordWithDigit(line.label) &&
+        headingAbove(text, line)) {
+        points_.forgetLine();
+        record.position = lineNumber;
+        record.values.clear();
+        return true;
     }
     if (line.hasGroupMarker) {
         markerLine_ = number;

@@ -124,6 +124,7 @@ private:
     bool numbersOnlyByCount_ = false;
     bool itemRead_ = false;          // a line of amounts was handed on
     bool labelsHoldLetters_ = false; // some data line's item number holds a letter
+    std::size_t letterLabels_ = 0;   // how many of the first data lines' item numbers do
     // Amounts without item numbers: every first data line writes its amount with decimals, so
     // that a heading's whole year is no amount of theirs ("FY 2024" above "123.45").
     bool valuesHaveDecimals_ = false;

@@ -96,6 +96,17 @@ std::size_t headingLineCount(const std::vector<std::string_view>& lines) {
     return words ? count : 0;
 }
 
+bool isWordWithDigit(std::string_view token) {
+    std::size_t letters = 0;
+    while (letters < token.size() && isAsciiLetter(token[letters])) {
+        ++letters;
+    }
+    const std::string_view digits = token.substr(letters);
+    return letters > 0 && !digits.empty() && digits.size() < 4 &&
+           digits.find_first_not_of("0123456789") == std::string_view::npos &&
+           !isCurrencyMark(token.substr(0, letters)) && !isCreditWord(token.substr(0, letters));
+}
+
 bool holdsLetter(std::string_view label) {
     return std::any_of(label.begin(), label.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -110,7 +121,17 @@ namespace {
 // the number (or letters in it where the data lines' first numbers have none), and the number
 // written as a year or a period is, not as the data lines' amounts (`decimals`: their rule, -1
 // none) nor as a page number or a count.
-bool headingWithOwnNumber(const TokenizedLine& line, bool labelsHoldLetters, int decimals) {
+bool headingWithOwnNumber(const TokenizedLine& read, bool labelsHoldLetters, int decimals) {
+    // A word with a digit before the number is a word ("Q3 2024"), as "FY" is in "FY 2024": the
+    // number after it is the heading's.
+    TokenizedLine worded;
+    if (isWordWithDigit(read.label) && read.amountTokens.size() == 1 && !read.hasGroupMarker) {
+        worded.text = read.text;
+        worded.label = read.amountTokens.front();
+        worded.layout = read.layout;
+        worded.layout.firstWord = read.label;
+    }
+    const TokenizedLine& line = worded.label.empty() ? read : worded;
     const LineLayout& layout = line.layout;
     if (line.hasGroupMarker || line.label.empty() || !line.amounts.empty() ||
         line.label.find(',') != std::string_view::npos || !layout.balanceWord.empty() ||

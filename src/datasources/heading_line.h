@@ -36,6 +36,11 @@ void passHeadingLines(platform::files::TextLineCursor& lines);
 // How many lines of `lines` that heading holds.
 std::size_t headingLineCount(const std::vector<std::string_view>& lines);
 
+// Whether `token` is a word that holds a digit, as headings name periods and parts ("Q3", "H1",
+// "P12"): letters, then one to three digits, and no currency or credit mark among its letters.
+// Such a word is a word of a heading, as "FY" is.
+bool isWordWithDigit(std::string_view token);
+
 // Whether a letter stands in `label` ("FY2024", "INV-0001"): an item number of words too.
 bool holdsLetter(std::string_view label);
 

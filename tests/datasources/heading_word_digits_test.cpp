@@ -1,0 +1,101 @@
+// A heading of words and a year or a period is one rule whatever its words: a word that holds a
+// digit ("Q3", "H1", "P12") is a word, as "FY" is, so "Q3 2024" above the items passes as
+// "FY 2024" does, in every reader that passes headings.  A line that begins with an item number
+// ("3 2024.00") is still an item, and a number written as the amounts are is still an amount.
+#include "datasources/free_form_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tolvane::datasources {
+namespace {
+
+struct Outcome {
+    std::vector<double> values;
+    std::string error;
+};
+
+Outcome freeForm(const std::string& text, bool twoValues) {
+    FreeFormTextReader reader(text, twoValues);
+    const auto all = test_support::readAllRecords(reader);
+    Outcome out{{}, all.error};
+    for (const auto& record : all.records) {
+        out.values.insert(out.values.end(), record.begin(), record.end());
+    }
+    return out;
+}
+
+Outcome probe(const std::string& text) {
+    Outcome out;
+    if (const auto failure = readProbeText(text, [&](double v) { out.values.push_back(v); })) {
+        out.error = failure->message;
+    }
+    return out;
+}
+
+struct Layout {
+    const char* name;
+    std::string items;          // the data lines
+    std::vector<double> values; // as they are written
+    std::function<Outcome(const std::string&)> read;
+};
+
+const std::vector<Layout>& layouts() {
+    static const std::vector<Layout> all{
+        {"amounts alone",
+         "450.25\n312.50\n125.40\n98.10\n",
+         {450.25, 312.50, 125.40, 98.10},
+         [](const std::string& t) { return freeForm(t, false); }},
+        {"item and amount",
+         "1 450.25\n2 312.50\n3 125.40\n4 98.10\n",
+         {450.25, 312.50, 125.40, 98.10},
+         [](const std::string& t) { return freeForm(t, false); }},
+        {"item, examined and audited",
+         "1 450.25 450.25\n2 312.50 310.00\n3 125.40 125.40\n",
+         {450.25, 450.25, 312.50, 310.00, 125.40, 125.40},
+         [](const std::string& t) { return freeForm(t, true); }},
+        {"probe sample", "450.25\n312.50\n125.40\n98.10\n", {450.25, 312.50, 125.40, 98.10}, probe},
+    };
+    return all;
+}
+
+TEST(HeadingWordDigits, AWordWithADigitIsAWordOfTheHeading) {
+    for (const char* heading :
+         {"FY 2024", "Q3 2024", "H1 2024", "P12 2024", "Payments Q4 2023", "w52 2024"}) {
+        for (const Layout& layout : layouts()) {
+            const Outcome out = layout.read(std::string(heading) + "\n" + layout.items);
+            EXPECT_EQ(out.error, "") << heading << " above " << layout.name;
+            EXPECT_EQ(out.values, layout.values) << heading << " above " << layout.name;
+        }
+    }
+}
+
+TEST(HeadingWordDigits, ANumberWrittenAsTheAmountsOrAfterAnItemNumberIsNoHeading) {
+    // "3 2024.00" above items: item 3 of 2,024.00.
+    EXPECT_EQ(freeForm("3 2024.00\n4 450.25\n5 312.50\n", false).values,
+              (std::vector<double>{2024.00, 450.25, 312.50}));
+    // "Q3 2024.00" is written as the amounts are: an amount, never a heading passed over.  Above
+    // amounts alone it is refused at its line; above items it is item "Q3" of 2,024.00.
+    for (const Layout& layout : layouts()) {
+        const Outcome out = layout.read("Q3 2024.00\n" + layout.items);
+        if (layout.name == std::string("item and amount")) {
+            EXPECT_EQ(out.values, (std::vector<double>{2024.00, 450.25, 312.50, 125.40, 98.10}));
+            continue;
+        }
+        EXPECT_NE(out.error.find("Line 1"), std::string::npos) << layout.name << ": " << out.error;
+    }
+    // A currency code or a credit word with digits is no word of a heading.
+    for (const char* line : {"USD3 2024", "CR3 2024"}) {
+        const Outcome out = freeForm(std::string(line) + "\n450.25\n312.50\n", false);
+        EXPECT_NE(out.error.find("Line 1"), std::string::npos) << line << ": " << out.error;
+    }
+}
+
+} // namespace
+} // namespace tolvane::datasources

@@ -1,0 +1,109 @@
+// The decimals every amount of the first data lines is written with, all but one, make a rule
+// that refuses an amount written with others; fewer than eight lines, or two lines that differ,
+// make none.  The free-form reader of item numbers and amounts and the probe hold it alike.
+#include "datasources/free_form_text_reader.h"
+#include "datasources/probe_sample_readers.h"
+
+#include "support/core/sample_records.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tolvane::datasources {
+namespace {
+
+struct Outcome {
+    std::vector<double> values;
+    std::string error;
+};
+
+Outcome freeForm(const std::string& text) {
+    FreeFormTextReader reader(text, false);
+    const auto all = test_support::readAllRecords(reader);
+    Outcome out{{}, all.error};
+    for (const auto& record : all.records) {
+        out.values.insert(out.values.end(), record.begin(), record.end());
+    }
+    return out;
+}
+
+Outcome probe(const std::string& text) {
+    Outcome out;
+    if (const auto failure = readProbeText(text, [&](double v) { out.values.push_back(v); })) {
+        out.error = failure->message;
+    }
+    return out;
+}
+
+// Amounts of two decimals; the lines in `odd` (from 1) written with four, "312.1234".
+struct File {
+    std::string text;
+    std::vector<double> values;
+};
+
+File fileOf(std::size_t lines, const std::set<std::size_t>& odd, bool itemNumbers) {
+    File file;
+    for (std::size_t line = 1; line <= lines; ++line) {
+        const bool differs = odd.contains(line);
+        file.text += (itemNumbers ? std::to_string(line) + " " : std::string()) +
+                     (differs ? "312.1234" : std::to_string(100 + line) + ".25") + "\n";
+        file.values.push_back(differs ? 312.1234 : 100.25 + static_cast<double>(line));
+    }
+    return file;
+}
+
+std::string refusal(std::size_t line) {
+    return "Line " + std::to_string(line) +
+           " holds \"312.1234\", an amount written with other decimals than the 2 that every "
+           "amount of the data lines has; write it with its decimals, or leave the line out if "
+           "it is not an item (a page number, a count).";
+}
+
+TEST(DecimalsRuleEdges, AllButOneOfEightLinesMakeTheRule) {
+    const struct {
+        const char* what;
+        std::size_t lines;
+        std::set<std::size_t> odd;
+        std::size_t refusedAt; // 0: read as written
+    } cases[] = {
+        {"eight lines, the first differs", 8, {1}, 1},
+        {"eight lines, one in the middle differs", 8, {5}, 5},
+        {"eight lines, the last differs", 8, {8}, 8},
+        {"sixteen lines, one differs", 16, {7}, 7},
+        {"eight lines, two differ", 8, {2, 6}, 0},
+        {"sixteen lines, two differ", 16, {1, 16}, 0},
+        {"seven lines, one differs", 7, {3}, 0},
+        {"two lines, one differs", 2, {2}, 0},
+        {"two lines, the first differs", 2, {1}, 0},
+    };
+    const struct {
+        const char* name;
+        bool itemNumbers;
+        std::function<Outcome(const std::string&)> read;
+        std::string before; // what the reader's message begins with
+    } readers[] = {
+        {"free-form, item numbers", true, freeForm,
+         "The program had trouble reading your input file.  "},
+        {"probe", false, probe, ""},
+    };
+    for (const auto& c : cases) {
+        for (const auto& reader : readers) {
+            const File file = fileOf(c.lines, c.odd, reader.itemNumbers);
+            const Outcome out = reader.read(file.text);
+            if (c.refusedAt == 0) {
+                EXPECT_EQ(out.error, "") << c.what << " (" << reader.name << ")";
+                EXPECT_EQ(out.values, file.values) << c.what << " (" << reader.name << ")";
+            } else {
+                EXPECT_NE(out.error.find(refusal(c.refusedAt)), std::string::npos)
+                    << c.what << " (" << reader.name << "): " << out.error;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tolvane::datasources

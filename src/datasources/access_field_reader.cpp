@@ -35,13 +35,7 @@ FieldReading readField(const Value& value, CurrencyMarks& marks) {
     }
     const auto* text = std::get_if<std::string>(&value);
     reading.isEmptyText = text != nullptr && text->empty();
-    reading.value = readFieldValue(value);
-    if (text != nullptr && reading.value.number) {
-        if (auto varies = marks.note(reading.value, *text)) {
-            reading.value.number.reset();
-            reading.value.refusal = std::move(*varies);
-        }
-    }
+    reading.value = readFieldValue(value, marks);
     return reading;
 }
 

@@ -5,6 +5,7 @@
 #include "datasources/written_number.h"
 #include "platform/database/database.h"
 #include "platform/format/significant_digits.h"
+#include "platform/result.h"
 
 #include <cmath>
 #include <optional>
@@ -49,5 +50,13 @@ std::optional<std::string> inexactNumberMessage(const platform::database::Value&
 // The same for the value of the cursor's current record at `index`.
 std::optional<std::string> inexactNumberMessage(const platform::database::RecordCursor& cursor,
                                                 std::size_t index, long long record);
+
+// The number of `value`, of `field` in record `record` (from 1), whose texts' currency `marks`
+// holds (readFieldValue), or the message refusing it: `notNumeric`, then the sentence naming the
+// field and the record, what it holds and why; a number the program cannot hold exactly is told
+// by that sentence alone, whoever reads it.  A null is named as empty.
+Result<double> judgedFieldNumber(const platform::database::Value& value, const std::string& field,
+                                 long long record, CurrencyMarks& marks,
+                                 const std::string& notNumeric);
 
 } // namespace tolvane::datasources

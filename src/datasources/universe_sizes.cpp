@@ -3,6 +3,7 @@
 #include "platform/files/text_file.h"
 
 #include "datasources/access_field_reader.h"
+#include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
 #include "datasources/number_records.h"
 #include "datasources/numeric_text.h"
@@ -208,6 +209,7 @@ Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& 
                      "." + platform::database::messages::fitsManyAfterOwnSentence(missing.error())};
     }
     std::vector<GroupSizes> sizes;
+    CurrencyMarks marks[2]; // of the universe and the sample sizes' fields
     for (long group = 1; group <= count; ++group) {
         auto more = (*cursor)->next();
         if (!more) {
@@ -221,16 +223,18 @@ Result<std::vector<GroupSizes>> readUniverseTable(platform::database::Database& 
         std::optional<std::int64_t> values[2];
         const std::size_t indexes[2] = {*universeIndex, *sampleIndex};
         for (int f = 0; f < 2; ++f) {
-            const auto number = fieldNumber((*cursor)->value(indexes[f]));
+            const std::string notNumeric = rules.tablePrefix + std::to_string(group) + ". The " +
+                                           (f == 0 ? "universe" : "sample") +
+                                           " size is not a number.";
+            const auto number = judgedFieldNumber((*cursor)->value(indexes[f]),
+                                                  (*cursor)->fields().at(indexes[f]).name, group,
+                                                  marks[f], notNumeric);
             if (!number) {
-                if (auto inexact = inexactNumberMessage(**cursor, indexes[f], group)) {
-                    return Error{*inexact};
-                }
+                return Error{number.error()};
             }
-            values[f] = number ? roundedSize(*number, rules.maxUniverseSize) : std::nullopt;
+            values[f] = roundedSize(*number, rules.maxUniverseSize);
             if (!values[f]) {
-                return Error{rules.tablePrefix + std::to_string(group) + ". The " +
-                             (f == 0 ? "universe" : "sample") + " size is not a number."};
+                return Error{notNumeric};
             }
         }
         GroupSizes group_sizes{*values[0], *values[1]};
@@ -250,6 +254,7 @@ Result<std::vector<GroupSizes>> readUniverseRanges(const platform::workbook::She
                                                    CellAddress sampleStart, long count,
                                                    const UniverseRules& rules) {
     std::vector<GroupSizes> sizes;
+    CurrencyMarks marks[2]; // of the universe and the sample sizes' columns
     for (long group = 1; group <= count; ++group) {
         const CellAddress cells[2] = {
             {universeStart.row + static_cast<int>(group - 1), universeStart.column},
@@ -260,11 +265,17 @@ Result<std::vector<GroupSizes>> readUniverseRanges(const platform::workbook::She
             if (cell.isEmpty()) {
                 continue;
             }
-            const auto size =
-                cell.isNumber() ? roundedSize(cell.number, rules.maxUniverseSize) : std::nullopt;
-            if (!cell.isNumber() && rules.spreadsheetNotNumericMessage) {
-                return Error{rules.spreadsheetNotNumericMessage(cells[f].row)};
+            // A cell that gives no number is named, with what it holds and why, after the
+            // layout's own sentence.
+            const auto number =
+                judgedCellNumber(cell, cells[f].row, cells[f].column, marks[f],
+                                 rules.spreadsheetNotNumericMessage
+                                     ? rules.spreadsheetNotNumericMessage(cells[f].row)
+                                     : rules.spreadsheetPrefix + std::to_string(group) + ".");
+            if (!number) {
+                return Error{number.error()};
             }
+            const auto size = roundedSize(*number, rules.maxUniverseSize);
             if (!size) {
                 return Error{rules.spreadsheetPrefix + std::to_string(group) + ". The cell " +
                              platform::workbook::columnLetters(cells[f].column) +

@@ -185,6 +185,18 @@ std::optional<NumberRefusal> CurrencyMarks::note(const ValueReading& reading,
     return NumberRefusal{NumberFault::CurrencyVaries, std::string(trimmedBlanks(written))};
 }
 
+ValueReading readFieldValue(const platform::database::Value& value, CurrencyMarks& marks) {
+    ValueReading reading = readFieldValue(value);
+    const auto* text = std::get_if<std::string>(&value);
+    if (text != nullptr && reading.number) {
+        if (auto varies = marks.note(reading, *text)) {
+            reading.number.reset();
+            reading.refusal = std::move(*varies);
+        }
+    }
+    return reading;
+}
+
 std::string cellRefusalSentence(long row, int column, const NumberRefusal& refusal) {
     return "The cell " + platform::workbook::columnLetters(column) + std::to_string(row) + " " +
            numberRefusalReason(refusal);

@@ -54,6 +54,10 @@ private:
     std::string mark_; // the column's, empty until an amount is written with one
 };
 
+// A database value of a field whose texts' currency `marks` holds, as readFieldValue reads it; a
+// text amount written with another currency than the field's is refused (CurrencyVaries).
+ValueReading readFieldValue(const platform::database::Value& value, CurrencyMarks& marks);
+
 // "The cell B5 holds \"318.40-\", a number with its minus sign after it; ...".
 std::string cellRefusalSentence(long row, int column, const NumberRefusal& refusal);
 

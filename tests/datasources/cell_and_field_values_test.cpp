@@ -25,6 +25,7 @@ namespace db = platform::database;
 
 using platform::workbook::CellValue;
 using Kind = CellValue::Kind;
+using test_support::cellOf;
 
 struct TextCase {
     const char* text;
@@ -79,14 +80,6 @@ TEST(CellAndFieldValues, ATextLedByAnApostropheIsRefused) {
     const ValueReading reading = readValueText("'318.40");
     EXPECT_FALSE(reading.number);
     EXPECT_EQ(reading.refusal.fault, NumberFault::JoinedToText);
-}
-
-CellValue cellOf(Kind kind, double number, std::string text = {}) {
-    CellValue cell;
-    cell.kind = kind;
-    cell.number = number;
-    cell.text = std::move(text);
-    return cell;
 }
 
 TEST(CellAndFieldValues, ACellIsJudgedByItsKindBeforeItsNumber) {

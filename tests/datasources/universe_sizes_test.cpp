@@ -140,8 +140,8 @@ TEST(UniverseRanges, NamesTheCellThatHoldsTextAndRefusesEmptySizes) {
     sheet.number(2, 2, 10);
     auto read = readUniverseRanges(sheet, {1, 1}, {1, 2}, 2, UniverseRules::strata());
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error(), "There is a problem in the universe spreadsheet for stratum 2. The "
-                            "cell A2 does not hold a number.");
+    EXPECT_EQ(read.error(), "There is a problem in the universe spreadsheet for stratum 2.  The "
+                            "cell A2 holds \"many\", which is not a number.");
     sheet.number(2, 1, 100);
     read = readUniverseRanges(sheet, {1, 1}, {1, 2}, 3, UniverseRules::strata());
     ASSERT_FALSE(read);

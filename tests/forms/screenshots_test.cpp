@@ -19,6 +19,8 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "randomnumbers/forms/frmOutRHCsample.h"
+#include "samplesize/forms/frmAccessSample.h"
+#include "samplesize/forms/frmVarSampleSize.h"
 #include "shell/forms/frmTOLVANE.h"
 #include "state/program_state.h"
 #include "support/core/library_entry_watch.h"
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -216,6 +219,35 @@ TEST_F(Screenshots, UnfinishedDatabaseRefusedForResults) {
     ui::msgBox(QString::fromStdString(
         "The program could not write the output tables to the Access database " + database + ".  " +
         created.error()));
+}
+
+// The probe-sample picker telling that the field chosen holds no amount, in a message box as
+// the picker shows it.
+TEST_F(Screenshots, ProbePickerFieldWithoutAmounts) {
+    auto& menu = ui::forms::get<shell::forms::frmTOLVANE>();
+    ui::forms::show(menu);
+    chooseMenu(menuItem(menu, QStringLiteral("mnuRepAmounts")));
+    auto& form = ui::forms::get<samplesize::forms::frmVarSampleSize>();
+    click(*form.optInAccess);
+    answerNextFileDialog(fixture(QStringLiteral("samplesize/probe-table.sqlite")));
+    onNextModal(QStringLiteral("frmAccessSample"), [&](ui::TolvaneForm& f) {
+        auto& picker = static_cast<samplesize::forms::frmAccessSample&>(f);
+        picker.cboTblNames->setCurrentText(QStringLiteral("Probe"));
+        picker.cboTblNames_Click();
+        picker.cboTblNames_LostFocus();
+        click(*picker.Command1);
+        picker.List1->setCurrentRow(2); // Remark
+        ui::setMessageBoxResponder({});
+        QTimer::singleShot(300, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            save(*box, QStringLiteral("probe-picker-field-without-amounts"));
+            box->accept();
+        });
+        mouseClick(*picker.Text1);
+        closeByUser(picker);
+    });
+    click(*form.cmdOpen);
 }
 
 // The table picker over a SQLite database whose tables are named with control characters, a

@@ -2,6 +2,7 @@
 
 #include "platform/database/date_serial.h"
 #include "platform/database/names.h"
+#include "platform/database/table_request.h"
 #include "platform/format/significant_digits.h"
 #include "platform/out_of_memory.h"
 #include "platform/progress/long_work.h"
@@ -445,47 +446,15 @@ private:
 
 } // namespace
 
-isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held,
-                                   const FileProbe& probe) {
-    isolation::ChildReason failure;
-    auto handle = openHandle(held, probe, failure);
-    if (!handle)
-        return failure;
-    MdbHandle* mdb = handle->mdb;
-    isolation::PlainRecord record;
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type != MDB_TABLE)
-            continue;
-        const bool listed = !mdb_is_system_table(entry) && !isSystemTableName(entry->object_name);
-        const TablePointer definition = readTable(entry);
-        record.assign({std::string(entry->object_name), std::int64_t{listed ? 1 : 0},
-                       std::int64_t{definition ? 1 : 0}});
-        if (definition) {
-            for (const FieldInfo& field : fieldsOf(definition.get(), probe.accessVersion)) {
-                record.emplace_back(field.name);
-                record.emplace_back(std::int64_t{typeCode(field.type)});
-                record.emplace_back(std::int64_t{field.size});
-            }
-        }
-        if (!sink.send(record))
-            return reason(AccessReason::Damaged);
-        progress::LongWork::stillGoing(); // the child's quiet limit hears of each table
-    }
-    return reason(AccessReason::Read);
-}
+namespace {
 
-isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
-                                   const FileProbe& probe, const std::string& table,
-                                   const std::vector<std::size_t>& columns,
-                                   std::size_t longestValue) {
-    isolation::ChildReason failure;
-    auto handle = openHandle(held, probe, failure);
-    if (!handle)
-        return failure;
-    MdbCatalogEntry* entry = handle->table(table);
-    if (!entry)
-        return reason(AccessReason::MissingTable);
+// The records of the table of `entry`, of its fields at `columns`, read through `handle`, as
+// sendRecords sends them.
+isolation::ChildReason sendTableRecords(isolation::RecordSink& sink,
+                                        std::unique_ptr<LibraryHandle> handle,
+                                        MdbCatalogEntry* entry, const FileProbe& probe,
+                                        const std::vector<std::size_t>& columns,
+                                        std::size_t longestValue) {
     TablePointer definition = readTable(entry);
     if (!definition)
         return reason(AccessReason::Damaged);
@@ -502,12 +471,73 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
     // limit that it goes on, which stops only a library that goes round without returning one.
     // The cursor's values go from the page into the batch being sent.
     isolation::RecordEncoder& encoder = sink.encoder();
+    isolation::ChildReason failure;
     while (cursor.next(encoder, failure)) {
         if (!sink.sendEncoded())
             return reason(AccessReason::ValueTooLong, cursor.recordsRead(),
                           static_cast<std::int64_t>(longestValue));
     }
     return failure;
+}
+
+} // namespace
+
+isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held,
+                                   const FileProbe& probe, std::size_t longestValue) {
+    // One handle for the catalog and the records: the reader opens its input once.
+    isolation::ChildReason failure;
+    auto handle = openHandle(held, probe, failure);
+    if (!handle)
+        return failure;
+    MdbHandle* mdb = handle->mdb;
+    std::vector<MdbCatalogEntry*> tables;
+    isolation::PlainRecord record;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type != MDB_TABLE)
+            continue;
+        tables.push_back(entry);
+        const bool listed = !mdb_is_system_table(entry) && !isSystemTableName(entry->object_name);
+        const TablePointer definition = readTable(entry);
+        record.assign({std::string(entry->object_name), std::int64_t{listed ? 1 : 0},
+                       std::int64_t{definition ? 1 : 0}});
+        if (definition) {
+            for (const FieldInfo& field : fieldsOf(definition.get(), probe.accessVersion)) {
+                record.emplace_back(field.name);
+                record.emplace_back(std::int64_t{typeCode(field.type)});
+                record.emplace_back(std::int64_t{field.size});
+            }
+        }
+        if (!sink.send(record))
+            return reason(AccessReason::Damaged);
+        progress::LongWork::stillGoing(); // the child's quiet limit hears of each table
+    }
+    // The catalog is whole: the program may ask for one table's records.
+    const table_request::Asked asked = table_request::awaitTable(sink, tables.size());
+    switch (asked.kind) {
+    case table_request::Asked::Kind::Nothing:
+        return reason(AccessReason::Read);
+    case table_request::Asked::Kind::Refused:
+        return reason(AccessReason::MissingTable);
+    case table_request::Asked::Kind::Table:
+        break;
+    }
+    return sendTableRecords(sink, std::move(handle), tables[asked.table], probe, asked.columns,
+                            longestValue);
+}
+
+isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
+                                   const FileProbe& probe, const std::string& table,
+                                   const std::vector<std::size_t>& columns,
+                                   std::size_t longestValue) {
+    isolation::ChildReason failure;
+    auto handle = openHandle(held, probe, failure);
+    if (!handle)
+        return failure;
+    MdbCatalogEntry* entry = handle->table(table);
+    if (!entry)
+        return reason(AccessReason::MissingTable);
+    return sendTableRecords(sink, std::move(handle), entry, probe, columns, longestValue);
 }
 
 namespace {
@@ -528,7 +558,8 @@ FileProbe probeOf(const isolation::PlainRecord& parameters) {
 
 isolation::ChildReason runCatalogJob(isolation::RecordSink& sink, const std::string& held,
                                      const isolation::PlainRecord& parameters) {
-    return sendCatalog(sink, held, probeOf(parameters));
+    return sendCatalog(sink, held, probeOf(parameters),
+                       static_cast<std::size_t>(wholeAt(parameters, 2)));
 }
 
 isolation::ChildReason runRecordsJob(isolation::RecordSink& sink, const std::string& held,
@@ -552,8 +583,10 @@ isolation::PlainRecord probeParameters(const FileProbe& probe) {
 const isolation::JobKind kCatalogJob{"access catalog", runCatalogJob};
 const isolation::JobKind kRecordsJob{"access records", runRecordsJob};
 
-isolation::ChildJob catalogJob(const FileProbe& probe) {
-    return {&kCatalogJob, probeParameters(probe)};
+isolation::ChildJob catalogJob(const FileProbe& probe, std::size_t longestValue) {
+    isolation::ChildJob job{&kCatalogJob, probeParameters(probe)};
+    job.parameters.emplace_back(static_cast<std::int64_t>(longestValue));
+    return job;
 }
 
 isolation::ChildJob recordsJob(const FileProbe& probe, const std::string& table,

@@ -36,8 +36,12 @@ Value currencyValue(std::int64_t count);
 // The catalog: one record for each table, in the database's order:
 //   name, listed (1 for a user's table, 0 for a system table), readable (1 when its definition
 //   could be read, else 0), then for each field: name, type code (typeCode()), size.
+// The catalog whole, a record of no values says so, and the reader waits for the program's
+// request (table_request.h), whose records it sends as sendRecords sends them.  A reader asked
+// nothing ends there.  The program's first read of a table is so served by the reader that read
+// the catalog, which is not started twice.
 isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held,
-                                   const FileProbe& probe);
+                                   const FileProbe& probe, std::size_t longestValue);
 
 // The records of `table`: one record of values for each, the values of the table's fields at
 // `columns` in that order.  A record holding a value longer than `longestValue` bytes ends the
@@ -48,11 +52,11 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
                                    std::size_t longestValue);
 
 // The two as the reader program's jobs "access catalog" and "access records", their parameters
-// the probe's size and version, then for the records the table, the longest value and the
-// columns.
+// the probe's size and version, then for the catalog the longest value, for the records the
+// table, the longest value and the columns.
 extern const isolation::JobKind kCatalogJob;
 extern const isolation::JobKind kRecordsJob;
-isolation::ChildJob catalogJob(const FileProbe& probe);
+isolation::ChildJob catalogJob(const FileProbe& probe, std::size_t longestValue);
 isolation::ChildJob recordsJob(const FileProbe& probe, const std::string& table,
                                const std::vector<std::size_t>& columns, std::size_t longestValue);
 

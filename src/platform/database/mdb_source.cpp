@@ -5,6 +5,7 @@
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/database/streamed_cursor.h"
+#include "platform/database/waiting_reader.h"
 #include "platform/isolation/child_stream.h"
 
 #include <algorithm>
@@ -129,9 +130,9 @@ Error accessChildRefusal(const std::string& path, const std::string& table,
 
 MdbSource::MdbSource(std::shared_ptr<const isolation::WatchedFile> file, FileProbe probe,
                      std::vector<Table> tables, isolation::ChildLimits limits,
-                     std::size_t longestValue)
+                     std::size_t longestValue, std::unique_ptr<isolation::ChildStream> waiting)
     : file_(std::move(file)), probe_(std::move(probe)), tables_(std::move(tables)), limits_(limits),
-      longestValue_(longestValue) {}
+      longestValue_(longestValue), waiting_(std::move(waiting)) {}
 
 MdbSource::~MdbSource() = default;
 
@@ -147,22 +148,26 @@ Result<std::unique_ptr<Database>> MdbSource::open(const std::string& path, const
     FileProbe probe = probeFile(held);
     if (probe.kind != FileKind::Access || probe.accessVersion != found.accessVersion)
         return Error{isolation::changedWhileReadMessage(path)};
-    isolation::ChildStream stream(mdb_library::catalogJob(probe), limits, catalogBudget(*file),
-                                  file->descriptor());
+    auto stream =
+        std::make_unique<isolation::ChildStream>(mdb_library::catalogJob(probe, longestValue),
+                                                 limits, catalogBudget(*file), file->descriptor());
+    bool whole = false;
     auto tables = catalog_record::takeCatalog<Table>(
-        stream, *file, limits.memoryBytes, tableOf,
+        *stream, *file, limits.memoryBytes, tableOf,
         [](const isolation::PlainRecord&) { return false; }, messages::needsMemory(path),
-        garbled(path));
+        garbled(path), &whole);
     if (!tables)
         return Error{tables.error()};
-    const Status read = isolation::judgeRead(*file, stream.outcome(), [&](const auto& outcome) {
-        return accessChildRefusal(path, "", outcome, limits).message;
-    });
-    if (!read)
-        return Error{read.error()};
+    auto waiting = waiting_reader::afterCatalog(
+        std::move(stream), whole, *file, [&](const isolation::ChildOutcome& outcome) {
+            return accessChildRefusal(path, "", outcome, limits).message;
+        });
+    if (!waiting)
+        return Error{waiting.error()};
     catalog_record::showDistinctly(*tables);
-    return std::unique_ptr<Database>(
-        new MdbSource(std::move(file), std::move(probe), std::move(*tables), limits, longestValue));
+    return std::unique_ptr<Database>(new MdbSource(std::move(file), std::move(probe),
+                                                   std::move(*tables), limits, longestValue,
+                                                   std::move(*waiting)));
 }
 
 const MdbSource::Table* MdbSource::table(const std::string& name) const {
@@ -212,7 +217,10 @@ MdbSource::openCursor(const std::string& name, const std::vector<std::string>* f
     std::vector<FieldInfo> fields;
     for (const std::size_t column : columns)
         fields.push_back(found->fields[column]);
-    auto stream = std::make_unique<isolation::ChildStream>(
+    // The reader that read the catalog reads the first table asked for; any other read starts one.
+    const auto place = static_cast<std::size_t>(found - tables_.data());
+    std::unique_ptr<isolation::ChildStream> stream = waiting_reader::readerOfTable(
+        waiting_, place, columns,
         mdb_library::recordsJob(probe_, found->name, columns, longestValue_), limits_,
         recordsBudget(*file_, columns.size()), file_->descriptor());
     stream->holdRecordsTo(columns.size(), longestText(longestValue_));

@@ -23,7 +23,8 @@ public:
     // time or memory limit is named as beyond it.  The file is held open from here on, and a
     // file that is no longer the one chosen (isolation::WatchedFile) at any read is refused as
     // changed while it was read.  A record holding a value longer than `longestValue` bytes in
-    // a field read is refused.
+    // a field read is refused.  The reader that read the catalog waits to read the first table
+    // asked for: a form's read of a table starts one reader, not two.
     static Result<std::unique_ptr<Database>>
     open(const std::string& path, const FileProbe& probe,
          const isolation::ChildLimits& limits = isolation::progressLimits(),
@@ -55,13 +56,17 @@ private:
     Error tableNotFound(const std::string& name) const;
 
     MdbSource(std::shared_ptr<const isolation::WatchedFile> file, FileProbe probe,
-              std::vector<Table> tables, isolation::ChildLimits limits, std::size_t longestValue);
+              std::vector<Table> tables, isolation::ChildLimits limits, std::size_t longestValue,
+              std::unique_ptr<isolation::ChildStream> waiting);
 
     std::shared_ptr<const isolation::WatchedFile> file_;
     FileProbe probe_;
     std::vector<Table> tables_;
     isolation::ChildLimits limits_;
     std::size_t longestValue_;
+    // The reader that read the catalog, waiting for its request; none once it was asked, or
+    // when it ended with the catalog.
+    std::unique_ptr<isolation::ChildStream> waiting_;
 };
 
 // How a child's read of an Access database (of its `table`, "" for the catalog) that did not

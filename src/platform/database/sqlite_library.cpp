@@ -4,6 +4,7 @@
 #include "platform/database/sqlite_schema.h"
 #include "platform/database/sqlite_source_reading.h"
 #include "platform/database/sqlite_types.h"
+#include "platform/database/table_request.h"
 #include "platform/format/significant_digits.h"
 #include "platform/out_of_memory.h"
 
@@ -207,20 +208,16 @@ isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::strin
     if (const auto failed = sendTables(sink, connection.get(), names))
         return *failed;
     // The catalog is whole: the program may ask for one table's records.
-    sink.send({});
-    const std::optional<isolation::ChildRequest> request = sink.awaitRequest();
-    if (!request || request->empty())
+    const table_request::Asked asked = table_request::awaitTable(sink, names.size());
+    switch (asked.kind) {
+    case table_request::Asked::Kind::Nothing:
         return reason(SqliteReason::Read);
-    const std::int64_t table = request->front();
-    if (table < 0 || static_cast<std::uint64_t>(table) >= names.size())
+    case table_request::Asked::Kind::Refused:
         return reason(SqliteReason::MissingTable);
-    std::vector<std::size_t> columns;
-    for (auto column = request->begin() + 1; column != request->end(); ++column) {
-        if (*column < 0)
-            return reason(SqliteReason::MissingTable);
-        columns.push_back(static_cast<std::size_t>(*column));
+    case table_request::Asked::Kind::Table:
+        break;
     }
-    return sendTableRecords(sink, connection.get(), names[static_cast<std::size_t>(table)], columns,
+    return sendTableRecords(sink, connection.get(), names[asked.table], asked.columns,
                             longestValue);
 }
 
@@ -270,13 +267,6 @@ const isolation::JobKind kRecordsJob{"sqlite records", runRecordsJob, kNeeds};
 
 isolation::ChildJob catalogJob(std::size_t longestValue) {
     return {&kCatalogJob, {static_cast<std::int64_t>(longestValue)}};
-}
-
-isolation::ChildRequest recordsRequest(std::size_t table, const std::vector<std::size_t>& columns) {
-    isolation::ChildRequest request{static_cast<std::int64_t>(table)};
-    for (const std::size_t column : columns)
-        request.push_back(static_cast<std::int64_t>(column));
-    return request;
 }
 
 isolation::ChildJob recordsJob(const std::string& table, const std::vector<std::size_t>& columns,

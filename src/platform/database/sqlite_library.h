@@ -28,8 +28,7 @@ enum class SqliteReason : std::uint16_t {
 // spells it, 1 when it is a virtual table (its fields not read) else 0, then for each field its
 // name, its type code (typeCode()) and its size.  A failure of the engine is preceded by a record
 // of one text: the engine's own words for it.  The catalog whole, a record of no values says so,
-// and the reader waits for the program's request: the records of the table at a place in the
-// catalog (the request's first number), of its fields at the places that follow, sent as
+// and the reader waits for the program's request (table_request.h), whose records it sends as
 // sendRecords sends them.  A reader asked nothing ends there.  The program's first read of a
 // table is so served by the reader that read the catalog, which is not started twice.
 isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::string& held,
@@ -49,9 +48,6 @@ isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::strin
 extern const isolation::JobKind kCatalogJob;
 extern const isolation::JobKind kRecordsJob;
 isolation::ChildJob catalogJob(std::size_t longestValue);
-// The request the catalog's reader waits for: the records of the table at `table` in the
-// catalog, of its fields at `columns`.
-isolation::ChildRequest recordsRequest(std::size_t table, const std::vector<std::size_t>& columns);
 isolation::ChildJob recordsJob(const std::string& table, const std::vector<std::size_t>& columns,
                                std::size_t longestValue);
 

@@ -7,6 +7,7 @@
 #include "platform/database/sqlite_schema.h"
 #include "platform/database/sqlite_source_reading.h"
 #include "platform/database/sqlite_types.h"
+#include "platform/database/waiting_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -125,23 +126,15 @@ Result<std::unique_ptr<Database>> SqliteReader::open(const std::string& path,
         messages::needsMemory(path), garbled(path), &whole);
     if (!tables)
         return Error{tables.error()};
-    if (whole) {
-        // The reader waits with the catalog read: the file is checked as after a read that ended.
-        isolation::runAfterCheckHook();
-        if (const Status unchanged = file->checkUnchanged(); !unchanged)
-            return Error{unchanged.error()};
-    } else {
-        const Status read =
-            isolation::judgeRead(*file, stream->outcome(), [&](const auto& outcome) {
-                return sqliteChildRefusal(path, "", outcome, limits, {}, engineWords).message;
-            });
-        if (!read)
-            return Error{read.error()};
-        stream.reset();
-    }
+    auto waiting = waiting_reader::afterCatalog(
+        std::move(stream), whole, *file, [&](const isolation::ChildOutcome& outcome) {
+            return sqliteChildRefusal(path, "", outcome, limits, {}, engineWords).message;
+        });
+    if (!waiting)
+        return Error{waiting.error()};
     catalog_record::showDistinctly(*tables);
     return std::unique_ptr<Database>(new SqliteReader(std::move(file), std::move(*tables), limits,
-                                                      longestValue, std::move(stream)));
+                                                      longestValue, std::move(*waiting)));
 }
 
 Result<std::vector<std::string>> SqliteReader::tableNames() {
@@ -204,12 +197,10 @@ SqliteReader::openCursor(const std::string& name, const std::vector<std::string>
         fields.push_back(table.fields[column]);
     // The reader that read the catalog reads the first table asked for; any other read starts one.
     const isolation::ReadBudget budget = recordsBudget(*file_, columns.size());
-    std::unique_ptr<isolation::ChildStream> stream = std::move(waiting_);
     const auto place = static_cast<std::size_t>(&table - tables_.data());
-    if (!stream || !stream->ask(sqlite_library::recordsRequest(place, columns), budget))
-        stream = std::make_unique<isolation::ChildStream>(
-            sqlite_library::recordsJob(table.name, columns, longestValue_), limits_, budget,
-            file_->descriptor());
+    std::unique_ptr<isolation::ChildStream> stream = waiting_reader::readerOfTable(
+        waiting_, place, columns, sqlite_library::recordsJob(table.name, columns, longestValue_),
+        limits_, budget, file_->descriptor());
     stream->holdRecordsTo(columns.size(), longestValue_);
     const std::string path = file_->path();
     const std::string shown = table.shown;

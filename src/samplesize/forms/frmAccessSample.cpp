@@ -116,8 +116,10 @@ void frmAccessSample::Command1_Click() {
 }
 
 void frmAccessSample::Text1_DragDrop() {
-    QListWidgetItem* selected = List1->currentItem();
-    Text1->setText(selected != nullptr && selected->isSelected() ? selected->text() : QString());
+    // A field that holds no amount is told when it is chosen, and stays out of the box.
+    datasources::forms::dropSelectedField(
+        *List1, *Text1, datasources::forms::NoFieldSelected::EmptiesBox,
+        datasources::forms::amountFieldCheck(database_, *cboTblNames));
     cmdOK->setVisible(tableChosen_ && !Text1->text().isEmpty() &&
                       !cboTblNames->currentText().isEmpty());
 }

@@ -3,10 +3,9 @@
 // own.  The reader is taken away after the opening, so that a read only the waiting reader can
 // have served is told from one that started another.
 #include "platform/database/database.h"
-#include "platform/isolation/reader_program.h"
 
 #include "platform/database/database_test_support.h"
-#include "support/core/temporary_folder.h"
+#include "platform/database/first_read_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +15,10 @@
 namespace tolvane::platform::database {
 namespace {
 
+using testing::ReaderTakenAway;
+using testing::recordsAsText;
 using testing::runSql;
 using testing::TemporaryFolder;
-
-// For the life of the object the reader is looked for in an empty folder of its own.
-class ReaderTakenAway {
-public:
-    ReaderTakenAway() { isolation::setReaderFolder(folder_.path().string()); }
-    ~ReaderTakenAway() { isolation::setReaderFolder(""); }
-    ReaderTakenAway(const ReaderTakenAway&) = delete;
-    ReaderTakenAway& operator=(const ReaderTakenAway&) = delete;
-    std::string readerPath() const { return folder_.file(isolation::kReaderProgramName); }
-
-private:
-    test_support::TemporaryFolder folder_;
-};
 
 // Three tables, so that the first, a middle and the last of the catalog are each asked for.
 void writeThreeTables(const std::string& path) {
@@ -40,37 +28,6 @@ void writeThreeTables(const std::string& path) {
                  "INSERT INTO Middle VALUES (10.5, 7, 'a'), (-2.25, 8, NULL), (3, 9, 'c'); "
                  "CREATE TABLE Last (Code TEXT, Amount REAL); "
                  "INSERT INTO Last VALUES ('x', 100.75);");
-}
-
-// Every record of `fields` of `table` (all of them when none are named), each value written as
-// the test expects it; the read's error in place of the records when it fails.
-std::vector<std::string> readAll(Database& database, const std::string& table,
-                                 const std::vector<std::string>& fields) {
-    auto cursor = fields.empty() ? database.openTable(table) : database.openFields(table, fields);
-    if (!cursor)
-        return {cursor.error()};
-    std::vector<std::string> records;
-    for (;;) {
-        auto more = (*cursor)->next();
-        if (!more)
-            return {more.error()};
-        if (!*more)
-            return records;
-        std::string record;
-        for (std::size_t i = 0; i < (*cursor)->fields().size(); ++i) {
-            const Value& value = (*cursor)->value(i);
-            record += i == 0 ? "" : "|";
-            if (const auto* whole = std::get_if<std::int64_t>(&value))
-                record += std::to_string(*whole);
-            else if (const auto* number = std::get_if<double>(&value))
-                record += std::to_string(*number);
-            else if (const auto* text = std::get_if<std::string>(&value))
-                record += *text;
-            else
-                record += "NULL";
-        }
-        records.push_back(record);
-    }
 }
 
 TEST(SqliteFirstRead, TheReaderThatReadTheCatalogReadsTheFirstTableAskedFor) {
@@ -97,12 +54,12 @@ TEST(SqliteFirstRead, TheReaderThatReadTheCatalogReadsTheFirstTableAskedFor) {
         auto database = openDatabase(path);
         ASSERT_TRUE(database.ok()) << database.error();
         const ReaderTakenAway away;
-        EXPECT_EQ(readAll(**database, c.table, c.fields), c.records) << c.what;
+        EXPECT_EQ(recordsAsText(**database, c.table, c.fields), c.records) << c.what;
         // A second read starts a reader of its own, which is not there.
         const std::vector<std::string> refused{
             "The SQLite database \"" + path + "\" cannot be read: the program's reader \"" +
             away.readerPath() + "\" is missing; install the program again."};
-        EXPECT_EQ(readAll(**database, c.table, c.fields), refused) << c.what;
+        EXPECT_EQ(recordsAsText(**database, c.table, c.fields), refused) << c.what;
     }
 }
 
@@ -119,9 +76,10 @@ TEST(SqliteFirstRead, EveryReadAfterTheFirstStartsAReaderOfItsOwn) {
     }
     auto database = openDatabase(path);
     ASSERT_TRUE(database.ok()) << database.error();
-    EXPECT_EQ(readAll(**database, "Last", {}), (std::vector<std::string>{"x|100.750000"}));
-    EXPECT_EQ(readAll(**database, "First", {"Label"}), (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(readAll(**database, "Last", {"Code"}), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(recordsAsText(**database, "Last", {}), (std::vector<std::string>{"x|100.750000"}));
+    EXPECT_EQ(recordsAsText(**database, "First", {"Label"}),
+              (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(recordsAsText(**database, "Last", {"Code"}), (std::vector<std::string>{"x"}));
 }
 
 } // namespace

@@ -464,6 +464,10 @@ TEST(BoundedRead, AnAccessRecordIsHeldToItsFieldsBeforeItsValuesAreMade) {
         if (!opened)
             return [] { return false; };
         std::shared_ptr<database::Database> database = std::move(*opened);
+        // The reader that read the catalog serves the first read: the takeover is of those
+        // after it.
+        if (!database->openFields("Order Details", {"Quantity"}))
+            return [] { return false; };
         return [database, &mdb] {
             std::string error;
             const LibraryTakeover takeover("largest-frame-of-nulls");

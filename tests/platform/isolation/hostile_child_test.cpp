@@ -234,6 +234,8 @@ TEST(HostileChild, AnAccessRecordUnlikeItsFieldsIsRefused) {
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
     auto database = database::openDatabase(accdb, farDeadline());
     ASSERT_TRUE(database) << database.error();
+    // The reader that read the catalog serves the first read: the takeover is of those after it.
+    ASSERT_TRUE((*database)->openFields("Asset Items", {"Cost"}));
     for (const char* unlike : {"empty", "long-text"}) {
         const LibraryTakeover takeover("record-unlike-its-fields", unlike);
         auto cursor = (*database)->openFields("Asset Items", {"Cost"});
@@ -253,6 +255,8 @@ TEST(HostileChild, AccessRecordsWithoutEndAreRefusedWithinTheFilesBudget) {
     const std::string accdb = fixturePath("access/a-sample-database.accdb");
     auto database = database::openDatabase(accdb, farDeadline());
     ASSERT_TRUE(database) << database.error();
+    // The reader that read the catalog serves the first read: the takeover is of those after it.
+    ASSERT_TRUE((*database)->openFields("Asset Items", {"Cost"}));
     const LibraryTakeover takeover("records-without-end");
     std::int64_t taken = 0;
     std::string error;

@@ -79,6 +79,9 @@ TEST(MissingReader, EveryReadIsRefusedNamingWhereTheReaderWasLookedFor) {
     ASSERT_TRUE(mdb) << mdb.error();
     auto accdb = database::openDatabase(kAccdb);
     ASSERT_TRUE(accdb) << accdb.error();
+    // The first table read is served by the reader that read the catalog, which waits for it.
+    ASSERT_EQ(firstRecordError(**mdb, "Order Details", "Quantity"), "(read)");
+    ASSERT_EQ(firstRecordError(**accdb, "Asset Items", "Cost"), "(read)");
 
     const ReaderMissing missing;
     const std::string reader = missing.readerPath();

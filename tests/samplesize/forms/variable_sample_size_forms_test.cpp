@@ -379,6 +379,41 @@ TEST_F(ProbeWorkbookFormTest, EmptyFirstCellLeavesTheFormWithOpenFileShown) {
 
 namespace {
 
+// A field chosen that holds no amount in any record is told when it is chosen, with its first
+// value and why, and stays out of the box, OK hidden; a field of amounts then goes in.
+TEST_F(VariableSampleSizeFormTest, AFieldWithoutAmountsIsToldWhenChosen) {
+    auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
+    click(*form.optInAccess);
+    answerNextFileDialog(fixture(QStringLiteral("samplesize/probe-table.sqlite")));
+    QStringList told;
+    QString placed;
+    bool offered = true;
+    onNextModal(QStringLiteral("frmAccessSample"), [&](ui::TolvaneForm& dialog) {
+        auto& picker = static_cast<frmAccessSample&>(dialog);
+        picker.cboTblNames->setCurrentText(QStringLiteral("Probe"));
+        picker.cboTblNames_Click();
+        picker.cboTblNames_LostFocus();
+        click(*picker.Command1);
+        const auto before = messageTexts().size();
+        picker.List1->setCurrentRow(2); // Remark: "a", "b", "c"
+        mouseClick(*picker.Text1);
+        told = messageTexts().mid(before);
+        placed = picker.Text1->text();
+        offered = picker.cmdOK->isVisible();
+        picker.List1->setCurrentRow(1);
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    click(*form.cmdOpen);
+    EXPECT_EQ(told, QStringList{QStringLiteral(
+                        "The field \"Remark\" holds no amount in any record of the table "
+                        "\"Probe\".  The field \"Remark\" of record 1 holds \"a\", which is not a "
+                        "number.  Choose the field that holds the amounts.")});
+    EXPECT_TRUE(placed.isEmpty());
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(state::programState().sampleSize.ProbeAccessField, "Amount");
+}
+
 TEST_F(VariableSampleSizeFormTest, FieldPickerAppendsTheFieldsOfEachTableChosen) {
     auto& form = openFromMenu<frmVarSampleSize>("mnuRepAmounts");
     click(*form.optInAccess);

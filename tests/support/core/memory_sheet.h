@@ -10,6 +10,16 @@
 
 namespace tolvane::test_support {
 
+// A cell of any kind: its number (Number, Date, Percent, Boolean) and its text (Text, Error).
+inline platform::workbook::CellValue cellOf(platform::workbook::CellValue::Kind kind, double number,
+                                            std::string text = {}) {
+    platform::workbook::CellValue cell;
+    cell.kind = kind;
+    cell.number = number;
+    cell.text = std::move(text);
+    return cell;
+}
+
 class MemorySheet : public platform::workbook::Sheet {
 public:
     void number(int row, int column, double value) {

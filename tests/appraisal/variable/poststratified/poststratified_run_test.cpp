@@ -157,7 +157,7 @@ TEST_F(PoststratifiedRun, RefusesWorkbookCellsThatHoldNoItem) {
     ASSERT_FALSE(run);
     EXPECT_EQ(run.error(),
               "A data value in the universe sizes spreadsheet, line 1 is not a valid numeric "
-              "value.");
+              "value.  The cell A1 holds \"STRATUM\", which is not a number.");
 }
 
 TEST_F(PoststratifiedRun, RefusesMissingChoicesAndStrataOutsideTwoTo150) {

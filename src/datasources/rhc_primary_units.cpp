@@ -367,12 +367,10 @@ Result<RhcUnitRecord> RhcUnitTableReader::record(const RhcUnitRules& rules) cons
         if (std::holds_alternative<std::monostate>(value)) {
             return fault(i, "holds no value");
         }
-        const auto number = fieldNumber(value);
+        const auto number = judgedFieldNumber(value, cursor_->fields().at(fields_[i]).name, record_,
+                                              marks_[i], fault(i, "holds no number").message);
         if (!number) {
-            if (auto inexact = inexactNumberMessage(*cursor_, fields_[i], record_)) {
-                return Error{*inexact};
-            }
-            return fault(i, "holds no number");
+            return Error{number.error()};
         }
         if (!setItem(record, item, *number, rules)) {
             return fault(i, "holds a number too large");

@@ -10,6 +10,7 @@
 // its own checks.
 #pragma once
 
+#include "datasources/value_reading.h"
 #include "platform/database/database.h"
 #include "platform/result.h"
 #include "platform/workbook/workbook.h"
@@ -95,6 +96,8 @@ private:
     std::unique_ptr<platform::database::RecordCursor> cursor_;
     std::array<std::size_t, 6> fields_{};
     long record_ = 0;
+    // The currency of each field's text amounts, set by the first written with one.
+    mutable std::array<CurrencyMarks, 6> marks_;
 };
 
 // A reader's own sentence for a failure of RhcUnitTableReader (`sentence`, ending in its full

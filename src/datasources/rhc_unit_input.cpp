@@ -1,6 +1,7 @@
 #include "datasources/rhc_unit_input.h"
 
 #include "datasources/credit_word_names.h"
+#include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
 #include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
@@ -158,6 +159,7 @@ Result<std::vector<RhcUnit>> readRhcUnitSheet(const platform::workbook::Sheet& s
                                               bool labelsInRow1) {
     std::vector<RhcUnit> units;
     const int firstRow = labelsInRow1 ? 2 : 1;
+    CurrencyMarks marks[2]; // of the sub-unit counts' and the sizes' columns
     for (long k = 1;; ++k) {
         const int row = firstRow + static_cast<int>(k) - 1;
         const std::string id = sheet.cell(row, 1).displayText();
@@ -167,8 +169,22 @@ Result<std::vector<RhcUnit>> readRhcUnitSheet(const platform::workbook::Sheet& s
         if (k > kRhcMaxUnits) {
             return Error{kRhcCannotReadInputFile};
         }
-        auto unit =
-            checkedUnit(id, cellNumber(sheet.cell(row, 2)), cellNumber(sheet.cell(row, 3)), k);
+        // The size first, as checkedUnit judges it; an empty cell is told by checkedUnit.
+        std::optional<double> numbers[2]; // sub-units, size
+        for (const int f : {1, 0}) {
+            const int column = 2 + f;
+            const platform::workbook::CellValue cell = sheet.cell(row, column);
+            if (cell.isEmpty()) {
+                continue;
+            }
+            const auto number = judgedCellNumber(cell, row, column, marks[f],
+                                                 f == 1 ? rhcSizeMessage(k) : rhcSubUnitMessage(k));
+            if (!number) {
+                return Error{number.error()};
+            }
+            numbers[f] = *number;
+        }
+        auto unit = checkedUnit(id, numbers[0], numbers[1], k);
         if (!unit) {
             return Error{unit.error()};
         }
@@ -207,6 +223,7 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
     // A last record of the sums of the units before it, naming no unit of its own (none, or a
     // totals word), is a totals line, refused as a text file's is.
     TotalsRecordWatch totals;
+    CurrencyMarks marks[2]; // of the sub-unit counts' and the sizes' fields
     for (long k = 1;; ++k) {
         auto more = (*cursor)->next();
         if (!more) {
@@ -226,15 +243,21 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
             return Error{kRhcCannotReadInputFile};
         }
         const auto& record = **cursor;
-        for (const std::size_t f : {std::size_t{2}, std::size_t{1}}) { // the size first, as below
-            if (auto inexact = inexactNumberMessage(record, index[f], k)) {
-                return Error{*inexact};
+        // The size first, as checkedUnit judges it.
+        std::optional<double> numbers[2]; // sub-units, size
+        for (const std::size_t f : {std::size_t{1}, std::size_t{0}}) {
+            const std::size_t at = index[f + 1];
+            const auto number =
+                judgedFieldNumber(record.value(at), record.fields().at(at).name, k, marks[f],
+                                  f == 1 ? rhcSizeMessage(k) : rhcSubUnitMessage(k));
+            if (!number) {
+                return Error{number.error()};
             }
+            numbers[f] = *number;
         }
         std::string id = platform::database::valueText(record.value(index[0]));
         const bool namesNoUnit = namesNoItem(id);
-        auto unit = checkedUnit(std::move(id), fieldNumber(record.value(index[1])),
-                                fieldNumber(record.value(index[2])), k);
+        auto unit = checkedUnit(std::move(id), numbers[0], numbers[1], k);
         if (!unit) {
             return Error{unit.error()};
         }

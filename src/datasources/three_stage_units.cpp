@@ -1,6 +1,7 @@
 #include "datasources/three_stage_units.h"
 
 #include "datasources/credit_word_names.h"
+#include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/heading_line.h"
@@ -12,6 +13,7 @@
 #include "platform/files/text_file.h"
 #include "platform/isolation/watched_file.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -251,24 +253,29 @@ Result<ColumnStarts> resolveStarts(const std::string& id, const std::string& uni
     return ColumnStarts{*a, *b, *c};
 }
 
-// The value `offset` rows below a start cell, as a number.
+// The value `offset` rows below a start cell, as a number; its column's texts' currency is
+// `marks`'.  A cell that gives none is named with what it holds and why.
 Result<double> numberBelow(const platform::workbook::Sheet& sheet,
-                           platform::workbook::CellAddress start, long offset) {
+                           platform::workbook::CellAddress start, long offset,
+                           CurrencyMarks& marks) {
     const long row = start.row + offset;
     if (row > platform::workbook::kMaxRows) {
         return Error{
             cellNotNumberMessage(sheet.name(), platform::workbook::kMaxRows, start.column)};
     }
-    const auto value = cellNumber(sheet.cell(static_cast<int>(row), start.column));
-    if (!value || !std::isfinite(*value)) {
-        return Error{cellNotNumberMessage(sheet.name(), static_cast<int>(row), start.column)};
+    const platform::workbook::CellValue cell = sheet.cell(static_cast<int>(row), start.column);
+    const std::string notNumber =
+        cellNotNumberMessage(sheet.name(), static_cast<int>(row), start.column);
+    if (cell.isEmpty()) {
+        return Error{notNumber};
     }
-    return *value;
+    return judgedCellNumber(cell, row, start.column, marks, notNumber);
 }
 
 Result<std::int64_t> countBelow(const platform::workbook::Sheet& sheet,
-                                platform::workbook::CellAddress start, long offset) {
-    const auto value = numberBelow(sheet, start, offset);
+                                platform::workbook::CellAddress start, long offset,
+                                CurrencyMarks& marks) {
+    const auto value = numberBelow(sheet, start, offset, marks);
     if (!value) {
         return Error{value.error()};
     }
@@ -304,17 +311,20 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
         return Error{p.error()};
     }
     std::int64_t secondaryTotal = 0;
+    // The currency of the text counts of each column, universe and sample, of each sheet.
+    CurrencyMarks primaryMarks[2];
+    CurrencyMarks secondaryMarks[2];
     for (long i = 1; i <= n; ++i) {
         const long offset = i - 1;
         std::string id = textBelow(**primarySheet, p->id, offset);
         if (id.empty()) {
             return Error{kBlankPrimaryUnitId};
         }
-        const auto universe = countBelow(**primarySheet, p->universe, offset);
+        const auto universe = countBelow(**primarySheet, p->universe, offset, primaryMarks[0]);
         if (!universe) {
             return Error{universe.error()};
         }
-        const auto sample = countBelow(**primarySheet, p->sample, offset);
+        const auto sample = countBelow(**primarySheet, p->sample, offset, primaryMarks[1]);
         if (!sample) {
             return Error{sample.error()};
         }
@@ -339,11 +349,12 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
     long offset = 0;
     for (const auto& pu : units.primary) {
         for (std::int64_t k = 0; k < pu.sample; ++k, ++offset) {
-            const auto universe = numberBelow(**secondarySheet, s->universe, offset);
+            const auto universe =
+                numberBelow(**secondarySheet, s->universe, offset, secondaryMarks[0]);
             if (!universe) {
                 return Error{universe.error()};
             }
-            const auto sample = countBelow(**secondarySheet, s->sample, offset);
+            const auto sample = countBelow(**secondarySheet, s->sample, offset, secondaryMarks[1]);
             if (!sample) {
                 return Error{sample.error()};
             }
@@ -416,17 +427,16 @@ public:
     std::string id() const { return platform::database::valueText(cursor_->value(fields_[0])); }
 
     Result<double> number(std::size_t which) const {
-        const std::optional<double> number = fieldNumber(cursor_->value(fields_[which]));
-        if (!number) {
-            if (auto inexact = inexactNumberMessage(*cursor_, fields_[which], record_)) {
-                return Error{tableMessage(*inexact)};
-            }
-            return Error{tableMessage("Record " + std::to_string(record_) + " of the table " +
-                                      platform::database::quotedName(table_) +
-                                      " has no number in its field of " +
-                                      (which == 1 ? "units in the universe." : "units sampled."))};
+        if (auto inexact = inexactNumberMessage(*cursor_, fields_[which], record_)) {
+            return Error{tableMessage(*inexact)};
         }
-        return *number;
+        return judgedFieldNumber(
+            cursor_->value(fields_[which]), cursor_->fields().at(fields_[which]).name, record_,
+            marks_[which],
+            tableMessage("Record " + std::to_string(record_) + " of the table " +
+                         platform::database::quotedName(table_) +
+                         " has no number in its field of " +
+                         (which == 1 ? "units in the universe." : "units sampled.")));
     }
 
     Result<std::int64_t> count(std::size_t which) const {
@@ -471,6 +481,8 @@ private:
     std::unique_ptr<platform::database::RecordCursor> cursor_;
     std::vector<std::size_t> fields_;
     long record_ = 0;
+    // The currency of each field's text amounts, set by the first written with one.
+    mutable std::array<CurrencyMarks, 3> marks_;
 };
 
 } // namespace

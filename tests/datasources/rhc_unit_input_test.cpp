@@ -174,7 +174,8 @@ TEST(RhcUnitInput, SheetRefusals) {
     // Row 1 taken as data: the labels are unit 1 and their size is no number.
     auto read = readRhcUnitSheet(labelledSheet(), false);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error(), "The size value for unit 1 is an invalid value.");
+    EXPECT_EQ(read.error(), "The size value for unit 1 is an invalid value.  The cell C1 holds "
+                            "\"Size\", which is not a number.");
 
     struct Case {
         int column;
@@ -186,9 +187,13 @@ TEST(RhcUnitInput, SheetRefusals) {
     const Case cases[] = {
         {3, false, -4, "", "The size value for unit 2 is an invalid value."},
         {3, false, 0, "", "The size value for unit 2 is an invalid value."},
-        {3, true, 0, "n/a", "The size value for unit 2 is an invalid value."},
+        {3, true, 0, "n/a",
+         "The size value for unit 2 is an invalid value.  The cell C3 holds \"n/a\", which is "
+         "not a number."},
         {2, false, 0.4, "", "The quantity of sub-units for unit 2 is an invalid value."},
-        {2, true, 0, "many", "The quantity of sub-units for unit 2 is an invalid value."},
+        {2, true, 0, "many",
+         "The quantity of sub-units for unit 2 is an invalid value.  The cell B3 holds "
+         "\"many\", which is not a number."},
         {2, false, 3e9, "", "The quantity of sub-units for unit 2 is an invalid value."},
     };
     for (const auto& c : cases) {
@@ -236,7 +241,8 @@ TEST(RhcUnitInput, TableFields) {
                     .ok());
     read = readRhcUnitTable(**database, chosen);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error(), "The quantity of sub-units for unit 2 is an invalid value.");
+    EXPECT_EQ(read.error(), "The quantity of sub-units for unit 2 is an invalid value.  The "
+                            "field \"Subs\" of record 2 is empty.");
 
     read = readRhcUnitTable(**database, {"Units", "Name", "Subs", "Weight"});
     ASSERT_FALSE(read.ok());

@@ -266,6 +266,24 @@ TEST(ThreeStageUnitSheets, RefuseABlankIdentifierAndAUniverseBelowTheSample) {
                              "number.");
 }
 
+// A count cell that gives no number is named with what it holds and why, after the sheet's
+// sentence: the primary units' identifiers taken for their universe counts.
+TEST(ThreeStageUnitSheets, ACellThatGivesNoNumberIsNamedWithItsValue) {
+    auto workbook =
+        tolvane::platform::workbook::openWorkbook(fixturePath("three_stage/worked_example.xlsx"));
+    ASSERT_TRUE(workbook) << workbook.error();
+    auto layout = kWorkbookLayout;
+    layout.primaryUniverseCell = "A2";
+    const auto units = readThreeStageUnitSheets(**workbook, layout, 2);
+    ASSERT_FALSE(units);
+    EXPECT_EQ(units.error(),
+              "The cell A2 of the spreadsheet \"Primary\" does not hold a number.  "
+              "The cell A2 holds \"PU1\", digits joined to letters or signs, which the "
+              "program would read as a number only by dropping part of what is "
+              "written; put a blank between the number and the text, or leave "
+              "the text out.");
+}
+
 TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
     auto database =
         tolvane::platform::database::openDatabase(fixturePath("three_stage/worked_example.sqlite"));
@@ -303,8 +321,8 @@ TEST(ThreeStageUnitTables, ARecordsMessageQuotesTheTablesNameAsListsShowIt) {
          "  The table " + shown + " holds 1 record; 2 primary units are in the sample."},
         {"a universe that is not a number", "('P1', 'four', 2)", 1,
          "  Record 1 of the table " + shown +
-             " has no number in its field of units in the "
-             "universe."},
+             " has no number in its field of units in the universe.  The field \"SUUNIV\" of "
+             "record 1 holds \"four\", which is not a number."},
         {"a count too large", "('P1', 1e30, 2)", 1,
          "  Record 1 of the table " + shown + " holds a count that is too large."},
     };

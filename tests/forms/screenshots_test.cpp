@@ -65,6 +65,18 @@ protected:
         EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
     }
 
+    // The message box shown next, as the user sees it (no seam answers it), saved as `name`
+    // once it is up, then closed.
+    void saveNextMessageBox(const QString& name) {
+        ui::setMessageBoxResponder({});
+        QTimer::singleShot(300, [this, name] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            save(*box, name);
+            box->accept();
+        });
+    }
+
     // A form shown as it first appears.
     void saveShown(const QString& formName) {
         ui::TolvaneForm* form = ui::forms::find(formName);
@@ -187,12 +199,7 @@ TEST_F(Screenshots, DataFileDialogs) {
     ui::setFileDialogResponder([this](const ui::FileDialogRequest&) -> std::optional<QString> {
         return fixture(QStringLiteral("workbook/long-list-active-second-sheet.xls"));
     });
-    QTimer::singleShot(300, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        save(*box, QStringLiteral("reader-missing"));
-        box->accept();
-    });
+    saveNextMessageBox(QStringLiteral("reader-missing"));
     QWidget owner;
     ui::CommonDialog dialog(&owner, QStringLiteral("CommonDialog1"));
     EXPECT_FALSE(dialog.ShowOpen());
@@ -209,13 +216,7 @@ TEST_F(Screenshots, UnfinishedDatabaseRefusedForResults) {
     pairs::copyMidTransaction(source, database);
     auto created = platform::database::createDatabase(database);
     ASSERT_FALSE(created);
-    ui::setMessageBoxResponder({});
-    QTimer::singleShot(300, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        save(*box, QStringLiteral("unfinished-database-for-results"));
-        box->accept();
-    });
+    saveNextMessageBox(QStringLiteral("unfinished-database-for-results"));
     ui::msgBox(QString::fromStdString(
         "The program could not write the output tables to the Access database " + database + ".  " +
         created.error()));
@@ -237,13 +238,7 @@ TEST_F(Screenshots, ProbePickerFieldWithoutAmounts) {
         picker.cboTblNames_LostFocus();
         click(*picker.Command1);
         picker.List1->setCurrentRow(2); // Remark
-        ui::setMessageBoxResponder({});
-        QTimer::singleShot(300, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            save(*box, QStringLiteral("probe-picker-field-without-amounts"));
-            box->accept();
-        });
+        saveNextMessageBox(QStringLiteral("probe-picker-field-without-amounts"));
         mouseClick(*picker.Text1);
         closeByUser(picker);
     });

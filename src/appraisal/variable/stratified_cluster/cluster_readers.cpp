@@ -1,6 +1,7 @@
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 
 #include "datasources/access_field_reader.h"
+#include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
 #include "datasources/heading_line.h"
 #include "datasources/line_marks.h"
@@ -223,11 +224,6 @@ private:
     datasources::LineMarksRule clusterMarks_;
 };
 
-// A cell as a number: an empty cell is 0, any other as every workbook reader reads it.
-std::optional<double> cellNumber(const platform::workbook::CellValue& cell) {
-    return cell.isEmpty() ? std::optional<double>(0.0) : datasources::cellNumber(cell);
-}
-
 class SheetClusterSource : public ClusterRecordSource {
 public:
     explicit SheetClusterSource(const platform::workbook::Sheet& sheet) : sheet_(sheet) {}
@@ -240,23 +236,34 @@ public:
         const std::string notNumeric =
             "A data value in spreadsheet line " + num(row_) + " is not a valid numeric value.";
         record.id = fitClusterIdentifier(sheet_.cell(row_, 1).displayText());
-        if (auto value = cellNumber(b)) {
-            record.second = *value;
-        } else {
-            record.secondProblem = notNumeric;
-        }
-        if (auto value = cellNumber(sheet_.cell(row_, 3))) {
-            record.third = *value;
-        } else {
-            record.thirdProblem = notNumeric;
-        }
+        take(2, record.second, record.secondProblem, notNumeric);
+        take(3, record.third, record.thirdProblem, notNumeric);
         ++row_;
         return Fetch::Record;
     }
 
 private:
+    // The number of the current row's cell in `column`: an empty cell is 0, any other judged as
+    // every workbook reader judges it; else `problem` says why not, naming the cell.
+    void take(int column, double& value, std::optional<std::string>& problem,
+              const std::string& notNumeric) {
+        const auto cell = sheet_.cell(row_, column);
+        if (cell.isEmpty()) {
+            value = 0.0;
+            return;
+        }
+        const auto number =
+            datasources::judgedCellNumber(cell, row_, column, marks_[column - 2], notNumeric);
+        if (number) {
+            value = *number;
+        } else {
+            problem = number.error();
+        }
+    }
+
     const platform::workbook::Sheet& sheet_;
     int row_ = 1;
+    datasources::CurrencyMarks marks_[2]; // of the columns B and C
 };
 
 class TableClusterSource : public ClusterRecordSource {
@@ -275,29 +282,31 @@ public:
         ++record_;
         const std::string trouble = datasources::accessTroubleMessage(record_);
         record.id = fitClusterIdentifier(platform::database::valueText(cursor_.value(index_[0])));
-        if (auto value = datasources::fieldNumber(cursor_.value(index_[1]))) {
-            record.second = *value;
-        } else {
-            record.secondProblem = problem(1, trouble);
-        }
-        if (auto value = datasources::fieldNumber(cursor_.value(index_[2]))) {
-            record.third = *value;
-        } else {
-            record.thirdProblem = problem(2, trouble);
-        }
+        take(1, record.second, record.secondProblem, trouble);
+        take(2, record.third, record.thirdProblem, trouble);
         return Fetch::Record;
     }
 
 private:
-    // Why the value of the `which`th field gives no number: a number the program cannot hold
-    // exactly is told as such, anything else as `trouble`.
-    std::string problem(std::size_t which, const std::string& trouble) const {
-        return datasources::inexactNumberMessage(cursor_, index_[which], record_).value_or(trouble);
+    // The number of the `which`th field of the current record, judged as every database reader
+    // judges it; else `problem` says why not, naming the record (a number the program cannot
+    // hold exactly told alone).
+    void take(std::size_t which, double& value, std::optional<std::string>& problem,
+              const std::string& trouble) {
+        const std::size_t at = index_[which];
+        const auto number = datasources::judgedFieldNumber(
+            cursor_.value(at), cursor_.fields().at(at).name, record_, marks_[which - 1], trouble);
+        if (number) {
+            value = *number;
+        } else {
+            problem = number.error();
+        }
     }
 
     platform::database::RecordCursor& cursor_;
     std::array<std::size_t, 3> index_;
     long record_ = 0;
+    datasources::CurrencyMarks marks_[2]; // of the second and the third field
 };
 
 bool sameName(std::string_view a, std::string_view b) {

@@ -64,7 +64,8 @@ TEST(RhcUnitTableReasons, AReadOfTheUnitTableThatFailsTellsWhy) {
              "Record 2 of the table \"Units\" holds no value in its field \"Size\"."},
         {"a field without a number", "'four'", "Units", kFields,
          missingValue(1, 1) +
-             "Record 2 of the table \"Units\" holds no number in its field \"Size\"."},
+             "Record 2 of the table \"Units\" holds no number in its field \"Size\".  The "
+             "field \"Size\" of record 2 holds \"four\", which is not a number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 
+#include "platform/database/database_test_support.h"
 #include "support/core/memory_sheet.h"
+#include "support/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +140,8 @@ TEST(StratifiedClusterSheetReader, ReadsRowsAndRefusesFewerStrataThanTyped) {
     sheet.text(5, 2, "four");
     auto word = readClusterSheet(sheet, 2);
     ASSERT_FALSE(word);
-    EXPECT_EQ(word.error(), "A data value in spreadsheet line 5 is not a valid numeric value.");
+    EXPECT_EQ(word.error(), "A data value in spreadsheet line 5 is not a valid numeric value.  "
+                            "The cell B5 holds \"four\", which is not a number.");
 }
 
 TEST(StratifiedClusterSheetReader, ASheetEndingInsideAStratumNamesTheMissingCluster) {
@@ -153,6 +156,52 @@ TEST(StratifiedClusterSheetReader, ASheetEndingInsideAStratumNamesTheMissingClus
     ASSERT_FALSE(sample);
     EXPECT_EQ(sample.error(), "There is a problem in stratum 1 and cluster 2.  The number of "
                               "items reviewed must be positive.");
+}
+
+// A cluster table whose numbers are texts (a file imported by the sqlite3 shell makes every field
+// TEXT): read by the text rules, or refused naming the record, the value and the reason after
+// the reader's sentence; each field holds one currency.
+TEST(StratifiedClusterTableReader, AValueThatGivesNoNumberIsNamedWithItsRecord) {
+    struct Case {
+        const char* what;
+        const char* records; // the second and third records' numbers, after the stratum's
+        std::string message; // empty: read
+    };
+    const std::string line3 = "The program had trouble reading your Access data file in line 3.  ";
+    const Case cases[] = {
+        {"texts of amounts", "('e1', '4', '1,250.00'), ('e2', ' 6 ', '$20')", ""},
+        {"a word", "('e1', '4', '10'), ('e2', '6', 'N/A')",
+         line3 + "The field \"V\" of record 3 holds \"N/A\", which is not a number."},
+        {"a minus sign after", "('e1', '4', '10'), ('e2', '6-', '20')",
+         line3 + "The field \"N\" of record 3 holds \"6-\", a number with its minus sign after "
+                 "it; write the minus sign in front (-45.00)."},
+        {"a second currency", "('e1', '4', '10 USD'), ('e2', '6', '20 CAD')",
+         line3 + "The field \"V\" of record 3 holds \"20 CAD\", another currency than the "
+                 "amounts before it: a data file holds the amounts of one currency, whose sign "
+                 "or code may stand beside every amount, some or none; read the amounts of each "
+                 "currency from a file of their own."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tolvane::test_support::TemporaryFolder folder;
+        const std::string path = folder.file("clusters.sqlite");
+        tolvane::platform::database::testing::runSql(
+            path, std::string("CREATE TABLE Units (ID TEXT, N TEXT, V TEXT); INSERT INTO Units "
+                              "VALUES ('EAST', '20', '2'), ") +
+                      c.records + ";");
+        auto database = tolvane::platform::database::openDatabase(path);
+        ASSERT_TRUE(database) << database.error();
+        const auto sample = readClusterTable(**database, "Units", {"ID", "N", "V"}, 1);
+        if (c.message.empty()) {
+            ASSERT_TRUE(sample) << sample.error();
+            // "1,250.00" and "$20" read as 1,250 and 20.
+            EXPECT_EQ(sample->strata[0].clusters[0].value, 1250.0);
+            EXPECT_EQ(sample->strata[0].clusters[1].value, 20.0);
+        } else {
+            ASSERT_FALSE(sample);
+            EXPECT_EQ(sample.error(), c.message);
+        }
+    }
 }
 
 TEST(StratifiedClusterWorkbookReader, AWorkbookThatCannotBeOpenedIsRefused) {

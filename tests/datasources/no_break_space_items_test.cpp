@@ -54,6 +54,7 @@ TEST(NoBreakSpaceItems, TheFileTellsWhetherTheSpacePartsAnItemNumberOrGroupsThou
         {"amounts alone, grouped", "12~345.00\n7~500.00\n345~100.25\n",
          std::vector<double>{12345.00, 7500.00, 345100.25}},
         {"a chained group", "1~000~000.75\n7~500.00\n", std::vector<double>{1000000.75, 7500.00}},
+        {"a chained group alone", "1~234~567.89\n", std::vector<double>{1234567.89}},
         {"an amount alone among them tells", "1~250.00\n2~310.25\n450.25\n",
          std::vector<double>{1250.00, 2310.25, 450.25}},
         {"the first groups do not run on", "1~250.00\n2~310.25\n5~480.10\n",

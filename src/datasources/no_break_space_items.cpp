@@ -34,14 +34,17 @@ void NoBreakSpaceItemWatch::note(const TokenizedLine& line, std::size_t number, 
     }
     // "$12<no-break space>345.00" or "012<no-break space>345.00" is no item number, and an
     // item's amount is not written "045.00".
-    unsigned long group = 0;
+    unsigned long first = 0;
     for (const char digit : line.label) {
         amountsTold_ = amountsTold_ || !stream_fields::isDigit(digit);
-        group = group * 10 + static_cast<unsigned long>(digit - '0');
+        first = first * 10 + static_cast<unsigned long>(digit - '0');
     }
-    amountsTold_ = amountsTold_ || line.label.front() == '0' || text[labelEnd + space] == '0';
-    runOn_ = runOn_ && (spaced_ == 1 || group == lastGroup_ + 1);
-    lastGroup_ = group;
+    // A chained group ("1<no-break space>234<no-break space>567.89") groups one amount.
+    const std::size_t group = labelEnd + space + 3;
+    amountsTold_ = amountsTold_ || line.label.front() == '0' || text[labelEnd + space] == '0' ||
+                   (group < text.size() && stream_fields::noBreakSpaceAt(text, group) != 0);
+    runOn_ = runOn_ && (spaced_ == 1 || first == lastGroup_ + 1);
+    lastGroup_ = first;
 }
 
 NoBreakSpaceItemWatch::Verdict NoBreakSpaceItemWatch::verdict() const {

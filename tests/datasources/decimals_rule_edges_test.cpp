@@ -1,10 +1,7 @@
 // The decimals every amount of the first data lines is written with, all but one, make a rule
 // that refuses an amount written with others; fewer than eight lines, or two lines that differ,
 // make none.  The free-form reader of item numbers and amounts and the probe hold it alike.
-#include "datasources/free_form_text_reader.h"
-#include "datasources/probe_sample_readers.h"
-
-#include "support/core/sample_records.h"
+#include "support/core/values_read.h"
 
 #include <gtest/gtest.h>
 
@@ -16,27 +13,10 @@
 namespace tolvane::datasources {
 namespace {
 
-struct Outcome {
-    std::vector<double> values;
-    std::string error;
-};
+using Outcome = test_support::ValuesRead;
 
 Outcome freeForm(const std::string& text) {
-    FreeFormTextReader reader(text, false);
-    const auto all = test_support::readAllRecords(reader);
-    Outcome out{{}, all.error};
-    for (const auto& record : all.records) {
-        out.values.insert(out.values.end(), record.begin(), record.end());
-    }
-    return out;
-}
-
-Outcome probe(const std::string& text) {
-    Outcome out;
-    if (const auto failure = readProbeText(text, [&](double v) { out.values.push_back(v); })) {
-        out.error = failure->message;
-    }
-    return out;
+    return test_support::freeFormValues(text);
 }
 
 // Amounts of two decimals; the lines in `odd` (from 1) written with four, "312.1234".
@@ -84,11 +64,9 @@ TEST(DecimalsRuleEdges, AllButOneOfEightLinesMakeTheRule) {
         const char* name;
         bool itemNumbers;
         std::function<Outcome(const std::string&)> read;
-        std::string before; // what the reader's message begins with
     } readers[] = {
-        {"free-form, item numbers", true, freeForm,
-         "The program had trouble reading your input file.  "},
-        {"probe", false, probe, ""},
+        {"free-form, item numbers", true, freeForm},
+        {"probe", false, test_support::probeValues},
     };
     for (const auto& c : cases) {
         for (const auto& reader : readers) {

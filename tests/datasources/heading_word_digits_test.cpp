@@ -2,10 +2,7 @@
 // digit ("Q3", "H1", "P12") is a word, as "FY" is, so "Q3 2024" above the items passes as
 // "FY 2024" does, in every reader that passes headings.  A line that begins with an item number
 // ("3 2024.00") is still an item, and a number written as the amounts are is still an amount.
-#include "datasources/free_form_text_reader.h"
-#include "datasources/probe_sample_readers.h"
-
-#include "support/core/sample_records.h"
+#include "support/core/values_read.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +13,8 @@
 namespace tolvane::datasources {
 namespace {
 
-struct Outcome {
-    std::vector<double> values;
-    std::string error;
-};
-
-Outcome freeForm(const std::string& text, bool twoValues) {
-    FreeFormTextReader reader(text, twoValues);
-    const auto all = test_support::readAllRecords(reader);
-    Outcome out{{}, all.error};
-    for (const auto& record : all.records) {
-        out.values.insert(out.values.end(), record.begin(), record.end());
-    }
-    return out;
-}
-
-Outcome probe(const std::string& text) {
-    Outcome out;
-    if (const auto failure = readProbeText(text, [&](double v) { out.values.push_back(v); })) {
-        out.error = failure->message;
-    }
-    return out;
-}
+using Outcome = test_support::ValuesRead;
+using test_support::freeFormValues;
 
 struct Layout {
     const char* name;
@@ -51,16 +28,19 @@ const std::vector<Layout>& layouts() {
         {"amounts alone",
          "450.25\n312.50\n125.40\n98.10\n",
          {450.25, 312.50, 125.40, 98.10},
-         [](const std::string& t) { return freeForm(t, false); }},
+         [](const std::string& t) { return freeFormValues(t, false); }},
         {"item and amount",
          "1 450.25\n2 312.50\n3 125.40\n4 98.10\n",
          {450.25, 312.50, 125.40, 98.10},
-         [](const std::string& t) { return freeForm(t, false); }},
+         [](const std::string& t) { return freeFormValues(t, false); }},
         {"item, examined and audited",
          "1 450.25 450.25\n2 312.50 310.00\n3 125.40 125.40\n",
          {450.25, 450.25, 312.50, 310.00, 125.40, 125.40},
-         [](const std::string& t) { return freeForm(t, true); }},
-        {"probe sample", "450.25\n312.50\n125.40\n98.10\n", {450.25, 312.50, 125.40, 98.10}, probe},
+         [](const std::string& t) { return freeFormValues(t, true); }},
+        {"probe sample",
+         "450.25\n312.50\n125.40\n98.10\n",
+         {450.25, 312.50, 125.40, 98.10},
+         test_support::probeValues},
     };
     return all;
 }
@@ -78,7 +58,7 @@ TEST(HeadingWordDigits, AWordWithADigitIsAWordOfTheHeading) {
 
 TEST(HeadingWordDigits, ANumberWrittenAsTheAmountsOrAfterAnItemNumberIsNoHeading) {
     // "3 2024.00" above items: item 3 of 2,024.00.
-    EXPECT_EQ(freeForm("3 2024.00\n4 450.25\n5 312.50\n", false).values,
+    EXPECT_EQ(freeFormValues("3 2024.00\n4 450.25\n5 312.50\n", false).values,
               (std::vector<double>{2024.00, 450.25, 312.50}));
     // "Q3 2024.00" is written as the amounts are: an amount, never a heading passed over.  Above
     // amounts alone it is refused at its line; above items it is item "Q3" of 2,024.00.
@@ -92,7 +72,7 @@ TEST(HeadingWordDigits, ANumberWrittenAsTheAmountsOrAfterAnItemNumberIsNoHeading
     }
     // A currency code or a credit word with digits is no word of a heading.
     for (const char* line : {"USD3 2024", "CR3 2024"}) {
-        const Outcome out = freeForm(std::string(line) + "\n450.25\n312.50\n", false);
+        const Outcome out = freeFormValues(std::string(line) + "\n450.25\n312.50\n", false);
         EXPECT_NE(out.error.find("Line 1"), std::string::npos) << line << ": " << out.error;
     }
 }

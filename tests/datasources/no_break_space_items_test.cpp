@@ -3,9 +3,7 @@
 // its item number by a blank or a Tab, or such a space cannot group, it parts; where every such
 // space can group and no line parts by a blank, it groups; where nothing tells and the first
 // groups run on by one as item numbers do, the file is refused at the first such line.
-#include "datasources/free_form_text_reader.h"
-
-#include "support/core/sample_records.h"
+#include "support/core/values_read.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +17,6 @@ namespace {
 const std::string kNoBreak = "\xC2\xA0";
 const std::string kNarrow = "\xE2\x80\xAF";
 const char kLatin1NoBreak = '\xA0'; // the no-break space in Latin-1 and Windows-1252
-
-struct Outcome {
-    std::vector<double> values;
-    std::string error;
-};
-
-Outcome freeForm(const std::string& text) {
-    FreeFormTextReader reader(text, false);
-    const auto all = test_support::readAllRecords(reader);
-    Outcome out{{}, all.error};
-    for (const auto& record : all.records) {
-        out.values.insert(out.values.end(), record.begin(), record.end());
-    }
-    return out;
-}
 
 // `text` with every "~" made `space`.
 std::string spaced(std::string text, const std::string& space) {
@@ -54,6 +37,7 @@ TEST(NoBreakSpaceItems, TheFileTellsWhetherTheSpacePartsAnItemNumberOrGroupsThou
         {"amounts alone, grouped", "12~345.00\n7~500.00\n345~100.25\n",
          std::vector<double>{12345.00, 7500.00, 345100.25}},
         {"a chained group", "1~000~000.75\n7~500.00\n", std::vector<double>{1000000.75, 7500.00}},
+        {"a chained group alone", "1~234~567.89\n", std::vector<double>{1234567.89}},
         {"an amount alone among them tells", "1~250.00\n2~310.25\n450.25\n",
          std::vector<double>{1250.00, 2310.25, 450.25}},
         {"the first groups do not run on", "1~250.00\n2~310.25\n5~480.10\n",
@@ -79,7 +63,7 @@ TEST(NoBreakSpaceItems, TheFileTellsWhetherTheSpacePartsAnItemNumberOrGroupsThou
     for (const auto& c : cases) {
         for (const std::string& space : {kNoBreak, kNarrow, std::string(1, kLatin1NoBreak)}) {
             const std::string text = spaced(c.text, space);
-            const Outcome out = freeForm(text);
+            const test_support::ValuesRead out = test_support::freeFormValues(text);
             if (c.values) {
                 EXPECT_EQ(out.error, "") << c.what;
                 EXPECT_EQ(out.values, *c.values) << c.what;

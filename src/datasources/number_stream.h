@@ -74,6 +74,24 @@ public:
     // on; empty otherwise.
     std::string lineText(std::size_t line) const;
 
+    // Passes over the lines up to and with line `line`, before any field is read: a heading.
+    void passLinesThrough(std::size_t line);
+    // Keeps, for each line, its text up to and with its number `index` (from 0, counted on the
+    // line), for a reader that judges where its amounts stand (a column of fixed width).
+    void keepPlaceOf(std::size_t index) { placeIndex_ = index; }
+    // Line `line`'s text so kept, and where its number begins in it: false where the line is
+    // not one of the last two that held such a number.
+    bool placeOn(std::size_t line, std::string_view& text, std::size_t& begins) const {
+        for (const Place& place : places_) {
+            if (place.line == line && line != 0) {
+                text = place.text;
+                begins = place.begins;
+                return true;
+            }
+        }
+        return false;
+    }
+
     // For a reader that stops before the file's end: whether the amounts read so far may all
     // group thousands by their points ("150.000" among whole amounts), which refusal() then
     // names with its line.
@@ -318,6 +336,9 @@ private:
     // The same, for a line whose marks differ from the learned ones: written out.
     void keepOwnMark(std::size_t place, std::string_view mark);
 
+    // Keeps the line's text up to and with `field`, its number placeIndex_ (keepPlaceOf).
+    void keepPlace(std::string_view field);
+
     platform::files::TextStream stream_;
     // Where the decoded text in memory begins (the window's start after the last move), and
     // the text of the lines from keepFrom_ on read before it, beginning a line where
@@ -380,6 +401,14 @@ private:
     // Notes currency `name` (`written`: its token) on the current line: false, the refusal set,
     // where the file named another.
     bool noteCurrency(std::string_view name, std::string_view written);
+    // The number of a line whose place is kept (npos: none), and the last two lines so kept.
+    std::size_t placeIndex_ = std::string_view::npos;
+    struct Place {
+        std::size_t line = 0;
+        std::string text;
+        std::size_t begins = 0;
+    };
+    std::array<Place, 2> places_;
     double value_ = 0.0;
     std::string_view written_;
     NumberRefusal refusal_;

@@ -84,12 +84,12 @@ TEST(MultiColumnTextReader, NamesTheLinesOfARecordAfterTheMarkerThatEndsTheSampl
          {2, 2, std::nullopt},
          DataFormatCode::Examined,
          "Line 6 holds values after the group marker of line 5"},
-        // Records spread over lines: the marker's record begins on line 2, its value stands on
-        // line 3; the record after it begins on line 4, its value stands on line 5.
-        {"1\n10 2\n3E33\n3\n40\n",
+        // Records spread over lines: the marker's record begins on line 3, its value stands on
+        // line 4; the record after it begins on line 5, its value stands on line 6.
+        {"1\n10\n2\n3E33\n3\n40\n",
          {2, 2, std::nullopt},
          DataFormatCode::Examined,
-         "Line 5 holds values after the group marker of line 3"},
+         "Line 6 holds values after the group marker of line 4"},
         // Two values: the marker's record leaves its second value to the next pair.
         {"1 100 90\n2 3E33 0\n3 40 38\n",
          {3, 2, 3},

@@ -238,11 +238,8 @@ void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
     const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
     const std::size_t line = records_.lineOf(first);
     if (records_.oneRecordALine()) {
-        std::string_view text;
-        std::size_t begins = 0;
-        if (records_.placeOn(line, text, begins)) {
-            const std::string_view amount = text.substr(begins);
-            columns_.noteAt(line, amountPlace(text, amount), amount);
+        if (const NumberStreamReader::FieldPlace* place = records_.placeOn(line)) {
+            columns_.noteAt(line, {place->begins, place->ends, place->padded}, place->written);
         }
     }
     if (controlJudged_ || values[0] > kGroupMarkerThreshold) {

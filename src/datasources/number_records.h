@@ -63,13 +63,13 @@ public:
     // Whether the file's lines hold one record each, as most files are written (known after the
     // first next()): some first line holds one record, and every line is then held to that.
     bool oneRecordALine() const { return recordALine_; }
-    // Keeps, for each line of a file of one record a line, its text up to and with number
-    // `column` (from 0) of its record, for a reader that judges where its amounts stand.
+    // Keeps, for each line of a file of one record a line, where number `column` (from 0) of its
+    // record stands, for a reader that judges where its amounts stand.
     void keepPlaceOf(std::size_t column) { stream_.keepPlaceOf(column); }
-    // Line `line`'s text so kept and where that number begins in it; false where not kept (the
-    // record read last and the one before it are).
-    bool placeOn(std::size_t line, std::string_view& text, std::size_t& begins) const {
-        return stream_.placeOn(line, text, begins);
+    // Where that number stands on line `line`; nothing where not kept (the record read last
+    // and the one before it are).
+    const NumberStreamReader::FieldPlace* placeOn(std::size_t line) const {
+        return stream_.placeOn(line);
     }
 
     // After Bad: "  Line 4 holds ..." (two blanks first), or empty when the file could not be

@@ -1,6 +1,7 @@
 #include "datasources/number_stream.h"
 
 #include "datasources/decimal_number.h"
+#include "datasources/line_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -318,14 +319,29 @@ void NumberStreamReader::keepPlace(std::string_view field) {
     // reads the next line's first number before it asks for the line before.
     const bool second =
         places_[1].line == line_ || (places_[0].line != line_ && places_[1].line < places_[0].line);
-    Place& place = places_[second ? 1 : 0];
+    FieldPlace& place = places_[second ? 1 : 0];
     place.line = line_;
-    if (!textBackTo(1, place.text)) {
+    // The line up to and with the field, from the text read (no copy), or else from the text
+    // kept; the field ends it.
+    const std::string_view read(bufferBegin_,
+                                static_cast<std::size_t>(field.data() - bufferBegin_));
+    std::string_view text;
+    if (const std::size_t end = read.rfind('\n'); end != std::string_view::npos) {
+        text = std::string_view(read.data() + end + 1, read.size() - end - 1 + field.size());
+    } else if (fixed_) {
+        text = std::string_view(read.data(), read.size() + field.size());
+    } else if (textBackTo(1, placeLine_)) {
+        placeLine_.append(field);
+        text = placeLine_;
+    } else {
         place.line = 0; // the line's start is no longer held
         return;
     }
-    place.begins = place.text.size();
-    place.text.append(field);
+    const AmountColumns columns = amountPlace(text, text.substr(text.size() - field.size()));
+    place.begins = columns.begins;
+    place.ends = columns.ends;
+    place.padded = columns.padded;
+    place.written.assign(field.substr(0, 64));
 }
 
 std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool watched) {

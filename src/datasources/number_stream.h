@@ -76,20 +76,30 @@ public:
 
     // Passes over the lines up to and with line `line`, before any field is read: a heading.
     void passLinesThrough(std::size_t line);
-    // Keeps, for each line, its text up to and with its number `index` (from 0, counted on the
-    // line), for a reader that judges where its amounts stand (a column of fixed width).
+    // Keeps, for each line, where its number `index` (from 0, counted on the line) stands, for a
+    // reader that judges where its amounts stand (a column of fixed width).
     void keepPlaceOf(std::size_t index) { placeIndex_ = index; }
-    // Line `line`'s text so kept, and where its number begins in it: false where the line is
-    // not one of the last two that held such a number.
-    bool placeOn(std::size_t line, std::string_view& text, std::size_t& begins) const {
-        for (const Place& place : places_) {
+    // Where a number so kept stands: its first character and the one after its last, counted
+    // from 0 at the line's start (kNoPlace for both where a Tab stands before it, which has no
+    // width a file fixes), whether two blanks or more stand before it, and the number as
+    // written.
+    static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+    struct FieldPlace {
+        std::size_t line = 0;
+        std::size_t begins = kNoPlace;
+        std::size_t ends = kNoPlace;
+        bool padded = false;
+        std::string written;
+    };
+    // The place kept on line `line`, or nothing where the line is not one of the last two that
+    // held such a number.
+    const FieldPlace* placeOn(std::size_t line) const {
+        for (const FieldPlace& place : places_) {
             if (place.line == line && line != 0) {
-                text = place.text;
-                begins = place.begins;
-                return true;
+                return &place;
             }
         }
-        return false;
+        return nullptr;
     }
 
     // For a reader that stops before the file's end: whether the amounts read so far may all
@@ -336,7 +346,7 @@ private:
     // The same, for a line whose marks differ from the learned ones: written out.
     void keepOwnMark(std::size_t place, std::string_view mark);
 
-    // Keeps the line's text up to and with `field`, its number placeIndex_ (keepPlaceOf).
+    // Keeps where `field`, number placeIndex_ of its line (keepPlaceOf), stands.
     void keepPlace(std::string_view field);
 
     platform::files::TextStream stream_;
@@ -403,12 +413,8 @@ private:
     bool noteCurrency(std::string_view name, std::string_view written);
     // The number of a line whose place is kept (npos: none), and the last two lines so kept.
     std::size_t placeIndex_ = std::string_view::npos;
-    struct Place {
-        std::size_t line = 0;
-        std::string text;
-        std::size_t begins = 0;
-    };
-    std::array<Place, 2> places_;
+    std::array<FieldPlace, 2> places_;
+    std::string placeLine_; // a line's start read back from the text kept, where it is needed
     double value_ = 0.0;
     std::string_view written_;
     NumberRefusal refusal_;

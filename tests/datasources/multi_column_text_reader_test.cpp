@@ -111,6 +111,18 @@ TEST(MultiColumnTextReader, NamesTheLinesOfARecordAfterTheMarkerThatEndsTheSampl
     }
 }
 
+// A control record above the first group's items is told at the group marker that ends them,
+// whatever follows it: 100 + 200 + 300 = 600, written above them.
+TEST(MultiColumnTextReader, TellsAControlRecordAtTheMarkerThatEndsItsItems) {
+    MultiColumnTextReader reader("600.00\n100.00\n200.00\n300.00\n3E33\n50.00\n",
+                                 {1, 1, std::nullopt});
+    EXPECT_EQ(readAllRecords(reader).error,
+              std::string(kTrouble) +
+                  "  Line 1 holds \"600.00\", the sum of the amounts of the lines after it: a "
+                  "control record, which is not an item; leave control records, totals and "
+                  "counts out of the data file.");
+}
+
 TEST(MultiColumnTextReader, RefusesALayoutThatWouldReadNothingOrZeros) {
     const struct {
         ColumnDataLayout layout;

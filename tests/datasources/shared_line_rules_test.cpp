@@ -378,8 +378,7 @@ std::vector<Row> rows() {
     });
     // A whole number first among whole amounts counts nothing: 3 + 100 + 200 + 300 = 603.
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
-        return reads("a whole number first among whole amounts", r, "3\n100\n200\n300\n", 4,
-                     603.0);
+        return reads("a whole number first among whole amounts", r, "3\n100\n200\n300\n", 4, 603.0);
     });
     // ---- A report's header with a date and a page number ----
     // 120.50 + 310.25 + 88.88 = 519.63.

@@ -4,6 +4,7 @@
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -54,6 +55,8 @@ MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLa
     : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
       layout_(layout), watchesSplit_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
+    records_.passHeadingAbove();
+    records_.keepPlaceOf(static_cast<std::size_t>(layout.firstValueColumn - 1));
     noteOtherColumns();
 }
 
@@ -62,6 +65,8 @@ MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
     : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
       layout_(layout), watchesSplit_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
+    records_.passHeadingAbove();
+    records_.keepPlaceOf(static_cast<std::size_t>(layout.firstValueColumn - 1));
     noteOtherColumns();
 }
 
@@ -92,6 +97,9 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     case NumberRecordReader::Outcome::Record:
         break;
     case NumberRecordReader::Outcome::End:
+        if (const std::string refusal = itemsRefusal(); !refusal.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+        }
         return false;
     case NumberRecordReader::Outcome::Short:
         return Error{std::string(kTroubleReadingInputFile) + "  The file ends inside record " +
@@ -142,6 +150,15 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
         }
     }
+    if (amounts[0] > kGroupMarkerThreshold && !controlJudged_) {
+        // The first group's items end here: a control record above them is told now.
+        const std::string refusal = control_.sentence(totals_, otherCount_ == 0);
+        controlJudged_ = true;
+        if (!refusal.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+        }
+    }
+    noteLineRules(values);
     // Only the columns that may number the records on: most files have one.
     for (std::size_t at = 0; at < otherCount_; ++at) {
         previous_[otherColumns_[at]] = records_.values()[otherColumns_[at]];
@@ -208,11 +225,58 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
     return std::nullopt;
 }
 
+namespace {
+
+// Whether an amount is written without decimals ("3", not "3.00"): a count may be.
+bool writtenWhole(std::string_view written) {
+    return !written.empty() && written.find_first_of(".eE") == std::string_view::npos;
+}
+
+} // namespace
+
+void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
+    const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
+    const std::size_t line = records_.lineOf(first);
+    if (records_.oneRecordALine()) {
+        if (const NumberStreamReader::FieldPlace* place = records_.placeOn(line)) {
+            columns_.noteAt(line, {place->begins, place->ends, place->padded}, place->written);
+        }
+    }
+    if (controlJudged_ || values[0] > kGroupMarkerThreshold) {
+        return;
+    }
+    if (record_ == 0) {
+        const std::string written = records_.writtenOf(first);
+        const bool whole = writtenWhole(written);
+        control_.note(line, values, written, whole);
+        // Only one amount alone, written whole, may count the amounts after it.
+        countWatched_ = whole && otherCount_ == 0 && values.size() == 1;
+    } else if (countWatched_ && values[0] == std::floor(values[0]) &&
+               writtenWhole(records_.writtenOf(first))) {
+        control_.noteLater(true);
+        countWatched_ = false;
+    }
+}
+
+std::string MultiColumnTextReader::itemsRefusal() const {
+    if (columns_.refuses()) {
+        return columns_.sentence();
+    }
+    return controlJudged_ ? std::string() : control_.sentence(totals_, otherCount_ == 0);
+}
+
+std::string MultiColumnTextReader::recordPlace(const SampleRecord&) const {
+    return "Line " + std::to_string(line_);
+}
+
 std::string MultiColumnTextReader::valuesAfterMarkerMessage(const SampleRecord&) const {
     // The sentence says the marker ended the sample, which holds only for the record right after
     // it; a record refused for another reason (the strata's sample sizes are filled) is named by
-    // its caller.
+    // its caller, unless the items read show a line that is no item where it stands.
     if (markerBefore_ == 0) {
+        if (const std::string refusal = itemsRefusal(); !refusal.empty()) {
+            return std::string(kTroubleReadingInputFile) + "  " + refusal;
+        }
         return kTroubleReadingInputFile;
     }
     return std::string(kTroubleReadingInputFile) + "  " +

@@ -7,9 +7,14 @@
 // the records before it (three at least) is a totals line, refused with its line, where its
 // structure says so: it does not number on from the record before it, or, in a file of values
 // only, it stands under a rule or a line with a totals word, or, in either file, it ends the
-// items; else it is an item equal to the sum by chance.
+// items; else it is an item equal to the sum by chance.  The rules every reader of a text file
+// asks hold here too: a heading with a number of its own above the first record is passed over;
+// a line whose first value stands in another column than the others' (a Credit column), and a
+// first record that sums or counts the items after it (a control record), are refused at their
+// line; so is the first line where item numbers parted from amounts by commas count the lines.
 #pragma once
 
+#include "datasources/control_record_watch.h"
 #include "datasources/line_shape.h"
 #include "datasources/number_records.h"
 #include "datasources/running_totals.h"
@@ -64,6 +69,8 @@ public:
     // trouble reading your input file.  Line 12 holds values after the group marker of line
     // 11: ..."; otherwise the trouble-reading sentence alone.
     std::string valuesAfterMarkerMessage(const SampleRecord& record) const override;
+    // A record is named by the line of its first value: "Line 12".
+    std::string recordPlace(const SampleRecord& record) const override;
 
 private:
     // Whether a column other than the values holds the number of the record before it plus one:
@@ -75,6 +82,14 @@ private:
     // items before it" (", \"600\"" where its item column tells it, ", \"600\", and no item
     // follows it"), or nothing where it is an item equal to the sum by chance.
     std::optional<std::string> totalsLineReason(std::size_t count);
+    // Notes the record read last, `values` its values, with the watches of the lines every reader
+    // asks: where its first value stands on its line, and whether the first record controls
+    // the items after it.
+    void noteLineRules(std::span<const double> values);
+    // The sentence that refuses the items read so far as a whole, at their end: a line whose
+    // amount stands in another column (a Credit column beside the Debit column), or a first
+    // record that sums or counts the items after it; empty where none does.
+    std::string itemsRefusal() const;
 
     NumberRecordReader records_;
     ColumnDataLayout layout_;
@@ -94,6 +109,12 @@ private:
     // lines, refused as every reader of one amount a line refuses them.
     SplitRecordWatch split_;
     bool watchesSplit_ = false; // one value a line, and the watch has no verdict yet
+    AmountColumnWatch columns_; // where the first value stands on each line of one record
+    // The first record, which may be a control record of the items after it: judged at the
+    // first group marker or at the end of the items.
+    ControlRecordWatch control_;
+    bool controlJudged_ = false;
+    bool countWatched_ = false; // the first record may count the items: their wholes matter
 };
 
 } // namespace tolvane::datasources

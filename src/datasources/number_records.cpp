@@ -1,5 +1,7 @@
 #include "datasources/number_records.h"
 
+#include "datasources/column_heading.h"
+#include "datasources/comma_item_watch.h"
 #include "datasources/line_marks.h"
 #include "platform/format/quoted_excerpt.h"
 
@@ -44,15 +46,39 @@ NumberRecordReader::NumberRecordReader(platform::files::TextStream stream, std::
     stream_.groupSpacesByRecords(width_);
 }
 
-void NumberRecordReader::learnShape() {
-    // One record a line when at least half of the first lines with digits hold one record
-    // each: a stray or a lost number on one of them is then that line's fault, not a record
-    // running over lines.
-    const std::vector<std::size_t> counts = stream_.leadingLineCounts(kShapeLines);
-    std::size_t fitting = 0;
+namespace {
+
+// Whether the lines of `counts` numbers each, read across their ends as records of `width`
+// numbers, hold records split over lines and nothing else: no line holds more than a record, and
+// every record begins a line ("1 100.00" and "95.50"); where the lines are the whole file (fewer
+// than `shown` of them), its last record ends at its end.
+bool recordsSplitOverLines(const std::vector<std::size_t>& counts, std::size_t width,
+                           std::size_t shown) {
+    std::size_t read = 0;
     for (const std::size_t count : counts) {
-        fitting += count == width_ ? 1 : 0;
+        if (count > width || (read % width != 0 && read % width + count > width)) {
+            return false;
+        }
+        read += count;
     }
+    return counts.size() >= shown || read % width == 0;
+}
+
+} // namespace
+
+void NumberRecordReader::learnShape() {
+    // One record a line where some first line with digits holds one record, unless the lines
+    // read across their ends are records split over lines among records of one line (the item
+    // number and 100.00 on one line, 95.50 on the next): a line that holds more or fewer numbers is
+    // refused at its own line, the first such line, whatever share of the lines it stands among;
+    // read on across the line ends, every record after it would be shifted.  Records run over lines
+    // where no line holds one.
+    passHeading();
+    const std::vector<std::size_t> counts = stream_.leadingLineCounts(kShapeLines);
+    const bool fitting = std::find(counts.begin(), counts.end(), width_) != counts.end() &&
+                         (std::all_of(counts.begin(), counts.end(),
+                                      [&](std::size_t count) { return count == width_; }) ||
+                          !recordsSplitOverLines(counts, width_, kShapeLines));
     // Lines that all hold more numbers than a record, and no whole number of records, hold
     // no stream of records (in which a record runs over a line end somewhere, or every line
     // holds whole records): a column too many, a column of item or stratum numbers in front,
@@ -61,7 +87,7 @@ void NumberRecordReader::learnShape() {
     const bool uniform = counts.size() >= 2 &&
                          std::all_of(counts.begin(), counts.end(),
                                      [&](std::size_t count) { return count == counts.front(); });
-    recordALine_ = fitting > 0 && fitting * 2 >= counts.size();
+    recordALine_ = fitting;
     linesShort_ = !counts.empty() && std::all_of(counts.begin(), counts.end(),
                                                  [&](std::size_t count) { return count < width_; });
     if (!recordALine_ &&
@@ -87,6 +113,57 @@ void NumberRecordReader::learnShape() {
     stream_.keepMarks(mode_ == Mode::Lines);
     stream_.watchCurrency(mode_ == Mode::Stream);
     learnAhead();
+    learnCommaItems();
+}
+
+void NumberRecordReader::passHeading() {
+    // A format whose records run across lines takes every number: none stands in a heading.
+    if (streamFormat_ || !passesHeading_) {
+        return;
+    }
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    const std::size_t heading =
+        headingAboveRecords(stream_.linesAhead(kLookAhead), stream_.line(), !watches(0));
+    if (heading != 0) {
+        stream_.passLinesThrough(heading);
+    }
+}
+
+void NumberRecordReader::learnCommaItems() {
+    // Only where the first data line holds a comma; the lines looked at are those ahead (a
+    // file of more is refused at its first comma all the same, told without the count).
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    const std::string_view text = stream_.linesAhead(kLookAhead);
+    const auto trimmed = [](std::string_view line) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        return first == std::string_view::npos
+                   ? std::string_view()
+                   : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    };
+    CommaItemWatch watch;
+    bool first = true;
+    std::size_t line = stream_.line();
+    for (std::size_t at = 0; at < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view held = trimmed(text.substr(at, end - at));
+        at = end + 1;
+        if (held.empty()) {
+            continue;
+        }
+        if (!holdsDigit(held)) {
+            watch.noteHeading(held);
+            continue;
+        }
+        if (first && held.find(',') == std::string_view::npos) {
+            return;
+        }
+        first = false;
+        watch.note(line, held);
+    }
+    if (watch.refuses()) {
+        commaItemsLine_ = watch.line();
+        commaItemsSentence_ = "  " + watch.sentence();
+    }
 }
 
 namespace {
@@ -277,6 +354,11 @@ std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
+    // The first line's comma, where every data line's counts the lines as item numbers do: told
+    // as every reader tells it.
+    if (fault_ == NumberFault::CommaAmbiguous && stream_.line() == commaItemsLine_) {
+        sentence_ = commaItemsSentence_;
+    }
     return Outcome::Bad;
 }
 

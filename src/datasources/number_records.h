@@ -40,6 +40,9 @@ public:
     // For a format whose records are a stream of numbers in so many words (line ends separate
     // numbers as blanks do): read as a stream whatever the shape of its lines, before next().
     void readAsStream() { streamFormat_ = true; }
+    // A heading that holds a number of its own above the first record ("Payments 2024") is
+    // passed over where the data lines tell it for one (headingAboveRecords).  Before next().
+    void passHeadingAbove() { passesHeading_ = true; }
     // The file's numbers are amounts of one currency, whose sign or code may stand beside every
     // amount, some or none (a sample's values); else a currency is a mark that every line holds
     // alike.  Before the first record.
@@ -57,9 +60,17 @@ public:
     std::size_t lineOf(std::size_t column) const { return lines_[column]; }
     // After Short: how many numbers of the record were read.
     std::size_t numbersRead() const { return count_; }
-    // Whether the file's first lines hold one record each, as most files are written (known
-    // after the first next()); a file read as a stream may be so written too.
+    // Whether the file's lines hold one record each, as most files are written (known after the
+    // first next()): some first line holds one record, and every line is then held to that.
     bool oneRecordALine() const { return recordALine_; }
+    // Keeps, for each line of a file of one record a line, where number `column` (from 0) of its
+    // record stands, for a reader that judges where its amounts stand.
+    void keepPlaceOf(std::size_t column) { stream_.keepPlaceOf(column); }
+    // Where that number stands on line `line`; nothing where not kept (the record read last
+    // and the one before it are).
+    const NumberStreamReader::FieldPlace* placeOn(std::size_t line) const {
+        return stream_.placeOn(line);
+    }
 
     // After Bad: "  Line 4 holds ..." (two blanks first), or empty when the file could not be
     // read to its end.
@@ -103,6 +114,11 @@ private:
     // as a stream.
     Outcome nextAtStart();
     void learnShape();
+    // Passes over a heading that holds a number of its own above the first record.
+    void passHeading();
+    // Reads the first lines ahead for item numbers parted from amounts below 1,000 by commas
+    // ("1,250.00", "2,310.25", "3,480.10"), which a refusal of the first one then tells.
+    void learnCommaItems();
     // Reads the first lines ahead with a reader of their own: the marks every data line holds
     // (records on lines) and whether the column of item numbers holds item numbers (records
     // over lines).
@@ -148,6 +164,7 @@ private:
     std::array<std::size_t, kMaxRecordWidth> lines_{};
     std::size_t count_ = 0;
     bool streamFormat_ = false;
+    bool passesHeading_ = false;
     bool refusesAtStart_ = false; // the first lines were refused before any record was read
     bool recordALine_ = false;
     // Every first line holds this count of numbers, more than a record and no whole number of
@@ -174,6 +191,10 @@ private:
     std::string itemsBefore_;       // the item number before it, where it is out of order
     bool linesShort_ = false;       // every first line holds fewer numbers than a record
     bool everyNumberRises_ = false; // every number is whole and rises: items cannot be told
+    // The line whose amount's comma may part an item number from it, where every data line's
+    // does so counting the lines (0: none), and the sentence that refuses it.
+    std::size_t commaItemsLine_ = 0;
+    std::string commaItemsSentence_;
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };

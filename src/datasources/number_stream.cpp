@@ -2,6 +2,7 @@
 
 #include "datasources/decimal_number.h"
 #include "datasources/grouping_space.h"
+#include "datasources/line_shape.h"
 
 #include <algorithm>
 #include <utility>
@@ -208,6 +209,9 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
         stream_.consume(length);
         return Outcome::Bad;
     }
+    if (numbersOnLine_ == placeIndex_) [[unlikely]] {
+        keepPlace(field);
+    }
     if (watched) {
         points_.atLine(line_);
         points_.note(field);
@@ -217,6 +221,52 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
     written_ = field;
     ++numbersOnLine_;
     return Outcome::Number;
+}
+
+void NumberStreamReader::passLinesThrough(std::size_t line) {
+    while (line_ <= line) {
+        const std::string_view window = stream_.window();
+        const std::size_t end = window.find('\n');
+        if (end == std::string_view::npos) {
+            if (!more()) {
+                stream_.consume(window.size());
+                return;
+            }
+            continue;
+        }
+        stream_.consume(end + 1);
+        ++line_;
+    }
+}
+
+void NumberStreamReader::keepPlace(std::string_view field) {
+    // The place of a line kept last is overwritten only by the line after it: a record reader
+    // reads the next line's first number before it asks for the line before.
+    const bool second =
+        places_[1].line == line_ || (places_[0].line != line_ && places_[1].line < places_[0].line);
+    FieldPlace& place = places_[second ? 1 : 0];
+    place.line = line_;
+    // The line up to and with the field, from the text read (no copy), or else from the text
+    // kept; the field ends it.
+    const std::string_view read(bufferBegin_,
+                                static_cast<std::size_t>(field.data() - bufferBegin_));
+    std::string_view text;
+    if (const std::size_t end = read.rfind('\n'); end != std::string_view::npos) {
+        text = std::string_view(read.data() + end + 1, read.size() - end - 1 + field.size());
+    } else if (fixed_) {
+        text = std::string_view(read.data(), read.size() + field.size());
+    } else if (textBackTo(1, placeLine_)) {
+        placeLine_.append(field);
+        text = placeLine_;
+    } else {
+        place.line = 0; // the line's start is no longer held
+        return;
+    }
+    const AmountColumns columns = amountPlace(text, text.substr(text.size() - field.size()));
+    place.begins = columns.begins;
+    place.ends = columns.ends;
+    place.padded = columns.padded;
+    place.written.assign(field.substr(0, 64));
 }
 
 std::optional<NumberStreamReader::Outcome> NumberStreamReader::nextField(bool watched) {
@@ -503,12 +553,15 @@ std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines
     if (counted.size() < lines && line.apart > 0 && at < kLookAhead) {
         counted.push_back(line);
     }
-    // A file most of whose lines part two fields by such a space, and hold whole records so,
-    // uses it as a separator; elsewhere it stands inside an amount, as in a free-form file.
-    const auto parted = std::count_if(counted.begin(), counted.end(), [&](const Counted& c) {
-        return c.between > 0 && recordWidth_ != 0 && c.apart % recordWidth_ == 0;
-    });
-    spacesSeparate_ = static_cast<std::size_t>(parted) * 2 > counted.size();
+    // A file whose every line with digits parts two fields by such a space, one line at least
+    // holding whole records so, uses it as a separator, and a line where it also groups
+    // thousands is judged at its turn; where a line parts none so, it stands inside an amount, as
+    // in a free-form file.  No share of the lines decides.
+    spacesSeparate_ = std::all_of(counted.begin(), counted.end(),
+                                  [](const Counted& c) { return c.between > 0; }) &&
+                      std::any_of(counted.begin(), counted.end(), [&](const Counted& c) {
+                          return recordWidth_ != 0 && c.apart % recordWidth_ == 0;
+                      });
     std::vector<std::size_t> counts;
     counts.reserve(counted.size());
     for (const Counted& c : counted) {

@@ -74,6 +74,34 @@ public:
     // on; empty otherwise.
     std::string lineText(std::size_t line) const;
 
+    // Passes over the lines up to and with line `line`, before any field is read: a heading.
+    void passLinesThrough(std::size_t line);
+    // Keeps, for each line, where its number `index` (from 0, counted on the line) stands, for a
+    // reader that judges where its amounts stand (a column of fixed width).
+    void keepPlaceOf(std::size_t index) { placeIndex_ = index; }
+    // Where a number so kept stands: its first character and the one after its last, counted
+    // from 0 at the line's start (kNoPlace for both where a Tab stands before it, which has no
+    // width a file fixes), whether two blanks or more stand before it, and the number as
+    // written.
+    static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+    struct FieldPlace {
+        std::size_t line = 0;
+        std::size_t begins = kNoPlace;
+        std::size_t ends = kNoPlace;
+        bool padded = false;
+        std::string written;
+    };
+    // The place kept on line `line`, or nothing where the line is not one of the last two that
+    // held such a number.
+    const FieldPlace* placeOn(std::size_t line) const {
+        for (const FieldPlace& place : places_) {
+            if (place.line == line && line != 0) {
+                return &place;
+            }
+        }
+        return nullptr;
+    }
+
     // For a reader that stops before the file's end: whether the amounts read so far may all
     // group thousands by their points ("150.000" among whole amounts), which refusal() then
     // names with its line.
@@ -318,6 +346,9 @@ private:
     // The same, for a line whose marks differ from the learned ones: written out.
     void keepOwnMark(std::size_t place, std::string_view mark);
 
+    // Keeps where `field`, number placeIndex_ of its line (keepPlaceOf), stands.
+    void keepPlace(std::string_view field);
+
     platform::files::TextStream stream_;
     // Where the decoded text in memory begins (the window's start after the last move), and
     // the text of the lines from keepFrom_ on read before it, beginning a line where
@@ -380,6 +411,10 @@ private:
     // Notes currency `name` (`written`: its token) on the current line: false, the refusal set,
     // where the file named another.
     bool noteCurrency(std::string_view name, std::string_view written);
+    // The number of a line whose place is kept (npos: none), and the last two lines so kept.
+    std::size_t placeIndex_ = std::string_view::npos;
+    std::array<FieldPlace, 2> places_;
+    std::string placeLine_; // a line's start read back from the text kept, where it is needed
     double value_ = 0.0;
     std::string_view written_;
     NumberRefusal refusal_;

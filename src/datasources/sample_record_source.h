@@ -24,6 +24,10 @@ public:
     virtual std::string valuesAfterMarkerMessage(const SampleRecord& record) const = 0;
     // Whether a record is a line of a text file, which may give several items.
     virtual bool readsLines() const { return false; }
+    // How a message names `record`: "Line 12" where it is a line, else "Record 12".
+    virtual std::string recordPlace(const SampleRecord& record) const {
+        return (readsLines() ? "Line " : "Record ") + std::to_string(record.position);
+    }
 };
 
 } // namespace tolvane::datasources

@@ -166,6 +166,9 @@ struct FileKind {
     std::vector<std::size_t> valueColumns; // from 0
     bool amounts = true;                   // values with cents, else whole counts
     bool readsEveryLine = true;            // false: only as many records as the file holds
+    // A heading with a number of its own above the first record is passed over where the data
+    // lines tell it for one, as every reader of sample data passes it.
+    bool passesHeadings = false;
 };
 
 Export cleanExport(const FileKind& kind, Draw& draw) {
@@ -313,6 +316,12 @@ Expected perturb(Export& file, const FileKind& kind, Draw& draw) {
         if (!kind.readsEveryLine && before >= lines) {
             return read;
         }
+        if (kind.passesHeadings && before == 0) {
+            Expected either = read;
+            either.refusedLine = file.lineOfInsert(before);
+            either.either = true;
+            return either;
+        }
         return refusedAt(file.lineOfInsert(before));
     }
     case 2: { // a credit mark
@@ -437,6 +446,7 @@ TEST(ColumnFilePerturbations, SampleDataInColumnsAreReadAsMeantOrRefusedAtTheCha
     Draw draw(20261213);
     for (int n = 0; n < kDraws; ++n) {
         FileKind kind;
+        kind.passesHeadings = true;
         kind.width = 1 + draw.below(4);
         kind.valueColumns = {draw.below(kind.width)};
         if (kind.width > 1 && draw.chance(50)) {

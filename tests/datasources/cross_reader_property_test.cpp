@@ -550,29 +550,22 @@ struct NotYetAgreed {
 // Where a format's own rules make its reader differ, the family stays here with that rule.
 const char* const kCommasPartColumns =
     "a column file's numbers are parted by commas, blanks or line ends, as its format says: "
-    "\"1,234.56\" is two numbers there, refused at its line with the advice to write amounts "
-    "without separators, where the free-form reader and the probe read a comma between groups "
-    "of three digits as grouping thousands";
-const char* const kHeadingNumberIsAColumnNumber =
-    "a column file's format takes every number as the next number of a record, whatever line "
-    "it stands on, so a heading's year would become a value and shift every record: its reader "
-    "refuses the heading at its line, where the free-form format takes a line's first number "
-    "as its item number, so that \"Payments 2024\" holds no value and is passed over, as the "
-    "probe passes it over above its first value";
-
+    "\"1,234.56\" may be two numbers there, and is refused at its line as a comma that could "
+    "separate two numbers or group thousands, with the advice to write amounts without thousands "
+    "separators (1234.56), and \"1,234\" is two whole numbers there, refused at its line as a "
+    "number more than its record holds, where the free-form reader and the probe read a comma "
+    "between groups of three digits as grouping thousands";
 const std::vector<NotYetAgreed> kNotYetAgreed = {
     {"thousands groups", std::nullopt, "column file of 1", kCommasPartColumns},
     {"thousands groups", std::nullopt, "column file of 2", kCommasPartColumns},
     {"thousands groups", std::nullopt, "column file of 3", kCommasPartColumns},
-    {"heading with a year", std::nullopt, "column file of 1", kHeadingNumberIsAColumnNumber},
-    {"heading with a year", std::nullopt, "column file of 2", kHeadingNumberIsAColumnNumber},
-    {"heading with a year", std::nullopt, "column file of 3", kHeadingNumberIsAColumnNumber},
     {"blank lines", Shape::ItemAndTwoValues, "column file of 3",
      "a free-form file of examined and audited values must hold an item number and two values "
-     "on every line without a group marker, as its format says, so a blank line, before the "
-     "first item or among the items, is refused as a value missing; a column file's numbers are "
-     "parted by blanks or line ends, so "
-     "a blank line there parts nothing and is passed over"},
+     "on every line without a group marker, as its format says, so a blank line among the items, "
+     "or before the first item where no heading of words stands above it, is refused as a value "
+     "missing (\"There is a value missing in line 3 of your data file.\"); a column file's "
+     "numbers are parted by commas, blanks or line ends, as its format says, so a blank line "
+     "there parts nothing and is passed over"},
 };
 
 const NotYetAgreed* exclusionOf(const std::string& family, Shape shape, const char* reader) {

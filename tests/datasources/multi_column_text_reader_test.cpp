@@ -84,12 +84,12 @@ TEST(MultiColumnTextReader, NamesTheLinesOfARecordAfterTheMarkerThatEndsTheSampl
          {2, 2, std::nullopt},
          DataFormatCode::Examined,
          "Line 6 holds values after the group marker of line 5"},
-        // Records spread over lines: the marker's record begins on line 2, its value stands on
-        // line 3; the record after it begins on line 4, its value stands on line 5.
-        {"1\n10 2\n3E33\n3\n40\n",
+        // Records spread over lines: the marker's record begins on line 3, its value stands on
+        // line 4; the record after it begins on line 5, its value stands on line 6.
+        {"1\n10\n2\n3E33\n3\n40\n",
          {2, 2, std::nullopt},
          DataFormatCode::Examined,
-         "Line 5 holds values after the group marker of line 3"},
+         "Line 6 holds values after the group marker of line 4"},
         // Two values: the marker's record leaves its second value to the next pair.
         {"1 100 90\n2 3E33 0\n3 40 38\n",
          {3, 2, 3},
@@ -109,6 +109,18 @@ TEST(MultiColumnTextReader, NamesTheLinesOfARecordAfterTheMarkerThatEndsTheSampl
                                       "which ends the sample.")
             << c.text;
     }
+}
+
+// A control record above the first group's items is told at the group marker that ends them,
+// whatever follows it: 100 + 200 + 300 = 600, written above them.
+TEST(MultiColumnTextReader, TellsAControlRecordAtTheMarkerThatEndsItsItems) {
+    MultiColumnTextReader reader("600.00\n100.00\n200.00\n300.00\n3E33\n50.00\n",
+                                 {1, 1, std::nullopt});
+    EXPECT_EQ(readAllRecords(reader).error,
+              std::string(kTrouble) +
+                  "  Line 1 holds \"600.00\", the sum of the amounts of the lines after it: a "
+                  "control record, which is not an item; leave control records, totals and "
+                  "counts out of the data file.");
 }
 
 TEST(MultiColumnTextReader, RefusesALayoutThatWouldReadNothingOrZeros) {

@@ -359,11 +359,22 @@ TEST(ColumnFileShape, AStreamFormatReadsARecordOverTwoLines) {
     }
     EXPECT_EQ(read, (std::vector<std::vector<double>>{
                         {10.5, 1.2}, {20.5, 2.2}, {30.5, 3.2}, {40.5, 4.2}}));
-    // The same file where the format leaves the layout open is judged by its lines.
+    // The same file where the format leaves the layout open: every record, read across the line
+    // ends, begins a line, so the split record is read as one too.
     NumberRecordReader open(text, 2);
-    ASSERT_EQ(open.next(), NumberRecordReader::Outcome::Record);
-    ASSERT_EQ(open.next(), NumberRecordReader::Outcome::Record);
-    EXPECT_EQ(open.next(), NumberRecordReader::Outcome::Bad);
+    std::vector<std::vector<double>> openRead;
+    while (open.next() == NumberRecordReader::Outcome::Record) {
+        openRead.push_back({open.values().begin(), open.values().end()});
+    }
+    EXPECT_EQ(openRead, read);
+    // Where a record would begin inside a line and run on to the next, the first line that
+    // differs from a record is refused.
+    NumberRecordReader shifted("10.5 1.2\n20.5 2.2\n30.5\n3.2 40.5\n4.2\n", 2);
+    ASSERT_EQ(shifted.next(), NumberRecordReader::Outcome::Record);
+    ASSERT_EQ(shifted.next(), NumberRecordReader::Outcome::Record);
+    EXPECT_EQ(shifted.next(), NumberRecordReader::Outcome::Bad);
+    EXPECT_EQ(shifted.refusalSentence(),
+              "  Line 3 holds 1 number where the data lines hold 2 numbers.");
 }
 
 TEST(ColumnFileShape, ANumberAlreadyReadIsQuotedAsWritten) {

@@ -1,9 +1,9 @@
 // The rules of a text file's lines that every reader of amounts follows alike: the free-form
 // reader (examined values, and examined and audited values), the probe sample and the column file
-// of one value.  Each row is one file through each reader that takes it: the values it must give
-// (their sum worked by hand in the comment), or the line refused, the token quoted as written and
-// words of the reason.  The rows stand at the rules' edges: exactly half of the lines, none a
-// majority, the first line and the last.
+// of one value, and the column file of an item number and an amount.  Each row is one file through
+// each reader that takes it: the values it must give (their sum worked by hand in the comment), or
+// the line refused, the token quoted as written and words of the reason.  The rows stand at the
+// rules' edges: exactly half of the lines, none a majority, the first line and the last.
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/probe_sample_readers.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace tolvane;
 
-enum class Reader { FreeForm, Audited, Probe, Column };
+enum class Reader { FreeForm, Audited, Probe, Column, Columns2 };
 
 const char* nameOf(Reader reader) {
     switch (reader) {
@@ -37,6 +37,8 @@ const char* nameOf(Reader reader) {
         return "probe";
     case Reader::Column:
         return "column of one value";
+    case Reader::Columns2:
+        return "column of item and amount";
     }
     return "";
 }
@@ -57,8 +59,9 @@ Outcome readAs(Reader reader, const std::string& text) {
         return out;
     }
     test_support::ReadAll all;
-    if (reader == Reader::Column) {
-        datasources::MultiColumnTextReader columns(text, {1, 1, std::nullopt});
+    if (reader == Reader::Column || reader == Reader::Columns2) {
+        const int width = reader == Reader::Column ? 1 : 2;
+        datasources::MultiColumnTextReader columns(text, {width, width, std::nullopt});
         all = test_support::readAllRecords(columns);
     } else {
         datasources::FreeFormTextReader free(text, reader == Reader::Audited);
@@ -135,6 +138,7 @@ std::vector<Row> rows() {
     const auto item = [](Reader reader, std::size_t k, const std::string& rest) {
         switch (reader) {
         case Reader::FreeForm:
+        case Reader::Columns2:
             return std::to_string(k) + " " + rest;
         case Reader::Audited:
             return std::to_string(k) + " " + rest.substr(0, rest.find(' ')) + " " + rest;
@@ -252,8 +256,9 @@ std::vector<Row> rows() {
         });
     }
     // ---- A Debit and Credit column of fixed width ----
-    for (const bool labelled : {true, false}) {
-        const Reader reader = labelled ? Reader::FreeForm : Reader::Probe;
+    for (const Reader reader :
+         {Reader::FreeForm, Reader::Columns2, Reader::Probe, Reader::Column}) {
+        const bool labelled = reader == Reader::FreeForm || reader == Reader::Columns2;
         // Exactly half of the lines are credits.
         all.push_back(refused("credits on exactly half of the lines", reader,
                               debitCredit(kFour, {false, true, false, true}, labelled), 2, "310.25",
@@ -298,11 +303,11 @@ std::vector<Row> rows() {
         return reads("five lines in turn", r, "1\n100.00\n2\n200.00\n3\n", 5, 306.0);
     });
     // ---- Item numbers and amounts below 1,000 parted by commas ----
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
         return refused("item numbers parted by commas", r,
                        "1,250.00\n2,310.25\n3,480.10\n4,125.00\n", 1, "1,250.00", "item numbers");
     });
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
         return refused("item numbers parted by commas under a heading", r,
                        "Item,Amount\n1,100.00\n2,200.00\n", 2, "1,100.00", "item numbers");
     });
@@ -338,25 +343,42 @@ std::vector<Row> rows() {
     }
     // ---- A control record or a count above the items ----
     // 100 + 200 + 300 = 600, written above them.
-    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
-        return refused("a control record above its items", r,
-                       r == Reader::Probe ? "600.00\n100.00\n200.00\n300.00\n"
-                       : r == Reader::Audited
-                           ? "3 600.00 590.00\n1 100.00 100.00\n2 200.00 190.00\n3 300.00 300.00\n"
-                           : "3 600.00\n1 100.00\n2 200.00\n3 300.00\n",
-                       1, "600.00", "control record");
-    });
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column, Reader::Columns2},
+         [&](Reader r) {
+             return refused(
+                 "a control record above its items", r,
+                 r == Reader::Probe || r == Reader::Column ? "600.00\n100.00\n200.00\n300.00\n"
+                 : r == Reader::Audited
+                     ? "3 600.00 590.00\n1 100.00 100.00\n2 200.00 190.00\n3 300.00 300.00\n"
+                     : "3 600.00\n1 100.00\n2 200.00\n3 300.00\n",
+                 1, "600.00", "control record");
+         });
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return refused("a count above its items", r, "3\n100.00\n200.00\n300.00\n", 1, "3",
                        "count");
     });
     // Of two items only, a sum above them tells nothing: 300 + 100 + 200 = 600.
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return reads("a sum of two above them", r, "300.00\n100.00\n200.00\n", 3, 600.0);
     });
     // A whole number that does not count them: 4 + 100 + 200 + 300 = 604.
-    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return reads("a whole amount first", r, "4\n100.00\n200.00\n300.00\n", 4, 604.0);
+    });
+    // ---- A heading that holds a year above the items ----
+    // 120.50 + 310.25 + 88.88 = 519.63.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
+        return reads("heading with a year", r,
+                     "Payments 2024\n" + file(r, {"120.50", "310.25", "88.88"}), 3, 519.63);
+    });
+    // Above whole amounts a whole number may be an amount with a word before it: refused.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return refused("heading with a year above whole amounts", r,
+                       "Payments 2024\n120\n310\n88\n", 1, "Payments", "");
+    });
+    // A whole number first among whole amounts counts nothing: 3 + 100 + 200 + 300 = 603.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return reads("a whole number first among whole amounts", r, "3\n100\n200\n300\n", 4, 603.0);
     });
     // ---- A report's header with a date and a page number ----
     // 120.50 + 310.25 + 88.88 = 519.63.

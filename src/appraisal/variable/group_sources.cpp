@@ -52,6 +52,9 @@ public:
     std::string valuesAfterMarkerMessage(const datasources::SampleRecord& record) const override {
         return rows_.valuesAfterMarkerMessage(record);
     }
+    std::string recordPlace(const datasources::SampleRecord& record) const override {
+        return rows_.recordPlace(record);
+    }
 
 private:
     datasources::SampleRecordSource& rows_;

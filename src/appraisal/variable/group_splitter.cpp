@@ -20,8 +20,7 @@ std::string itemsBeyondMessage(const datasources::SampleRecordSource& source,
     }
     const std::int64_t items =
         std::accumulate(sampleSizes.begin(), sampleSizes.end(), std::int64_t{0});
-    return message + "  " + (source.readsLines() ? "Line " : "Record ") +
-           std::to_string(record.position) +
+    return message + "  " + source.recordPlace(record) +
            " holds an item beyond the sample sizes, which add up to " + std::to_string(items) +
            (items == 1 ? " item" : " items") +
            "; the data must hold as many items as the sample sizes, and no more.";

@@ -67,7 +67,7 @@ TEST(GroupSplitter, CutsTheItemsIntoGroupsByTheirSampleSizes) {
         {"1\n2\n3\n4\n5\n6\n7\n8\n",
          {},
          {},
-         "The program had trouble reading your input file.  Record 8 holds an item beyond the "
+         "The program had trouble reading your input file.  Line 8 holds an item beyond the "
          "sample sizes, which add up to 7 items; the data must hold as many items as the sample "
          "sizes, and no more."},
         // A marker between two whole strata did not end the sample: the item too many is
@@ -75,7 +75,7 @@ TEST(GroupSplitter, CutsTheItemsIntoGroupsByTheirSampleSizes) {
         {"1\n2\n3E33\n3\n4\n5\n6\n7\n8\n",
          {},
          {},
-         "The program had trouble reading your input file.  Record 9 holds an item beyond the "
+         "The program had trouble reading your input file.  Line 9 holds an item beyond the "
          "sample sizes, which add up to 7 items; the data must hold as many items as the sample "
          "sizes, and no more."},
         // A value above the marker threshold cuts stratum 2 short.
@@ -91,6 +91,38 @@ TEST(GroupSplitter, CutsTheItemsIntoGroupsByTheirSampleSizes) {
         EXPECT_EQ(s.itemsPerGroup, c.items) << c.text;
         EXPECT_EQ(s.firstKindSums, c.sums) << c.text;
     }
+}
+
+// A control record above the items makes one record too many for the sample sizes: it is
+// refused at its own line, not the last record blamed.  100 + 200 + 300 = 600, written above them.
+TEST(GroupSplitter, TellsAControlRecordAtItsLine) {
+    const struct {
+        const char* text;
+        ColumnDataLayout layout;
+    } cases[] = {
+        {"600.00\n100.00\n200.00\n300.00\n", {1, 1, std::nullopt}},
+        {"3 600.00\n1 100.00\n2 200.00\n3 300.00\n", {2, 2, std::nullopt}},
+        {"Payments\n\n3  600.00\n1  100.00\n2  200.00\n3  300.00\n", {2, 2, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        const Split s = split(c.text, c.layout, DataFormatCode::Examined, {3});
+        const std::size_t line = c.text[0] == 'P' ? 3 : 1;
+        EXPECT_EQ(s.error, "The program had trouble reading your input file.  Line " +
+                               std::to_string(line) +
+                               " holds \"600.00\", the sum of the amounts of the lines after it: "
+                               "a control record, which is not an item; leave control records, "
+                               "totals and counts out of the data file.")
+            << c.text;
+    }
+}
+
+// Records over two lines too many are named by the line their value stands on.
+TEST(GroupSplitter, NamesTheLineOfARecordBeyondTheSampleSizes) {
+    const Split s = split("1\n100.00\n2\n200.00\n3\n300.00\n", {2, 2, std::nullopt},
+                          DataFormatCode::Examined, {2});
+    EXPECT_EQ(s.error, "The program had trouble reading your input file.  Line 6 holds an item "
+                       "beyond the sample sizes, which add up to 2 items; the data must hold as "
+                       "many items as the sample sizes, and no more.");
 }
 
 // Format 5 item (examined 100, difference 10): audited 90; format 6 (audited 90, difference

@@ -124,7 +124,7 @@ TEST_F(PoststratifiedRun, RefusesDataThatDoNotFillTheStrata) {
          "number.",
          0},
         {"one_item_too_many.txt",
-         "The program had trouble reading your input file.  Record 6 holds an item beyond the "
+         "The program had trouble reading your input file.  Line 6 holds an item beyond the "
          "sample sizes, which add up to 5 items; the data must hold as many items as the sample "
          "sizes, and no more.",
          0},

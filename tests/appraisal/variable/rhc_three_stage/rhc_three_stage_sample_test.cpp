@@ -34,7 +34,7 @@ Result<std::vector<GroupSample>> split(const std::string& text, DataFormatCode f
 
 TEST(RHCThreeStageSample, CutsTheValuesBySampleSizes) {
     // The values 4, 5 | 6, 7, 8 | 9 | 10, 11, records spread over lines as a user may write them.
-    const auto r = split("4 5\n6\n7 8 9\n10,11\n", DataFormatCode::Examined, {1, 1, {}});
+    const auto r = split("4 5\n6 7\n8 9\n10,11\n", DataFormatCode::Examined, {1, 1, {}});
     ASSERT_TRUE(r.ok()) << r.error();
     ASSERT_EQ(r->size(), 4u);
     EXPECT_DOUBLE_EQ((*r)[0].kinds[0].sum(), 9);

@@ -109,6 +109,9 @@ public:
     // Whether a line stands in another column than the lines before it, in a file of aligned
     // amounts: line() and sentence() tell it.
     bool refuses() const { return padded_ && !ragged_ && odd_ != 0; }
+    // Whether no later line can change what it tells: its amounts stand in no column, so a
+    // reader may stop measuring where they stand.
+    bool settled() const { return ragged_; }
     std::size_t line() const { return odd_; }
     std::string sentence() const;
     std::size_t ends() const { return ends_; }

@@ -158,7 +158,11 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
         }
     }
-    noteLineRules(values);
+    // Past the first record, once the amounts stand in no column and no count is watched,
+    // the line rules have nothing left to note.
+    if (record_ == 0 || countWatched_ || !columns_.settled()) {
+        noteLineRules(values);
+    }
     // Only the columns that may number the records on: most files have one.
     for (std::size_t at = 0; at < otherCount_; ++at) {
         previous_[otherColumns_[at]] = records_.values()[otherColumns_[at]];
@@ -237,9 +241,12 @@ bool writtenWhole(std::string_view written) {
 void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
     const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
     const std::size_t line = records_.lineOf(first);
-    if (records_.oneRecordALine()) {
+    if (records_.oneRecordALine() && !columns_.settled()) {
         if (const NumberStreamReader::FieldPlace* place = records_.placeOn(line)) {
             columns_.noteAt(line, {place->begins, place->ends, place->padded}, place->written);
+            if (columns_.settled()) {
+                records_.keepPlaceOf(NumberStreamReader::kNoPlace);
+            }
         }
     }
     if (controlJudged_ || values[0] > kGroupMarkerThreshold) {

@@ -951,14 +951,16 @@ bool NumberStreamReader::joinedMarkAgrees(std::string_view before, std::string_v
            (after.empty() || noteCurrency(after, after));
 }
 
-bool NumberStreamReader::noteCurrency(std::string_view sign, std::string_view written) {
+bool NumberStreamReader::noteOtherCurrency(std::string_view sign, std::string_view written) {
     const std::string_view name = currencyKey(sign);
     if (currency_.empty()) {
         currency_.assign(name);
         currencyLine_ = line_;
+        currencyWritten_.assign(sign);
         return true;
     }
     if (name == currency_) {
+        currencyWritten_.assign(sign);
         return true;
     }
     refusal_ = {NumberFault::CurrencyVaries, std::string(written.substr(0, 64))};

@@ -77,7 +77,7 @@ public:
     // Passes over the lines up to and with line `line`, before any field is read: a heading.
     void passLinesThrough(std::size_t line);
     // Keeps, for each line, where its number `index` (from 0, counted on the line) stands, for a
-    // reader that judges where its amounts stand (a column of fixed width).
+    // reader that judges where its amounts stand (a column of fixed width); kNoPlace: none.
     void keepPlaceOf(std::size_t index) { placeIndex_ = index; }
     // Where a number so kept stands: its first character and the one after its last, counted
     // from 0 at the line's start (kNoPlace for both where a Tab stands before it, which has no
@@ -406,11 +406,26 @@ private:
     // The file's one currency (a sign or code as written, "" none named yet) and its line: a
     // currency beside an amount or joined to it that is another is refused.
     std::string currency_;
+    std::string currencyWritten_; // as the last amount that agreed with currency_ wrote it
     std::size_t currencyLine_ = 0;
     bool oneCurrency_ = false;
     // Notes currency `name` (`written`: its token) on the current line: false, the refusal set,
     // where the file named another.
-    bool noteCurrency(std::string_view name, std::string_view written);
+    bool noteCurrency(std::string_view name, std::string_view written) {
+        // Most amounts write the file's currency as the one before them did: told without a
+        // call, byte by byte (a sign or code is a few bytes).
+        if (!currencyWritten_.empty() && name.size() == currencyWritten_.size()) {
+            std::size_t at = 0;
+            while (at < name.size() && name[at] == currencyWritten_[at]) {
+                ++at;
+            }
+            if (at == name.size()) {
+                return true;
+            }
+        }
+        return noteOtherCurrency(name, written);
+    }
+    bool noteOtherCurrency(std::string_view name, std::string_view written);
     // The number of a line whose place is kept (npos: none), and the last two lines so kept.
     std::size_t placeIndex_ = std::string_view::npos;
     std::array<FieldPlace, 2> places_;

@@ -6,6 +6,7 @@
 #include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "datasources/totals_record.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
@@ -506,6 +507,9 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         return trouble(reader.error());
     }
     std::vector<RhcUnitRecord> units;
+    // The last unit read holding the sums of the units before it under a totals word is a
+    // totals line, refused as a text file's is; no record past the typed count is read.
+    TotalsRecordWatch totals;
     for (long i = 1; i <= n; ++i) {
         const auto more = reader->next();
         if (!more) {
@@ -521,7 +525,15 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         if (auto checked = checkRhcPrimaryUnit(*unit, i, true); !checked) {
             return Error{checked.error()};
         }
+        const double numbers[] = {static_cast<double>(unit->universe),
+                                  static_cast<double>(unit->sample), unit->size, unit->groupSize,
+                                  static_cast<double>(unit->groupCount)};
+        totals.note(numbers, "record " + std::to_string(reader->recordNumber()),
+                    namesNoItem(unit->id));
         units.push_back(std::move(*unit));
+    }
+    if (auto sums = totals.itemsEnd()) {
+        return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + *sums};
     }
     return units;
 }

@@ -1,6 +1,7 @@
 // A last record of a database's unit table that holds the sums of the units before it and names
 // no unit of its own (none, or a totals word) is a totals line, refused naming it, as a text
 // file's totals line is; a unit that only happens to equal the sum, named as a unit, reads.
+#include "datasources/rhc_primary_units.h"
 #include "datasources/rhc_unit_input.h"
 #include "datasources/totals_record.h"
 
@@ -97,6 +98,49 @@ TEST(UnitTableTotals, AnAccessTableOfUnitsReads) {
         readRhcUnitTable(**database, {"Order Details", "OrderID", "Quantity", "UnitPrice"});
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_GT(read->size(), 3u);
+}
+
+// Primary units of the appraisal: (M, m, z, Z_g, N_g) = (10, 2, 5, 30, 3), (20, 3, 10, 30, 3) and
+// (30, 4, 15, 30, 3); the fourth record holds their sums (60, 9, 30, 90, 9, by hand) under the
+// name given, or numbers off the sums by one.
+TEST(UnitTableTotals, APrimaryUnitTotalsRecordIsRefusedNamingIt) {
+    const std::string refused =
+        "The program had trouble reading your primary unit file.  Record 4 holds amounts equal to "
+        "the sum of the items before it, and no item follows it: a totals line, which is not an "
+        "item; leave totals and subtotals out of the data.";
+    struct Case {
+        std::string fourth; // the fourth record, as SQL
+        long n;             // the typed number of primary units
+        std::string error;  // "" when the units read
+    };
+    const Case cases[] = {
+        {"'TOTAL', 60, 9, 30, 90, 9", 4, refused}, {"'Grand total', 60, 9, 30, 90, 9", 4, refused},
+        {"'Unit D', 60, 9, 30, 90, 9", 4, ""}, // a unit named as one, only large
+        {"'TOTAL', 60, 9, 31, 90, 9", 4, ""},  // a size off the sum: not the sums
+        {"'TOTAL', 60, 9, 30, 90, 9", 3, ""},  // past the typed count: never read
+    };
+    tolvane::test_support::TemporaryFolder folder;
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fourth + " n=" + std::to_string(c.n));
+        const std::string path = folder.file("pu-" + std::to_string(++made) + ".sqlite");
+        db::testing::runSql(path,
+                            "CREATE TABLE PU (ID TEXT, M INTEGER, m2 INTEGER, Z REAL, ZG REAL, "
+                            "NG INTEGER);"
+                            "INSERT INTO PU VALUES ('Unit A', 10, 2, 5, 30, 3), "
+                            "('Unit B', 20, 3, 10, 30, 3), ('Unit C', 30, 4, 15, 30, 3), (" +
+                                c.fourth + ");");
+        auto database = db::openDatabase(path);
+        ASSERT_TRUE(database.ok()) << database.error();
+        const auto read =
+            readRhcPrimaryUnitTable(**database, "PU", {"ID", "M", "m2", "Z", "ZG", "NG"}, c.n);
+        if (c.error.empty()) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(read->size(), static_cast<std::size_t>(c.n));
+        } else {
+            EXPECT_EQ(read.ok() ? std::string() : read.error(), c.error);
+        }
+    }
 }
 
 } // namespace

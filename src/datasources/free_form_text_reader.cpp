@@ -5,6 +5,7 @@
 #include "datasources/two_value_line.h"
 #include "platform/files/text_file.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tolvane::datasources {
@@ -140,6 +141,14 @@ void FreeFormTextReader::learnShape() {
         shape_.labelled = false;
         shape_.amountField = shape_.labelField;
         shape_.labelField = kNoField;
+        // Their decimals are held to the rule every reader asks of amounts.
+        shape_.marked = std::any_of(first.loneDecimals.begin(), first.loneDecimals.end(),
+                                    [](const auto& bits) { return bits.second != 0; });
+        std::vector<std::uint32_t> weighed;
+        for (const auto& [plain, signed_] : first.loneDecimals) {
+            weighed.push_back(plain | (shape_.marked ? signed_ : 0U));
+        }
+        shape_.decimals = decimalsRule(weighed);
         // Unless every other line holds an item number: records over two lines.
         SplitRecordWatch split;
         for (const auto& [number, written] : oneNumberLines_) {
@@ -174,6 +183,13 @@ bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& 
         first.labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
         if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
             oneNumberLines_.emplace_back(ahead.number, std::string(tokens_.line.label));
+            // Its number as the amount it is where the file holds amounts alone.
+            FreeFormRules asAmount = rules;
+            asAmount.labelFirst = false;
+            tokenizeFreeFormLine(ahead.text, asAmount, loneTokens_);
+            first.loneDecimals.emplace_back(loneTokens_.ok ? loneTokens_.line.layout.decimals : 0U,
+                                            loneTokens_.ok ? loneTokens_.line.layout.markedDecimals
+                                                           : 0U);
             // An amount alone, without words (a heading's year aside): with decimals or not.
             if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {
                 const std::string_view written = tokens_.line.label;

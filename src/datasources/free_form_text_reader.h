@@ -60,6 +60,9 @@ private:
         std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
         bool bareValues = false;                          // some first data line is an amount alone
         bool wholeValue = false; // and one of them is written without decimals
+        // The decimals of each line's lone number read as an amount (plain, with a currency
+        // sign), for the rule of a file of amounts alone.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> loneDecimals;
     };
     // Learns from the data line `ahead` read by `rules`; false where the line is refused.
     bool learnFrom(const AheadLine& ahead, const FreeFormRules& rules, FirstLines& first);
@@ -129,6 +132,7 @@ private:
     // that a heading's whole year is no amount of theirs ("FY 2024" above "123.45").
     bool valuesHaveDecimals_ = false;
     TokenizeResult headingTokens_; // a line read as a heading is, its number as a label
+    TokenizeResult loneTokens_;    // a lone number read as an amount while the shape is learned
 };
 
 // "Line 12 holds values after the group marker of line 11: a number above 3E32 ..."

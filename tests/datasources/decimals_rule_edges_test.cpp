@@ -1,6 +1,7 @@
 // The decimals every amount of the first data lines is written with, all but one, make a rule
 // that refuses an amount written with others; fewer than eight lines, or two lines that differ,
-// make none.  The free-form reader of item numbers and amounts and the probe hold it alike.
+// make none.  The free-form reader, with item numbers or of amounts alone, and the probe hold it
+// alike: one text, one answer.
 #include "support/core/values_read.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,8 @@ TEST(DecimalsRuleEdges, AllButOneOfEightLinesMakeTheRule) {
         {"seven lines, one differs", 7, {3}, 0},
         {"two lines, one differs", 2, {2}, 0},
         {"two lines, the first differs", 2, {1}, 0},
+        {"one line in sixteen differs, the last", 16, {16}, 16},
+        {"sixteen lines, two in the middle differ", 16, {8, 9}, 0},
     };
     const struct {
         const char* name;
@@ -66,6 +69,7 @@ TEST(DecimalsRuleEdges, AllButOneOfEightLinesMakeTheRule) {
         std::function<Outcome(const std::string&)> read;
     } readers[] = {
         {"free-form, item numbers", true, freeForm},
+        {"free-form, amounts alone", false, freeForm},
         {"probe", false, test_support::probeValues},
     };
     for (const auto& c : cases) {
@@ -78,6 +82,32 @@ TEST(DecimalsRuleEdges, AllButOneOfEightLinesMakeTheRule) {
             } else {
                 EXPECT_NE(out.error.find(refusal(c.refusedAt)), std::string::npos)
                     << c.what << " (" << reader.name << "): " << out.error;
+            }
+        }
+    }
+}
+
+// Whole amounts make no rule: sixteen of them read, and so does one with cents among them.
+TEST(DecimalsRuleEdges, WholeAmountsMakeNoRule) {
+    for (const bool withCents : {false, true}) {
+        for (const bool itemNumbers : {false, true}) {
+            std::string text;
+            std::vector<double> values;
+            for (int line = 1; line <= 16; ++line) {
+                const bool cents = withCents && line == 9;
+                text += (itemNumbers ? std::to_string(line) + " " : std::string()) +
+                        (cents ? "312.1234" : std::to_string(1000 + line)) + "\n";
+                values.push_back(cents ? 312.1234 : 1000.0 + line);
+            }
+            const std::string what = std::string(withCents ? "one with decimals" : "all whole") +
+                                     (itemNumbers ? ", item numbers" : ", amounts alone");
+            const Outcome free = freeForm(text);
+            EXPECT_EQ(free.error, "") << what;
+            EXPECT_EQ(free.values, values) << what;
+            if (!itemNumbers) {
+                const Outcome probe = test_support::probeValues(text);
+                EXPECT_EQ(probe.error, "") << what;
+                EXPECT_EQ(probe.values, values) << what;
             }
         }
     }

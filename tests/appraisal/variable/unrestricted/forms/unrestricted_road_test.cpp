@@ -6,6 +6,7 @@
 #include "datasources/forms/frmExcel.h"
 #include "datasources/forms/frmInputFile.h"
 #include "datasources/forms/frmInputOK.h"
+#include "platform/database/database_test_support.h"
 #include "platform/isolation/child_check.h"
 #include "platform/isolation/watched_file.h"
 #include "shell/forms/frmTOLVANE.h"
@@ -70,6 +71,21 @@ protected:
             click(*summary.Command1);
         });
         click(*computing().Command7);
+    }
+
+    // Picks `field` of the table DateTest of the database at `path` for the examined values.
+    void pickDateTestField(const QString& path, const QString& field) {
+        onNextModal("frmAccess", [&, field](ui::TolvaneForm& f) {
+            auto& picker = static_cast<frmAccess&>(f);
+            picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("DateTest"));
+            picker.cboTblNames_Click();
+            const auto found = picker.List1->findItems(field, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << field.toStdString();
+            picker.List1->setCurrentItem(found.front());
+            mouseClick(*picker.Text1);
+            click(*picker.cmdOK);
+        });
+        chooseSource(&frmInputFile::optAccess, path);
     }
 
     QTemporaryDir folder;
@@ -565,6 +581,42 @@ TEST_F(UnrestrictedRoad, ADatabaseRewrittenBeforeThePickerReadsItIsRefusedInTheP
     chooseSource(&frmInputFile::optAccess, QString::fromStdString(chosen));
     platform::isolation::setAfterCheckHook({});
     EXPECT_EQ(reads, 2);
+}
+
+// A table's last record holding the sum of the records before it is a totals line: refused at
+// CONTINUE naming it, in an Access table (totals-record.mdb, made by its recipe) as in a SQLite
+// table of the same amounts (10 + 20 + 30 + 15.25 + 24.75 = 100, by hand).
+TEST_F(UnrestrictedRoad, AnAccessTablesTotalsRecordIsRefusedAsASQLiteTablesIs) {
+    const QString refused = QStringLiteral(
+        "The program had trouble reading your Access data file in line 6.  Record 6 holds an "
+        "amount equal to the sum of the items before it, and no item follows it: a totals line, "
+        "which is not an item; leave totals and subtotals out of the data.");
+    const std::string sqlite = folder.filePath(QStringLiteral("totals.sqlite")).toStdString();
+    platform::database::testing::runSql(
+        sqlite, "CREATE TABLE DateTest (IDCol INTEGER, \"Book amount\" REAL);"
+                "INSERT INTO DateTest VALUES (1, 10), (2, 20), (3, 30), (4, 15.25), (5, 24.75), "
+                "(6, 100);");
+    for (const QString& path :
+         {fixture("access/totals-record.mdb"), QString::fromStdString(sqlite)}) {
+        SCOPED_TRACE(path.toStdString());
+        startWith("TOTALS", "1,000");
+        pickDateTestField(path, QStringLiteral("Book amount"));
+        const auto before = messageTexts().size();
+        click(*computing().Command7);
+        EXPECT_EQ(messageTexts().mid(before), QStringList{refused});
+        ui::forms::unload<frmAccess>();
+        ui::forms::unload<frmInputFile>();
+        ui::forms::unload<frmVarSRS>();
+    }
+}
+
+// The same Access table's IDCol, whose last value is not the sum of those before it (6, not
+// 1 + 2 + 3 + 4 + 5 = 15), reads: six items summing to 21.
+TEST_F(UnrestrictedRoad, AnAccessTableWithoutATotalsRecordReads) {
+    startWith("TOTALS", "1,000");
+    pickDateTestField(fixture("access/totals-record.mdb"), QStringLiteral("IDCol"));
+    continueThroughSummary("6", "21.00");
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
 }
 
 TEST_F(UnrestrictedRoad, CancelledOpenDialogStillOffersContinue) {

@@ -8,6 +8,7 @@
 #include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "datasources/totals_record.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
@@ -426,6 +427,12 @@ public:
 
     std::string id() const { return platform::database::valueText(cursor_->value(fields_[0])); }
 
+    // The current record as a sentence names it: "record 4 of the table "Units"".
+    std::string place() const {
+        return "record " + std::to_string(record_) + " of the table " +
+               platform::database::quotedName(table_);
+    }
+
     Result<double> number(std::size_t which) const {
         if (auto inexact = inexactNumberMessage(*cursor_, fields_[which], record_)) {
             return Error{tableMessage(*inexact)};
@@ -485,6 +492,13 @@ private:
     mutable std::array<CurrencyMarks, 3> marks_;
 };
 
+// Hands a unit's two counts, its record and whether it names no unit to `totals`.
+void noteCounts(TotalsRecordWatch& totals, double universe, std::int64_t sample,
+                const UnitTableCursor& table, const std::string& id) {
+    const double counts[] = {universe, static_cast<double>(sample)};
+    totals.note(counts, table.place(), namesNoItem(id));
+}
+
 } // namespace
 
 Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& database,
@@ -496,6 +510,11 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
         return Error{primary.error()};
     }
     std::int64_t secondaryTotal = 0;
+    // The last unit read of each table holding the sums of the units before it, with no unit
+    // named (none, or a totals word), is a totals line, refused as a text file's is; no record
+    // past the typed counts is read.
+    TotalsRecordWatch primaryTotals;
+    TotalsRecordWatch secondaryTotals;
     const std::string primaryShort = std::to_string(n) + " primary units are in the sample.";
     for (long i = 1; i <= n; ++i) {
         auto unit = primary->nextUnit<ThreeStagePrimaryUnit>(primaryShort);
@@ -508,7 +527,12 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
         if (auto counted = countSecondaryUnits(secondaryTotal, unit->sample); !counted) {
             return Error{counted.error()};
         }
+        noteCounts(primaryTotals, static_cast<double>(unit->universe), unit->sample, *primary,
+                   unit->id);
         units.primary.push_back(*unit);
+    }
+    if (auto sums = primaryTotals.itemsEnd()) {
+        return Error{tableMessage(*sums)};
     }
 
     auto secondary =
@@ -525,8 +549,12 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
             if (!unit) {
                 return Error{unit.error()};
             }
+            noteCounts(secondaryTotals, unit->universe, unit->sample, *secondary, unit->id);
             units.secondary.push_back(*unit);
         }
+    }
+    if (auto sums = secondaryTotals.itemsEnd()) {
+        return Error{tableMessage(*sums)};
     }
     return units;
 }

@@ -3,6 +3,7 @@
 // file's totals line is; a unit that only happens to equal the sum, named as a unit, reads.
 #include "datasources/rhc_primary_units.h"
 #include "datasources/rhc_unit_input.h"
+#include "datasources/three_stage_units.h"
 #include "datasources/totals_record.h"
 
 #include "platform/database/database_test_support.h"
@@ -137,6 +138,97 @@ TEST(UnitTableTotals, APrimaryUnitTotalsRecordIsRefusedNamingIt) {
         if (c.error.empty()) {
             ASSERT_TRUE(read.ok()) << read.error();
             EXPECT_EQ(read->size(), static_cast<std::size_t>(c.n));
+        } else {
+            EXPECT_EQ(read.ok() ? std::string() : read.error(), c.error);
+        }
+    }
+}
+
+// Three-stage units, each table's last record read holding the sums of the units before it:
+// primary units (M, m) = (4, 2), (5, 2), (6, 2), then (15, 6), by hand; secondary units (M, n) =
+// (10, 3), (20, 4), (30, 5), (5, 1), then (65, 13), by hand.  The typed number of primary units
+// decides which records are read.
+struct ThreeStageCase {
+    const char* what;
+    std::string primaryLast;   // the fourth primary record's name, as SQL
+    long n;                    // the typed number of primary units
+    std::string secondaryLast; // the fifth secondary record's name, as SQL
+    std::string error;         // "" when the units read
+};
+
+std::string threeStageTables(const ThreeStageCase& c) {
+    std::string sql = "CREATE TABLE PU (ID TEXT, M REAL, m2 REAL); INSERT INTO PU VALUES "
+                      "('P1', 4, 2), ('P2', 5, 2), ('P3', " +
+                      std::string(c.n == 4 ? "6, 2" : "6, 1") + "), (" + c.primaryLast +
+                      ", 15, 6);"
+                      "CREATE TABLE SU (ID TEXT, M REAL, n REAL); INSERT INTO SU VALUES "
+                      "('S1', 10, 3), ('S2', 20, 4), ('S3', 30, 5), ('S4', 5, 1), (" +
+                      c.secondaryLast + ", 65, 13)";
+    for (int more = 6; more <= 12; ++more) { // the secondary units of a fourth primary unit
+        sql += ", ('S" + std::to_string(more) + "', 8, 2)";
+    }
+    return sql + ";";
+}
+
+TEST(UnitTableTotals, AThreeStageTotalsRecordIsRefusedNamingIt) {
+    const std::string refused = std::string(kPrimaryUnitTableError) + "  Record ";
+    const std::string sums = " holds amounts equal to the sum of the items before it, and no "
+                             "item follows it: a totals line, which is not an item; leave totals "
+                             "and subtotals out of the data.";
+    const ThreeStageCase cases[] = {
+        {"primary: no name", "NULL", 4, "'S5'", refused + "4 of the table \"PU\"" + sums},
+        {"primary: a totals word", "'TOTAL'", 4, "'S5'", refused + "4 of the table \"PU\"" + sums},
+        {"primary: a unit named as one", "'P4'", 4, "'S5'", ""},
+        {"primary: past the typed count", "'TOTAL'", 3, "'S5'", ""},
+        {"secondary: no name", "'P4'", 3, "NULL", refused + "5 of the table \"SU\"" + sums},
+        {"secondary: a totals word", "'P4'", 3, "'Grand total'",
+         refused + "5 of the table \"SU\"" + sums},
+        {"secondary: a unit named as one", "'P4'", 3, "'S5'", ""},
+    };
+    tolvane::test_support::TemporaryFolder folder;
+    int made = 0;
+    for (const ThreeStageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file("three-" + std::to_string(++made) + ".sqlite");
+        db::testing::runSql(path, threeStageTables(c));
+        auto database = db::openDatabase(path);
+        ASSERT_TRUE(database.ok()) << database.error();
+        const auto read = readThreeStageUnitTables(
+            **database, {"PU", "ID", "M", "m2", "SU", "ID", "M", "n"}, c.n);
+        if (c.error.empty()) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(read->primary.size(), static_cast<std::size_t>(c.n));
+        } else {
+            EXPECT_EQ(read.ok() ? std::string() : read.error(), c.error);
+        }
+    }
+}
+
+// The unit text files refuse such a line by its word, or by its lack of a name, before any sum.
+TEST(UnitTableTotals, AThreeStageUnitFilesTotalsLineIsRefusedByItsWords) {
+    const std::string line4 = "The program cannot open your input file.  Line 4 of your primary "
+                              "unit file \"pu.txt\" holds ";
+    const struct {
+        const char* last;
+        std::string error;
+    } cases[] = {
+        {"TOTAL 15 6", line4 + "\"TOTAL\", the word of a totals line, which is not an item; "
+                               "leave totals, subtotals and sums out of the data file."},
+        {"15 6", "The program cannot open your input file.  Line 4 of your primary unit file "
+                 "\"pu.txt\" does not hold an identifier followed by two counts."},
+        {"P4 15 6", ""},
+    };
+    std::string secondary;
+    for (int unit = 1; unit <= 12; ++unit) {
+        secondary += "S" + std::to_string(unit) + " 8 2\n";
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        const std::string primary = "P1 4 2\nP2 5 2\nP3 6 2\n" + std::string(c.last) + "\n";
+        const auto read = readThreeStageUnitFiles(primary, secondary, 4, "pu.txt", "su.txt");
+        if (c.error.empty()) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(read->primary.size(), 4u);
         } else {
             EXPECT_EQ(read.ok() ? std::string() : read.error(), c.error);
         }

@@ -7,6 +7,7 @@
 #include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "datasources/totals_record.h"
 #include "datasources/workbook_refusal.h"
 #include "platform/files/text_file.h"
 #include "platform/isolation/watched_file.h"
@@ -34,6 +35,8 @@ struct ClusterRecord {
     double third = 0.0;
     std::optional<std::string> secondProblem;
     std::optional<std::string> thirdProblem;
+    std::string place;   // as a sentence names it: "line 7", "row 7", "record 7"
+    std::string trouble; // the source's sentence before the reason it was refused for
 };
 
 enum class Fetch { Record, End };
@@ -62,11 +65,20 @@ std::string clusterProblem(long h, long c, const std::string& what) {
 // each cluster record once its items reviewed are taken.
 Result<ClusterSample> groupClusterRecords(ClusterRecordSource& source, long strataTyped) {
     ClusterSample sample;
+    // A stratum's last cluster record holding the sums of the clusters before it, with no
+    // cluster named (none, or a totals word), is a subtotals line, refused as a text file's is.
+    datasources::TotalsRecordWatch totals;
+    std::string lastTrouble; // the last cluster record's
     for (;;) {
         const bool stratumExpected =
             sample.strata.empty() ||
             static_cast<std::int64_t>(sample.strata.back().clusters.size()) ==
                 sample.strata.back().sampleClusters;
+        if (stratumExpected) {
+            if (auto sums = totals.itemsEnd()) {
+                return Error{lastTrouble + "  " + *sums};
+            }
+        }
         if (stratumExpected && static_cast<long>(sample.strata.size()) >= strataTyped) {
             break;
         }
@@ -151,6 +163,9 @@ Result<ClusterSample> groupClusterRecords(ClusterRecordSource& source, long stra
         if (record.thirdProblem) {
             return Error{*record.thirdProblem};
         }
+        const double amounts[] = {record.second, record.third};
+        totals.note(amounts, std::move(record.place), datasources::namesNoItem(record.id));
+        lastTrouble = std::move(record.trouble);
         stratum.clusters.push_back({std::move(record.id), record.second, record.third});
     }
     if (static_cast<long>(sample.strata.size()) != strataTyped) {
@@ -211,6 +226,8 @@ public:
             record.id = fitClusterIdentifier(fields.identifier);
             record.second = fields.fromLeft(0);
             record.third = fields.fromLeft(1);
+            record.place = "line " + num(static_cast<long long>(next_));
+            record.trouble = kClusterTroubleReading;
             return Fetch::Record;
         }
     }
@@ -238,6 +255,8 @@ public:
         record.id = fitClusterIdentifier(sheet_.cell(row_, 1).displayText());
         take(2, record.second, record.secondProblem, notNumeric);
         take(3, record.third, record.thirdProblem, notNumeric);
+        record.place = "row " + num(row_);
+        record.trouble = kClusterTroubleReading;
         ++row_;
         return Fetch::Record;
     }
@@ -284,6 +303,8 @@ public:
         record.id = fitClusterIdentifier(platform::database::valueText(cursor_.value(index_[0])));
         take(1, record.second, record.secondProblem, trouble);
         take(2, record.third, record.thirdProblem, trouble);
+        record.place = "record " + num(record_);
+        record.trouble = trouble;
         return Fetch::Record;
     }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,104 @@ TEST(StratifiedClusterWorkbookReader, AWorkbookThatCannotBeOpenedIsRefused) {
     EXPECT_EQ(sample.error(), std::string(kClusterCannotOpenInput) +
                                   "  The file \"/nonexistent/folder/clusters.xlsx\" does not "
                                   "exist.");
+}
+
+// A stratum's last cluster record holding the sums of the clusters before it, with no cluster
+// named (none, or a totals word), is a subtotals line, refused naming it; a cluster named as one
+// reads.  EAST samples 4 clusters of (items, value) (4, 10), (6, 20), (5, 30), then (15, 60):
+// 4 + 6 + 5 = 15 and 10 + 20 + 30 = 60, by hand.  WEST samples (1, 1), (2, 3).
+struct SubtotalCase {
+    const char* what;
+    std::optional<std::string> fourth; // the fourth cluster's name; nothing: none (NULL)
+    double fourthValue;
+    int refusedAt; // the record or row of the refused cluster; 0: read
+};
+
+const SubtotalCase kSubtotalCases[] = {
+    {"no name", std::nullopt, 60, 5},        {"a blank name", "", 60, 5},
+    {"a totals word", "TOTAL", 60, 5},       {"a totals phrase", "Subtotal EAST", 60, 5},
+    {"a cluster named as one", "e4", 60, 0}, {"a value off the sum", "TOTAL", 61, 0},
+};
+
+std::string subtotalSentence(const std::string& place) {
+    return place + " holds amounts equal to the sum of the items before it, and no item follows "
+                   "it: a totals line, which is not an item; leave totals and subtotals out of "
+                   "the data.";
+}
+
+TEST(StratifiedClusterReaders, AStratumsSubtotalsRecordIsRefusedNamingIt) {
+    for (const SubtotalCase& c : kSubtotalCases) {
+        SCOPED_TRACE(c.what);
+        const std::string value = std::to_string(c.fourthValue);
+        // A table: the stratum records first in each group, as the rows of the sheet.
+        const tolvane::test_support::TemporaryFolder folder;
+        const std::string path = folder.file("clusters.sqlite");
+        tolvane::platform::database::testing::runSql(
+            path, "CREATE TABLE Units (ID TEXT, N REAL, V REAL); INSERT INTO Units VALUES "
+                  "('EAST', 20, 4), ('e1', 4, 10), ('e2', 6, 20), ('e3', 5, 30), (" +
+                      (c.fourth ? "'" + *c.fourth + "'" : std::string("NULL")) + ", 15, " + value +
+                      "), ('WEST', 2, 2), ('w1', 1, 1), ('w2', 2, 3);");
+        auto database = tolvane::platform::database::openDatabase(path);
+        ASSERT_TRUE(database) << database.error();
+        const auto table = readClusterTable(**database, "Units", {"ID", "N", "V"}, 2);
+
+        MemorySheet sheet;
+        const struct {
+            const char* id;
+            double n, v;
+        } rows[] = {{"EAST", 20, 4},         {"e1", 4, 10},  {"e2", 6, 20}, {"e3", 5, 30},
+                    {"", 15, c.fourthValue}, {"WEST", 2, 2}, {"w1", 1, 1},  {"w2", 2, 3}};
+        for (int row = 1; row <= 8; ++row) {
+            const auto& r = rows[row - 1];
+            const std::string id = row == 5 ? c.fourth.value_or("") : r.id;
+            if (!id.empty()) {
+                sheet.text(row, 1, id);
+            }
+            sheet.number(row, 2, r.n);
+            sheet.number(row, 3, r.v);
+        }
+        const auto workbook = readClusterSheet(sheet, 2);
+
+        if (c.refusedAt == 0) {
+            ASSERT_TRUE(table) << table.error();
+            ASSERT_TRUE(workbook) << workbook.error();
+            EXPECT_EQ(table->strata[0].clusters.size(), 4u);
+            EXPECT_EQ(workbook->strata[0].clusters.size(), 4u);
+            continue;
+        }
+        const std::string at = std::to_string(c.refusedAt);
+        EXPECT_EQ(table ? std::string() : table.error(),
+                  "The program had trouble reading your Access data file in line " + at + ".  " +
+                      subtotalSentence("Record " + at));
+        EXPECT_EQ(workbook ? std::string() : workbook.error(),
+                  std::string(kClusterTroubleReading) + "  " + subtotalSentence("Row " + at));
+    }
+}
+
+// The last stratum's subtotals end the data: refused there too.  A text line whose name holds a
+// totals word away from its numbers passes the line's own rules and is refused by its sums.
+TEST(StratifiedClusterReaders, TheLastStratumsSubtotalsLineIsRefusedNamingIt) {
+    const std::string east = "EAST 20 2\ne1 4 10\ne2 6 20\n";
+    const std::string west = "WEST 9 4\nw1 1 1\nw2 2 3\nw3 3 5\n";
+    const struct {
+        const char* last;
+        std::string error;
+    } cases[] = {
+        {"Total of WEST 6 9",
+         std::string(kClusterTroubleReading) + "  " + subtotalSentence("Line 8")},
+        {"w4 6 9", ""},
+        {"Total of WEST 6 8", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        const auto read = readClusterText(east + west + c.last + "\n", 2);
+        if (c.error.empty()) {
+            ASSERT_TRUE(read) << read.error();
+            EXPECT_EQ(read->strata[1].clusters.size(), 4u);
+        } else {
+            EXPECT_EQ(read ? std::string() : read.error(), c.error);
+        }
+    }
 }
 
 } // namespace

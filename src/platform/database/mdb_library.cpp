@@ -459,6 +459,8 @@ isolation::ChildReason sendTableRecords(isolation::RecordSink& sink,
     if (!definition)
         return reason(AccessReason::Damaged);
     const auto fields = fieldsOf(definition.get(), probe.accessVersion);
+    // A field the catalog gave the table and the table now lacks: the file is not as its
+    // catalog said, as the SQLite reader tells it.
     for (const std::size_t column : columns)
         if (column >= fields.size())
             return reason(AccessReason::Damaged);

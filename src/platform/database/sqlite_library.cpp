@@ -147,8 +147,10 @@ isolation::ChildReason sendTableRecords(isolation::RecordSink& sink, sqlite3* db
     std::string list;
     std::vector<bool> fractions;
     for (const std::size_t column : columns) {
+        // A field the catalog gave the table and the table now lacks: the file is not as its
+        // catalog said, as the Access reader tells it.
         if (column >= fields.size())
-            return reason(SqliteReason::MissingTable);
+            return damaged(SQLITE_CORRUPT);
         list += (list.empty() ? "" : ", ") + quoteIdentifier(fields[column].name);
         fractions.push_back(keepsFractions(fields[column].type));
     }

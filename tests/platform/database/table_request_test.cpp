@@ -3,7 +3,9 @@
 // refused with the reader's reason, never read.  The request is held to its count of numbers.
 #include "platform/database/file_kind.h"
 #include "platform/database/mdb_library.h"
+#include "platform/database/mdb_source.h"
 #include "platform/database/sqlite_library.h"
+#include "platform/database/sqlite_reader.h"
 #include "platform/database/table_request.h"
 #include "platform/isolation/child_stream.h"
 #include "platform/isolation/watched_file.h"
@@ -96,7 +98,9 @@ TEST(TableRequest, ASqliteReaderRefusesAPlaceTheCatalogOrTheTableLacks) {
         {"the second table, both fields", {1, 1, 0}, "1 records"},
         {"a table past the last", {3}, "reason " + std::to_string(kMissingTable)},
         {"a table before the first", {-1}, "reason " + std::to_string(kMissingTable)},
-        {"a field past the table's last", {1, 2}, "reason " + std::to_string(kMissingTable)},
+        // A field the catalog gave the table and the table lacks: the file is not as its
+        // catalog said.
+        {"a field past the table's last", {1, 2}, "reason " + std::to_string(kDamaged)},
         {"a field before the first", {1, -1}, "reason " + std::to_string(kMissingTable)},
         {"nothing asked", {}, "0 records"},
     };
@@ -144,6 +148,70 @@ TEST(TableRequest, ARequestIsHeldToItsMostNumbers) {
     most.push_back(0);
     WaitingReader past = waitingReader(path, true);
     EXPECT_EQ(endOf(past, most), "not asked");
+}
+
+// The same places asked of both readers, of a table of three fields and three records (nwind's
+// Shippers, and a SQLite table of the same shape), are answered alike, and the program words
+// each answer as the same case: a table at no place of the catalog as a table that is not there,
+// a field the table lacks past its last as a file not as its catalog said (damaged).
+TEST(TableRequest, BothReadersAnswerTheSamePlacesAlike) {
+    const testing::TemporaryFolder folder;
+    const std::string sqlite = folder.file("shippers.sqlite");
+    testing::runSql(sqlite, "CREATE TABLE Shippers (ShipperID INTEGER, CompanyName TEXT, Phone "
+                            "TEXT); INSERT INTO Shippers VALUES (1, 'a', '1'), (2, 'b', '2'), "
+                            "(3, 'c', '3');");
+    const std::string access = testing::fixturePath("access/nwind.mdb");
+    enum class Table { Shippers, PastTheLast, BeforeTheFirst };
+    struct Case {
+        const char* what;
+        Table table;
+        std::vector<std::int64_t> fields;
+        std::string end;
+    };
+    const Case cases[] = {
+        {"the last field", Table::Shippers, {2}, "3 records"},
+        {"every field", Table::Shippers, {0, 1, 2}, "3 records"},
+        {"a field past the table's last", Table::Shippers, {0, 3}, "reason 1"},
+        {"a field before the first", Table::Shippers, {-1}, "reason 3"},
+        {"a table past the last", Table::PastTheLast, {}, "reason 3"},
+        {"a table before the first", Table::BeforeTheFirst, {}, "reason 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string ends[2];
+        std::string told[2];
+        for (const bool isAccess : {false, true}) {
+            const std::string& path = isAccess ? access : sqlite;
+            WaitingReader reader = waitingReader(path, isAccess);
+            const auto tables = static_cast<std::int64_t>(reader.tables.size());
+            ChildRequest request{c.table == Table::Shippers
+                                     ? static_cast<std::int64_t>(placeOf(reader, "Shippers"))
+                                 : c.table == Table::PastTheLast ? tables
+                                                                 : std::int64_t{-1}};
+            request.insert(request.end(), c.fields.begin(), c.fields.end());
+            ends[isAccess] = endOf(reader, request);
+            const ChildOutcome& outcome = reader.stream->outcome();
+            if (outcome.kind == ChildOutcome::Kind::Refused) {
+                told[isAccess] = isAccess ? accessChildRefusal(path, "Shippers", outcome,
+                                                               isolation::progressLimits(), {})
+                                                .message
+                                          : sqliteChildRefusal(path, "Shippers", outcome,
+                                                               isolation::progressLimits(), {}, "")
+                                                .message;
+            }
+        }
+        EXPECT_EQ(ends[0], c.end) << "SQLite";
+        EXPECT_EQ(ends[1], c.end) << "Access";
+        if (c.end == "reason 1") {
+            EXPECT_EQ(told[0], "The SQLite database \"" + sqlite +
+                                   "\" cannot be read: database disk image is malformed.");
+            EXPECT_EQ(told[1], "The Access database \"" + access +
+                                   "\" is damaged or incomplete and cannot be read.");
+        } else if (c.table != Table::Shippers) {
+            EXPECT_EQ(told[0], "The table \"Shippers\" is not in the database \"" + sqlite + "\".");
+            EXPECT_EQ(told[1], "The table \"Shippers\" is not in the database \"" + access + "\".");
+        }
+    }
 }
 
 } // namespace

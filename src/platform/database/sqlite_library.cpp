@@ -172,6 +172,12 @@ isolation::ChildReason sendTableRecords(isolation::RecordSink& sink, sqlite3* db
         list += (list.empty() ? "" : ", ") + quoteIdentifier(fields[column].name);
         fractions.push_back(keepsFractions(fields[column].type) ? 1 : 0);
     }
+    // The pages kept while the records are read are few (64 KiB): a table is read in order, each
+    // page once, and a larger cache is only fresh memory for the reader to touch page by page,
+    // which costs more than the reads it saves.  Set once the schema was read, which it reads.
+    if (const int code = sqlite3_exec(db, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
+        code != SQLITE_OK)
+        return damaged(code);
     // With none of the fields named, the records are still counted (a SELECT needs a column).
     const std::string sql =
         "SELECT " + (list.empty() ? std::string("NULL") : list) + " FROM " + quoteIdentifier(table);

@@ -54,24 +54,10 @@ bool keepsFractions(FieldType type) {
     return type == FieldType::Currency || type == FieldType::Single || type == FieldType::Double;
 }
 
-// Puts the value of `column` of the current record; false when the engine had no memory left to
-// give a text.
-bool put(sqlite3_stmt* statement, int column, bool fractions, isolation::RecordEncoder& record) {
-    sqlite3_value* value = sqlite3_column_value(statement, column);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: {
-        const std::int64_t whole = sqlite3_value_int64(value);
-        // A whole number no double holds exactly stays whole, for the reader to refuse rather
-        // than read rounded.
-        if (fractions && platform::holdsWholeNumber(whole))
-            record.putNumber(static_cast<double>(whole));
-        else
-            record.putWhole(whole);
-        return true;
-    }
-    case SQLITE_FLOAT:
-        record.putNumber(sqlite3_value_double(value));
-        return true;
+// Puts a value that is not a number: a text, a blob or a null; false when the engine had no memory
+// left to give a text.
+bool putOther(sqlite3_value* value, int type, isolation::RecordEncoder& record) {
+    switch (type) {
     case SQLITE_TEXT: {
         // A text comes in UTF-8 whatever encoding the database stores.
         const unsigned char* text = sqlite3_value_text(value);
@@ -91,6 +77,40 @@ bool put(sqlite3_stmt* statement, int column, bool fractions, isolation::RecordE
         record.putNull();
         return true;
     }
+}
+
+// Puts the values of the current record, `fractions` telling for each field whether it keeps
+// fractions; false when the engine had no memory left to give a text.  Room for them all as
+// numbers, the most common, is made once a record, so that a number is written without a look at
+// the room; after a value of another kind the room is made again.
+bool putRecord(sqlite3_stmt* statement, const std::vector<char>& fractions,
+               isolation::RecordEncoder& record) {
+    constexpr std::size_t kNumberBytes = isolation::RecordEncoder::kNumberBytes;
+    const std::size_t count = fractions.size();
+    char* at = record.roomFor(count * kNumberBytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        sqlite3_value* value = sqlite3_column_value(statement, static_cast<int>(i));
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_FLOAT) {
+            at = isolation::RecordEncoder::numberAt(at, sqlite3_value_double(value));
+            continue;
+        }
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t whole = sqlite3_value_int64(value);
+            // A whole number no double holds exactly stays whole, for the reader to refuse rather
+            // than read rounded.
+            at = fractions[i] != 0 && platform::holdsWholeNumber(whole)
+                     ? isolation::RecordEncoder::numberAt(at, static_cast<double>(whole))
+                     : isolation::RecordEncoder::wholeAt(at, whole);
+            continue;
+        }
+        record.usedTo(at);
+        if (!putOther(value, type, record))
+            return false;
+        at = record.roomFor((count - i - 1) * kNumberBytes);
+    }
+    record.usedTo(at);
+    return true;
 }
 
 // The engine's failure `code`, its own words sent first (they may quote the schema's names).
@@ -145,15 +165,21 @@ isolation::ChildReason sendTableRecords(isolation::RecordSink& sink, sqlite3* db
     if (isVirtual || fields.empty())
         return reason(SqliteReason::MissingTable);
     std::string list;
-    std::vector<bool> fractions;
+    std::vector<char> fractions;
     for (const std::size_t column : columns) {
         // A field the catalog gave the table and the table now lacks: the file is not as its
         // catalog said, as the Access reader tells it.
         if (column >= fields.size())
             return damaged(SQLITE_CORRUPT);
         list += (list.empty() ? "" : ", ") + quoteIdentifier(fields[column].name);
-        fractions.push_back(keepsFractions(fields[column].type));
+        fractions.push_back(keepsFractions(fields[column].type) ? 1 : 0);
     }
+    // The pages kept while the records are read are few (64 KiB): a table is read in order, each
+    // page once, and a larger cache is only fresh memory for the reader to touch page by page,
+    // which costs more than the reads it saves.  Set once the schema was read, which it reads.
+    if (const int code = sqlite3_exec(db, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
+        code != SQLITE_OK)
+        return damaged(code);
     // With none of the fields named, the records are still counted (a SELECT needs a column).
     const std::string sql =
         "SELECT " + (list.empty() ? std::string("NULL") : list) + " FROM " + quoteIdentifier(table);
@@ -168,15 +194,11 @@ isolation::ChildReason sendTableRecords(isolation::RecordSink& sink, sqlite3* db
     if (code != SQLITE_OK)
         return damaged(code);
     isolation::RecordEncoder& encoder = sink.encoder();
-    const int count = static_cast<int>(columns.size());
     std::int64_t record = 0;
     while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
         ++record;
         encoder.begin();
-        bool taken = true;
-        for (int i = 0; i < count && taken; ++i)
-            taken = put(raw, i, fractions[static_cast<std::size_t>(i)], encoder);
-        if (!taken) {
+        if (!putRecord(raw, fractions, encoder)) {
             encoder.drop();
             return reason(SqliteReason::RecordNeedsMemory, record);
         }

@@ -216,6 +216,8 @@ std::optional<ChildReason> decodeReason(std::string_view payload);
 // ending with whole frames, and the next record begun takes up what was appended meanwhile.
 class RecordEncoder {
 public:
+    // What a number or a whole number takes: its tag and eight bytes.
+    static constexpr std::size_t kNumberBytes = 9;
     explicit RecordEncoder(std::string& out) : out_(out) {}
     // Starts the next record, in the open batch or a new one.
     void begin() {

@@ -224,8 +224,7 @@ bool addKindCell(isolation::RecordEncoder& row, const FreeXL_CellValue& value,
     return addPlainCell(row, value);
 }
 
-// The bytes of a number in a record: its tag and its eight bytes.
-constexpr std::size_t kNumberBytes = 9;
+constexpr std::size_t kNumberBytes = isolation::RecordEncoder::kNumberBytes;
 
 isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle,
                                  const SheetRequest& request, std::size_t sheets,

@@ -485,6 +485,35 @@ TEST(SqliteDatabase, WholeNumbersInFieldsWithFractionsReadExactlyOrStayWhole) {
     EXPECT_EQ(std::get<double>(records[4][0]), 1e18); // one significant digit
 }
 
+// Every kind of value in every place of a record, after and before numbers and the other kinds:
+// each is read as it was written, whatever the record held before it.
+TEST(SqliteDatabase, EveryKindOfValueIsReadInEveryPlaceOfARecord) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("kinds.sqlite");
+    // Record r holds the five kinds turned r places, in fields of no declared type.
+    const std::vector<std::string> written{"2.5", "7", "'text'", "X'00FF'", "NULL"};
+    const std::vector<Value> read{Value(2.5), Value(std::int64_t{7}), Value(std::string("text")),
+                                  Value(BinaryData{std::string("\x00\xFF", 2)}), Value()};
+    std::string sql = "CREATE TABLE Kinds (A, B, C, D, E);";
+    for (std::size_t r = 0; r < written.size(); ++r) {
+        sql += "INSERT INTO Kinds VALUES (";
+        for (std::size_t i = 0; i < written.size(); ++i)
+            sql += (i == 0 ? "" : ", ") + written[(i + r) % written.size()];
+        sql += ");";
+    }
+    runSql(path, sql);
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database.ok()) << database.error();
+    const auto records = readAll(**database, "Kinds");
+    ASSERT_EQ(records.size(), written.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        ASSERT_EQ(records[r].size(), written.size());
+        for (std::size_t i = 0; i < written.size(); ++i)
+            EXPECT_TRUE(records[r][i] == read[(i + r) % read.size()])
+                << "record " << r + 1 << ", field " << i + 1;
+    }
+}
+
 // A database whose texts are stored in UTF-16 hands them over in UTF-8, as every other text
 // of the program travels: not as the stored bytes.
 TEST(SqliteDatabase, TextsOfADatabaseStoredInUtf16AreReadAsUtf8) {

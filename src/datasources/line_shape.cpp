@@ -964,16 +964,10 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
             number, line.amountTokens.empty() ? std::string_view() : line.amountTokens.front(),
             shape.amountEnds, shape.amountBegins);
     case ShapeFault::Mark: {
+        // A credit or debit word is refused by its own rule and named as such, whatever the
+        // data lines hold there: every reader gives it the same sentence.
         const std::string_view mark = markAfter(layout.after);
-        if (!mark.empty() && (wordMeaning(mark) == WordMeaning::DebitCredit ||
-                              leadsDescription(mark, layout.after))) {
-            return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
-        }
-        // A probe sample's shape holds no mark of the data lines (its mark watch judges those):
-        // only a credit word beside the amount is refused here, and named as such; so is one
-        // that the data lines hold too, which is refused by its own rule, not for differing.
-        if (const std::string_view credit = creditWordIn(mark);
-            (shape.byFormat || mark == shape.mark) && !credit.empty()) {
+        if (const std::string_view credit = creditWordIn(mark); !credit.empty()) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(credit)}, number);
         }
         return markAfterSentence(number, mark, layout.after, shape.mark, shape.wordsAfter);

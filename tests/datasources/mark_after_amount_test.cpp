@@ -90,6 +90,8 @@ TEST(MarkAfterAmount, TheFirstCreditOrDebitWordIsRefusedTrulyByEveryReader) {
         {"the last line alone", "---D", 4, "Debit"},
         {"exactly half, the first half", "CC--", 1, "Credit"},
         {"one line in sixteen", "-------C--------", 8, "Credit"},
+        {"the second line, other words after it", "-CDD", 2, "Credit"},
+        {"the third line, most lines after it", "--CDDD", 3, "Credit"},
         {"CR on the third line alone", "--c-", 3, "CR"},
         {"DR on the first line alone", "d---", 1, "DR"},
         {"CR on the last of sixteen lines", oneAmong(16, 16, 'c'), 16, "CR"},

@@ -451,6 +451,13 @@ std::vector<Row> rows() {
         return reads("heading with a year", r,
                      "Payments 2024\n" + file(r, {"120.50", "310.25", "88.88"}), 3, 519.63);
     });
+    // A quarter of a fiscal year: a word with a digit, then the year's period.  The same sum.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column, Reader::Columns2},
+         [&](Reader r) {
+             return reads("heading of a quarter of a fiscal year", r,
+                          "Q3 2023/24\n" + file(r, {"120.50", "310.25", "88.88"}), 3,
+                          519.63 * times(r));
+         });
     // Above whole amounts a whole number may be an amount with a word before it: refused.
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return refused("heading with a year above whole amounts", r,

@@ -62,8 +62,8 @@ std::size_t headingAboveRecords(std::string_view text, std::size_t firstLine, bo
         shape.amountField = shape.labelField;
         shape.labelField = kNoField;
     }
-    const TokenizeResult tokens = tokenizeFreeFormLine(headingText, rules);
-    if (!tokens.ok) {
+    TokenizeResult tokens;
+    if (!readHeadingLine(headingText, rules, tokens)) {
         return 0;
     }
     if (labelled) {

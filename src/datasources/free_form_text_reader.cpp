@@ -104,6 +104,9 @@ void FreeFormTextReader::learnShape() {
         }
         ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
         const bool read = learnFrom(ahead_.back(), rules, first);
+        if (!read && readsAsHeading(ahead_.back(), rules)) {
+            continue;
+        }
         spaces.note(tokens_.line, lines_.number(), !read);
         if (!read) {
             break; // refused at its turn; the lines before it give the shape
@@ -121,7 +124,7 @@ void FreeFormTextReader::learnShape() {
             oneNumberLines_.clear();
             for (const AheadLine& line : ahead_) {
                 if (line.outcome == TextLineReader::Outcome::Line && line.wordLines == 0 &&
-                    !learnFrom(line, rules, first)) {
+                    !learnFrom(line, rules, first) && !readsAsHeading(line, rules)) {
                     break;
                 }
             }
@@ -202,6 +205,10 @@ bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& 
         }
     }
     return true;
+}
+
+bool FreeFormTextReader::readsAsHeading(const AheadLine& ahead, const FreeFormRules& rules) {
+    return readHeadingLine(ahead.text, rules, headingTokens_);
 }
 
 bool FreeFormTextReader::itemFollows(std::string_view& text) {
@@ -313,7 +320,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (!tokens_.ok) {
         // Above amounts without item numbers a heading's period reads as a refused amount
         // ("2023/24", "FY2024"): told as a heading by the rule every reader shares.
-        if (!shape_.labelled && headingAbove(text, tokens_.line)) {
+        if (!itemRead_ && headingReadAgain(text)) {
             points_.forgetLine();
             record.position = lineNumber;
             record.values.clear();
@@ -472,15 +479,24 @@ bool FreeFormTextReader::headingShaped(std::string_view text, const TokenizedLin
     if (shape_.labelled) {
         return isHeadingAboveItems(shape_, line, labelsHoldLetters_);
     }
-    // Amounts alone: the line read with its number as a label, as above a probe sample's
-    // values; a whole number is a year only above values that all have decimals, else it may be
-    // an amount with a word before it.
+    return headingReadAgain(text);
+}
+
+bool FreeFormTextReader::headingReadAgain(std::string_view text) {
+    // The line read with its number as a label, as above a probe sample's values; above amounts
+    // alone a whole number is a year only where the values all have decimals, else it may be an
+    // amount with a word before it.
     FreeFormRules rules = rules_;
     rules.labelFirst = true;
     rules.labelField = kNoField;
     rules.points = nullptr;
-    tokenizeFreeFormLine(text, rules, headingTokens_);
-    return headingTokens_.ok && isHeadingAboveValues(shape_, headingTokens_.line) &&
+    if (!readHeadingLine(text, rules, headingTokens_)) {
+        return false;
+    }
+    if (shape_.labelled) {
+        return isHeadingAboveItems(shape_, headingTokens_.line, labelsHoldLetters_);
+    }
+    return isHeadingAboveValues(shape_, headingTokens_.line) &&
            (valuesHaveDecimals_ || !headingNumberIsWhole(headingTokens_.line));
 }
 

@@ -66,6 +66,10 @@ private:
     };
     // Learns from the data line `ahead` read by `rules`; false where the line is refused.
     bool learnFrom(const AheadLine& ahead, const FreeFormRules& rules, FirstLines& first);
+    // Whether a line that learnFrom refused reads as a heading with a word with a digit does
+    // ("Q3 2023/24"): no data line, so not learned from; the heading rule judges it at its turn
+    // (above the first item), or it is refused there.
+    bool readsAsHeading(const AheadLine& ahead, const FreeFormRules& rules);
     // Reads ahead to the first kShapeLines data lines (or a line refused, or the end) and
     // learns the shape from them.
     void learnShape();
@@ -81,6 +85,8 @@ private:
     // Whether `line` (`text` as written), which does not fit the data lines, is written as a
     // heading that holds a number of its own ("Payments 2024"), by the rule every reader shares.
     bool headingShaped(std::string_view text, const TokenizedLine& line);
+    // The same rule for the line read again as a heading is read (readHeadingLine).
+    bool headingReadAgain(std::string_view text);
     // Whether it is such a heading above the first item: passed over as a heading of words is.
     bool headingAbove(std::string_view text, const TokenizedLine& line) {
         return !itemRead_ && headingShaped(text, line);

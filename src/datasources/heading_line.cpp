@@ -107,6 +107,38 @@ bool isWordWithDigit(std::string_view token) {
            !isCurrencyMark(token.substr(0, letters)) && !isCreditWord(token.substr(0, letters));
 }
 
+bool readHeadingLine(std::string_view text, const FreeFormRules& rules, TokenizeResult& out) {
+    tokenizeFreeFormLine(text, rules, out);
+    if (out.ok) {
+        return true;
+    }
+    // The words before the first that holds a digit, which must be a word with a digit.
+    std::string_view firstWord;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = text.find_first_not_of(" \t\r\f\v", at);
+        if (start == std::string_view::npos) {
+            return false;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \t\r\f\v", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        firstWord = firstWord.empty() ? word : firstWord;
+        if (holdsDigit(word)) {
+            if (!isWordWithDigit(word)) {
+                return false;
+            }
+            tokenizeFreeFormLine(text.substr(end), rules, out);
+            if (!out.ok) {
+                return false;
+            }
+            out.line.text = text;
+            out.line.layout.firstWord = firstWord;
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
 bool holdsLetter(std::string_view label) {
     return std::any_of(label.begin(), label.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||

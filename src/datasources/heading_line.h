@@ -41,6 +41,13 @@ std::size_t headingLineCount(const std::vector<std::string_view>& lines);
 // Such a word is a word of a heading, as "FY" is.
 bool isWordWithDigit(std::string_view token);
 
+// Reads `text` as a heading is read (`rules` with its first number as a label) into `out`; where
+// that refuses it and its first word that holds a digit is a word with a digit ("Q3 2023/24",
+// "Payments H1 2023/24"), reads it from the token after that word, the line's words before it its
+// first word, as after "FY": a period after a word with a digit is the heading's number, not an
+// amount.  Whether the line was read.
+bool readHeadingLine(std::string_view text, const FreeFormRules& rules, TokenizeResult& out);
+
 // Whether a letter stands in `label` ("FY2024", "INV-0001"): an item number of words too.
 bool holdsLetter(std::string_view label);
 

@@ -34,8 +34,8 @@ struct OddLine {
     std::size_t odd = 0;  // the line refused
     std::size_t rule = 0; // the line whose holding the others share
 };
-template <typename T, typename Same>
-OddLine firstLineThatDiffers(const std::vector<T>& lines, Same same) {
+template <typename Lines, typename Same>
+OddLine firstLineThatDiffers(const Lines& lines, Same same) {
     for (std::size_t at = 1; at < lines.size(); ++at) {
         if (same(lines[at], lines[at - 1])) {
             continue;

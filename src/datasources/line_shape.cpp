@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace tolvane::datasources {
@@ -698,19 +699,18 @@ LineShape LineShapeLearner::shape() const {
     if (seen_.empty()) {
         return shape;
     }
-    // The shape the most lines share; of two as common, the one met first.
-    std::size_t best = 0;
-    std::size_t bestCount = 0;
-    for (std::size_t k = 0; k < seen_.size(); ++k) {
-        const auto count = static_cast<std::size_t>(
-            std::count_if(seen_.begin(), seen_.end(),
-                          [&](const Seen& other) { return other.sameShape(seen_[k]); }));
-        if (count > bestCount) {
-            best = k;
-            bestCount = count;
-        }
-    }
-    const Seen& chosen = seen_[best];
+    // The shape every data line shares: the first line's, unless it is the one that differs
+    // from the lines after it; the first line that differs is refused at its turn, whatever
+    // share of the lines holds its shape.  A first line that begins with a word above one that
+    // begins with a number stands where a heading does: the lines after it give the shape, and
+    // the heading's rule judges it at its turn.
+    const std::size_t from = seen_.size() > 1 && seen_[0].wordFirst && !seen_[1].wordFirst ? 1 : 0;
+    const OddLine odd =
+        firstLineThatDiffers(std::span<const Seen>(seen_).subspan(from),
+                             [](const Seen& a, const Seen& b) { return a.sameShape(b); });
+    const Seen& chosen = seen_[from + odd.rule];
+    const auto shapedCount = static_cast<std::size_t>(std::count_if(
+        seen_.begin(), seen_.end(), [&](const Seen& other) { return other.sameShape(chosen); }));
     shape.learned = true;
     shape.countsNumbers = countsNumbers_;
     shape.wordFirst = chosen.wordFirst;
@@ -731,10 +731,10 @@ LineShape LineShapeLearner::shape() const {
         shape.wordsAfter = shape.wordsAfter || line.wordsAfter;
         shaped.push_back(&line);
     }
-    const OddLine odd = firstLineThatDiffers(
+    const OddLine oddBefore = firstLineThatDiffers(
         shaped, [](const Seen* a, const Seen* b) { return a->markBefore == b->markBefore; });
     shape.markBeforeRule = true;
-    shape.markBefore = shaped[odd.rule]->markBefore;
+    shape.markBefore = shaped[oddBefore.rule]->markBefore;
     shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
     // The file's one currency, as the first line that names one writes it.
     shape.currency = currency_;
@@ -751,7 +751,7 @@ LineShape LineShapeLearner::shape() const {
     if (!chosen.tabbed) {
         learnAmountColumn(chosen, shape);
     }
-    if (bestCount >= kDecimalsLines) {
+    if (shapedCount >= kDecimalsLines) {
         std::vector<std::uint32_t> weighed;
         for (const Seen& other : seen_) {
             if (other.sameShape(chosen)) {
@@ -964,16 +964,10 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
             number, line.amountTokens.empty() ? std::string_view() : line.amountTokens.front(),
             shape.amountEnds, shape.amountBegins);
     case ShapeFault::Mark: {
+        // A credit or debit word is refused by its own rule and named as such, whatever the
+        // data lines hold there: every reader gives it the same sentence.
         const std::string_view mark = markAfter(layout.after);
-        if (!mark.empty() && (wordMeaning(mark) == WordMeaning::DebitCredit ||
-                              leadsDescription(mark, layout.after))) {
-            return numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number);
-        }
-        // A probe sample's shape holds no mark of the data lines (its mark watch judges those):
-        // only a credit word beside the amount is refused here, and named as such; so is one
-        // that the data lines hold too, which is refused by its own rule, not for differing.
-        if (const std::string_view credit = creditWordIn(mark);
-            (shape.byFormat || mark == shape.mark) && !credit.empty()) {
+        if (const std::string_view credit = creditWordIn(mark); !credit.empty()) {
             return numberRefusalSentence({NumberFault::DebitCredit, std::string(credit)}, number);
         }
         return markAfterSentence(number, mark, layout.after, shape.mark, shape.wordsAfter);

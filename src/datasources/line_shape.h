@@ -150,8 +150,10 @@ std::string_view markAfter(std::string_view after);
 std::string_view markBefore(std::string_view before);
 
 // Learns the shape from the first data lines of a file (those that hold numbers and no group
-// marker): the most of them share it; the decimals are a rule where all but one of at least
-// eight such lines write their amounts with the same number of decimals.
+// marker): every one of them shares it, or the first line that differs from the lines before it
+// is refused at its turn; the first line is the one that differs where the two lines after it
+// agree without it.  No share of the lines decides it.  The decimals are a rule where all but one
+// of at least eight lines of the shape write their amounts with the same number of decimals.
 class LineShapeLearner {
 public:
     explicit LineShapeLearner(bool countsNumbers = true) : countsNumbers_(countsNumbers) {}

@@ -562,8 +562,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             // every reader passes it over (isHeadingAboveValues); one whose number is a whole
             // number is held against the first values.
             if (count == 0 && !holding) {
-                tokenizeFreeFormLine(text, headingRules, headingTokens);
-                if (headingTokens.ok && isHeadingAboveValues(shape, headingTokens.line)) {
+                if (readHeadingLine(text, headingRules, headingTokens) &&
+                    isHeadingAboveValues(shape, headingTokens.line)) {
                     points.forgetLine(); // no data line
                     if (!heldHeading && headingNumberIsWhole(headingTokens.line)) {
                         heldHeading = invalidValue(1, values.refusalSentence());

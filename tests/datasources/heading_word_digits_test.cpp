@@ -1,7 +1,8 @@
 // A heading of words and a year or a period is one rule whatever its words: a word that holds a
 // digit ("Q3", "H1", "P12") is a word, as "FY" is, so "Q3 2024" above the items passes as
-// "FY 2024" does, in every reader that passes headings.  A line that begins with an item number
-// ("3 2024.00") is still an item, and a number written as the amounts are is still an amount.
+// "FY 2024" does, in every reader that passes headings, and so does a fiscal year's period after
+// it ("Q3 2023/24").  A line that begins with an item number ("3 2024.00") is still an item, and a
+// number written as the amounts are, or followed by an amount, is still an amount.
 #include "support/core/values_read.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,9 @@ const std::vector<Layout>& layouts() {
 
 TEST(HeadingWordDigits, AWordWithADigitIsAWordOfTheHeading) {
     for (const char* heading :
-         {"FY 2024", "Q3 2024", "H1 2024", "P12 2024", "Payments Q4 2023", "w52 2024"}) {
+         {"FY 2024", "Q3 2024", "H1 2024", "P12 2024", "Payments Q4 2023", "w52 2024",
+          // A period of a fiscal year after the word with a digit, as after "FY".
+          "FY 2023/24", "Q3 2023/24", "H1 2023/24", "Payments Q3 2023/24", "Q3 FY2024"}) {
         for (const Layout& layout : layouts()) {
             const Outcome out = layout.read(std::string(heading) + "\n" + layout.items);
             EXPECT_EQ(out.error, "") << heading << " above " << layout.name;
@@ -70,8 +73,20 @@ TEST(HeadingWordDigits, ANumberWrittenAsTheAmountsOrAfterAnItemNumberIsNoHeading
         }
         EXPECT_NE(out.error.find("Line 1"), std::string::npos) << layout.name << ": " << out.error;
     }
+    // A period followed by an amount is no heading: refused at its line by every reader.
+    for (const Layout& layout : layouts()) {
+        const Outcome out = layout.read("Q3 2023/24 450.00\n" + layout.items);
+        EXPECT_NE(out.error.find("Line 1"), std::string::npos) << layout.name << ": " << out.error;
+    }
+    // Nor among the items, where no heading is passed over.
+    for (const Layout& layout : layouts()) {
+        const std::size_t second = layout.items.find('\n') + 1;
+        const Outcome out = layout.read(layout.items.substr(0, second) + "Q3 2023/24\n" +
+                                        layout.items.substr(second));
+        EXPECT_NE(out.error.find("Line 2"), std::string::npos) << layout.name << ": " << out.error;
+    }
     // A currency code or a credit word with digits is no word of a heading.
-    for (const char* line : {"USD3 2024", "CR3 2024"}) {
+    for (const char* line : {"USD3 2024", "CR3 2024", "USD3 2023/24", "CR3 2023/24"}) {
         const Outcome out = freeFormValues(std::string(line) + "\n450.25\n312.50\n", false);
         EXPECT_NE(out.error.find("Line 1"), std::string::npos) << line << ": " << out.error;
     }

@@ -215,10 +215,7 @@ TEST(LineJudgement, MarksBesideTheAmountOnEitherSide) {
          items + "5 450.00 (CR)\n",
          values + "450.00 (CR)\n",
          {},
-         kTrouble +
-             "Line 5 holds \"(CR)\" after its amount, where the data lines hold nothing after "
-             "theirs" +
-             kMarkAdvice,
+         kTrouble + "Line 5 holds \"(CR)\"" + kCredit,
          kProbeRow + "5.  Line 5 holds \"(CR)\"" + kCredit},
         {"a type field that varies",
          "1 INV 123.45\n2 INV 67.89\n3 INV 1234.56\n4 INV 15.25\n5 CN 450.00\n6 INV 12.34\n",

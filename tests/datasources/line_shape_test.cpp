@@ -114,10 +114,7 @@ TEST(LineShape, TheFreeFormReaderReadsEachClassAsMeantOrRefusesItsLine) {
         {"credit mark with a full stop",
          eight + "9 450.00 Cr.\n",
          {},
-         kTrouble +
-             "Line 9 holds \"Cr.\" after its amount, where the data lines hold nothing "
-             "after theirs" +
-             kMarkAdvice},
+         kTrouble + "Line 9 holds \"Cr.\"" + kCredit},
         {"credit letter",
          eight + "9 450.00 H\n",
          {},

@@ -280,6 +280,86 @@ std::vector<Row> rows() {
     // A ragged file of one blank between its numbers is no column: 120.50 + 1,310.25 + 45.95.
     all.push_back(
         reads("ragged amounts", Reader::FreeForm, "1 120.50\n2 1310.25\n10 45.95\n", 3, 1476.70));
+    // ---- Every data line holds what the first holds, or the first line that differs is refused
+    // (no share of the lines decides it) ----
+    {
+        // Amounts k x 100.00, "H" (a credit mark of some ledgers) after the amounts of the lines
+        // marked 'H' in `marks`.
+        const auto marked = [&](Reader r, const std::string& marks) {
+            std::vector<std::string> lines;
+            for (std::size_t k = 0; k < marks.size(); ++k) {
+                lines.push_back(std::to_string(100 * (k + 1)) + ".00" +
+                                (marks[k] == 'H' ? " H" : ""));
+            }
+            return file(r, lines);
+        };
+        const auto oneIn = [](std::size_t count, std::size_t at) {
+            std::string marks(count, '-');
+            marks[at - 1] = 'H';
+            return marks;
+        };
+        const struct {
+            const char* name;
+            std::string marks;
+            std::size_t line; // the line refused
+        } placings[] = {
+            {"a mark on the last two thirds", "--HHHH", 3},
+            {"a mark on the first third", "HH----", 3},
+            {"a mark on exactly the second half", "---HHH", 4},
+            {"a mark on exactly the first half", "HHH---", 4},
+            {"a mark on the first line alone", "H-----", 1},
+            {"a mark on every other line", "-H-H-H-H", 2},
+            {"a mark on every other line from the first", "H-H-H-H-", 2},
+            {"a mark on one line in sixteen", oneIn(16, 8), 8},
+            {"a mark on the last of sixteen lines", oneIn(16, 16), 16},
+            {"a mark on line 18 of twenty", oneIn(20, 18), 18},
+        };
+        for (const auto& placing : placings) {
+            each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+                return refused(placing.name, r, marked(r, placing.marks), placing.line, "H",
+                               " after its amount, where the data lines hold ");
+            });
+        }
+    }
+    // Two item numbers and amounts, then four lines with a quantity after the amount: the third
+    // line is the first that differs, though most lines hold three numbers.
+    each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+        return refused("a third number on the last two thirds", r,
+                       "1 100.00\n2 200.00\n3 300.00 7\n4 400.00 8\n5 500.00 9\n6 600.00 1\n", 3,
+                       r == Reader::FreeForm ? "3 300.00 7" : "7", "3 numbers");
+    });
+    // Tab-separated Debit and Credit columns, two debits above four credits: the first credit.
+    for (const char* heading : {"", "Item\tDebit\tCredit\n"}) {
+        each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+            return refused(std::string("credits in a Tab column on most lines") +
+                               (*heading != '\0' ? " under a heading" : ""),
+                           r,
+                           std::string(heading) +
+                               "1\t100.00\t\n2\t200.00\t\n3\t\t300.00\n4\t\t400.00\n"
+                               "5\t\t500.00\n6\t\t600.00\n",
+                           *heading != '\0' ? 4 : 3, "300.00", "column");
+        });
+    }
+    // Plain files read: one line alone (450.00), and one under a heading with a year.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Columns2}, [&](Reader r) {
+        return reads("one line alone", r, file(r, {"450.00"}), 1, 450.00 * times(r));
+    });
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Columns2}, [&](Reader r) {
+        return reads("one line under a heading with a year", r,
+                     "Payments 2024\n" + file(r, {"450.00"}), 1, 450.00 * times(r));
+    });
+    // Under a heading, the second data line differs from the first and the third: refused at
+    // its line, the heading judged by its own rule.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+        return refused("a mark on the second line under a heading", r,
+                       "Payments 2024\n" + file(r, {"100.00", "200.00 H", "300.00"}), 3, "H",
+                       " after its amount, where the data lines hold ");
+    });
+    // A Tab file under its heading: 120.50 + 310.25 + 88.88 = 519.63.
+    each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+        return reads("a Tab file under its heading", r,
+                     "Item\tAmount\n1\t120.50\n2\t310.25\n3\t88.88\n", 3, 519.63);
+    });
     // ---- Records over two lines whose item numbers do not run 1, 2, 3 ----
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return refused("records over two lines", r,
@@ -371,6 +451,13 @@ std::vector<Row> rows() {
         return reads("heading with a year", r,
                      "Payments 2024\n" + file(r, {"120.50", "310.25", "88.88"}), 3, 519.63);
     });
+    // A quarter of a fiscal year: a word with a digit, then the year's period.  The same sum.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column, Reader::Columns2},
+         [&](Reader r) {
+             return reads("heading of a quarter of a fiscal year", r,
+                          "Q3 2023/24\n" + file(r, {"120.50", "310.25", "88.88"}), 3,
+                          519.63 * times(r));
+         });
     // Above whole amounts a whole number may be an amount with a word before it: refused.
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return refused("heading with a year above whole amounts", r,
@@ -388,6 +475,19 @@ std::vector<Row> rows() {
                          "RUN DATE 01/15/2024  PAYMENTS  PAGE 2\n" +
                          linesOf({"88.88"},
                                  [&](std::size_t, const std::string& a) { return item(r, 3, a); }),
+                     3, 519.63 * times(r));
+    });
+    // The header above each of the first two items, so that no two of the first lines agree
+    // before the second header: 120.50 + 310.25 + 88.88 = 519.63.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+        const auto itemAt = [&](std::size_t k, const char* amount) {
+            return linesOf({amount},
+                           [&](std::size_t, const std::string& a) { return item(r, k, a); });
+        };
+        return reads("report header above each item", r,
+                     "RUN DATE 01/15/2024  PAYMENTS  PAGE 1\n" + itemAt(1, "120.50") +
+                         "RUN DATE 01/15/2024  PAYMENTS  PAGE 2\n" + itemAt(2, "310.25") +
+                         itemAt(3, "88.88"),
                      3, 519.63 * times(r));
     });
     // ---- Thousands grouped by a no-break space ----
@@ -432,7 +532,10 @@ TEST_P(SharedLineRules, EveryReaderReadsOrRefusesAlike) {
         return;
     }
     ASSERT_NE(out.error, "") << "read " << out.values.size() << " values";
-    EXPECT_NE(out.error.find("Line " + std::to_string(row.line) + " "), std::string::npos)
+    // "Line 3 holds ...", or "Line 3, "3 300.00 7", holds ..." where the line is quoted whole.
+    const std::string line = "Line " + std::to_string(row.line);
+    EXPECT_TRUE(out.error.find(line + " ") != std::string::npos ||
+                out.error.find(line + ", ") != std::string::npos)
         << out.error;
     EXPECT_NE(out.error.find("\"" + row.token + "\""), std::string::npos) << out.error;
     EXPECT_NE(out.error.find(row.reason), std::string::npos) << out.error;

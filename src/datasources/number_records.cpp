@@ -31,6 +31,14 @@ std::string ordinal(std::size_t n) {
     return std::to_string(n) + suffix;
 }
 
+// A line without the blanks, Tabs and carriage return around it.
+std::string_view trimmedLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string_view::npos
+               ? std::string_view()
+               : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 } // namespace
 
 NumberRecordReader::NumberRecordReader(std::string_view text, std::size_t width,
@@ -134,18 +142,12 @@ void NumberRecordReader::learnCommaItems() {
     // file of more is refused at its first comma all the same, told without the count).
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
     const std::string_view text = stream_.linesAhead(kLookAhead);
-    const auto trimmed = [](std::string_view line) {
-        const std::size_t first = line.find_first_not_of(" \t\r");
-        return first == std::string_view::npos
-                   ? std::string_view()
-                   : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    };
     CommaItemWatch watch;
     bool first = true;
     std::size_t line = stream_.line();
     for (std::size_t at = 0; at < text.size(); ++line) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view held = trimmed(text.substr(at, end - at));
+        const std::string_view held = trimmedLine(text.substr(at, end - at));
         at = end + 1;
         if (held.empty()) {
             continue;
@@ -362,6 +364,12 @@ NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     return Outcome::Bad;
 }
 
+std::string NumberRecordReader::quotedLine(std::size_t line, std::string_view lead) const {
+    const std::string text = stream_.lineText(line);
+    const std::string_view held = trimmedLine(text);
+    return held.empty() ? std::string() : std::string(lead) + platform::quotedExcerpt(held);
+}
+
 NumberRecordReader::Outcome NumberRecordReader::refuseLine(std::size_t line,
                                                            const std::string& why) {
     sentence_ = "  Line " + std::to_string(line) + " " + why;
@@ -376,6 +384,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
             if (column == 0 && uniformShort_ != 0 && lines_[0] == lastLine_) {
                 return refuseLine(firstLine_,
                                   "holds " + numbersWords(uniformShort_) +
+                                      quotedLine(firstLine_, ", ") +
                                       ", and so do the lines after it, where a record holds " +
                                       numbersWords(width_) +
                                       ": read on across the line ends, every other record would "
@@ -438,7 +447,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
                                         "grouping thousands; separate numbers with blanks or "
                                         "Tabs.");
         }
-        return refuseLine(line, holds + ".");
+        return refuseLine(line, holds + quotedLine(line, ": ") + ".");
     }
     count_ = width_;
     // Most lines end right after their record: nothing to read ahead, and the line is judged

@@ -140,6 +140,9 @@ private:
         return outcome;
     }
     Outcome nextOnLines();
+    // Line `line` as written, quoted (a line's worth at most) after `lead`, for a refusal that
+    // names it: ": \"30.5\""; empty where the line is no longer held.
+    std::string quotedLine(std::size_t line, std::string_view lead) const;
     // Record, or Bad where line `line`, whose record was read, has other marks than the file's.
     Outcome marksAgree(std::size_t line);
     Outcome nextInStream();

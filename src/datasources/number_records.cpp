@@ -121,7 +121,6 @@ void NumberRecordReader::learnShape() {
     stream_.keepMarks(mode_ == Mode::Lines);
     stream_.watchCurrency(mode_ == Mode::Stream);
     learnAhead();
-    learnCommaItems();
 }
 
 void NumberRecordReader::passHeading() {
@@ -134,37 +133,6 @@ void NumberRecordReader::passHeading() {
         headingAboveRecords(stream_.linesAhead(kLookAhead), stream_.line(), !watches(0));
     if (heading != 0) {
         stream_.passLinesThrough(heading);
-    }
-}
-
-void NumberRecordReader::learnCommaItems() {
-    // Only where the first data line holds a comma; the lines looked at are those ahead (a
-    // file of more is refused at its first comma all the same, told without the count).
-    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-    const std::string_view text = stream_.linesAhead(kLookAhead);
-    CommaItemWatch watch;
-    bool first = true;
-    std::size_t line = stream_.line();
-    for (std::size_t at = 0; at < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view held = trimmedLine(text.substr(at, end - at));
-        at = end + 1;
-        if (held.empty()) {
-            continue;
-        }
-        if (!holdsDigit(held)) {
-            watch.noteHeading(held);
-            continue;
-        }
-        if (first && held.find(',') == std::string_view::npos) {
-            return;
-        }
-        first = false;
-        watch.note(line, held);
-    }
-    if (watch.refuses()) {
-        commaItemsLine_ = watch.line();
-        commaItemsSentence_ = "  " + watch.sentence();
     }
 }
 
@@ -317,7 +285,15 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                               "would tell records over lines" +
                               why);
     }
-    return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
+    if (mode_ == Mode::Stream) {
+        return nextInStream();
+    }
+    // Later records are read by nextOnLines alone; the first one's line is kept here.
+    const Outcome outcome = nextOnLines();
+    if (outcome == Outcome::Record && firstLine_ == 0) {
+        firstLine_ = lines_[0];
+    }
+    return outcome;
 }
 
 std::size_t NumberRecordReader::totalsMarkAbove(std::size_t before, std::string& word) const {
@@ -356,12 +332,37 @@ std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
-    // The first line's comma, where every data line's counts the lines as item numbers do: told
-    // as every reader tells it.
-    if (fault_ == NumberFault::CommaAmbiguous && stream_.line() == commaItemsLine_) {
-        sentence_ = commaItemsSentence_;
+    // The first data line's comma, where every data line's counts the lines as item numbers
+    // do: told as every reader tells it.
+    if (fault_ == NumberFault::CommaAmbiguous && firstLine_ == 0) {
+        if (std::string items = commaItemsSentence(); !items.empty()) {
+            sentence_ = "  " + items;
+        }
     }
     return Outcome::Bad;
+}
+
+std::string NumberRecordReader::commaItemsSentence() {
+    // Judged by every data line of the file, however long, as the free-form reader judges it:
+    // the reading ends here, so the rest of the file is read only to judge, and only while
+    // every line counts.
+    CommaItemWatch watch;
+    watch.noteHeadingParted(stream_.wordLineHasComma());
+    const auto note = [&](std::size_t line, std::string_view text) {
+        const std::string_view held = trimmedLine(text);
+        if (!held.empty()) {
+            if (holdsDigit(held)) {
+                watch.note(line, held);
+            }
+        }
+        return watch.counting();
+    };
+    const std::size_t first = stream_.line();
+    note(first, stream_.lineText(first));
+    if (!watch.counting() || !stream_.eachLineAfter(note) || !watch.refuses()) {
+        return {};
+    }
+    return watch.sentence();
 }
 
 std::string NumberRecordReader::quotedLine(std::size_t line, std::string_view lead) const {

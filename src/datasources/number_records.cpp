@@ -350,16 +350,16 @@ std::string NumberRecordReader::commaItemsSentence() {
     watch.noteHeadingParted(stream_.wordLineHasComma());
     const auto note = [&](std::size_t line, std::string_view text) {
         const std::string_view held = trimmedLine(text);
-        if (!held.empty()) {
-            if (holdsDigit(held)) {
-                watch.note(line, held);
-            }
+        if (!held.empty() && holdsDigit(held)) {
+            watch.note(line, held);
         }
         return watch.counting();
     };
     const std::size_t first = stream_.line();
     note(first, stream_.lineText(first));
-    if (!watch.counting() || !stream_.eachLineAfter(note) || !watch.refuses()) {
+    // The refused line must be the one the watch names: the first data line.
+    if (!watch.counting() || !stream_.eachLineAfter(note) || !watch.refuses() ||
+        watch.line() != first) {
         return {};
     }
     return watch.sentence();

@@ -15,8 +15,12 @@ class CommaItemWatch {
 public:
     // Notes a line of words above the data lines ("Item,Amount").
     void noteHeading(std::string_view words) {
+        noteHeadingParted(words.find(',') != std::string_view::npos);
+    }
+    // The same, told whether commas part its words.
+    void noteHeadingParted(bool byCommas) {
         if (lines_ == 0) {
-            commaHeading_ = words.find(',') != std::string_view::npos;
+            commaHeading_ = byCommas;
         }
     }
     // Notes the one amount of the next data line, line `line`, as written.
@@ -29,6 +33,8 @@ public:
             }
         }
     }
+    // Whether every data line noted so far counts the lines: a later line may still be noted.
+    bool counting() const { return counting_; }
     // At the end: whether the first line is refused (line() and sentence() tell it).
     bool refuses() const { return counting_ && lines_ >= (commaHeading_ ? 1U : 3U); }
     std::size_t line() const { return first_; }

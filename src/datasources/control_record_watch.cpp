@@ -14,13 +14,17 @@ void ControlRecordWatch::note(std::size_t line, std::span<const double> amounts,
 }
 
 std::string ControlRecordWatch::sentence(const RunningTotals& totals, bool amountsAlone) const {
+    const std::string why = reason(totals, amountsAlone);
+    return why.empty() ? why : "Line " + std::to_string(line_) + " " + why;
+}
+
+std::string ControlRecordWatch::reason(const RunningTotals& totals, bool amountsAlone) const {
     if (line_ == 0) {
         return {};
     }
     const char* const advice = ": a control record, which is not an item; leave control records, "
                                "totals and counts out of the data file.";
-    const std::string holds =
-        "Line " + std::to_string(line_) + " holds " + platform::quotedExcerpt(written_);
+    const std::string holds = "holds " + platform::quotedExcerpt(written_);
     if (totals.firstSumsTheRest(amounts_)) {
         return holds + ", the sum of the amounts of the lines after it" + advice;
     }

@@ -26,6 +26,10 @@ public:
     // refuses the first item, "" where it is an item.  `amountsAlone`: the items hold no item
     // numbers, so that a whole number may count them.
     std::string sentence(const RunningTotals& totals, bool amountsAlone) const;
+    // The same without the line's name, for a reader that names the line and its file itself:
+    // "holds \"60\", the sum of ..."; line() names the line.
+    std::string reason(const RunningTotals& totals, bool amountsAlone) const;
+    std::size_t line() const { return line_; }
 
 private:
     std::size_t line_ = 0; // 0: no item noted

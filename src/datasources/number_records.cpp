@@ -31,6 +31,14 @@ std::string ordinal(std::size_t n) {
     return std::to_string(n) + suffix;
 }
 
+// A line without the blanks, Tabs and carriage return around it.
+std::string_view trimmedLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string_view::npos
+               ? std::string_view()
+               : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 } // namespace
 
 NumberRecordReader::NumberRecordReader(std::string_view text, std::size_t width,
@@ -113,7 +121,6 @@ void NumberRecordReader::learnShape() {
     stream_.keepMarks(mode_ == Mode::Lines);
     stream_.watchCurrency(mode_ == Mode::Stream);
     learnAhead();
-    learnCommaItems();
 }
 
 void NumberRecordReader::passHeading() {
@@ -126,43 +133,6 @@ void NumberRecordReader::passHeading() {
         headingAboveRecords(stream_.linesAhead(kLookAhead), stream_.line(), !watches(0));
     if (heading != 0) {
         stream_.passLinesThrough(heading);
-    }
-}
-
-void NumberRecordReader::learnCommaItems() {
-    // Only where the first data line holds a comma; the lines looked at are those ahead (a
-    // file of more is refused at its first comma all the same, told without the count).
-    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-    const std::string_view text = stream_.linesAhead(kLookAhead);
-    const auto trimmed = [](std::string_view line) {
-        const std::size_t first = line.find_first_not_of(" \t\r");
-        return first == std::string_view::npos
-                   ? std::string_view()
-                   : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    };
-    CommaItemWatch watch;
-    bool first = true;
-    std::size_t line = stream_.line();
-    for (std::size_t at = 0; at < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view held = trimmed(text.substr(at, end - at));
-        at = end + 1;
-        if (held.empty()) {
-            continue;
-        }
-        if (!holdsDigit(held)) {
-            watch.noteHeading(held);
-            continue;
-        }
-        if (first && held.find(',') == std::string_view::npos) {
-            return;
-        }
-        first = false;
-        watch.note(line, held);
-    }
-    if (watch.refuses()) {
-        commaItemsLine_ = watch.line();
-        commaItemsSentence_ = "  " + watch.sentence();
     }
 }
 
@@ -315,7 +285,15 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                               "would tell records over lines" +
                               why);
     }
-    return mode_ == Mode::Lines ? nextOnLines() : nextInStream();
+    if (mode_ == Mode::Stream) {
+        return nextInStream();
+    }
+    // Later records are read by nextOnLines alone; the first one's line is kept here.
+    const Outcome outcome = nextOnLines();
+    if (outcome == Outcome::Record && firstLine_ == 0) {
+        firstLine_ = lines_[0];
+    }
+    return outcome;
 }
 
 std::size_t NumberRecordReader::totalsMarkAbove(std::size_t before, std::string& word) const {
@@ -354,12 +332,43 @@ std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
-    // The first line's comma, where every data line's counts the lines as item numbers do: told
-    // as every reader tells it.
-    if (fault_ == NumberFault::CommaAmbiguous && stream_.line() == commaItemsLine_) {
-        sentence_ = commaItemsSentence_;
+    // The first data line's comma, where every data line's counts the lines as item numbers
+    // do: told as every reader tells it.
+    if (fault_ == NumberFault::CommaAmbiguous && firstLine_ == 0) {
+        if (std::string items = commaItemsSentence(); !items.empty()) {
+            sentence_ = "  " + items;
+        }
     }
     return Outcome::Bad;
+}
+
+std::string NumberRecordReader::commaItemsSentence() {
+    // Judged by every data line of the file, however long, as the free-form reader judges it:
+    // the reading ends here, so the rest of the file is read only to judge, and only while
+    // every line counts.
+    CommaItemWatch watch;
+    watch.noteHeadingParted(stream_.wordLineHasComma());
+    const auto note = [&](std::size_t line, std::string_view text) {
+        const std::string_view held = trimmedLine(text);
+        if (!held.empty() && holdsDigit(held)) {
+            watch.note(line, held);
+        }
+        return watch.counting();
+    };
+    const std::size_t first = stream_.line();
+    note(first, stream_.lineText(first));
+    // The refused line must be the one the watch names: the first data line.
+    if (!watch.counting() || !stream_.eachLineAfter(note) || !watch.refuses() ||
+        watch.line() != first) {
+        return {};
+    }
+    return watch.sentence();
+}
+
+std::string NumberRecordReader::quotedLine(std::size_t line, std::string_view lead) const {
+    const std::string text = stream_.lineText(line);
+    const std::string_view held = trimmedLine(text);
+    return held.empty() ? std::string() : std::string(lead) + platform::quotedExcerpt(held);
 }
 
 NumberRecordReader::Outcome NumberRecordReader::refuseLine(std::size_t line,
@@ -376,6 +385,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
             if (column == 0 && uniformShort_ != 0 && lines_[0] == lastLine_) {
                 return refuseLine(firstLine_,
                                   "holds " + numbersWords(uniformShort_) +
+                                      quotedLine(firstLine_, ", ") +
                                       ", and so do the lines after it, where a record holds " +
                                       numbersWords(width_) +
                                       ": read on across the line ends, every other record would "
@@ -438,7 +448,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
                                         "grouping thousands; separate numbers with blanks or "
                                         "Tabs.");
         }
-        return refuseLine(line, holds + ".");
+        return refuseLine(line, holds + quotedLine(line, ": ") + ".");
     }
     count_ = width_;
     // Most lines end right after their record: nothing to read ahead, and the line is judged

@@ -116,9 +116,10 @@ private:
     void learnShape();
     // Passes over a heading that holds a number of its own above the first record.
     void passHeading();
-    // Reads the first lines ahead for item numbers parted from amounts below 1,000 by commas
-    // ("1,250.00", "2,310.25", "3,480.10"), which a refusal of the first one then tells.
-    void learnCommaItems();
+    // Where the first data line is refused for its comma: the sentence that tells item numbers
+    // parted from amounts below 1,000 by commas ("1,250.00", "2,310.25", "3,480.10"), where
+    // every data line of the file is so written; empty otherwise.  Reads the rest of the file.
+    std::string commaItemsSentence();
     // Reads the first lines ahead with a reader of their own: the marks every data line holds
     // (records on lines) and whether the column of item numbers holds item numbers (records
     // over lines).
@@ -140,6 +141,9 @@ private:
         return outcome;
     }
     Outcome nextOnLines();
+    // Line `line` as written, quoted (a line's worth at most) after `lead`, for a refusal that
+    // names it: ": \"30.5\""; empty where the line is no longer held.
+    std::string quotedLine(std::size_t line, std::string_view lead) const;
     // Record, or Bad where line `line`, whose record was read, has other marks than the file's.
     Outcome marksAgree(std::size_t line);
     Outcome nextInStream();
@@ -174,7 +178,7 @@ private:
     // lines would not end at a line's end (0: they do not): refused at the first line once a
     // record begins in the middle of a line.
     std::size_t uniformShort_ = 0;
-    std::size_t firstLine_ = 0; // the line of the file's first number (0: none read yet)
+    std::size_t firstLine_ = 0; // the line where the file's first record begins (0: none yet)
     std::size_t lastLine_ = 0;  // the line of the last number read
     // The first amount written with a decimal comma, where most first lines hold one and do not
     // hold one record each with commas as separators (none: empty): refused at its line.
@@ -191,10 +195,6 @@ private:
     std::string itemsBefore_;       // the item number before it, where it is out of order
     bool linesShort_ = false;       // every first line holds fewer numbers than a record
     bool everyNumberRises_ = false; // every number is whole and rises: items cannot be told
-    // The line whose amount's comma may part an item number from it, where every data line's
-    // does so counting the lines (0: none), and the sentence that refuses it.
-    std::size_t commaItemsLine_ = 0;
-    std::string commaItemsSentence_;
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };

@@ -815,8 +815,29 @@ bool NumberStreamReader::wordLineAhead() {
         markLine_ = line_;
         markWord_.assign(totals.substr(0, 40));
     }
+    wordLineComma_ = rest.find(',') != std::string_view::npos;
     stream_.consume(length);
     return true;
+}
+
+bool NumberStreamReader::eachLineAfter(
+    const std::function<bool(std::size_t, std::string_view)>& each) {
+    platform::files::TextLineReader lines(stream_);
+    // The rest of the current line comes first.
+    for (std::size_t line = line_;; ++line) {
+        switch (lines.next()) {
+        case platform::files::TextLineReader::Outcome::Line:
+            if (line != line_ && !each(line, lines.line())) {
+                return true;
+            }
+            break;
+        case platform::files::TextLineReader::Outcome::End:
+            return true;
+        case platform::files::TextLineReader::Outcome::TooLong:
+        case platform::files::TextLineReader::Outcome::ReadFailed:
+            return false;
+        }
+    }
 }
 
 bool NumberStreamReader::digitOnLineOrNext() {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -201,6 +202,14 @@ public:
     // totalsWord() gives (empty for a rule).
     std::size_t totalsMarkLine() const { return markLine_; }
     const std::string& totalsWord() const { return markWord_; }
+    // Whether the last line of words passed over parts its words by commas ("Item,Amount"):
+    // a heading of a comma-separated export.
+    bool wordLineHasComma() const { return wordLineComma_; }
+    // For a refusal that ends the reading, judged by the whole file: hands each line after the
+    // current one to `each` (its number and its text, without its line end) while `each` returns
+    // true.  False where a line could not be taken whole (longer than a megabyte) or the file
+    // could not be read to its end.  Nothing can be read after it.
+    bool eachLineAfter(const std::function<bool(std::size_t, std::string_view)>& each);
     // Whether the rest of the current line or the line after it holds a digit: a number follows
     // the last one read without a line between (a blank line, a heading, the file's end).  Looked
     // at without consuming anything.
@@ -376,6 +385,7 @@ private:
     std::array<SpaceGrouped, 2> spaceGrouped_;
     std::size_t judgedLine_ = 0; // the line whose no-break spaces were judged last
     std::size_t markLine_ = 0;   // the last line of words that marks a total (0: none)
+    bool wordLineComma_ = false; // the last line of words parts them by commas
     std::string markWord_;       // its totals word (empty: a rule)
     bool keepMarks_ = false;
     // The marks of a line, compared with the learned ones as they are read: while they agree,

@@ -1,5 +1,6 @@
 #include "datasources/three_stage_units.h"
 
+#include "datasources/control_record_watch.h"
 #include "datasources/credit_word_names.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
@@ -102,6 +103,39 @@ Status countSecondaryUnits(std::int64_t& total, std::int64_t sample) {
     return {};
 }
 
+// A control record above a unit file's units: the first unit line whose two numbers are the sums
+// of those of every unit line after it ("All units 60 12" above 20 4, 25 5 and 15 3), judged as
+// the column files judge one.  The lines past the units the sample takes are read only to judge
+// it: a unit line among them is a unit the control record counts.
+class UnitControlWatch {
+public:
+    // Notes the next unit line read, line `line`.
+    void note(std::size_t line, const RightToLeftFields& parsed) {
+        const std::array<double, 2> counts = {parsed.fromLeft(0), parsed.fromLeft(1)};
+        if (totals_.items() == 0) {
+            control_.note(line, counts, parsed.writtenFromRight.back(), false);
+        }
+        totals_.add(counts);
+    }
+    // After the units read: the reason that refuses the first one, taking in the unit lines of
+    // the rest of `lines`; empty where it is a unit.
+    std::string reason(platform::files::TextLineCursor& lines, const RightToLeftFieldRules& rules) {
+        while (const auto line = lines.next()) {
+            const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
+            if (parsed.complete()) {
+                const std::array<double, 2> counts = {parsed.fromLeft(0), parsed.fromLeft(1)};
+                totals_.add(counts);
+            }
+        }
+        return control_.reason(totals_, false);
+    }
+    std::size_t line() const { return control_.line(); }
+
+private:
+    ControlRecordWatch control_;
+    RunningTotals totals_;
+};
+
 } // namespace
 
 std::size_t ThreeStageUnits::firstSecondaryOf(std::size_t i) const {
@@ -143,6 +177,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     LineMarksRule secondaryMarks;
     CreditWordNames primaryNames;
     CreditWordNames secondaryNames;
+    // A first unit line that sums the others.
+    UnitControlWatch primaryControl;
+    UnitControlWatch secondaryControl;
 
     // A heading above each file's units is passed over.
     platform::files::TextLineCursor primaryLines(primaryText);
@@ -182,10 +219,14 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             return Error{counted.error()};
         }
         primaryNames.note(static_cast<std::size_t>(k), parsed);
+        primaryControl.note(static_cast<std::size_t>(k), parsed);
     }
     if (!primaryNames.judge()) {
         return Error{lineMessage(primaryFile, static_cast<long>(primaryNames.line()),
                                  primaryNames.reason())};
+    }
+    if (const std::string control = primaryControl.reason(primaryLines, rules); !control.empty()) {
+        return Error{lineMessage(primaryFile, static_cast<long>(primaryControl.line()), control)};
     }
 
     platform::files::TextLineCursor secondaryLines(secondaryText);
@@ -217,11 +258,17 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             }
             units.secondary.push_back({parsed.identifier, parsed.fieldsFromRight[1], *sample});
             secondaryNames.note(static_cast<std::size_t>(k), parsed);
+            secondaryControl.note(static_cast<std::size_t>(k), parsed);
         }
     }
     if (!secondaryNames.judge()) {
         return Error{lineMessage(secondaryFile, static_cast<long>(secondaryNames.line()),
                                  secondaryNames.reason())};
+    }
+    if (const std::string control = secondaryControl.reason(secondaryLines, rules);
+        !control.empty()) {
+        return Error{
+            lineMessage(secondaryFile, static_cast<long>(secondaryControl.line()), control)};
     }
     return units;
 }

@@ -79,9 +79,9 @@ std::vector<Case> cases() {
         // differs.
         {"a record beginning inside a line", 3,
          "1 100.00 95.50\n2 200.00 190.00\n3 300.00\n4 280.00 270.00\n", 0, 0.0, 3,
-         "holds 2 numbers where the data lines hold 3 numbers"},
+         "holds 2 numbers where the data lines hold 3 numbers: \"3 300.00\"."},
         {"the last line short", 2, "1 100.00\n2 200.00\n3\n", 0, 0.0, 3,
-         "holds 1 number where the data lines hold 2 numbers"},
+         "holds 1 number where the data lines hold 2 numbers: \"3\"."},
     };
 }
 

@@ -378,12 +378,14 @@ TEST(ColumnReaderFamilies, AFileWrittenOtherwiseOnEveryLineIsRefusedAtItsFirstLi
          "1 450.00\n2 120.50\n3 99.99\n4 75.25\n",
          {3, 2, 3},
          {},
-         "Line 1 holds 2 numbers, and so do the lines after it, where a record holds 3 numbers"},
+         "Line 1 holds 2 numbers, \"1 450.00\", and so do the lines after it, where a record holds "
+         "3 numbers"},
         {"a two-column Tab export read with a three-column layout, a heading first",
          "Item\tAmount\n1\t450.00\n2\t120.50\n",
          {3, 3, std::nullopt},
          {},
-         "Line 2 holds 2 numbers, and so do the lines after it, where a record holds 3 numbers"},
+         "Line 2 holds 2 numbers, \"1\t450.00\", and so do the lines after it, where a record "
+         "holds 3 numbers"},
         {"a one-column file written with decimal commas",
          "450,00\n120,50\n99,99\n75,25\n",
          {1, 1, std::nullopt},

@@ -243,7 +243,7 @@ TEST(EverydayAmounts, TheStratifiedDataReaderReadsEachClassAsMeantOrRefusesItsLi
         {"a record cut short",
          "1 1500.00\n2\n",
          {},
-         kTrouble + "Line 2 holds 1 number where the data lines hold 2 numbers."},
+         kTrouble + "Line 2 holds 1 number where the data lines hold 2 numbers: \"2\"."},
     };
     for (const FileCase& c : cases) {
         MultiColumnTextReader reader(c.text, ColumnDataLayout{2, 2, std::nullopt});
@@ -414,7 +414,8 @@ TEST(EverydayAmounts, TheUnitFilesNameTheLineTheTokenAndTheReason) {
         return error == nullptr ? std::string() : error->message;
     };
     EXPECT_EQ(multistage("50 2 1000\n40 3\n", 2),
-              kCannotRead + "Line 2 holds 2 numbers where the data lines hold 3 numbers.");
+              kCannotRead +
+                  "Line 2 holds 2 numbers where the data lines hold 3 numbers: \"40 3\".");
     // A file whose records run over lines is read as a stream, and may end inside one.
     EXPECT_EQ(multistage("50 2 1000 40 3\n", 2),
               kCannotRead + "The file ends inside stratum 2, which begins on line 1 and holds 2 "

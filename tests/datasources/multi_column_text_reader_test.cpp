@@ -36,7 +36,7 @@ TEST(MultiColumnTextReader, TakesTheNamedColumnsOfEachRecordWhateverLinesTheySta
          {2, 1, std::nullopt},
          {{1}},
          "The program had trouble reading your input file.  Line 2 holds 1 number where the data "
-         "lines hold 2 numbers."},
+         "lines hold 2 numbers: \"3\"."},
         {"1 2\n3 x\n",
          {2, 2, std::nullopt},
          {{2}},

@@ -66,11 +66,11 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
             {"a lost amount alone",
              "1 100 99\n2 200 199\n3 300\n4 400 399\n",
              {},
-             "Line 3 holds 2 numbers where the data lines hold 3 numbers."},
+             "Line 3 holds 2 numbers where the data lines hold 3 numbers: \"3 300\"."},
             {"a lost amount on the first line",
              "1 100\n2 200 199\n3 300 299\n4 400 399\n",
              {},
-             "Line 1 holds 2 numbers where the data lines hold 3 numbers."},
+             "Line 1 holds 2 numbers where the data lines hold 3 numbers: \"1 100\"."},
             {"a page footer",
              "1 100 99\n2 200 199\nPage 1 of 2\n3 300 299\n",
              {},
@@ -137,7 +137,7 @@ TEST(ColumnFileShape, EveryLineHoldsOneRecordOrIsRefusedAtItsLine) {
             {"a Tab export whose first cell is empty",
              "1\t100\t99\n\t200\t199\n3\t300\t299\n",
              {},
-             "Line 2 holds 2 numbers where the data lines hold 3 numbers."},
+             "Line 2 holds 2 numbers where the data lines hold 3 numbers: \"200\t199\"."},
             {"Tabs that indent every line",
              "\t1\t100\t99\n\t2\t200\t199\n",
              {{100, 99}, {200, 199}},
@@ -374,7 +374,7 @@ TEST(ColumnFileShape, AStreamFormatReadsARecordOverTwoLines) {
     ASSERT_EQ(shifted.next(), NumberRecordReader::Outcome::Record);
     EXPECT_EQ(shifted.next(), NumberRecordReader::Outcome::Bad);
     EXPECT_EQ(shifted.refusalSentence(),
-              "  Line 3 holds 1 number where the data lines hold 2 numbers.");
+              "  Line 3 holds 1 number where the data lines hold 2 numbers: \"30.5\".");
 }
 
 TEST(ColumnFileShape, ANumberAlreadyReadIsQuotedAsWritten) {

@@ -95,7 +95,7 @@ TEST(UniverseFile, RefusesTheWholeFileWithTheMessageOfTheFirstFault) {
                    "\"7\"."},
         {"1 100 10\n2 50\n3 40 4\n",
          trouble + "  The record for stratum 2 is missing or does not hold three whole numbers.  "
-                   "Line 2 holds 2 numbers where the data lines hold 3 numbers."},
+                   "Line 2 holds 2 numbers where the data lines hold 3 numbers: \"2 50\"."},
         // A number refused as written adds its line and reason.
         {"1 100 10\n2 50 5\n3 1e400 1\n",
          trouble + "  The record for stratum 3 is missing or does not hold three whole "

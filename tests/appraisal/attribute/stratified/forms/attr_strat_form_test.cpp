@@ -212,7 +212,8 @@ TEST_F(AttrStratFormTest, BadCountFilesNameTheirLineAndNumber) {
                       "which reads as two numbers) would shift every record after the first; "
                       "leave the extra column out, and write amounts with a decimal point."},
         {"a stratum cut short", "1000 50 5\n2000 100\n",
-         cannotRead + "  Line 2 holds 2 numbers where the data lines hold 3 numbers."},
+         cannotRead +
+             "  Line 2 holds 2 numbers where the data lines hold 3 numbers: \"2000 100\"."},
         {"thousands grouped by no-break spaces",
          "1\xC2\xA0"
          "000\t50\t5\n2\xC2\xA0"

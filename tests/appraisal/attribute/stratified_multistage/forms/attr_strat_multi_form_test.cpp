@@ -227,7 +227,7 @@ TEST_F(AttrStratMultiFormTest, BadFilesLeaveTheEntriesAsTheyWere) {
          false},
         {"stratum-cut-short.txt", 2,
          "The program cannot read your data file.  Check the format of this file.  Line 2 holds "
-         "2 numbers where the data lines hold 3 numbers.",
+         "2 numbers where the data lines hold 3 numbers: \"10 2.5\".",
          false},
         {"five-strata-hand-made.txt", 2,
          "The number of strata in the data file does not agree with the number of strata "

@@ -85,6 +85,12 @@ void FreeFormTextReader::learnShape() {
         // A line of words that no reading refuses joins the run before it; where a line holds
         // examined and audited values, a blank line does only in the heading above the first
         // item (elsewhere it is a value missing, as the format says).
+        // A credit or debit word alone after a data line marks that line's amount: it is read
+        // at its turn, which refuses it, and the shape is learned on without it.
+        if (first.learner.lines() > 0 && !loneCreditWord(lines_.line()).empty()) {
+            ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
+            continue;
+        }
         if (tokens_.ok && tokens_.line.layout.numbers == 0 &&
             (twoColumns_
                  ? isLineOfWords(lines_.line()) ||
@@ -333,6 +339,13 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     const auto& amounts = line.amounts;
     if (line.layout.numbers == 0) {
         const std::string_view words = trimmedLine(text);
+        // A credit or debit word alone on the line after an amount marks that amount, as it
+        // does after it on its line: read as no sign, the credit would count as a debit.
+        if (const std::string_view mark = loneCreditWord(words); itemRead_ && !mark.empty()) {
+            return Error{
+                std::string(kTroubleReadingInputFile) + "  " +
+                numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number)};
+        }
         // A value written as missing on a line of its own ("NULL", "N/A") is no heading to pass
         // over: the sample would lose a value without a word.
         if (!twoColumns_ && spellsNoValue(words)) {

@@ -220,6 +220,7 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
     value_ = value;
     written_ = field;
     ++numbersOnLine_;
+    numberRead_ = true;
     return Outcome::Number;
 }
 
@@ -794,7 +795,9 @@ bool NumberStreamReader::wordLineAhead() {
         }
     }
     const std::string_view rest = stream_.window().substr(0, length);
-    if (holdsDigit(rest)) {
+    // A credit or debit word alone after a number marks it: the word is refused as one.  Above
+    // the first number it is a heading, as every reader reads it.
+    if (holdsDigit(rest) || (numberRead_ && !loneCreditWord(rest).empty())) {
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where

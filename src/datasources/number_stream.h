@@ -373,6 +373,7 @@ private:
     bool startsLine_ = true;      // no field read yet on the current line
     bool emptyCell_ = false;      // two Tabs opened an empty cell on the current line
     std::size_t numbersOnLine_ = 0;
+    bool numberRead_ = false; // a number was read: a credit word alone after it marks it
     std::size_t recordWidth_ = 0;
     bool spacesSeparate_ = false;  // the file parts its fields by no-break spaces
     std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)

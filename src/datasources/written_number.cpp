@@ -715,6 +715,18 @@ bool isCreditWord(std::string_view word) {
            equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit");
 }
 
+std::string_view loneCreditWord(std::string_view line) {
+    constexpr std::string_view kApart = " \t\r\f\v,";
+    const std::size_t begin = line.find_first_not_of(kApart);
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t end = std::min(line.find_first_of(kApart, begin), line.size());
+    const std::string_view word = line.substr(begin, end - begin);
+    const bool alone = line.find_first_not_of(kApart, end) == std::string_view::npos;
+    return alone && isCreditWord(word) ? word : std::string_view();
+}
+
 NumberFault wordAmongNumbers(std::string_view word) {
     switch (wordMeaning(word)) {
     case WordMeaning::Dash:

@@ -139,6 +139,11 @@ bool isRuleLine(std::string_view line);
 // "Credit:", "CR-", "(CR)", "[Dr]").
 bool isCreditWord(std::string_view word);
 
+// The credit or debit word that is the one token of `line` ("CR", "(Cr.)", "Debit"), with
+// blanks, Tabs or commas around it; empty where the line holds anything else.  Alone on a line
+// after an amount it marks that amount as a word after it does, so it is no heading to pass over.
+std::string_view loneCreditWord(std::string_view line);
+
 // What a word says of a balance brought or carried forward.
 enum class BalanceWord {
     None,

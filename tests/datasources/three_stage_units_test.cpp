@@ -302,7 +302,7 @@ TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
     tables.secondarySampleField = "NOPE";
     const auto missing = readThreeStageUnitTables(**database, tables, 2);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error(), std::string(kPrimaryUnitTableError) +
+    EXPECT_EQ(missing.error(), std::string(kSecondaryUnitTableError) +
                                    "  The table \"Secondary Units\" has no field \"NOPE\".");
 }
 

@@ -658,12 +658,17 @@ public:
         return std::array<double, 2>{*universe, *sample};
     }
 
-    // Reads the records after the sample's units into `watch`, to judge a control record.
+    // Reads the records after the sample's units into `watch`, to judge a control record.  A
+    // record past them that cannot be read ends the judging, as those records are not the
+    // sample's; a file changed while it is read is told all the same.
     Status noteLaterRecords(UnitSourceWatch& watch) {
         for (;;) {
-            const auto more = advance();
+            const auto more = cursor_->next();
             if (!more) {
-                return Error{more.error()};
+                if (platform::isolation::isToldAlone(more.error())) {
+                    return Error{more.error()};
+                }
+                return {};
             }
             if (!*more) {
                 return {};

@@ -22,17 +22,18 @@ std::string ControlRecordWatch::reason(const RunningTotals& totals, bool amounts
     if (line_ == 0) {
         return {};
     }
-    const char* const advice = ": a control record, which is not an item; leave control records, "
-                               "totals and counts out of the data file.";
+    const std::string advice = ": a control record, which is not " + std::string(words_.item) +
+                               "; " + std::string(words_.leaveOut);
     const std::string holds = "holds " + platform::quotedExcerpt(written_);
     if (totals.firstSumsTheRest(amounts_)) {
-        return holds + ", the sum of the amounts of the lines after it" + advice;
+        return holds + ", the sum of the " + std::string(words_.values) + " of the " +
+               std::string(words_.records) + " after it" + advice;
     }
     // A count of two items or more: one amount above a single one tells nothing.
     const std::size_t rest = totals.items() - 1;
     if (amountsAlone && whole_ && !laterWhole_ && rest >= 2 &&
         amounts_.front() == static_cast<double>(rest)) {
-        return holds + ", the count of the amounts after it" + advice;
+        return holds + ", the count of the " + std::string(words_.values) + " after it" + advice;
     }
     return {};
 }

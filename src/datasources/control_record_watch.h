@@ -14,8 +14,19 @@
 
 namespace tolvane::datasources {
 
+// What a source's records are called in the sentence refusing a control record: a data file's
+// lines hold amounts and are items; a unit file's lines hold counts and are units, whose counts
+// belong in the file.
+struct ControlRecordWords {
+    std::string_view values = "amounts";
+    std::string_view records = "lines";
+    std::string_view item = "an item";
+    std::string_view leaveOut = "leave control records, totals and counts out of the data file.";
+};
+
 class ControlRecordWatch {
 public:
+    explicit ControlRecordWatch(ControlRecordWords words = {}) : words_(words) {}
     // Notes the first item: its line, its amounts, its first amount as written, and whether it
     // is one amount written whole.
     void note(std::size_t line, std::span<const double> amounts, std::string_view written,
@@ -32,6 +43,7 @@ public:
     std::size_t line() const { return line_; }
 
 private:
+    ControlRecordWords words_;
     std::size_t line_ = 0; // 0: no item noted
     std::vector<double> amounts_;
     std::string written_;

@@ -1,6 +1,5 @@
 #include "datasources/three_stage_units.h"
 
-#include "datasources/control_record_watch.h"
 #include "datasources/credit_word_names.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
@@ -10,6 +9,7 @@
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/totals_record.h"
+#include "datasources/unit_source_watch.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
@@ -103,38 +103,31 @@ Status countSecondaryUnits(std::int64_t& total, std::int64_t sample) {
     return {};
 }
 
-// A control record above a unit file's units: the first unit line whose two numbers are the sums
-// of those of every unit line after it ("All units 60 12" above 20 4, 25 5 and 15 3), judged as
-// the column files judge one.  The lines past the units the sample takes are read only to judge
-// it: a unit line among them is a unit the control record counts.
-class UnitControlWatch {
-public:
-    // Notes the next unit line read, line `line`.
-    void note(std::size_t line, const RightToLeftFields& parsed) {
-        const std::array<double, 2> counts = {parsed.fromLeft(0), parsed.fromLeft(1)};
-        if (totals_.items() == 0) {
-            control_.note(line, counts, parsed.writtenFromRight.back(), false);
-        }
-        totals_.add(counts);
-    }
-    // After the units read: the reason that refuses the first one, taking in the unit lines of
-    // the rest of `lines`; empty where it is a unit.
-    std::string reason(platform::files::TextLineCursor& lines, const RightToLeftFieldRules& rules) {
-        while (const auto line = lines.next()) {
-            const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
-            if (parsed.complete()) {
-                const std::array<double, 2> counts = {parsed.fromLeft(0), parsed.fromLeft(1)};
-                totals_.add(counts);
-            }
-        }
-        return control_.reason(totals_, false);
-    }
-    std::size_t line() const { return control_.line(); }
+// The two counts of a unit line, as the unit watch takes them.
+std::array<double, 2> lineCounts(const RightToLeftFields& parsed) {
+    return {parsed.fromLeft(0), parsed.fromLeft(1)};
+}
 
-private:
-    ControlRecordWatch control_;
-    RunningTotals totals_;
-};
+// The unit lines after the sample's units, read only to judge a control record above them.
+void noteLaterLines(platform::files::TextLineCursor& lines, const RightToLeftFieldRules& rules,
+                    UnitSourceWatch& watch) {
+    while (const auto line = lines.next()) {
+        const RightToLeftFields parsed = parseRightToLeftFields(*line, rules);
+        if (parsed.complete()) {
+            watch.noteLater(lineCounts(parsed));
+        }
+    }
+}
+
+// A refusal of the unit watch, opened as the unit files' refusals are.
+Error unitFileError(const std::string& sentence) {
+    return Error{std::string(kCannotOpenInputFile) + "  " + sentence};
+}
+
+// The secondary units of primary unit i (from 1), as a sentence names them.
+std::string secondaryUnitsOf(std::size_t i) {
+    return "the secondary units of primary unit " + std::to_string(i);
+}
 
 } // namespace
 
@@ -177,9 +170,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     LineMarksRule secondaryMarks;
     CreditWordNames primaryNames;
     CreditWordNames secondaryNames;
-    // A first unit line that sums the others.
-    UnitControlWatch primaryControl;
-    UnitControlWatch secondaryControl;
+    // A first unit line that sums the others, a last that sums those before it.
+    UnitSourceWatch primaryWatch("lines");
+    UnitSourceWatch secondaryWatch("lines");
 
     // A heading above each file's units is passed over.
     platform::files::TextLineCursor primaryLines(primaryText);
@@ -215,25 +208,35 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
         if (!primaryMarks.agrees(parsed.marks, static_cast<std::size_t>(k))) {
             return Error{lineMessage(primaryFile, k, primaryMarks.reason())};
         }
+        primaryWatch.note("line " + std::to_string(k) + " of " + primaryFile, parsed.identifier,
+                          lineCounts(parsed), parsed.writtenFromRight.back());
         if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
+            // A control record counts the units twice: told for what it is.
+            noteLaterLines(primaryLines, rules, primaryWatch);
+            if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
+                return unitFileError(control);
+            }
             return Error{counted.error()};
         }
         primaryNames.note(static_cast<std::size_t>(k), parsed);
-        primaryControl.note(static_cast<std::size_t>(k), parsed);
     }
     if (!primaryNames.judge()) {
         return Error{lineMessage(primaryFile, static_cast<long>(primaryNames.line()),
                                  primaryNames.reason())};
     }
-    if (const std::string control = primaryControl.reason(primaryLines, rules); !control.empty()) {
-        return Error{lineMessage(primaryFile, static_cast<long>(primaryControl.line()), control)};
+    noteLaterLines(primaryLines, rules, primaryWatch);
+    if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
+        return unitFileError(control);
+    }
+    if (const std::string sums = primaryWatch.sourceEnd("the primary units"); !sums.empty()) {
+        return unitFileError(sums);
     }
 
     platform::files::TextLineCursor secondaryLines(secondaryText);
     passHeadingLines(secondaryLines);
     const std::size_t secondaryHeading = secondaryLines.number();
-    for (const auto& pu : units.primary) {
-        for (std::int64_t s = 0; s < pu.sample; ++s) {
+    for (std::size_t i = 0; i < units.primary.size(); ++i) {
+        for (std::int64_t s = 0; s < units.primary[i].sample; ++s) {
             const auto line = secondaryLines.next();
             if (!line) {
                 return Error{"The program encountered an end-of-file in " + secondaryFile +
@@ -258,17 +261,25 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             }
             units.secondary.push_back({parsed.identifier, parsed.fieldsFromRight[1], *sample});
             secondaryNames.note(static_cast<std::size_t>(k), parsed);
-            secondaryControl.note(static_cast<std::size_t>(k), parsed);
+            secondaryWatch.note("line " + std::to_string(k) + " of " + secondaryFile,
+                                parsed.identifier, lineCounts(parsed),
+                                parsed.writtenFromRight.back());
+        }
+        if (const std::string sums = secondaryWatch.groupEnd(secondaryUnitsOf(i + 1));
+            !sums.empty()) {
+            return unitFileError(sums);
         }
     }
     if (!secondaryNames.judge()) {
         return Error{lineMessage(secondaryFile, static_cast<long>(secondaryNames.line()),
                                  secondaryNames.reason())};
     }
-    if (const std::string control = secondaryControl.reason(secondaryLines, rules);
-        !control.empty()) {
-        return Error{
-            lineMessage(secondaryFile, static_cast<long>(secondaryControl.line()), control)};
+    noteLaterLines(secondaryLines, rules, secondaryWatch);
+    if (const std::string control = secondaryWatch.controlRecord(); !control.empty()) {
+        return unitFileError(control);
+    }
+    if (const std::string sums = secondaryWatch.sourceEnd("the secondary units"); !sums.empty()) {
+        return unitFileError(sums);
     }
     return units;
 }
@@ -346,6 +357,48 @@ std::string textBelow(const platform::workbook::Sheet& sheet, platform::workbook
 
 } // namespace
 
+namespace {
+
+// A row of a unit sheet as a sentence names it: the row of its universe count.
+std::string rowPlace(const platform::workbook::Sheet& sheet, const ColumnStarts& starts,
+                     long offset) {
+    return "row " + std::to_string(starts.universe.row + offset) + " of the spreadsheet \"" +
+           sheet.name() + "\"";
+}
+
+// The cell of a unit's name, as a sentence names it.
+std::string idCellPlace(const platform::workbook::Sheet& sheet, const ColumnStarts& starts,
+                        long offset) {
+    return "the cell " + platform::workbook::columnLetters(starts.id.column) +
+           std::to_string(starts.id.row + offset) + " of the spreadsheet \"" + sheet.name() + "\"";
+}
+
+// The number a cell of a unit row holds, where it holds one.
+std::optional<double> cellNumberBelow(const platform::workbook::Sheet& sheet,
+                                      platform::workbook::CellAddress start, long offset) {
+    const long row = start.row + offset;
+    if (row > sheet.lastRow()) {
+        return std::nullopt;
+    }
+    return readCell(sheet.cell(static_cast<int>(row), start.column)).number;
+}
+
+// The unit rows from `offset` down to the sheet's last, read only to judge a control record
+// above them.
+void noteLaterRows(const platform::workbook::Sheet& sheet, const ColumnStarts& starts, long offset,
+                   UnitSourceWatch& watch) {
+    const long last = sheet.lastRow() - std::min(starts.universe.row, starts.sample.row);
+    for (; offset <= last; ++offset) {
+        const auto universe = cellNumberBelow(sheet, starts.universe, offset);
+        const auto sample = cellNumberBelow(sheet, starts.sample, offset);
+        if (universe && sample) {
+            watch.noteLater({*universe, *sample});
+        }
+    }
+}
+
+} // namespace
+
 Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& workbook,
                                                  const ThreeStageUnitSheets& layout, long n) {
     ThreeStageUnits units;
@@ -362,27 +415,50 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
     // The currency of the text counts of each column, universe and sample, of each sheet.
     CurrencyMarks primaryMarks[2];
     CurrencyMarks secondaryMarks[2];
+    // A first unit row that sums the others, a last that sums those before it.
+    UnitSourceWatch primaryWatch("rows");
+    UnitSourceWatch secondaryWatch("rows");
+    const platform::workbook::Sheet& pus = **primarySheet;
     for (long i = 1; i <= n; ++i) {
         const long offset = i - 1;
-        std::string id = textBelow(**primarySheet, p->id, offset);
+        std::string id = textBelow(pus, p->id, offset);
         if (id.empty()) {
             return Error{kBlankPrimaryUnitId};
         }
-        const auto universe = countBelow(**primarySheet, p->universe, offset, primaryMarks[0]);
+        if (auto totals = UnitSourceWatch::namedAsTotals(idCellPlace(pus, *p, offset), id);
+            !totals.empty()) {
+            return unitFileError(totals);
+        }
+        const auto universe = countBelow(pus, p->universe, offset, primaryMarks[0]);
         if (!universe) {
             return Error{universe.error()};
         }
-        const auto sample = countBelow(**primarySheet, p->sample, offset, primaryMarks[1]);
+        const auto sample = countBelow(pus, p->sample, offset, primaryMarks[1]);
         if (!sample) {
             return Error{sample.error()};
         }
         if (*universe < *sample) {
             return Error{secondaryUniverseBelowSampleMessage(i)};
         }
+        primaryWatch.note(rowPlace(pus, *p, offset), id,
+                          {static_cast<double>(*universe), static_cast<double>(*sample)},
+                          textBelow(pus, p->universe, offset));
         if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
+            // A control record counts the units twice: told for what it is.
+            noteLaterRows(pus, *p, i, primaryWatch);
+            if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
+                return unitFileError(control);
+            }
             return Error{counted.error()};
         }
         units.primary.push_back({std::move(id), *universe, *sample});
+    }
+    noteLaterRows(pus, *p, n, primaryWatch);
+    if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
+        return unitFileError(control);
+    }
+    if (const std::string sums = primaryWatch.sourceEnd("the primary units"); !sums.empty()) {
+        return unitFileError(sums);
     }
 
     auto secondarySheet = workbook.sheet(layout.secondarySheet);
@@ -394,35 +470,55 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
     if (!s) {
         return Error{s.error()};
     }
+    const platform::workbook::Sheet& sus = **secondarySheet;
     long offset = 0;
-    for (const auto& pu : units.primary) {
-        for (std::int64_t k = 0; k < pu.sample; ++k, ++offset) {
-            const auto universe =
-                numberBelow(**secondarySheet, s->universe, offset, secondaryMarks[0]);
+    for (std::size_t i = 0; i < units.primary.size(); ++i) {
+        for (std::int64_t k = 0; k < units.primary[i].sample; ++k, ++offset) {
+            std::string id = textBelow(sus, s->id, offset);
+            if (auto totals = UnitSourceWatch::namedAsTotals(idCellPlace(sus, *s, offset), id);
+                !totals.empty()) {
+                return unitFileError(totals);
+            }
+            const auto universe = numberBelow(sus, s->universe, offset, secondaryMarks[0]);
             if (!universe) {
                 return Error{universe.error()};
             }
-            const auto sample = countBelow(**secondarySheet, s->sample, offset, secondaryMarks[1]);
+            const auto sample = countBelow(sus, s->sample, offset, secondaryMarks[1]);
             if (!sample) {
                 return Error{sample.error()};
             }
-            units.secondary.push_back(
-                {textBelow(**secondarySheet, s->id, offset), *universe, *sample});
+            secondaryWatch.note(rowPlace(sus, *s, offset), id,
+                                {*universe, static_cast<double>(*sample)},
+                                textBelow(sus, s->universe, offset));
+            units.secondary.push_back({std::move(id), *universe, *sample});
         }
+        if (const std::string sums = secondaryWatch.groupEnd(secondaryUnitsOf(i + 1));
+            !sums.empty()) {
+            return unitFileError(sums);
+        }
+    }
+    noteLaterRows(sus, *s, offset, secondaryWatch);
+    if (const std::string control = secondaryWatch.controlRecord(); !control.empty()) {
+        return unitFileError(control);
+    }
+    if (const std::string sums = secondaryWatch.sourceEnd("the secondary units"); !sums.empty()) {
+        return unitFileError(sums);
     }
     return units;
 }
 
 namespace {
 
-std::string tableMessage(const std::string& detail) {
-    return std::string(kPrimaryUnitTableError) + "  " + detail;
+// A unit table's refusal: the sentence of the table at fault (`opening`), then `detail`.
+std::string tableMessage(const char* opening, const std::string& detail) {
+    return std::string(opening) + "  " + detail;
 }
 
 // Reads records of one unit table, field by field, with messages naming the table and record.
 class UnitTableCursor {
 public:
-    static Result<UnitTableCursor> open(platform::database::Database& database,
+    // `opening`: the sentence that opens the table's refusals.
+    static Result<UnitTableCursor> open(platform::database::Database& database, const char* opening,
                                         const std::string& table, const std::string& idField,
                                         const std::string& universeField,
                                         const std::string& sampleField) {
@@ -433,18 +529,21 @@ public:
                 return Error{cursor.error()};
             }
             return Error{tableMessage(
+                opening,
                 "The table " + platform::database::quotedName(table) + " cannot be opened." +
-                platform::database::messages::fitsManyAfterOwnSentence(cursor.error()))};
+                    platform::database::messages::fitsManyAfterOwnSentence(cursor.error()))};
         }
         UnitTableCursor out;
+        out.opening_ = opening;
         out.table_ = table;
         for (const std::string* field : {&idField, &universeField, &sampleField}) {
             const auto index = (*cursor)->fieldIndex(*field);
             if (!index) {
                 return Error{tableMessage(
+                    opening,
                     "The table " + platform::database::quotedName(table) + " has no field " +
-                    platform::database::quotedName(*field) + "." +
-                    platform::database::messages::fitsManyAfterOwnSentence(index.error()))};
+                        platform::database::quotedName(*field) + "." +
+                        platform::database::messages::fitsManyAfterOwnSentence(index.error()))};
             }
             out.fields_.push_back(*index);
         }
@@ -452,22 +551,31 @@ public:
         return out;
     }
 
-    // Moves to the next record; a missing record is refused with `shortWhy`.
-    Status next(const std::string& shortWhy) {
+    // Moves to the next record: false past the last.
+    Result<bool> advance() {
         auto more = cursor_->next();
         ++record_;
         if (!more) {
             if (platform::isolation::isToldAlone(more.error())) {
                 return Error{more.error()};
             }
-            return Error{tableMessage("Record " + std::to_string(record_) + " of the table " +
-                                      platform::database::quotedName(table_) +
-                                      " cannot be read.  " + more.error())};
+            return Error{message("Record " + std::to_string(record_) + " of the table " +
+                                 platform::database::quotedName(table_) + " cannot be read.  " +
+                                 more.error())};
+        }
+        return *more;
+    }
+
+    // Moves to the next record; a missing record is refused with `shortWhy`.
+    Status next(const std::string& shortWhy) {
+        const auto more = advance();
+        if (!more) {
+            return Error{more.error()};
         }
         if (!*more) {
-            return Error{tableMessage("The table " + platform::database::quotedName(table_) +
-                                      " holds " + std::to_string(record_ - 1) +
-                                      (record_ == 2 ? " record; " : " records; ") + shortWhy)};
+            return Error{message("The table " + platform::database::quotedName(table_) + " holds " +
+                                 std::to_string(record_ - 1) +
+                                 (record_ == 2 ? " record; " : " records; ") + shortWhy)};
         }
         return {};
     }
@@ -482,15 +590,15 @@ public:
 
     Result<double> number(std::size_t which) const {
         if (auto inexact = inexactNumberMessage(*cursor_, fields_[which], record_)) {
-            return Error{tableMessage(*inexact)};
+            return Error{tableMessage(opening_, *inexact)};
         }
         return judgedFieldNumber(
             cursor_->value(fields_[which]), cursor_->fields().at(fields_[which]).name, record_,
             marks_[which],
-            tableMessage("Record " + std::to_string(record_) + " of the table " +
-                         platform::database::quotedName(table_) +
-                         " has no number in its field of " +
-                         (which == 1 ? "units in the universe." : "units sampled.")));
+            tableMessage(opening_, "Record " + std::to_string(record_) + " of the table " +
+                                       platform::database::quotedName(table_) +
+                                       " has no number in its field of " +
+                                       (which == 1 ? "units in the universe." : "units sampled.")));
     }
 
     Result<std::int64_t> count(std::size_t which) const {
@@ -500,9 +608,10 @@ public:
         }
         const auto whole = wholeCount(*value);
         if (!whole) {
-            return Error{tableMessage("Record " + std::to_string(record_) + " of the table " +
-                                      platform::database::quotedName(table_) +
-                                      " holds a count that is too large.")};
+            return Error{tableMessage(opening_, "Record " + std::to_string(record_) +
+                                                    " of the table " +
+                                                    platform::database::quotedName(table_) +
+                                                    " holds a count that is too large.")};
         }
         return *whole;
     }
@@ -512,6 +621,11 @@ public:
     template <typename Unit> Result<Unit> nextUnit(const std::string& shortWhy) {
         if (auto moved = next(shortWhy); !moved) {
             return Error{moved.error()};
+        }
+        std::string name = id();
+        if (const std::string totals = UnitSourceWatch::namedAsTotals(place(), name);
+            !totals.empty()) {
+            return Error{message(totals)};
         }
         const auto universe = [this]() {
             if constexpr (std::is_same_v<decltype(Unit::universe), double>) {
@@ -527,10 +641,53 @@ public:
         if (!sample) {
             return Error{sample.error()};
         }
-        return Unit{id(), *universe, *sample};
+        return Unit{std::move(name), *universe, *sample};
+    }
+
+    // The message refusing the table with `detail`.
+    std::string message(const std::string& detail) const { return tableMessage(opening_, detail); }
+
+    // The two counts of the current record, where both are numbers: a record past the sample's
+    // units, read only to judge a control record above them.
+    std::optional<std::array<double, 2>> laterCounts() const {
+        const auto universe = fieldNumber(cursor_->value(fields_[1]));
+        const auto sample = fieldNumber(cursor_->value(fields_[2]));
+        if (!universe || !sample) {
+            return std::nullopt;
+        }
+        return std::array<double, 2>{*universe, *sample};
+    }
+
+    // Reads the records after the sample's units into `watch`, to judge a control record.  A
+    // record past them that cannot be read ends the judging, as those records are not the
+    // sample's; a file changed while it is read is told all the same.
+    Status noteLaterRecords(UnitSourceWatch& watch) {
+        for (;;) {
+            const auto more = cursor_->next();
+            if (!more) {
+                if (platform::isolation::isToldAlone(more.error())) {
+                    return Error{more.error()};
+                }
+                return {};
+            }
+            if (!*more) {
+                return {};
+            }
+            if (const auto counts = laterCounts()) {
+                watch.noteLater(*counts);
+            }
+        }
+    }
+
+    // The current unit, its counts handed to `watch`.
+    void noteIn(UnitSourceWatch& watch, const std::string& id, double universe,
+                std::int64_t sample) const {
+        watch.note(place(), id, {universe, static_cast<double>(sample)},
+                   platform::database::valueText(cursor_->value(fields_[1])));
     }
 
 private:
+    const char* opening_ = kPrimaryUnitTableError;
     std::string table_;
     std::unique_ptr<platform::database::RecordCursor> cursor_;
     std::vector<std::size_t> fields_;
@@ -539,29 +696,35 @@ private:
     mutable std::array<CurrencyMarks, 3> marks_;
 };
 
-// Hands a unit's two counts, its record and whether it names no unit to `totals`.
-void noteCounts(TotalsRecordWatch& totals, double universe, std::int64_t sample,
-                const UnitTableCursor& table, const std::string& id) {
-    const double counts[] = {universe, static_cast<double>(sample)};
-    totals.note(counts, table.place(), namesNoItem(id));
-}
-
 } // namespace
 
 Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& database,
                                                  const ThreeStageUnitTables& tables, long n) {
     ThreeStageUnits units;
-    auto primary = UnitTableCursor::open(database, tables.primaryTable, tables.primaryIdField,
-                                         tables.primaryUniverseField, tables.primarySampleField);
+    auto primary = UnitTableCursor::open(database, kPrimaryUnitTableError, tables.primaryTable,
+                                         tables.primaryIdField, tables.primaryUniverseField,
+                                         tables.primarySampleField);
     if (!primary) {
         return Error{primary.error()};
     }
     std::int64_t secondaryTotal = 0;
-    // The last unit read of each table holding the sums of the units before it, with no unit
-    // named (none, or a totals word), is a totals line, refused as a text file's is; no record
-    // past the typed counts is read.
-    TotalsRecordWatch primaryTotals;
-    TotalsRecordWatch secondaryTotals;
+    // A first unit record that sums the others, a last that sums those before it.
+    UnitSourceWatch primaryWatch("records");
+    UnitSourceWatch secondaryWatch("records");
+    // After the units: the control record, then a totals record, each refused as a text file's.
+    const auto judged = [](UnitTableCursor& table, UnitSourceWatch& watch,
+                           std::string_view units) -> Status {
+        if (auto later = table.noteLaterRecords(watch); !later) {
+            return later;
+        }
+        if (const std::string control = watch.controlRecord(); !control.empty()) {
+            return Error{table.message(control)};
+        }
+        if (const std::string sums = watch.sourceEnd(units); !sums.empty()) {
+            return Error{table.message(sums)};
+        }
+        return {};
+    };
     const std::string primaryShort = std::to_string(n) + " primary units are in the sample.";
     for (long i = 1; i <= n; ++i) {
         auto unit = primary->nextUnit<ThreeStagePrimaryUnit>(primaryShort);
@@ -571,37 +734,47 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
         if (unit->universe < unit->sample) {
             return Error{secondaryUniverseBelowSampleMessage(i)};
         }
+        primary->noteIn(primaryWatch, unit->id, static_cast<double>(unit->universe), unit->sample);
         if (auto counted = countSecondaryUnits(secondaryTotal, unit->sample); !counted) {
+            // A control record counts the units twice: told for what it is.
+            if (auto later = primary->noteLaterRecords(primaryWatch); !later) {
+                return Error{later.error()};
+            }
+            if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
+                return Error{primary->message(control)};
+            }
             return Error{counted.error()};
         }
-        noteCounts(primaryTotals, static_cast<double>(unit->universe), unit->sample, *primary,
-                   unit->id);
         units.primary.push_back(*unit);
     }
-    if (auto sums = primaryTotals.itemsEnd()) {
-        return Error{tableMessage(*sums)};
+    if (auto control = judged(*primary, primaryWatch, "the primary units"); !control) {
+        return Error{control.error()};
     }
 
-    auto secondary =
-        UnitTableCursor::open(database, tables.secondaryTable, tables.secondaryIdField,
-                              tables.secondaryUniverseField, tables.secondarySampleField);
+    auto secondary = UnitTableCursor::open(
+        database, kSecondaryUnitTableError, tables.secondaryTable, tables.secondaryIdField,
+        tables.secondaryUniverseField, tables.secondarySampleField);
     if (!secondary) {
         return Error{secondary.error()};
     }
     const std::string secondaryShort =
         "the primary units sample " + std::to_string(secondaryTotal) + " secondary units.";
-    for (const auto& pu : units.primary) {
-        for (std::int64_t k = 0; k < pu.sample; ++k) {
+    for (std::size_t i = 0; i < units.primary.size(); ++i) {
+        for (std::int64_t k = 0; k < units.primary[i].sample; ++k) {
             auto unit = secondary->nextUnit<ThreeStageSecondaryUnit>(secondaryShort);
             if (!unit) {
                 return Error{unit.error()};
             }
-            noteCounts(secondaryTotals, unit->universe, unit->sample, *secondary, unit->id);
+            secondary->noteIn(secondaryWatch, unit->id, unit->universe, unit->sample);
             units.secondary.push_back(*unit);
         }
+        if (const std::string sums = secondaryWatch.groupEnd(secondaryUnitsOf(i + 1));
+            !sums.empty()) {
+            return Error{secondary->message(sums)};
+        }
     }
-    if (auto sums = secondaryTotals.itemsEnd()) {
-        return Error{tableMessage(*sums)};
+    if (auto control = judged(*secondary, secondaryWatch, "the secondary units"); !control) {
+        return Error{control.error()};
     }
     return units;
 }

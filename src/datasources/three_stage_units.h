@@ -59,6 +59,10 @@ inline constexpr const char* kPrimaryUnitTableError =
     "The program encountered an error in your primary unit table.  Make sure the number of "
     "primary units in this table is correct.";
 
+// The same where the fault lies in the table of the secondary units.
+inline constexpr const char* kSecondaryUnitTableError =
+    "The program encountered an error in your secondary unit table.";
+
 // "The number of secondary units in the universe is less than the number of secondary units in
 // the sample for primary unit " & i & "."
 std::string secondaryUniverseBelowSampleMessage(long primaryUnit);

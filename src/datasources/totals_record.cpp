@@ -24,15 +24,37 @@ bool namesNoItem(std::string_view item) {
     return false;
 }
 
-std::optional<std::string> TotalsRecordWatch::itemsEnd() {
+std::string placeOpening(std::string place) {
+    if (!place.empty() && place[0] >= 'a' && place[0] <= 'z') {
+        place[0] = static_cast<char>(place[0] - ('a' - 'A'));
+    }
+    return place;
+}
+
+std::optional<std::string> TotalsRecordWatch::endedPlace() {
     std::optional<std::string> place = std::move(last_);
     last_.reset();
     totals_.restart();
+    if (place) {
+        return placeOpening(std::move(*place));
+    }
+    return place;
+}
+
+std::optional<std::string> TotalsRecordWatch::unitsEnd(std::string_view units) {
+    const std::optional<std::string> place = endedPlace();
     if (!place) {
         return std::nullopt;
     }
-    if (!place->empty()) {
-        (*place)[0] = static_cast<char>((*place)[0] - ('a' - 'A'));
+    return *place + " holds counts equal to the sums of " + std::string(units) +
+           " before it, and closes them: a totals line, which is not a unit; leave totals and "
+           "subtotals out of the units.";
+}
+
+std::optional<std::string> TotalsRecordWatch::itemsEnd() {
+    const std::optional<std::string> place = endedPlace();
+    if (!place) {
+        return std::nullopt;
     }
     return *place + " holds " + (lastCount_ == 1 ? "an amount" : "amounts") +
            " equal to the sum of the items before it, and no item follows it: a totals line, "

@@ -18,6 +18,9 @@ namespace tolvane::datasources {
 // ("TOTAL", "Grand total", "Subtotal:"), the words the text readers know such a line by.
 bool namesNoItem(std::string_view item);
 
+// "Row 4 of ...": a record's place ("row 4 of ...") capitalized where it opens a sentence.
+std::string placeOpening(std::string place);
+
 class TotalsRecordWatch {
 public:
     // An item's record at `place` ("row 7", "record 7"), its `amounts` (not a group marker's),
@@ -33,8 +36,16 @@ public:
     // equal to the sums of the items before it, and no item follows it: ..."); the sums start
     // again.
     std::optional<std::string> itemsEnd();
+    // The same where the records are units of a unit source and the group ends where the
+    // sample's count of `units` ("the secondary units of primary unit 2") does, so that other
+    // units may follow: "Row 7 holds counts equal to the sums of the secondary units of primary
+    // unit 2 before it, and closes them: a totals line, ...".
+    std::optional<std::string> unitsEnd(std::string_view units);
 
 private:
+    // The place of the last record, capitalized, where it holds sums; the sums start again.
+    std::optional<std::string> endedPlace();
+
     RunningTotals totals_;
     std::optional<std::string> last_; // the place of the last record, where it holds sums
     std::size_t lastCount_ = 0;

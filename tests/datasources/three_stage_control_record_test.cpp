@@ -13,9 +13,9 @@ namespace {
 
 using namespace tolvane::datasources;
 
-const std::string kControl = ", the sum of the amounts of the lines after it: a control record, "
-                             "which is not an item; leave control records, totals and counts out "
-                             "of the data file.";
+const std::string kControl = ", the sum of the counts of the lines after it: a control record, "
+                             "which is not a unit; leave control records and totals out of the "
+                             "units.";
 
 // `count` secondary unit lines of 4 units each, 1 sampled.
 std::string secondaryLines(std::size_t count) {

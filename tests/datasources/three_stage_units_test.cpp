@@ -302,8 +302,49 @@ TEST(ThreeStageUnitTables, ReadTheUnitsAndNameTheTableThatFallsShort) {
     tables.secondarySampleField = "NOPE";
     const auto missing = readThreeStageUnitTables(**database, tables, 2);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error(), std::string(kPrimaryUnitTableError) +
+    EXPECT_EQ(missing.error(), std::string(kSecondaryUnitTableError) +
                                    "  The table \"Secondary Units\" has no field \"NOPE\".");
+}
+
+// Every fault of the secondary unit table is told as that table's, whatever it is; the primary
+// table's faults keep their own sentence.  Two primary units sample 2 + 1 = 3 secondary units.
+TEST(ThreeStageUnitTables, TheSecondaryTablesFaultsNameThatTable) {
+    const struct {
+        const char* what;
+        std::string secondaryRecords; // as SQL
+        std::string fields;           // the secondary table's fields, as SQL
+        std::string told;             // after the secondary table's sentence
+    } cases[] = {
+        {"fewer records than the primary units sample", "('S1', 4, 2), ('S2', 5, 1)",
+         "SUID TEXT, TSUUNIV DOUBLE, TSUSAMP DOUBLE",
+         "  The table \"S\" holds 2 records; the primary units sample 3 secondary units."},
+        {"a universe that is not a number", "('S1', 4, 2), ('S2', 'five', 1), ('S3', 6, 1)",
+         "SUID TEXT, TSUUNIV DOUBLE, TSUSAMP DOUBLE",
+         "  Record 2 of the table \"S\" has no number in its field of units in the universe.  "
+         "The field \"TSUUNIV\" of record 2 holds \"five\", which is not a number."},
+        {"a count too large", "('S1', 4, 2), ('S2', 5, 1), ('S3', 6, 1e30)",
+         "SUID TEXT, TSUUNIV DOUBLE, TSUSAMP DOUBLE",
+         "  Record 3 of the table \"S\" holds a count that is too large."},
+        {"a field that is not there", "('S1', 4, 2)", "SUID TEXT, TSUUNIV DOUBLE, OTHER DOUBLE",
+         "  The table \"S\" has no field \"TSUSAMP\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tolvane::test_support::TemporaryFolder folder;
+        const std::string path = folder.file("units.sqlite");
+        tolvane::platform::database::testing::runSql(
+            path, "CREATE TABLE P (PUID TEXT, SUUNIV DOUBLE, SUSAMP DOUBLE); INSERT INTO P "
+                  "VALUES ('P1', 4, 2), ('P2', 3, 1); CREATE TABLE S (" +
+                      c.fields + "); INSERT INTO S VALUES " + c.secondaryRecords + ";");
+        auto database = tolvane::platform::database::openDatabase(path);
+        ASSERT_TRUE(database) << database.error();
+        ThreeStageUnitTables tables = kDatabaseTables;
+        tables.primaryTable = "P";
+        tables.secondaryTable = "S";
+        const auto units = readThreeStageUnitTables(**database, tables, 2);
+        ASSERT_FALSE(units);
+        EXPECT_EQ(units.error(), std::string(kSecondaryUnitTableError) + c.told);
+    }
 }
 
 // A table's name that holds a control or a turning character is shown in a record's message as

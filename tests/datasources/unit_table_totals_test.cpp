@@ -171,18 +171,23 @@ std::string threeStageTables(const ThreeStageCase& c) {
 }
 
 TEST(UnitTableTotals, AThreeStageTotalsRecordIsRefusedNamingIt) {
-    const std::string refused = std::string(kPrimaryUnitTableError) + "  Record ";
-    const std::string sums = " holds amounts equal to the sum of the items before it, and no "
-                             "item follows it: a totals line, which is not an item; leave totals "
-                             "and subtotals out of the data.";
+    const std::string primary = std::string(kPrimaryUnitTableError) + "  Record 4 of the table "
+                                                                      "\"PU\" holds ";
+    const std::string secondary =
+        std::string(kSecondaryUnitTableError) + "  Record 5 of the table \"SU\" holds ";
+    const std::string sums = " before it, and closes them: a totals line, which is not a unit; "
+                             "leave totals and subtotals out of the units.";
+    const std::string word = "\", the word of a totals line, which is not an item; leave "
+                             "totals, subtotals and sums out of the data file.";
     const ThreeStageCase cases[] = {
-        {"primary: no name", "NULL", 4, "'S5'", refused + "4 of the table \"PU\"" + sums},
-        {"primary: a totals word", "'TOTAL'", 4, "'S5'", refused + "4 of the table \"PU\"" + sums},
+        {"primary: no name", "NULL", 4, "'S5'",
+         primary + "counts equal to the sums of the primary units" + sums},
+        {"primary: a totals word", "'TOTAL'", 4, "'S5'", primary + "\"TOTAL" + word},
         {"primary: a unit named as one", "'P4'", 4, "'S5'", ""},
         {"primary: past the typed count", "'TOTAL'", 3, "'S5'", ""},
-        {"secondary: no name", "'P4'", 3, "NULL", refused + "5 of the table \"SU\"" + sums},
-        {"secondary: a totals word", "'P4'", 3, "'Grand total'",
-         refused + "5 of the table \"SU\"" + sums},
+        {"secondary: no name", "'P4'", 3, "NULL",
+         secondary + "counts equal to the sums of the secondary units" + sums},
+        {"secondary: a totals word", "'P4'", 3, "'Grand total'", secondary + "\"total" + word},
         {"secondary: a unit named as one", "'P4'", 3, "'S5'", ""},
     };
     tolvane::test_support::TemporaryFolder folder;

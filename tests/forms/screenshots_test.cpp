@@ -12,6 +12,7 @@
 #include "datasources/forms/frmExcelStratInfo.h"
 #include "datasources/forms/frmInputFile.h"
 #include "datasources/forms/frmInputFileStrat.h"
+#include "datasources/three_stage_units.h"
 #include "platform/database/database.h"
 #include "platform/database/sqlite_pairs.h"
 #include "platform/isolation/reader_program.h"
@@ -220,6 +221,17 @@ TEST_F(Screenshots, UnfinishedDatabaseRefusedForResults) {
     ui::msgBox(QString::fromStdString(
         "The program could not write the output tables to the Access database " + database + ".  " +
         created.error()));
+}
+
+// A subtotal closing a primary unit's secondary units (5 + 6 + 4 = 15 and 2 + 2 + 2 = 6), in a
+// message box as the three-stage run shows it.
+TEST_F(Screenshots, ThreeStageSubtotalRefused) {
+    const auto read = datasources::readThreeStageUnitFiles(
+        "PU1 8 4\nPU2 3 2\n", "S1 5 2\nS2 6 2\nS3 4 2\nTotal for PU1 15 6\nS4 2 2\nS5 3 1\n", 2,
+        "/data/pu.txt", "/data/su.txt");
+    ASSERT_FALSE(read);
+    saveNextMessageBox(QStringLiteral("three-stage-subtotal-refused"));
+    ui::msgBox(QString::fromStdString(read.error()));
 }
 
 // The probe-sample picker telling that the field chosen holds no amount, in a message box as

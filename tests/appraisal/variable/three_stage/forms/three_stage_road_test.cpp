@@ -11,6 +11,7 @@
 #include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -369,6 +370,41 @@ TEST_F(ThreeStageRoad, DatabaseThroughTheThreeStagePicker) {
     EXPECT_EQ(out.txtestimate->text(), "393  ");
     click(*out.Command2); // Main Menu empties the picker
     EXPECT_TRUE(ui::forms::get<frmAccess3Stage>().txtprimID->text().isEmpty());
+}
+
+// A subtotal closing the first primary unit's secondary units (5 + 6 + 4 = 15 and 2 + 2 + 2 = 6,
+// by hand) is refused at CONTINUE with its line, and the computing form stays.
+TEST_F(ThreeStageRoad, ASubtotalAmongTheSecondaryUnitsIsRefusedWithItsLine) {
+    const auto write = [this](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString primary = write("pu.txt", "PU1 8 4\nPU2 3 2\n");
+    const QString secondary =
+        write("su.txt", "S1 5 2\nS2 6 2\nS3 4 2\nTotal for PU1 15 6\nS4 2 2\nS5 3 1\n");
+    startWith("10", "2");
+    click(*info().optDisk);
+    answerNextFileDialog(fixture("three_stage/worked_example_items.txt"));
+    click(*info().Command3);
+    answerNextFileDialog(primary);
+    click(*info().Command1);
+    answerNextFileDialog(secondary);
+    click(*info().Command2);
+    auto& form = computing();
+    answerNextFileDialog(folder.filePath("three.txt"));
+    click(*form.optDisk);
+    answerTextLayout("3", "2", "");
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts(),
+              QStringList{"The program cannot open your input file.  Line 4 of your secondary "
+                          "unit file \"su.txt\" holds counts equal to the sums of the secondary "
+                          "units of primary unit 1 before it, and closes them: a totals line, "
+                          "which is not a unit; leave totals and subtotals out of the units."});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_FALSE(QFile::exists(folder.filePath("three.txt")));
 }
 
 TEST_F(ThreeStageRoad, RefusesCountsKeysAndFilesNotOpened) {

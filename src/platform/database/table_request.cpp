@@ -18,11 +18,10 @@ Asked awaitTable(isolation::RecordSink& sink, std::size_t tables) {
     const std::int64_t table = request->front();
     if (table < 0 || static_cast<std::uint64_t>(table) >= tables)
         return asked;
-    for (auto column = request->begin() + 1; column != request->end(); ++column) {
-        if (*column < 0)
-            return asked;
-        asked.columns.push_back(static_cast<std::size_t>(*column));
-    }
+    // A field's place before the first is, like one past the last, a place the table lacks:
+    // the reader answers both alike, as it answers them when it is started for the table.
+    for (auto column = request->begin() + 1; column != request->end(); ++column)
+        asked.columns.push_back(*column < 0 ? kNoField : static_cast<std::size_t>(*column));
     asked.kind = Asked::Kind::Table;
     asked.table = static_cast<std::size_t>(table);
     return asked;

@@ -20,16 +20,19 @@ struct Asked {
     enum class Kind {
         Nothing, // the program asked nothing: the reader ends
         Table,   // the records of `table`, of its fields at `columns`
-        Refused, // a table or a field at no place the catalog has
+        Refused, // a table at no place the catalog has
     };
     Kind kind = Kind::Nothing;
     std::size_t table = 0;
     std::vector<std::size_t> columns;
 };
 
+// A field's place no table has: what a place before the first is taken as.
+inline constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
 // In the reader: says that the catalog is whole (a record of no values), then waits for the
-// program's request.  A field's place past the table's fields is left to the reader, which alone
-// knows them.
+// program's request.  A field's place the table lacks (past its fields, or kNoField for one
+// before the first) is left to the reader, which alone knows them.
 Asked awaitTable(isolation::RecordSink& sink, std::size_t tables);
 
 } // namespace tolvane::platform::database::table_request

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,7 +102,12 @@ TEST(TableRequest, ASqliteReaderRefusesAPlaceTheCatalogOrTheTableLacks) {
         // A field the catalog gave the table and the table lacks: the file is not as its
         // catalog said.
         {"a field past the table's last", {1, 2}, "reason " + std::to_string(kDamaged)},
-        {"a field before the first", {1, -1}, "reason " + std::to_string(kMissingTable)},
+        // One before the first is a place the table lacks too, the same answer.
+        {"a field before the first", {1, -1}, "reason " + std::to_string(kDamaged)},
+        {"a field before the first after one there",
+         {1, 0, -1},
+         "reason " + std::to_string(kDamaged)},
+        {"the most negative place", {1, INT64_MIN}, "reason " + std::to_string(kDamaged)},
         {"nothing asked", {}, "0 records"},
     };
     for (const Case& c : cases) {
@@ -126,7 +132,10 @@ TEST(TableRequest, AnAccessReaderRefusesAPlaceTheCatalogOrTheTableLacks) {
         {"a table, its last field", {shippers, 2}, "3 records"},
         {"a table past the last", {tables}, "reason " + std::to_string(kMissingTable)},
         {"a table before the first", {-1}, "reason " + std::to_string(kMissingTable)},
-        {"a field before the first", {shippers, -1}, "reason " + std::to_string(kMissingTable)},
+        {"a field before the first", {shippers, -1}, "reason " + std::to_string(kDamaged)},
+        {"a field before the first after one there",
+         {shippers, 0, -1},
+         "reason " + std::to_string(kDamaged)},
         // A field the catalog did not give the table: the file is not as its catalog said.
         {"a field past the table's last", {shippers, 3}, "reason " + std::to_string(kDamaged)},
     };
@@ -153,7 +162,8 @@ TEST(TableRequest, ARequestIsHeldToItsMostNumbers) {
 // The same places asked of both readers, of a table of three fields and three records (nwind's
 // Shippers, and a SQLite table of the same shape), are answered alike, and the program words
 // each answer as the same case: a table at no place of the catalog as a table that is not there,
-// a field the table lacks past its last as a file not as its catalog said (damaged).
+// a field the table lacks, past its last or before its first, as a file not as its catalog said
+// (damaged).
 TEST(TableRequest, BothReadersAnswerTheSamePlacesAlike) {
     const testing::TemporaryFolder folder;
     const std::string sqlite = folder.file("shippers.sqlite");
@@ -172,7 +182,7 @@ TEST(TableRequest, BothReadersAnswerTheSamePlacesAlike) {
         {"the last field", Table::Shippers, {2}, "3 records"},
         {"every field", Table::Shippers, {0, 1, 2}, "3 records"},
         {"a field past the table's last", Table::Shippers, {0, 3}, "reason 1"},
-        {"a field before the first", Table::Shippers, {-1}, "reason 3"},
+        {"a field before the first", Table::Shippers, {-1}, "reason 1"},
         {"a table past the last", Table::PastTheLast, {}, "reason 3"},
         {"a table before the first", Table::BeforeTheFirst, {}, "reason 3"},
     };

@@ -435,14 +435,20 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
         }
     }
-    // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
-    // where their item numbers hold no letters: the heading rule tells it.
-    if (!itemRead_ && letterLabels_ <= 1 && shape_.labelled && isWordWithDigit(line.label) &&
-        headingAbove(text, line)) {
-        points_.forgetLine();
-        record.position = lineNumber;
-        record.values.clear();
-        return true;
+    // Most files' lines are past every watch of the first items: one test passes them.
+    if (itemsWatched_) [[unlikely]] {
+        // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
+        // where their item numbers hold no letters: the heading rule tells it.
+        if (!itemRead_ && letterLabels_ <= 1 && shape_.labelled && isWordWithDigit(line.label) &&
+            headingAbove(text, line)) {
+            points_.forgetLine();
+            record.position = lineNumber;
+            record.values.clear();
+            return true;
+        }
+        if (!amounts.empty()) {
+            noteItemWatches(line, number);
+        }
     }
     if (line.hasGroupMarker) {
         markerLine_ = number;
@@ -465,18 +471,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          sumsLineSentence(tokens_.line, number)};
         }
-        const bool whole = ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0;
-        if (totals_.items() == 0 && !controlJudged_) {
-            control_.note(number, line.amounts, line.amountTokens.front(), whole);
-        } else {
-            control_.noteLater(whole);
-        }
         totals_.add(tokens_.line.amounts);
     }
     if (!amounts.empty()) {
-        if (!shape_.labelled && amounts.size() == 1) {
-            commaItems_.note(number, line.amountTokens.front());
-        }
         itemRead_ = true;
         ruleAbove_ = false;
         pages_.itemRead();
@@ -511,6 +508,26 @@ bool FreeFormTextReader::headingReadAgain(std::string_view text) {
     }
     return isHeadingAboveValues(shape_, headingTokens_.line) &&
            (valuesHaveDecimals_ || !headingNumberIsWhole(headingTokens_.line));
+}
+
+void FreeFormTextReader::noteItemWatches(const TokenizedLine& line, std::size_t number) {
+    // Noted before the line's sums are judged: a line they refuse ends the reading, and the
+    // first item is no sum.
+    if (!line.hasGroupMarker && !acrossLines_) {
+        const bool whole = ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0;
+        if (totals_.items() == 0 && !controlJudged_) {
+            control_.note(number, line.amounts, line.amountTokens.front(), whole);
+            // Only one amount alone, written whole, may count the amounts after it.
+            countWatched_ = whole && !shape_.labelled && line.amounts.size() == 1;
+        } else if (countWatched_ && whole) {
+            control_.noteLater(true);
+            countWatched_ = false;
+        }
+    }
+    if (!shape_.labelled && line.amounts.size() == 1) {
+        commaItems_.note(number, line.amountTokens.front());
+    }
+    itemsWatched_ = countWatched_ || (!shape_.labelled && commaItems_.counting());
 }
 
 std::string FreeFormTextReader::controlRecordSentence() const {

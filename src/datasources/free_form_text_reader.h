@@ -112,6 +112,13 @@ private:
     // of the items after it: judged once, at that marker or at the end.
     ControlRecordWatch control_;
     bool controlJudged_ = false;
+    bool countWatched_ = false; // the first item may count the items: their wholes matter
+    // Before the first item, and while the first item may count the items or the lines may
+    // number the items by commas: each item is noted (noteItemWatches).
+    bool itemsWatched_ = true;
+    // Notes an item's line, `number`, with the watches of the first items: a control record, a
+    // count, item numbers parted by commas.
+    void noteItemWatches(const TokenizedLine& line, std::size_t number);
     // The last line of words since the last item is a rule or holds a totals word ("-------",
     // "Total"): a sum right under it is a subtotal, whatever follows it.
     bool ruleAbove_ = false;

@@ -125,7 +125,7 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
     }
     const std::span<const double> values(amounts, count);
-    if (watchesSplit_) [[unlikely]] {
+    if (watching_ && watchesSplit_) [[unlikely]] {
         watchesSplit_ = records_.oneRecordALine();
         if (watchesSplit_ && split_.note(records_.lineOf(0), amounts[0], records_.writtenOf(0))) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + split_.sentence()};
@@ -150,7 +150,8 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
         }
     }
-    if (amounts[0] > kGroupMarkerThreshold && !controlJudged_) {
+    const bool marker = amounts[0] > kGroupMarkerThreshold;
+    if (marker && !controlJudged_) {
         // The first group's items end here: a control record above them is told now.
         const std::string refusal = control_.sentence(totals_, otherCount_ == 0);
         controlJudged_ = true;
@@ -159,9 +160,12 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         }
     }
     // Past the first record, once the amounts stand in no column and no count is watched,
-    // the line rules have nothing left to note.
-    if (record_ == 0 || countWatched_ || !columns_.settled()) {
-        noteLineRules(values);
+    // the line rules have nothing left to note: most records pass one test.
+    if (watching_) [[unlikely]] {
+        if (record_ == 0 || countWatched_ || !columns_.settled()) {
+            noteLineRules(values);
+        }
+        watching_ = watchesSplit_ || countWatched_ || !columns_.settled();
     }
     // Only the columns that may number the records on: most files have one.
     for (std::size_t at = 0; at < otherCount_; ++at) {
@@ -172,7 +176,7 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // makes it an item or a group marker, so it is the number the user must look at.
     markerBefore_ = lastMarker_;
     line_ = records_.lineOf(first);
-    lastMarker_ = amounts[0] > kGroupMarkerThreshold ? line_ : 0;
+    lastMarker_ = marker ? line_ : 0;
     ++record_;
     record.position = record_;
     record.values.resize(count);

@@ -115,6 +115,9 @@ private:
     ControlRecordWatch control_;
     bool controlJudged_ = false;
     bool countWatched_ = false; // the first record may count the items: their wholes matter
+    // Some watch above still notes each record (the split records, the amounts' column, the
+    // count); false once none does.
+    bool watching_ = true;
 };
 
 } // namespace tolvane::datasources

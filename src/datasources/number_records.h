@@ -64,7 +64,8 @@ public:
     // first next()): some first line holds one record, and every line is then held to that.
     bool oneRecordALine() const { return recordALine_; }
     // Keeps, for each line of a file of one record a line, where number `column` (from 0) of its
-    // record stands, for a reader that judges where its amounts stand.
+    // record stands, for a reader that judges where its amounts stand: a column of amounts, one
+    // `watched` names.
     void keepPlaceOf(std::size_t column) { stream_.keepPlaceOf(column); }
     // Where that number stands on line `line`; nothing where not kept (the record read last
     // and the one before it are).

@@ -194,9 +194,9 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
             if (dollar) {
                 keepMark(numbersOnLine_, "$");
             }
-        } else {
-            agrees = joinedMarkAgrees(dollar ? std::string_view("$") : std::string_view(),
-                                      std::string_view(), watched);
+        } else if (dollar && !dollarIsCurrency_) {
+            // Without a "$" nothing is joined to it; after the file's "$" most amounts repeat it.
+            agrees = joinedMarkAgrees("$", std::string_view(), watched);
         }
     } else if (!plain && (!isDigit(field.front()) || !isDigit(field.back()))) {
         std::string_view before;
@@ -209,10 +209,12 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
         stream_.consume(length);
         return Outcome::Bad;
     }
-    if (numbersOnLine_ == placeIndex_) [[unlikely]] {
-        keepPlace(field);
-    }
     if (watched) {
+        // The number whose place is kept is an amount, which is watched: the other numbers
+        // are not asked.
+        if (numbersOnLine_ == placeIndex_) [[unlikely]] {
+            keepPlace(field);
+        }
         points_.atLine(line_);
         points_.note(field);
     }
@@ -220,7 +222,6 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
     value_ = value;
     written_ = field;
     ++numbersOnLine_;
-    numberRead_ = true;
     return Outcome::Number;
 }
 
@@ -796,8 +797,9 @@ bool NumberStreamReader::wordLineAhead() {
     }
     const std::string_view rest = stream_.window().substr(0, length);
     // A credit or debit word alone after a number marks it: the word is refused as one.  Above
-    // the first number it is a heading, as every reader reads it.
-    if (holdsDigit(rest) || (numberRead_ && !loneCreditWord(rest).empty())) {
+    // the first number it is a heading, as every reader reads it (a number read leaves its
+    // text in written_).
+    if (holdsDigit(rest) || (!written_.empty() && !loneCreditWord(rest).empty())) {
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where
@@ -981,10 +983,12 @@ bool NumberStreamReader::noteOtherCurrency(std::string_view sign, std::string_vi
         currency_.assign(name);
         currencyLine_ = line_;
         currencyWritten_.assign(sign);
+        dollarIsCurrency_ = currencyWritten_ == "$";
         return true;
     }
     if (name == currency_) {
         currencyWritten_.assign(sign);
+        dollarIsCurrency_ = currencyWritten_ == "$";
         return true;
     }
     refusal_ = {NumberFault::CurrencyVaries, std::string(written.substr(0, 64))};

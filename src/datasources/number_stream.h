@@ -78,7 +78,8 @@ public:
     // Passes over the lines up to and with line `line`, before any field is read: a heading.
     void passLinesThrough(std::size_t line);
     // Keeps, for each line, where its number `index` (from 0, counted on the line) stands, for a
-    // reader that judges where its amounts stand (a column of fixed width); kNoPlace: none.
+    // reader that judges where its amounts stand (a column of fixed width); kNoPlace: none.  The
+    // number is an amount that next() is told to watch; another is not kept.
     void keepPlaceOf(std::size_t index) { placeIndex_ = index; }
     // Where a number so kept stands: its first character and the one after its last, counted
     // from 0 at the line's start (kNoPlace for both where a Tab stands before it, which has no
@@ -373,7 +374,6 @@ private:
     bool startsLine_ = true;      // no field read yet on the current line
     bool emptyCell_ = false;      // two Tabs opened an empty cell on the current line
     std::size_t numbersOnLine_ = 0;
-    bool numberRead_ = false; // a number was read: a credit word alone after it marks it
     std::size_t recordWidth_ = 0;
     bool spacesSeparate_ = false;  // the file parts its fields by no-break spaces
     std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
@@ -417,7 +417,8 @@ private:
     // The file's one currency (a sign or code as written, "" none named yet) and its line: a
     // currency beside an amount or joined to it that is another is refused.
     std::string currency_;
-    std::string currencyWritten_; // as the last amount that agreed with currency_ wrote it
+    std::string currencyWritten_;   // as the last amount that agreed with currency_ wrote it
+    bool dollarIsCurrency_ = false; // currencyWritten_ is "$": a joined "$" agrees at once
     std::size_t currencyLine_ = 0;
     bool oneCurrency_ = false;
     // Notes currency `name` (`written`: its token) on the current line: false, the refusal set,
@@ -442,7 +443,7 @@ private:
     std::array<FieldPlace, 2> places_;
     std::string placeLine_; // a line's start read back from the text kept, where it is needed
     double value_ = 0.0;
-    std::string_view written_;
+    std::string_view written_; // the last number read as written; empty until one is read
     NumberRefusal refusal_;
 };
 

@@ -700,8 +700,6 @@ LineShape LineShapeLearner::shape() const {
         firstLineThatDiffers(std::span<const Seen>(seen_).subspan(from),
                              [](const Seen& a, const Seen& b) { return a.sameShape(b); });
     const Seen& chosen = seen_[from + odd.rule];
-    const auto shapedCount = static_cast<std::size_t>(std::count_if(
-        seen_.begin(), seen_.end(), [&](const Seen& other) { return other.sameShape(chosen); }));
     shape.learned = true;
     shape.countsNumbers = countsNumbers_;
     shape.wordFirst = chosen.wordFirst;
@@ -710,23 +708,28 @@ LineShape LineShapeLearner::shape() const {
     shape.labelField = chosen.labelField;
     shape.amountField = chosen.amountField;
     shape.mark = chosen.mark;
-    // The mark before the amounts: what every line of the shape holds there; where they differ,
-    // what the lines beside the first one that differs hold, so that it is refused at its turn.
-    // What the data lines hold after their amounts, as a refusal tells it: the lines before the
-    // first one that differs, or, where that is the first, the two after it that agree; the
-    // reader notes the lines after them as it reads them (noteWordsAfter).
-    const std::size_t told = !odd.differs ? seen_.size() : from + (odd.odd == 0 ? 3 : odd.odd);
+    // The lines of the shape, once.  What the data lines hold after their amounts, as a refusal
+    // tells it: the lines before the first one that differs, or, where that is the first, the
+    // two after it that agree; the reader notes the lines after them as it reads them
+    // (noteWordsAfter).
+    const Seen* const told =
+        seen_.data() + (!odd.differs ? seen_.size() : from + (odd.odd == 0 ? 3 : odd.odd));
     std::vector<const Seen*> shaped;
-    for (std::size_t at = 0; at < seen_.size(); ++at) {
-        const Seen& line = seen_[at];
+    shaped.reserve(seen_.size());
+    for (const Seen& line : seen_) {
         if (!line.sameShape(chosen)) {
             continue;
         }
         shape.zerosKept = shape.zerosKept || line.zeroWritten;
         shape.wordsBefore = shape.wordsBefore || line.wordsBefore;
-        shape.wordsAfter = shape.wordsAfter || (line.wordsAfter && at < told);
+        shape.wordsAfter = shape.wordsAfter || (line.wordsAfter && &line < told);
+        // Amounts written with the file's currency sign are of its currency: weighed where any
+        // is.
+        shape.marked = shape.marked || line.markedDecimals != 0;
         shaped.push_back(&line);
     }
+    // The mark before the amounts: what every line of the shape holds there; where they differ,
+    // what the lines beside the first one that differs hold, so that it is refused at its turn.
     const OddLine oddBefore = firstLineThatDiffers(
         shaped, [](const Seen* a, const Seen* b) { return a->markBefore == b->markBefore; });
     shape.markBeforeRule = true;
@@ -735,24 +738,17 @@ LineShape LineShapeLearner::shape() const {
     // The file's one currency, as the first line that names one writes it.
     shape.currency = currency_;
     shape.currencyLine = currencyLine_;
-    // The decimals: at least eight lines of the shape, all but one alike.
-    const auto markedLines =
-        static_cast<std::size_t>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
-            return other.sameShape(chosen) && other.markedDecimals != 0;
-        }));
-    // Amounts written with the file's currency sign are of its currency: weighed where any is.
-    shape.marked = markedLines > 0;
     // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and Credit
     // columns write them.
     if (!chosen.tabbed) {
         learnAmountColumn(chosen, shape);
     }
-    if (shapedCount >= kDecimalsLines) {
+    // The decimals: at least eight lines of the shape, all but one alike.
+    if (shaped.size() >= kDecimalsLines) {
         std::vector<std::uint32_t> weighed;
-        for (const Seen& other : seen_) {
-            if (other.sameShape(chosen)) {
-                weighed.push_back(other.decimals | (shape.marked ? other.markedDecimals : 0U));
-            }
+        weighed.reserve(shaped.size());
+        for (const Seen* other : shaped) {
+            weighed.push_back(other->decimals | (shape.marked ? other->markedDecimals : 0U));
         }
         shape.decimals = decimalsRule(weighed);
     }

@@ -420,6 +420,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                                                 : line,
                                             number)};
         }
+        if (!shape_.wordsAfter) {
+            noteWordsAfter(shape_, line);
+        }
         // The first currency the file names, past its first lines, is its one currency.
         if (shape_.currency.empty()) {
             adoptCurrency(shape_, line, number);

@@ -73,16 +73,6 @@ std::size_t lettersOf(std::string_view token) {
     return letters;
 }
 
-// One to six letters, a full stop allowed after any of them ("CR", "Cr.", "C.R.", "Haben").
-bool isShortLetterWord(std::string_view token) {
-    if (token.size() > 2 && ((token.front() == '(' && token.back() == ')') ||
-                             (token.front() == '[' && token.back() == ']'))) {
-        token = token.substr(1, token.size() - 2); // "(CR)": the same mark in parentheses
-    }
-    const std::size_t letters = lettersOf(token);
-    return letters >= 1 && letters <= 6;
-}
-
 // A word stands before the line's first number, a currency aside ("USD 450.00"), and a code of
 // three capitals alone there, which the marks before the amount judge ("INV 450.00"); "RUN" of
 // "RUN DATE 01/15/2024" is a word.
@@ -458,18 +448,6 @@ std::string ruleText(std::string_view rule, bool words) {
     return rule.empty() && words ? std::string("no mark") : markText(rule);
 }
 
-// "Line 4 holds "EUR" after its amount, where the data lines hold "USD" after theirs; ..."
-// (`words`: what the line holds after its amount as written; `ruleWords`: some data line holds
-// words there).
-std::string markAfterSentence(std::size_t number, std::string_view mark, std::string_view words,
-                              std::string_view rule, bool ruleWords) {
-    const bool currency = (!mark.empty() && isCurrencyMark(lastWordOf(mark))) ||
-                          (!rule.empty() && isCurrencyMark(lastWordOf(rule)));
-    return "Line " + std::to_string(number) + " holds " + besideText(mark, words) +
-           " after its amount, where the data lines hold " + ruleText(rule, ruleWords) +
-           " after theirs" + (currency ? kMarkVaries : kMarkAdvice);
-}
-
 std::string markBeforeSentence(std::size_t number, std::string_view mark, std::string_view words,
                                std::string_view rule, bool ruleWords) {
     return "Line " + std::to_string(number) + " holds " + besideText(mark, words) +
@@ -478,6 +456,15 @@ std::string markBeforeSentence(std::size_t number, std::string_view mark, std::s
 }
 
 } // namespace
+
+std::string markAfterSentence(std::size_t number, std::string_view mark, std::string_view words,
+                              std::string_view rule, bool ruleWords) {
+    const bool currency = (!mark.empty() && isCurrencyMark(lastWordOf(mark))) ||
+                          (!rule.empty() && isCurrencyMark(lastWordOf(rule)));
+    return "Line " + std::to_string(number) + " holds " + besideText(mark, words) +
+           " after its amount, where the data lines hold " + ruleText(rule, ruleWords) +
+           " after theirs" + (currency ? kMarkVaries : kMarkAdvice);
+}
 
 // The first amount written with other decimals than `decimals`.
 std::string_view oddAmount(const TokenizedLine& line, int decimals) {
@@ -622,7 +609,11 @@ std::string_view markAfter(std::string_view after) {
         if (namesACurrency(token) && (last || currencySignLength(token, 0) > 0)) {
             continue;
         }
-        if (++marks > 1 || !(isLoneSignToken(token) || isShortLetterWord(token))) {
+        // What marks an amount: a credit or debit word, a sign standing apart, a letter or
+        // letters with full stops ("H", "C.R."); any other word is a description, the same on
+        // every line or not ("rent", "OK").
+        if (++marks > 1 ||
+            !(isLoneSignToken(token) || isLetterMark(token) || isCreditWord(token))) {
             // A description, passed over as any words are; unless a credit or debit word begins
             // it ("Cr paid", "CR- refund"): that word is the line's mark.
             return leadingCreditWord(after);
@@ -709,8 +700,6 @@ LineShape LineShapeLearner::shape() const {
         firstLineThatDiffers(std::span<const Seen>(seen_).subspan(from),
                              [](const Seen& a, const Seen& b) { return a.sameShape(b); });
     const Seen& chosen = seen_[from + odd.rule];
-    const auto shapedCount = static_cast<std::size_t>(std::count_if(
-        seen_.begin(), seen_.end(), [&](const Seen& other) { return other.sameShape(chosen); }));
     shape.learned = true;
     shape.countsNumbers = countsNumbers_;
     shape.wordFirst = chosen.wordFirst;
@@ -719,18 +708,28 @@ LineShape LineShapeLearner::shape() const {
     shape.labelField = chosen.labelField;
     shape.amountField = chosen.amountField;
     shape.mark = chosen.mark;
-    // The mark before the amounts: what every line of the shape holds there; where they differ,
-    // what the lines beside the first one that differs hold, so that it is refused at its turn.
+    // The lines of the shape, once.  What the data lines hold after their amounts, as a refusal
+    // tells it: the lines before the first one that differs, or, where that is the first, the
+    // two after it that agree; the reader notes the lines after them as it reads them
+    // (noteWordsAfter).
+    const Seen* const told =
+        seen_.data() + (!odd.differs ? seen_.size() : from + (odd.odd == 0 ? 3 : odd.odd));
     std::vector<const Seen*> shaped;
+    shaped.reserve(seen_.size());
     for (const Seen& line : seen_) {
         if (!line.sameShape(chosen)) {
             continue;
         }
         shape.zerosKept = shape.zerosKept || line.zeroWritten;
         shape.wordsBefore = shape.wordsBefore || line.wordsBefore;
-        shape.wordsAfter = shape.wordsAfter || line.wordsAfter;
+        shape.wordsAfter = shape.wordsAfter || (line.wordsAfter && &line < told);
+        // Amounts written with the file's currency sign are of its currency: weighed where any
+        // is.
+        shape.marked = shape.marked || line.markedDecimals != 0;
         shaped.push_back(&line);
     }
+    // The mark before the amounts: what every line of the shape holds there; where they differ,
+    // what the lines beside the first one that differs hold, so that it is refused at its turn.
     const OddLine oddBefore = firstLineThatDiffers(
         shaped, [](const Seen* a, const Seen* b) { return a->markBefore == b->markBefore; });
     shape.markBeforeRule = true;
@@ -739,24 +738,17 @@ LineShape LineShapeLearner::shape() const {
     // The file's one currency, as the first line that names one writes it.
     shape.currency = currency_;
     shape.currencyLine = currencyLine_;
-    // The decimals: at least eight lines of the shape, all but one alike.
-    const auto markedLines =
-        static_cast<std::size_t>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& other) {
-            return other.sameShape(chosen) && other.markedDecimals != 0;
-        }));
-    // Amounts written with the file's currency sign are of its currency: weighed where any is.
-    shape.marked = markedLines > 0;
     // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and Credit
     // columns write them.
     if (!chosen.tabbed) {
         learnAmountColumn(chosen, shape);
     }
-    if (shapedCount >= kDecimalsLines) {
+    // The decimals: at least eight lines of the shape, all but one alike.
+    if (shaped.size() >= kDecimalsLines) {
         std::vector<std::uint32_t> weighed;
-        for (const Seen& other : seen_) {
-            if (other.sameShape(chosen)) {
-                weighed.push_back(other.decimals | (shape.marked ? other.markedDecimals : 0U));
-            }
+        weighed.reserve(shaped.size());
+        for (const Seen* other : shaped) {
+            weighed.push_back(other->decimals | (shape.marked ? other->markedDecimals : 0U));
         }
         shape.decimals = decimalsRule(weighed);
     }
@@ -859,6 +851,10 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         return ShapeFault::PageNumber;
     }
     return ShapeFault::None;
+}
+
+void noteWordsAfter(LineShape& shape, const TokenizedLine& line) {
+    shape.wordsAfter = shape.wordsAfter || !trimmed(line.layout.after).empty();
 }
 
 bool judgesNumbersOnlyByCount(const LineShape& shape) {
@@ -1101,6 +1097,10 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
         // the one that differs, judged against the values after it.
         heldSecond_ = false;
         if (noted.after == refused_.after && noted.before == refused_.before) {
+            // The values that hold the marks are the second and this one: what they hold beside
+            // them, not the refused first value, is what the values hold.
+            wordsAfter_ = !refused_.afterWords.empty() || !noted.afterWords.empty();
+            wordsBefore_ = !refused_.beforeWords.empty() || !noted.beforeWords.empty();
             std::swap(rule_, refused_);
         }
         return false;

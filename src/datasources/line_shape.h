@@ -32,7 +32,8 @@ struct LineShape {
     std::size_t labelField = kNoField;  // Tab-separated: the label's field (from 0)
     std::size_t amountField = kNoField; // Tab-separated: the first amount's field (from 0)
     std::string mark;                   // the mark every data line holds after its amount ("" none)
-    bool wordsAfter = false;            // some data line holds words after its last number
+    // Some data line before the one judged holds words after its last number (noteWordsAfter).
+    bool wordsAfter = false;
     // The mark every data line holds just before its amount ("INV", "" none), and whether it is
     // a rule (a shape was learned); where the first data lines differ there, the mark of the
     // lines beside the first one that differs, which is refused at its turn.  A line of words
@@ -136,12 +137,20 @@ private:
 std::string amountColumnSentence(std::size_t number, std::string_view written, std::size_t ends,
                                  std::size_t begins);
 
-// The mark that stands after a line's last number: a lone sign, or one word of one to six
-// letters (with a full stop after it or after each letter), a currency beside it aside ("CR",
-// "Cr.", "D", "H", "-"); "" when nothing stands there but a currency ("EUR", "$") or when the
-// words there are a description ("paid in full", "pending..."), unless a credit or debit word
-// begins it: that word ("Cr" of "Cr paid", "CR-" of "CR- refund"), which lines judge as a mark.
+// The mark that stands after a line's last number, a currency beside it aside: a lone sign, a
+// credit or debit word, or a letter or letters with full stops (isLetterMark) ("-", "CR", "Cr.",
+// "D", "H", "C.R."); "" when nothing stands there but a currency ("EUR", "$") or when the words
+// there are a description, of one word or more, alike on every line or not ("rent", "OK",
+// "paid in full"), unless a credit or debit word begins it: that word ("Cr" of "Cr paid", "CR-"
+// of "CR- refund"), which lines judge as a mark.
 std::string_view markAfter(std::string_view after);
+
+// "Line 4 holds "H" after its amount, where the data lines hold nothing after theirs; ...": the
+// sentence of every reader that refuses line `number` for the mark after its amount (`mark`, ""
+// none; `words`: what the line holds there as written; `rule`: the data lines' mark; `ruleWords`:
+// some data line holds a description there).
+std::string markAfterSentence(std::size_t number, std::string_view mark, std::string_view words,
+                              std::string_view rule, bool ruleWords);
 
 // The mark that stands just before a line's first amount (`before`, the words between the label
 // and the amount): the last word when it is a credit or debit word or a currency ("Cr", "USD",
@@ -254,6 +263,10 @@ struct LineCurrency {
     std::string_view otherWritten;
 };
 LineCurrency lineCurrency(const TokenizedLine& line);
+
+// Where `line` passed its shape: notes the words it holds after its amount, which a refusal of a
+// later line's mark tells ("the data lines hold no mark").
+void noteWordsAfter(LineShape& shape, const TokenizedLine& line);
 
 // Where `line` passed its shape and the file named no currency yet: its currency, if it names
 // one, becomes the file's.

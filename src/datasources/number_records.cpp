@@ -3,6 +3,7 @@
 #include "datasources/column_heading.h"
 #include "datasources/comma_item_watch.h"
 #include "datasources/line_marks.h"
+#include "datasources/line_shape.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
@@ -14,8 +15,22 @@ namespace {
 
 using Read = NumberStreamReader::Outcome;
 
-// How many of the file's first lines with digits show its shape.
-constexpr std::size_t kShapeLines = 16;
+// The letter mark after the numbers in a "place:mark " list ("H" of "1:H "), "" none.
+std::string_view letterMarkIn(std::string_view marks) {
+    for (std::size_t at = 0; at < marks.size();) {
+        const std::size_t colon = marks.find(':', at);
+        const std::size_t end = marks.find(' ', colon);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        if (const std::string_view mark = marks.substr(colon + 1, end - colon - 1);
+            isLetterMark(mark)) {
+            return mark;
+        }
+        at = end + 1;
+    }
+    return {};
+}
 
 std::string numbersWords(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " number" : " numbers");
@@ -493,6 +508,14 @@ NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
     } else if (!stream_.marksAsLearned(line)) {
         const std::string_view marks = stream_.marksOf(line);
         const std::string& learned = stream_.learnedMarks();
+        // A letter mark after the amount that the other lines lack, or another one, is refused
+        // as every reader of amounts refuses it.
+        if (const std::string_view mark = letterMarkIn(marks), rule = letterMarkIn(learned);
+            mark != rule) {
+            sentence_ = "  " + markAfterSentence(line, mark, mark, rule, false);
+            fault_ = NumberFault::None;
+            return Outcome::Bad;
+        }
         // The first data line has no data line before it: the marks are those of the lines
         // after it.
         return refuseLine(line, marksFaultReason(marks, learned, line == firstDataLine_));

@@ -425,6 +425,16 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         startsLine_ = false;
         return std::nullopt;
     }
+    // A letter mark after a record's numbers ("450.00 H") marks the amount as the marks of every
+    // reader of amounts do: kept with the line's marks, which the lines must share.  Where a
+    // number of the record stands ("3 x"), it is no number.
+    if (fault == NumberFault::NotANumber && keepMarks_ && recordWidth_ != 0 &&
+        numbersOnLine_ >= recordWidth_ && isLetterMark(field)) {
+        keepMark(numbersOnLine_, stream_.window().substr(0, length));
+        stream_.consume(length);
+        startsLine_ = false;
+        return std::nullopt;
+    }
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {

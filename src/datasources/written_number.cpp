@@ -711,8 +711,39 @@ bool isCreditWord(std::string_view word) {
     if (word.size() > 1 && (word.back() == '.' || word.back() == ':' || word.back() == '-')) {
         word.remove_suffix(1);
     }
+    // Soll and Haben: the debit and the credit of German ledgers.
     return equalsIgnoringCase(word, "cr") || equalsIgnoringCase(word, "dr") ||
-           equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit");
+           equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit") ||
+           equalsIgnoringCase(word, "soll") || equalsIgnoringCase(word, "haben");
+}
+
+bool isLetterMark(std::string_view token) {
+    if (token.size() > 2 && ((token.front() == '(' && token.back() == ')') ||
+                             (token.front() == '[' && token.back() == ']'))) {
+        token = token.substr(1, token.size() - 2);
+    }
+    bool letterBefore = false; // a letter stands right before: a stop or the end must follow
+    for (std::size_t at = 0; at < token.size();) {
+        const auto c = static_cast<unsigned char>(token[at]);
+        if (c == '.' && letterBefore) {
+            letterBefore = false;
+            ++at;
+            continue;
+        }
+        // A letter outside ASCII: one of two bytes from U+00C0 to U+07FF (Latin, Greek,
+        // Cyrillic), the signs of multiplying and dividing aside; dashes and other signs have
+        // three bytes.
+        const auto next = at + 1 < token.size() ? static_cast<unsigned char>(token[at + 1]) : 0U;
+        const bool wide = c >= 0xC3 && c <= 0xDF && (next & 0xC0U) == 0x80U &&
+                          !(c == 0xC3 && (next == 0x97 || next == 0xB7));
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || wide;
+        if (!letter || letterBefore) {
+            return false;
+        }
+        letterBefore = true;
+        at += wide ? 2 : 1;
+    }
+    return !token.empty() && token.front() != '.';
 }
 
 std::string_view loneCreditWord(std::string_view line) {

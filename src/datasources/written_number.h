@@ -134,10 +134,17 @@ bool spellsNoValue(std::string_view word);
 // with nothing but blanks and Tabs beside them.  An amount right under one is a total.
 bool isRuleLine(std::string_view line);
 
-// Whether a short word beside an amount spells a credit or a debit: CR, DR, Credit, Debit (any
-// case), with a full stop, a colon or a dash after it, or in parentheses or brackets ("Cr.",
-// "Credit:", "CR-", "(CR)", "[Dr]").
+// Whether a short word beside an amount spells a credit or a debit: CR, DR, Credit, Debit, Soll,
+// Haben (any case), with a full stop, a colon or a dash after it, or in parentheses or brackets
+// ("Cr.", "Credit:", "CR-", "(CR)", "[Dr]").
 bool isCreditWord(std::string_view word);
+
+// Whether a token beside an amount is a mark of letters: one letter (of the Latin, Greek or
+// Cyrillic alphabets), or letters each with a full stop after it, the last stop left out or not
+// ("H", "S", "D.", "C.R."), in parentheses or brackets or not ("(H)").  A ledger marks its credits
+// so; a word of more letters is a description ("rent", "OK", "misc."), unless it spells a credit or
+// a debit (isCreditWord).
+bool isLetterMark(std::string_view token);
 
 // The credit or debit word that is the one token of `line` ("CR", "(Cr.)", "Debit"), with
 // blanks, Tabs or commas around it; empty where the line holds anything else.  Alone on a line

@@ -2,12 +2,13 @@
 // reader refusing it at the same line.  The files are generated from a fixed seed, a few hundred
 // of them, in families of everyday layouts: plain amounts with varied decimals, thousands groups
 // (by commas or no-break spaces) and signs; a currency sign on every amount, on some or on none;
-// headings, comments and blank lines; credits; item numbers that do not run 1, 2, 3; each odd line
-// placed at the cells where rules break (the first line, the last line, exactly half of the lines,
-// none a majority, one line in sixteen).  Amounts alone go to the free-form reader, the probe
-// sample reader and the column file reader of one column; an item number and an amount to the
-// free-form reader and the column file reader of two columns; an item number and two values to the
-// reader of examined and audited values and the column file reader of three columns.
+// headings, comments and blank lines; credits; letters that mark amounts ("H"); item numbers that
+// do not run 1, 2, 3; each odd line placed at the cells where rules break (the first line, the last
+// line, exactly half of the lines, none a majority, one line in sixteen).  Amounts alone go to the
+// free-form reader, the probe sample reader and the column file reader of one column; an item
+// number and an amount to the free-form reader and the column file reader of two columns; an item
+// number and two values to the reader of examined and audited values and the column file reader of
+// three columns.
 //
 // A family whose readers differ because one format's own rules say otherwise is named in
 // kNotYetAgreed with that rule: it is still generated and read, and its disagreements are listed
@@ -437,22 +438,30 @@ std::vector<Generated> headingWithAYear(Choices& c, Shape shape) {
     return {{"Payments 2024\n" + joined(lines.lines), {}, "heading \"Payments 2024\""}};
 }
 
-// Credits marked "CR" after the amount, at each place.
-std::vector<Generated> creditMarks(Choices& c, Shape shape) {
+// At each place, a mark after the amounts of the lines placed there, drawn by `markOf` once the
+// lines are.
+std::vector<Generated> markedAtEachPlace(Choices& c, Shape shape,
+                                         const std::function<std::string(Choices&)>& markOf) {
     std::vector<Generated> files;
     for (const Place place : kPlaces) {
         Writing w;
         const std::size_t count = countOf(c);
         std::vector<std::string> marked =
             dataLines(shape, count, {}, [&](std::size_t) { return amountOf(c, w); }).lines;
+        const std::string mark = markOf(c);
         for (std::size_t k = 0; k < count; ++k) {
             if (placed(place, k, count)) {
-                marked[k] += " CR";
+                marked[k] += " " + mark;
             }
         }
-        files.push_back({joined(marked), {}, std::string("\"CR\" on ") + placeName(place)});
+        files.push_back({joined(marked), {}, "\"" + mark + "\" on " + placeName(place)});
     }
     return files;
+}
+
+// Credits marked "CR" after the amount, at each place.
+std::vector<Generated> creditMarks(Choices& c, Shape shape) {
+    return markedAtEachPlace(c, shape, [](Choices&) { return std::string("CR"); });
 }
 
 // Credits written with a minus, at each place.
@@ -513,6 +522,22 @@ std::vector<Generated> twoCurrencies(Choices& c, Shape shape) {
     return files;
 }
 
+// A letter marking the amount ("H", "S", "C.R.") after it, at each place, and on every line.
+std::vector<Generated> letterMarks(Choices& c, Shape shape) {
+    std::vector<Generated> files = markedAtEachPlace(c, shape, [](Choices& draw) {
+        const char* const letters[] = {"H", "S", "C.R.", "(H)"};
+        return std::string(letters[draw.below(4)]);
+    });
+    Writing w;
+    std::vector<std::string> every =
+        dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); }).lines;
+    for (std::string& line : every) {
+        line += " H";
+    }
+    files.push_back({joined(every), {}, "\"H\" on every line"});
+    return files;
+}
+
 // Tab-separated fields.
 std::vector<Generated> tabSeparated(Choices& c, Shape shape) {
     Writing w;
@@ -534,7 +559,8 @@ std::vector<Family> families() {
             {"scattered item numbers", scatteredItemNumbers},
             {"two currencies", twoCurrencies},
             {"Tab-separated", tabSeparated},
-            {"no-break-space groups", noBreakGroups}};
+            {"no-break-space groups", noBreakGroups},
+            {"letter marks", letterMarks}};
 }
 
 // Families whose readers do not yet give one outcome, each with the reason: in one shape or all,

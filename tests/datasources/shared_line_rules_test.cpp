@@ -25,12 +25,14 @@ namespace {
 
 using namespace tolvane;
 
-enum class Reader { FreeForm, Audited, Probe, Column, Columns2 };
+enum class Reader { FreeForm, FreeFormAlone, Audited, Probe, Column, Columns2 };
 
 const char* nameOf(Reader reader) {
     switch (reader) {
     case Reader::FreeForm:
         return "free-form";
+    case Reader::FreeFormAlone:
+        return "free-form of amounts alone";
     case Reader::Audited:
         return "examined and audited";
     case Reader::Probe:
@@ -142,6 +144,7 @@ std::vector<Row> rows() {
             return std::to_string(k) + " " + rest;
         case Reader::Audited:
             return std::to_string(k) + " " + rest.substr(0, rest.find(' ')) + " " + rest;
+        case Reader::FreeFormAlone:
         case Reader::Probe:
         case Reader::Column:
             break;
@@ -490,6 +493,135 @@ std::vector<Row> rows() {
                          itemAt(3, "88.88"),
                      3, 519.63 * times(r));
     });
+    // ---- A mark is what marks an amount; any other word after it is a description ----
+    {
+        const auto every = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                            Reader::Probe,    Reader::Column,        Reader::Columns2};
+        // A column file holds numbers only: a description is refused at the first line that
+        // holds a word, as "not a number", whether it is one word or several.
+        const auto columnFile = [](Reader r) {
+            return r == Reader::Column || r == Reader::Columns2;
+        };
+        // Amounts 100.00, 200.00, 50.00, 300.00, with `words` after them ("" none): every reader
+        // that reads descriptions reads 650.00 (1,300.00 as examined and audited values).
+        const auto described = [&](const char* name, std::vector<std::string> words,
+                                   std::size_t firstWord) {
+            const std::vector<std::string> amounts{"100.00", "200.00", "50.00", "300.00"};
+            std::vector<std::string> lines;
+            for (std::size_t k = 0; k < amounts.size(); ++k) {
+                lines.push_back(amounts[k] + (words[k].empty() ? "" : " " + words[k]));
+            }
+            each(every, [&](Reader r) {
+                if (columnFile(r)) {
+                    const std::string word = words[firstWord - 1];
+                    return refused(name, r, file(r, lines), firstWord,
+                                   word.substr(0, word.find(' ')), "which is not a number");
+                }
+                return reads(name, r, file(r, lines), 4, 650.00 * times(r));
+            });
+        };
+        described("one-word descriptions that vary", {"rent", "fuel", "taxi", "rates"}, 1);
+        described("the same one-word description on every line", {"rent", "rent", "rent", "rent"},
+                  1);
+        described("a one-word description on the first line alone", {"rent", "", "", ""}, 1);
+        described("a one-word description on the last line alone", {"", "", "", "rent"}, 4);
+        described("one-word descriptions on exactly the first half", {"rent", "fuel", "", ""}, 1);
+        described("one-word descriptions on exactly the second half", {"", "", "rent", "fuel"}, 3);
+        described("one-word descriptions among longer ones",
+                  {"rent", "office supplies", "taxi", "paid in full"}, 1);
+        described("a two-letter word that marks no credit", {"", "OK", "", "OK"}, 2);
+        described("a capitalised word", {"Rent", "", "Fuel", ""}, 1);
+        described("a word with a full stop", {"", "misc.", "", ""}, 2);
+        described("a word of six letters on one line", {"", "", "refund", ""}, 3);
+        // A letter, or letters with full stops, marks the amount: refused at the first line that
+        // differs from the others, by every reader, column files too.
+        const struct {
+            const char* name;
+            std::vector<std::string> marks;
+            std::size_t line;
+            const char* token; // the mark quoted: the line's, or the data lines' where it has none
+            const char* holds; // what the data lines hold
+        } letters[] = {
+            {"a letter mark on the second line", {"", "H", "", ""}, 2, "H", "nothing"},
+            {"a letter mark on the first line alone", {"H", "", "", ""}, 1, "H", "nothing"},
+            {"a letter mark on the last line", {"", "", "", "S"}, 4, "S", "nothing"},
+            {"a letter mark on exactly the second half", {"", "", "H", "H"}, 3, "H", "nothing"},
+            {"letters with full stops on one line", {"", "C.R.", "", ""}, 2, "C.R.", "nothing"},
+            {"a letter mark that differs", {"S", "S", "H", "S"}, 3, "H", "\"S\""},
+            {"no letter mark where the others hold one", {"H", "H", "", "H"}, 3, "H", "\"H\""},
+        };
+        for (const auto& l : letters) {
+            std::vector<std::string> lines;
+            const std::vector<std::string> amounts{"100.00", "200.00", "50.00", "300.00"};
+            for (std::size_t k = 0; k < amounts.size(); ++k) {
+                lines.push_back(amounts[k] + (l.marks[k].empty() ? "" : " " + l.marks[k]));
+            }
+            each(every, [&](Reader r) {
+                return refused(l.name, r, file(r, lines), l.line, l.token,
+                               std::string(" after its amount, where the data lines hold ") +
+                                   l.holds + " after theirs; a mark after an amount");
+            });
+        }
+        // The same letter on every line is the lines' own: 650.00.
+        each(every, [&](Reader r) {
+            return reads("a letter mark on every line", r,
+                         file(r, {"100.00 H", "200.00 H", "50.00 H", "300.00 H"}), 4,
+                         650.00 * times(r));
+        });
+        // With the file's currency after it, on every line: 650.00; on one line, refused there.
+        each(every, [&](Reader r) {
+            return reads("a letter mark and the currency on every line", r,
+                         file(r, {"100.00 H EUR", "200.00 H EUR", "50.00 H EUR", "300.00 H EUR"}),
+                         4, 650.00 * times(r));
+        });
+        each(every, [&](Reader r) {
+            return refused("a letter mark and the currency on one line", r,
+                           file(r, {"100.00 EUR", "200.00 EUR", "50.00 H EUR", "300.00 EUR"}), 3,
+                           "H", " after its amount, where the data lines hold ");
+        });
+        // A letter mark among one-word descriptions: the descriptions hold no mark.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe},
+             [&](Reader r) {
+                 return refused("a letter mark among one-word descriptions", r,
+                                file(r, {"100.00 rent", "200.00 fuel", "50.00 H", "300.00 taxi"}),
+                                3, "H",
+                                " after its amount, where the data lines hold no mark after "
+                                "theirs");
+             });
+    }
+    // ---- What the data lines hold after their amounts, as a refusal tells it: the lines before
+    // the refused one (or the two after it, where it is the first) ----
+    {
+        const auto describers = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                                 Reader::Probe};
+        const std::string holdsNothing =
+            " after its amount, where the data lines hold nothing after "
+            "theirs";
+        // A description after the refused line, among the first lines.
+        each(describers, [&](Reader r) {
+            return refused("a letter mark above a description", r,
+                           file(r, {"100.00", "200.00 H", "300.00 paid in full", "400.00"}), 2, "H",
+                           holdsNothing);
+        });
+        // The first line refused: what the two after it hold.
+        each(describers, [&](Reader r) {
+            return refused("a letter mark on the first line, with words", r,
+                           file(r, {"100.00 H", "200.00", "300.00", "400.00 paid in full"}), 1, "H",
+                           holdsNothing);
+        });
+        // Sixteen plain lines, a description on the seventeenth, a letter mark on the eighteenth.
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < 16; ++k) {
+            lines.push_back(std::to_string(101 + k) + ".00");
+        }
+        lines.push_back("117.00 paid in full");
+        lines.push_back("118.00 H");
+        each(describers, [&](Reader r) {
+            return refused("a letter mark after a description past the first lines", r,
+                           file(r, lines), 18, "H",
+                           " after its amount, where the data lines hold no mark after theirs");
+        });
+    }
     // ---- Thousands grouped by a no-break space ----
     // 12,345.00 + 7,500.00 + 345,100.25 = 364,945.25; no line parts an item number by a blank,
     // so the space groups, in UTF-8 and as the Latin-1 byte 0xA0 alike.

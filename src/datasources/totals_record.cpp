@@ -24,10 +24,18 @@ bool namesNoItem(std::string_view item) {
     return false;
 }
 
-std::string placeOpening(std::string place) {
+namespace {
+
+void capitalOpening(std::string& place) {
     if (!place.empty() && place[0] >= 'a' && place[0] <= 'z') {
         place[0] = static_cast<char>(place[0] - ('a' - 'A'));
     }
+}
+
+} // namespace
+
+std::string placeOpening(std::string place) {
+    capitalOpening(place);
     return place;
 }
 
@@ -35,8 +43,9 @@ std::optional<std::string> TotalsRecordWatch::endedPlace() {
     std::optional<std::string> place = std::move(last_);
     last_.reset();
     totals_.restart();
+    // Opened in place: a string moved out of the optional and back trips GCC's -O3 flow analysis.
     if (place) {
-        return placeOpening(std::move(*place));
+        capitalOpening(*place);
     }
     return place;
 }

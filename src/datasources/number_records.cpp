@@ -512,7 +512,8 @@ NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
         // as every reader of amounts refuses it.
         if (const std::string_view mark = letterMarkIn(marks), rule = letterMarkIn(learned);
             mark != rule) {
-            sentence_ = "  " + markAfterSentence(line, mark, mark, rule, false);
+            // Lines that hold the file's currency beside their amounts hold no mark, not nothing.
+            sentence_ = "  " + markAfterSentence(line, mark, mark, rule, stream_.currencyNamed());
             fault_ = NumberFault::None;
             return Outcome::Bad;
         }

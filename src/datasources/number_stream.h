@@ -168,6 +168,8 @@ public:
     // judged so, rather than a mark every line must hold alike.
     void oneCurrency(bool one) { oneCurrency_ = one; }
     bool oneCurrency() const { return oneCurrency_; }
+    // Whether an amount of the file stood with a currency sign or code, the file's one currency.
+    bool currencyNamed() const { return !currency_.empty(); }
     // The text ahead of the reading, up to `bytes` of it, cut after its last line end unless the
     // file ends within it: looked at without consuming anything, valid until the next read.
     std::string_view linesAhead(std::size_t bytes);

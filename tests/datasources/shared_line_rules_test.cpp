@@ -568,7 +568,8 @@ std::vector<Row> rows() {
                          file(r, {"100.00 H", "200.00 H", "50.00 H", "300.00 H"}), 4,
                          650.00 * times(r));
         });
-        // With the file's currency after it, on every line: 650.00; on one line, refused there.
+        // With the file's currency after it, on every line: 650.00; on one line, refused there,
+        // every reader saying the lines hold no mark (not nothing) beside their amounts.
         each(every, [&](Reader r) {
             return reads("a letter mark and the currency on every line", r,
                          file(r, {"100.00 H EUR", "200.00 H EUR", "50.00 H EUR", "300.00 H EUR"}),
@@ -577,7 +578,8 @@ std::vector<Row> rows() {
         each(every, [&](Reader r) {
             return refused("a letter mark and the currency on one line", r,
                            file(r, {"100.00 EUR", "200.00 EUR", "50.00 H EUR", "300.00 EUR"}), 3,
-                           "H", " after its amount, where the data lines hold ");
+                           "H",
+                           " after its amount, where the data lines hold no mark after theirs");
         });
         // A letter mark among one-word descriptions: the descriptions hold no mark.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe},

@@ -102,7 +102,7 @@ public:
     void noteAt(std::size_t line, const AmountColumns& place, std::string_view written);
     // As noteAt, where most lines begin their amount at their first character: told at once.
     void note(std::size_t line, std::string_view text, std::string_view written) {
-        if (written.data() == text.data() && begins_ == 0 && ends_ == kNoColumn && lines_ > 0) {
+        if (written.data() == text.data() && passesLineStart()) {
             return;
         }
         noteAt(line, amountPlace(text, written), written);
@@ -113,6 +113,12 @@ public:
     // Whether no later line can change what it tells: its amounts stand in no column, so a
     // reader may stop measuring where they stand.
     bool settled() const { return ragged_; }
+    // Whether an amount that begins at its line's first character changes nothing it tells:
+    // the amounts stand in no column, or the lines noted begin their amounts there and share no
+    // end, as that amount's line does too.  note() passes such an amount at once.
+    bool passesLineStart() const {
+        return ragged_ || (begins_ == 0 && ends_ == kNoColumn && lines_ > 0);
+    }
     std::size_t line() const { return odd_; }
     std::string sentence() const;
     std::size_t ends() const { return ends_; }

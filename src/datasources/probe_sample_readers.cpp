@@ -345,11 +345,22 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // of the first value that stands in another.
     AmountColumnWatch columns;
     std::int64_t oddColumnRow = 0;
+    // The first value is whole and may count the values after it, until a later one is whole.
+    bool countWatched = false;
+    // Some watch of the first values is still open, or a value's place in its line may still
+    // tell of the values' column.  Most samples close every one of them within their first
+    // lines, after which a value that begins its line passes one test.
+    bool watching = true;
+    const auto stillWatching = [&] {
+        return heldHeading || !split.settled() || commaItems.counting() || countWatched ||
+               !columns.passesLineStart();
+    };
     const auto noteColumn = [&](std::string_view line, std::string_view amount) {
         columns.note(lines.number(), line, amount);
         if (oddColumnRow == 0 && columns.line() != 0) {
             oddColumnRow = count;
         }
+        watching = stillWatching();
     };
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -420,8 +431,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return tooMany();
             }
             ++count;
-            if (heldHeading) {
-                if ((bits & 1U) != 0) {
+            const bool whole = (bits & 1U) != 0;
+            if (watching && heldHeading) [[unlikely]] {
+                if (whole) {
                     return heldHeading;
                 }
                 if (count >= static_cast<std::int64_t>(kShapeLines)) {
@@ -436,16 +448,20 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                           : marks.note(lines.number(), count, after, before, sign, written))) {
                 return invalidValue(marks.row(), marks.sentence());
             }
-            if (!split.settled() && split.note(lines.number(), v, written)) {
-                return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
-                                    split.sentence());
-            }
-            commaItems.note(lines.number(), written);
-            if (count == 1) {
-                control.note(lines.number(), std::span<const double>(&v, 1), written,
-                             (bits & 1U) != 0);
-            } else {
-                control.noteLater((bits & 1U) != 0);
+            if (watching) [[unlikely]] {
+                if (!split.settled() && split.note(lines.number(), v, written)) {
+                    return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
+                                        split.sentence());
+                }
+                commaItems.note(lines.number(), written);
+                if (count == 1) {
+                    control.note(lines.number(), std::span<const double>(&v, 1), written, whole);
+                    countWatched = whole;
+                } else if (countWatched && whole) {
+                    control.noteLater(true);
+                    countWatched = false;
+                }
+                watching = stillWatching();
             }
             totals.add(std::span<const double>(&v, 1));
             sink(v);
@@ -482,7 +498,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     {}, {}, {}, true)) {
                 return failure;
             }
-            noteColumn(lines.line(), amount);
+            // An amount at its line's start leaves a column that no amount shares as it is.
+            if (watching || amount.data() != lines.line().data()) [[unlikely]] {
+                noteColumn(lines.line(), amount);
+            }
             continue;
         }
         // Digits of another script are read as ASCII's before the line is split at its commas,

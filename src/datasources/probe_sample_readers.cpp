@@ -104,8 +104,9 @@ std::string_view aroundComma(std::string_view line, std::size_t at) {
     return line.substr(first, last - first);
 }
 
-// A line without the blanks and Tabs at its ends, and a carriage return at its end.
-std::string_view withoutBlankEnds(std::string_view line) {
+// A line without the blanks and Tabs at its ends, and a carriage return at its end.  Inlined:
+// it runs for every line.
+inline __attribute__((always_inline)) std::string_view withoutBlankEnds(std::string_view line) {
     // Most lines begin and end with a character above the blank: they are as they stand.
     if (!line.empty() && static_cast<unsigned char>(line.front()) > ' ' &&
         static_cast<unsigned char>(line.back()) > ' ') {
@@ -367,6 +368,61 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         return invalidValue(odd.row,
                             decimalsFaultSentence(odd.line, odd.written, decimals.decimals()));
     };
+    // A value as written (`written`, with its decimals as bits and whether a currency sign
+    // or another mark sets it apart from plain amounts) is handed on, once its decimals fit
+    // those of the sample's first values.  Its marks: the words after it and before it, and
+    // the currency sign joined to it ("" none).  Inlined where it is asked and made once, before
+    // the lines: it runs for every value.
+    const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
+                          bool zeroWritten, std::string_view after, std::string_view before,
+                          std::string_view sign, bool scanned) __attribute__((always_inline))
+                          ->std::optional<ProbeFailure> {
+        if (count == kMaxProbeValues) {
+            return tooMany();
+        }
+        ++count;
+        const bool whole = (bits & 1U) != 0;
+        if (watching && heldHeading) [[unlikely]] {
+            if (whole) {
+                return heldHeading;
+            }
+            if (count >= static_cast<std::int64_t>(kShapeLines)) {
+                heldHeading.reset();
+            }
+        }
+        pages.itemRead();
+        if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
+            return decimalsRefusal();
+        }
+        if (!(scanned ? marks.noteBare(lines.number(), count, marked, written)
+                      : marks.note(lines.number(), count, after, before, sign, written))) {
+            return invalidValue(marks.row(), marks.sentence());
+        }
+        if (watching) [[unlikely]] {
+            if (!split.settled() && split.note(lines.number(), v, written)) {
+                return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
+                                    split.sentence());
+            }
+            commaItems.note(lines.number(), written);
+            if (count == 1) {
+                control.note(lines.number(), std::span<const double>(&v, 1), written, whole);
+                countWatched = whole;
+            } else if (countWatched && whole) {
+                control.noteLater(true);
+                countWatched = false;
+            }
+            watching = stillWatching();
+        }
+        totals.add(std::span<const double>(&v, 1));
+        sink(v);
+        return std::nullopt;
+    };
+    // A line whose one value is the sum of the values before it, three at the least, is a
+    // totals line where no value follows it (two whose sum a third is may be round amounts:
+    // 10, 20, 30); it is held until the next line tells.
+    const auto sumsLine = [&](const TokenizedLine& line) {
+        heldSum = invalidValue(count + 1, sumsLineSentence(line, lines.number()));
+    };
     for (;;) {
         switch (lines.next()) {
         case platform::files::TextLineReader::Outcome::Line:
@@ -418,61 +474,6 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             heldSum.reset();
         }
-        // A value as written (`written`, with its decimals as bits and whether a currency sign
-        // or another mark sets it apart from plain amounts) is handed on, once its decimals fit
-        // those of the sample's first values.  Its marks: the words after it and before it, and
-        // the currency sign joined to it ("" none).  Inlined where it is asked: it runs for
-        // every value.
-        const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
-                              bool zeroWritten, std::string_view after, std::string_view before,
-                              std::string_view sign, bool scanned) __attribute__((always_inline))
-                              ->std::optional<ProbeFailure> {
-            if (count == kMaxProbeValues) {
-                return tooMany();
-            }
-            ++count;
-            const bool whole = (bits & 1U) != 0;
-            if (watching && heldHeading) [[unlikely]] {
-                if (whole) {
-                    return heldHeading;
-                }
-                if (count >= static_cast<std::int64_t>(kShapeLines)) {
-                    heldHeading.reset();
-                }
-            }
-            pages.itemRead();
-            if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
-                return decimalsRefusal();
-            }
-            if (!(scanned ? marks.noteBare(lines.number(), count, marked, written)
-                          : marks.note(lines.number(), count, after, before, sign, written))) {
-                return invalidValue(marks.row(), marks.sentence());
-            }
-            if (watching) [[unlikely]] {
-                if (!split.settled() && split.note(lines.number(), v, written)) {
-                    return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
-                                        split.sentence());
-                }
-                commaItems.note(lines.number(), written);
-                if (count == 1) {
-                    control.note(lines.number(), std::span<const double>(&v, 1), written, whole);
-                    countWatched = whole;
-                } else if (countWatched && whole) {
-                    control.noteLater(true);
-                    countWatched = false;
-                }
-                watching = stillWatching();
-            }
-            totals.add(std::span<const double>(&v, 1));
-            sink(v);
-            return std::nullopt;
-        };
-        // A line whose one value is the sum of the values before it, three at the least, is a
-        // totals line where no value follows it (two whose sum a third is may be round amounts:
-        // 10, 20, 30); it is held until the next line tells.
-        const auto sumsLine = [&](const TokenizedLine& line) {
-            heldSum = invalidValue(count + 1, sumsLineSentence(line, lines.number()));
-        };
         double value = 0.0;
         int fractionDigits = 0;
         // Most lines are one amount, written plainly or with "$" and thousands commas: such a

@@ -626,31 +626,32 @@ std::vector<Row> rows() {
     }
     // ---- Past the first lines, once the watches of the first values have closed ----
     {
-        // Item numbers parted by commas on ten lines, the eleventh breaks the count: read.
+        // Item numbers parted by commas on ten lines, the eleventh breaks the count: read (a
+        // column file's commas part its fields).
         // k,500.25 for k = 1 ... 10 is 55,000.00 + 5,002.50 = 60,002.50; + 12,500.25 = 72,502.75.
         std::string counted;
         for (int k = 1; k <= 10; ++k) {
             counted += std::to_string(k) + ",500.25\n";
         }
-        each({Reader::Probe}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
             return reads("thousands that break the count on the eleventh line", r,
                          counted + "12,500.25\n", 11, 72502.75);
         });
         // A whole number first, then amounts with decimals and, on the eighth line, a whole
         // one: the first counts the seven after it, but a whole amount among them shows that
         // whole numbers are amounts.  7 + 1.25 + 2.25 + 3.75 + 4.25 + 5.75 + 6.25 + 8 = 38.50.
-        each({Reader::Probe}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return reads("a whole amount on the eighth line under a count", r,
                          "7\n1.25\n2.25\n3.75\n4.25\n5.75\n6.25\n8\n", 8, 38.50);
         });
         // The same without the whole amount: the count of the seven after it.
-        each({Reader::Probe}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("a count of seven above its items", r,
                            "7\n1.25\n2.25\n3.75\n4.25\n5.75\n6.25\n8.25\n", 1, "7", "count");
         });
         // A heading with a year above amounts with decimals, the eighth value whole: the
         // heading's number may be an amount, as above whole amounts.
-        each({Reader::Probe}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("heading with a year above a whole eighth value", r,
                            "Payments 2024\n120.25\n310.75\n45.25\n88.75\n99.25\n76.75\n"
                            "55.25\n450\n",
@@ -665,13 +666,13 @@ std::vector<Row> rows() {
             atStart += amount + "\n";
             rightAligned += std::string(16 - amount.size(), ' ') + amount + "\n";
         }
-        each({Reader::Probe}, [&](Reader r) {
+        each({Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("an amount far right of amounts at their lines' start", r,
                            atStart + std::string(18, ' ') + "55.95\n", 9, "55.95",
                            "another column");
         });
         // Amounts right-aligned, the ninth at its line's start: another column.
-        each({Reader::Probe}, [&](Reader r) {
+        each({Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("an amount at its line's start left of right-aligned amounts", r,
                            rightAligned + "55.95\n", 9, "55.95", "another column");
         });

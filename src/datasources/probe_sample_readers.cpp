@@ -350,7 +350,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     bool countWatched = false;
     // Some watch of the first values is still open, or a value's place in its line may still
     // tell of the values' column.  Most samples close every one of them within their first
-    // lines, after which a value that begins its line passes one test.
+    // lines, after which a value that begins its line passes one test.  No watch opens again
+    // once closed, so the flag only falls.
     bool watching = true;
     const auto stillWatching = [&] {
         return heldHeading || !split.settled() || commaItems.counting() || countWatched ||

@@ -678,7 +678,12 @@ void LineShapeLearner::add(const TokenizedLine& line, std::size_t number) {
     seen.zeroWritten = layout.zeroWritten;
     seen.decimals = layout.decimals;
     seen.markedDecimals = layout.markedDecimals;
-    const AmountColumns columns = amountColumns(line);
+    // A line of one number is read as that number alone where every data line is one (the
+    // readers take it as the amount then): its place is where an amount would stand, so that a
+    // lone amount in another column is refused as a labelled one is.
+    const AmountColumns columns = line.amountTokens.empty() && countsNumbers_ && layout.numbers == 1
+                                      ? amountPlace(line.text, line.label)
+                                      : amountColumns(line);
     seen.amountBegins = columns.begins;
     seen.padded = columns.padded;
     seen.amountEnds = columns.ends;

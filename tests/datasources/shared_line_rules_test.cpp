@@ -666,15 +666,36 @@ std::vector<Row> rows() {
             atStart += amount + "\n";
             rightAligned += std::string(16 - amount.size(), ' ') + amount + "\n";
         }
-        each({Reader::Probe, Reader::Column}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("an amount far right of amounts at their lines' start", r,
                            atStart + std::string(18, ' ') + "55.95\n", 9, "55.95",
                            "another column");
         });
         // Amounts right-aligned, the ninth at its line's start: another column.
-        each({Reader::Probe, Reader::Column}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("an amount at its line's start left of right-aligned amounts", r,
                            rightAligned + "55.95\n", 9, "55.95", "another column");
+        });
+        // The same amounts, every other one far to the right (exactly half): the second line.
+        std::string alternating;
+        for (std::size_t i = 0; i < eight.size(); ++i) {
+            alternating += std::string(i % 2 == 0 ? 0 : 18, ' ') + eight[i] + "\n";
+        }
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("amounts far right on exactly half of the lines", r, alternating, 2,
+                           "310.25", "another column");
+        });
+        // Twenty amounts at their lines' start, the last far to the right: past the first
+        // lines, still another column.  (The free-form reader learns the column from its first
+        // lines only, and reads this one.)
+        std::string twenty;
+        for (int i = 0; i < 19; ++i) {
+            twenty += eight[static_cast<std::size_t>(i) % eight.size()] + "\n";
+        }
+        each({Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an amount far right on the last of twenty lines", r,
+                           twenty + std::string(18, ' ') + "55.95\n", 20, "55.95",
+                           "another column");
         });
     }
     // ---- Thousands grouped by a no-break space ----

@@ -146,6 +146,17 @@ bool holdsLetter(std::string_view label) {
     });
 }
 
+bool isWordLabel(std::string_view label) {
+    return !label.empty() && isAsciiLetter(label.front());
+}
+
+std::string wordAmongItemsSentence(std::size_t number, std::string_view label) {
+    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(label) +
+           " where the data lines begin with item numbers: a line that begins with a word is a "
+           "heading or a summary line, not an item, and is not read as one; leave it out of the "
+           "data file, or begin it with its item number as the data lines do.";
+}
+
 namespace {
 
 // The rule every reader shares, given `line` read with its first number as a label: a line of

@@ -145,8 +145,6 @@ void FreeFormTextReader::learnShape() {
     for (const FirstLines::Label& label : first.labels) {
         if (label.numbers == shape_.numbers) {
             labelsHoldLetters_ = labelsHoldLetters_ || label.letters;
-            letterLabels_ += label.letters ? 1 : 0;
-            wordLabels_ += label.word ? 1 : 0;
             numberLabels_ += label.word ? 0 : 1;
         }
     }
@@ -447,19 +445,12 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     // Most files' lines are past every watch of the first items: one test passes them.
     if (itemsWatched_) [[unlikely]] {
-        // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
-        // where their item numbers hold no letters: the heading rule tells it.
-        if (!itemRead_ && letterLabels_ <= 1 && shape_.labelled && isWordWithDigit(line.label) &&
-            headingAbove(text, line)) {
-            points_.forgetLine();
-            record.position = lineNumber;
-            record.values.clear();
-            return true;
-        }
         if (!amounts.empty()) {
             noteItemWatches(line, number);
         }
     }
+    // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
+    // where their item numbers hold no letters: the heading rule tells it.
     if (wordAmongItems(line)) [[unlikely]] {
         if (headingAbove(text, line)) {
             points_.forgetLine();
@@ -506,9 +497,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
 }
 
 bool FreeFormTextReader::wordAmongItems(const TokenizedLine& line) const {
-    // Where two first data lines or more begin with words, words are the file's labels too.
+    // Where every first data line begins with a word ("A1", "A2"), words are the lines' labels.
     return !line.label.empty() && shape_.labelled && !shape_.wordFirst && numberLabels_ > 0 &&
-           wordLabels_ <= 1 && !line.hasGroupMarker && isWordLabel(line.label);
+           !line.hasGroupMarker && isWordLabel(line.label);
 }
 
 bool FreeFormTextReader::headingShaped(std::string_view text, const TokenizedLine& line) {

@@ -147,13 +147,12 @@ private:
     bool numbersOnlyByCount_ = false;
     bool itemRead_ = false;          // a line of amounts was handed on
     bool labelsHoldLetters_ = false; // some data line's item number holds a letter
-    std::size_t letterLabels_ = 0;   // how many of the first data lines' item numbers do
-    // How many of the first data lines begin with a word where an item number stands ("Q3"),
-    // and how many with an item number: a word among item numbers is no item (wordAmongItems).
-    std::size_t wordLabels_ = 0;
+    // How many of the first data lines begin with an item number: where one does, the data
+    // lines begin with item numbers, and a line that begins with a word instead is no item
+    // (wordAmongItems).
     std::size_t numberLabels_ = 0;
-    // Whether `line` begins with a word where every other data line begins with its item number:
-    // a heading or a summary line, passed over as a heading above the first item where it can
+    // Whether `line` begins with a word where the data lines begin with their item number: a
+    // heading or a summary line, passed over as a heading above the first item where it can
     // only be one, else refused at its line.
     bool wordAmongItems(const TokenizedLine& line) const;
     // Amounts without item numbers: every first data line writes its amount with decimals, so

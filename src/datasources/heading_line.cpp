@@ -147,7 +147,9 @@ bool holdsLetter(std::string_view label) {
 }
 
 bool isWordLabel(std::string_view label) {
-    return !label.empty() && isAsciiLetter(label.front());
+    // A reference joined by signs ("PO-2024-001", "INV/2024/0001") is an item number.
+    return !label.empty() &&
+           (isWordWithDigit(label) || std::all_of(label.begin(), label.end(), isAsciiLetter));
 }
 
 std::string wordAmongItemsSentence(std::size_t number, std::string_view label) {

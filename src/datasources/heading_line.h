@@ -52,7 +52,8 @@ bool readHeadingLine(std::string_view text, const FreeFormRules& rules, Tokenize
 bool holdsLetter(std::string_view label);
 
 // Whether `label`, a line's first number, is a word where an item number stands ("Q3", "FY24",
-// "Wk12"): it begins with a letter.  An item number begins with its digits ("17", "103A").
+// "Wk12"): letters, then up to three digits (isWordWithDigit).  An item number begins with its
+// digits ("17", "103A"), or joins its parts by signs ("PO-2024-001").
 bool isWordLabel(std::string_view label);
 
 // "Line 1 holds "Q3" where the data lines begin with item numbers; ...": the sentence that

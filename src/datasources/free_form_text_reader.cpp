@@ -85,9 +85,10 @@ void FreeFormTextReader::learnShape() {
         // A line of words that no reading refuses joins the run before it; where a line holds
         // examined and audited values, a blank line does only in the heading above the first
         // item (elsewhere it is a value missing, as the format says).
-        // A credit or debit word alone after a data line marks that line's amount: it is read
-        // at its turn, which refuses it, and the shape is learned on without it.
-        if (first.learner.lines() > 0 && !loneCreditWord(lines_.line()).empty()) {
+        // A credit or debit word alone after a data line marks that line's amount, and above
+        // the first one says what the amounts are: it is read at its turn, which refuses it, and
+        // the shape is learned on without it.
+        if (!loneCreditWord(lines_.line()).empty()) {
             ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
             continue;
         }
@@ -141,9 +142,11 @@ void FreeFormTextReader::learnShape() {
         }
     }
     shape_ = first.learner.shape();
-    for (const auto& [numbers, letters] : first.labels) {
-        labelsHoldLetters_ = labelsHoldLetters_ || (numbers == shape_.numbers && letters);
-        letterLabels_ += numbers == shape_.numbers && letters ? 1 : 0;
+    for (const FirstLines::Label& label : first.labels) {
+        if (label.numbers == shape_.numbers) {
+            labelsHoldLetters_ = labelsHoldLetters_ || label.letters;
+            numberLabels_ += label.word ? 0 : 1;
+        }
     }
     // A file whose every data line holds one number holds amounts without item numbers.
     if (shape_.learned && !twoColumns_ && !acrossLines_ && shape_.numbers == 1) {
@@ -189,7 +192,8 @@ bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& 
     }
     if (tokens_.line.layout.numbers > 0 && !tokens_.line.hasGroupMarker) {
         first.learner.add(tokens_.line, ahead.number);
-        first.labels.emplace_back(tokens_.line.layout.numbers, holdsLetter(tokens_.line.label));
+        first.labels.push_back({tokens_.line.layout.numbers, holdsLetter(tokens_.line.label),
+                                isWordLabel(tokens_.line.label)});
         if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
             oneNumberLines_.emplace_back(ahead.number, std::string(tokens_.line.label));
             // Its number as the amount it is where the file holds amounts alone.
@@ -340,8 +344,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (line.layout.numbers == 0) {
         const std::string_view words = trimmedLine(text);
         // A credit or debit word alone on the line after an amount marks that amount, as it
-        // does after it on its line: read as no sign, the credit would count as a debit.
-        if (const std::string_view mark = loneCreditWord(words); itemRead_ && !mark.empty()) {
+        // does after it on its line; above the amounts it heads them as credits (or debits):
+        // read as no sign, the credit would count as a debit.
+        if (const std::string_view mark = loneCreditWord(words); !mark.empty()) {
             return Error{
                 std::string(kTroubleReadingInputFile) + "  " +
                 numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number)};
@@ -440,18 +445,21 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     // Most files' lines are past every watch of the first items: one test passes them.
     if (itemsWatched_) [[unlikely]] {
-        // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
-        // where their item numbers hold no letters: the heading rule tells it.
-        if (!itemRead_ && letterLabels_ <= 1 && shape_.labelled && isWordWithDigit(line.label) &&
-            headingAbove(text, line)) {
+        if (!amounts.empty()) {
+            noteItemWatches(line, number);
+        }
+    }
+    // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
+    // where their item numbers hold no letters: the heading rule tells it.
+    if (wordAmongItems(line)) [[unlikely]] {
+        if (headingAbove(text, line)) {
             points_.forgetLine();
             record.position = lineNumber;
             record.values.clear();
             return true;
         }
-        if (!amounts.empty()) {
-            noteItemWatches(line, number);
-        }
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     wordAmongItemsSentence(number, line.label)};
     }
     if (line.hasGroupMarker) {
         markerLine_ = number;
@@ -486,6 +494,12 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     // holds the next line's amounts.
     record.values.swap(tokens_.line.amounts);
     return true;
+}
+
+bool FreeFormTextReader::wordAmongItems(const TokenizedLine& line) const {
+    // Where every first data line begins with a word ("A1", "A2"), words are the lines' labels.
+    return !line.label.empty() && shape_.labelled && !shape_.wordFirst && numberLabels_ > 0 &&
+           !line.hasGroupMarker && isWordLabel(line.label);
 }
 
 bool FreeFormTextReader::headingShaped(std::string_view text, const TokenizedLine& line) {

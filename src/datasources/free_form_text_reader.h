@@ -57,8 +57,15 @@ private:
     struct FirstLines {
         explicit FirstLines(bool countsNumbers) : learner(countsNumbers) {}
         LineShapeLearner learner;
-        std::vector<std::pair<std::size_t, bool>> labels; // each data line's numbers, and letters
-        bool bareValues = false;                          // some first data line is an amount alone
+        // Each data line's numbers, and what its first number is: one that holds letters,
+        // and a word that stands where an item number does ("Q3", "FY24").
+        struct Label {
+            std::size_t numbers = 0;
+            bool letters = false;
+            bool word = false;
+        };
+        std::vector<Label> labels;
+        bool bareValues = false; // some first data line is an amount alone
         bool wholeValue = false; // and one of them is written without decimals
         // The decimals of each line's lone number read as an amount (plain, with a currency
         // sign), for the rule of a file of amounts alone.
@@ -140,7 +147,14 @@ private:
     bool numbersOnlyByCount_ = false;
     bool itemRead_ = false;          // a line of amounts was handed on
     bool labelsHoldLetters_ = false; // some data line's item number holds a letter
-    std::size_t letterLabels_ = 0;   // how many of the first data lines' item numbers do
+    // How many of the first data lines begin with an item number: where one does, the data
+    // lines begin with item numbers, and a line that begins with a word instead is no item
+    // (wordAmongItems).
+    std::size_t numberLabels_ = 0;
+    // Whether `line` begins with a word where the data lines begin with their item number: a
+    // heading or a summary line, passed over as a heading above the first item where it can
+    // only be one, else refused at its line.
+    bool wordAmongItems(const TokenizedLine& line) const;
     // Amounts without item numbers: every first data line writes its amount with decimals, so
     // that a heading's whole year is no amount of theirs ("FY 2024" above "123.45").
     bool valuesHaveDecimals_ = false;

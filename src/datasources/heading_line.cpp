@@ -146,6 +146,19 @@ bool holdsLetter(std::string_view label) {
     });
 }
 
+bool isWordLabel(std::string_view label) {
+    // A reference joined by signs ("PO-2024-001", "INV/2024/0001") is an item number.
+    return !label.empty() &&
+           (isWordWithDigit(label) || std::all_of(label.begin(), label.end(), isAsciiLetter));
+}
+
+std::string wordAmongItemsSentence(std::size_t number, std::string_view label) {
+    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(label) +
+           " where the data lines begin with item numbers: a line that begins with a word is a "
+           "heading or a summary line, not an item, and is not read as one; leave it out of the "
+           "data file, or begin it with its item number as the data lines do.";
+}
+
 namespace {
 
 // The rule every reader shares, given `line` read with its first number as a label: a line of

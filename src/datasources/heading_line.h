@@ -51,6 +51,15 @@ bool readHeadingLine(std::string_view text, const FreeFormRules& rules, Tokenize
 // Whether a letter stands in `label` ("FY2024", "INV-0001"): an item number of words too.
 bool holdsLetter(std::string_view label);
 
+// Whether `label`, a line's first number, is a word where an item number stands ("Q3", "FY24",
+// "Wk12"): letters, then up to three digits (isWordWithDigit).  An item number begins with its
+// digits ("17", "103A"), or joins its parts by signs ("PO-2024-001").
+bool isWordLabel(std::string_view label);
+
+// "Line 1 holds "Q3" where the data lines begin with item numbers; ...": the sentence that
+// refuses line `number`, whose first number `label` is such a word.
+std::string wordAmongItemsSentence(std::size_t number, std::string_view label);
+
 // Whether `line`, read with a label as the data lines of `shape` are and standing before the
 // first item, is a heading above them.  `labelsHoldLetters`: some data line's item number holds
 // a letter, so that one of letters tells nothing.

@@ -438,7 +438,11 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {
-        refusal_.fault = fault == NumberFault::NotANumber ? wordAmongNumbers(field) : fault;
+        // A word that names credits or debits ("Credit", "Credits") is told as the mark it
+        // is, as every reader tells a heading of one such word.
+        refusal_.fault = fault != NumberFault::NotANumber ? fault
+                         : namesCredits(field)            ? NumberFault::DebitCredit
+                                                          : wordAmongNumbers(field);
         refusal_.written.assign(field.substr(0, 64));
         stream_.consume(length);
         return Outcome::Bad;
@@ -806,10 +810,9 @@ bool NumberStreamReader::wordLineAhead() {
         }
     }
     const std::string_view rest = stream_.window().substr(0, length);
-    // A credit or debit word alone after a number marks it: the word is refused as one.  Above
-    // the first number it is a heading, as every reader reads it (a number read leaves its
-    // text in written_).
-    if (holdsDigit(rest) || (!written_.empty() && !loneCreditWord(rest).empty())) {
+    // A credit or debit word alone after a number marks it, and above the first number heads
+    // the numbers as credits (or debits): the word is refused as one, as every reader refuses it.
+    if (holdsDigit(rest) || !loneCreditWord(rest).empty()) {
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where

@@ -575,11 +575,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         if (!holding && !values.refused() && !holdsDigit(text) && !withoutBlankEnds(text).empty()) {
             // A credit or debit word alone on the line after a value marks that value, as it
-            // does after it on its line: read as no sign, the credit would count as a debit.
-            if (const std::string_view mark = loneCreditWord(text); count > 0 && !mark.empty()) {
+            // does after it on its line, and above the values heads them as credits (or
+            // debits): read as no sign, the credit would count as a debit.
+            if (const std::string_view mark = loneCreditWord(text); !mark.empty()) {
+                // The row of the value it marks, or of the first value it heads.
                 return invalidValue(
-                    count, numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)},
-                                                 lines.number()));
+                    count > 0 ? count : 1,
+                    numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)},
+                                          lines.number()));
             }
             // A line of words: a rule or a totals word above a sum makes that sum a subtotal.
             ruleAbove = isRuleLine(text) || !tokens.line.layout.totalsWord.empty();

@@ -746,6 +746,21 @@ bool isLetterMark(std::string_view token) {
     return !token.empty() && token.front() != '.';
 }
 
+bool namesCredits(std::string_view word) {
+    if (isCreditWord(word)) {
+        return true;
+    }
+    // A heading names the amounts below it in the plural as well ("Credits", "Debits:").
+    if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) {
+        word.remove_suffix(1);
+    }
+    if (word.size() < 6 || (word.back() != 's' && word.back() != 'S')) {
+        return false;
+    }
+    word.remove_suffix(1);
+    return equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit");
+}
+
 std::string_view loneCreditWord(std::string_view line) {
     constexpr std::string_view kApart = " \t\r\f\v,";
     const std::size_t begin = line.find_first_not_of(kApart);
@@ -755,7 +770,7 @@ std::string_view loneCreditWord(std::string_view line) {
     const std::size_t end = std::min(line.find_first_of(kApart, begin), line.size());
     const std::string_view word = line.substr(begin, end - begin);
     const bool alone = line.find_first_not_of(kApart, end) == std::string_view::npos;
-    return alone && isCreditWord(word) ? word : std::string_view();
+    return alone && namesCredits(word) ? word : std::string_view();
 }
 
 NumberFault wordAmongNumbers(std::string_view word) {

@@ -146,9 +146,15 @@ bool isCreditWord(std::string_view word);
 // a debit (isCreditWord).
 bool isLetterMark(std::string_view token);
 
-// The credit or debit word that is the one token of `line` ("CR", "(Cr.)", "Debit"), with
-// blanks, Tabs or commas around it; empty where the line holds anything else.  Alone on a line
-// after an amount it marks that amount as a word after it does, so it is no heading to pass over.
+// Whether `word` is a credit or debit word (isCreditWord), or names credits or debits in the
+// plural, as a heading above them does ("Credits", "Debits").
+bool namesCredits(std::string_view word);
+
+// The credit or debit word that is the one token of `line` ("CR", "(Cr.)", "Debit", "Credits"),
+// with blanks, Tabs or commas around it; empty where the line holds anything else.  Alone on a
+// line after an amount it marks that amount as a word after it does; above amounts it says that
+// they are credits or debits.  Either way it is no heading to pass over: read without a sign, a
+// credit would count as a debit.
 std::string_view loneCreditWord(std::string_view line);
 
 // What a word says of a balance brought or carried forward.

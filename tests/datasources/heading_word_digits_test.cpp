@@ -64,14 +64,12 @@ TEST(HeadingWordDigits, ANumberWrittenAsTheAmountsOrAfterAnItemNumberIsNoHeading
     EXPECT_EQ(freeFormValues("3 2024.00\n4 450.25\n5 312.50\n", false).values,
               (std::vector<double>{2024.00, 450.25, 312.50}));
     // "Q3 2024.00" is written as the amounts are: an amount, never a heading passed over.  Above
-    // amounts alone it is refused at its line; above items it is item "Q3" of 2,024.00.
+    // amounts alone it is refused at its line; above items, whose first numbers are item
+    // numbers, it is no item either ("Q3" is a word): refused at its line, quoting "Q3".
     for (const Layout& layout : layouts()) {
         const Outcome out = layout.read("Q3 2024.00\n" + layout.items);
-        if (layout.name == std::string("item and amount")) {
-            EXPECT_EQ(out.values, (std::vector<double>{2024.00, 450.25, 312.50, 125.40, 98.10}));
-            continue;
-        }
         EXPECT_NE(out.error.find("Line 1"), std::string::npos) << layout.name << ": " << out.error;
+        EXPECT_EQ(out.values, std::vector<double>{}) << layout.name;
     }
     // A period followed by an amount is no heading: refused at its line by every reader.
     for (const Layout& layout : layouts()) {

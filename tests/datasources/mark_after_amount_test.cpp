@@ -152,7 +152,9 @@ TEST(MarkAfterAmount, TheFirstCreditOrDebitWordIsRefusedTrulyByEveryReader) {
 }
 
 // A credit or debit word alone on the line after its amount: refused at the word's line by
-// every reader, the word quoted as written, as it is after its amount on one line.
+// every reader, the word quoted as written, as it is after its amount on one line.  Above the
+// first amount it heads the amounts as credits (or debits), in the singular or the plural, and is
+// refused there too.
 TEST(MarkAfterAmount, ACreditOrDebitWordAloneOnALineIsRefusedByEveryReader) {
     const struct {
         const char* what;
@@ -172,6 +174,10 @@ TEST(MarkAfterAmount, ACreditOrDebitWordAloneOnALineIsRefusedByEveryReader) {
         {"CR on the last line of one amount", 1, 1, "CR", 2},
         {"CR after line 16", 20, 16, "CR", 17},
         {"Debit on the last of twenty-one lines", 20, 20, "Debit", 21},
+        {"Credit above the first amount", 3, 0, "Credit", 1},
+        {"Credits above the first amount", 3, 0, "Credits", 1},
+        {"DEBITS above the only amount", 1, 0, "DEBITS", 1},
+        {"Haben above the first amount", 3, 0, "Haben", 1},
     };
     for (const auto& c : cases) {
         for (const auto& reader : kReaders) {
@@ -189,8 +195,8 @@ TEST(MarkAfterAmount, ACreditOrDebitWordAloneOnALineIsRefusedByEveryReader) {
 }
 
 // A line of several words, credit or debit words among them, above the amounts or between them,
-// and a one-word heading above the first amount, still read: 100.00 + 200.00 + 300.00 = 600.00
-// (each twice for examined and audited values: 1,200.00).
+// and a one-word heading that names no credits above the first amount, still read: 100.00 +
+// 200.00 + 300.00 = 600.00 (each twice for examined and audited values: 1,200.00).
 TEST(MarkAfterAmount, LinesOfSeveralWordsAndAHeadingWordStillRead) {
     const struct {
         const char* what;
@@ -200,7 +206,8 @@ TEST(MarkAfterAmount, LinesOfSeveralWordsAndAHeadingWordStillRead) {
         {"Debit Credit heading", "Debit Credit", 0},
         {"Debit  Credit heading, two spaces", "Debit  Credit", 0},
         {"Item Amount Credit heading", "Item Amount Credit", 0},
-        {"Credit alone above the first amount", "Credit", 0},
+        {"Amount alone above the first amount", "Amount", 0},
+        {"Creditor alone above the first amount", "Creditor", 0},
         {"Credit note between amounts", "Credit note", 1},
         {"Debit Credit after the last amount", "Debit Credit", 3},
     };

@@ -720,6 +720,136 @@ std::vector<Row> rows() {
                               "100.25"}),
                      3, 364945.25 * times(r));
     });
+    // ---- A line that begins with a word where the data lines begin with item numbers ----
+    {
+        // The items 100.00, 200.00, 50.00 (350.00), and a line whose first number is `word`
+        // placed among them as `at` says, written as each reader's lines are.
+        const auto labelled = {Reader::FreeForm, Reader::Audited, Reader::Columns2};
+        const auto withWordLine = [&](Reader r, const std::string& word, const std::string& amount,
+                                      std::size_t at) {
+            std::vector<std::string> lines{item(r, 1, "100.00"), item(r, 2, "200.00"),
+                                           item(r, 3, "50.00")};
+            const std::string line =
+                word + " " + (r == Reader::Audited ? amount + " " : "") + amount;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+            std::string text;
+            for (const std::string& each : lines) {
+                text += each + "\n";
+            }
+            return text;
+        };
+        // A column file holds numbers only: it refuses the word as one joined to digits.
+        const auto reason = [](Reader r) {
+            return r == Reader::Columns2 ? std::string("digits joined to letters")
+                                         : std::string("where the data lines begin with item "
+                                                       "numbers");
+        };
+        const struct {
+            const char* name;
+            const char* word;
+            const char* amount;
+            std::size_t at;   // the lines above it
+            std::size_t line; // the line refused
+        } placings[] = {
+            {"a quarter and an amount above the items", "Q3", "450.00", 0, 1},
+            {"a fiscal year and a grouped amount above the items", "FY24", "1,200.00", 0, 1},
+            {"a quarter and an amount among the items", "Q3", "450.00", 2, 3},
+            {"a quarter and an amount on the last line", "Q3", "450.00", 3, 4},
+        };
+        for (const auto& p : placings) {
+            each(labelled, [&](Reader r) {
+                // A column file parts its fields by commas: its amount is written without one.
+                const std::string amount =
+                    r == Reader::Columns2 ? std::string("1200.00") : std::string(p.amount);
+                return refused(p.name, r, withWordLine(r, p.word, amount, p.at), p.line, p.word,
+                               reason(r));
+            });
+        }
+        // Under a blank line, and above one data line only.
+        each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+            return refused("a quarter and an amount under a blank line", r,
+                           "\n" + withWordLine(r, "Q3", "450.00", 0), 2, "Q3", reason(r));
+        });
+        each(labelled, [&](Reader r) {
+            return refused("a quarter and an amount above one item", r,
+                           "Q3 " + std::string(r == Reader::Audited ? "450.00 " : "") + "450.00\n" +
+                               item(r, 1, "100.00") + "\n",
+                           1, "Q3", reason(r));
+        });
+        // A word and the year above them is a heading, passed over as "FY 2024" is: 350.00.
+        each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+            return reads("a quarter and a year above the items", r,
+                         "Q3 2024\n" + file(r, {"100.00", "200.00", "50.00"}), 3,
+                         350.00 * times(r));
+        });
+        // Words on exactly half of the lines, the first half: refused at the first of them.
+        each({Reader::FreeForm, Reader::Audited}, [&](Reader r) {
+            const std::string twice = r == Reader::Audited ? " 450.00" : "";
+            return refused("words before item numbers on half of the lines", r,
+                           "Q3 450.00" + twice + "\nQ4 450.00" + twice + "\n" +
+                               file(r, {"100.00", "200.00"}),
+                           1, "Q3", reason(r));
+        });
+        // Item numbers that all begin with letters are the lines' own: 100.00 + 200.00 + 50.00 =
+        // 350.00.
+        each({Reader::FreeForm, Reader::Audited}, [&](Reader r) {
+            const auto line = [&](const char* label, const char* amount) {
+                return std::string(label) + " " + amount +
+                       (r == Reader::Audited ? std::string(" ") + amount : "") + "\n";
+            };
+            return reads("item numbers of letters on every line", r,
+                         line("A1", "100.00") + line("A2", "200.00") + line("A3", "50.00"), 3,
+                         350.00 * times(r));
+        });
+        // Where every line begins with a word, the words are the lines' own: 100.00 + 200.00 +
+        // 50.00 = 350.00.
+        all.push_back(reads("words before every amount", Reader::FreeForm,
+                            "Rent 100.00\nFuel 200.00\nTaxi 50.00\n", 3, 350.00));
+    }
+    // ---- A heading of one credit or debit word says what the amounts below it are ----
+    {
+        const auto every = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                            Reader::Probe,    Reader::Column,        Reader::Columns2};
+        const std::string mark =
+            "a credit or debit mark, which the program does not read as a sign";
+        for (const char* word : {"Credit", "Credits", "CR", "Haben", "Debits:"}) {
+            each(every, [&](Reader r) {
+                return refused(std::string("a heading of one credit word, ") + word, r,
+                               std::string(word) + "\n" + file(r, {"120.50", "310.25", "88.88"}), 1,
+                               word, mark);
+            });
+        }
+        // Under a blank line or a heading of words; above one amount only; on the last line.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+              Reader::Columns2},
+             [&](Reader r) {
+                 return refused("a credit heading under a blank line", r,
+                                "\nCredit\n" + file(r, {"120.50", "310.25"}), 2, "Credit", mark);
+             });
+        each(every, [&](Reader r) {
+            return refused("a credit heading under a heading of words", r,
+                           "Payments\nCredit\n" + file(r, {"120.50", "310.25"}), 2, "Credit", mark);
+        });
+        each(every, [&](Reader r) {
+            return refused("a credit heading above one amount", r,
+                           "Credits\n" + file(r, {"120.50"}), 1, "Credits", mark);
+        });
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column},
+             [&](Reader r) {
+                 return refused("a credit heading on the last line", r,
+                                file(r, {"120.50", "310.25"}) + "Credits\n", 3, "Credits", mark);
+             });
+        // A heading of words that names no credits reads: 120.50 + 310.25 = 430.75.
+        for (const char* heading : {"Amount", "Description Amount", "Credit card payments"}) {
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
+                  Reader::Column},
+                 [&](Reader r) {
+                     return reads(std::string("a heading of words, ") + heading, r,
+                                  std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
+                                  430.75 * times(r));
+                 });
+        }
+    }
     return all;
 }
 

@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,8 +29,6 @@ namespace tolvane::platform::isolation {
 
 namespace {
 
-// What the child gathers before it sends, and the parent reads at once.
-constexpr std::size_t kChunkBytes = 64 * 1024;
 // The pipe's size asked for (the most an unprivileged process may ask by default).
 constexpr std::size_t kPipeBytes = 1024 * 1024;
 // The longest the parent waits in one poll before it looks at the limits again.
@@ -80,15 +79,15 @@ std::uint64_t readerMemory(const ChildLimits& limits, bool& systemIsLower) {
 class MemorySink final : public RecordSink {
 public:
     explicit MemorySink(std::vector<std::string>& chunks) : chunks_(chunks) {
-        encodeInto(encoder_, std::numeric_limits<unsigned>::max(), kChunkBytes);
+        encodeInto(encoder_, std::numeric_limits<unsigned>::max(), kPipeChunkBytes);
         // Room for a chunk and the record that ends it, made once.
-        gathered_.reserve(2 * kChunkBytes);
+        gathered_.reserve(2 * kPipeChunkBytes);
     }
     bool send(const PlainRecord& record) override {
         encoder_.finish();
         if (!batch_.append(gathered_, record))
             return false;
-        if (gathered_.size() >= kChunkBytes)
+        if (gathered_.size() >= kPipeChunkBytes)
             flush();
         return true;
     }
@@ -97,7 +96,7 @@ public:
         return encoder_;
     }
     void encodedMany() override {
-        if (encoder_.bytes() >= kChunkBytes)
+        if (encoder_.bytes() >= kPipeChunkBytes)
             flush();
     }
     std::optional<ChildRequest> awaitRequest() override {
@@ -131,6 +130,37 @@ private:
     BatchWriter batch_;
     RecordEncoder encoder_{gathered_};
 };
+
+// Waits at most `limit` for `child` to end, and reaps it: false when it lives on.  Its end is
+// waited on through a descriptor the system tells the moment it comes, not by naps, each of
+// which would lengthen every read; by naps only where the system gives no such descriptor.
+bool reapedWithin(pid_t child, int& status, std::chrono::steady_clock::duration limit) {
+    const auto start = std::chrono::steady_clock::now();
+    // Through the system call itself: the C library's declaration lacks C linkage in C++.
+    const auto ending = static_cast<int>(::syscall(SYS_pidfd_open, child, 0U));
+    bool reaped = false;
+    for (int nap = 1;; nap = std::min(2 * nap, 16)) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR)) {
+            reaped = true;
+            break;
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (waited >= limit)
+            break;
+        if (ending < 0) {
+            ::poll(nullptr, 0, nap);
+            continue;
+        }
+        pollfd end{ending, POLLIN, 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - waited);
+        ::poll(&end, 1,
+               static_cast<int>(std::clamp<long long>(left.count(), 1, kPollMilliseconds)));
+    }
+    if (ending >= 0)
+        ::close(ending);
+    return reaped;
+}
 
 // What a reader's exit tells before it said it is one.
 ChildOutcome::Kind startFailure(int status) {
@@ -298,7 +328,7 @@ ChildStream::ChildStream(const ChildJob& job, const ChildLimits& limits, const R
     // follow are read without allocating.
     refuseWhenMemoryRunsOut(
         [&] {
-            buffer_.reserve(2 * kChunkBytes);
+            buffer_.reserve(2 * kPipeChunkBytes);
             return true;
         },
         [&] {
@@ -656,10 +686,10 @@ bool ChildStream::receive() {
                 const std::size_t had = buffer_.size();
                 // A large frame is given its room once, not by doubling (which would hold both
                 // the old room and twice the new for a moment).
-                if (buffer_.capacity() < awaited_ + kChunkBytes)
-                    buffer_.reserve(awaited_ + kChunkBytes);
-                buffer_.resize(had + kChunkBytes);
-                const ssize_t read = ::read(pipe_, buffer_.data() + had, kChunkBytes);
+                if (buffer_.capacity() < awaited_ + kPipeChunkBytes)
+                    buffer_.reserve(awaited_ + kPipeChunkBytes);
+                buffer_.resize(had + kPipeChunkBytes);
+                const ssize_t read = ::read(pipe_, buffer_.data() + had, kPipeChunkBytes);
                 buffer_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
                 return read;
             },
@@ -782,15 +812,8 @@ void ChildStream::reap() {
         return;
     const auto limit = std::min<std::chrono::steady_clock::duration>(
         kEndingGrace, std::max<std::chrono::steady_clock::duration>(limits_.time - spent(), {}));
-    const auto start = std::chrono::steady_clock::now();
-    for (int nap = 1;; nap = std::min(2 * nap, 16)) {
-        const pid_t ended = ::waitpid(child_, &exitStatus_, WNOHANG);
-        if (ended == child_ || (ended < 0 && errno != EINTR))
-            return;
-        if (std::chrono::steady_clock::now() - start >= limit)
-            break;
-        ::poll(nullptr, 0, nap);
-    }
+    if (reapedWithin(child_, exitStatus_, limit))
+        return;
     stop(pastDeadline() ? ChildOutcome::Kind::TimedOut : ChildOutcome::Kind::Crashed);
     while (::waitpid(child_, &exitStatus_, 0) < 0 && errno == EINTR) {
     }

@@ -82,6 +82,9 @@ inline void putWordAt(char* at, std::uint64_t word, std::size_t bytes) {
 // next: a batch costs one frame, however many records it holds.
 inline constexpr std::uint32_t kMostRecordsInBatch = 4096;
 inline constexpr std::size_t kBatchBytes = 64 * 1024;
+// What a reader gathers, in whole batches, before it writes to its pipe, and what the program
+// reads from it at once: a large read then costs few writes and few wake-ups (docs/speed.md).
+inline constexpr std::size_t kPipeChunkBytes = 256 * 1024;
 // A record this long travels in a batch of its own: the records before it are taken in without
 // the room it needs, and memory running out for it names it, not the first of a batch.
 inline constexpr std::size_t kRecordAloneBytes = kBatchBytes / 4;

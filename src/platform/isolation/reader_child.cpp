@@ -24,8 +24,6 @@ namespace {
 // How often the child sends what it holds at most: often enough for the quiet limit, rarely
 // enough to cost nothing.
 constexpr auto kSendInterval = std::chrono::milliseconds(20);
-// What the child gathers before it sends, and the parent reads at once.
-constexpr std::size_t kChunkBytes = kBatchBytes;
 // How many records are gathered between two looks at the clock: a look costs as much as a small
 // record, and even a slow library returns this many in far less than the quiet limit.
 constexpr unsigned kRecordsBetweenClockReads = 64;
@@ -107,7 +105,7 @@ class PipeSink final : public RecordSink, public progress::LongWorkObserver {
 public:
     PipeSink(int pipeOut, int requestsIn) : pipeOut_(pipeOut), requestsIn_(requestsIn) {
         lastWord_.reserve(64);
-        encodeInto(encoder_, kRecordsBetweenClockReads, kChunkBytes);
+        encodeInto(encoder_, kRecordsBetweenClockReads, kPipeChunkBytes);
     }
 
     // Says that the reader has started and confined itself, at once: whatever ends it from now
@@ -130,7 +128,7 @@ public:
     }
     // Every so many records encoded, or a chunk's worth, as send() does for each record.
     void encodedMany() override {
-        if (encoder_.bytes() >= kChunkBytes || dueToSend())
+        if (encoder_.bytes() >= kPipeChunkBytes || dueToSend())
             flush();
     }
     // A request is its count of numbers, then the numbers (requestBytes).
@@ -169,7 +167,7 @@ private:
     // What is gathered goes when a chunk is full, or when the time to tell the program
     // something has come.
     void sent(std::size_t held) {
-        if (held >= kChunkBytes ||
+        if (held >= kPipeChunkBytes ||
             (++sinceClockRead_ % kRecordsBetweenClockReads == 0 && dueToSend()))
             flush();
     }

@@ -89,18 +89,30 @@ TEST(DatabaseAllocation, SampleReaderRefusesTheTable) {
                             "memory to read it.");
 }
 
-// t(note text): 20 records of 10,000 letters each, gathered by the reader into batches longer
-// than one read of its pipe takes in: the room for the first cannot be made.
+// t(n1 ... n24 text): 3 records of 24 values of 30,000 letters each, each record a batch of its
+// own longer than one read of the reader's pipe takes in and the room held for it: the room for
+// the first cannot be made.
 TEST(DatabaseAllocation, ABatchTooLongToTakeInNamesItsFirstRecord) {
     TemporaryFolder folder;
+    std::string columns;
+    std::string values;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 24; ++i) {
+        names.push_back("n" + std::to_string(i));
+        columns += (i > 1 ? ", " : "") + names.back() + " text";
+        values += std::string(i > 1 ? ", " : "") + "printf('%.*c', 30000, 'n')";
+    }
     const std::string path =
         sqliteDatabase(folder, "notes.sqlite",
-                       "CREATE TABLE t(note text);"
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                       " WHERE i < 20) INSERT INTO t SELECT printf('%.*c', 10000, 'n') FROM n;");
+                       ("CREATE TABLE t(" + columns +
+                        ");"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                        " WHERE i < 3) INSERT INTO t SELECT " +
+                        values + " FROM n;")
+                           .c_str());
     auto database = openDatabase(path);
     ASSERT_TRUE(database) << database.error();
-    auto cursor = (*database)->openFields("t", {"note"});
+    auto cursor = (*database)->openFields("t", names);
     ASSERT_TRUE(cursor) << cursor.error();
     const FailingAllocations failing(kFailFrom);
     auto first = (*cursor)->next();

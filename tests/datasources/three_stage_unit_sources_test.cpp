@@ -93,8 +93,8 @@ std::string expected(const Case& c, Source source) {
     switch (c.fault) {
     case Fault::Word:
         return opening + " holds \"" + c.detail +
-               "\", the word of a totals line, which is not an item; leave totals, subtotals "
-               "and sums out of the data file.";
+               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
+               "out of the units.";
     case Fault::Sums:
         return opening + " holds counts equal to the sums of " + c.detail +
                " before it, and closes them: a totals line, which is not a unit; leave totals "

@@ -10,11 +10,13 @@
 #include "platform/database/database_test_support.h"
 #include "platform/workbook/workbook.h"
 #include "support/core/temporary_folder.h"
+#include "support/core/unit_source_cases.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +24,7 @@ namespace {
 using namespace tolvane::datasources;
 namespace db = tolvane::platform::database;
 namespace wb = tolvane::platform::workbook;
+using tolvane::test_support::numberText;
 
 // A unit of either reader: its name ("" for none: a table's NULL) and its numbers, two for a unit
 // of the selection (sub-units, size), five for a primary unit (M, m, z, Z_g, N_g).
@@ -33,11 +36,17 @@ struct Unit {
 enum class Fault { None, Word, Sums, Control };
 
 struct Case {
+    // Units that read, where `fault` is None.
+    Case(const char* what_, std::vector<Unit> units_, long n_ = 0, Fault fault_ = Fault::None,
+         int at_ = 0, std::string detail_ = {})
+        : what(what_), units(std::move(units_)), n(n_), fault(fault_), at(at_),
+          detail(std::move(detail_)) {}
+
     const char* what;
     std::vector<Unit> units;
-    long n = 0; // the typed number of primary units; 0: every unit
-    Fault fault = Fault::None;
-    int at = 0;         // the unit refused, from 1 in its source
+    long n; // the typed number of primary units; 0: every unit
+    Fault fault;
+    int at;             // the unit refused, from 1 in its source
     std::string detail; // the word or the count quoted
 };
 
@@ -103,15 +112,6 @@ std::string expected(const Case& c, Source source, const Reader& reader) {
         break;
     }
     return {};
-}
-
-std::string numberText(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
 }
 
 std::string unitLines(const std::vector<Unit>& units) {
@@ -265,11 +265,7 @@ void runCases(const std::vector<Case>& cases, const std::vector<Source>& sources
 }
 
 std::vector<Unit> joined(std::initializer_list<std::vector<Unit>> parts) {
-    std::vector<Unit> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
+    return tolvane::test_support::joined(parts);
 }
 
 // The selection's units, a unit's refusal opened as a text line's refused value is, a whole

@@ -6,7 +6,7 @@
 #include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
-#include "datasources/totals_record.h"
+#include "datasources/unit_source_watch.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
@@ -96,18 +96,18 @@ std::string whyOf(const RightToLeftFields& parsed) {
     switch (*parsed.failure) {
     case RightToLeftFailure::ForeignCharacter:
         if (!parsed.number.written.empty()) {
-            return numberRefusalReason(parsed.number);
+            return numberRefusalReason(parsed.number, SourceHolds::Units);
         }
         return "holds a character that is not part of a number among its numbers.";
     case RightToLeftFailure::FieldTooLong:
         return "holds a number of more than 24 characters.";
     case RightToLeftFailure::NotANumber:
         if (!parsed.number.written.empty()) {
-            return numberRefusalReason(parsed.number);
+            return numberRefusalReason(parsed.number, SourceHolds::Units);
         }
         return "holds a value that is not a number.";
     case RightToLeftFailure::RefusedNumber:
-        return numberRefusalReason(parsed.number);
+        return numberRefusalReason(parsed.number, SourceHolds::Units);
     case RightToLeftFailure::MissingField:
     case RightToLeftFailure::MissingIdentifier:
         break;
@@ -238,6 +238,38 @@ std::optional<std::string_view> summaryLineIdentifier(std::string_view line) {
     return std::nullopt;
 }
 
+// A primary unit's five numbers, as the unit watch takes them.
+std::array<double, 5> numbersOf(const RhcUnitRecord& unit) {
+    return {static_cast<double>(unit.universe), static_cast<double>(unit.sample), unit.size,
+            unit.groupSize, static_cast<double>(unit.groupCount)};
+}
+
+// The number of secondary units in the universe of a primary-unit line as written, for the
+// sentence that quotes a control record; "" where the line lacks its five numbers.
+std::string writtenUniverse(std::string_view line) {
+    auto rules = lineRules({});
+    rules.foreign = RightToLeftFieldRules::Foreign::Skip;
+    const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
+    return parsed.writtenFromRight.size() == 5 ? parsed.writtenFromRight[4] : std::string();
+}
+
+// A refusal of the unit watch, opened as the primary-unit file's refusals are.
+Error primaryUnitFileError(const std::string& sentence) {
+    return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + sentence};
+}
+
+// After the last primary unit and those past the typed count: the first refused as a control
+// record, or the last as the primary units' totals line.
+Status judgedPrimaryUnits(UnitSourceWatch& watch) {
+    if (const std::string control = watch.controlRecord(); !control.empty()) {
+        return primaryUnitFileError(control);
+    }
+    if (const std::string sums = watch.sourceEnd("the primary units"); !sums.empty()) {
+        return primaryUnitFileError(sums);
+    }
+    return {};
+}
+
 } // namespace
 
 Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules,
@@ -338,6 +370,10 @@ Result<RhcUnitTableReader> RhcUnitTableReader::open(platform::database::Database
     return reader;
 }
 
+std::string RhcUnitTableReader::writtenUniverse() const {
+    return platform::database::valueText(cursor_->value(fields_[1]));
+}
+
 Result<bool> RhcUnitTableReader::next() {
     ++record_;
     auto more = cursor_->next();
@@ -417,6 +453,8 @@ Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording)
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n) {
     std::vector<RhcUnitRecord> units;
     CreditWordNames names;
+    // A first line that sums the others, a last that sums those before it.
+    UnitSourceWatch watch("lines");
     platform::files::TextLineCursor lines(text);
     // A heading above the units (a sheet's row of headings saved with it) is passed over.
     passHeadingLines(lines);
@@ -457,11 +495,21 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
             return Error{checked.error()};
         }
+        watch.note("line " + std::to_string(k), unit->id, numbersOf(*unit), writtenUniverse(*line));
         units.push_back(std::move(*unit));
     }
     if (!names.judge()) {
         return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
                      std::to_string(names.line()) + " " + names.reason()};
+    }
+    // The lines past the typed count are read only to judge a control record above them.
+    while (const std::optional<std::string_view> line = lines.next()) {
+        if (const auto later = parseRhcUnitLine(*line); later && !later->id.empty()) {
+            watch.noteLater(numbersOf(*later));
+        }
+    }
+    if (auto judged = judgedPrimaryUnits(watch); !judged) {
+        return Error{judged.error()};
     }
     return units;
 }
@@ -474,12 +522,43 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
         return Error{cells.error()};
     }
     std::vector<RhcUnitRecord> units;
+    // A first row that sums the others, a last that sums those before it.
+    UnitSourceWatch watch("rows");
+    const std::string ofSheet = " of the spreadsheet " + platform::quotedExcerpt(sheet.name());
+    const platform::workbook::CellAddress idCell = (*cells)[0];
+    const platform::workbook::CellAddress universeCell = (*cells)[1];
+    // A unit's row, as a sentence names it: the row of its number in the universe.
+    const auto rowOf = [&universeCell](long offset) { return universeCell.row + offset; };
     for (long i = 1; i <= n; ++i) {
-        RhcUnitRecord unit = readRhcUnitRow(sheet, *cells, i - 1);
+        const long offset = i - 1;
+        RhcUnitRecord unit = readRhcUnitRow(sheet, *cells, offset);
+        const std::string idPlace = "the cell " + platform::workbook::columnLetters(idCell.column) +
+                                    std::to_string(idCell.row + offset) + ofSheet;
+        if (const std::string totals = UnitSourceWatch::namedAsTotals(idPlace, unit.id);
+            !totals.empty()) {
+            return primaryUnitFileError(totals);
+        }
         if (auto checked = checkRhcPrimaryUnit(unit, i, false); !checked) {
             return Error{checked.error()};
         }
+        const std::string written =
+            rowOf(offset) <= platform::workbook::kMaxRows
+                ? sheet.cell(static_cast<int>(rowOf(offset)), universeCell.column).displayText()
+                : std::string();
+        watch.note("row " + std::to_string(rowOf(offset)) + ofSheet, unit.id, numbersOf(unit),
+                   written);
         units.push_back(std::move(unit));
+    }
+    // The rows past the typed count, down to the sheet's last, are read only to judge a control
+    // record above them.
+    for (long offset = n; rowOf(offset) <= sheet.lastRow(); ++offset) {
+        const RhcUnitRecord later = readRhcUnitRow(sheet, *cells, offset);
+        if (!later.id.empty()) {
+            watch.noteLater(numbersOf(later));
+        }
+    }
+    if (auto judged = judgedPrimaryUnits(watch); !judged) {
+        return Error{judged.error()};
     }
     return units;
 }
@@ -507,9 +586,9 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         return trouble(reader.error());
     }
     std::vector<RhcUnitRecord> units;
-    // The last unit read holding the sums of the units before it under a totals word is a
-    // totals line, refused as a text file's is; no record past the typed count is read.
-    TotalsRecordWatch totals;
+    // A first record that sums the others, a last that sums those before it.
+    UnitSourceWatch watch("records");
+    const std::string ofTable = " of " + tableWords(table);
     for (long i = 1; i <= n; ++i) {
         const auto more = reader->next();
         if (!more) {
@@ -522,18 +601,36 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         if (!unit) {
             return trouble(unit.error());
         }
+        const std::string place = "record " + std::to_string(reader->recordNumber()) + ofTable;
+        if (const std::string totals = UnitSourceWatch::namedAsTotals(place, unit->id);
+            !totals.empty()) {
+            return primaryUnitFileError(totals);
+        }
         if (auto checked = checkRhcPrimaryUnit(*unit, i, true); !checked) {
             return Error{checked.error()};
         }
-        const double numbers[] = {static_cast<double>(unit->universe),
-                                  static_cast<double>(unit->sample), unit->size, unit->groupSize,
-                                  static_cast<double>(unit->groupCount)};
-        totals.note(numbers, "record " + std::to_string(reader->recordNumber()),
-                    namesNoItem(unit->id));
+        watch.note(place, unit->id, numbersOf(*unit), reader->writtenUniverse());
         units.push_back(std::move(*unit));
     }
-    if (auto sums = totals.itemsEnd()) {
-        return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + *sums};
+    // The records past the typed count are read only to judge a control record above them; one
+    // that cannot be read ends them, as it is not the sample's.
+    for (;;) {
+        const auto more = reader->next();
+        if (!more) {
+            if (platform::isolation::isToldAlone(more.error())) {
+                return Error{more.error()};
+            }
+            break;
+        }
+        if (!*more) {
+            break;
+        }
+        if (const auto later = reader->record()) {
+            watch.noteLater(numbersOf(*later));
+        }
+    }
+    if (auto judged = judgedPrimaryUnits(watch); !judged) {
+        return Error{judged.error()};
     }
     return units;
 }

@@ -89,6 +89,8 @@ public:
     // its range fails with a phrase naming the record and the field.
     Result<RhcUnitRecord> record(const RhcUnitRules& rules = {}) const;
     long recordNumber() const { return record_; }
+    // The current record's number of secondary units in the universe as the table holds it.
+    std::string writtenUniverse() const;
 
 private:
     std::string table_;

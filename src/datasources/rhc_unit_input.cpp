@@ -6,12 +6,14 @@
 #include "datasources/heading_line.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
-#include "datasources/totals_record.h"
+#include "datasources/unit_source_watch.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
+#include "platform/format/quoted_excerpt.h"
 #include "platform/isolation/watched_file.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -44,10 +46,34 @@ std::string cannotReadLine(const std::string& sentence) {
     return std::string(kRhcCannotReadInputFile) + "  " + sentence;
 }
 
+// Unit `k` refused by `sentence`, naming its place and the reason, as a text line's refused value
+// is: "There is an invalid value in your input file for unit 4.  The cell A5 ...".
+std::string invalidUnit(long k, const std::string& sentence) {
+    return rhcInvalidValueMessage(k) + ".  " + sentence;
+}
+
+// After the last unit: the sentence refusing the first unit as a control record, or the last as
+// the units' totals line; nothing where every unit is one.
+std::optional<std::string> unitsRefusal(UnitSourceWatch& watch) {
+    if (std::string control = watch.controlRecord(); !control.empty()) {
+        return cannotReadLine(control);
+    }
+    if (std::string sums = watch.sourceEnd("the units"); !sums.empty()) {
+        return cannotReadLine(sums);
+    }
+    return std::nullopt;
+}
+
+// A unit's two counts as the unit watch takes them: sub-units, then size.
+std::array<double, 2> countsOf(const RhcUnit& unit) {
+    return {static_cast<double>(unit.subUnitCount), unit.size};
+}
+
 // Unit `k`, on line `number`, or the message for its first fault met from the right; `names`
-// notes the line for the verdict on a credit or debit word that ends its identifier.
+// notes the line for the verdict on a credit or debit word that ends its identifier, `watch` its
+// counts.
 Result<RhcUnit> unitOfLine(std::string_view line, long k, std::size_t number,
-                           CreditWordNames& names) {
+                           CreditWordNames& names, UnitSourceWatch& watch) {
     static const RightToLeftFieldRules rules = unitLineRules();
     const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
     const auto& fields = parsed.fieldsFromRight;
@@ -71,7 +97,8 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k, std::size_t number,
         switch (*parsed.failure) {
         case RightToLeftFailure::ForeignCharacter:
         case RightToLeftFailure::RefusedNumber:
-            return Error{refusedNumberMessage(parsed, rhcInvalidValueMessage(k) + ".", number)
+            return Error{refusedNumberMessage(parsed, rhcInvalidValueMessage(k) + ".", number,
+                                              SourceHolds::Units)
                              .value_or(rhcInvalidValueMessage(k))};
         case RightToLeftFailure::MissingField:
             // A blank line lacks its size; "3 10" lacks the blank that would end its 3.
@@ -83,7 +110,10 @@ Result<RhcUnit> unitOfLine(std::string_view line, long k, std::size_t number,
         }
     }
     names.note(number, parsed);
-    return RhcUnit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
+    RhcUnit unit{parsed.identifier, static_cast<std::int32_t>(fields[1]), fields[0]};
+    watch.note("line " + std::to_string(number), unit.id, countsOf(unit),
+               parsed.writtenFromRight[1]);
+    return unit;
 }
 
 // The checks every unit of a sheet or a table passes, size first.
@@ -130,6 +160,8 @@ std::string rhcPaddedId(std::string id) {
 Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     std::vector<RhcUnit> units;
     CreditWordNames names;
+    // A first line that sums the others, a last that sums those before it.
+    UnitSourceWatch watch("lines");
     platform::files::TextLineCursor lines(text);
     // A heading above the units ("Unit  Sub-units  Size") is passed over; every line after it
     // is a unit.
@@ -141,7 +173,7 @@ Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
             return Error{cannotReadLine("The file holds more than " + std::to_string(kRhcMaxUnits) +
                                         " units.")};
         }
-        auto unit = unitOfLine(*line, k, lines.number(), names);
+        auto unit = unitOfLine(*line, k, lines.number(), names, watch);
         if (!unit) {
             return Error{unit.error()};
         }
@@ -152,6 +184,9 @@ Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
         return Error{rhcInvalidValueMessage(static_cast<long>(number - headingLines)) + ".  Line " +
                      std::to_string(number) + " " + names.reason()};
     }
+    if (auto refused = unitsRefusal(watch)) {
+        return Error{*refused};
+    }
     return units;
 }
 
@@ -160,14 +195,26 @@ Result<std::vector<RhcUnit>> readRhcUnitSheet(const platform::workbook::Sheet& s
     std::vector<RhcUnit> units;
     const int firstRow = labelsInRow1 ? 2 : 1;
     CurrencyMarks marks[2]; // of the sub-unit counts' and the sizes' columns
+    // A first row that sums the others, a last that sums those before it.
+    UnitSourceWatch watch("rows");
+    const std::string ofSheet = " of the spreadsheet " + platform::quotedExcerpt(sheet.name());
     for (long k = 1;; ++k) {
         const int row = firstRow + static_cast<int>(k) - 1;
         const std::string id = sheet.cell(row, 1).displayText();
         if (id.empty()) {
+            if (auto refused = unitsRefusal(watch)) {
+                return Error{*refused};
+            }
             return units;
         }
         if (k > kRhcMaxUnits) {
             return Error{kRhcCannotReadInputFile};
+        }
+        const std::string rowText = std::to_string(row);
+        if (const std::string totals =
+                UnitSourceWatch::namedAsTotals("the cell A" + rowText + ofSheet, id);
+            !totals.empty()) {
+            return Error{invalidUnit(k, totals)};
         }
         // The size first, as checkedUnit judges it; an empty cell is told by checkedUnit.
         std::optional<double> numbers[2]; // sub-units, size
@@ -188,6 +235,8 @@ Result<std::vector<RhcUnit>> readRhcUnitSheet(const platform::workbook::Sheet& s
         if (!unit) {
             return Error{unit.error()};
         }
+        watch.note("row " + rowText + ofSheet, id, countsOf(*unit),
+                   sheet.cell(row, 2).displayText());
         units.push_back(std::move(*unit));
     }
 }
@@ -220,9 +269,9 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
         index[f] = *found;
     }
     std::vector<RhcUnit> units;
-    // A last record of the sums of the units before it, naming no unit of its own (none, or a
-    // totals word), is a totals line, refused as a text file's is.
-    TotalsRecordWatch totals;
+    // A first record that sums the others, a last that sums those before it.
+    UnitSourceWatch watch("records");
+    const std::string ofTable = " of the table " + platform::database::quotedName(fields.table);
     CurrencyMarks marks[2]; // of the sub-unit counts' and the sizes' fields
     for (long k = 1;; ++k) {
         auto more = (*cursor)->next();
@@ -234,8 +283,8 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
                          " of your table: " + more.error()};
         }
         if (!*more) {
-            if (auto sums = totals.itemsEnd()) {
-                return Error{cannotReadLine(*sums)};
+            if (auto refused = unitsRefusal(watch)) {
+                return Error{*refused};
             }
             return units;
         }
@@ -243,6 +292,11 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
             return Error{kRhcCannotReadInputFile};
         }
         const auto& record = **cursor;
+        const std::string place = "record " + std::to_string(k) + ofTable;
+        std::string id = platform::database::valueText(record.value(index[0]));
+        if (const std::string totals = UnitSourceWatch::namedAsTotals(place, id); !totals.empty()) {
+            return Error{invalidUnit(k, totals)};
+        }
         // The size first, as checkedUnit judges it.
         std::optional<double> numbers[2]; // sub-units, size
         for (const std::size_t f : {std::size_t{1}, std::size_t{0}}) {
@@ -255,14 +309,12 @@ Result<std::vector<RhcUnit>> readRhcUnitTable(platform::database::Database& data
             }
             numbers[f] = *number;
         }
-        std::string id = platform::database::valueText(record.value(index[0]));
-        const bool namesNoUnit = namesNoItem(id);
         auto unit = checkedUnit(std::move(id), numbers[0], numbers[1], k);
         if (!unit) {
             return Error{unit.error()};
         }
-        const double counts[] = {static_cast<double>(unit->subUnitCount), unit->size};
-        totals.note(counts, "record " + std::to_string(k), namesNoUnit);
+        watch.note(place, unit->id, countsOf(*unit),
+                   platform::database::valueText(record.value(index[1])));
         units.push_back(std::move(*unit));
     }
 }

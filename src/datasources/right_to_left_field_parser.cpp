@@ -413,13 +413,14 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
 }
 
 std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
-                                                std::string_view lead, std::size_t line) {
+                                                std::string_view lead, std::size_t line,
+                                                SourceHolds holds) {
     if ((parsed.failure != RightToLeftFailure::RefusedNumber &&
          parsed.failure != RightToLeftFailure::ForeignCharacter) ||
         parsed.number.written.empty()) {
         return std::nullopt;
     }
-    return std::string(lead) + "  " + numberRefusalSentence(parsed.number, line);
+    return std::string(lead) + "  " + numberRefusalSentence(parsed.number, line, holds);
 }
 
 std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,

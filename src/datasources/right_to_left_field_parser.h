@@ -101,10 +101,11 @@ RightToLeftFields parseRightToLeftFields(std::string_view line, const RightToLef
 
 // For a line refused for a number written so that it would read as another (RefusedNumber) or
 // for a character the rules refuse (ForeignCharacter): the reader's `lead` sentence, then the
-// sentence naming line `line` (0: "The file"), the token and the reason.  Nothing for any other
-// line.
+// sentence naming line `line` (0: "The file"), the token and the reason, its advice worded for
+// what the file `holds`.  Nothing for any other line.
 std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
-                                                std::string_view lead, std::size_t line);
+                                                std::string_view lead, std::size_t line,
+                                                SourceHolds holds = SourceHolds::Items);
 
 // The sentence naming line `line`, the token and the reason for any failed line: "Line 4 holds
 // \"1,200\", whose comma ...", "Line 4 does not end with the 3 numbers it must hold." ...

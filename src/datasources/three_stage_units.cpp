@@ -47,7 +47,7 @@ std::string whyOf(const RightToLeftFields& parsed, bool secondary = false) {
     switch (*parsed.failure) {
     case RightToLeftFailure::ForeignCharacter:
         if (!parsed.number.written.empty()) {
-            return numberRefusalReason(parsed.number);
+            return numberRefusalReason(parsed.number, SourceHolds::Units);
         }
         return "does not hold an identifier followed by two counts.";
     case RightToLeftFailure::MissingField:
@@ -60,14 +60,14 @@ std::string whyOf(const RightToLeftFields& parsed, bool secondary = false) {
         return "holds a count of more than 11 characters.";
     case RightToLeftFailure::NotANumber:
         if (!parsed.number.written.empty()) {
-            return numberRefusalReason(parsed.number);
+            return numberRefusalReason(parsed.number, SourceHolds::Units);
         }
         return "holds a count that is not a number.";
     case RightToLeftFailure::MissingIdentifier:
         return "holds no identifier (an identifier needs a character other than digits, blanks, "
                "tabs and commas).";
     case RightToLeftFailure::RefusedNumber:
-        return numberRefusalReason(parsed.number);
+        return numberRefusalReason(parsed.number, SourceHolds::Units);
     }
     return "cannot be read.";
 }
@@ -392,7 +392,7 @@ void noteLaterRows(const platform::workbook::Sheet& sheet, const ColumnStarts& s
         const auto universe = cellNumberBelow(sheet, starts.universe, offset);
         const auto sample = cellNumberBelow(sheet, starts.sample, offset);
         if (universe && sample) {
-            watch.noteLater({*universe, *sample});
+            watch.noteLater(std::array{*universe, *sample});
         }
     }
 }
@@ -441,7 +441,7 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
             return Error{secondaryUniverseBelowSampleMessage(i)};
         }
         primaryWatch.note(rowPlace(pus, *p, offset), id,
-                          {static_cast<double>(*universe), static_cast<double>(*sample)},
+                          std::array{static_cast<double>(*universe), static_cast<double>(*sample)},
                           textBelow(pus, p->universe, offset));
         if (auto counted = countSecondaryUnits(secondaryTotal, *sample); !counted) {
             // A control record counts the units twice: told for what it is.
@@ -488,7 +488,7 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
                 return Error{sample.error()};
             }
             secondaryWatch.note(rowPlace(sus, *s, offset), id,
-                                {*universe, static_cast<double>(*sample)},
+                                std::array{*universe, static_cast<double>(*sample)},
                                 textBelow(sus, s->universe, offset));
             units.secondary.push_back({std::move(id), *universe, *sample});
         }
@@ -682,7 +682,7 @@ public:
     // The current unit, its counts handed to `watch`.
     void noteIn(UnitSourceWatch& watch, const std::string& id, double universe,
                 std::int64_t sample) const {
-        watch.note(place(), id, {universe, static_cast<double>(sample)},
+        watch.note(place(), id, std::array{universe, static_cast<double>(sample)},
                    platform::database::valueText(cursor_->value(fields_[1])));
     }
 

@@ -31,11 +31,12 @@ std::string UnitSourceWatch::namedAsTotals(const std::string& place, std::string
         return {};
     }
     return placeOpening(place) + " " +
-           numberRefusalReason({NumberFault::TotalsLine, std::string(word.substr(0, 64))});
+           numberRefusalReason({NumberFault::TotalsLine, std::string(word.substr(0, 64))},
+                               SourceHolds::Units);
 }
 
 void UnitSourceWatch::note(const std::string& place, std::string_view id,
-                           std::array<double, 2> counts, std::string_view written) {
+                           std::span<const double> counts, std::string_view written) {
     if (all_.items() == 0) {
         firstPlace_ = place;
         control_.note(1, counts, written, false);

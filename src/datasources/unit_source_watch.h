@@ -1,5 +1,6 @@
-// What the units of a unit source (a primary-unit or a secondary-unit file, sheet or table) are
-// held to beyond their counts, the same for text, sheets and tables: a unit named by a totals
+// What the units of a unit source (a primary-unit or a secondary-unit file, sheet or table, the
+// units an RHC selection draws from) are held to beyond their counts, the same for text, sheets
+// and tables: a unit named by a totals
 // word ("TOTAL", "Grand total") is a totals line, as the text readers know one by its words; the
 // last unit of a group (all the primary units, or one primary unit's secondary units) holding the
 // sums of the group's units before it, with no name or a totals word, is their subtotal; a first
@@ -11,7 +12,7 @@
 #include "datasources/running_totals.h"
 #include "datasources/totals_record.h"
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,12 @@ public:
     // "" where the name is a unit's.
     static std::string namedAsTotals(const std::string& place, std::string_view id);
     // A unit within the sample's count, at `place` ("row 4 of the spreadsheet \"PU\""), named
-    // `id`, with its two counts, the first as `written`.
-    void note(const std::string& place, std::string_view id, std::array<double, 2> counts,
+    // `id`, with its counts (the same number for every unit of the source: two for a three-stage
+    // unit, five for an RHC primary unit), the first as `written`.
+    void note(const std::string& place, std::string_view id, std::span<const double> counts,
               std::string_view written);
     // A unit past the sample's count, read only to judge the first unit.
-    void noteLater(std::array<double, 2> counts) { all_.add(counts); }
+    void noteLater(std::span<const double> counts) { all_.add(counts); }
     // The `units` of a group ("the secondary units of primary unit 2") end here: the sentence
     // refusing the last of them as their subtotal, "" where it is a unit.
     std::string groupEnd(std::string_view units) { return ended(group_, units); }

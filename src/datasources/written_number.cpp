@@ -871,7 +871,7 @@ void PointGroupingWatch::noteUnsettled(std::string_view amount) {
     }
 }
 
-std::string numberRefusalReason(const NumberRefusal& refusal) {
+std::string numberRefusalReason(const NumberRefusal& refusal, SourceHolds held) {
     const std::string holds = "holds " + platform::quotedExcerpt(refusal.written);
     switch (refusal.fault) {
     case NumberFault::Parentheses:
@@ -940,6 +940,10 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
         return holds + ", a dash where an amount stands (the accounting format's zero); write "
                        "the amount as 0.";
     case NumberFault::TotalsLine:
+        if (held == SourceHolds::Units) {
+            return holds + ", the word of a totals line, which is not a unit; leave totals and "
+                           "subtotals out of the units.";
+        }
         return holds + ", the word of a totals line, which is not an item; leave totals, "
                        "subtotals and sums out of the data file.";
     case NumberFault::DebitCredit:
@@ -995,9 +999,10 @@ std::string numberRefusalReason(const NumberRefusal& refusal) {
     return holds + ", which is not a number.";
 }
 
-std::string numberRefusalSentence(const NumberRefusal& refusal, std::size_t line) {
+std::string numberRefusalSentence(const NumberRefusal& refusal, std::size_t line,
+                                  SourceHolds holds) {
     return (line == 0 ? std::string("The file ") : "Line " + std::to_string(line) + " ") +
-           numberRefusalReason(refusal);
+           numberRefusalReason(refusal, holds);
 }
 
 std::string countTooLargeSentence(std::size_t line, long long largest) {

@@ -302,12 +302,19 @@ NumberFault conversionFault(std::string_view kept);
 // is written with a decimal comma: dropping its comma would read another number.
 bool separatesThousands(std::string_view text, std::size_t at, std::string_view grouping);
 
+// What the lines of a source are, as a refusal's advice names them: a data file's lines are items;
+// a unit source's (a primary-unit or secondary-unit file, sheet or table) are units.
+enum class SourceHolds { Items, Units };
+
 // The reason of a refusal, as the end of a sentence that names the line: "holds \"(45.00)\", a
-// number in parentheses, which ..."; ends with a full stop.
-std::string numberRefusalReason(const NumberRefusal& refusal);
+// number in parentheses, which ..."; ends with a full stop.  `holds` words the advice of a
+// totals line's word.
+std::string numberRefusalReason(const NumberRefusal& refusal,
+                                SourceHolds holds = SourceHolds::Items);
 
 // The whole sentence: "Line 11 holds ...", or "The file holds ..." when `line` is 0.
-std::string numberRefusalSentence(const NumberRefusal& refusal, std::size_t line);
+std::string numberRefusalSentence(const NumberRefusal& refusal, std::size_t line,
+                                  SourceHolds holds = SourceHolds::Items);
 
 // The sentence for a count of line `line` above the largest the program holds for it: "Line 4
 // holds a count larger than 2,147,483,647, the largest the program holds."

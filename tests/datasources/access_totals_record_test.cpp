@@ -73,18 +73,23 @@ TEST(AccessTotalsRecord, ASampleFieldEndingInItsSumIsRefusedAsFromSQLite) {
 }
 
 // The same records as a units table (the Audited counts of sub-units, the Book amount sizes):
-// record 6 named by a totals word or by nothing is refused, named as a unit it reads.
+// record 6 named by a totals word is refused by its word, named by nothing as the units' totals
+// line; named as a unit it reads.
 TEST(AccessTotalsRecord, AUnitsTableEndingInItsSumIsRefusedAsFromSQLite) {
-    const std::string refused = "The program cannot read your input file.  Check the format of "
-                                "this file.  " +
-                                totalsSentence("amounts");
+    const std::string record6 = "Record 6 of the table \"DateTest\" holds ";
     const struct {
         const char* name;
         std::string error;
     } cases[] = {
-        {"ShortTextCol", refused}, // "Grand total"
-        {"LongTextCol", refused},  // NULL
-        {"IDCol", ""},             // unit 6
+        {"ShortTextCol", // "Grand total"
+         "There is an invalid value in your input file for unit 6.  " + record6 +
+             "\"total\", the word of a totals line, which is not a unit; leave totals and "
+             "subtotals out of the units."},
+        {"LongTextCol", // NULL
+         "The program cannot read your input file.  Check the format of this file.  " + record6 +
+             "counts equal to the sums of the units before it, and closes them: a totals line, "
+             "which is not a unit; leave totals and subtotals out of the units."},
+        {"IDCol", ""}, // unit 6
     };
     const test_support::TemporaryFolder folder;
     const std::string access = test_support::fixturePath("access/totals-record.mdb");

@@ -10,6 +10,7 @@
 #include "platform/database/database_test_support.h"
 #include "platform/workbook/workbook.h"
 #include "support/core/temporary_folder.h"
+#include "support/core/unit_source_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ namespace {
 using namespace tolvane::datasources;
 namespace db = tolvane::platform::database;
 namespace wb = tolvane::platform::workbook;
+using tolvane::test_support::numberText;
 
 struct Unit {
     std::string id; // "" for none (a sheet's empty cell, a table's NULL)
@@ -93,8 +95,8 @@ std::string expected(const Case& c, Source source) {
     switch (c.fault) {
     case Fault::Word:
         return opening + " holds \"" + c.detail +
-               "\", the word of a totals line, which is not an item; leave totals, subtotals "
-               "and sums out of the data file.";
+               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
+               "out of the units.";
     case Fault::Sums:
         return opening + " holds counts equal to the sums of " + c.detail +
                " before it, and closes them: a totals line, which is not a unit; leave totals "
@@ -106,15 +108,6 @@ std::string expected(const Case& c, Source source) {
     default:
         return {};
     }
-}
-
-std::string numberText(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
 }
 
 std::string unitLines(const std::vector<Unit>& units) {
@@ -218,11 +211,7 @@ const std::vector<Unit> kGroup2 = {{"S4", 9, 2}, {"S5", 7, 3}, {"S6", 4, 1}, {"S
 const std::vector<Unit> kGroup3 = {{"S8", 5, 1}, {"S9", 6, 2}, {"S10", 4, 2}};
 
 std::vector<Unit> joined(std::initializer_list<std::vector<Unit>> parts) {
-    std::vector<Unit> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
+    return tolvane::test_support::joined(parts);
 }
 
 // The primary units with the sample of unit `which` (from 1) one larger: its group holds one

@@ -42,9 +42,17 @@ std::string unitsThenSums(const std::string& fourthName, const std::string& afte
 
 TEST(UnitTableTotals, ASQLiteTotalsRecordIsRefusedNamingIt) {
     const std::string refused =
-        "The program cannot read your input file.  Check the format of this file.  Record 4 "
-        "holds amounts equal to the sum of the items before it, and no item follows it: a totals "
-        "line, which is not an item; leave totals and subtotals out of the data.";
+        "The program cannot read your input file.  Check the format of this file.  Record 4 of "
+        "the table \"Units\" holds counts equal to the sums of the units before it, and closes "
+        "them: a totals line, which is not a unit; leave totals and subtotals out of the units.";
+    // A unit named by a totals word is refused by its word, wherever it stands.
+    const auto word = [](const std::string& written) {
+        return "There is an invalid value in your input file for unit 4.  Record 4 of the table "
+               "\"Units\" holds \"" +
+               written +
+               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
+               "out of the units.";
+    };
     struct Case {
         std::string fourth; // the fourth record's name, as SQL
         std::string after;  // records after it, as SQL
@@ -54,10 +62,12 @@ TEST(UnitTableTotals, ASQLiteTotalsRecordIsRefusedNamingIt) {
     const Case cases[] = {
         {"NULL", "", refused, 0},
         {"''", "", refused, 0},
-        {"'TOTAL'", "", refused, 0},
-        {"'Grand total'", "", refused, 0},
-        {"'Clinic D'", "", "", 4},                  // a unit named as one
-        {"'TOTAL'", ", ('Clinic E', 1, 5)", "", 5}, // no last record: a unit follows
+        {"'TOTAL'", "", word("TOTAL"), 0},
+        {"'Grand total'", "", word("total"), 0},
+        {"'Total for all'", "", refused, 0},
+        {"'Clinic D'", "", "", 4},                             // a unit named as one
+        {"'TOTAL'", ", ('Clinic E', 1, 5)", word("TOTAL"), 0}, // whatever follows
+        {"'Total for all'", ", ('Clinic E', 1, 5)", "", 5},    // no last record: a unit follows
     };
     tolvane::test_support::TemporaryFolder folder;
     int made = 0;
@@ -105,20 +115,27 @@ TEST(UnitTableTotals, AnAccessTableOfUnitsReads) {
 // (30, 4, 15, 30, 3); the fourth record holds their sums (60, 9, 30, 90, 9, by hand) under the
 // name given, or numbers off the sums by one.
 TEST(UnitTableTotals, APrimaryUnitTotalsRecordIsRefusedNamingIt) {
-    const std::string refused =
-        "The program had trouble reading your primary unit file.  Record 4 holds amounts equal to "
-        "the sum of the items before it, and no item follows it: a totals line, which is not an "
-        "item; leave totals and subtotals out of the data.";
+    const std::string opening =
+        "The program had trouble reading your primary unit file.  Record 4 of the table \"PU\" "
+        "holds ";
+    const std::string refused = opening +
+                                "counts equal to the sums of the primary units before it, and "
+                                "closes them: a totals line, which is not a unit; leave totals "
+                                "and subtotals out of the units.";
+    const std::string word = "\", the word of a totals line, which is not a unit; leave totals "
+                             "and subtotals out of the units.";
     struct Case {
         std::string fourth; // the fourth record, as SQL
         long n;             // the typed number of primary units
         std::string error;  // "" when the units read
     };
     const Case cases[] = {
-        {"'TOTAL', 60, 9, 30, 90, 9", 4, refused}, {"'Grand total', 60, 9, 30, 90, 9", 4, refused},
-        {"'Unit D', 60, 9, 30, 90, 9", 4, ""}, // a unit named as one, only large
-        {"'TOTAL', 60, 9, 31, 90, 9", 4, ""},  // a size off the sum: not the sums
-        {"'TOTAL', 60, 9, 30, 90, 9", 3, ""},  // past the typed count: never read
+        {"'TOTAL', 60, 9, 30, 90, 9", 4, opening + "\"TOTAL" + word},
+        {"'Grand total', 60, 9, 30, 90, 9", 4, opening + "\"total" + word},
+        {"'Total for all', 60, 9, 30, 90, 9", 4, refused},
+        {"'Unit D', 60, 9, 30, 90, 9", 4, ""},        // a unit named as one, only large
+        {"'Total for all', 60, 9, 31, 90, 9", 4, ""}, // a size off the sum: not the sums
+        {"'TOTAL', 60, 9, 30, 90, 9", 3, ""},         // past the typed count: never read
     };
     tolvane::test_support::TemporaryFolder folder;
     int made = 0;
@@ -177,8 +194,8 @@ TEST(UnitTableTotals, AThreeStageTotalsRecordIsRefusedNamingIt) {
         std::string(kSecondaryUnitTableError) + "  Record 5 of the table \"SU\" holds ";
     const std::string sums = " before it, and closes them: a totals line, which is not a unit; "
                              "leave totals and subtotals out of the units.";
-    const std::string word = "\", the word of a totals line, which is not an item; leave "
-                             "totals, subtotals and sums out of the data file.";
+    const std::string word = "\", the word of a totals line, which is not a unit; leave "
+                             "totals and subtotals out of the units.";
     const ThreeStageCase cases[] = {
         {"primary: no name", "NULL", 4, "'S5'",
          primary + "counts equal to the sums of the primary units" + sums},
@@ -217,8 +234,8 @@ TEST(UnitTableTotals, AThreeStageUnitFilesTotalsLineIsRefusedByItsWords) {
         const char* last;
         std::string error;
     } cases[] = {
-        {"TOTAL 15 6", line4 + "\"TOTAL\", the word of a totals line, which is not an item; "
-                               "leave totals, subtotals and sums out of the data file."},
+        {"TOTAL 15 6", line4 + "\"TOTAL\", the word of a totals line, which is not a unit; "
+                               "leave totals and subtotals out of the units."},
         {"15 6", "The program cannot open your input file.  Line 4 of your primary unit file "
                  "\"pu.txt\" does not hold an identifier followed by two counts."},
         {"P4 15 6", ""},

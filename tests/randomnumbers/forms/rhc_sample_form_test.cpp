@@ -310,17 +310,32 @@ TEST_F(RhcSampleFormTest, DatabaseTableToTheTableAndThePrinter) {
               blanks(70).toStdString() + "Page: " + std::to_string(pages.size()));
 }
 
-// A last record holding the sums of the units before it, named as a total or not at all, is
-// refused naming it before anything is drawn or written; the same record named as a unit reads.
+// A last record named by a totals word, or holding the sums of the units before it and named not
+// at all, is refused naming it before anything is drawn or written; the same record named as a
+// unit reads.
 TEST_F(RhcSampleFormTest, ATotalsRecordOfTheUnitTableIsRefused) {
     // Wards 3 + 5 + 4 = 12 and sizes 950 + 1,800 + 1,250 = 4,000, by hand.
     const std::string rows = "('East Ward 7', 3, 950), ('Harbour Clinic', 5, 1800), "
                              "('Hill Centre', 4, 1250)";
+    const auto word = [](const char* written) {
+        return "There is an invalid value in your input file for unit 4.  Record 4 of the table "
+               "\"Clinics\" holds \"" +
+               std::string(written) +
+               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
+               "out of the units.";
+    };
+    const std::string sums =
+        "The program cannot read your input file.  Check the format of this file.  Record 4 of "
+        "the table \"Clinics\" holds counts equal to the sums of the units before it, and "
+        "closes them: a totals line, which is not a unit; leave totals and subtotals out of the "
+        "units.";
     const struct {
-        const char* name; // the last record's, as SQL
-        bool refused;
-    } cases[] = {
-        {"'TOTAL'", true}, {"NULL", true}, {"'Grand total'", true}, {"'Bridge Clinic'", false}};
+        const char* name;  // the last record's, as SQL
+        std::string error; // "" where the units read
+    } cases[] = {{"'TOTAL'", word("TOTAL")},
+                 {"NULL", sums},
+                 {"'Grand total'", word("total")},
+                 {"'Bridge Clinic'", ""}};
     int made = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,15 +361,10 @@ TEST_F(RhcSampleFormTest, ATotalsRecordOfTheUnitTableIsRefused) {
         click(*output.optPrinter);
         click(*output.cmdOK);
         answerNextInputBox(QStringLiteral("Selected"));
-        if (c.refused) {
+        if (!c.error.empty()) {
             const auto before = messageTexts().size();
             click(*form.Command5);
-            EXPECT_EQ(messageTexts().mid(before),
-                      QStringList{QStringLiteral(
-                          "The program cannot read your input file.  Check the format of this "
-                          "file.  Record 4 holds amounts equal to the sum of the items before "
-                          "it, and no item follows it: a totals line, which is not an item; "
-                          "leave totals and subtotals out of the data.")});
+            EXPECT_EQ(messageTexts().mid(before), QStringList{QString::fromStdString(c.error)});
             EXPECT_FALSE(QFile::exists(out));
         } else {
             click(*form.Command5);

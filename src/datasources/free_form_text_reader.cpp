@@ -498,8 +498,13 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
 
 bool FreeFormTextReader::wordAmongItems(const TokenizedLine& line) const {
     // Where every first data line begins with a word ("A1", "A2"), words are the lines' labels.
-    return !line.label.empty() && shape_.labelled && !shape_.wordFirst && numberLabels_ > 0 &&
-           !line.hasGroupMarker && isWordLabel(line.label);
+    // A word label begins with a letter: that one test passes an item number (most lines).
+    if (line.label.empty()) {
+        return false;
+    }
+    const auto letter = static_cast<unsigned char>(line.label.front() | 0x20);
+    return letter >= 'a' && letter <= 'z' && shape_.labelled && !shape_.wordFirst &&
+           numberLabels_ > 0 && !line.hasGroupMarker && isWordLabel(line.label);
 }
 
 bool FreeFormTextReader::headingShaped(std::string_view text, const TokenizedLine& line) {

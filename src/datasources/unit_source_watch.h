@@ -1,11 +1,10 @@
 // What the units of a unit source (a primary-unit or a secondary-unit file, sheet or table, the
 // units an RHC selection draws from) are held to beyond their counts, the same for text, sheets
-// and tables: a unit named by a totals
-// word ("TOTAL", "Grand total") is a totals line, as the text readers know one by its words; the
-// last unit of a group (all the primary units, or one primary unit's secondary units) holding the
-// sums of the group's units before it, with no name or a totals word, is their subtotal; a first
-// unit whose counts are the sums of the units after it, those past the sample's count too, is a
-// control record.
+// and tables: a unit named by a totals word ("TOTAL", "Grand total") is a totals line, as the text
+// readers know one by its words; the last unit of a group (all the primary units, or one primary
+// unit's secondary units) holding the sums of the group's units before it, with no name or a
+// totals word, is their subtotal; a first unit whose counts are the sums of the units after it,
+// those past the sample's count too, is a control record.
 #pragma once
 
 #include "datasources/control_record_watch.h"

@@ -182,6 +182,8 @@ void FreeFormTextReader::learnShape() {
     rules_.points = &points_;
     rules_.notesZeros = !shape_.zerosKept;
     numbersOnlyByCount_ = judgesNumbersOnlyByCount(shape_);
+    columnsWatched_ = shape_.learned && shape_.countsNumbers && !acrossLines_ && !shape_.tabbed &&
+                      shape_.amountEnds == kNoColumn && shape_.amountBegins == kNoColumn;
 }
 
 bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& rules,
@@ -447,6 +449,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (itemsWatched_) [[unlikely]] {
         if (!amounts.empty()) {
             noteItemWatches(line, number);
+            if (columns_.refuses()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + columns_.sentence()};
+            }
         }
     }
     // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
@@ -549,7 +554,13 @@ void FreeFormTextReader::noteItemWatches(const TokenizedLine& line, std::size_t 
     if (!shape_.labelled && line.amounts.size() == 1) {
         commaItems_.note(number, line.amountTokens.front());
     }
-    itemsWatched_ = countWatched_ || (!shape_.labelled && commaItems_.counting());
+    if (columnsWatched_ && !line.hasGroupMarker) {
+        columns_.note(number, line.text, line.amountTokens.front());
+        // Amounts that stand in no column tell nothing more.
+        columnsWatched_ = !columns_.settled();
+    }
+    itemsWatched_ =
+        countWatched_ || (!shape_.labelled && commaItems_.counting()) || columnsWatched_;
 }
 
 std::string FreeFormTextReader::controlRecordSentence() const {

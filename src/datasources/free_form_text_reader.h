@@ -120,12 +120,19 @@ private:
     ControlRecordWatch control_;
     bool controlJudged_ = false;
     bool countWatched_ = false; // the first item may count the items: their wholes matter
-    // Before the first item, and while the first item may count the items or the lines may
-    // number the items by commas: each item is noted (noteItemWatches).
+    // Before the first item, and while the first item may count the items, the lines may
+    // number the items by commas or the amounts may yet stand in a column: each item is noted
+    // (noteItemWatches).
     bool itemsWatched_ = true;
     // Notes an item's line, `number`, with the watches of the first items: a control record, a
-    // count, item numbers parted by commas.
+    // count, item numbers parted by commas, the amounts' column.
     void noteItemWatches(const TokenizedLine& line, std::size_t number);
+    // Where the amounts stand on every line, where the first lines hold no column of fixed
+    // width: an amount far from the others on a later line stands in another column (a Credit
+    // column) and is refused at its line, as the probe and the column files refuse it.  Lines
+    // whose column the shape learned are held to it by the shape.
+    AmountColumnWatch columns_;
+    bool columnsWatched_ = false;
     // The last line of words since the last item is a rule or holds a totals word ("-------",
     // "Total"): a sum right under it is a subtotal, whatever follows it.
     bool ruleAbove_ = false;

@@ -686,13 +686,12 @@ std::vector<Row> rows() {
                            "310.25", "another column");
         });
         // Twenty amounts at their lines' start, the last far to the right: past the first
-        // lines, still another column.  (The free-form reader learns the column from its first
-        // lines only, and reads this one.)
+        // lines, still another column.
         std::string twenty;
         for (int i = 0; i < 19; ++i) {
             twenty += eight[static_cast<std::size_t>(i) % eight.size()] + "\n";
         }
-        each({Reader::Probe, Reader::Column}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("an amount far right on the last of twenty lines", r,
                            twenty + std::string(18, ' ') + "55.95\n", 20, "55.95",
                            "another column");

@@ -50,7 +50,7 @@ struct Case {
     std::string detail; // the word or the count quoted
 };
 
-enum class Source { Text, Sheet, Table };
+using Source = tolvane::test_support::UnitSource;
 
 const std::vector<Source> kEverySource = {Source::Text, Source::Sheet, Source::Table};
 
@@ -76,38 +76,15 @@ struct Reader {
 
 // The message each source gives, built from the sentences the readers share.
 std::string expected(const Case& c, Source source, const Reader& reader) {
-    const std::string at = std::to_string(c.at);
-    std::string place;
-    std::string records;
-    switch (source) {
-    case Source::Text:
-        place = "Line " + at;
-        records = "lines";
-        break;
-    case Source::Sheet:
-        place = (c.fault == Fault::Word ? "The cell A" : "Row ") + at + " of the spreadsheet \"" +
-                reader.table + "\"";
-        records = "rows";
-        break;
-    case Source::Table:
-        place = "Record " + at + " of the table \"" + reader.table + "\"";
-        records = "records";
-        break;
-    }
+    const tolvane::test_support::UnitPlace at =
+        tolvane::test_support::unitPlace(source, c.at, reader.table, c.fault == Fault::Word);
     switch (c.fault) {
     case Fault::Word:
-        return reader.wordLead + place + " holds \"" + c.detail +
-               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
-               "out of the units.";
+        return reader.wordLead + tolvane::test_support::totalsWordRefusal(at, c.detail);
     case Fault::Sums:
-        return reader.wholeLead + place + " holds counts equal to the sums of " + reader.units +
-               " before it, and closes them: a totals line, which is not a unit; leave totals "
-               "and subtotals out of the units.";
+        return reader.wholeLead + tolvane::test_support::totalsLineRefusal(at, reader.units);
     case Fault::Control:
-        return reader.wholeLead + place + " holds \"" + c.detail + "\", the sum of the counts of " +
-               "the " + records +
-               " after it: a control record, which is not a unit; leave control records and "
-               "totals out of the units.";
+        return reader.wholeLead + tolvane::test_support::controlRecordRefusal(at, c.detail);
     case Fault::None:
         break;
     }

@@ -5,6 +5,8 @@
 // control record.
 #include "appraisal/attribute/rhc_attribute_files.h"
 
+#include "support/core/unit_source_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,23 +30,20 @@ template <typename Read> void runCases(const std::vector<Case>& cases, Read read
     }
 }
 
+// The refusals of line `line` of `file`.
+tolvane::test_support::UnitPlace lineOf(int line) {
+    return tolvane::test_support::unitPlace(tolvane::test_support::UnitSource::Text, line, {},
+                                            false);
+}
 std::string word(const char* file, int line, const std::string& word) {
-    return std::string(file) + "  Line " + std::to_string(line) + " holds \"" + word +
-           "\", the word of a totals line, which is not a unit; leave totals and subtotals out "
-           "of the units.";
+    return std::string(file) + "  " + tolvane::test_support::totalsWordRefusal(lineOf(line), word);
 }
-
 std::string sums(const char* file, int line, const std::string& units) {
-    return std::string(file) + "  Line " + std::to_string(line) +
-           " holds counts equal to the sums of " + units +
-           " before it, and closes them: a totals line, which is not a unit; leave totals and "
-           "subtotals out of the units.";
+    return std::string(file) + "  " + tolvane::test_support::totalsLineRefusal(lineOf(line), units);
 }
-
 std::string control(const char* file, int line, const std::string& count) {
-    return std::string(file) + "  Line " + std::to_string(line) + " holds \"" + count +
-           "\", the sum of the counts of the lines after it: a control record, which is not a "
-           "unit; leave control records and totals out of the units.";
+    return std::string(file) + "  " +
+           tolvane::test_support::controlRecordRefusal(lineOf(line), count);
 }
 
 // Three primary units (M, z, Z, N); their sums (10 + 20 + 30, 5 + 10 + 15, 3 x 30, 3 x 3) =

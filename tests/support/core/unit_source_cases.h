@@ -33,6 +33,47 @@ template <typename Unit> std::vector<Unit> joined(std::initializer_list<std::vec
     return all;
 }
 
+// The sources a reader of units may take.
+enum class UnitSource { Text, Sheet, Table };
+
+// How a refusal names unit `at` (from 1) of a source whose sheet or table is `name`: its place
+// ("Line 4", "Row 4 of the spreadsheet \"PU\"", or the cell of its name where a sheet's unit is
+// refused by its name) and what the source is made of ("lines").
+struct UnitPlace {
+    std::string place;
+    std::string records;
+};
+inline UnitPlace unitPlace(UnitSource source, int at, const std::string& name, bool byName) {
+    const std::string n = std::to_string(at);
+    switch (source) {
+    case UnitSource::Text:
+        return {"Line " + n, "lines"};
+    case UnitSource::Sheet:
+        return {(byName ? "The cell A" : "Row ") + n + " of the spreadsheet \"" + name + "\"",
+                "rows"};
+    case UnitSource::Table:
+        break;
+    }
+    return {"Record " + n + " of the table \"" + name + "\"", "records"};
+}
+
+// The sentences refusing a unit by the unit sources' rules.
+inline std::string totalsWordRefusal(const UnitPlace& at, const std::string& word) {
+    return at.place + " holds \"" + word +
+           "\", the word of a totals line, which is not a unit; leave totals and subtotals out "
+           "of the units.";
+}
+inline std::string totalsLineRefusal(const UnitPlace& at, const std::string& units) {
+    return at.place + " holds counts equal to the sums of " + units +
+           " before it, and closes them: a totals line, which is not a unit; leave totals and "
+           "subtotals out of the units.";
+}
+inline std::string controlRecordRefusal(const UnitPlace& at, const std::string& count) {
+    return at.place + " holds \"" + count + "\", the sum of the counts of the " + at.records +
+           " after it: a control record, which is not a unit; leave control records and totals "
+           "out of the units.";
+}
+
 // The units as a text file's lines, the name then the numbers, separated by blanks.
 template <typename Unit> std::string unitLines(const std::vector<Unit>& units) {
     std::string text;

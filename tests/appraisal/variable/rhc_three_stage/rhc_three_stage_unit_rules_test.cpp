@@ -31,7 +31,7 @@ struct Unit {
 using Units = std::vector<Unit>;
 
 enum class Fault { None, Word, Sums, Control };
-enum class Source { Text, Sheet, Table };
+using Source = test_support::UnitSource;
 
 struct Case {
     Case(const char* what_, Units units_, long n_, Fault fault_ = Fault::None, int at_ = 0,
@@ -52,41 +52,19 @@ struct Case {
 const std::array<std::string, 6> kFields = {"ID", "M", "m2", "Z", "ZG", "NG"};
 
 std::string expected(const Case& c, Source source) {
-    const std::string at = std::to_string(c.at);
-    std::string lead = std::string(kRHCUnitFileTrouble) + "  ";
-    std::string place;
-    std::string records;
-    switch (source) {
-    case Source::Text:
-        place = "Line " + at;
-        records = "lines";
-        break;
-    case Source::Sheet:
-        place = (c.fault == Fault::Word ? "The cell A" : "Row ") + at + " of the spreadsheet " +
-                "\"PUSU\"";
-        records = "rows";
-        break;
-    case Source::Table:
-        // Opened as every other fault of a record the table holds.
-        lead = rhcUnitValueMissingMessage(c.primary, c.secondary) + ".  ";
-        place = "Record " + at + " of the table \"PUSU\"";
-        records = "records";
-        break;
-    }
+    // A table's refusal is opened as every other fault of a record it holds.
+    const std::string lead = source == Source::Table
+                                 ? rhcUnitValueMissingMessage(c.primary, c.secondary) + ".  "
+                                 : std::string(kRHCUnitFileTrouble) + "  ";
+    const test_support::UnitPlace at =
+        test_support::unitPlace(source, c.at, "PUSU", c.fault == Fault::Word);
     switch (c.fault) {
     case Fault::Word:
-        return lead + place + " holds \"" + c.detail +
-               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
-               "out of the units.";
+        return lead + test_support::totalsWordRefusal(at, c.detail);
     case Fault::Sums:
-        return lead + place + " holds counts equal to the sums of " + c.detail +
-               " before it, and closes them: a totals line, which is not a unit; leave totals "
-               "and subtotals out of the units.";
+        return lead + test_support::totalsLineRefusal(at, c.detail);
     case Fault::Control:
-        return lead + place + " holds \"" + c.detail + "\", the sum of the counts of the " +
-               records +
-               " after it: a control record, which is not a unit; leave control records and "
-               "totals out of the units.";
+        return lead + test_support::controlRecordRefusal(at, c.detail);
     case Fault::None:
         break;
     }

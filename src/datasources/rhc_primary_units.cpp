@@ -238,21 +238,6 @@ std::optional<std::string_view> summaryLineIdentifier(std::string_view line) {
     return std::nullopt;
 }
 
-// A primary unit's five numbers, as the unit watch takes them.
-std::array<double, 5> numbersOf(const RhcUnitRecord& unit) {
-    return {static_cast<double>(unit.universe), static_cast<double>(unit.sample), unit.size,
-            unit.groupSize, static_cast<double>(unit.groupCount)};
-}
-
-// The number of secondary units in the universe of a primary-unit line as written, for the
-// sentence that quotes a control record; "" where the line lacks its five numbers.
-std::string writtenUniverse(std::string_view line) {
-    auto rules = lineRules({});
-    rules.foreign = RightToLeftFieldRules::Foreign::Skip;
-    const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
-    return parsed.writtenFromRight.size() == 5 ? parsed.writtenFromRight[4] : std::string();
-}
-
 // A refusal of the unit watch, opened as the primary-unit file's refusals are.
 Error primaryUnitFileError(const std::string& sentence) {
     return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + sentence};
@@ -261,16 +246,25 @@ Error primaryUnitFileError(const std::string& sentence) {
 // After the last primary unit and those past the typed count: the first refused as a control
 // record, or the last as the primary units' totals line.
 Status judgedPrimaryUnits(UnitSourceWatch& watch) {
-    if (const std::string control = watch.controlRecord(); !control.empty()) {
-        return primaryUnitFileError(control);
-    }
-    if (const std::string sums = watch.sourceEnd("the primary units"); !sums.empty()) {
-        return primaryUnitFileError(sums);
+    if (const std::string refused = watch.sourceRefusal("the primary units"); !refused.empty()) {
+        return primaryUnitFileError(refused);
     }
     return {};
 }
 
 } // namespace
+
+std::array<double, 5> rhcUnitCounts(const RhcUnitRecord& unit) {
+    return {static_cast<double>(unit.universe), static_cast<double>(unit.sample), unit.size,
+            unit.groupSize, static_cast<double>(unit.groupCount)};
+}
+
+std::string rhcWrittenUniverse(std::string_view line) {
+    auto rules = lineRules({});
+    rules.foreign = RightToLeftFieldRules::Foreign::Skip;
+    const RightToLeftFields parsed = parseRightToLeftFields(line, rules);
+    return parsed.writtenFromRight.size() == 5 ? parsed.writtenFromRight[4] : std::string();
+}
 
 Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules,
                                        CreditWordNames* names, std::size_t number) {
@@ -495,7 +489,8 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
             return Error{checked.error()};
         }
-        watch.note("line " + std::to_string(k), unit->id, numbersOf(*unit), writtenUniverse(*line));
+        watch.note("line " + std::to_string(k), unit->id, rhcUnitCounts(*unit),
+                   rhcWrittenUniverse(*line));
         units.push_back(std::move(*unit));
     }
     if (!names.judge()) {
@@ -505,7 +500,7 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
     // The lines past the typed count are read only to judge a control record above them.
     while (const std::optional<std::string_view> line = lines.next()) {
         if (const auto later = parseRhcUnitLine(*line); later && !later->id.empty()) {
-            watch.noteLater(numbersOf(*later));
+            watch.noteLater(rhcUnitCounts(*later));
         }
     }
     if (auto judged = judgedPrimaryUnits(watch); !judged) {
@@ -545,7 +540,7 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
             rowOf(offset) <= platform::workbook::kMaxRows
                 ? sheet.cell(static_cast<int>(rowOf(offset)), universeCell.column).displayText()
                 : std::string();
-        watch.note("row " + std::to_string(rowOf(offset)) + ofSheet, unit.id, numbersOf(unit),
+        watch.note("row " + std::to_string(rowOf(offset)) + ofSheet, unit.id, rhcUnitCounts(unit),
                    written);
         units.push_back(std::move(unit));
     }
@@ -554,7 +549,7 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
     for (long offset = n; rowOf(offset) <= sheet.lastRow(); ++offset) {
         const RhcUnitRecord later = readRhcUnitRow(sheet, *cells, offset);
         if (!later.id.empty()) {
-            watch.noteLater(numbersOf(later));
+            watch.noteLater(rhcUnitCounts(later));
         }
     }
     if (auto judged = judgedPrimaryUnits(watch); !judged) {
@@ -609,7 +604,7 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         if (auto checked = checkRhcPrimaryUnit(*unit, i, true); !checked) {
             return Error{checked.error()};
         }
-        watch.note(place, unit->id, numbersOf(*unit), reader->writtenUniverse());
+        watch.note(place, unit->id, rhcUnitCounts(*unit), reader->writtenUniverse());
         units.push_back(std::move(*unit));
     }
     // The records past the typed count are read only to judge a control record above them; one
@@ -626,7 +621,7 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
             break;
         }
         if (const auto later = reader->record()) {
-            watch.noteLater(numbersOf(*later));
+            watch.noteLater(rhcUnitCounts(*later));
         }
     }
     if (auto judged = judgedPrimaryUnits(watch); !judged) {

@@ -64,6 +64,12 @@ struct RhcUnitRules {
 Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules = {},
                                        CreditWordNames* names = nullptr, std::size_t number = 0);
 
+// A record's five numbers (M, m, z, Z_g, N_g), as the unit watch takes them.
+std::array<double, 5> rhcUnitCounts(const RhcUnitRecord& unit);
+// The M of a unit line as written, for the sentence that quotes a control record; "" where the
+// line lacks its five numbers.
+std::string rhcWrittenUniverse(std::string_view line);
+
 // The first cells of the six columns of a unit sheet, in record order (identifier, M, m, z, Z_g,
 // N_g).
 using RhcUnitCells = std::array<platform::workbook::CellAddress, 6>;

@@ -55,11 +55,8 @@ std::string invalidUnit(long k, const std::string& sentence) {
 // After the last unit: the sentence refusing the first unit as a control record, or the last as
 // the units' totals line; nothing where every unit is one.
 std::optional<std::string> unitsRefusal(UnitSourceWatch& watch) {
-    if (std::string control = watch.controlRecord(); !control.empty()) {
-        return cannotReadLine(control);
-    }
-    if (std::string sums = watch.sourceEnd("the units"); !sums.empty()) {
-        return cannotReadLine(sums);
+    if (std::string refused = watch.sourceRefusal("the units"); !refused.empty()) {
+        return cannotReadLine(refused);
     }
     return std::nullopt;
 }

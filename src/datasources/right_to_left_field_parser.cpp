@@ -424,14 +424,15 @@ std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
 }
 
 std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,
-                                     const RightToLeftFieldRules& rules, std::size_t line) {
+                                     const RightToLeftFieldRules& rules, std::size_t line,
+                                     SourceHolds holds) {
     const std::string at = "Line " + std::to_string(line);
     switch (parsed.failure.value_or(RightToLeftFailure::MissingField)) {
     case RightToLeftFailure::ForeignCharacter:
     case RightToLeftFailure::NotANumber:
     case RightToLeftFailure::RefusedNumber:
         if (!parsed.number.written.empty()) {
-            return numberRefusalSentence(parsed.number, line);
+            return numberRefusalSentence(parsed.number, line, holds);
         }
         break;
     case RightToLeftFailure::FieldTooLong:

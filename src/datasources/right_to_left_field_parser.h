@@ -109,8 +109,10 @@ std::optional<std::string> refusedNumberMessage(const RightToLeftFields& parsed,
 
 // The sentence naming line `line`, the token and the reason for any failed line: "Line 4 holds
 // \"1,200\", whose comma ...", "Line 4 does not end with the 3 numbers it must hold." ...
+// `holds`: what the lines are, for the sentence refusing a totals word.
 std::string rightToLeftFaultSentence(const RightToLeftFields& parsed,
-                                     const RightToLeftFieldRules& rules, std::size_t line);
+                                     const RightToLeftFieldRules& rules, std::size_t line,
+                                     SourceHolds holds = SourceHolds::Items);
 
 // The sentence for the number `k` from the right of line `line` where a count stands and the
 // number is none (negative, not whole, beyond the 32 bits a count is held in), quoting it as

@@ -225,11 +225,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
                                  primaryNames.reason())};
     }
     noteLaterLines(primaryLines, rules, primaryWatch);
-    if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
-        return unitFileError(control);
-    }
-    if (const std::string sums = primaryWatch.sourceEnd("the primary units"); !sums.empty()) {
-        return unitFileError(sums);
+    if (const std::string refused = primaryWatch.sourceRefusal("the primary units");
+        !refused.empty()) {
+        return unitFileError(refused);
     }
 
     platform::files::TextLineCursor secondaryLines(secondaryText);
@@ -275,11 +273,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
                                  secondaryNames.reason())};
     }
     noteLaterLines(secondaryLines, rules, secondaryWatch);
-    if (const std::string control = secondaryWatch.controlRecord(); !control.empty()) {
-        return unitFileError(control);
-    }
-    if (const std::string sums = secondaryWatch.sourceEnd("the secondary units"); !sums.empty()) {
-        return unitFileError(sums);
+    if (const std::string refused = secondaryWatch.sourceRefusal("the secondary units");
+        !refused.empty()) {
+        return unitFileError(refused);
     }
     return units;
 }
@@ -454,11 +450,9 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
         units.primary.push_back({std::move(id), *universe, *sample});
     }
     noteLaterRows(pus, *p, n, primaryWatch);
-    if (const std::string control = primaryWatch.controlRecord(); !control.empty()) {
-        return unitFileError(control);
-    }
-    if (const std::string sums = primaryWatch.sourceEnd("the primary units"); !sums.empty()) {
-        return unitFileError(sums);
+    if (const std::string refused = primaryWatch.sourceRefusal("the primary units");
+        !refused.empty()) {
+        return unitFileError(refused);
     }
 
     auto secondarySheet = workbook.sheet(layout.secondarySheet);
@@ -498,11 +492,9 @@ Result<ThreeStageUnits> readThreeStageUnitSheets(platform::workbook::Workbook& w
         }
     }
     noteLaterRows(sus, *s, offset, secondaryWatch);
-    if (const std::string control = secondaryWatch.controlRecord(); !control.empty()) {
-        return unitFileError(control);
-    }
-    if (const std::string sums = secondaryWatch.sourceEnd("the secondary units"); !sums.empty()) {
-        return unitFileError(sums);
+    if (const std::string refused = secondaryWatch.sourceRefusal("the secondary units");
+        !refused.empty()) {
+        return unitFileError(refused);
     }
     return units;
 }
@@ -717,11 +709,8 @@ Result<ThreeStageUnits> readThreeStageUnitTables(platform::database::Database& d
         if (auto later = table.noteLaterRecords(watch); !later) {
             return later;
         }
-        if (const std::string control = watch.controlRecord(); !control.empty()) {
-            return Error{table.message(control)};
-        }
-        if (const std::string sums = watch.sourceEnd(units); !sums.empty()) {
-            return Error{table.message(sums)};
+        if (const std::string refused = watch.sourceRefusal(units); !refused.empty()) {
+            return Error{table.message(refused)};
         }
         return {};
     };

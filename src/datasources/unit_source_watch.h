@@ -42,6 +42,12 @@ public:
     // After the units and those past the sample's count: the sentence refusing the first unit as
     // a control record, "" where it is a unit.
     std::string controlRecord() const;
+    // Both judgements of the source's end: the first unit refused as a control record, else the
+    // last as the totals line of `units`; "" where every unit is one.
+    std::string sourceRefusal(std::string_view units) {
+        std::string control = controlRecord();
+        return control.empty() ? sourceEnd(units) : control;
+    }
 
 private:
     static std::string ended(TotalsRecordWatch& totals, std::string_view units) {

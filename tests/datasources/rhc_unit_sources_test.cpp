@@ -50,7 +50,7 @@ struct Case {
     std::string detail; // the word or the count quoted
 };
 
-enum class Source { Text, Sheet, Table };
+using Source = tolvane::test_support::UnitSource;
 
 const std::vector<Source> kEverySource = {Source::Text, Source::Sheet, Source::Table};
 
@@ -76,38 +76,15 @@ struct Reader {
 
 // The message each source gives, built from the sentences the readers share.
 std::string expected(const Case& c, Source source, const Reader& reader) {
-    const std::string at = std::to_string(c.at);
-    std::string place;
-    std::string records;
-    switch (source) {
-    case Source::Text:
-        place = "Line " + at;
-        records = "lines";
-        break;
-    case Source::Sheet:
-        place = (c.fault == Fault::Word ? "The cell A" : "Row ") + at + " of the spreadsheet \"" +
-                reader.table + "\"";
-        records = "rows";
-        break;
-    case Source::Table:
-        place = "Record " + at + " of the table \"" + reader.table + "\"";
-        records = "records";
-        break;
-    }
+    const tolvane::test_support::UnitPlace at =
+        tolvane::test_support::unitPlace(source, c.at, reader.table, c.fault == Fault::Word);
     switch (c.fault) {
     case Fault::Word:
-        return reader.wordLead + place + " holds \"" + c.detail +
-               "\", the word of a totals line, which is not a unit; leave totals and subtotals "
-               "out of the units.";
+        return reader.wordLead + tolvane::test_support::totalsWordRefusal(at, c.detail);
     case Fault::Sums:
-        return reader.wholeLead + place + " holds counts equal to the sums of " + reader.units +
-               " before it, and closes them: a totals line, which is not a unit; leave totals "
-               "and subtotals out of the units.";
+        return reader.wholeLead + tolvane::test_support::totalsLineRefusal(at, reader.units);
     case Fault::Control:
-        return reader.wholeLead + place + " holds \"" + c.detail + "\", the sum of the counts of " +
-               "the " + records +
-               " after it: a control record, which is not a unit; leave control records and "
-               "totals out of the units.";
+        return reader.wholeLead + tolvane::test_support::controlRecordRefusal(at, c.detail);
     case Fault::None:
         break;
     }
@@ -115,51 +92,12 @@ std::string expected(const Case& c, Source source, const Reader& reader) {
 }
 
 std::string unitLines(const std::vector<Unit>& units) {
-    std::string text;
-    for (const Unit& u : units) {
-        text += u.id;
-        for (const double number : u.numbers) {
-            text += " " + numberText(number);
-        }
-        text += "\n";
-    }
-    return text;
+    return tolvane::test_support::unitLines(units);
 }
 
-// The units in a workbook's only sheet, from row 1, the name in column A.
 tolvane::Status writeWorkbook(const std::string& path, const std::string& sheetName,
                               const std::vector<Unit>& units) {
-    auto writer = wb::createWorkbookWriter();
-    wb::SheetWriter& sheet = writer->addSheet(sheetName);
-    int row = 1;
-    for (const Unit& u : units) {
-        if (!u.id.empty()) {
-            sheet.writeText(row, 1, u.id);
-        }
-        int column = 2;
-        for (const double number : u.numbers) {
-            sheet.writeNumber(row, column++, number);
-        }
-        ++row;
-    }
-    return writer->save(path);
-}
-
-std::string tableSql(const std::string& table, const std::vector<std::string>& fields,
-                     const std::vector<Unit>& units) {
-    std::string sql = "CREATE TABLE " + table + " (" + fields[0] + " TEXT";
-    for (std::size_t f = 1; f < fields.size(); ++f) {
-        sql += ", " + fields[f] + " REAL";
-    }
-    sql += ");";
-    for (const Unit& u : units) {
-        sql += "INSERT INTO " + table + " VALUES (" + (u.id.empty() ? "NULL" : "'" + u.id + "'");
-        for (const double number : u.numbers) {
-            sql += ", " + numberText(number);
-        }
-        sql += ");";
-    }
-    return sql;
+    return tolvane::test_support::writeUnitWorkbook(path, sheetName, units);
 }
 
 // Reads the case's units from `source` with the RHC selection's readers, the name of the sheet
@@ -187,7 +125,8 @@ tolvane::Result<std::size_t> readSelectionUnits(Source source, const Case& c,
         break;
     }
     case Source::Table: {
-        db::testing::runSql(stem + ".sqlite", tableSql("Units", {"Name", "Subs", "Size"}, c.units));
+        tolvane::test_support::writeUnitTable(stem + ".sqlite", "Units", {"Name", "Subs", "Size"},
+                                              c.units);
         auto database = db::openDatabase(stem + ".sqlite");
         if (!database) {
             return tolvane::Error{database.error()};
@@ -228,7 +167,7 @@ tolvane::Result<std::size_t> readPrimaryUnits(Source source, const Case& c,
     }
     case Source::Table: {
         const std::vector<std::string> fields = {"ID", "M", "m2", "Z", "ZG", "NG"};
-        db::testing::runSql(stem + ".sqlite", tableSql("PU", fields, c.units));
+        tolvane::test_support::writeUnitTable(stem + ".sqlite", "PU", fields, c.units);
         auto database = db::openDatabase(stem + ".sqlite");
         if (!database) {
             return tolvane::Error{database.error()};

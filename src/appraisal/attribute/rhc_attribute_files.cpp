@@ -3,6 +3,7 @@
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
+#include "datasources/unit_source_watch.h"
 #include "platform/files/text_file.h"
 #include "stats/round_half_even.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace tolvane::appraisal::attribute {
 
@@ -115,14 +117,21 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
             return Error{std::string(cannotRead) + "  Line " + std::to_string(line) +
                          " does not hold " + missingWords + "."};
         }
-        return Error{
-            withSentence(cannotRead, datasources::rightToLeftFaultSentence(
-                                         parsed, unitLineRules(rulesFromRight.size()), line))};
+        return Error{withSentence(cannotRead, datasources::rightToLeftFaultSentence(
+                                                  parsed, unitLineRules(rulesFromRight.size()),
+                                                  line, datasources::SourceHolds::Units))};
     }
     if (!marks.agrees(parsed.marks, line)) {
         return Error{withSentence(cannotRead, marks.sentence())};
     }
     return values;
+}
+
+// A unit line's values handed to `watch`, at line `line`.
+void noteUnit(datasources::UnitSourceWatch& watch, std::size_t line,
+              const datasources::RightToLeftFields& parsed, const std::vector<double>& values) {
+    watch.note("line " + std::to_string(line), parsed.identifier, values,
+               parsed.writtenFromRight.back());
 }
 
 } // namespace
@@ -202,6 +211,8 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
          ". The number of secondary units for this primary unit must be positive."}};
     std::vector<RhcPrimaryUnitLine> units;
     datasources::LineMarksRule marks; // every line carries the marks of the first
+    // A first line that sums the others, a last that sums those before it.
+    datasources::UnitSourceWatch watch("lines");
     const std::vector<std::string_view> lines = linesOf(text);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (isBlank(lines[n])) {
@@ -221,6 +232,7 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
             return Error{values.error()};
         }
         const std::vector<double>& v = *values;
+        noteUnit(watch, n + 1, parsed, v);
         units.push_back({parsed.identifier, static_cast<std::int64_t>(v[0]), v[1], v[2],
                          static_cast<std::int64_t>(v[3])});
     }
@@ -228,6 +240,9 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
         return Error{std::string(kRhcCannotReadPrimaryUnitFile) +
                      "  The file ends before primary unit " + std::to_string(units.size() + 1) +
                      "."};
+    }
+    if (const std::string refused = watch.sourceRefusal("the primary units"); !refused.empty()) {
+        return Error{withSentence(kRhcCannotReadPrimaryUnitFile, refused)};
     }
     return units;
 }
@@ -262,6 +277,10 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
     // The primary-unit lines carry the marks of the first, and so do the secondary-unit lines.
     datasources::LineMarksRule primaryMarks;
     datasources::LineMarksRule secondaryMarks;
+    // The primary units are held to the unit sources' rules, and so are the secondary units,
+    // each primary unit's a group of them.
+    datasources::UnitSourceWatch primaryWatch("lines");
+    datasources::UnitSourceWatch secondaryWatch("lines");
     const std::vector<std::string_view> lines = linesOf(text);
     std::size_t due = 0; // secondary-unit lines still due in the current block
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -284,6 +303,7 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
                 return Error{values.error()};
             }
             const std::vector<double>& v = *values;
+            noteUnit(primaryWatch, lineNumber, parsed, v);
             units.primaries.push_back({parsed.identifier, static_cast<std::int64_t>(v[0]), v[1],
                                        v[2], static_cast<std::int64_t>(v[3]),
                                        static_cast<std::int64_t>(v[4])});
@@ -304,14 +324,28 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
             return Error{values.error()};
         }
         const std::vector<double>& v = *values;
+        noteUnit(secondaryWatch, lineNumber, parsed, v);
         units.secondaries.push_back({parsed.identifier, static_cast<std::int64_t>(v[0]), v[1], v[2],
                                      static_cast<std::int64_t>(v[3])});
-        --due;
+        if (--due == 0) {
+            if (const std::string sums =
+                    secondaryWatch.groupEnd("the secondary units of primary unit " +
+                                            std::to_string(units.primaries.size()));
+                !sums.empty()) {
+                return Error{withSentence(kRhcCannotReadUnitFile, sums)};
+            }
+        }
     }
     if (due > 0) {
         return Error{std::string(kRhcCannotReadUnitFile) +
                      "  The file ends before the last secondary unit of primary unit " +
                      std::to_string(units.primaries.size()) + "."};
+    }
+    for (const auto& [watch, which] : {std::pair{&primaryWatch, "the primary units"},
+                                       std::pair{&secondaryWatch, "the secondary units"}}) {
+        if (const std::string refused = watch->sourceRefusal(which); !refused.empty()) {
+            return Error{withSentence(kRhcCannotReadUnitFile, refused)};
+        }
     }
     return units;
 }

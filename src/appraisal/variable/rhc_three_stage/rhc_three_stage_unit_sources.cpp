@@ -5,6 +5,8 @@
 #include "datasources/access_field_reader.h"
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/rhc_primary_units.h"
+#include "platform/database/names.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <limits>
 
@@ -29,6 +31,23 @@ public:
     Result<RHCUnitRecord> next(long, long j) override {
         return datasources::readRhcUnitRow(sheet_, cells_, row_++, recordRules(j));
     }
+    // A record's row is the row of its number in the universe, as a two-stage primary unit's.
+    RHCUnitRecordPlace placeOfLast() const override {
+        const long offset = row_ - 1;
+        const std::string ofSheet = " of the spreadsheet " + platform::quotedExcerpt(sheet_.name());
+        const long row = cells_[1].row + offset;
+        return {"row " + std::to_string(row) + ofSheet,
+                "the cell " + platform::workbook::columnLetters(cells_[0].column) +
+                    std::to_string(cells_[0].row + offset) + ofSheet,
+                row <= platform::workbook::kMaxRows
+                    ? sheet_.cell(static_cast<int>(row), cells_[1].column).displayText()
+                    : std::string()};
+    }
+    // Opened as the P.U./S.U. file's trouble, as the two-stage sheet takes the primary-unit
+    // file's messages.
+    Error refused(const RHCUnitRefusal& refusal) const override {
+        return Error{std::string(kRHCUnitFileTrouble) + "  " + refusal.sentence};
+    }
 
 private:
     const platform::workbook::Sheet& sheet_;
@@ -45,7 +64,9 @@ Error troubleWithUnit(long i, long j, const std::string& reason) {
 // The records of the table; a record missing or unreadable is the table's message.
 class TableRecords : public RHCUnitRecordSupplier {
 public:
-    explicit TableRecords(datasources::RhcUnitTableReader reader) : reader_(std::move(reader)) {}
+    TableRecords(datasources::RhcUnitTableReader reader, const std::string& table)
+        : reader_(std::move(reader)),
+          ofTable_(" of the table " + platform::database::quotedName(table)) {}
     Result<RHCUnitRecord> next(long i, long j) override {
         auto more = reader_.next();
         if (!more) {
@@ -60,9 +81,19 @@ public:
         }
         return record;
     }
+    RHCUnitRecordPlace placeOfLast() const override {
+        return {"record " + std::to_string(reader_.recordNumber()) + ofTable_,
+                {},
+                reader_.writtenUniverse()};
+    }
+    // Opened as every other fault of a record the table holds.
+    Error refused(const RHCUnitRefusal& refusal) const override {
+        return troubleWithUnit(refusal.primary, refusal.secondary, refusal.sentence);
+    }
 
 private:
     datasources::RhcUnitTableReader reader_;
+    std::string ofTable_;
 };
 
 } // namespace
@@ -90,7 +121,7 @@ Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& datab
     if (!reader) {
         return troubleWithUnit(0, 0, reader.error());
     }
-    TableRecords records(std::move(*reader));
+    TableRecords records(std::move(*reader), table);
     return readRHCUnitRecords(records, primaryCount, RHCUnitCarrier::Table);
 }
 

@@ -82,6 +82,11 @@ Result<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t
     return record;
 }
 
+// The description's text refused by the unit watch.
+Error refusedText(const RHCUnitRefusal& refusal) {
+    return Error{std::string(kRHCUnitFileTrouble) + "  " + refusal.sentence};
+}
+
 } // namespace
 
 std::string rhcUnitValueMissingMessage(long primary, long secondary) {
@@ -201,6 +206,13 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
 
     RHCThreeStageDesign design;
     std::size_t secondaries = 0;
+    // A line named by a totals word is refused by the line parser.
+    RHCThreeStageUnitWatch watch("lines");
+    const auto placeOfLine = [&lines](std::size_t number) {
+        return RHCUnitRecordPlace{"line " + std::to_string(number),
+                                  {},
+                                  datasources::rhcWrittenUniverse(lines[number - 1])};
+    };
     // A heading above the first primary unit is passed over.
     std::size_t next = datasources::headingLineCount(lines);
     while (next < lines.size()) {
@@ -216,6 +228,7 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
         if (!primary) {
             return Error{primary.error()};
         }
+        watch.notePrimary(placeOfLine(next), *primary);
         RHCThreeStagePrimary unit{*primary, {}};
         for (std::int64_t j = 0; j < primary->sample; ++j) {
             if (next == lines.size()) {
@@ -237,16 +250,23 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
             if (auto failed = checkRHCSecondaryRecord(*secondary, i, RHCUnitCarrier::TextFile)) {
                 return Error{*failed};
             }
+            watch.noteSecondary(placeOfLine(next), *secondary);
             unit.secondaries.push_back(std::move(*secondary));
             ++secondaries;
         }
         if (auto failed = checkRHCPrimaryRecord(unit.unit, i, RHCUnitCarrier::TextFile)) {
             return Error{*failed};
         }
+        if (auto subtotal = watch.primaryUnitEnd(i, static_cast<long>(unit.secondaries.size()))) {
+            return refusedText(*subtotal);
+        }
         design.push_back(std::move(unit));
     }
     if (static_cast<long>(design.size()) != primaryCount) {
         return Error{kRHCPrimaryCountDiffers};
+    }
+    if (auto ended = watch.descriptionEnd(design)) {
+        return refusedText(*ended);
     }
     return design;
 }
@@ -256,14 +276,30 @@ Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, 
     RHCThreeStageDesign design;
     std::size_t secondaries = 0;
     long lastJ = 0;
+    RHCThreeStageUnitWatch watch(carrier == RHCUnitCarrier::Sheet ? "rows" : "records");
+    // A record named by a totals word is refused by its word before its checks, as a two-stage
+    // primary unit is.
+    const auto namedAsTotals = [&supplier](const RHCUnitRecord& record, long i,
+                                           long j) -> std::optional<Error> {
+        std::string totals =
+            RHCThreeStageUnitWatch::namedAsTotals(supplier.placeOfLast(), record.id);
+        if (totals.empty()) {
+            return std::nullopt;
+        }
+        return supplier.refused({std::move(totals), i, j});
+    };
     for (long i = 1; i <= primaryCount; ++i) {
         auto primary = supplier.next(i, lastJ);
         if (!primary) {
             return Error{primary.error()};
         }
+        if (auto refused = namedAsTotals(*primary, i, 0)) {
+            return *refused;
+        }
         if (auto failed = checkRHCPrimaryRecord(*primary, i, carrier)) {
             return Error{*failed};
         }
+        watch.notePrimary(supplier.placeOfLast(), *primary);
         RHCThreeStagePrimary unit{*primary, {}};
         for (long j = 1; j <= primary->sample; ++j) {
             lastJ = j + 1;
@@ -277,13 +313,23 @@ Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, 
             if (!secondary) {
                 return Error{secondary.error()};
             }
+            if (auto refused = namedAsTotals(*secondary, i, j)) {
+                return *refused;
+            }
             if (auto failed = checkRHCSecondaryRecord(*secondary, i, carrier)) {
                 return Error{*failed};
             }
+            watch.noteSecondary(supplier.placeOfLast(), *secondary);
             unit.secondaries.push_back(std::move(*secondary));
             ++secondaries;
         }
+        if (auto subtotal = watch.primaryUnitEnd(i, primary->sample)) {
+            return supplier.refused(*subtotal);
+        }
         design.push_back(std::move(unit));
+    }
+    if (auto ended = watch.descriptionEnd(design)) {
+        return supplier.refused(*ended);
     }
     return design;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_design.h"
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_watch.h"
 #include "platform/result.h"
 
 #include <optional>
@@ -43,7 +44,8 @@ std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& record, 
 // is neither a digit, ".", "-", blank nor Tab right of the identifier, a number of more than 11
 // characters, one that is not a number, a count beyond its range), a primary unit announcing
 // more secondary-unit lines than follow, more than 50 primary units or 4,000 secondary units, and
-// a number of primary units other than `primaryCount`.
+// a number of primary units other than `primaryCount`, and then the lines the unit sources' rules
+// refuse (RHCThreeStageUnitWatch).
 Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryCount);
 
 // The records of a sheet or a table, supplied one at a time in their order.
@@ -53,10 +55,15 @@ public:
     // The next record, read for primary unit i and its secondary unit j (0 while the primary
     // unit's own record is read); a failure carries the message to show.
     virtual Result<RHCUnitRecord> next(long i, long j) = 0;
+    // Where the record last supplied lies.
+    virtual RHCUnitRecordPlace placeOfLast() const = 0;
+    // The description refused by the unit watch, opened as the carrier's refusals are.
+    virtual Error refused(const RHCUnitRefusal& refusal) const = 0;
 };
 
 // Reads exactly `primaryCount` primary units with their secondary units from `supplier`,
-// checking each record as it comes; records after them are not looked at.
+// checking each record as it comes and holding them to the unit sources' rules
+// (RHCThreeStageUnitWatch); records after them are not looked at.
 Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, long primaryCount,
                                                RHCUnitCarrier carrier);
 

@@ -141,6 +141,12 @@ public:
         }
         return records_[next_++];
     }
+    RHCUnitRecordPlace placeOfLast() const override {
+        return {"record " + std::to_string(next_), {}, {}};
+    }
+    tolvane::Error refused(const RHCUnitRefusal& refusal) const override {
+        return tolvane::Error{refusal.sentence};
+    }
     std::vector<std::pair<long, long>> calls;
 
 private:

@@ -86,9 +86,9 @@ void FreeFormTextReader::learnShape() {
         // examined and audited values, a blank line does only in the heading above the first
         // item (elsewhere it is a value missing, as the format says).
         // A credit or debit word alone after a data line marks that line's amount, and above
-        // the first one says what the amounts are: it is read at its turn, which refuses it, and
-        // the shape is learned on without it.
-        if (!loneCreditWord(lines_.line()).empty()) {
+        // the first one (alone or in a heading that names one side) says what the amounts are:
+        // it is read at its turn, which refuses it, and the shape is learned on without it.
+        if (!oneSideWord(lines_.line()).empty()) {
             ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
             continue;
         }
@@ -346,9 +346,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (line.layout.numbers == 0) {
         const std::string_view words = trimmedLine(text);
         // A credit or debit word alone on the line after an amount marks that amount, as it
-        // does after it on its line; above the amounts it heads them as credits (or debits):
-        // read as no sign, the credit would count as a debit.
-        if (const std::string_view mark = loneCreditWord(words); !mark.empty()) {
+        // does after it on its line; above the amounts, alone or in a heading that names one
+        // side, it heads them as credits (or debits): read as no sign, the credit would count as
+        // a debit.
+        if (const std::string_view mark = oneSideWord(words); !mark.empty()) {
             return Error{
                 std::string(kTroubleReadingInputFile) + "  " +
                 numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number)};

@@ -404,8 +404,19 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         }
         fault = readField(stream_.window().substr(0, length), parsed);
     }
-    if (fault == NumberFault::NotANumber && startsLine_ && wordLineAhead()) {
-        return std::nullopt; // a heading or a comment: a line of words only
+    if (fault == NumberFault::NotANumber && startsLine_) {
+        if (wordLineAhead()) {
+            return std::nullopt; // a heading or a comment: a line of words only
+        }
+        if (!sideWord_.empty()) {
+            // A heading that names one side ("Amount (Credit)"): refused at its side's word,
+            // wherever on the line that stands.
+            refusalLine_ = line_;
+            refusal_ = {NumberFault::DebitCredit, std::move(sideWord_)};
+            sideWord_.clear();
+            stream_.consume(length);
+            return Outcome::Bad;
+        }
     }
     // Looking ahead (for a line of words, for a comma's digits) may move the window: the field
     // is taken again after each look.
@@ -440,9 +451,7 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     if (fault != NumberFault::None) {
         // A word that names credits or debits ("Credit", "Credits") is told as the mark it
         // is, as every reader tells a heading of one such word.
-        refusal_.fault = fault != NumberFault::NotANumber ? fault
-                         : namesCredits(field)            ? NumberFault::DebitCredit
-                                                          : wordAmongNumbers(field);
+        refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(field);
         refusal_.written.assign(field.substr(0, 64));
         stream_.consume(length);
         return Outcome::Bad;
@@ -810,9 +819,14 @@ bool NumberStreamReader::wordLineAhead() {
         }
     }
     const std::string_view rest = stream_.window().substr(0, length);
-    // A credit or debit word alone after a number marks it, and above the first number heads
-    // the numbers as credits (or debits): the word is refused as one, as every reader refuses it.
-    if (holdsDigit(rest) || !loneCreditWord(rest).empty()) {
+    // A credit or debit word alone after a number marks it, and above the first number (alone or
+    // in a heading that names one side) heads the numbers as credits (or debits): the word is
+    // refused as one, as every reader refuses it.
+    if (holdsDigit(rest)) {
+        return false;
+    }
+    if (const std::string_view side = oneSideWord(rest); !side.empty()) {
+        sideWord_.assign(side.substr(0, 64));
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where

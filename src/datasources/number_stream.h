@@ -260,7 +260,8 @@ private:
     std::optional<Outcome> otherField(bool scanned, std::size_t length, double parsed, bool plain,
                                       bool grouped, bool dollar, bool watched);
     // At a word that opens a line: whether the whole line is words (a heading, a comment), which
-    // is then passed over.
+    // is then passed over.  False with sideWord_ set where the line names one side of the ledger
+    // (oneSideWord), which is then refused at that word.
     bool wordLineAhead();
 
     // Reads the field at the window's start in the one scan that finds its end, where it is a
@@ -447,6 +448,7 @@ private:
     double value_ = 0.0;
     std::string_view written_; // the last number read as written; empty until one is read
     NumberRefusal refusal_;
+    std::string sideWord_; // the credit or debit word of a line of words wordLineAhead refuses
 };
 
 } // namespace tolvane::datasources

@@ -575,9 +575,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         if (!holding && !values.refused() && !holdsDigit(text) && !withoutBlankEnds(text).empty()) {
             // A credit or debit word alone on the line after a value marks that value, as it
-            // does after it on its line, and above the values heads them as credits (or
-            // debits): read as no sign, the credit would count as a debit.
-            if (const std::string_view mark = loneCreditWord(text); !mark.empty()) {
+            // does after it on its line, and above the values, alone or in a heading that names
+            // one side, heads them as credits (or debits): read as no sign, the credit would
+            // count as a debit.
+            if (const std::string_view mark = oneSideWord(text); !mark.empty()) {
                 // The row of the value it marks, or of the first value it heads.
                 return invalidValue(
                     count > 0 ? count : 1,

@@ -701,7 +701,15 @@ WordMeaning wordMeaning(std::string_view word) {
     return WordMeaning::Plain;
 }
 
-bool isCreditWord(std::string_view word) {
+namespace {
+
+// The side of the ledger a credit or debit word names.
+enum class LedgerSide { None, Credit, Debit };
+
+// The side `word` names as a credit or debit word, in any spelling the program knows: CR, DR,
+// Credit, Debit, Soll, Haben, Credits, Debits (any case), with a full stop, a colon or a dash
+// after it, or in parentheses or brackets ("Cr.", "Credits:", "CR-", "(CR)", "[Dr]").
+LedgerSide ledgerSideOf(std::string_view word) {
     // A mark in parentheses or brackets is the same mark: "(CR)", "[Dr.]".
     if (word.size() > 2 && ((word.front() == '(' && word.back() == ')') ||
                             (word.front() == '[' && word.back() == ']'))) {
@@ -711,10 +719,26 @@ bool isCreditWord(std::string_view word) {
     if (word.size() > 1 && (word.back() == '.' || word.back() == ':' || word.back() == '-')) {
         word.remove_suffix(1);
     }
+    // The plural names the same side, as a heading above the amounts does ("Credits", "Debits").
+    if (word.size() >= 6 && (word.back() == 's' || word.back() == 'S')) {
+        word.remove_suffix(1);
+    }
     // Soll and Haben: the debit and the credit of German ledgers.
-    return equalsIgnoringCase(word, "cr") || equalsIgnoringCase(word, "dr") ||
-           equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit") ||
-           equalsIgnoringCase(word, "soll") || equalsIgnoringCase(word, "haben");
+    if (equalsIgnoringCase(word, "cr") || equalsIgnoringCase(word, "credit") ||
+        equalsIgnoringCase(word, "haben")) {
+        return LedgerSide::Credit;
+    }
+    if (equalsIgnoringCase(word, "dr") || equalsIgnoringCase(word, "debit") ||
+        equalsIgnoringCase(word, "soll")) {
+        return LedgerSide::Debit;
+    }
+    return LedgerSide::None;
+}
+
+} // namespace
+
+bool isCreditWord(std::string_view word) {
+    return ledgerSideOf(word) != LedgerSide::None;
 }
 
 bool isLetterMark(std::string_view token) {
@@ -746,31 +770,86 @@ bool isLetterMark(std::string_view token) {
     return !token.empty() && token.front() != '.';
 }
 
-bool namesCredits(std::string_view word) {
-    if (isCreditWord(word)) {
-        return true;
-    }
-    // A heading names the amounts below it in the plural as well ("Credits", "Debits:").
+namespace {
+
+// A heading's word that names the column of amounts ("Amount", "Amounts:", "Value", "Betrag").
+bool isAmountColumnWord(std::string_view word) {
     if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) {
         word.remove_suffix(1);
     }
-    if (word.size() < 6 || (word.back() != 's' && word.back() != 'S')) {
-        return false;
-    }
-    word.remove_suffix(1);
-    return equalsIgnoringCase(word, "credit") || equalsIgnoringCase(word, "debit");
+    return equalsIgnoringCase(word, "amount") || equalsIgnoringCase(word, "amounts") ||
+           equalsIgnoringCase(word, "amt") || equalsIgnoringCase(word, "value") ||
+           equalsIgnoringCase(word, "values") || equalsIgnoringCase(word, "betrag");
 }
 
-std::string_view loneCreditWord(std::string_view line) {
+// A heading's word that names a column beside the amounts: the item's number, reference,
+// description or date ("Item", "No.", "Ref", "Description").
+bool isLabelColumnWord(std::string_view word) {
+    if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) {
+        word.remove_suffix(1);
+    }
+    return equalsIgnoringCase(word, "item") || equalsIgnoringCase(word, "items") ||
+           equalsIgnoringCase(word, "no") || equalsIgnoringCase(word, "number") ||
+           equalsIgnoringCase(word, "ref") || equalsIgnoringCase(word, "description") ||
+           equalsIgnoringCase(word, "date");
+}
+
+bool isInBrackets(std::string_view word) {
+    return word.size() > 2 && ((word.front() == '(' && word.back() == ')') ||
+                               (word.front() == '[' && word.back() == ']'));
+}
+
+} // namespace
+
+std::string_view oneSideWord(std::string_view line) {
     constexpr std::string_view kApart = " \t\r\f\v,";
     const std::size_t begin = line.find_first_not_of(kApart);
     if (begin == std::string_view::npos) {
         return {};
     }
-    const std::size_t end = std::min(line.find_first_of(kApart, begin), line.size());
-    const std::string_view word = line.substr(begin, end - begin);
-    const bool alone = line.find_first_not_of(kApart, end) == std::string_view::npos;
-    return alone && namesCredits(word) ? word : std::string_view();
+    // Every word that can name a side begins with a letter or a bracket: a data line, which
+    // begins with its number, is told by its first byte.
+    const char lead = line[begin];
+    if (!((lead >= 'A' && lead <= 'Z') || (lead >= 'a' && lead <= 'z') || lead == '(' ||
+          lead == '[')) {
+        return {};
+    }
+    std::string_view named; // the first credit or debit word
+    LedgerSide side = LedgerSide::None;
+    bool sideBefore = false;  // the word before is a credit or debit word
+    bool amountOpen = false;  // the word before names amounts that no side word qualified
+    bool amountApart = false; // a column of amounts of no side: the heading names two columns
+    for (std::size_t at = begin; at < line.size();) {
+        const std::size_t end = std::min(line.find_first_of(kApart, at), line.size());
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        const std::string_view token = line.substr(at, end - at);
+        at = end;
+        const LedgerSide tokenSide = ledgerSideOf(token);
+        if (tokenSide != LedgerSide::None) {
+            if (side != LedgerSide::None && tokenSide != side) {
+                return {}; // both sides: a Debit and Credit heading, which its columns judge
+            }
+            side = tokenSide;
+            named = named.empty() ? token : named;
+            // "Amount (Credit)": the side in brackets after the amount's word qualifies it.
+            amountApart = amountApart || (amountOpen && !isInBrackets(token));
+            amountOpen = false;
+            sideBefore = true;
+            continue;
+        }
+        amountApart = amountApart || amountOpen;
+        // "Credit Amount": the side before the amount's word qualifies it; "Item Amount Credit"
+        // names a column of amounts and another of credits, which the columns' rules judge.
+        amountOpen = isAmountColumnWord(token) && !sideBefore;
+        if (!amountOpen && !isAmountColumnWord(token) && !isLabelColumnWord(token)) {
+            return {}; // a word no column's heading holds: a description or a title
+        }
+        sideBefore = false;
+    }
+    return side != LedgerSide::None && !amountApart && !amountOpen ? named : std::string_view();
 }
 
 NumberFault wordAmongNumbers(std::string_view word) {

@@ -134,9 +134,11 @@ bool spellsNoValue(std::string_view word);
 // with nothing but blanks and Tabs beside them.  An amount right under one is a total.
 bool isRuleLine(std::string_view line);
 
-// Whether a short word beside an amount spells a credit or a debit: CR, DR, Credit, Debit, Soll,
-// Haben (any case), with a full stop, a colon or a dash after it, or in parentheses or brackets
-// ("Cr.", "Credit:", "CR-", "(CR)", "[Dr]").
+// Whether a word spells a credit or a debit, in any spelling the program knows: CR, DR, Credit,
+// Debit, Soll, Haben, and the plurals Credits and Debits (any case), with a full stop, a colon or
+// a dash after it, or in parentheses or brackets ("Cr.", "Credits:", "CR-", "(CR)", "[Dr]").
+// After an amount it marks the amount; above the amounts it says what they are.  Every reader
+// asks this one test.
 bool isCreditWord(std::string_view word);
 
 // Whether a token beside an amount is a mark of letters: one letter (of the Latin, Greek or
@@ -146,16 +148,18 @@ bool isCreditWord(std::string_view word);
 // a debit (isCreditWord).
 bool isLetterMark(std::string_view token);
 
-// Whether `word` is a credit or debit word (isCreditWord), or names credits or debits in the
-// plural, as a heading above them does ("Credits", "Debits").
-bool namesCredits(std::string_view word);
-
-// The credit or debit word that is the one token of `line` ("CR", "(Cr.)", "Debit", "Credits"),
-// with blanks, Tabs or commas around it; empty where the line holds anything else.  Alone on a
-// line after an amount it marks that amount as a word after it does; above amounts it says that
-// they are credits or debits.  Either way it is no heading to pass over: read without a sign, a
-// credit would count as a debit.
-std::string_view loneCreditWord(std::string_view line);
+// The credit or debit word of `line` where the line names one side of the ledger only, with
+// blanks, Tabs or commas between its words; empty where it holds anything else.  So does a credit
+// or debit word alone ("CR", "(Cr.)", "Debit", "Credits"), and a heading whose words are all
+// words of columns' headings (the amount's: "Amount", "Value"; the item's: "Item", "No.",
+// "Description", "Date"), one of them a credit or debit word, none naming the other side, where
+// the amount's word is the side's ("Credit Amount", "Amount (Credit)", "Item Debits Amount").  A
+// heading that names a column of amounts and another of the side ("Item Amount Credit"), or both
+// sides ("Debit Credit"), is judged by its columns; one with another word ("Credit card
+// payments") is a heading of words.  Alone on a line after an amount the word marks that amount
+// as a word after it does; above amounts it says that they are credits or debits.  Either way
+// the line is no heading to pass over: read without a sign, a credit would count as a debit.
+std::string_view oneSideWord(std::string_view line);
 
 // What a word says of a balance brought or carried forward.
 enum class BalanceWord {

@@ -838,8 +838,50 @@ std::vector<Row> rows() {
                  return refused("a credit heading on the last line", r,
                                 file(r, {"120.50", "310.25"}) + "Credits\n", 3, "Credits", mark);
              });
-        // A heading of words that names no credits reads: 120.50 + 310.25 = 430.75.
-        for (const char* heading : {"Amount", "Description Amount", "Credit card payments"}) {
+        // A heading of several words that names one side only: its words are the headings of
+        // columns, one of them a credit or debit word, and the amount's word is that side's.
+        const std::pair<const char*, const char*> oneSide[] = {
+            {"Credit Amount", "Credit"},      {"Credits Amount", "Credits"},
+            {"Amount (Credit)", "(Credit)"},  {"Debit Amount", "Debit"},
+            {"Item Debits Amount", "Debits"}, {"No. CR Value", "CR"},
+            {"Credit, Amount", "Credit"},     {"Date\tAmount [Dr]", "[Dr]"},
+        };
+        for (const auto& [heading, word] : oneSide) {
+            each(every, [&](Reader r) {
+                return refused(std::string("a heading that names one side, ") + heading, r,
+                               std::string(heading) + "\n" + file(r, {"120.50", "310.25", "88.88"}),
+                               1, word, mark);
+            });
+        }
+        // At its edges: under a blank line, under a heading of words, above one amount, on the
+        // last line.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+              Reader::Columns2},
+             [&](Reader r) {
+                 return refused("a one-side heading under a blank line", r,
+                                "\nCredit Amount\n" + file(r, {"120.50", "310.25"}), 2, "Credit",
+                                mark);
+             });
+        each(every, [&](Reader r) {
+            return refused("a one-side heading under a heading of words", r,
+                           "Payments\nAmount (Credit)\n" + file(r, {"120.50", "310.25"}), 2,
+                           "(Credit)", mark);
+        });
+        each(every, [&](Reader r) {
+            return refused("a one-side heading above one amount", r,
+                           "Debit Amount\n" + file(r, {"120.50"}), 1, "Debit", mark);
+        });
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column},
+             [&](Reader r) {
+                 return refused("a one-side heading on the last line", r,
+                                file(r, {"120.50", "310.25"}) + "Credits Amount\n", 3, "Credits",
+                                mark);
+             });
+        // A heading of words that names no credits, or both sides, or a column of amounts and
+        // another of credits (which the columns' rules judge), reads: 120.50 + 310.25 = 430.75.
+        for (const char* heading :
+             {"Amount", "Description Amount", "Credit card payments", "Creditor", "Debit Credit",
+              "Item Amount Credit", "Credit Amount Debit Amount", "Credit note"}) {
             each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
                   Reader::Column},
                  [&](Reader r) {
@@ -848,6 +890,57 @@ std::vector<Row> rows() {
                                   430.75 * times(r));
                  });
         }
+    }
+    // ---- A credit or debit word after an amount is a mark, in every spelling the program
+    // knows: refused at the first line that holds one, the word quoted, by every reader ----
+    {
+        const auto every = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                            Reader::Probe,    Reader::Column,        Reader::Columns2};
+        const std::string mark =
+            "a credit or debit mark, which the program does not read as a sign";
+        // Amounts 100.00, 200.00 ..., `word` after those whose place in `marks` is 'C'.
+        const auto markedBy = [&](Reader r, const std::string& word, const std::string& marks) {
+            std::vector<std::string> lines;
+            for (std::size_t k = 0; k < marks.size(); ++k) {
+                lines.push_back(std::to_string(100 * (k + 1)) + ".00" +
+                                (marks[k] == 'C' ? " " + word : ""));
+            }
+            return file(r, lines);
+        };
+        const struct {
+            const char* name;
+            std::string marks;
+            std::size_t line; // the line refused
+        } placings[] = {
+            {"on the first line alone", "C---", 1},
+            {"on the last line", "---C", 4},
+            {"on exactly the second half", "--CC", 3},
+            {"on exactly the first half", "CC--", 1},
+            {"on every line", "CCCC", 1},
+            {"after the one amount", "C", 1},
+        };
+        for (const char* word :
+             {"CR", "Cr.", "(CR)", "Credit", "Credits", "CREDITS", "Debits:", "[Dr]", "Haben"}) {
+            for (const auto& p : placings) {
+                each(every, [&](Reader r) {
+                    return refused(std::string("a credit word ") + p.name + ", " + word, r,
+                                   markedBy(r, word, p.marks), p.line, word, mark);
+                });
+            }
+        }
+        // Under a blank line: the word's line.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+              Reader::Columns2},
+             [&](Reader r) {
+                 return refused("a credit word after the first amount under a blank line", r,
+                                "\n" + markedBy(r, "Credits", "C--"), 2, "Credits", mark);
+             });
+        // A credit word that begins a description marks the amount as it does alone.
+        each(every, [&](Reader r) {
+            return refused("a plural credit word that begins a description", r,
+                           file(r, {"100.00", "200.00 Credits issued", "300.00"}), 2, "Credits",
+                           mark);
+        });
     }
     return all;
 }

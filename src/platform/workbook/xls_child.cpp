@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tolvane::platform::workbook::xls_child {
@@ -64,17 +65,36 @@ std::optional<double> serialFromText(std::string_view text, unsigned char type) 
     return serial;
 }
 
-// The kind of the cell at `place`, the last given for it, or null; `next` is the first kind at
-// or after the place asked for before.
-const XlsCellKind* kindAt(const std::vector<XlsCellKind>& cells, std::uint32_t place,
-                          std::size_t& next) {
-    while (next < cells.size() && cells[next].place < place)
-        ++next;
-    const XlsCellKind* kind = nullptr;
-    while (next < cells.size() && cells[next].place == place)
-        kind = &cells[next++];
-    return kind;
-}
+// The cells of a kind of their own (XlsCellKinds::cells, in the order of their places), asked
+// for in the order of the places read.
+class KindsInOrder {
+public:
+    explicit KindsInOrder(const std::vector<XlsCellKind>& cells) : cells_(cells) { step(); }
+    // The kind of the cell at `place`, the last given for it, or null.
+    const XlsCellKind* at(std::uint32_t place) {
+        if (place < nextPlace_) // most cells: none of a kind before the next one
+            return nullptr;
+        while (next_ < cells_.size() && cells_[next_].place < place)
+            ++next_;
+        const XlsCellKind* kind = nullptr;
+        while (next_ < cells_.size() && cells_[next_].place == place)
+            kind = &cells_[next_++];
+        step();
+        return kind;
+    }
+
+    // Whether a cell of a kind lies before `place`, or at a place asked for before.
+    bool anyBefore(std::uint32_t place) const { return nextPlace_ < place; }
+
+private:
+    void step() { nextPlace_ = next_ < cells_.size() ? cells_[next_].place : kNoPlace; }
+
+    // Beyond every place of a sheet (65,536 rows of 256 columns).
+    static constexpr std::uint32_t kNoPlace = 0xFFFFFFFF;
+    const std::vector<XlsCellKind>& cells_;
+    std::size_t next_ = 0;
+    std::uint32_t nextPlace_ = kNoPlace;
+};
 
 // The place among the workbook's sheet records of the sheet freexl lists at `index` of `listed`:
 // freexl may list every sheet or the worksheets only.
@@ -248,9 +268,8 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
     // common, is made once a row, so that a number is written without a look at the room; after
     // a cell of another kind, put as the encoder puts it, the room is made again.
     isolation::RecordEncoder& row = sink.encoder();
-    // The next cell of a kind of its own, at or after the cell being read: the cells are read
-    // in the order of their places.
-    std::size_t nextKind = 0;
+    // The cells are read in the order of their places.
+    KindsInOrder kindsInOrder(kinds.cells);
     for (unsigned r = 0; r < rows && r < static_cast<unsigned>(kXlsRows); ++r) {
         if (r % 1024 == 0)
             progress::LongWork::stillGoing();
@@ -259,27 +278,37 @@ isolation::ChildReason sendSheet(isolation::RecordSink& sink, const void* handle
         char* at = row.roomFor(kNumberBytes * (1 + lastWanted - std::min(firstWanted, lastWanted)));
         at = isolation::RecordEncoder::wholeAt(at, std::int64_t{r + 1});
         char* filled = at;
-        for (unsigned column = firstWanted; column < lastWanted; ++column) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
-                FREEXL_OK) {
-                row.drop();
-                return reason(XlsReason::CellUnreadable);
+        // The row's cells, each as freexl read it, or with the kind the sheet's records tell
+        // (`withKinds`): a row that ends before the next cell of a kind needs no look at them.
+        const auto readCells = [&](auto withKinds) {
+            for (unsigned column = firstWanted; column < lastWanted; ++column) {
+                FreeXL_CellValue value;
+                if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(column), &value) !=
+                    FREEXL_OK)
+                    return false;
+                const XlsCellKind* kind = nullptr;
+                if constexpr (decltype(withKinds)::value)
+                    kind = kindsInOrder.at(r * 256 + column);
+                if (value.type == FREEXL_CELL_DOUBLE && kind == nullptr) {
+                    at = isolation::RecordEncoder::numberAt(at, value.value.double_value);
+                    filled = at;
+                    continue;
+                }
+                // Any other cell put as the encoder puts it, after the numbers before it.
+                row.usedTo(at);
+                std::size_t filledMark = row.mark() - static_cast<std::size_t>(at - filled);
+                if (kind != nullptr ? addKindCell(row, value, *kind, kinds.texts)
+                                    : addPlainCell(row, value))
+                    filledMark = row.mark();
+                at = row.roomFor(kNumberBytes * (lastWanted - column - 1));
+                filled = at - (row.mark() - filledMark);
             }
-            const XlsCellKind* kind = kindAt(kinds.cells, r * 256 + column, nextKind);
-            if (value.type == FREEXL_CELL_DOUBLE && kind == nullptr) {
-                at = isolation::RecordEncoder::numberAt(at, value.value.double_value);
-                filled = at;
-                continue;
-            }
-            // Any other cell put as the encoder puts it, after the numbers before it.
-            row.usedTo(at);
-            std::size_t filledMark = row.mark() - static_cast<std::size_t>(at - filled);
-            if (kind != nullptr ? addKindCell(row, value, *kind, kinds.texts)
-                                : addPlainCell(row, value))
-                filledMark = row.mark();
-            at = row.roomFor(kNumberBytes * (lastWanted - column - 1));
-            filled = at - (row.mark() - filledMark);
+            return true;
+        };
+        if (!(kindsInOrder.anyBefore(r * 256 + lastWanted) ? readCells(std::true_type())
+                                                           : readCells(std::false_type()))) {
+            row.drop();
+            return reason(XlsReason::CellUnreadable);
         }
         row.usedTo(filled);
         if (row.mark() == numbered) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -328,40 +329,40 @@ struct Record {
     unsigned char data[16] = {};
 };
 
-// A stream read in windows of a megabyte, for a reading of its records one after the other
-// that would otherwise read the file twice a record.
-class ReadAhead {
-public:
-    explicit ReadAhead(const Stream& stream) : stream_(stream) {}
-    std::size_t size() const { return stream_.size(); }
-    bool read(std::size_t at, unsigned char* into, std::size_t count) {
-        if (count > kWindow)
-            return stream_.read(at, into, count);
-        if (at < base_ || at + count > base_ + window_.size()) {
-            if (at >= stream_.size())
-                return false;
-            window_.resize(std::min(kWindow, stream_.size() - at));
-            if (!stream_.read(at, window_.data(), window_.size())) {
-                window_.clear();
-                return false;
-            }
-            base_ = at;
-            if (count > window_.size())
-                return false;
+// Hands `look` each record of `stream` from `at` on (its type, its offset in the stream, its
+// data and their length) where it lies in a window of the stream read a megabyte at a time,
+// never copied out of it, until `look` returns false or a record does not lie whole in the
+// stream.  A window holds any record (at most 4 + 65,535 bytes) that lies whole in the stream
+// from the window's start.
+template <typename Look> void forEachRecordFrom(const Stream& stream, std::size_t at, Look look) {
+    constexpr std::size_t kWindow = std::size_t{1} << 20;
+    if (at >= stream.size())
+        return;
+    const std::size_t room = std::min(kWindow, stream.size() - at);
+    const auto window = std::make_unique_for_overwrite<unsigned char[]>(room);
+    for (;;) {
+        const std::size_t filled = std::min(room, stream.size() - at);
+        if (!stream.read(at, window.get(), filled))
+            return;
+        const unsigned char* record = window.get();
+        const unsigned char* const end = record + filled;
+        // Each record that lies whole in the window; the first that does not begins the next.
+        while (end - record >= 4) {
+            const std::size_t length = u16(record + 2);
+            if (static_cast<std::size_t>(end - record) - 4 < length)
+                break;
+            const auto offset = at + static_cast<std::size_t>(record - window.get());
+            if (!look(u16(record), offset, record + 4, length))
+                return;
+            record += 4 + length;
         }
-        std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>(at - base_), count, into);
-        return true;
+        if (record == window.get()) // the record here runs past the stream's end
+            return;
+        at += static_cast<std::size_t>(record - window.get());
     }
+}
 
-private:
-    static constexpr std::size_t kWindow = std::size_t{1} << 20;
-    const Stream& stream_;
-    std::vector<unsigned char> window_;
-    std::size_t base_ = 0;
-};
-
-template <typename Source>
-bool readRecord(Source& stream, std::size_t at, std::size_t wanted, Record& record) {
+bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record& record) {
     unsigned char header[4];
     if (!stream.read(at, header, sizeof header))
         return false;
@@ -421,16 +422,15 @@ std::string errorText(unsigned code) {
 
 // A STRING record's text (a formula's result), in UTF-8: BIFF8 a count of characters, a flags
 // byte (bit 0: UTF-16) and the characters; BIFF5 a count and bytes, taken as Latin-1.
-std::string stringRecordText(ReadAhead& stream, std::size_t at, std::size_t length, bool biff5) {
-    std::vector<unsigned char> data(length);
-    if (length < 3 || !stream.read(at + 4, data.data(), length))
+std::string stringRecordText(const unsigned char* data, std::size_t length, bool biff5) {
+    if (length < 3)
         return {};
-    std::size_t count = u16(data, 0);
+    std::size_t count = u16(data);
     std::size_t from = biff5 ? 2 : 3;
     const bool wide = !biff5 && (data[2] & 1) != 0;
     std::string text;
     for (; count > 0 && from + (wide ? 2 : 1) <= length; --count, from += wide ? 2 : 1) {
-        const unsigned c = wide ? u16(data, from) : data[from];
+        const unsigned c = wide ? u16(data + from) : data[from];
         // Surrogates are not paired up: a formula's text of such characters is refused anyway.
         if (c < 0x80) {
             text.push_back(static_cast<char>(c));
@@ -457,6 +457,13 @@ double rkNumber(std::uint32_t rk) {
     return (rk & 1U) != 0 ? number / 100 : number;
 }
 
+// Whether any cell format shows a number as a date, a time or a percentage: else no cell that
+// holds a number alone (NUMBER, RK, MULRK) needs a look.
+bool anyNumberLooks(const std::vector<NumberLook>& looks) {
+    return std::any_of(looks.begin(), looks.end(),
+                       [](NumberLook look) { return look != NumberLook::Plain; });
+}
+
 } // namespace
 
 XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals,
@@ -469,12 +476,13 @@ XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals
     const std::optional<Stream> whole = workbookStream(compound);
     if (!whole)
         return kinds;
-    ReadAhead ahead(*whole);
-    ReadAhead* const stream = &ahead;
+    const bool numbersLook = anyNumberLooks(globals.formatLooks);
     const auto lookOf = [&](std::uint16_t format) {
         return format < globals.formatLooks.size() ? globals.formatLooks[format]
                                                    : NumberLook::Plain;
     };
+    // Whether the cells come in the order of their places, as a sheet's records keep them.
+    bool inOrder = true;
     const auto add = [&](unsigned row, unsigned column, XlsCellKind::Kind kind, double number,
                          std::string text = {}) {
         if (row >= 65536 || column >= 256)
@@ -484,6 +492,8 @@ XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals
             cell.text = static_cast<std::uint32_t>(kinds.texts.size());
             kinds.texts.push_back(std::move(text));
         }
+        if (!kinds.cells.empty() && kinds.cells.back().place > cell.place)
+            inOrder = false;
         kinds.cells.push_back(cell);
     };
     const auto lookedNumber = [&](unsigned row, unsigned column, std::uint16_t format,
@@ -501,51 +511,58 @@ XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals
             break;
         }
     };
-    Record record;
-    // A formula whose text result comes in the STRING record after it.
-    bool textPending = false;
-    unsigned pendingRow = 0;
-    unsigned pendingColumn = 0;
-    for (std::size_t at = globals.sheetStarts[sheet]; readRecord(*stream, at, 16, record);
-         at += 4 + record.length) {
-        if (record.type == 0x000A) // EOF of the sheet
+    // A formula whose text result comes in the STRING record right after it: that record's
+    // offset (none is at the largest), and the formula's place.
+    std::size_t textAt = SIZE_MAX;
+    unsigned textRow = 0;
+    unsigned textColumn = 0;
+    const auto look = [&](unsigned type, std::size_t offset, const unsigned char* data,
+                          std::size_t length) {
+        switch (type) {
+        case 0x000A: // EOF of the sheet
+            return false;
+        case 0x0207: // STRING: the text of the formula before it
+            if (offset == textAt)
+                add(textRow, textColumn, XlsCellKind::Kind::Text, 0.0,
+                    stringRecordText(data, length, globals.biff5));
             break;
-        const unsigned row = u16(record.data);
-        const unsigned column = u16(record.data + 2);
-        const std::uint16_t format = u16(record.data + 4);
-        if (record.type == 0x0207 && textPending) { // STRING: the formula's text
-            add(pendingRow, pendingColumn, XlsCellKind::Kind::Text, 0.0,
-                stringRecordText(*stream, at, record.length, globals.biff5));
-            textPending = false;
-            continue;
-        }
-        textPending = false;
-        if (record.type == 0x0205 && record.length >= 8) { // BOOLERR
-            if (record.data[7] == 0)
-                add(row, column, XlsCellKind::Kind::Boolean, record.data[6] != 0 ? 1.0 : 0.0);
-            else
-                add(row, column, XlsCellKind::Kind::Error, 0.0, errorText(record.data[6]));
-        } else if (record.type == 0x0203 && record.length >= 14) { // NUMBER
-            lookedNumber(row, column, format, 0.0, false);
-        } else if (record.type == 0x027E && record.length >= 10) { // RK
-            lookedNumber(row, column, format, 0.0, false);
-        } else if (record.type == 0x00BD && record.length >= 6) { // MULRK: formats and numbers
-            std::vector<unsigned char> data(record.length);
-            if (!stream->read(at + 4, data.data(), data.size()))
+        case 0x0205: // BOOLERR
+            if (length < 8)
                 break;
-            for (std::size_t i = 4; i + 6 + 2 <= data.size(); i += 6)
-                lookedNumber(row, column + static_cast<unsigned>((i - 4) / 6), u16(data, i),
-                             rkNumber(u32(data, i + 2)), false);
-        } else if (record.type == 0x0006 && record.length >= 14) { // FORMULA: its result
-            const unsigned char* result = record.data + 6;
+            if (data[7] == 0)
+                add(u16(data), u16(data + 2), XlsCellKind::Kind::Boolean, data[6] != 0 ? 1.0 : 0.0);
+            else
+                add(u16(data), u16(data + 2), XlsCellKind::Kind::Error, 0.0, errorText(data[6]));
+            break;
+        case 0x0203: // NUMBER
+            if (numbersLook && length >= 14)
+                lookedNumber(u16(data), u16(data + 2), u16(data + 4), 0.0, false);
+            break;
+        case 0x027E: // RK
+            if (numbersLook && length >= 10)
+                lookedNumber(u16(data), u16(data + 2), u16(data + 4), 0.0, false);
+            break;
+        case 0x00BD: // MULRK: a row, its first column, then a format and a number a column
+            if (!numbersLook || length < 6)
+                break;
+            for (std::size_t i = 4; i + 6 + 2 <= length; i += 6)
+                lookedNumber(u16(data), u16(data + 2) + static_cast<unsigned>((i - 4) / 6),
+                             u16(data + i), rkNumber(u32(data + i + 2)), false);
+            break;
+        case 0x0006: { // FORMULA: its result
+            if (length < 14)
+                break;
+            const unsigned row = u16(data);
+            const unsigned column = u16(data + 2);
+            const unsigned char* result = data + 6;
             if (result[6] != 0xFF || result[7] != 0xFF) {
                 double number = 0.0;
                 std::memcpy(&number, result, sizeof number);
-                lookedNumber(row, column, format, number, true);
+                lookedNumber(row, column, u16(data + 4), number, true);
             } else if (result[0] == 0) {
-                textPending = true;
-                pendingRow = row;
-                pendingColumn = column;
+                textAt = offset + 4 + length;
+                textRow = row;
+                textColumn = column;
             } else if (result[0] == 1) {
                 add(row, column, XlsCellKind::Kind::Boolean, result[2] != 0 ? 1.0 : 0.0);
             } else if (result[0] == 2) {
@@ -553,10 +570,18 @@ XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals
             } else if (result[0] == 3) {
                 add(row, column, XlsCellKind::Kind::Text, 0.0);
             }
+            break;
         }
-    }
-    std::stable_sort(kinds.cells.begin(), kinds.cells.end(),
-                     [](const XlsCellKind& a, const XlsCellKind& b) { return a.place < b.place; });
+        default: // no cell of a kind of its own
+            break;
+        }
+        return true;
+    };
+    forEachRecordFrom(*whole, globals.sheetStarts[sheet], look);
+    if (!inOrder)
+        std::stable_sort(
+            kinds.cells.begin(), kinds.cells.end(),
+            [](const XlsCellKind& a, const XlsCellKind& b) { return a.place < b.place; });
     return kinds;
 }
 

@@ -5,6 +5,7 @@
 // code page changed.
 #include "platform/workbook/workbook.h"
 #include "workbook_test_support.h"
+#include "xls_test_support.h"
 
 #include "support/core/temporary_folder.h"
 
@@ -20,7 +21,12 @@
 namespace tolvane::platform::workbook {
 namespace {
 
+using testing::compoundFile;
 using testing::fixture;
+using testing::put16;
+using testing::put32;
+using testing::record;
+using testing::Sectors;
 
 constexpr std::size_t kSector = 512; // the fixture's sectors
 constexpr std::uint32_t kFree = 0xFFFFFFFF;
@@ -181,22 +187,6 @@ TEST(XlsCodePage, APageThatCannotBeConvertedIsToldAsSuch) {
     }
 }
 
-void put16(std::string& out, unsigned int value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>(value >> 8 & 0xFF));
-}
-
-void put32(std::string& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
-void record(std::string& out, unsigned int type, const std::string& data) {
-    put16(out, type);
-    put16(out, static_cast<unsigned int>(data.size()));
-    out += data;
-}
-
 std::string biff5Beginning(unsigned int substream) {
     std::string data;
     put16(data, 0x0500);
@@ -246,73 +236,6 @@ std::string biff5Stream(unsigned int page, std::size_t codePageAt, const std::st
     record(cells, 0x0204, label + text);
     record(cells, 0x000A, "");
     return globals + cells;
-}
-
-// How a compound file's stream lies in it.
-enum class Sectors {
-    Apart,   // backwards, a free sector between each two: none next to its neighbour in the file
-    InOrder, // one after the other from the file's fourth sector on (stream byte 0 at 1536)
-};
-
-// `stream`, named `name`, in a compound file of 512-byte sectors laid out as `sectorsLie`.
-std::string compoundFile(const std::string& name, const std::string& stream, Sectors sectorsLie) {
-    const auto streamSectors = static_cast<std::uint32_t>((stream.size() + kSector - 1) / kSector);
-    const bool apart = sectorsLie == Sectors::Apart;
-    const std::uint32_t spread = apart ? 2 * streamSectors - 1 : streamSectors;
-    const std::uint32_t fatSectors = 1;
-    const std::uint32_t directory = fatSectors;
-    const std::uint32_t first = directory + 1;
-    const auto placeOf = [&](std::uint32_t i) {
-        return apart ? first + 2 * (streamSectors - 1 - i) : first + i;
-    };
-    EXPECT_LE(first + spread, fatSectors * kEntriesPerSector);
-
-    std::string header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    header += std::string(16, '\0');
-    for (const unsigned int part : {0x003Eu, 0x0003u, 0xFFFEu, 9u, 6u})
-        put16(header, part);
-    header += std::string(6, '\0');
-    for (const std::uint32_t part :
-         {0u, fatSectors, directory, 0u, 4096u, kEndOfChain, 0u, kEndOfChain, 0u})
-        put32(header, part);
-    for (std::uint32_t i = 0; i < 109; ++i)
-        put32(header, i < fatSectors ? i : kFree);
-
-    std::vector<std::uint32_t> fat(fatSectors * kEntriesPerSector, kFree);
-    fat[0] = kFatSector;
-    fat[directory] = kEndOfChain;
-    for (std::uint32_t i = 0; i < streamSectors; ++i)
-        fat[placeOf(i)] = i + 1 < streamSectors ? placeOf(i + 1) : kEndOfChain;
-    std::string fatBytes;
-    for (const std::uint32_t entry : fat)
-        put32(fatBytes, entry);
-
-    const auto entry = [](const std::string& entryName, char type, std::uint32_t child,
-                          std::uint32_t start, std::uint32_t size) {
-        std::string data;
-        for (const char letter : entryName)
-            put16(data, static_cast<unsigned char>(letter));
-        data.resize(64, '\0');
-        put16(data, static_cast<unsigned int>(2 * (entryName.size() + 1)));
-        data.push_back(type);
-        data.push_back(1); // black
-        for (const std::uint32_t link : {kFree, kFree, child})
-            put32(data, link);
-        data += std::string(16 + 4 + 16, '\0');
-        for (const std::uint32_t part : {start, size, 0u})
-            put32(data, part);
-        return data;
-    };
-    std::string entries =
-        entry("Root Entry", 5, 1, kEndOfChain, 0) +
-        entry(name, 2, kFree, placeOf(0), static_cast<std::uint32_t>(stream.size()));
-    entries.resize(kSector, '\0');
-    std::string sectors(std::size_t{spread} * kSector, '\0');
-    for (std::uint32_t i = 0; i < streamSectors; ++i)
-        sectors.replace(std::size_t{placeOf(i) - first} * kSector,
-                        std::min(kSector, stream.size() - i * kSector),
-                        stream.substr(i * kSector, kSector));
-    return header + fatBytes + entries + sectors;
 }
 
 // A code-page record split between two sectors that lie apart in the file is found as freexl

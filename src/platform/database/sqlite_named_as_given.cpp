@@ -1,5 +1,7 @@
 #include "platform/database/sqlite_named_as_given.h"
 
+#include "platform/database/sqlite_read_in_blocks.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -29,6 +31,15 @@ int nothingThere(sqlite3_vfs*, const char*, int, int* there) {
     return SQLITE_OK;
 }
 
+sqlite3_vfs*& systemLayer() {
+    static sqlite3_vfs* system = nullptr;
+    return system;
+}
+
+int openThroughSystem(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out) {
+    return openInBlocks(systemLayer(), name, file, flags, out);
+}
+
 sqlite3_vfs* registered() {
     static sqlite3_vfs layer = [] {
         sqlite3_vfs made{};
@@ -36,7 +47,10 @@ sqlite3_vfs* registered() {
         if (system == nullptr)
             return made;
         made = *system;
+        systemLayer() = system;
         made.pNext = nullptr;
+        made.szOsFile = fileBytesInBlocks(*system);
+        made.xOpen = openThroughSystem;
         made.zName = kName;
         made.xFullPathname = fullNameAsGiven;
         made.xAccess = nothingThere;

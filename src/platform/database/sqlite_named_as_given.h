@@ -3,7 +3,7 @@
 // by link, and that nothing beside the database is there (no journal, no log).  A confined
 // reader answers only the one name of its input ("/proc/self/fd/5", itself a link), and the
 // engine, resolving it, would ask about every folder of it and fail; the file read stays the one
-// the program holds open.
+// the program holds open.  The database itself is read in blocks (sqlite_read_in_blocks.h).
 #pragma once
 
 namespace tolvane::platform::database::sqlite_reading {

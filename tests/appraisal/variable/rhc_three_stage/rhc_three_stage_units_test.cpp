@@ -147,6 +147,10 @@ public:
     tolvane::Error refused(const RHCUnitRefusal& refusal) const override {
         return tolvane::Error{refusal.sentence};
     }
+    bool rewind() override {
+        next_ = 0;
+        return true;
+    }
     std::vector<std::pair<long, long>> calls;
 
 private:
@@ -165,8 +169,10 @@ TEST(RHCUnitRecords, ReadsExactlyTheTypedNumberOfPrimaryUnits) {
     ASSERT_TRUE(r.ok()) << r.error();
     EXPECT_EQ(r->size(), 2u);
     // The secondary-unit counter the value-missing message names: 0 before the first primary
-    // unit, then what the previous unit's loop left (n + 1).
-    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 1}};
+    // unit, then what the previous unit's loop left (n + 1); the record after them is looked at
+    // only to tell a totals line, as primary unit 3 would be read.
+    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2},
+                                                      {2, 3}, {2, 1}, {3, 2}};
     EXPECT_EQ(records.calls, calls);
 }
 

@@ -10,7 +10,9 @@ RHCControlRecordTrial::RHCControlRecordTrial(std::string_view records,
 }
 
 bool RHCControlRecordTrial::take(const RHCUnitRecord& record) {
-    if (!open_) {
+    // A record without a name (an empty row, a blank line) ends the description.
+    if (!open_ || record.id.empty()) {
+        open_ = false;
         return false;
     }
     if (left_ > 0) {
@@ -25,9 +27,8 @@ bool RHCControlRecordTrial::take(const RHCUnitRecord& record) {
         }
         return true;
     }
-    // A record that cannot begin a primary unit (no name, no secondary units: an empty row)
-    // ends the description.
-    if (primaries_ == kRHCThreeStageMaxPrimaryUnits || record.id.empty() || record.sample < 1) {
+    // A record that cannot begin a primary unit ends the description.
+    if (primaries_ == kRHCThreeStageMaxPrimaryUnits || record.sample < 1) {
         open_ = false;
         return false;
     }

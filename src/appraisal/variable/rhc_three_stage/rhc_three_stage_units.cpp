@@ -224,29 +224,35 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
     std::optional<RHCUnitRefusal> totalsLine;
     // A failure of the reading, told by that totals line, or by the first line where it is a
     // control record above the primary units.
+    const auto controlAbove = [&]() -> std::optional<Error> {
+        const auto first = heading < lines.size() ? parseLine(lines[heading], false, heading + 1)
+                                                  : Result<RHCUnitRecord>(Error{});
+        if (!first) {
+            return std::nullopt;
+        }
+        RHCControlRecordTrial trial("lines", placeOfLine(heading + 1), *first);
+        for (std::size_t k = heading + 1; k < lines.size(); ++k) {
+            const auto record = parseLine(lines[k], false, k + 1);
+            if (!record) {
+                trial.end();
+                break;
+            }
+            if (!trial.take(*record)) {
+                break;
+            }
+        }
+        std::string control = trial.sentence();
+        if (control.empty()) {
+            return std::nullopt;
+        }
+        return refusedText({std::move(control), 1, 0});
+    };
     const auto failed = [&](std::string message) {
         if (totalsLine) {
             return refusedText(*totalsLine);
         }
-        if (design.empty() && next == heading) {
-            return Error{std::move(message)};
-        }
-        const auto first = parseLine(lines[heading], false, heading + 1);
-        if (first) {
-            RHCControlRecordTrial trial("lines", placeOfLine(heading + 1), *first);
-            for (std::size_t k = heading + 1; k < lines.size(); ++k) {
-                const auto record = parseLine(lines[k], false, k + 1);
-                if (!record) {
-                    trial.end();
-                    break;
-                }
-                if (!trial.take(*record)) {
-                    break;
-                }
-            }
-            if (std::string control = trial.sentence(); !control.empty()) {
-                return refusedText({std::move(control), 1, 0});
-            }
+        if (auto control = controlAbove()) {
+            return *control;
         }
         return Error{std::move(message)};
     };
@@ -321,6 +327,11 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
     if (auto ended = watch.descriptionEnd(design)) {
         return refusedText(*ended);
     }
+    // A control record above the primary units may still leave a reading that stands, where
+    // lines after them (a totals line) make up for those it took.
+    if (auto control = controlAbove()) {
+        return *control;
+    }
     return design;
 }
 
@@ -369,13 +380,22 @@ Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, 
         }
         return supplier.refused({std::move(totals), i, j});
     };
+    // The first record refused as a control record above the primary units, where it is one.
+    const auto controlAbove = [&]() -> std::optional<Error> {
+        if (!first) {
+            return std::nullopt;
+        }
+        std::string control = controlRecordAbove(supplier, records, first->first, first->second);
+        if (control.empty()) {
+            return std::nullopt;
+        }
+        return supplier.refused({std::move(control), 1, 0});
+    };
     // A failure of the reading, told as a control record where the first record is one.
     const auto failed = [&](Error error) {
-        if (first && !platform::isolation::isToldAlone(error.message)) {
-            if (std::string control =
-                    controlRecordAbove(supplier, records, first->first, first->second);
-                !control.empty()) {
-                return supplier.refused({std::move(control), 1, 0});
+        if (!platform::isolation::isToldAlone(error.message)) {
+            if (auto control = controlAbove()) {
+                return *control;
             }
         }
         return error;
@@ -491,6 +511,11 @@ Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, 
     auto after = primaryRecord(beforeEnd, primaryCount + 1, true);
     if (!after) {
         return Error{after.error()};
+    }
+    // A control record above the primary units may still leave a reading that stands, where
+    // records after them (a totals line) make up for those it took.
+    if (auto control = controlAbove()) {
+        return *control;
     }
     return design;
 }

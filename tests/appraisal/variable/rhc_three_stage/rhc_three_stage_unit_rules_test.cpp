@@ -300,6 +300,11 @@ TEST(RhcThreeStageUnitRules, AControlRecordAboveThePrimaryUnitsIsNamed) {
     runCases({
         {"with three primary units", above, 3, Fault::Control, 1, 1, 0, "60"},
         {"counted among the primary units", above, 4, Fault::Control, 1, 1, 0, "60"},
+        // A totals line under them makes up for the record the control record took: read from
+        // the first record, the description stands with the totals line as the last secondary
+        // unit of the third primary unit (SU S).
+        {"a totals line under them", joined({above, {{"Total for all", kThreeSums}}}), 3,
+         Fault::Control, 1, 1, 0, "60"},
         Case("one off", offByOne, 3)
             .outcomes(
                 textFile(ends),

@@ -170,9 +170,13 @@ TEST(RHCUnitRecords, ReadsExactlyTheTypedNumberOfPrimaryUnits) {
     EXPECT_EQ(r->size(), 2u);
     // The secondary-unit counter the value-missing message names: 0 before the first primary
     // unit, then what the previous unit's loop left (n + 1); the record after them is looked at
-    // only to tell a totals line, as primary unit 3 would be read.
-    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2},
-                                                      {2, 3}, {2, 1}, {3, 2}};
+    // only to tell a totals line, as primary unit 3 would be read.  Then the records are read
+    // again from the first, to judge it as a control record above the primary units described
+    // from the second: SU1 as a primary unit of three secondary units, and the record after
+    // them, of none, ends that description.
+    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2}, {2, 3},
+                                                      {2, 1}, {3, 2}, {1, 0}, {1, 1},
+                                                      {1, 1}, {1, 1}, {1, 1}, {1, 1}};
     EXPECT_EQ(records.calls, calls);
 }
 

@@ -222,8 +222,7 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
     // The primary unit being read, judged when its line was read: where it holds the sums of the
     // units before it and no name, the totals line that tells why its reading failed.
     std::optional<RHCUnitRefusal> totalsLine;
-    // A failure of the reading, told by that totals line, or by the first line where it is a
-    // control record above the primary units.
+    // The first line refused as a control record above the primary units, where it is one.
     const auto controlAbove = [&]() -> std::optional<Error> {
         const auto first = heading < lines.size() ? parseLine(lines[heading], false, heading + 1)
                                                   : Result<RHCUnitRecord>(Error{});
@@ -247,6 +246,8 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
         }
         return refusedText({std::move(control), 1, 0});
     };
+    // A failure of the reading, told by that totals line, or by the first line where it is a
+    // control record above the primary units.
     const auto failed = [&](std::string message) {
         if (totalsLine) {
             return refusedText(*totalsLine);

@@ -389,9 +389,12 @@ Result<RhcUnitRecord> RhcUnitTableReader::record(const RhcUnitRules& rules) cons
     };
     const auto& id = cursor_->value(fields_[0]);
     if (std::holds_alternative<std::monostate>(id)) {
-        return fault(0, "holds no value");
+        if (!rules.emptyIdentifierReads) {
+            return fault(0, "holds no value");
+        }
+    } else {
+        record.id = platform::database::valueText(id);
     }
-    record.id = platform::database::valueText(id);
     for (int item = 1; item <= 5; ++item) {
         const auto i = static_cast<std::size_t>(item);
         const auto& value = cursor_->value(fields_[i]);

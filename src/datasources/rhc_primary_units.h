@@ -48,6 +48,9 @@ struct RhcUnitRules {
     // no) and loses its Tabs (a three-stage primary unit keeps them).
     bool identifierKeepsSeparator = true;
     bool identifierDropsTabs = true;
+    // Whether a record whose identifier field holds no value reads with an empty identifier, so
+    // that its counts may be judged (a table's record otherwise fails for it).
+    bool emptyIdentifierReads = false;
 };
 
 // One line of a unit text file (without its line end).  From the right: N_g, Z_g, z, m, M, each a

@@ -24,24 +24,30 @@ using tolvane::Status;
 const std::string kPath = "/shared/units.mdb";
 
 // Every table has the fields below; its cursor fails as a changed file fails, either at once
-// when it is opened or at its first record.
+// when it is opened or at the record after its `rows` (none: its first record).
 class ChangingCursor : public RecordCursor {
 public:
-    explicit ChangingCursor(const std::vector<FieldInfo>& fields) : fields_(fields) {}
+    ChangingCursor(const std::vector<FieldInfo>& fields, std::vector<std::vector<Value>> rows)
+        : fields_(fields), rows_(std::move(rows)) {}
     const std::vector<FieldInfo>& fields() const override { return fields_; }
     Result<bool> next() override {
-        return Error{tolvane::platform::isolation::changedWhileReadMessage(kPath)};
+        if (++at_ > rows_.size()) {
+            return Error{tolvane::platform::isolation::changedWhileReadMessage(kPath)};
+        }
+        return true;
     }
-    const Value& value(std::size_t) const override { return none_; }
+    const Value& value(std::size_t field) const override { return rows_[at_ - 1][field]; }
 
 private:
     std::vector<FieldInfo> fields_;
-    Value none_;
+    std::vector<std::vector<Value>> rows_;
+    std::size_t at_ = 0;
 };
 
 class ChangingDatabase : public ReadOnlyDatabase {
 public:
-    explicit ChangingDatabase(bool failsAtOpen) : failsAtOpen_(failsAtOpen) {}
+    explicit ChangingDatabase(bool failsAtOpen, std::vector<std::vector<Value>> rows = {})
+        : failsAtOpen_(failsAtOpen), rows_(std::move(rows)) {}
     const std::string& path() const override { return kPath; }
     Result<std::vector<std::string>> tableNames() override {
         return std::vector<std::string>{"Units"};
@@ -55,7 +61,7 @@ protected:
         if (failsAtOpen_) {
             return Error{tolvane::platform::isolation::changedWhileReadMessage(kPath)};
         }
-        return std::unique_ptr<RecordCursor>(new ChangingCursor(fieldInfo()));
+        return std::unique_ptr<RecordCursor>(new ChangingCursor(fieldInfo(), rows_));
     }
 
 private:
@@ -67,6 +73,7 @@ private:
         return fields;
     }
     bool failsAtOpen_ = false;
+    std::vector<std::vector<Value>> rows_;
 };
 
 template <typename T> std::string errorOf(const Result<T>& read) {
@@ -120,6 +127,18 @@ TEST(UnitTablesChangedWhileRead, EveryRunIsToldThatAloneWithoutARecordNumber) {
                 << reader.what << (atOpen ? ", changed at its opening" : ", changed at record 1");
         }
     }
+}
+
+// A P.U./S.U. table whose records read until the one after the typed primary units, where the
+// file is found changed: the record after the description is looked at to tell a totals line,
+// and the change found there is told alone too.
+TEST(UnitTablesChangedWhileRead, TheRecordAfterTheDescriptionIsToldAloneToo) {
+    // One primary unit of one secondary unit, then the change.
+    ChangingDatabase database(false, {{std::string("PU"), 4.0, 1.0, 100.0, 300.0, 3.0},
+                                      {std::string("SU"), 10.0, 2.0, 30.0, 60.0, 2.0}});
+    EXPECT_EQ(errorOf(tolvane::appraisal::variable::readRHCUnitTable(
+                  database, "Units", {"ID", "A", "B", "C", "D", "E"}, 1)),
+              tolvane::platform::isolation::changedWhileReadMessage(kPath));
 }
 
 } // namespace

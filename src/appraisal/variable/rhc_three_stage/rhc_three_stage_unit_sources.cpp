@@ -31,6 +31,10 @@ public:
     Result<RHCUnitRecord> next(long, long j) override {
         return datasources::readRhcUnitRow(sheet_, cells_, row_++, recordRules(j));
     }
+    bool rewind() override {
+        row_ = 0;
+        return true;
+    }
     // A record's row is the row of its number in the universe, as a two-stage primary unit's.
     RHCUnitRecordPlace placeOfLast() const override {
         const long offset = row_ - 1;
@@ -64,10 +68,12 @@ Error troubleWithUnit(long i, long j, const std::string& reason) {
 // The records of the table; a record missing or unreadable is the table's message.
 class TableRecords : public RHCUnitRecordSupplier {
 public:
-    TableRecords(datasources::RhcUnitTableReader reader, const std::string& table)
-        : reader_(std::move(reader)),
+    TableRecords(platform::database::Database& database, datasources::RhcUnitTableReader reader,
+                 const std::string& table, const std::array<std::string, 6>& fields)
+        : database_(database), reader_(std::move(reader)), table_(table), fields_(fields),
           ofTable_(" of the table " + platform::database::quotedName(table)) {}
     Result<RHCUnitRecord> next(long i, long j) override {
+        nameless_.reset();
         auto more = reader_.next();
         if (!more) {
             return troubleWithUnit(i, j, more.error());
@@ -77,10 +83,26 @@ public:
         }
         auto record = reader_.record(recordRules(j));
         if (!record) {
+            // A record failing for its empty identifier alone is kept, to be judged by its counts.
+            datasources::RhcUnitRules withoutName = recordRules(j);
+            withoutName.emptyIdentifierReads = true;
+            if (auto counts = reader_.record(withoutName); counts && counts->id.empty()) {
+                nameless_ = std::move(*counts);
+            }
             return troubleWithUnit(i, j, record.error());
         }
         return record;
     }
+    // The table read again from its first record.
+    bool rewind() override {
+        auto again = datasources::RhcUnitTableReader::open(database_, table_, fields_);
+        if (!again) {
+            return false;
+        }
+        reader_ = std::move(*again);
+        return true;
+    }
+    std::optional<RHCUnitRecord> namelessLast() const override { return nameless_; }
     RHCUnitRecordPlace placeOfLast() const override {
         return {"record " + std::to_string(reader_.recordNumber()) + ofTable_,
                 {},
@@ -92,8 +114,12 @@ public:
     }
 
 private:
+    platform::database::Database& database_;
     datasources::RhcUnitTableReader reader_;
+    std::string table_;
+    std::array<std::string, 6> fields_;
     std::string ofTable_;
+    std::optional<RHCUnitRecord> nameless_;
 };
 
 } // namespace
@@ -121,7 +147,7 @@ Result<RHCThreeStageDesign> readRHCUnitTable(platform::database::Database& datab
     if (!reader) {
         return troubleWithUnit(0, 0, reader.error());
     }
-    TableRecords records(std::move(*reader), table);
+    TableRecords records(database, std::move(*reader), table, fields);
     return readRHCUnitRecords(records, primaryCount, RHCUnitCarrier::Table);
 }
 

@@ -3,7 +3,8 @@
 // source's units, the secondary units another's, each primary unit's secondary units a group of
 // them.  A record named by a totals word is refused by its word where it is read; a record
 // closing its primary unit's secondary units, or all the secondary or all the primary units, with
-// their sums and no name or a totals word is refused as their totals line; a first primary or
+// their sums and no name or a totals word is refused as their totals line, whether it passed its
+// checks or failed them for want of a name, or stands past the typed count; a first primary or
 // secondary unit holding the sums of those after it as a control record.
 #pragma once
 
@@ -36,7 +37,7 @@ class RHCThreeStageUnitWatch {
 public:
     // `records`: what the carrier is made of ("lines", "rows", "records").
     explicit RHCThreeStageUnitWatch(std::string_view records)
-        : primaries_(records), secondaries_(records) {}
+        : primaries_(records), secondaries_(records), lastGroup_(records) {}
 
     // The sentence refusing a record named by a totals word, "" where its name is a unit's.
     static std::string namedAsTotals(const RHCUnitRecordPlace& where, std::string_view id);
@@ -48,9 +49,25 @@ public:
     // After the description of `design`: the refusal of a control record, then of a totals line.
     std::optional<RHCUnitRefusal> descriptionEnd(const RHCThreeStageDesign& design);
 
+    // A record not noted (its name missing, or past the typed count) where primary unit i would
+    // begin, after the i - 1 noted with `lastCount` secondary units in the last: its refusal as
+    // the totals line of all the primary units, of the last one's secondary units or of all the
+    // secondary units, where it holds their sums and no name or a totals word.
+    std::optional<RHCUnitRefusal> atPrimaryStart(const RHCUnitRecordPlace& where,
+                                                 const RHCUnitRecord& unit, long i,
+                                                 long lastCount) const;
+    // The same for a record not noted as secondary unit j of primary unit i, the last of its
+    // secondary units: their subtotal, or, where `lastOfAll`, the totals line of every one.
+    std::optional<RHCUnitRefusal> closingSecondary(const RHCUnitRecordPlace& where,
+                                                   const RHCUnitRecord& unit, long i, long j,
+                                                   bool lastOfAll) const;
+
 private:
     datasources::UnitSourceWatch primaries_;
     datasources::UnitSourceWatch secondaries_;
+    // The secondary units as they stood before the last primary unit's group ended, so that a
+    // record after them may still be judged as their subtotal.
+    datasources::UnitSourceWatch lastGroup_;
 };
 
 } // namespace tolvane::appraisal::variable

@@ -1,8 +1,11 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_control_record.h"
+
 #include "datasources/heading_line.h"
 #include "datasources/rhc_primary_units.h"
 #include "platform/files/text_file.h"
+#include "platform/isolation/watched_file.h"
 
 #include <array>
 #include <cmath>
@@ -214,69 +217,159 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
                                   datasources::rhcWrittenUniverse(lines[number - 1])};
     };
     // A heading above the first primary unit is passed over.
-    std::size_t next = datasources::headingLineCount(lines);
+    const std::size_t heading = datasources::headingLineCount(lines);
+    std::size_t next = heading;
+    // The primary unit being read, judged when its line was read: where it holds the sums of the
+    // units before it and no name, the totals line that tells why its reading failed.
+    std::optional<RHCUnitRefusal> totalsLine;
+    // The first line refused as a control record above the primary units, where it is one.
+    const auto controlAbove = [&]() -> std::optional<Error> {
+        const auto first = heading < lines.size() ? parseLine(lines[heading], false, heading + 1)
+                                                  : Result<RHCUnitRecord>(Error{});
+        if (!first) {
+            return std::nullopt;
+        }
+        RHCControlRecordTrial trial("lines", placeOfLine(heading + 1), *first);
+        for (std::size_t k = heading + 1; k < lines.size(); ++k) {
+            const auto record = parseLine(lines[k], false, k + 1);
+            if (!record) {
+                trial.end();
+                break;
+            }
+            if (!trial.take(*record)) {
+                break;
+            }
+        }
+        std::string control = trial.sentence();
+        if (control.empty()) {
+            return std::nullopt;
+        }
+        return refusedText({std::move(control), 1, 0});
+    };
+    // A failure of the reading, told by that totals line, or by the first line where it is a
+    // control record above the primary units.
+    const auto failed = [&](std::string message) {
+        if (totalsLine) {
+            return refusedText(*totalsLine);
+        }
+        if (auto control = controlAbove()) {
+            return *control;
+        }
+        return Error{std::move(message)};
+    };
     while (next < lines.size()) {
+        totalsLine.reset();
         if (design.size() == kRHCThreeStageMaxPrimaryUnits) {
-            return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(next + 1) +
-                         " begins primary unit " + std::to_string(design.size() + 1) +
-                         ", more than the " + std::to_string(kRHCThreeStageMaxPrimaryUnits) +
-                         " primary units the file may hold."};
+            return failed(std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(next + 1) +
+                          " begins primary unit " + std::to_string(design.size() + 1) +
+                          ", more than the " + std::to_string(kRHCThreeStageMaxPrimaryUnits) +
+                          " primary units the file may hold.");
         }
         const long i = static_cast<long>(design.size()) + 1;
         ++next;
         auto primary = parseLine(lines[next - 1], true, next);
         if (!primary) {
-            return Error{primary.error()};
+            return failed(primary.error());
         }
+        totalsLine = watch.atPrimaryStart(
+            placeOfLine(next), *primary, i,
+            design.empty() ? 0L : static_cast<long>(design.back().secondaries.size()));
         watch.notePrimary(placeOfLine(next), *primary);
         RHCThreeStagePrimary unit{*primary, {}};
         for (std::int64_t j = 0; j < primary->sample; ++j) {
             if (next == lines.size()) {
-                return Error{std::string(kRHCUnitFileTrouble) + "  The file ends after line " +
-                             std::to_string(next) + ", before secondary unit " +
-                             std::to_string(j + 1) + " of primary unit " + std::to_string(i) + "."};
+                return failed(std::string(kRHCUnitFileTrouble) + "  The file ends after line " +
+                              std::to_string(next) + ", before secondary unit " +
+                              std::to_string(j + 1) + " of primary unit " + std::to_string(i) +
+                              ".");
             }
             if (secondaries == kRHCThreeStageMaxSecondaryUnits) {
-                return Error{std::string(kRHCUnitFileTrouble) + "  Line " +
-                             std::to_string(next + 1) + " holds a secondary unit beyond the " +
-                             std::to_string(kRHCThreeStageMaxSecondaryUnits) +
-                             " the file may hold."};
+                return failed(std::string(kRHCUnitFileTrouble) + "  Line " +
+                              std::to_string(next + 1) + " holds a secondary unit beyond the " +
+                              std::to_string(kRHCThreeStageMaxSecondaryUnits) +
+                              " the file may hold.");
             }
             ++next;
             auto secondary = parseLine(lines[next - 1], false, next);
             if (!secondary) {
-                return Error{secondary.error()};
+                return failed(secondary.error());
             }
-            if (auto failed = checkRHCSecondaryRecord(*secondary, i, RHCUnitCarrier::TextFile)) {
-                return Error{*failed};
+            if (auto check = checkRHCSecondaryRecord(*secondary, i, RHCUnitCarrier::TextFile)) {
+                // The last secondary unit of a primary unit may be its subtotal, and the file's
+                // last line the totals line of every secondary unit.
+                if (secondary->id.empty() && j + 1 == primary->sample) {
+                    if (const auto totals = watch.closingSecondary(placeOfLine(next), *secondary, i,
+                                                                   static_cast<long>(j) + 1,
+                                                                   next == lines.size())) {
+                        return Error{*check + "  " + totals->sentence};
+                    }
+                }
+                return failed(*check);
             }
             watch.noteSecondary(placeOfLine(next), *secondary);
             unit.secondaries.push_back(std::move(*secondary));
             ++secondaries;
         }
-        if (auto failed = checkRHCPrimaryRecord(unit.unit, i, RHCUnitCarrier::TextFile)) {
-            return Error{*failed};
+        if (auto check = checkRHCPrimaryRecord(unit.unit, i, RHCUnitCarrier::TextFile)) {
+            if (unit.unit.id.empty() && totalsLine) {
+                return Error{*check + "  " + totalsLine->sentence};
+            }
+            return failed(*check);
         }
         if (auto subtotal = watch.primaryUnitEnd(i, static_cast<long>(unit.secondaries.size()))) {
             return refusedText(*subtotal);
         }
         design.push_back(std::move(unit));
     }
+    totalsLine.reset();
     if (static_cast<long>(design.size()) != primaryCount) {
-        return Error{kRHCPrimaryCountDiffers};
+        return failed(kRHCPrimaryCountDiffers);
     }
     if (auto ended = watch.descriptionEnd(design)) {
         return refusedText(*ended);
     }
+    // A control record above the primary units may still leave a reading that stands, where
+    // lines after them (a totals line) make up for those it took.
+    if (auto control = controlAbove()) {
+        return *control;
+    }
     return design;
 }
+
+namespace {
+
+// Whether the reading of `supplier` from its second record finds the first, at `where`, to be a
+// control record above the primary units: the sentence refusing it, "" where it is none.
+std::string controlRecordAbove(RHCUnitRecordSupplier& supplier, std::string_view records,
+                               const RHCUnitRecordPlace& where, const RHCUnitRecord& first) {
+    if (!supplier.rewind() || !supplier.next(1, 0)) {
+        return {};
+    }
+    RHCControlRecordTrial trial(records, where, first);
+    for (;;) {
+        // Read with a secondary unit's bounds, the wider, whatever the record turns out to be.
+        auto record = supplier.next(1, 1);
+        if (!record) {
+            trial.end();
+            break;
+        }
+        if (!trial.take(*record)) {
+            break;
+        }
+    }
+    return trial.sentence();
+}
+
+} // namespace
 
 Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, long primaryCount,
                                                RHCUnitCarrier carrier) {
     RHCThreeStageDesign design;
     std::size_t secondaries = 0;
     long lastJ = 0;
-    RHCThreeStageUnitWatch watch(carrier == RHCUnitCarrier::Sheet ? "rows" : "records");
+    const char* records = carrier == RHCUnitCarrier::Sheet ? "rows" : "records";
+    RHCThreeStageUnitWatch watch(records);
+    std::optional<std::pair<RHCUnitRecordPlace, RHCUnitRecord>> first;
     // A record named by a totals word is refused by its word before its checks, as a two-stage
     // primary unit is.
     const auto namedAsTotals = [&supplier](const RHCUnitRecord& record, long i,
@@ -288,48 +381,142 @@ Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, 
         }
         return supplier.refused({std::move(totals), i, j});
     };
-    for (long i = 1; i <= primaryCount; ++i) {
+    // The first record refused as a control record above the primary units, where it is one.
+    const auto controlAbove = [&]() -> std::optional<Error> {
+        if (!first) {
+            return std::nullopt;
+        }
+        std::string control = controlRecordAbove(supplier, records, first->first, first->second);
+        if (control.empty()) {
+            return std::nullopt;
+        }
+        return supplier.refused({std::move(control), 1, 0});
+    };
+    // A failure of the reading, told as a control record where the first record is one.
+    const auto failed = [&](Error error) {
+        if (!platform::isolation::isToldAlone(error.message)) {
+            if (auto control = controlAbove()) {
+                return *control;
+            }
+        }
+        return error;
+    };
+    const auto lastCount = [&design]() {
+        return design.empty() ? 0L : static_cast<long>(design.back().secondaries.size());
+    };
+    // The record where primary unit i begins.  Within the typed count a failure is refused; the
+    // record after the description (`past`) is refused only as a totals line, and nothing comes
+    // back where it is none.  A record failing for want of a name keeps its failure's message,
+    // the totals line's sentence after it.
+    const auto primaryRecord = [&](const RHCThreeStageUnitWatch& judge, long i,
+                                   bool past) -> Result<std::optional<RHCUnitRecord>> {
         auto primary = supplier.next(i, lastJ);
         if (!primary) {
-            return Error{primary.error()};
+            if (platform::isolation::isToldAlone(primary.error())) {
+                return Error{primary.error()};
+            }
+            if (const auto nameless = supplier.namelessLast()) {
+                if (const auto totals =
+                        judge.atPrimaryStart(supplier.placeOfLast(), *nameless, i, lastCount())) {
+                    return supplier.refused({totals->sentence, i, lastJ});
+                }
+            }
+            if (past) {
+                return std::optional<RHCUnitRecord>();
+            }
+            return failed(Error{primary.error()});
         }
-        if (auto refused = namedAsTotals(*primary, i, 0)) {
+        if (i == 1) {
+            first.emplace(supplier.placeOfLast(), *primary);
+        }
+        const auto totals = judge.atPrimaryStart(supplier.placeOfLast(), *primary, i, lastCount());
+        if (auto refused = namedAsTotals(*primary, i, 0); refused && (!past || totals)) {
             return *refused;
         }
-        if (auto failed = checkRHCPrimaryRecord(*primary, i, carrier)) {
-            return Error{*failed};
+        if (auto check = checkRHCPrimaryRecord(*primary, i, carrier)) {
+            if (primary->id.empty() && totals) {
+                return Error{*check + "  " + totals->sentence};
+            }
+            if (past) {
+                return std::optional<RHCUnitRecord>();
+            }
+            return failed(Error{*check});
         }
-        watch.notePrimary(supplier.placeOfLast(), *primary);
-        RHCThreeStagePrimary unit{*primary, {}};
-        for (long j = 1; j <= primary->sample; ++j) {
+        if (past) {
+            if (totals) {
+                return supplier.refused(*totals);
+            }
+            return std::optional<RHCUnitRecord>();
+        }
+        return std::optional(std::move(*primary));
+    };
+    for (long i = 1; i <= primaryCount; ++i) {
+        auto read = primaryRecord(watch, i, false);
+        if (!read) {
+            return Error{read.error()};
+        }
+        const RHCUnitRecord& primary = **read;
+        watch.notePrimary(supplier.placeOfLast(), primary);
+        RHCThreeStagePrimary unit{primary, {}};
+        for (long j = 1; j <= primary.sample; ++j) {
             lastJ = j + 1;
             if (secondaries == kRHCThreeStageMaxSecondaryUnits) {
-                return Error{carrier == RHCUnitCarrier::Table
-                                 ? rhcUnitValueMissingMessage(i, j)
-                                 : "The P.U./S.U. sheet describes more than 4,000 secondary "
-                                   "units."};
+                return failed(Error{carrier == RHCUnitCarrier::Table
+                                        ? rhcUnitValueMissingMessage(i, j)
+                                        : "The P.U./S.U. sheet describes more than 4,000 "
+                                          "secondary units."});
             }
+            // The last secondary unit of a primary unit may be its subtotal, and that of the last
+            // primary unit the totals line of them all.
+            const bool closing = j == primary.sample;
+            const bool lastOfAll = closing && i == primaryCount;
             auto secondary = supplier.next(i, j);
             if (!secondary) {
-                return Error{secondary.error()};
+                if (const auto nameless = supplier.namelessLast(); nameless && closing) {
+                    if (const auto totals = watch.closingSecondary(supplier.placeOfLast(),
+                                                                   *nameless, i, j, lastOfAll)) {
+                        return supplier.refused({totals->sentence, i, j});
+                    }
+                }
+                if (platform::isolation::isToldAlone(secondary.error())) {
+                    return Error{secondary.error()};
+                }
+                return failed(Error{secondary.error()});
             }
             if (auto refused = namedAsTotals(*secondary, i, j)) {
                 return *refused;
             }
-            if (auto failed = checkRHCSecondaryRecord(*secondary, i, carrier)) {
-                return Error{*failed};
+            if (auto check = checkRHCSecondaryRecord(*secondary, i, carrier)) {
+                if (secondary->id.empty() && closing) {
+                    if (const auto totals = watch.closingSecondary(supplier.placeOfLast(),
+                                                                   *secondary, i, j, lastOfAll)) {
+                        return Error{*check + "  " + totals->sentence};
+                    }
+                }
+                return failed(Error{*check});
             }
             watch.noteSecondary(supplier.placeOfLast(), *secondary);
             unit.secondaries.push_back(std::move(*secondary));
             ++secondaries;
         }
-        if (auto subtotal = watch.primaryUnitEnd(i, primary->sample)) {
+        if (auto subtotal = watch.primaryUnitEnd(i, primary.sample)) {
             return supplier.refused(*subtotal);
         }
         design.push_back(std::move(unit));
     }
+    // The record after the description is judged as the units stood before their end was.
+    const RHCThreeStageUnitWatch beforeEnd = watch;
     if (auto ended = watch.descriptionEnd(design)) {
         return supplier.refused(*ended);
+    }
+    auto after = primaryRecord(beforeEnd, primaryCount + 1, true);
+    if (!after) {
+        return Error{after.error()};
+    }
+    // A control record above the primary units may still leave a reading that stands, where
+    // records after them (a totals line) make up for those it took.
+    if (auto control = controlAbove()) {
+        return *control;
     }
     return design;
 }

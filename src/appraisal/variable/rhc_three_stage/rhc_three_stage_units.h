@@ -45,7 +45,8 @@ std::optional<std::string> checkRHCSecondaryRecord(const RHCUnitRecord& record, 
 // characters, one that is not a number, a count beyond its range), a primary unit announcing
 // more secondary-unit lines than follow, more than 50 primary units or 4,000 secondary units, and
 // a number of primary units other than `primaryCount`, and then the lines the unit sources' rules
-// refuse (RHCThreeStageUnitWatch).
+// refuse (RHCThreeStageUnitWatch); a nameless totals line and a control record above the
+// primary units are told as readRHCUnitRecords tells them.
 Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryCount);
 
 // The records of a sheet or a table, supplied one at a time in their order.
@@ -59,11 +60,20 @@ public:
     virtual RHCUnitRecordPlace placeOfLast() const = 0;
     // The description refused by the unit watch, opened as the carrier's refusals are.
     virtual Error refused(const RHCUnitRefusal& refusal) const = 0;
+    // Starts again before the first record, for a second reading; false where it cannot.
+    virtual bool rewind() = 0;
+    // Where the record last supplied could not be read for want of its name alone (a table's
+    // empty identifier field): its counts, its name empty.
+    virtual std::optional<RHCUnitRecord> namelessLast() const { return std::nullopt; }
 };
 
 // Reads exactly `primaryCount` primary units with their secondary units from `supplier`,
 // checking each record as it comes and holding them to the unit sources' rules
-// (RHCThreeStageUnitWatch); records after them are not looked at.
+// (RHCThreeStageUnitWatch).  Of the records after them only the next is looked at, and refused
+// only where it is a totals line.  A record failing for want of a name that holds the sums of the
+// units before it keeps its failure's message, followed by why.  Whether the reading fails or
+// stands, a first record that is a control record above the primary units (read again from the
+// second record, RHCControlRecordTrial) is refused naming it.
 Result<RHCThreeStageDesign> readRHCUnitRecords(RHCUnitRecordSupplier& supplier, long primaryCount,
                                                RHCUnitCarrier carrier);
 

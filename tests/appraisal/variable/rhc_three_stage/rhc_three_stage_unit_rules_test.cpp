@@ -3,8 +3,10 @@
 // totals word is refused by its word; a record closing a primary unit's secondary units, all the
 // secondary units or all the primary units with their sums, named by no unit, is refused as their
 // totals line; a first primary or secondary unit holding the sums of those after it as a control
-// record.  Every case is given to the three readers, each building the same records in its own
-// source.
+// record, also where it stands above the primary units and the reading fails further on.  A
+// nameless totals line keeps the message of the check it fails, followed by why; one right after
+// the description is named whatever the typed count.  Every case is given to the three readers,
+// each building the same records in its own source.
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_unit_sources.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 
@@ -39,6 +41,19 @@ struct Case {
         : what(what_), units(std::move(units_)), n(n_), fault(fault_), at(at_), primary(primary_),
           secondary(secondary_), detail(std::move(detail_)) {}
 
+    // The sentence each source (text, sheet, table) opens with where it is not the usual one:
+    // the message of the check a nameless record fails, kept before why it is refused.
+    Case& opening(std::string text, std::string sheet, std::string table) {
+        leads = {std::move(text), std::move(sheet), std::move(table)};
+        return *this;
+    }
+    // Each source's own outcome where the sources differ: its message, or "" where it reads.
+    Case& outcomes(std::string text, std::string sheet, std::string table) {
+        own = {std::move(text), std::move(sheet), std::move(table)};
+        hasOwn = true;
+        return *this;
+    }
+
     const char* what;
     Units units;
     long n; // the typed number of primary units
@@ -47,15 +62,28 @@ struct Case {
     long primary;       // its primary unit, from 1
     long secondary;     // its place among that unit's secondary units; 0: the primary unit's own
     std::string detail; // the word or the count quoted; for a totals line, the units it sums
+    std::array<std::string, 3> leads;
+    std::array<std::string, 3> own;
+    bool hasOwn = false;
 };
 
 const std::array<std::string, 6> kFields = {"ID", "M", "m2", "Z", "ZG", "NG"};
 
+std::size_t sourceIndex(Source source) {
+    return source == Source::Text ? 0 : source == Source::Sheet ? 1 : 2;
+}
+
 std::string expected(const Case& c, Source source) {
+    if (c.hasOwn) {
+        return c.own[sourceIndex(source)];
+    }
     // A table's refusal is opened as every other fault of a record it holds.
-    const std::string lead = source == Source::Table
-                                 ? rhcUnitValueMissingMessage(c.primary, c.secondary) + ".  "
-                                 : std::string(kRHCUnitFileTrouble) + "  ";
+    std::string lead = source == Source::Table
+                           ? rhcUnitValueMissingMessage(c.primary, c.secondary) + ".  "
+                           : std::string(kRHCUnitFileTrouble) + "  ";
+    if (const std::string& own = c.leads[sourceIndex(source)]; !own.empty()) {
+        lead = own + "  ";
+    }
     const test_support::UnitPlace at =
         test_support::unitPlace(source, c.at, "PUSU", c.fault == Fault::Word);
     switch (c.fault) {
@@ -113,7 +141,7 @@ void runCases(const std::vector<Case>& cases) {
                                                     : "table") +
                          ")");
             const auto read = readFrom(source, c, folder.file("pusu-" + std::to_string(++made)));
-            if (c.fault == Fault::None) {
+            if (expected(c, source).empty()) {
                 ASSERT_TRUE(read.ok()) << read.error();
                 EXPECT_EQ(read->size(), static_cast<std::size_t>(c.n));
             } else {
@@ -234,6 +262,122 @@ TEST(RhcThreeStageUnitRules, AUnitSummingThoseAfterItIsAControlRecord) {
         {"a secondary unit one off",
          joined({{a}, {{"All units", {35, 9, 22, 56, 12}}}, kSecondaryA, {kPrimaryB}, kSecondaryB}),
          2},
+    });
+}
+
+// The messages of the checks a record meets, as the sources word them.
+std::string textFile(const std::string& rest) {
+    return std::string(kRHCUnitFileTrouble) + "  " + rest;
+}
+std::string primaryIdMissing(const char* carrier, long i) {
+    return std::string("In the P.U./S.U. ") + carrier +
+           ", the primary unit ID is missing in the first line for primary unit " +
+           std::to_string(i) + ".";
+}
+std::string valueMissing(long i, long j) {
+    return rhcUnitValueMissingMessage(i, j) + ".";
+}
+
+// A control record above the three primary units of kThree, none of its own secondary units
+// after it: read as the first primary unit it takes the records after it for its secondary
+// units, and every reading fails further on.  It holds (10 + 20 + 30, 1 + 1 + 1, 5 + 10 + 15,
+// 3 x 30, 3 x 3) = (60, 3, 30, 90, 9), by hand.
+TEST(RhcThreeStageUnitRules, AControlRecordAboveThePrimaryUnitsIsNamed) {
+    const Units above = joined({{{"All units", kThreeSums}}, kThree});
+    const Units offByOne = joined({{{"All units", {60, 3, 30, 89, 9}}}, kThree});
+    // One primary unit after it, the same counts as it: too few to tell a control record by.
+    const Units overOne = {{"All units", {10, 1, 5, 30, 3}}, kThree[0], kSecondaryS};
+    // Two, (10 + 20, 1 + 1, 5 + 10, 30 + 30, 3 + 3) = (30, 2, 15, 60, 6): as few.  Read as the
+    // first primary unit, it takes the first two records for its two secondary units, and the
+    // second primary unit follows in its place.
+    const Units overTwo =
+        joined({{{"All units", {30, 2, 15, 60, 6}}}, {kThree.begin(), kThree.begin() + 4}});
+    // The control record reads as primary unit 1 of three secondary units (PU 1, SU S, PU 2),
+    // SU S as primary unit 2 of one (PU 3), SU S as primary unit 3, whose secondary unit is
+    // missing: the file ends, the sheet's next row is empty, the table has no more records.
+    const std::string ends =
+        "The file ends after line 7, before secondary unit 1 of primary unit 3.";
+    runCases({
+        {"with three primary units", above, 3, Fault::Control, 1, 1, 0, "60"},
+        {"counted among the primary units", above, 4, Fault::Control, 1, 1, 0, "60"},
+        // A totals line under them makes up for the record the control record took: read from
+        // the first record, the description stands with the totals line as the last secondary
+        // unit of the third primary unit (SU S).
+        {"a totals line under them", joined({above, {{"Total for all", kThreeSums}}}), 3,
+         Fault::Control, 1, 1, 0, "60"},
+        Case("one off", offByOne, 3)
+            .outcomes(
+                textFile(ends),
+                "In the P.U./S.U. sheet, the secondary unit ID is missing for primary unit 3.",
+                kRHCUnitTableEnds),
+        // Text reads on after the typed count: SU S is a second primary unit whose secondary
+        // unit is missing.
+        Case("with one primary unit", overOne, 1)
+            .outcomes(textFile("The file ends after line 3, before secondary unit 1 of primary "
+                               "unit 2."),
+                      "", ""),
+        Case("with two primary units", overTwo, 2).outcomes("", "", ""),
+    });
+}
+
+// Three primary units with cents in their sizes: 5.25 + 10.50 + 15.75 = 31.50, by hand; their
+// sums (60, 3, 31.5, 90, 9).
+const Units kCents = {{"PU 1", {10, 1, 5.25, 30, 3}},  kSecondaryS,
+                      {"PU 2", {20, 1, 10.5, 30, 3}},  kSecondaryS,
+                      {"PU 3", {30, 1, 15.75, 30, 3}}, kSecondaryS};
+const std::vector<double> kCentsSums = {60, 3, 31.5, 90, 9};
+
+TEST(RhcThreeStageUnitRules, ATotalsLineAfterTheDescriptionIsNamed) {
+    const std::string line7 =
+        "The file ends after line 7, before secondary unit 1 of primary unit 4.";
+    const Units nameless = joined({kCents, {{"", kCentsSums}}});
+    const Units centOff = joined({kCents, {{"", {60, 3, 31.51, 90, 9}}}});
+    runCases({
+        // Text reads it as a fourth primary unit whose secondary units are missing; the sheet
+        // and the table as their fourth primary unit would be read, whatever the typed count.
+        Case("nameless", nameless, 3, Fault::Sums, 7, 4, 0, "the primary units")
+            .opening(kRHCUnitFileTrouble, primaryIdMissing("sheet", 4), valueMissing(4, 2)),
+        Case("nameless, counted", nameless, 4, Fault::Sums, 7, 4, 0, "the primary units")
+            .opening(kRHCUnitFileTrouble, primaryIdMissing("sheet", 4), valueMissing(4, 2)),
+        Case("nameless, one cent off", centOff, 3).outcomes(textFile(line7), "", ""),
+        Case("nameless, one cent off, counted", centOff, 4)
+            .outcomes(textFile(line7), primaryIdMissing("sheet", 4),
+                      valueMissing(4, 2) + "  Record 7 of the table \"PUSU\" holds no value in "
+                                           "its field \"ID\"."),
+        {"named by a totals word", joined({kCents, {{"TOTAL", kCentsSums}}}), 3, Fault::Word, 7, 4,
+         0, "TOTAL"},
+        // Past the typed count a totals word alone tells nothing; text reads the line as the
+        // fourth primary unit and refuses its word.
+        Case("a totals word, one off", joined({kCents, {{"TOTAL", {60, 3, 31.51, 90, 9}}}}), 3)
+            .outcomes(textFile("Line 7 holds \"TOTAL\", the word of a totals line, which is not a "
+                               "unit; leave totals and subtotals out of the units."),
+                      "", ""),
+        {"a unit named Total Care after them",
+         joined({kCents, {{"Total Care", {40, 1, 20, 30, 3}}, kSecondaryS}}), 4},
+        // B's three secondary units sum to kSumsB = (21, 6, 12, 36, 9).
+        Case("closing the last primary unit's secondary units", joined({kDesign, {{"", kSumsB}}}),
+             2, Fault::Sums, 8, 2, 4, "the secondary units of primary unit 2")
+            .opening(kRHCUnitFileTrouble, primaryIdMissing("sheet", 3), valueMissing(3, 4)),
+    });
+}
+
+TEST(RhcThreeStageUnitRules, ANamelessSubtotalKeepsTheMessageOfTheMissingName) {
+    const std::string text = "In the P.U./S.U. file, a secondary unit ID is missing for one of the "
+                             "secondary units in primary unit 2.";
+    const std::string sheet = "In the P.U./S.U. sheet, the secondary unit ID is missing for "
+                              "primary unit 2.";
+    runCases({
+        Case("closing primary unit 2's", withB(4, {{"", kSumsB}}), 2, Fault::Sums, 8, 2, 4,
+             "the secondary units of primary unit 2")
+            .opening(text, sheet, valueMissing(2, 4)),
+        // Every secondary unit: kSumsAll = (35, 9, 22, 56, 13).
+        Case("closing every secondary unit", withB(4, {{"", kSumsAll}}), 2, Fault::Sums, 8, 2, 4,
+             "the secondary units")
+            .opening(text, sheet, valueMissing(2, 4)),
+        Case("one off", withB(4, {{"", {21, 6, 12, 36, 10}}}), 2)
+            .outcomes(text, sheet,
+                      valueMissing(2, 4) + "  Record 8 of the table \"PUSU\" holds no value in "
+                                           "its field \"ID\"."),
     });
 }
 

@@ -147,6 +147,10 @@ public:
     tolvane::Error refused(const RHCUnitRefusal& refusal) const override {
         return tolvane::Error{refusal.sentence};
     }
+    bool rewind() override {
+        next_ = 0;
+        return true;
+    }
     std::vector<std::pair<long, long>> calls;
 
 private:
@@ -165,9 +169,44 @@ TEST(RHCUnitRecords, ReadsExactlyTheTypedNumberOfPrimaryUnits) {
     ASSERT_TRUE(r.ok()) << r.error();
     EXPECT_EQ(r->size(), 2u);
     // The secondary-unit counter the value-missing message names: 0 before the first primary
-    // unit, then what the previous unit's loop left (n + 1).
-    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 1}};
+    // unit, then what the previous unit's loop left (n + 1); the record after them is looked at
+    // only to tell a totals line, as primary unit 3 would be read.  Then the records are read
+    // again from the first, to judge it as a control record above the primary units described
+    // from the second: SU1 as a primary unit of three secondary units, and the record after
+    // them, of none, ends that description.
+    const std::vector<std::pair<long, long>> calls = {{1, 0}, {1, 1}, {1, 2}, {2, 3},
+                                                      {2, 1}, {3, 2}, {1, 0}, {1, 1},
+                                                      {1, 1}, {1, 1}, {1, 1}, {1, 1}};
     EXPECT_EQ(records.calls, calls);
+}
+
+// The second reading, from the second record, stops at the description's limits however many
+// records the source holds: it never reads a large source through.
+TEST(RHCUnitRecords, TheSecondReadingStopsAtTheDescriptionsLimits) {
+    const RHCUnitRecord primary = {"PU", 4, 1, 100, 300, 3};
+    const RHCUnitRecord secondary = {"SU", 10, 1, 30, 60, 2};
+    // 200 primary units of one secondary unit each, 400 records.  Read from the second record,
+    // every secondary unit begins a primary unit of one: the 50th ends with record 101, and
+    // record 102 would begin the 51st.  With the two typed (records 1 to 4) and the record after
+    // them (5), then the first again (1): 5 + 1 + 101 = 107 records asked for, by hand.
+    std::vector<RHCUnitRecord> many;
+    for (int k = 0; k < 200; ++k) {
+        many.push_back(primary);
+        many.push_back(secondary);
+    }
+    ListedRecords units(many);
+    ASSERT_TRUE(readRHCUnitRecords(units, 2, RHCUnitCarrier::Table).ok());
+    EXPECT_EQ(units.calls.size(), 107u);
+    // A first primary unit of one secondary unit, record 2, which holds 5,000 and is followed by
+    // 5,000 records.  Read from the second record, record 2 is a primary unit of 5,000: the
+    // second reading takes the 4,000 secondary units a description may hold, and stops at the
+    // 4,001st (record 4,003).  Records 1 and 2, the record after them (3), then 1 again and 2 to
+    // 4,003: 3 + 1 + 4,002 = 4,006 asked for, by hand.
+    std::vector<RHCUnitRecord> wide = {primary, {"PU", 6000, 5000, 100, 300, 3}};
+    wide.insert(wide.end(), 5000, secondary);
+    ListedRecords wideUnits(wide);
+    ASSERT_TRUE(readRHCUnitRecords(wideUnits, 1, RHCUnitCarrier::Table).ok());
+    EXPECT_EQ(wideUnits.calls.size(), 4006u);
 }
 
 TEST(RHCUnitRecords, SheetAndTableWordTheirChecks) {

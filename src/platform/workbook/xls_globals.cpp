@@ -468,24 +468,26 @@ double rkNumber(std::uint32_t rk) {
     return (rk & 1U) != 0 ? number / 100 : number;
 }
 
-// A set of record types below 0x0280, where every type that tells a cell's kind lies; made
-// when the program is compiled, so that a type past the bound does not compile.
+// A set of record types no two of which share their low byte, as the types that tell a cell's
+// kind do: a type is in it when the entry of its low byte holds it.  Made when the program is
+// compiled, so that two types of one low byte do not compile.
 class RecordTypes {
 public:
     constexpr RecordTypes(std::initializer_list<unsigned> types) {
+        // An entry no type of its low byte can equal.
+        for (unsigned low = 0; low < kEntries; ++low)
+            held_[low] = static_cast<std::uint16_t>((low + 1) % kEntries);
         for (const unsigned type : types) {
-            if (type >= kBound)
-                throw std::out_of_range("a record type past the set's bound");
-            bits_[type / 64] |= std::uint64_t{1} << (type % 64);
+            if (type > 0xFFFF || held_[type % kEntries] != (type + 1) % kEntries)
+                throw std::invalid_argument("two record types of one low byte");
+            held_[type % kEntries] = static_cast<std::uint16_t>(type);
         }
     }
-    bool has(unsigned type) const {
-        return type < kBound && ((bits_[type / 64] >> (type % 64)) & 1U) != 0;
-    }
+    bool has(unsigned type) const { return held_[type % kEntries] == type; }
 
 private:
-    static constexpr unsigned kBound = 0x0280;
-    std::array<std::uint64_t, kBound / 64> bits_{};
+    static constexpr unsigned kEntries = 256;
+    std::array<std::uint16_t, kEntries> held_{};
 };
 
 // Whether any cell format shows a number as a date, a time or a percentage: else no cell that

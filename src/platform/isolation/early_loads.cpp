@@ -24,9 +24,10 @@ constexpr std::array<unsigned char, 8> kCompoundFile = {0xD0, 0xCF, 0x11, 0xE0,
 // Where a workbook states its code page: a record of type 0x0042 and length 2, then the page.
 constexpr std::array<unsigned char, 4> kCodePageRecord = {0x42, 0x00, 0x02, 0x00};
 constexpr std::size_t kCodePageRecordBytes = kCodePageRecord.size() + 2;
-// The file is looked at a small piece at a time: every read starts a reader, and a large buffer
-// of fresh memory costs more to touch than the look itself.
-constexpr std::size_t kChunkBytes = 4 * 1024;
+// The file is looked at a piece at a time: every read starts a reader, and a large buffer of
+// fresh memory costs more to touch than the look itself; but each read is a call to the system,
+// which costs more than a few kilobytes' copy (4 KiB pieces took twice the time of these).
+constexpr std::size_t kChunkBytes = 16 * 1024;
 
 // The converter freexl asks the C library for, to read texts in a workbook's code page: the
 // pages of its list, each by the name freexl gives it, or "" for a page it does not convert.  The

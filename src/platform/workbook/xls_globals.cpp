@@ -8,12 +8,15 @@
 #include "platform/isolation/early_loads.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +28,11 @@ namespace {
 constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 // Larger streams are not followed (freexl reads them on its own terms).
 constexpr std::size_t kMaxStreamBytes = 256 * 1024 * 1024;
+// How much of a stream is read at once as its records are walked: small enough that the window
+// stays in the processor's cache and touches few fresh pages (in a reader started afresh each
+// page touched for the first time costs more than reading it), large enough that a read costs
+// little a record.  A record longer than this (at most 4 + 65,535 bytes) is read whole alone.
+constexpr std::size_t kWindowBytes = 16 * 1024;
 
 std::uint16_t u16(const unsigned char* bytes) {
     return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
@@ -249,11 +257,21 @@ private:
             difat = u32(sector, sectorSize_ - 4);
         }
         fat_.reserve(fatSectors.size() * (sectorSize_ / 4));
-        for (std::uint32_t fatSector : fatSectors) {
-            if (!readSector(fatSector, sector))
+        // FAT sectors that follow one another in the file (most files keep them so) are read
+        // together, a window's worth at most: one read instead of one a sector.
+        const std::size_t mostSectorsARead = std::max<std::size_t>(1, kWindowBytes / sectorSize_);
+        for (std::size_t i = 0; i < fatSectors.size();) {
+            std::size_t run = 1;
+            while (run < mostSectorsARead && i + run < fatSectors.size() &&
+                   fatSectors[i + run] == std::uint64_t{fatSectors[i]} + run)
+                ++run;
+            sector.resize(run * sectorSize_);
+            if (!file_.read((std::uint64_t{fatSectors[i]} + 1) * sectorSize_, sector.data(),
+                            sector.size()))
                 return false;
-            for (std::size_t i = 0; i < sectorSize_; i += 4)
-                fat_.push_back(u32(sector, i));
+            for (std::size_t at = 0; at < sector.size(); at += 4)
+                fat_.push_back(u32(sector, at));
+            i += run;
         }
         return true;
     }
@@ -322,26 +340,21 @@ private:
     std::vector<std::uint32_t> fat_;
 };
 
-// A record's header and as much of its data as is asked for.
-struct Record {
-    std::uint16_t type = 0;
-    std::uint16_t length = 0;
-    unsigned char data[16] = {};
-};
-
-// Hands `look` each record of `stream` from `at` on (its type, its offset in the stream, its
-// data and their length) where it lies in a window of the stream read a megabyte at a time,
-// never copied out of it, until `look` returns false or a record does not lie whole in the
-// stream.  A window holds any record (at most 4 + 65,535 bytes) that lies whole in the stream
-// from the window's start.
-template <typename Look> void forEachRecordFrom(const Stream& stream, std::size_t at, Look look) {
-    constexpr std::size_t kWindow = std::size_t{1} << 20;
-    if (at >= stream.size())
-        return;
-    const std::size_t room = std::min(kWindow, stream.size() - at);
-    const auto window = std::make_unique_for_overwrite<unsigned char[]>(room);
-    for (;;) {
-        const std::size_t filled = std::min(room, stream.size() - at);
+// Hands `look` each record of `stream` from `at` on that `wanted` picks by its type (its type,
+// its offset in the stream, its data and their length), where it lies in a window of the
+// stream, never copied out of it, until `look` returns false or a record does not lie whole in
+// the stream.  Records `wanted` does not pick cost one test of their type.
+template <typename Wanted, typename Look>
+void forEachRecordFrom(const Stream& stream, std::size_t at, Wanted wanted, Look look) {
+    std::unique_ptr<unsigned char[]> window;
+    std::size_t room = 0;
+    std::size_t reach = kWindowBytes;
+    while (at < stream.size()) {
+        const std::size_t filled = std::min(reach, stream.size() - at);
+        if (room < filled) {
+            window = std::make_unique_for_overwrite<unsigned char[]>(filled);
+            room = filled;
+        }
         if (!stream.read(at, window.get(), filled))
             return;
         const unsigned char* record = window.get();
@@ -351,27 +364,28 @@ template <typename Look> void forEachRecordFrom(const Stream& stream, std::size_
             const std::size_t length = u16(record + 2);
             if (static_cast<std::size_t>(end - record) - 4 < length)
                 break;
-            const auto offset = at + static_cast<std::size_t>(record - window.get());
-            if (!look(u16(record), offset, record + 4, length))
+            const unsigned type = u16(record);
+            if (wanted(type) && !look(type, at + static_cast<std::size_t>(record - window.get()),
+                                      record + 4, length))
                 return;
             record += 4 + length;
         }
-        if (record == window.get()) // the record here runs past the stream's end
-            return;
+        if (record == window.get()) {
+            // The record here runs past the stream's end, or past the window: then it is read
+            // whole alone.
+            if (filled == stream.size() - at)
+                return;
+            reach = 4 + std::size_t{u16(record + 2)};
+            continue;
+        }
         at += static_cast<std::size_t>(record - window.get());
+        reach = kWindowBytes;
     }
 }
 
-bool readRecord(const Stream& stream, std::size_t at, std::size_t wanted, Record& record) {
-    unsigned char header[4];
-    if (!stream.read(at, header, sizeof header))
-        return false;
-    record.type = u16(header);
-    record.length = u16(header + 2);
-    if (at + 4 + record.length > stream.size())
-        return false;
-    const std::size_t part = std::min<std::size_t>({wanted, record.length, sizeof record.data});
-    return stream.read(at + 4, record.data, part);
+template <typename Look> void forEachRecordFrom(const Stream& stream, std::size_t at, Look look) {
+    forEachRecordFrom(
+        stream, at, [](unsigned) { return true; }, look);
 }
 
 // A recent workbook's stream, else an older one's (BIFF5, "Book").
@@ -382,14 +396,11 @@ std::optional<Stream> workbookStream(CompoundFile& compound) {
     return stream;
 }
 
-// The code of the FORMAT record at `at`, its characters' high bytes dropped: enough to tell
-// how it shows a number.  BIFF8 spells it as a count of characters, a flags byte (bit 0: two
-// bytes a character) and the characters; BIFF5 as a count byte and the characters.
-std::string formatCode(const Stream& stream, std::size_t at, std::size_t length, bool biff5) {
-    std::vector<unsigned char> data(length);
-    if (!stream.read(at + 4, data.data(), length))
-        return {};
-    std::size_t count = biff5 ? data[2] : u16(data, 2);
+// The code of a FORMAT record of `length` bytes of data, its characters' high bytes dropped: enough
+// to tell how it shows a number.  BIFF8 spells it as a count of characters, a flags byte (bit 0:
+// two bytes a character) and the characters; BIFF5 as a count byte and the characters.
+std::string formatCode(const unsigned char* data, std::size_t length, bool biff5) {
+    std::size_t count = biff5 || length < 4 ? data[2] : u16(data + 2);
     std::size_t from = biff5 ? 3 : 5;
     const std::size_t width = !biff5 && length >= 5 && (data[4] & 1) != 0 ? 2 : 1;
     std::string code;
@@ -456,6 +467,28 @@ double rkNumber(std::uint32_t rk) {
     }
     return (rk & 1U) != 0 ? number / 100 : number;
 }
+
+// A set of record types no two of which share their low byte, as the types that tell a cell's
+// kind do: a type is in it when the entry of its low byte holds it.  Made when the program is
+// compiled, so that two types of one low byte do not compile.
+class RecordTypes {
+public:
+    constexpr RecordTypes(std::initializer_list<unsigned> types) {
+        // An entry no type of its low byte can equal.
+        for (unsigned low = 0; low < kEntries; ++low)
+            held_[low] = static_cast<std::uint16_t>((low + 1) % kEntries);
+        for (const unsigned type : types) {
+            if (type > 0xFFFF || held_[type % kEntries] != (type + 1) % kEntries)
+                throw std::invalid_argument("two record types of one low byte");
+            held_[type % kEntries] = static_cast<std::uint16_t>(type);
+        }
+    }
+    bool has(unsigned type) const { return held_[type % kEntries] == type; }
+
+private:
+    static constexpr unsigned kEntries = 256;
+    std::array<std::uint16_t, kEntries> held_{};
+};
 
 // Whether any cell format shows a number as a date, a time or a percentage: else no cell that
 // holds a number alone (NUMBER, RK, MULRK) needs a look.
@@ -577,7 +610,15 @@ XlsCellKinds readXlsCellKinds(const std::string& path, const XlsGlobals& globals
         }
         return true;
     };
-    forEachRecordFrom(*whole, globals.sheetStarts[sheet], look);
+    // The records that can tell a cell's kind, and the sheet's end: every other record (most of
+    // a sheet, its texts and, where no format shows a number otherwise, its numbers) is passed
+    // over with one test of its type.
+    static constexpr RecordTypes kKindsAndEnd{0x000A, 0x0207, 0x0205, 0x0006};
+    static constexpr RecordTypes kKindsNumbersAndEnd{0x000A, 0x0207, 0x0205, 0x0006,
+                                                     0x0203, 0x027E, 0x00BD};
+    const RecordTypes& telling = numbersLook ? kKindsNumbersAndEnd : kKindsAndEnd;
+    forEachRecordFrom(
+        *whole, globals.sheetStarts[sheet], [&](unsigned type) { return telling.has(type); }, look);
     if (!inOrder)
         std::stable_sort(
             kinds.cells.begin(), kinds.cells.end(),
@@ -591,38 +632,39 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
     const std::optional<Stream> stream = workbookStream(compound);
     if (!stream)
         return std::nullopt;
-    // BOF record: type 0x0809, version 0x0600 (BIFF8) or 0x0500 (BIFF5), substream 0x0005 (the
-    // globals).
-    Record record;
-    if (!readRecord(*stream, 0, 4, record) || record.type != 0x0809 || record.length < 4 ||
-        (u16(record.data) != 0x0600 && u16(record.data) != 0x0500) ||
-        u16(record.data + 2) != 0x0005)
-        return std::nullopt;
-    const bool biff5 = u16(record.data) == 0x0500;
     XlsGlobals globals;
-    globals.biff5 = biff5;
     std::vector<std::uint32_t>& sheetStarts = globals.sheetStarts;
     std::map<unsigned, std::string> formatCodes;
     std::vector<unsigned> cellFormats;
-    for (std::size_t at = 0; readRecord(*stream, at, 12, record);) {
-        if (record.type == 0x041E && record.length >= 3) { // FORMAT: its number and its code
-            formatCodes[u16(record.data)] = formatCode(*stream, at, record.length, biff5);
-        } else if (record.type == 0x00E0 && record.length >= 4) { // XF: its format's number
-            cellFormats.push_back(u16(record.data + 2));
-        } else if (record.type == 0x0085 && record.length >= 6) { // BOUNDSHEET: offset, type
-            sheetStarts.push_back(u32(record.data));
-            globals.isWorksheet.push_back(record.data[5] == 0);
-        } else if (record.type == 0x003D && record.length >= 12 && !globals.activeTab) {
-            globals.activeTab = u16(record.data + 10); // WINDOW1
-        } else if (record.type == 0x00FC) {            // SST
-            globals.hasSharedTexts = true;
-        } else if (record.type == 0x0042 && record.length >= 2 && !globals.codePage) {
-            globals.codePage = u16(record.data); // CODEPAGE
-        } else if (record.type == 0x000A) {      // EOF of the globals
-            break;
-        }
-        at += 4 + record.length;
-    }
+    // The stream's first record is the globals' BOF: type 0x0809, version 0x0600 (BIFF8) or
+    // 0x0500 (BIFF5), substream 0x0005 (the globals).
+    bool begun = false;
+    forEachRecordFrom(
+        *stream, 0, [&](unsigned type, std::size_t, const unsigned char* data, std::size_t length) {
+            if (!begun) {
+                begun = type == 0x0809 && length >= 4 &&
+                        (u16(data) == 0x0600 || u16(data) == 0x0500) && u16(data + 2) == 0x0005;
+                globals.biff5 = begun && u16(data) == 0x0500;
+                return begun;
+            }
+            if (type == 0x041E && length >= 3) { // FORMAT: its number and its code
+                formatCodes[u16(data)] = formatCode(data, length, globals.biff5);
+            } else if (type == 0x00E0 && length >= 4) { // XF: its format's number
+                cellFormats.push_back(u16(data + 2));
+            } else if (type == 0x0085 && length >= 6) { // BOUNDSHEET: offset, type
+                sheetStarts.push_back(u32(data));
+                globals.isWorksheet.push_back(data[5] == 0);
+            } else if (type == 0x003D && length >= 12 && !globals.activeTab) {
+                globals.activeTab = u16(data + 10); // WINDOW1
+            } else if (type == 0x00FC) {            // SST
+                globals.hasSharedTexts = true;
+            } else if (type == 0x0042 && length >= 2 && !globals.codePage) {
+                globals.codePage = u16(data); // CODEPAGE
+            }
+            return type != 0x000A; // the EOF of the globals
+        });
+    if (!begun)
+        return std::nullopt;
     globals.formatLooks.reserve(cellFormats.size());
     for (const unsigned id : cellFormats) {
         const auto code = formatCodes.find(id);
@@ -633,22 +675,23 @@ std::optional<XlsGlobals> readXlsGlobals(const std::string& path) {
     // Each sheet's DIMENSIONS (0x0200): first and last-plus-one row (4 bytes each; 2 in BIFF5),
     // then the columns (2 bytes each).  It comes among a sheet's first records, before its
     // cells; a crafted file that puts it later is followed to it all the same.
+    const bool biff5 = globals.biff5;
     for (const std::uint32_t start : sheetStarts) {
-        for (std::size_t at = start; readRecord(*stream, at, 12, record);) {
-            if (record.type == 0x000A)
-                break;
-            if (record.type == 0x0200 && biff5 && record.length >= 8) {
-                globals.declaredCells +=
-                    static_cast<std::uint64_t>(u16(record.data + 2)) * u16(record.data + 6);
-                break;
-            }
-            if (record.type == 0x0200 && !biff5 && record.length >= 12) {
-                globals.declaredCells +=
-                    static_cast<std::uint64_t>(u32(record.data + 4)) * u16(record.data + 10);
-                break;
-            }
-            at += 4 + record.length;
-        }
+        forEachRecordFrom(
+            *stream, start,
+            [&](unsigned type, std::size_t, const unsigned char* data, std::size_t length) {
+                if (type == 0x0200 && biff5 && length >= 8) {
+                    globals.declaredCells +=
+                        static_cast<std::uint64_t>(u16(data + 2)) * u16(data + 6);
+                    return false;
+                }
+                if (type == 0x0200 && !biff5 && length >= 12) {
+                    globals.declaredCells +=
+                        static_cast<std::uint64_t>(u32(data + 4)) * u16(data + 10);
+                    return false;
+                }
+                return type != 0x000A;
+            });
     }
     return globals;
 }

@@ -80,9 +80,9 @@ std::string otherResult(unsigned kind, unsigned value) {
 }
 
 // A workbook stream of one sheet whose records after its BOF are `cells` (the caller ends them
-// with an EOF record, or not); its globals padded past the mini stream's cutoff, so that the
-// stream lies in sectors of its own.
-std::string workbookStream(const std::string& cells) {
+// with an EOF record, or not); its globals padded past the mini stream's cutoff by a record of
+// `padding` bytes before the sheet's record, so that the stream lies in sectors of its own.
+std::string workbookStream(const std::string& cells, std::size_t padding = 4096) {
     std::string globals;
     record(globals, 0x0809, beginning(0x0005));
     for (const unsigned format : {0u, 14u, 10u}) { // XF: font, format, then the rest
@@ -92,7 +92,7 @@ std::string workbookStream(const std::string& cells) {
         xf += std::string(16, '\0');
         record(globals, 0x00E0, xf);
     }
-    record(globals, 0x005C, std::string(4096, ' ')); // a user's name, as padding
+    record(globals, 0x005C, std::string(padding, ' ')); // a user's name, as padding
     const std::size_t sheetRecordAt = globals.size();
     std::string sheetRecord;
     put32(sheetRecord, 0); // the sheet's offset, set below
@@ -107,12 +107,14 @@ std::string workbookStream(const std::string& cells) {
     return globals + sheet + cells;
 }
 
-// The kinds read from the sheet of a workbook whose records after its BOF are `cells`.
-XlsCellKinds kindsOf(const std::string& cells, Sectors sectorsLie = Sectors::InOrder) {
+// The kinds read from the sheet of a workbook whose records after its BOF are `cells`, its
+// globals padded by a record of `padding` bytes.
+XlsCellKinds kindsOf(const std::string& cells, Sectors sectorsLie = Sectors::InOrder,
+                     std::size_t padding = 4096) {
     const TemporaryFolder folder;
     const std::string path = folder.file("kinds.xls");
     std::ofstream(path, std::ios::binary)
-        << compoundFile("Workbook", workbookStream(cells), sectorsLie);
+        << compoundFile("Workbook", workbookStream(cells, padding), sectorsLie);
     const std::optional<XlsGlobals> globals = readXlsGlobals(path);
     EXPECT_TRUE(globals);
     if (!globals)
@@ -216,33 +218,64 @@ TEST(XlsCellKinds, ARecordCutShortByTheStreamsEndIsNotRead) {
     }
 }
 
-// The stream is read a megabyte at a time from the sheet's start: a record that begins before
-// that border and ends after it, or begins or ends on it, is read whole.
+// The stream is read 16 KiB at a time from the sheet's start (a megabyte at a time before): a
+// record that begins before such a border and ends after it, or begins or ends on it, is read
+// whole.
 TEST(XlsCellKinds, ARecordAcrossTheBorderOfTheReadersWindowIsReadWhole) {
-    constexpr std::size_t kWindow = std::size_t{1} << 20;
     constexpr std::size_t kBof = 4 + 16; // the sheet's BOF record, where the window begins
     constexpr std::size_t kBoolErr = 4 + 8;
     // The bytes of the cells' records before the border: one to eleven of the first one's,
     // none (it begins on the border), all twelve (it ends on it).
-    for (std::size_t before = 0; before <= kBoolErr; ++before) {
-        SCOPED_TRACE(before);
-        std::string cells;
-        // Padding records (an unknown type) up to the border less `before`.
-        std::size_t left = kWindow - kBof - before;
-        while (left > 0) {
-            const std::size_t length = std::min<std::size_t>(left - 4, 8000);
-            const std::size_t next = left - 4 - length;
-            // No padding record shorter than its header is left for the end.
-            const std::size_t take = next > 0 && next < 4 ? length - 4 : length;
-            record(cells, 0x0868, std::string(take, '\0'));
-            left -= 4 + take;
+    for (const std::size_t window : {std::size_t{16} << 10, std::size_t{1} << 20})
+        for (std::size_t before = 0; before <= kBoolErr; ++before) {
+            SCOPED_TRACE(std::to_string(window) + " " + std::to_string(before));
+            std::string cells;
+            // Padding records (an unknown type) up to the border less `before`.
+            std::size_t left = window - kBof - before;
+            while (left > 0) {
+                const std::size_t length = std::min<std::size_t>(left - 4, 8000);
+                const std::size_t next = left - 4 - length;
+                // No padding record shorter than its header is left for the end.
+                const std::size_t take = next > 0 && next < 4 ? length - 4 : length;
+                record(cells, 0x0868, std::string(take, '\0'));
+                left -= 4 + take;
+            }
+            record(cells, 0x0205, boolErr(7, 1, 1, false));
+            record(cells, 0x0205, boolErr(8, 2, 0x24, true)); // #NUM!
+            record(cells, 0x000A, "");
+            expectKinds(kindsOf(cells),
+                        {{7, 1, Kind::Boolean, 1.0, ""}, {8, 2, Kind::Error, 0.0, "#NUM!"}});
         }
-        record(cells, 0x0205, boolErr(7, 1, 1, false));
-        record(cells, 0x0205, boolErr(8, 2, 0x24, true)); // #NUM!
+}
+
+// A record longer than the piece of the stream read at once (16 KiB), up to the longest a record
+// can be (65,535 bytes of data), is read whole, and the records after it are read: in a sheet
+// and in the globals before the sheet's record.  One that the stream ends inside ends the look.
+TEST(XlsCellKinds, ARecordLongerThanTheReadersWindowIsReadWhole) {
+    constexpr std::size_t kWindow = std::size_t{16} << 10;
+    constexpr std::size_t kBof = 4 + 16;
+    // Its data's length: the record ends a byte before the first window's end, on it, a byte
+    // past it; the window's own length; well past it; the longest a record can be.
+    for (const std::size_t length : {kWindow - kBof - 5, kWindow - kBof - 4, kWindow - kBof - 3,
+                                     kWindow, std::size_t{40000}, std::size_t{65535}}) {
+        SCOPED_TRACE(length);
+        std::string cells;
+        record(cells, 0x0868, std::string(length, '\0'));
+        record(cells, 0x0205, boolErr(3, 4, 1, false));
         record(cells, 0x000A, "");
-        expectKinds(kindsOf(cells),
-                    {{7, 1, Kind::Boolean, 1.0, ""}, {8, 2, Kind::Error, 0.0, "#NUM!"}});
+        expectKinds(kindsOf(cells), {{3, 4, Kind::Boolean, 1.0, ""}});
+        std::string inGlobals;
+        record(inGlobals, 0x0205, boolErr(5, 6, 0, false));
+        record(inGlobals, 0x000A, "");
+        expectKinds(kindsOf(inGlobals, Sectors::InOrder, length), {{5, 6, Kind::Boolean, 0.0, ""}});
     }
+    // A record of 65,535 bytes of which the stream holds 30,000: not read, nor anything after.
+    std::string cut;
+    record(cut, 0x0205, boolErr(0, 0, 1, false));
+    put16(cut, 0x0205);
+    put16(cut, 65535);
+    cut += cellHead(1, 0, kGeneral) + std::string(30000 - 6, '\0');
+    expectKinds(kindsOf(cut), {{0, 0, Kind::Boolean, 1.0, ""}});
 }
 
 // A sheet has 256 columns: a record's place beyond them is no cell (it would alias a cell of the

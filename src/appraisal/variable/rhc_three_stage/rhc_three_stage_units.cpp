@@ -213,8 +213,13 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
                                   {},
                                   datasources::rhcWrittenUniverse(lines[number - 1])};
     };
-    // A heading above the first primary unit is passed over.
-    std::size_t next = datasources::headingLineCount(lines);
+    // A heading above the first primary unit is passed over, unless it names one side of the
+    // ledger: the sizes below it would be read as the other side's.
+    const datasources::HeadingLines heading = datasources::headingLines(lines);
+    if (heading.side) {
+        return Error{std::string(kRHCUnitFileTrouble) + "  " + heading.side->sentence()};
+    }
+    std::size_t next = heading.count;
     while (next < lines.size()) {
         if (design.size() == kRHCThreeStageMaxPrimaryUnits) {
             return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(next + 1) +

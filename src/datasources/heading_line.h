@@ -51,7 +51,7 @@ struct HeadingLines {
     std::size_t count = 0;
     std::optional<SideHeading> side;
 };
-HeadingLines headingLines(const std::vector<std::string_view>& lines);
+[[nodiscard]] HeadingLines headingLines(const std::vector<std::string_view>& lines);
 
 // Whether `token` is a word that holds a digit, as headings name periods and parts ("Q3", "H1",
 // "P12"): letters, then one to three digits, and no currency or credit mark among its letters.

@@ -115,41 +115,39 @@ std::size_t dataLines(const std::string& text) {
     return count;
 }
 
+// The message of `read`, or nothing with `figure` of each of the units `of` it gives appended to
+// `values`.
+template <typename Read, typename Of, typename Figure>
+std::optional<std::string> figuresOf(const Read& read, Of of, Figure figure,
+                                     std::vector<double>& values) {
+    if (!read) {
+        return read.error();
+    }
+    for (const auto& unit : of(*read)) {
+        values.push_back(static_cast<double>(figure(unit)));
+    }
+    return std::nullopt;
+}
+
 // Reads a unit or group file, its sizes, universes or values as the amounts.
 std::optional<std::string> readUnits(Reader reader, const std::string& text,
                                      std::vector<double>& values) {
     const auto units = static_cast<long>(dataLines(text));
+    const auto all = [](const auto& read) -> const auto& {
+        return read;
+    };
+    const auto size = [](const auto& unit) { return unit.size; };
+    const auto universe = [](const auto& unit) { return unit.universe; };
     switch (reader) {
-    case Reader::RhcUnits: {
-        const auto read = datasources::readRhcUnitText(text);
-        if (!read) {
-            return read.error();
-        }
-        for (const auto& unit : *read) {
-            values.push_back(unit.size);
-        }
-        return std::nullopt;
-    }
-    case Reader::RhcPrimaryUnits: {
-        const auto read = datasources::readRhcPrimaryUnitText(text, units);
-        if (!read) {
-            return read.error();
-        }
-        for (const auto& unit : *read) {
-            values.push_back(unit.size);
-        }
-        return std::nullopt;
-    }
-    case Reader::RhcThreeStageUnits: {
-        const auto read = appraisal::variable::readRHCUnitText(text, 1);
-        if (!read) {
-            return read.error();
-        }
-        for (const auto& secondary : read->at(0).secondaries) {
-            values.push_back(secondary.size);
-        }
-        return std::nullopt;
-    }
+    case Reader::RhcUnits:
+        return figuresOf(datasources::readRhcUnitText(text), all, size, values);
+    case Reader::RhcPrimaryUnits:
+        return figuresOf(datasources::readRhcPrimaryUnitText(text, units), all, size, values);
+    case Reader::RhcThreeStageUnits:
+        return figuresOf(
+            appraisal::variable::readRHCUnitText(text, 1),
+            [](const auto& design) -> const auto& { return design.at(0).secondaries; }, size,
+            values);
     case Reader::ThreeStagePrimary:
     case Reader::ThreeStageSecondary: {
         // The other file: a secondary unit to each primary unit, or one primary unit of them all.
@@ -157,34 +155,21 @@ std::optional<std::string> readUnits(Reader reader, const std::string& text,
         for (long k = 1; k <= units; ++k) {
             secondaries += "S" + std::to_string(k) + " 5 2\n";
         }
-        const bool primary = reader == Reader::ThreeStagePrimary;
-        const auto read = datasources::readThreeStageUnitFiles(
-            primary ? text : "P1 100 " + std::to_string(units) + "\n", primary ? secondaries : text,
-            primary ? units : 1, "pu.txt", "su.txt");
-        if (!read) {
-            return read.error();
+        if (reader == Reader::ThreeStagePrimary) {
+            return figuresOf(
+                datasources::readThreeStageUnitFiles(text, secondaries, units, "pu.txt", "su.txt"),
+                [](const auto& read) -> const auto& { return read.primary; }, universe, values);
         }
-        if (primary) {
-            for (const auto& unit : read->primary) {
-                values.push_back(static_cast<double>(unit.universe));
-            }
-        } else {
-            for (const auto& unit : read->secondary) {
-                values.push_back(unit.universe);
-            }
-        }
-        return std::nullopt;
+        return figuresOf(
+            datasources::readThreeStageUnitFiles("P1 100 " + std::to_string(units) + "\n", text, 1,
+                                                 "pu.txt", "su.txt"),
+            [](const auto& read) -> const auto& { return read.secondary; }, universe, values);
     }
-    case Reader::ClusterStrata: {
-        const auto read = appraisal::variable::readClusterText(text, 1);
-        if (!read) {
-            return read.error();
-        }
-        for (const auto& cluster : read->strata.at(0).clusters) {
-            values.push_back(cluster.value);
-        }
-        return std::nullopt;
-    }
+    case Reader::ClusterStrata:
+        return figuresOf(
+            appraisal::variable::readClusterText(text, 1),
+            [](const auto& sample) -> const auto& { return sample.strata.at(0).clusters; },
+            [](const auto& cluster) { return cluster.value; }, values);
     default:
         return "not a unit reader";
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace tolvane::datasources {
 
@@ -67,33 +68,65 @@ bool headingAtTop(std::string_view line) {
     return isBlankLine(line) || isLineOfWords(line);
 }
 
+// The heading's lines taken one at a time, from the file's first.
+class HeadingRun {
+public:
+    // Whether line `number`, `line`, belongs to the heading; false at the first that does not,
+    // and at one that names one side (side() then holds it).
+    bool take(std::string_view line, std::size_t number) {
+        if (!headingAtTop(line)) {
+            return false;
+        }
+        if (const std::string_view word = oneSideWord(line); !word.empty()) {
+            side_ = SideHeading{number,
+                                numberRefusalReason({NumberFault::DebitCredit, std::string(word)},
+                                                    SourceHolds::Units)};
+            return false;
+        }
+        words_ = words_ || isLineOfWords(line);
+        return true;
+    }
+    // Whether the lines taken make a heading: blank lines alone make none.
+    bool heading() const { return words_; }
+    std::optional<SideHeading>& side() { return side_; }
+
+private:
+    bool words_ = false;
+    std::optional<SideHeading> side_;
+};
+
 } // namespace
 
-void passHeadingLines(platform::files::TextLineCursor& lines) {
-    // The heading ends where its run of lines ends; blank lines alone make none.
-    bool words = false;
+std::optional<SideHeading> passHeadingLines(platform::files::TextLineCursor& lines) {
+    // The heading ends where its run of lines ends.
+    HeadingRun run;
     platform::files::TextLineCursor past = lines;
     for (platform::files::TextLineCursor ahead = lines;;) {
         const std::optional<std::string_view> line = ahead.next();
-        if (!line || !headingAtTop(*line)) {
+        if (!line || !run.take(*line, ahead.number())) {
             break;
         }
-        words = words || isLineOfWords(*line);
         past = ahead;
     }
-    if (words) {
+    if (run.side()) {
+        return std::move(run.side());
+    }
+    if (run.heading()) {
         lines = past;
     }
+    return std::nullopt;
 }
 
-std::size_t headingLineCount(const std::vector<std::string_view>& lines) {
+HeadingLines headingLines(const std::vector<std::string_view>& lines) {
+    HeadingRun run;
     std::size_t count = 0;
-    bool words = false;
-    while (count < lines.size() && headingAtTop(lines[count])) {
-        words = words || isLineOfWords(lines[count]);
+    while (count < lines.size() && run.take(lines[count], count + 1)) {
         ++count;
     }
-    return words ? count : 0;
+    if (run.side()) {
+        return {0, std::move(run.side())};
+    }
+    return {run.heading() ? count : 0, std::nullopt};
 }
 
 bool isWordWithDigit(std::string_view token) {

@@ -14,6 +14,7 @@
 #include "platform/files/text_file.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,28 @@ bool isLineOfWords(std::string_view text);
 // Whether `text` holds nothing but blanks.
 bool isBlankLine(std::string_view text);
 
+// A line of a file's heading that names one side of the ledger (oneSideWord: "Credit", "Credit
+// Amount", "Amt (Cr)"): the amounts below it are that side's, and read without a sign a credit
+// would count as a debit.  It is refused at its line, quoting its credit or debit word.
+struct SideHeading {
+    std::size_t line = 0; // from 1
+    std::string reason;   // "holds \"Credit\", a credit or debit mark, ..." with its full stop
+    // "Line 1 holds ...".
+    std::string sentence() const { return "Line " + std::to_string(line) + " " + reason; }
+};
+
 // Moves `lines` past the heading at the top of a file of unit or group lines: the lines of words
 // and blank lines before its first line that is neither, where one of them is a line of words
-// (blank lines alone are no heading: the format refuses them).
-void passHeadingLines(platform::files::TextLineCursor& lines);
-// How many lines of `lines` that heading holds.
-std::size_t headingLineCount(const std::vector<std::string_view>& lines);
+// (blank lines alone are no heading: the format refuses them).  Where a line of it names one
+// side, `lines` stays where it was and that line is returned.
+[[nodiscard]] std::optional<SideHeading> passHeadingLines(platform::files::TextLineCursor& lines);
+
+// How many of a file's `lines` that heading holds, or its line that names one side.
+struct HeadingLines {
+    std::size_t count = 0;
+    std::optional<SideHeading> side;
+};
+[[nodiscard]] HeadingLines headingLines(const std::vector<std::string_view>& lines);
 
 // Whether `token` is a word that holds a digit, as headings name periods and parts ("Q3", "H1",
 // "P12"): letters, then one to three digits, and no currency or credit mark among its letters.

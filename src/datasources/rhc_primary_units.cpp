@@ -453,8 +453,11 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
     // A first line that sums the others, a last that sums those before it.
     UnitSourceWatch watch("lines");
     platform::files::TextLineCursor lines(text);
-    // A heading above the units (a sheet's row of headings saved with it) is passed over.
-    passHeadingLines(lines);
+    // A heading above the units (a sheet's row of headings saved with it) is passed over, unless
+    // it names one side: the sizes below it would be read as the other side's.
+    if (const auto side = passHeadingLines(lines)) {
+        return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + side->sentence()};
+    }
     for (long i = 1; i <= n; ++i) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) {

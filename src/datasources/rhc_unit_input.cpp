@@ -161,8 +161,10 @@ Result<std::vector<RhcUnit>> readRhcUnitText(std::string_view text) {
     UnitSourceWatch watch("lines");
     platform::files::TextLineCursor lines(text);
     // A heading above the units ("Unit  Sub-units  Size") is passed over; every line after it
-    // is a unit.
-    passHeadingLines(lines);
+    // is a unit.  One that names one side heads the sizes as credits (or debits): refused.
+    if (const auto side = passHeadingLines(lines)) {
+        return Error{cannotReadLine(side->sentence())};
+    }
     const std::size_t headingLines = lines.number();
     while (const std::optional<std::string_view> line = lines.next()) {
         const auto k = static_cast<long>(units.size()) + 1;

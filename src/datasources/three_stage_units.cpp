@@ -174,9 +174,11 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     UnitSourceWatch primaryWatch("lines");
     UnitSourceWatch secondaryWatch("lines");
 
-    // A heading above each file's units is passed over.
+    // A heading above each file's units is passed over, unless it names one side of the ledger.
     platform::files::TextLineCursor primaryLines(primaryText);
-    passHeadingLines(primaryLines);
+    if (const auto side = passHeadingLines(primaryLines)) {
+        return Error{lineMessage(primaryFile, static_cast<long>(side->line), side->reason)};
+    }
     for (long i = 1; i <= n; ++i) {
         const auto line = primaryLines.next();
         if (!line) {
@@ -231,7 +233,9 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     }
 
     platform::files::TextLineCursor secondaryLines(secondaryText);
-    passHeadingLines(secondaryLines);
+    if (const auto side = passHeadingLines(secondaryLines)) {
+        return Error{lineMessage(secondaryFile, static_cast<long>(side->line), side->reason)};
+    }
     const std::size_t secondaryHeading = secondaryLines.number();
     for (std::size_t i = 0; i < units.primary.size(); ++i) {
         for (std::int64_t s = 0; s < units.primary[i].sample; ++s) {

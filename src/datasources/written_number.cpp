@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <system_error>
 #include <utility>
 
@@ -772,31 +773,41 @@ bool isLetterMark(std::string_view token) {
 
 namespace {
 
-// A heading's word that names the column of amounts ("Amount", "Amounts:", "Value", "Betrag").
-bool isAmountColumnWord(std::string_view word) {
+// Whether `word`, a full stop or a colon after it or not ("Amt.", "No:"), is one of `words`
+// (lower case) in any case.
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
     if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) {
         word.remove_suffix(1);
     }
-    return equalsIgnoringCase(word, "amount") || equalsIgnoringCase(word, "amounts") ||
-           equalsIgnoringCase(word, "amt") || equalsIgnoringCase(word, "value") ||
-           equalsIgnoringCase(word, "values") || equalsIgnoringCase(word, "betrag");
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view lower) { return equalsIgnoringCase(word, lower); });
 }
 
-// A heading's word that names a column beside the amounts: the item's number, reference,
-// description or date ("Item", "No.", "Ref", "Description").
+// A heading's word that names the column of amounts, written out or short ("Amount", "Amounts:",
+// "Amt.", "Value", "Val", "Betrag").
+bool isAmountColumnWord(std::string_view word) {
+    return isOneOf(
+        word, {"amount", "amounts", "amt", "amts", "amnt", "value", "values", "val", "betrag"});
+}
+
+// A heading's word that names a column beside the amounts, written out or short: the item's or
+// the unit's number, reference, identifier, description or date ("Item", "No.", "Nbr", "#",
+// "Ref", "ID", "Unit", "Desc", "Date").
 bool isLabelColumnWord(std::string_view word) {
-    if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) {
-        word.remove_suffix(1);
-    }
-    return equalsIgnoringCase(word, "item") || equalsIgnoringCase(word, "items") ||
-           equalsIgnoringCase(word, "no") || equalsIgnoringCase(word, "number") ||
-           equalsIgnoringCase(word, "ref") || equalsIgnoringCase(word, "description") ||
-           equalsIgnoringCase(word, "date");
+    return word == "#" ||
+           isOneOf(word, {"item", "items", "unit", "units", "no", "nr", "nbr", "num", "number",
+                          "ref", "reference", "id", "description", "desc", "date"});
 }
 
 bool isInBrackets(std::string_view word) {
     return word.size() > 2 && ((word.front() == '(' && word.back() == ')') ||
                                (word.front() == '[' && word.back() == ']'));
+}
+
+// A currency's code or sign in a heading, in parentheses or brackets or not ("USD", "$",
+// "(EUR)"): the unit of the amounts' column, which changes nothing of what the heading names.
+bool isColumnUnit(std::string_view word) {
+    return namesACurrency(isInBrackets(word) ? word.substr(1, word.size() - 2) : word);
 }
 
 } // namespace
@@ -838,6 +849,9 @@ std::string_view oneSideWord(std::string_view line) {
             amountApart = amountApart || (amountOpen && !isInBrackets(token));
             amountOpen = false;
             sideBefore = true;
+            continue;
+        }
+        if (isColumnUnit(token)) {
             continue;
         }
         amountApart = amountApart || amountOpen;

@@ -151,9 +151,11 @@ bool isLetterMark(std::string_view token);
 // The credit or debit word of `line` where the line names one side of the ledger only, with
 // blanks, Tabs or commas between its words; empty where it holds anything else.  So does a credit
 // or debit word alone ("CR", "(Cr.)", "Debit", "Credits"), and a heading whose words are all
-// words of columns' headings (the amount's: "Amount", "Value"; the item's: "Item", "No.",
-// "Description", "Date"), one of them a credit or debit word, none naming the other side, where
-// the amount's word is the side's ("Credit Amount", "Amount (Credit)", "Item Debits Amount").  A
+// words of columns' headings, written out or short (the amount's: "Amount", "Amt.", "Value",
+// "Val"; the item's or unit's: "Item", "Unit", "No.", "Nbr", "Ref", "ID", "Description", "Date"),
+// with a currency's code or sign as the amounts' unit or not ("USD", "(EUR)", "$"), one of them a
+// credit or debit word, none naming the other side, where the amount's word is the side's
+// ("Credit Amount", "Amount (Credit)", "Item Debits Amount", "Cr Amt USD", "Amt (Cr)").  A
 // heading that names a column of amounts and another of the side ("Item Amount Credit"), or both
 // sides ("Debit Credit"), is judged by its columns; one with another word ("Credit card
 // payments") is a heading of words.  Alone on a line after an amount the word marks that amount

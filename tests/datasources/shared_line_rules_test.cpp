@@ -1,12 +1,18 @@
 // The rules of a text file's lines that every reader of amounts follows alike: the free-form
 // reader (examined values, and examined and audited values), the probe sample and the column file
-// of one value, and the column file of an item number and an amount.  Each row is one file through
-// each reader that takes it: the values it must give (their sum worked by hand in the comment), or
-// the line refused, the token quoted as written and words of the reason.  The rows stand at the
-// rules' edges: exactly half of the lines, none a majority, the first line and the last.
+// of one value, and the column file of an item number and an amount; the heading rules also the
+// files of units and of groups.  Each row is one file through each reader that takes it: the
+// values it must give (their sum worked by hand in the comment), or the line refused, the token
+// quoted as written and words of the reason.  The rows stand at the rules' edges: exactly half of
+// the lines, none a majority, the first line and the last.
+#include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
+#include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/probe_sample_readers.h"
+#include "datasources/rhc_primary_units.h"
+#include "datasources/rhc_unit_input.h"
+#include "datasources/three_stage_units.h"
 
 #include "support/core/sample_records.h"
 
@@ -25,7 +31,26 @@ namespace {
 
 using namespace tolvane;
 
-enum class Reader { FreeForm, FreeFormAlone, Audited, Probe, Column, Columns2 };
+enum class Reader {
+    FreeForm,
+    FreeFormAlone,
+    Audited,
+    Probe,
+    Column,
+    Columns2,
+    // The files of units and groups, each line an identifier and its numbers, the amounts of the
+    // other readers written as each file holds them (unitFile).
+    RhcUnits,            // the RHC selection's units: sub-units, a whole size
+    RhcPrimaryUnits,     // the RHC two-stage primary units: M, m, size, group size, units in group
+    RhcThreeStageUnits,  // one RHC three-stage primary unit, then its secondary units
+    ThreeStagePrimary,   // the three-stage primary-unit file: M, m (counts)
+    ThreeStageSecondary, // the three-stage secondary-unit file: M (may keep a fraction), n
+    ClusterStrata,       // a stratified cluster file of one stratum: N, n, then m and y a cluster
+};
+
+bool isUnitReader(Reader reader) {
+    return reader >= Reader::RhcUnits;
+}
 
 const char* nameOf(Reader reader) {
     switch (reader) {
@@ -41,8 +66,163 @@ const char* nameOf(Reader reader) {
         return "column of one value";
     case Reader::Columns2:
         return "column of item and amount";
+    case Reader::RhcUnits:
+        return "RHC selection units";
+    case Reader::RhcPrimaryUnits:
+        return "RHC primary units";
+    case Reader::RhcThreeStageUnits:
+        return "RHC three-stage units";
+    case Reader::ThreeStagePrimary:
+        return "three-stage primary units";
+    case Reader::ThreeStageSecondary:
+        return "three-stage secondary units";
+    case Reader::ClusterStrata:
+        return "stratified clusters";
     }
     return "";
+}
+
+// The sentence a unit or group file's refusal begins with: its reader's own.
+std::string openingOf(Reader reader) {
+    switch (reader) {
+    case Reader::RhcUnits:
+        return datasources::kRhcCannotReadInputFile;
+    case Reader::RhcPrimaryUnits:
+        return datasources::kTroubleReadingPrimaryUnitFile;
+    case Reader::RhcThreeStageUnits:
+        return appraisal::variable::kRHCUnitFileTrouble;
+    case Reader::ThreeStagePrimary:
+    case Reader::ThreeStageSecondary:
+        return datasources::kCannotOpenInputFile;
+    case Reader::ClusterStrata:
+        return appraisal::variable::kClusterTroubleReading;
+    default:
+        return "";
+    }
+}
+
+// The data lines holding a digit: the units of a unit file.
+std::size_t dataLines(const std::string& text) {
+    std::size_t count = 0;
+    bool digit = false;
+    for (const char c : text) {
+        digit = digit || (c >= '0' && c <= '9');
+        if (c == '\n') {
+            count += digit ? 1 : 0;
+            digit = false;
+        }
+    }
+    return count;
+}
+
+// The message of `read`, or nothing with `figure` of each of the units `of` it gives appended to
+// `values`.
+template <typename Read, typename Of, typename Figure>
+std::optional<std::string> figuresOf(const Read& read, Of of, Figure figure,
+                                     std::vector<double>& values) {
+    if (!read) {
+        return read.error();
+    }
+    for (const auto& unit : of(*read)) {
+        values.push_back(static_cast<double>(figure(unit)));
+    }
+    return std::nullopt;
+}
+
+// Reads a unit or group file, its sizes, universes or values as the amounts.
+std::optional<std::string> readUnits(Reader reader, const std::string& text,
+                                     std::vector<double>& values) {
+    const auto units = static_cast<long>(dataLines(text));
+    const auto all = [](const auto& read) -> const auto& {
+        return read;
+    };
+    const auto size = [](const auto& unit) { return unit.size; };
+    const auto universe = [](const auto& unit) { return unit.universe; };
+    switch (reader) {
+    case Reader::RhcUnits:
+        return figuresOf(datasources::readRhcUnitText(text), all, size, values);
+    case Reader::RhcPrimaryUnits:
+        return figuresOf(datasources::readRhcPrimaryUnitText(text, units), all, size, values);
+    case Reader::RhcThreeStageUnits:
+        return figuresOf(
+            appraisal::variable::readRHCUnitText(text, 1),
+            [](const auto& design) -> const auto& { return design.at(0).secondaries; }, size,
+            values);
+    case Reader::ThreeStagePrimary:
+    case Reader::ThreeStageSecondary: {
+        // The other file: a secondary unit to each primary unit, or one primary unit of them all.
+        std::string secondaries;
+        for (long k = 1; k <= units; ++k) {
+            secondaries += "S" + std::to_string(k) + " 5 2\n";
+        }
+        if (reader == Reader::ThreeStagePrimary) {
+            return figuresOf(
+                datasources::readThreeStageUnitFiles(text, secondaries, units, "pu.txt", "su.txt"),
+                [](const auto& read) -> const auto& { return read.primary; }, universe, values);
+        }
+        return figuresOf(
+            datasources::readThreeStageUnitFiles("P1 100 " + std::to_string(units) + "\n", text, 1,
+                                                 "pu.txt", "su.txt"),
+            [](const auto& read) -> const auto& { return read.secondary; }, universe, values);
+    }
+    case Reader::ClusterStrata:
+        return figuresOf(
+            appraisal::variable::readClusterText(text, 1),
+            [](const auto& sample) -> const auto& { return sample.strata.at(0).clusters; },
+            [](const auto& cluster) { return cluster.value; }, values);
+    default:
+        return "not a unit reader";
+    }
+}
+
+// `amount` ("120.50") as a whole number of cents ("12050"), where a file holds whole numbers.
+std::string cents(const std::string& amount) {
+    std::string whole;
+    for (const char c : amount) {
+        if (c != '.') {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
+// The amounts as a unit or group file of `reader` writes them, a unit a line: a size, a value
+// or a universe; in cents where the file holds whole numbers there.
+std::string unitFile(Reader reader, const std::vector<std::string>& amounts) {
+    const std::string count = std::to_string(amounts.size());
+    std::string text;
+    if (reader == Reader::RhcThreeStageUnits) {
+        text = "PU1 10 " + count + " 1000 5000 4\n";
+    } else if (reader == Reader::ClusterStrata) {
+        text = "Stratum 1 100 " + count + "\n";
+    }
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        const std::string& a = amounts[k];
+        switch (reader) {
+        case Reader::RhcUnits:
+            text += "Unit " + n + " " + std::to_string(2 + k % 3) + " " + cents(a) + "\n";
+            break;
+        case Reader::RhcPrimaryUnits:
+            text += "PU" + n + " 10 2 " + a + " 5000 4\n";
+            break;
+        case Reader::RhcThreeStageUnits:
+            text += "SU" + n + " 10 3 " + a + " 2000 4\n";
+            break;
+        case Reader::ThreeStagePrimary:
+            text += "P" + n + " " + cents(a) + " 1\n";
+            break;
+        case Reader::ThreeStageSecondary:
+            text += "S" + n + " " + a + " 2\n";
+            break;
+        case Reader::ClusterStrata:
+            text += "C" + n + " 5 " + a + "\n";
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
 struct Outcome {
@@ -52,6 +232,10 @@ struct Outcome {
 
 Outcome readAs(Reader reader, const std::string& text) {
     Outcome out;
+    if (isUnitReader(reader)) {
+        out.error = readUnits(reader, text, out.values).value_or("");
+        return out;
+    }
     if (reader == Reader::Probe) {
         const auto failure =
             datasources::readProbeText(text, [&](double v) { out.values.push_back(v); });
@@ -147,17 +331,26 @@ std::vector<Row> rows() {
         case Reader::FreeFormAlone:
         case Reader::Probe:
         case Reader::Column:
+        default:
             break;
         }
         return rest;
     };
     const auto file = [&](Reader reader, const std::vector<std::string>& lines) {
+        if (isUnitReader(reader)) {
+            return unitFile(reader, lines);
+        }
         return linesOf(
             lines, [&](std::size_t k, const std::string& rest) { return item(reader, k, rest); });
     };
     const auto all4 = {Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column};
-    // The examined and audited reader gives each amount twice.
-    const auto times = [](Reader reader) { return reader == Reader::Audited ? 2.0 : 1.0; };
+    // The examined and audited reader gives each amount twice; the files of whole sizes and
+    // counts hold the amounts in cents.
+    const auto times = [](Reader reader) {
+        return reader == Reader::Audited                                           ? 2.0
+               : reader == Reader::RhcUnits || reader == Reader::ThreeStagePrimary ? 100.0
+                                                                                   : 1.0;
+    };
 
     // ---- One currency a file: a sign or code on every amount, some or none reads alike ----
     // 1,200.00 + 850.50 + 1,005.25 + 15.75 = 3,071.50.
@@ -877,11 +1070,91 @@ std::vector<Row> rows() {
                                 file(r, {"120.50", "310.25"}) + "Credits Amount\n", 3, "Credits",
                                 mark);
              });
+        // Headings written short, with the amounts' currency as their unit: the side's word
+        // quoted as written.
+        const std::pair<const char*, const char*> short_[] = {
+            {"Cr Amt USD", "Cr"},   {"Amt (Cr)", "(Cr)"},         {"CR AMT", "CR"},
+            {"Dr Amt", "Dr"},       {"Cr Amt. $", "Cr"},          {"Nbr Cr Val (EUR)", "Cr"},
+            {"Ref\tDr\tAmt", "Dr"}, {"Cr Amt,USD", "Cr"},         {"Item # Credit Amts", "Credit"},
+            {"ID Cr Amt", "Cr"},    {"Amt [EUR] (Dr.)", "(Dr.)"},
+        };
+        for (const auto& [heading, word] : short_) {
+            each(every, [&](Reader r) {
+                return refused(std::string("a heading written short, ") + heading, r,
+                               std::string(heading) + "\n" + file(r, {"120.50", "310.25", "88.88"}),
+                               1, word, mark);
+            });
+        }
+        // The files of units and groups pass over a heading above their first line only: one
+        // that names one side is refused there as every reader refuses it.
+        const auto units = {
+            Reader::RhcUnits,          Reader::RhcPrimaryUnits,     Reader::RhcThreeStageUnits,
+            Reader::ThreeStagePrimary, Reader::ThreeStageSecondary, Reader::ClusterStrata};
+        const std::pair<const char*, const char*> unitHeadings[] = {
+            {"Credit", "Credit"},
+            {"Credits", "Credits"},
+            {"Cr", "Cr"},
+            {"Credit Amount", "Credit"},
+            {"Unit Credit Amount", "Credit"},
+            {"Cr Amt USD", "Cr"},
+            {"Amt (Cr)", "(Cr)"},
+            {"Unit\tID\tDebit\tAmt", "Debit"},
+            {"Unit,Cr Amt,USD", "Cr"},
+        };
+        for (const auto& [heading, word] : unitHeadings) {
+            each(units, [&](Reader r) {
+                return refused(std::string("a unit file's heading that names one side, ") + heading,
+                               r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 1,
+                               word, mark);
+            });
+        }
+        // At its edges: above one unit, the second of two heading lines, above a blank line,
+        // under a blank line.
+        each(units, [&](Reader r) {
+            return refused("a unit file's one-side heading above one unit", r,
+                           "Credit Amount\n" + file(r, {"120.50"}), 1, "Credit", mark);
+        });
+        each(units, [&](Reader r) {
+            return refused("a unit file's one-side heading under a heading of words", r,
+                           "Units sampled\nCr Amt\n" + file(r, {"120.50", "310.25"}), 2, "Cr",
+                           mark);
+        });
+        each(units, [&](Reader r) {
+            return refused("a unit file's one-side heading above a blank line", r,
+                           "Credit Amount\n\n" + file(r, {"120.50", "310.25"}), 1, "Credit", mark);
+        });
+        each(units, [&](Reader r) {
+            return refused("a unit file's one-side heading under a blank line", r,
+                           "\nDebits\n" + file(r, {"120.50", "310.25"}), 2, "Debits", mark);
+        });
+        // The amount readers at the same edges: above a blank line, and above the last line only.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+              Reader::Columns2},
+             [&](Reader r) {
+                 return refused("a one-side heading above a blank line", r,
+                                "Cr Amt USD\n\n" + file(r, {"120.50", "310.25"}), 1, "Cr", mark);
+             });
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a one-side heading above the last line only", r,
+                           "120.50\n310.25\nAmt (Cr)\n88.88\n", 3, "(Cr)", mark);
+        });
+        // A heading of words above units reads: 120.50 + 310.25 = 430.75 (in cents where the
+        // file holds whole numbers).
+        for (const char* heading :
+             {"Unit Amount", "Item Amt USD", "Debit Credit", "Cr Dr", "Amt Cr Amt Dr",
+              "Credit card payments", "Creditor", "Amt", "Unit Amount Credit"}) {
+            each(units, [&](Reader r) {
+                return reads(std::string("a unit file's heading of words, ") + heading, r,
+                             std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
+                             430.75 * times(r));
+            });
+        }
         // A heading of words that names no credits, or both sides, or a column of amounts and
         // another of credits (which the columns' rules judge), reads: 120.50 + 310.25 = 430.75.
         for (const char* heading :
              {"Amount", "Description Amount", "Credit card payments", "Creditor", "Debit Credit",
-              "Item Amount Credit", "Credit Amount Debit Amount", "Credit note"}) {
+              "Item Amount Credit", "Credit Amount Debit Amount", "Credit note", "Cr Dr",
+              "Amt Cr Amt Dr", "Amt", "Item Amt USD", "Amt USD", "USD"}) {
             each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
                   Reader::Column},
                  [&](Reader r) {
@@ -962,6 +1235,8 @@ TEST_P(SharedLineRules, EveryReaderReadsOrRefusesAlike) {
         return;
     }
     ASSERT_NE(out.error, "") << "read " << out.values.size() << " values";
+    // A unit or group file's reader says first what its own message says.
+    EXPECT_EQ(out.error.rfind(openingOf(row.reader), 0), 0U) << out.error;
     // "Line 3 holds ...", or "Line 3, "3 300.00 7", holds ..." where the line is quoted whole.
     const std::string line = "Line " + std::to_string(row.line);
     EXPECT_TRUE(out.error.find(line + " ") != std::string::npos ||

@@ -3,7 +3,8 @@
 // at the top of the file.  Every unit file read from the right meets it: the three-stage primary
 // and secondary unit files, the RHC two-stage primary-unit file, the RHC selection's unit file,
 // the RHC three-stage unit file and the stratified cluster file.  A line of words among the units
-// is a unit without its numbers, and a heading that holds a number is no heading of words.
+// is a unit without its numbers, and a heading that holds a number is no heading of words.  A
+// heading that names one side of the ledger is refused, by the unit files as by the universe file.
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "datasources/rhc_primary_units.h"
@@ -187,6 +188,40 @@ TEST(UnitFileHeadings, NoOtherLineIsPassedOver) {
             EXPECT_NE(read.error, "") << text;
         }
     }
+}
+
+// A heading that names one side of the ledger heads the numbers below it as credits (or debits):
+// every unit file refuses it at its line, quoting its word, as the universe file, whose numbers
+// are counts too, refuses it.  Two heading lines: the second is refused.
+TEST(UnitFileHeadings, AHeadingThatNamesOneSideIsRefusedAtItsLine) {
+    const std::string reason =
+        "a credit or debit mark, which the program does not read as a sign; write credits with a "
+        "minus sign in front (-450.00) and leave the mark out.";
+    const struct {
+        const char* heading;
+        const char* line;
+        const char* word;
+    } cases[] = {
+        {"Credits\n", "Line 1", "Credits"},
+        {"Unit Credit Amount\n", "Line 1", "Credit"},
+        {"Units sampled\n\nCr Amt USD\n", "Line 3", "Cr"},
+    };
+    for (const UnitFile& file : unitFiles()) {
+        SCOPED_TRACE(file.name);
+        for (const auto& c : cases) {
+            const Outcome read = file.read(c.heading + file.units);
+            // "Line 3 holds", or "Line 3 of your primary unit file "p" holds" as the three-stage
+            // files name their lines.
+            EXPECT_NE(read.error.find(std::string(c.line) + " "), std::string::npos) << read.error;
+            EXPECT_NE(read.error.find(std::string(" holds \"") + c.word + "\", " + reason),
+                      std::string::npos)
+                << read.error;
+        }
+    }
+    // The file's own message first, then the line and why.
+    EXPECT_EQ(rhcPrimary("Credit Amount\n" + unitFiles()[2].units).error,
+              std::string(datasources::kTroubleReadingPrimaryUnitFile) +
+                  "  Line 1 holds \"Credit\", " + reason);
 }
 
 // A file that holds its heading alone holds no unit: refused as a file without its units is.

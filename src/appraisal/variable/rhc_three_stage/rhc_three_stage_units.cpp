@@ -216,8 +216,13 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
                                   {},
                                   datasources::rhcWrittenUniverse(lines[number - 1])};
     };
-    // A heading above the first primary unit is passed over.
-    const std::size_t heading = datasources::headingLineCount(lines);
+    // A heading above the first primary unit is passed over, unless it names one side of the
+    // ledger: the sizes below it would be read as the other side's.
+    const datasources::HeadingLines headingAbove = datasources::headingLines(lines);
+    if (headingAbove.side) {
+        return Error{std::string(kRHCUnitFileTrouble) + "  " + headingAbove.side->sentence()};
+    }
+    const std::size_t heading = headingAbove.count;
     std::size_t next = heading;
     // The primary unit being read, judged when its line was read: where it holds the sums of the
     // units before it and no name, the totals line that tells why its reading failed.

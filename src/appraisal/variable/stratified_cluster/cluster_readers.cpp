@@ -181,9 +181,11 @@ bool blankLine(std::string_view line) {
 // Text lines, two numbers at the right end of each, the identifier left of them.
 class TextClusterSource : public ClusterRecordSource {
 public:
-    // A heading above the first stratum is passed over.
+    // A heading above the first stratum is passed over, unless it names one side of the ledger:
+    // the clusters' values below it would be read as the other side's.
     explicit TextClusterSource(std::string_view text)
-        : lines_(platform::files::textLines(text)), next_(datasources::headingLineCount(lines_)) {
+        : lines_(platform::files::textLines(text)), heading_(datasources::headingLines(lines_)),
+          next_(heading_.count) {
         rules_.fieldCount = 2;
         rules_.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
         rules_.identifierKeepsSeparator = false;
@@ -191,6 +193,9 @@ public:
     }
 
     Result<Fetch> next(ClusterRecord& record, bool stratumExpected) override {
+        if (heading_.side) {
+            return Error{std::string(kClusterTroubleReading) + "  " + heading_.side->sentence()};
+        }
         for (;;) {
             if (next_ >= lines_.size()) {
                 // The file ends before the last stratum.
@@ -234,6 +239,7 @@ public:
 
 private:
     std::vector<std::string_view> lines_;
+    datasources::HeadingLines heading_;
     std::size_t next_ = 0;
     RightToLeftFieldRules rules_;
     // The stratum lines carry the marks of the first, and so do the cluster lines.

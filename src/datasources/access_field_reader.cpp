@@ -174,7 +174,8 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
             return Error{accessTroubleMessage(record_ - 1) + "  " + *totals};
         }
     } else {
-        totals_.note(record.values, "record " + std::to_string(record_), true);
+        totals_.noteAt(
+            record.values, [this] { return "record " + std::to_string(record_); }, true);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "child_processor_time.h"
 #include "datasources/access_field_reader.h"
 #include "platform/database/database.h"
+#include "platform/database/sqlite_library.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -164,6 +165,54 @@ void BM_ReadSqliteTableWithTheCInterface(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_ReadSqliteTableWithTheCInterface)->Unit(benchmark::kMillisecond);
+
+// The reader's job on the same table run in this process, its frames encoded and dropped chunk by
+// chunk: the engine's scan and the encoding without the pipe, the reader's start or the program's
+// side, to compare with the bare loop (callgrind:
+// --toggle-collect='*encodeTheTableInThisProcess*').
+class DroppingSink final : public tolvane::platform::isolation::RecordSink {
+public:
+    DroppingSink() { encodeInto(encoder_, 64, tolvane::platform::isolation::kPipeChunkBytes); }
+    bool send(const tolvane::platform::isolation::PlainRecord&) override { return true; }
+    tolvane::platform::isolation::RecordEncoder& encoder() override { return encoder_; }
+    std::optional<tolvane::platform::isolation::ChildRequest> awaitRequest() override {
+        return std::nullopt;
+    }
+    std::size_t bytes = 0;
+
+private:
+    void encodedMany() override {
+        if (encoder_.bytes() < tolvane::platform::isolation::kPipeChunkBytes)
+            return;
+        encoder_.closeKeepingRoom();
+        bytes += encoder_.bytes();
+        encoder_.clear();
+    }
+    std::string gathered_;
+    tolvane::platform::isolation::RecordEncoder encoder_{gathered_};
+};
+
+[[gnu::noinline]] std::size_t encodeTheTableInThisProcess(const std::string& path) {
+    DroppingSink sink;
+    const auto reason =
+        sqlite_library::sendRecords(sink, path, "Sample", {0, 1, 2}, kLongestFieldValue);
+    sink.encoder().closeKeepingRoom();
+    return reason.code == 0 ? sink.bytes + sink.encoder().bytes() : 0;
+}
+
+void BM_EncodeSqliteTableWithTheJobInThisProcess(benchmark::State& state) {
+    const std::string& path = table().path();
+    for (auto _ : state) {
+        const std::size_t bytes = encodeTheTableInThisProcess(path);
+        if (bytes == 0) {
+            state.SkipWithError("the job could not read the table");
+            return;
+        }
+        state.counters["bytes"] = static_cast<double>(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_EncodeSqliteTableWithTheJobInThisProcess)->Unit(benchmark::kMillisecond);
 
 // What an appraisal does with a sample in a SQLite table: one numeric field of every record read
 // through the run's reader, from opening the database to the last record.

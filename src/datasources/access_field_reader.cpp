@@ -7,6 +7,7 @@
 #include "platform/database/names.h"
 #include "platform/isolation/watched_file.h"
 
+#include <cmath>
 #include <variant>
 
 namespace tolvane::datasources {
@@ -31,6 +32,12 @@ FieldReading readField(const Value& value, CurrencyMarks& marks) {
     FieldReading reading;
     if (std::holds_alternative<std::monostate>(value)) {
         reading.isNull = true;
+        return reading;
+    }
+    // A finite number, the most common value, is taken as readFieldValue takes it, without a
+    // reading of a text made and moved for each of a million records.
+    if (const auto* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
+        reading.value.number = *number;
         return reading;
     }
     const auto* text = std::get_if<std::string>(&value);
@@ -174,7 +181,8 @@ Result<bool> AccessFieldReader::next(SampleRecord& record) {
             return Error{accessTroubleMessage(record_ - 1) + "  " + *totals};
         }
     } else {
-        totals_.note(record.values, "record " + std::to_string(record_), true);
+        totals_.noteAt(
+            record.values, [this] { return "record " + std::to_string(record_); }, true);
     }
     return true;
 }

@@ -26,8 +26,17 @@ public:
     // An item's record at `place` ("row 7", "record 7"), its `amounts` (not a group marker's),
     // and whether it has no item of its own.
     void note(std::span<const double> amounts, std::string place, bool withoutItem) {
-        last_ = totals_.areSums(amounts) && withoutItem ? std::optional(std::move(place))
-                                                        : std::nullopt;
+        noteAt(
+            amounts, [&place] { return std::move(place); }, withoutItem);
+    }
+    // The same, the place written by `place()` only for a record that holds sums: a read of a
+    // million records writes no million places.
+    template <class Place>
+    void noteAt(std::span<const double> amounts, Place&& place, bool withoutItem) {
+        if (withoutItem && totals_.areSums(amounts))
+            last_ = place();
+        else
+            last_.reset();
         lastCount_ = amounts.size();
         totals_.add(amounts);
     }

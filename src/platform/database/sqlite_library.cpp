@@ -98,10 +98,10 @@ bool putRecord(sqlite3_stmt* statement, const std::vector<char>& fractions,
         if (type == SQLITE_INTEGER) {
             const std::int64_t whole = sqlite3_value_int64(value);
             // A whole number no double holds exactly stays whole, for the reader to refuse rather
-            // than read rounded.
+            // than read rounded; one that fits in four bytes travels in them.
             at = fractions[i] != 0 && platform::holdsWholeNumber(whole)
                      ? isolation::RecordEncoder::numberAt(at, static_cast<double>(whole))
-                     : isolation::RecordEncoder::wholeAt(at, whole);
+                     : isolation::RecordEncoder::narrowWholeAt(at, whole);
             continue;
         }
         record.usedTo(at);

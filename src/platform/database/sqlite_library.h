@@ -36,7 +36,8 @@ isolation::ChildReason sendCatalog(isolation::RecordSink& sink, const std::strin
 
 // The records of `table` (spelled as the database spells it): one record of values for each,
 // the values of the table's fields at `columns` in that order, a whole number of a field whose
-// type keeps fractions sent as a number where a double holds it exactly.  A record holding a
+// type keeps fractions sent as a number where a double holds it exactly, any other whole number
+// in four bytes where it fits in them (ValueTag::NarrowWhole).  A record holding a
 // value longer than `longestValue` bytes ends the reading with its reason.
 isolation::ChildReason sendRecords(isolation::RecordSink& sink, const std::string& held,
                                    const std::string& table,

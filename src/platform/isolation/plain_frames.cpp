@@ -113,6 +113,14 @@ template <class Take>
         at += 8;
         return true;
     }
+    if (tag == ValueTag::NarrowWhole) {
+        if (left < 4)
+            return false;
+        const auto narrow = static_cast<std::int32_t>(wordAt(std::string_view(at, 4), 0, 4));
+        take.whole(static_cast<std::uint64_t>(std::int64_t{narrow}));
+        at += 4;
+        return true;
+    }
     if (tag == ValueTag::Text || tag == ValueTag::Binary) {
         if (left < 4)
             return false;

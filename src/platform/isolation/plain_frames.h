@@ -64,8 +64,18 @@ void appendFrame(std::string& out, FrameKind kind, std::string_view payload);
 bool appendRecordFrame(std::string& out, const PlainRecord& record);
 
 // How a value is marked in a frame, before its bytes.
-// Binary data travels as a text does, its length then its bytes, under a tag of its own.
-enum class ValueTag : char { Null = 'n', Whole = 'i', Number = 'd', Text = 's', Binary = 'b' };
+// Binary data travels as a text does, its length then its bytes, under a tag of its own.  A whole
+// number travels in eight bytes, or as a NarrowWhole in four when it fits in them (signed): the
+// same number once decoded, sent in fewer bytes by a reader that chooses to (the SQLite reader,
+// whose records' keys and counts mostly fit).
+enum class ValueTag : char {
+    Null = 'n',
+    Whole = 'i',
+    NarrowWhole = 'w',
+    Number = 'd',
+    Text = 's',
+    Binary = 'b'
+};
 
 // Writes the `bytes` low bytes of `word` at `at`, least significant first, as frames hold words
 // (one store where the machine's order is that one).
@@ -269,6 +279,15 @@ public:
     // putNumber() put them: past it.
     static char* wholeAt(char* at, std::int64_t whole) {
         return taggedAt(at, ValueTag::Whole, static_cast<std::uint64_t>(whole));
+    }
+    // The same in four bytes when it fits in them (a NarrowWhole), else as wholeAt() writes it.
+    static char* narrowWholeAt(char* at, std::int64_t whole) {
+        if (whole < std::numeric_limits<std::int32_t>::min() ||
+            whole > std::numeric_limits<std::int32_t>::max())
+            return wholeAt(at, whole);
+        *at = static_cast<char>(ValueTag::NarrowWhole);
+        putWordAt(at + 1, static_cast<std::uint32_t>(whole), 4);
+        return at + 5;
     }
     static char* numberAt(char* at, double number) {
         return taggedAt(at, ValueTag::Number, std::bit_cast<std::uint64_t>(number));

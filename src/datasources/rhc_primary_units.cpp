@@ -7,6 +7,7 @@
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/unit_source_watch.h"
+#include "datasources/value_reading.h"
 #include "platform/database/messages.h"
 #include "platform/database/names.h"
 #include "platform/files/text_file.h"
@@ -313,7 +314,7 @@ Result<RhcUnitCells> resolveRhcUnitCells(const std::array<std::string, 6>& addre
 }
 
 RhcUnitRecord readRhcUnitRow(const platform::workbook::Sheet& sheet, const RhcUnitCells& cells,
-                             long offset, const RhcUnitRules& rules) {
+                             long offset, const RhcUnitRules& rules, std::string* refusedCell) {
     RhcUnitRecord record;
     auto cellAt = [&](std::size_t i) {
         const long row = cells[i].row + offset;
@@ -325,7 +326,13 @@ RhcUnitRecord readRhcUnitRow(const platform::workbook::Sheet& sheet, const RhcUn
     record.id = cellAt(0).displayText();
     for (int item = 1; item <= 5; ++item) {
         const auto cell = cellAt(static_cast<std::size_t>(item));
-        const std::optional<double> value = cellNumber(cell);
+        const ValueReading reading = readCell(cell);
+        const std::optional<double> value = reading.number;
+        if (!value && reading.refusal.fault != NumberFault::None && refusedCell != nullptr &&
+            refusedCell->empty()) {
+            const auto& first = cells[static_cast<std::size_t>(item)];
+            *refusedCell = cellRefusalSentence(first.row + offset, first.column, reading.refusal);
+        }
         if (value && std::isfinite(*value)) {
             RhcUnitRecord scratch = record;
             if (setItem(scratch, item, *value, rules)) {
@@ -532,7 +539,8 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
     const auto rowOf = [&universeCell](long offset) { return universeCell.row + offset; };
     for (long i = 1; i <= n; ++i) {
         const long offset = i - 1;
-        RhcUnitRecord unit = readRhcUnitRow(sheet, *cells, offset);
+        std::string refusedCell;
+        RhcUnitRecord unit = readRhcUnitRow(sheet, *cells, offset, {}, &refusedCell);
         const std::string idPlace = "the cell " + platform::workbook::columnLetters(idCell.column) +
                                     std::to_string(idCell.row + offset) + ofSheet;
         if (const std::string totals = UnitSourceWatch::namedAsTotals(idPlace, unit.id);
@@ -540,7 +548,11 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
             return primaryUnitFileError(totals);
         }
         if (auto checked = checkRhcPrimaryUnit(unit, i, false); !checked) {
-            return Error{checked.error()};
+            return Error{refusedCell.empty() ? checked.error()
+                                             : checked.error() + "  " + refusedCell};
+        }
+        if (!refusedCell.empty()) {
+            return primaryUnitFileError(refusedCell);
         }
         const std::string written =
             rowOf(offset) <= platform::workbook::kMaxRows

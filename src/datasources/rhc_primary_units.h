@@ -80,9 +80,12 @@ using RhcUnitCells = std::array<platform::workbook::CellAddress, 6>;
 Result<RhcUnitCells> resolveRhcUnitCells(const std::array<std::string, 6>& addresses);
 // The record `offset` rows below the first cells.  The identifier is the cell's text (a number
 // gives its digits); a numeric cell that is empty, holds no number or a count beyond its range
-// reads as 0, so that the positivity checks name it.
+// reads as 0, so that the positivity checks name it.  Where `refusedCell` is given, it is set to
+// the sentence of the first numeric cell whose value the cell rules refuse ("The cell C5 holds
+// "N/A", ..."), or left empty: such a cell is no 0 the checks might let through.
 RhcUnitRecord readRhcUnitRow(const platform::workbook::Sheet& sheet, const RhcUnitCells& cells,
-                             long offset, const RhcUnitRules& rules = {});
+                             long offset, const RhcUnitRules& rules = {},
+                             std::string* refusedCell = nullptr);
 
 // The records of a unit table, one after another in table order, through six named fields.
 class RhcUnitTableReader {

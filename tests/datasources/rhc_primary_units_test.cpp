@@ -266,6 +266,57 @@ TEST(RhcPrimaryUnits, SheetColumnsNeedNotBeAdjacent) {
     EXPECT_EQ(read.error(), "\"11\" is not a cell location of a spreadsheet (such as A1).");
 }
 
+// A unit's number in a cell the cell rules refuse (a text that spells no amount, an error or
+// logical value, a number shown as a date or a percentage) is no 0 read without a word: the
+// unit's own check still opens the message, and the cell follows with its text and reason.  A
+// text that spells an amount ("25") reads as that amount.
+TEST(RhcPrimaryUnits, ASheetCellTheCellRulesRefuseIsNamedAfterTheUnitsCheck) {
+    using Kind = tolvane::platform::workbook::CellValue::Kind;
+    const auto cellOf = [](Kind kind, double number, std::string text) {
+        tolvane::platform::workbook::CellValue cell;
+        cell.kind = kind;
+        cell.number = number;
+        cell.text = std::move(text);
+        return cell;
+    };
+    const std::string check = "In the primary unit file, the number of secondary units in the "
+                              "universe must be positive for primary unit 2.  The cell B2 ";
+    const struct {
+        tolvane::platform::workbook::CellValue m;
+        std::string error; // its start; "" where the unit reads
+    } cases[] = {
+        {cellOf(Kind::Text, 0, "N/A"), check + "holds \"N/A\""},
+        {cellOf(Kind::Text, 0, "318.40-"), check + "holds \"318.40-\""},
+        {cellOf(Kind::Error, 0, "#VALUE!"), check + "holds \"#VALUE!\""},
+        {cellOf(Kind::Boolean, 1, ""), check},
+        {cellOf(Kind::Date, 45306, ""), check},
+        {cellOf(Kind::Percent, 0.25, ""), check},
+        {cellOf(Kind::Text, 0, "25"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m.text + " kind " + std::to_string(static_cast<int>(c.m.kind)));
+        MemorySheet sheet;
+        for (int row = 1; row <= 3; ++row) {
+            sheet.text(row, 1, "Unit " + std::to_string(row));
+            sheet.number(row, 2, 20.0 + row);
+            sheet.number(row, 3, 2);
+            sheet.number(row, 4, 10);
+            sheet.number(row, 5, 30);
+            sheet.number(row, 6, 3);
+        }
+        sheet.put(2, 2, c.m);
+        const auto read = readRhcPrimaryUnitSheet(sheet, {"A1", "B1", "C1", "D1", "E1", "F1"}, 3);
+        if (c.error.empty()) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ((*read)[1].universe, 25);
+        } else {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.error().substr(0, c.error.size()), c.error) << read.error();
+            EXPECT_GT(read.error().size(), check.size()) << "the cell's reason follows";
+        }
+    }
+}
+
 TEST(RhcPrimaryUnits, TableRecordsWithTheTableWording) {
     tolvane::test_support::TemporaryFolder folder;
     auto database = db::createDatabase(folder.file("units.sqlite"));

@@ -29,7 +29,13 @@ public:
     SheetRows(const platform::workbook::Sheet& sheet, datasources::RhcUnitCells cells)
         : sheet_(sheet), cells_(cells) {}
     Result<RHCUnitRecord> next(long, long j) override {
-        return datasources::readRhcUnitRow(sheet_, cells_, row_++, recordRules(j));
+        std::string refusedCell;
+        RHCUnitRecord record =
+            datasources::readRhcUnitRow(sheet_, cells_, row_++, recordRules(j), &refusedCell);
+        if (!refusedCell.empty()) {
+            return Error{std::string(kRHCUnitFileTrouble) + "  " + refusedCell};
+        }
+        return record;
     }
     bool rewind() override {
         row_ = 0;

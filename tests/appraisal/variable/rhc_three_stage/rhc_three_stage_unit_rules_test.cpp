@@ -381,4 +381,53 @@ TEST(RhcThreeStageUnitRules, ANamelessSubtotalKeepsTheMessageOfTheMissingName) {
     });
 }
 
+// A unit's number in a cell the cell rules refuse is no 0 read without a word: the sheet is
+// refused at that cell, its text and the reason after the file's opening sentence.  A text that
+// spells a number reads as it.
+TEST(RhcThreeStageUnitRules, ASheetCellTheCellRulesRefuseIsNamed) {
+    test_support::TemporaryFolder folder;
+    const struct {
+        const char* m; // primary unit B's sample count, as a text cell
+        std::string error;
+    } cases[] = {
+        {"N/A", std::string(kRHCUnitFileTrouble) + "  The cell C4 holds \"N/A\""},
+        {"(3)", std::string(kRHCUnitFileTrouble) + "  The cell C4 holds \"(3)\""},
+        {"3", ""},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m);
+        const std::string path = folder.file("cells-" + std::to_string(++made) + ".xlsx");
+        auto writer = tolvane::platform::workbook::createWorkbookWriter();
+        tolvane::platform::workbook::SheetWriter& sheet = writer->addSheet("PUSU");
+        int row = 1;
+        for (const Unit& u : kDesign) {
+            sheet.writeText(row, 1, u.id);
+            for (std::size_t k = 0; k < u.numbers.size(); ++k) {
+                if (row == 4 && k == 1) {
+                    sheet.writeText(row, 3, c.m);
+                } else {
+                    sheet.writeNumber(row, static_cast<int>(k) + 2, u.numbers[k]);
+                }
+            }
+            ++row;
+        }
+        ASSERT_TRUE(writer->save(path).ok());
+        auto workbook = tolvane::platform::workbook::openWorkbook(path);
+        ASSERT_TRUE(workbook.ok()) << workbook.error();
+        RHCThreeStageExcelLayout layout;
+        layout.unitSheet = "PUSU";
+        layout.unitCells = {"A1", "B1", "C1", "D1", "E1", "F1"};
+        const auto read = readRHCUnitSheet(**workbook, layout, 2);
+        if (c.error.empty()) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(read->size(), 2U);
+        } else {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.error().substr(0, c.error.size()), c.error) << read.error();
+            EXPECT_GT(read.error().size(), c.error.size()) << "the cell's reason follows";
+        }
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/isolation/watched_file.h"
 #include "state/program_state.h"
 #include "support/core/cancelling_user.h"
+#include "support/core/endless_overflow_database.h"
+#include "support/core/temporary_folder.h"
 #include "support/forms/form_test.h"
 
 #include <QComboBox>
@@ -16,6 +18,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <chrono>
+#include <string>
 
 namespace {
 
@@ -132,6 +137,35 @@ TEST_F(CancelledRead, ADatabaseReadCancelledAtContinue) {
     ASSERT_TRUE(computing().Command7->isVisible());
     user.armed = true;
     click(*computing().Command7);
+    expectAnotherFileCanBeChosen(path);
+}
+
+// A crafted SQLite database whose every record keeps the engine inside one step for a few tenths
+// of a second (an overflow chain whose page names itself): the read through the forms shows the
+// wait window all the same, and Cancel ends it within moments, the file forgotten.
+TEST_F(CancelledRead, ACraftedDatabaseThatKeepsTheEngineBusyIsCancelledAtContinue) {
+    startWith("CANCELLED", "250");
+    test_support::TemporaryFolder folder;
+    const std::string written = folder.file("endless.sqlite");
+    test_support::writeEndlessOverflowDatabase(written, 60); // 540 records of ~0.3 s each
+    const QString path = QString::fromStdString(written);
+    onNextModal("frmAccess", [&](ui::TolvaneForm& f) {
+        auto& picker = static_cast<frmAccess&>(f);
+        picker.cboTblNames->setCurrentIndex(picker.cboTblNames->findText("Sample"));
+        picker.cboTblNames_Click();
+        const auto found = picker.List1->findItems("Amount", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        picker.List1->setCurrentItem(found.front());
+        mouseClick(*picker.Text1);
+        click(*picker.cmdOK);
+    });
+    chooseSource(&frmInputFile::optAccess, path);
+    ASSERT_TRUE(computing().Command7->isVisible());
+    user.armed = true;
+    const auto started = std::chrono::steady_clock::now();
+    click(*computing().Command7);
+    // Well within the 60-second stop: the cancel, not the deadline, ended it.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     expectAnotherFileCanBeChosen(path);
 }
 

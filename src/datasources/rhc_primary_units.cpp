@@ -93,6 +93,19 @@ bool setItem(RhcUnitRecord& r, int item, double value, const RhcUnitRules& rules
     }
 }
 
+// Fills a record's items from the numbers of a parsed line (N_g, Z_g, z, m, M from the right);
+// the item whose count is out of range, or nothing.
+std::optional<int> fillItems(RhcUnitRecord& r, const RightToLeftFields& parsed,
+                             const RhcUnitRules& rules) {
+    for (std::size_t f = 0; f < parsed.fieldsFromRight.size(); ++f) {
+        const int item = 5 - static_cast<int>(f);
+        if (!setItem(r, item, parsed.fieldsFromRight[f], rules)) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string whyOf(const RightToLeftFields& parsed) {
     switch (*parsed.failure) {
     case RightToLeftFailure::ForeignCharacter:
@@ -244,11 +257,47 @@ Error primaryUnitFileError(const std::string& sentence) {
     return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + sentence};
 }
 
+// The line right after the units, as it is judged for their totals line: its record where it
+// reads as a unit's, or, where the unit rules refuse the totals word before its five numbers
+// ("TOTAL 60 9 30 90 9"), its numbers under that word; nothing otherwise.
+std::optional<RhcUnitRecord> lineAfterUnits(std::string_view line) {
+    if (auto unit = parseRhcUnitLine(line)) {
+        return unit->id.empty() ? std::nullopt : std::optional(std::move(*unit));
+    }
+    const RightToLeftFields parsed = parseRightToLeftFields(line, lineRules({}));
+    RhcUnitRecord record;
+    if (parsed.failure != RightToLeftFailure::RefusedNumber ||
+        parsed.number.fault != NumberFault::TotalsLine || parsed.fieldsFromRight.size() != 5 ||
+        fillItems(record, parsed, {})) {
+        return std::nullopt;
+    }
+    record.id = parsed.number.written;
+    return record;
+}
+
+// The unit right after the typed count, at `place` (its name at `idPlace`): the sentence refusing
+// it where it closes the primary units as their totals line, by its totals word where it has one,
+// else by its sums; "" where it is none, and no unit of the sample, which is not read.
+std::string totalsPastCount(const UnitSourceWatch& watch, const std::string& place,
+                            const std::string& idPlace, const RhcUnitRecord& unit) {
+    const std::string sums =
+        watch.sourceEndWith(place, unit.id, rhcUnitCounts(unit), "the primary units");
+    if (sums.empty()) {
+        return sums;
+    }
+    const std::string word = UnitSourceWatch::namedAsTotals(idPlace, unit.id);
+    return word.empty() ? sums : word;
+}
+
 // After the last primary unit and those past the typed count: the first refused as a control
-// record, or the last as the primary units' totals line.
-Status judgedPrimaryUnits(UnitSourceWatch& watch) {
+// record, or the last as the primary units' totals line, or the unit after them (`pastCount`,
+// the sentence of totalsPastCount) as their totals line.
+Status judgedPrimaryUnits(UnitSourceWatch& watch, const std::string& pastCount) {
     if (const std::string refused = watch.sourceRefusal("the primary units"); !refused.empty()) {
         return primaryUnitFileError(refused);
+    }
+    if (!pastCount.empty()) {
+        return primaryUnitFileError(pastCount);
     }
     return {};
 }
@@ -285,12 +334,8 @@ Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules
         return Error{whyOf(parsed)};
     }
     RhcUnitRecord record;
-    // fieldsFromRight: N_g, Z_g, z, m, M.
-    for (std::size_t f = 0; f < parsed.fieldsFromRight.size(); ++f) {
-        const int item = 5 - static_cast<int>(f);
-        if (!setItem(record, item, parsed.fieldsFromRight[f], rules)) {
-            return Error{std::string("holds a ") + kItemWords[item] + " that is too large."};
-        }
+    if (const std::optional<int> item = fillItems(record, parsed, rules)) {
+        return Error{std::string("holds a ") + kItemWords[*item] + " that is too large."};
     }
     if (parsed.complete()) {
         record.id = parsed.identifier;
@@ -465,6 +510,7 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
     if (const auto side = passHeadingLines(lines)) {
         return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + side->sentence()};
     }
+    const std::size_t headingCount = lines.number();
     for (long i = 1; i <= n; ++i) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) {
@@ -510,13 +556,21 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  Line " +
                      std::to_string(names.line()) + " " + names.reason()};
     }
-    // The lines past the typed count are read only to judge a control record above them.
+    // The lines past the typed count are read only to judge a control record above them, and
+    // the first of them as the units' totals line.
+    std::string pastCount;
     while (const std::optional<std::string_view> line = lines.next()) {
+        if (lines.number() == headingCount + static_cast<std::size_t>(n) + 1) {
+            if (const auto after = lineAfterUnits(*line)) {
+                const std::string place = "line " + std::to_string(lines.number());
+                pastCount = totalsPastCount(watch, place, place, *after);
+            }
+        }
         if (const auto later = parseRhcUnitLine(*line); later && !later->id.empty()) {
             watch.noteLater(rhcUnitCounts(*later));
         }
     }
-    if (auto judged = judgedPrimaryUnits(watch); !judged) {
+    if (auto judged = judgedPrimaryUnits(watch, pastCount); !judged) {
         return Error{judged.error()};
     }
     return units;
@@ -537,13 +591,16 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
     const platform::workbook::CellAddress universeCell = (*cells)[1];
     // A unit's row, as a sentence names it: the row of its number in the universe.
     const auto rowOf = [&universeCell](long offset) { return universeCell.row + offset; };
+    // The cell of a unit's name, as a sentence refusing it by its name names it.
+    const auto idPlaceOf = [&idCell, &ofSheet](long offset) {
+        return "the cell " + platform::workbook::columnLetters(idCell.column) +
+               std::to_string(idCell.row + offset) + ofSheet;
+    };
     for (long i = 1; i <= n; ++i) {
         const long offset = i - 1;
         std::string refusedCell;
         RhcUnitRecord unit = readRhcUnitRow(sheet, *cells, offset, {}, &refusedCell);
-        const std::string idPlace = "the cell " + platform::workbook::columnLetters(idCell.column) +
-                                    std::to_string(idCell.row + offset) + ofSheet;
-        if (const std::string totals = UnitSourceWatch::namedAsTotals(idPlace, unit.id);
+        if (const std::string totals = UnitSourceWatch::namedAsTotals(idPlaceOf(offset), unit.id);
             !totals.empty()) {
             return primaryUnitFileError(totals);
         }
@@ -563,14 +620,19 @@ readRhcPrimaryUnitSheet(const platform::workbook::Sheet& sheet,
         units.push_back(std::move(unit));
     }
     // The rows past the typed count, down to the sheet's last, are read only to judge a control
-    // record above them.
+    // record above them, and the first of them as the units' totals line.
+    std::string pastCount;
     for (long offset = n; rowOf(offset) <= sheet.lastRow(); ++offset) {
         const RhcUnitRecord later = readRhcUnitRow(sheet, *cells, offset);
+        if (offset == n) {
+            pastCount = totalsPastCount(watch, "row " + std::to_string(rowOf(offset)) + ofSheet,
+                                        idPlaceOf(offset), later);
+        }
         if (!later.id.empty()) {
             watch.noteLater(rhcUnitCounts(later));
         }
     }
-    if (auto judged = judgedPrimaryUnits(watch); !judged) {
+    if (auto judged = judgedPrimaryUnits(watch, pastCount); !judged) {
         return Error{judged.error()};
     }
     return units;
@@ -625,8 +687,12 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         watch.note(place, unit->id, rhcUnitCounts(*unit), reader->writtenUniverse());
         units.push_back(std::move(*unit));
     }
-    // The records past the typed count are read only to judge a control record above them; one
-    // that cannot be read ends them, as it is not the sample's.
+    // The records past the typed count are read only to judge a control record above them, and
+    // the first of them as the units' totals line; one that cannot be read ends them, as it is
+    // not the sample's.
+    std::string pastCount;
+    RhcUnitRules nameless;
+    nameless.emptyIdentifierReads = true; // a totals record may have no name
     for (;;) {
         const auto more = reader->next();
         if (!more) {
@@ -638,11 +704,18 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitTable(platform::database::D
         if (!*more) {
             break;
         }
+        if (reader->recordNumber() == n + 1) {
+            if (const auto later = reader->record(nameless)) {
+                const std::string place =
+                    "record " + std::to_string(reader->recordNumber()) + ofTable;
+                pastCount = totalsPastCount(watch, place, place, *later);
+            }
+        }
         if (const auto later = reader->record()) {
             watch.noteLater(rhcUnitCounts(*later));
         }
     }
-    if (auto judged = judgedPrimaryUnits(watch); !judged) {
+    if (auto judged = judgedPrimaryUnits(watch, pastCount); !judged) {
         return Error{judged.error()};
     }
     return units;

@@ -138,8 +138,11 @@ inline constexpr const char* kPrimaryUnitTableEnd =
 Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording);
 
 // The n primary units of a two-stage appraisal from the primary-unit text file (decoded text,
-// lines ending in "\n"); lines after line n are not read.  A line without its identifier or its
-// five numbers gets the missing-value message followed by what the line lacks.
+// lines ending in "\n"), under the heading above them; lines after the n units are no units of
+// the sample, read only to judge the units: the first of them is refused where it holds the
+// units' sums and names no unit (their totals line), as the sheet's row and the table's record
+// after them are.  A line without its identifier or its five numbers gets the missing-value
+// message followed by what the line lacks.
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n);
 // From a sheet of the data workbook, the six columns starting at `firstCells`.
 Result<std::vector<RhcUnitRecord>>

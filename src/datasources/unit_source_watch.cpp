@@ -47,6 +47,20 @@ void UnitSourceWatch::note(const std::string& place, std::string_view id,
     whole_.note(counts, place, nameless);
 }
 
+std::string
+UnitSourceWatch::endedWith(const std::string& place, std::string_view id,
+                           std::span<const double> counts, std::string_view units,
+                           std::string (UnitSourceWatch::*end)(std::string_view)) const {
+    // A unit with a name is none of their totals lines (note() tells so too): no copy to judge.
+    if (!namesNoItem(id)) {
+        return {};
+    }
+    // Judged on a copy, as if the unit were noted and the units ended there.
+    UnitSourceWatch judged = *this;
+    judged.note(place, id, counts, {});
+    return (judged.*end)(units);
+}
+
 std::string UnitSourceWatch::controlRecord() const {
     const std::string why = control_.reason(all_, false);
     return why.empty() ? why : placeOpening(firstPlace_) + " " + why;

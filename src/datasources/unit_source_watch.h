@@ -39,6 +39,18 @@ public:
     std::string groupEnd(std::string_view units) { return ended(group_, units); }
     // The same for every unit of the source read ("the secondary units").
     std::string sourceEnd(std::string_view units) { return ended(whole_, units); }
+    // Whether a unit the watch has not noted (one past the sample's count, or one its checks
+    // refused), at `place`, named `id`, with its counts, closes the group's units, or every unit
+    // of the source read, as their totals line: the sentence groupEnd or sourceEnd would give had
+    // it been noted, "" where it names a unit or holds no sums.  The watch stays as it was.
+    std::string groupEndWith(const std::string& place, std::string_view id,
+                             std::span<const double> counts, std::string_view units) const {
+        return endedWith(place, id, counts, units, &UnitSourceWatch::groupEnd);
+    }
+    std::string sourceEndWith(const std::string& place, std::string_view id,
+                              std::span<const double> counts, std::string_view units) const {
+        return endedWith(place, id, counts, units, &UnitSourceWatch::sourceEnd);
+    }
     // After the units and those past the sample's count: the sentence refusing the first unit as
     // a control record, "" where it is a unit.
     std::string controlRecord() const;
@@ -50,6 +62,9 @@ public:
     }
 
 private:
+    std::string endedWith(const std::string& place, std::string_view id,
+                          std::span<const double> counts, std::string_view units,
+                          std::string (UnitSourceWatch::*end)(std::string_view)) const;
     static std::string ended(TotalsRecordWatch& totals, std::string_view units) {
         return totals.unitsEnd(units).value_or(std::string());
     }

@@ -301,7 +301,12 @@ TEST(RhcUnitSources, APrimaryUnitNamedByATotalsWordIsRefusedByItsWord) {
          2,
          "Total"},
         {"last", joined({kPrimary, {{"TOTAL", kPrimarySums}}}), 4, Fault::Word, 4, "TOTAL"},
-        {"past the typed count, never read", joined({kPrimary, {{"TOTAL", kPrimarySums}}}), 3},
+        // Right after the typed count a totals word with the sums is refused by its word; with
+        // other numbers it is no unit of the sample and is not read.
+        {"right after the typed count", joined({kPrimary, {{"TOTAL", kPrimarySums}}}), 3,
+         Fault::Word, 4, "TOTAL"},
+        {"right after the typed count, one off",
+         joined({kPrimary, {{"TOTAL", {60, 9, 30, 90, 10}}}}), 3},
         {"a totals word before other words names a unit",
          joined({{{"Total Care", {8, 2, 4, 30, 3}}}, kPrimary}), 4},
     });
@@ -316,8 +321,43 @@ TEST(RhcUnitSources, APrimaryUnitTotalsLineIsRefused) {
          4},
         {"named as a unit, only equal to the sums", joined({kPrimary, {{"Unit D", kPrimarySums}}}),
          4},
-        {"past the typed count", joined({kPrimary, {{"Total for all", kPrimarySums}}}), 3},
     });
+}
+
+// The unit right after the typed count is no unit of the sample; where it holds the sums of the
+// units and names none (no name, or totals words), it is their totals line all the same, and the
+// count was typed for the units without it: refused naming it, as the three-stage description
+// refuses the record after it.  Other units past the count are not read.
+TEST(RhcUnitSources, APrimaryUnitTotalsLinePastTheTypedCountIsRefused) {
+    runPrimaryCases({
+        {"named by words", joined({kPrimary, {{"Total for all", kPrimarySums}}}), 3, Fault::Sums,
+         4},
+        {"nameless", joined({kPrimary, {{"", kPrimarySums}}}), 3, Fault::Sums, 4},
+        {"a size one off", joined({kPrimary, {{"", {60, 9, 31, 90, 9}}}}), 3},
+        {"named as a unit, only equal to the sums", joined({kPrimary, {{"Unit D", kPrimarySums}}}),
+         3},
+        // Sums of the two units counted: two are too few to tell a total by; three are enough.
+        {"two units counted",
+         {kPrimary[0], kPrimary[1], {"Total for both", {30, 5, 15, 60, 6}}},
+         2},
+        {"one unit counted", {kPrimary[0], {"", kPrimary[0].numbers}}, 1},
+        // Only the unit right after the count is judged: under a unit past the count, the sums
+        // are not those of the units before it.
+        {"a unit between",
+         joined({kPrimary, {{"Unit D", {8, 2, 4, 30, 3}}, {"Total for all", kPrimarySums}}}), 3},
+        // The last unit counted that holds the sums is refused first.
+        {"under a totals line counted",
+         joined({kPrimary, {{"Total for all", kPrimarySums}, {"", kPrimarySums}}}), 4, Fault::Sums,
+         4},
+    });
+    // Under a heading the line after the units is the one after the typed count of unit lines.
+    const auto read = readRhcPrimaryUnitText(
+        "Unit  Universe  Sample  Size  Group  Units\n" +
+            unitLines(joined({kPrimary, {{"TOTAL", kPrimarySums}, {"Unit D", {8, 2, 4, 30, 3}}}})),
+        3);
+    EXPECT_EQ(read.ok() ? std::string("(read)") : read.error(),
+              kPrimaryReader.wordLead +
+                  tolvane::test_support::totalsWordRefusal({"Line 5", "lines"}, "TOTAL"));
 }
 
 TEST(RhcUnitSources, APrimaryUnitSummingTheOthersIsAControlRecord) {

@@ -2,9 +2,18 @@
 // file follows: lines of words (no digit, no word that spells a value left out) and blank lines
 // at the top of the file.  Every unit file read from the right meets it: the three-stage primary
 // and secondary unit files, the RHC two-stage primary-unit file, the RHC selection's unit file,
-// the RHC three-stage unit file and the stratified cluster file.  A line of words among the units
-// is a unit without its numbers, and a heading that holds a number is no heading of words.  A
-// heading that names one side of the ledger is refused, by the unit files as by the universe file.
+// the RHC three-stage unit file and the stratified cluster file, and the attribute appraisals'
+// files alike: the RHC two- and three-stage unit files and their data file, the stratified
+// cluster, three-stage, two-stage, stratified and stratified multistage data files.  A line of
+// words among the units is a unit without its numbers, and a heading that holds a number is no
+// heading of words.  A heading that names one side of the ledger is refused, by the unit files as
+// by the universe file.
+#include "appraisal/attribute/rhc_attribute_files.h"
+#include "appraisal/attribute/stratified/stratified_attribute_file.h"
+#include "appraisal/attribute/stratified_cluster/cluster_attribute_file.h"
+#include "appraisal/attribute/stratified_multistage/multistage_attribute_file.h"
+#include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
+#include "appraisal/attribute/two_stage/two_stage_attribute_file.h"
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_units.h"
 #include "appraisal/variable/stratified_cluster/cluster_readers.h"
 #include "datasources/rhc_primary_units.h"
@@ -14,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -119,15 +130,130 @@ Outcome universe(const std::string& text) {
                      });
 }
 
+// The same for the attribute readers whose read gives the sample or its error.
+template <typename V, typename F> Outcome outcomeOfVariant(const V& read, F figuresOf) {
+    Outcome out;
+    using Sample = std::variant_alternative_t<0, V>;
+    if (const auto* sample = std::get_if<Sample>(&read)) {
+        figuresOf(*sample, out.figures);
+    } else {
+        out.error = std::get<1>(read).message;
+    }
+    return out;
+}
+
+namespace attribute = appraisal::attribute;
+
+Outcome rhcAttributePrimary(const std::string& text) {
+    return outcomeOf(
+        attribute::parseRhcPrimaryUnitFile(text, 2),
+        [](const std::vector<attribute::RhcPrimaryUnitLine>& units, std::vector<double>& f) {
+            for (const auto& u : units) {
+                f.insert(f.end(), {static_cast<double>(u.secondaryUniverse), u.size, u.groupSize,
+                                   static_cast<double>(u.groupUnits)});
+            }
+        });
+}
+
+Outcome rhcAttributeThreeStage(const std::string& text) {
+    return outcomeOf(attribute::parseRhcThreeStageUnitFile(text),
+                     [](const attribute::RhcThreeStageUnits& units, std::vector<double>& f) {
+                         for (const auto& p : units.primaries) {
+                             f.insert(f.end(), {static_cast<double>(p.secondaryUniverse), p.size,
+                                                p.groupSize, static_cast<double>(p.groupUnits),
+                                                static_cast<double>(p.sampledSecondary)});
+                         }
+                         for (const auto& u : units.secondaries) {
+                             f.insert(f.end(), {static_cast<double>(u.thirdUniverse), u.size,
+                                                u.groupSize, static_cast<double>(u.groupUnits)});
+                         }
+                     });
+}
+
+Outcome rhcAttributeCounts(const std::string& text) {
+    return outcomeOf(
+        attribute::parseRhcCountData(text, attribute::kRhcTwoStageDataLimits),
+        [](const std::vector<attribute::RhcCountRecord>& records, std::vector<double>& f) {
+            for (const auto& r : records) {
+                f.insert(f.end(), {r.sample, r.items});
+            }
+        });
+}
+
+Outcome clusterAttribute(const std::string& text) {
+    const attribute::ClusterAttributeRead read = attribute::parseClusterAttributeData(text);
+    Outcome out;
+    out.error = read.message;
+    if (read.complete()) {
+        for (const auto& s : read.strata) {
+            out.figures.insert(out.figures.end(), {static_cast<double>(s.puUniverse),
+                                                   static_cast<double>(s.puSample), s.suUniverse});
+            for (const auto& c : s.clusters) {
+                out.figures.insert(out.figures.end(), {static_cast<double>(c.sampleSize),
+                                                       static_cast<double>(c.meeting)});
+            }
+        }
+    }
+    return out;
+}
+
+Outcome threeStageAttribute(const std::string& text) {
+    return outcomeOfVariant(
+        attribute::parseThreeStageAttributeData(text, 10, 0),
+        [](const attribute::ThreeStageAttributeSample& sample, std::vector<double>& f) {
+            for (const auto& p : sample) {
+                f.insert(f.end(), {p.universe, static_cast<double>(p.sample)});
+                for (const auto& s : p.secondary) {
+                    f.insert(f.end(),
+                             {static_cast<double>(s.universe), static_cast<double>(s.sample),
+                              static_cast<double>(s.items)});
+                }
+            }
+        });
+}
+
+void unitCountFigures(const std::vector<attribute::UnitCounts>& units, std::vector<double>& f) {
+    for (const auto& u : units) {
+        f.insert(f.end(), {static_cast<double>(u.universe), static_cast<double>(u.sample),
+                           static_cast<double>(u.items)});
+    }
+}
+
+Outcome twoStageAttribute(const std::string& text) {
+    return outcomeOfVariant(attribute::parseTwoStageAttributeData(text, 2), unitCountFigures);
+}
+
+Outcome stratifiedAttribute(const std::string& text) {
+    return outcomeOfVariant(attribute::parseStratifiedAttributeData(text, 2), unitCountFigures);
+}
+
+Outcome multistageAttribute(const std::string& text) {
+    return outcomeOfVariant(
+        attribute::parseMultistageAttributeData(text, 2),
+        [](const std::vector<stats::PercentStratum>& strata, std::vector<double>& f) {
+            for (const auto& s : strata) {
+                f.insert(f.end(), {s.percent, s.stdError, s.universe});
+            }
+        });
+}
+
+// What a format passes over besides the heading above its units: nothing (every other line is a
+// unit's), blank lines wherever they stand (the RHC attribute unit files), lines of words and
+// blank lines wherever they stand (a stream of numbers, as the universe file is), or every line
+// that gives no value (the RHC data file, whose lines give their values after a label: a line of
+// words, or a label alone, gives none).
+enum class AlsoPassed { Nothing, BlankLines, WordsAndBlankLines, LinesWithoutValues };
+
 struct UnitFile {
     const char* name;
     std::function<Outcome(const std::string&)> read;
     std::string units; // the unit lines, each ending in "\n"
     // The figures read from them, written out by hand.
     std::vector<double> figures;
+    AlsoPassed alsoPassed = AlsoPassed::Nothing;
 };
 
-std::vector<UnitFile> unitFiles() {
+std::vector<UnitFile> variableFiles() {
     return {
         {"three-stage secondary units", threeStageSecondary, "S1 40 4\nS2 50 5\n", {40, 4, 50, 5}},
         {"three-stage primary units", threeStagePrimary, "P1 10 1\nP2 20 2\n", {10, 1, 20, 2}},
@@ -141,8 +267,63 @@ std::vector<UnitFile> unitFiles() {
          "PU1 4 1 100 300 3\nSU1 10 3 30 60 2\n",
          {4, 1, 100, 300, 3, 10, 3, 30, 60, 2}},
         {"stratified clusters", cluster, "A 10 2\nc 4 120.5\nd 3 80\n", {10, 2, 4, 120.5, 3, 80}},
-        {"universe", universe, "1 100 10\n2 200 20\n", {100, 10, 200, 20}},
+        {"universe",
+         universe,
+         "1 100 10\n2 200 20\n",
+         {100, 10, 200, 20},
+         AlsoPassed::WordsAndBlankLines},
     };
+}
+
+std::vector<UnitFile> attributeFiles() {
+    return {
+        {"RHC attribute primary units",
+         rhcAttributePrimary,
+         "North Clinic 40 30 100 3\nSouth Clinic 25 20 50 2\n",
+         {40, 30, 100, 3, 25, 20, 50, 2},
+         AlsoPassed::BlankLines},
+        {"RHC attribute primary and secondary units",
+         rhcAttributeThreeStage,
+         "PU1 4 100 300 3 1\nSU1 10 30 60 2\n",
+         {4, 100, 300, 3, 1, 10, 30, 60, 2},
+         AlsoPassed::BlankLines},
+        {"RHC attribute data",
+         rhcAttributeCounts,
+         "1 10 2\n2 12 0\n",
+         {10, 2, 12, 0},
+         AlsoPassed::LinesWithoutValues},
+        {"stratified cluster attribute data",
+         clusterAttribute,
+         "A 10 2 100\nc 4 1\nd 3 0\n",
+         {10, 2, 100, 4, 1, 3, 0}},
+        {"three-stage attribute data",
+         threeStageAttribute,
+         "P1 10 2\nS1 40 4 1\nS2 50 5 0\n",
+         {10, 2, 40, 4, 1, 50, 5, 0}},
+        {"two-stage attribute data",
+         twoStageAttribute,
+         "100 10 1\n200 20 2\n",
+         {100, 10, 1, 200, 20, 2},
+         AlsoPassed::WordsAndBlankLines},
+        {"stratified attribute data",
+         stratifiedAttribute,
+         "100 10 1\n200 20 2\n",
+         {100, 10, 1, 200, 20, 2},
+         AlsoPassed::WordsAndBlankLines},
+        {"stratified multistage attribute data",
+         multistageAttribute,
+         "5 1.2 1000\n10 2.5 2000\n",
+         {5, 1.2, 1000, 10, 2.5, 2000},
+         AlsoPassed::WordsAndBlankLines},
+    };
+}
+
+std::vector<UnitFile> unitFiles() {
+    std::vector<UnitFile> files = variableFiles();
+    for (UnitFile& file : attributeFiles()) {
+        files.push_back(std::move(file));
+    }
+    return files;
 }
 
 TEST(UnitFileHeadings, AHeadingOfWordsAboveTheUnitsIsPassedOver) {
@@ -170,6 +351,7 @@ TEST(UnitFileHeadings, AHeadingOfWordsAboveTheUnitsIsPassedOver) {
 // refuses a line that is not a unit, as the universe file does; so is a line of words under the
 // first unit, which is a unit without its numbers, and a word that spells a value left out.  A
 // blank line at the top without a heading is a unit without its numbers, as the formats say.
+// The RHC data file alone reads each of these lines as giving no value, its number a label.
 TEST(UnitFileHeadings, NoOtherLineIsPassedOver) {
     for (const UnitFile& file : unitFiles()) {
         SCOPED_TRACE(file.name);
@@ -177,15 +359,23 @@ TEST(UnitFileHeadings, NoOtherLineIsPassedOver) {
         const std::string among = file.units.substr(0, firstEnd) + "Unit  Universe  Sample\n" +
                                   file.units.substr(firstEnd);
         std::vector<std::string> texts{"Units 2024\n" + file.units, "N/A\n" + file.units};
-        // (A universe file's record holds no words: a line of words among them, or a blank line,
-        // is one too.)
-        if (std::string(file.name) != "universe") {
+        // (A stream of numbers, such as the universe file, holds no words among its records: a
+        // line of words there, or a blank line, is passed over as its heading is.)
+        if (file.alsoPassed != AlsoPassed::WordsAndBlankLines) {
             texts.push_back(among);
+        }
+        if (file.alsoPassed == AlsoPassed::Nothing ||
+            file.alsoPassed == AlsoPassed::LinesWithoutValues) {
             texts.push_back("\n" + file.units);
         }
         for (const std::string& text : texts) {
             const Outcome read = file.read(text);
-            EXPECT_NE(read.error, "") << text;
+            if (file.alsoPassed == AlsoPassed::LinesWithoutValues) {
+                EXPECT_EQ(read.error, "") << text;
+                EXPECT_EQ(read.figures, file.figures) << text;
+            } else {
+                EXPECT_NE(read.error, "") << text;
+            }
         }
     }
 }
@@ -222,6 +412,12 @@ TEST(UnitFileHeadings, AHeadingThatNamesOneSideIsRefusedAtItsLine) {
     EXPECT_EQ(rhcPrimary("Credit Amount\n" + unitFiles()[2].units).error,
               std::string(datasources::kTroubleReadingPrimaryUnitFile) +
                   "  Line 1 holds \"Credit\", " + reason);
+    EXPECT_EQ(rhcAttributePrimary("Credit Amount\n" + attributeFiles()[0].units).error,
+              std::string(attribute::kRhcCannotReadPrimaryUnitFile) +
+                  "  Line 1 holds \"Credit\", " + reason);
+    EXPECT_EQ(clusterAttribute("Clusters\n\nCredits\n" + attributeFiles()[3].units).error,
+              std::string(attribute::kCannotReadDataFile) + "  Line 3 holds \"Credits\", " +
+                  reason);
 }
 
 // A file that holds its heading alone holds no unit: refused as a file without its units is.
@@ -234,6 +430,76 @@ TEST(UnitFileHeadings, AHeadingAloneHoldsNoUnit) {
     EXPECT_NE(rhcThreeStage(heading).error, "");
 }
 
+// Among the attribute files' units, or under the last, a line of words is no heading: it is
+// refused at its line, as a unit without its numbers or one more than the sample holds.  A stream
+// of numbers passes it wherever it stands, as the universe file does; so does the RHC data file,
+// whose lines give their numbers after a label and may give none.
+TEST(UnitFileHeadings, AnAttributeFilesLineOfWordsAmongOrUnderTheUnitsIsRefusedAtItsLine) {
+    const std::string words = "Unit  Universe  Sample\n";
+    const struct {
+        const char* name;
+        std::string among; // the words under the first unit line: "" where they are passed over
+        std::string under; // the words under the last unit line
+    } cases[] = {
+        {"RHC attribute primary units",
+         "The program cannot read your P.U. file.  Check the format of this file.  Line 2 does not "
+         "hold four numbers.",
+         "The P.U. file describes more primary units than the data file holds.  Line 3 is primary "
+         "unit 3."},
+        {"RHC attribute primary and secondary units",
+         "The program cannot read your P.U./S.U. file.  Check the format of this file.  Line 2 "
+         "does not hold the four numbers of a secondary unit.",
+         "The program cannot read your P.U./S.U. file.  Check the format of this file.  Line 3 "
+         "does not hold the five numbers of a primary unit."},
+        {"RHC attribute data", "", ""},
+        {"stratified cluster attribute data",
+         "The program cannot read your data file.  Check the format of this file.  Line 2 does "
+         "not end with the 2 numbers it must hold, separated by blanks.",
+         "The program cannot read your data file.  Check the format of this file.  Line 4 does "
+         "not end with the 3 numbers it must hold, separated by blanks."},
+        // Among the secondary units it is one without its numbers, which the format keeps for the
+        // appraisal to name: the file is refused where the next unit's line is misread.
+        {"three-stage attribute data",
+         "The number of secondary units in the sample for primary unit 2 is not a valid value.",
+         "The program cannot read your data file.  The line of primary unit 2 does not hold two "
+         "numbers.  Line 4 does not end with the 2 numbers it must hold, separated by blanks."},
+        {"two-stage attribute data", "", ""},
+        {"stratified attribute data", "", ""},
+        {"stratified multistage attribute data", "", ""},
+    };
+    const std::vector<UnitFile> files = attributeFiles();
+    ASSERT_EQ(files.size(), std::size(cases));
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const UnitFile& file = files[k];
+        SCOPED_TRACE(file.name);
+        ASSERT_EQ(std::string(cases[k].name), file.name);
+        const std::size_t firstEnd = file.units.find('\n') + 1;
+        const std::pair<std::string, std::string> texts[] = {
+            {file.units.substr(0, firstEnd) + words + file.units.substr(firstEnd), cases[k].among},
+            {file.units + words, cases[k].under}};
+        for (const auto& [text, error] : texts) {
+            const Outcome read = file.read(text);
+            EXPECT_EQ(read.error, error) << text;
+            if (error.empty()) {
+                EXPECT_EQ(read.figures, file.figures) << text;
+            }
+        }
+    }
+}
+
+// An attribute file that holds its heading alone reads as the file without it: an empty file.
+TEST(UnitFileHeadings, AnAttributeFileOfItsHeadingAloneReadsAsAnEmptyFile) {
+    for (const UnitFile& file : attributeFiles()) {
+        SCOPED_TRACE(file.name);
+        const Outcome empty = file.read("");
+        for (const char* heading : {"Unit  Universe  Sample\n", "Units\n\nUnit  Universe\n"}) {
+            const Outcome read = file.read(heading);
+            EXPECT_EQ(read.error, empty.error) << heading;
+            EXPECT_EQ(read.figures, empty.figures) << heading;
+        }
+    }
+}
+
 // Under a heading the units are still counted from the first unit line, and the lines from the
 // file's first line.
 TEST(UnitFileHeadings, UnitsAreCountedFromTheFirstUnitLine) {
@@ -242,6 +508,20 @@ TEST(UnitFileHeadings, UnitsAreCountedFromTheFirstUnitLine) {
     EXPECT_EQ(threeStageSecondary("Unit  Universe  Sample\nS1 40 4\n").error,
               "The program encountered an end-of-file in your secondary unit file \"s\".  It holds "
               "2 lines (1 of them its heading), while the primary units sample 2 secondary units.");
+    // The attribute files name the line as the file holds it.
+    const std::string heading = "Unit  Universe  Sample\n";
+    EXPECT_EQ(
+        rhcAttributePrimary(heading + "North Clinic 40 30 100 3\nSouth Clinic 25 20 50\n").error,
+        "The program cannot read your P.U. file.  Check the format of this file.  Line 3 does "
+        "not hold four numbers.");
+    EXPECT_EQ(
+        clusterAttribute(heading + "A 10 2 100\nc 4 1\nd 3\n").error,
+        "The program cannot read your data file.  Check the format of this file.  Line 4 does "
+        "not end with the 2 numbers it must hold, separated by blanks.");
+    EXPECT_EQ(
+        threeStageAttribute(heading + "P1 10 1\nS1 40 4 1\nP2 20\n").error,
+        "The program cannot read your data file.  The line of primary unit 2 does not hold two "
+        "numbers.  Line 4 does not end with the 2 numbers it must hold, separated by blanks.");
 }
 
 } // namespace

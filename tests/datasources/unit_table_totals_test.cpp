@@ -135,7 +135,10 @@ TEST(UnitTableTotals, APrimaryUnitTotalsRecordIsRefusedNamingIt) {
         {"'Total for all', 60, 9, 30, 90, 9", 4, refused},
         {"'Unit D', 60, 9, 30, 90, 9", 4, ""},        // a unit named as one, only large
         {"'Total for all', 60, 9, 31, 90, 9", 4, ""}, // a size off the sum: not the sums
-        {"'TOTAL', 60, 9, 30, 90, 9", 3, ""},         // past the typed count: never read
+        // Right after the typed count, with the sums: refused all the same.
+        {"'TOTAL', 60, 9, 30, 90, 9", 3, opening + "\"TOTAL" + word},
+        {"NULL, 60, 9, 30, 90, 9", 3, refused},
+        {"NULL, 60, 9, 30, 90, 10", 3, ""}, // past the typed count, not the sums: never read
     };
     tolvane::test_support::TemporaryFolder folder;
     int made = 0;

@@ -1,6 +1,7 @@
 #include "appraisal/attribute/rhc_attribute_files.h"
 
 #include "datasources/free_form_tokenizer.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/unit_source_watch.h"
@@ -34,6 +35,18 @@ std::vector<std::string_view> linesOf(std::string_view text) {
         text.remove_prefix(3);
     }
     return platform::files::textLines(text);
+}
+
+// The first line after the heading above a unit file's units ("Unit  Universe  Size"), or the
+// file's refusal of a heading that names one side: the sizes below it would be read as the other
+// side's.
+Result<std::size_t> firstUnitLine(const std::vector<std::string_view>& lines,
+                                  const char* cannotRead) {
+    const datasources::HeadingLines heading = datasources::headingLines(lines);
+    if (heading.side) {
+        return Error{withSentence(cannotRead, heading.side->sentence())};
+    }
+    return heading.count;
 }
 
 bool isBlank(std::string_view line) {
@@ -145,8 +158,14 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
     std::vector<RhcCountRecord> records;
     double held = 0.0;    // a sample size waiting for its count ...
     bool holding = false; // ... when this is set
+    // Lines of words are passed over wherever they stand, as lines without numbers; one at the
+    // top that names one side heads the numbers as credits (or debits): refused.
     const std::vector<std::string_view> lines = linesOf(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
+    const Result<std::size_t> first = firstUnitLine(lines, kRhcCannotReadData);
+    if (!first) {
+        return Error{first.error()};
+    }
+    for (std::size_t n = *first; n < lines.size(); ++n) {
         const std::size_t lineNumber = n + 1;
         const datasources::TokenizeResult tokens =
             datasources::tokenizeFreeFormLine(lines[n], rules);
@@ -214,7 +233,11 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
     // A first line that sums the others, a last that sums those before it.
     datasources::UnitSourceWatch watch("lines");
     const std::vector<std::string_view> lines = linesOf(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
+    const Result<std::size_t> first = firstUnitLine(lines, kRhcCannotReadPrimaryUnitFile);
+    if (!first) {
+        return Error{first.error()};
+    }
+    for (std::size_t n = *first; n < lines.size(); ++n) {
         if (isBlank(lines[n])) {
             continue;
         }
@@ -282,8 +305,12 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
     datasources::UnitSourceWatch primaryWatch("lines");
     datasources::UnitSourceWatch secondaryWatch("lines");
     const std::vector<std::string_view> lines = linesOf(text);
+    const Result<std::size_t> first = firstUnitLine(lines, kRhcCannotReadUnitFile);
+    if (!first) {
+        return Error{first.error()};
+    }
     std::size_t due = 0; // secondary-unit lines still due in the current block
-    for (std::size_t n = 0; n < lines.size(); ++n) {
+    for (std::size_t n = *first; n < lines.size(); ++n) {
         if (isBlank(lines[n])) {
             continue;
         }

@@ -9,7 +9,8 @@
 // The unit files describe the sampled units, each line read from its right end (the numbers at
 // the right, the identifier the text left of them): the two-stage primary-unit file (the summary
 // that an RHC selection writes, read unchanged) and the three-stage file of primary-unit lines,
-// each followed by as many secondary-unit lines as its last number says.
+// each followed by as many secondary-unit lines as its last number says.  A heading above the
+// units (lines of words) is passed over; one that names one side of the ledger is refused.
 //
 // Every read gives the whole file or one message naming its line or unit; nothing partial.
 #pragma once

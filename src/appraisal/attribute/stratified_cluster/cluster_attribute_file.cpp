@@ -2,6 +2,7 @@
 
 #include "appraisal/attribute/data_file_text.h"
 #include "appraisal/attribute/grid_data_print.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace tolvane::appraisal::attribute {
 
@@ -74,9 +76,16 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                       std::to_string(kMaxClusterAttributeLines) + " lines.";
         return out;
     }
+    // A heading above the first stratum ("Stratum  Clusters  Sample  Items") is passed over,
+    // unless it names one side of the ledger.
+    const datasources::HeadingLines heading = datasources::headingLines(lines);
+    if (heading.side) {
+        out.message = std::string(kCannotReadDataFile) + "  " + heading.side->sentence();
+        return out;
+    }
     const RightToLeftFieldRules stratumRules = lineRules(3);
     const RightToLeftFieldRules clusterRules = lineRules(2);
-    std::size_t lineNumber = 0;
+    std::size_t lineNumber = heading.count;
     // The stratum lines carry the marks of the first, and so do the cluster lines.
     datasources::LineMarksRule stratumMarks;
     datasources::LineMarksRule clusterMarks;
@@ -96,7 +105,7 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
         }
         return refused.has_value();
     };
-    for (std::string_view line : lines) {
+    for (const std::string_view line : std::span(lines).subspan(heading.count)) {
         ++lineNumber;
         const bool stratumExpected =
             out.strata.empty() || static_cast<std::int64_t>(out.strata.back().clusters.size()) ==

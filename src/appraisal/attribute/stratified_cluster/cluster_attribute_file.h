@@ -2,7 +2,8 @@
 // identifier, clusters in the universe N, clusters in the sample n and secondary units in the
 // universe M, followed by n cluster lines with the cluster's identifier, its sample size m and
 // the sampled units meeting the criteria a.  Numbers are read from the right end of each line;
-// the file is saved in fixed columns and listed for printing.
+// a heading above the first stratum (lines of words) is passed over, one that names one side of
+// the ledger refused.  The file is saved in fixed columns and listed for printing.
 #pragma once
 
 #include "platform/result.h"

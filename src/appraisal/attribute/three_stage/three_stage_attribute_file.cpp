@@ -1,6 +1,7 @@
 #include "appraisal/attribute/three_stage/three_stage_attribute_file.h"
 
 #include "appraisal/attribute/data_file_text.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace tolvane::appraisal::attribute {
 
@@ -99,12 +101,19 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
     std::int64_t thirdUniverse = 0;
     std::int64_t thirdSample = 0;
     std::size_t expected = 0; // secondary-unit lines still announced by the current unit
+    // A heading above the first primary unit ("Unit  Universe  Sample") is passed over, unless it
+    // names one side of the ledger; the first line under it is the first primary unit's.
+    const std::vector<std::string_view> lines = platform::files::textLines(text);
+    const datasources::HeadingLines heading = datasources::headingLines(lines);
+    if (heading.side) {
+        return cannotRead(heading.side->sentence());
+    }
     bool firstLine = true;
-    std::size_t lineNumber = 0;
+    std::size_t lineNumber = heading.count;
     // The primary-unit lines carry the marks of the first, and so do the secondary-unit lines.
     datasources::LineMarksRule primaryMarks;
     datasources::LineMarksRule secondaryMarks;
-    for (const std::string_view line : platform::files::textLines(text)) {
+    for (const std::string_view line : std::span(lines).subspan(heading.count)) {
         ++lineNumber;
         if (line.empty()) {
             return ThreeStageFileError{"Your data file contains one or more blank lines.", true};

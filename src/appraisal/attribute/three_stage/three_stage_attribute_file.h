@@ -2,7 +2,9 @@
 // then M(i), its secondary units in the universe, and m(i), those in the sample) followed by
 // m(i) secondary-unit lines (the identifier, then K(j), k(j) and a(j)).  Lines are read from
 // their right end; the identifier is what stands left of the numbers.  A line holding "3E33"
-// after the first is a group marker and is skipped.  Numbers may carry thousands commas.
+// after the first is a group marker and is skipped.  Numbers may carry thousands commas.  A
+// heading above the first primary unit (lines of words) is passed over; one that names one side
+// of the ledger is refused.
 #pragma once
 
 #include "appraisal/attribute/three_stage/three_stage_sample.h"

@@ -60,48 +60,41 @@ RHCThreeStageUnitWatch::descriptionEnd(const RHCThreeStageDesign& design) {
 std::optional<RHCUnitRefusal>
 RHCThreeStageUnitWatch::atPrimaryStart(const RHCUnitRecordPlace& where, const RHCUnitRecord& unit,
                                        long i, long lastCount) const {
-    if (!datasources::namesNoItem(unit.id)) {
-        return std::nullopt;
-    }
-    // Judged on copies, as if the record were noted and the units ended there: the watches
-    // themselves stay as the records read left them.
-    datasources::UnitSourceWatch primaries = primaries_;
-    primaries.note(where.place, unit.id, datasources::rhcUnitCounts(unit), where.writtenUniverse);
-    if (auto sums = refusal(primaries.sourceEnd("the primary units"), i, 0)) {
+    // Judged as if the record were noted and the units ended there: the watches themselves stay
+    // as the records read left them.
+    const auto counts = datasources::rhcUnitCounts(unit);
+    if (auto sums = refusal(
+            primaries_.sourceEndWith(where.place, unit.id, counts, "the primary units"), i, 0)) {
         return sums;
     }
     if (i < 2) {
         return std::nullopt;
     }
-    datasources::UnitSourceWatch group = lastGroup_;
-    group.note(where.place, unit.id, datasources::rhcUnitCounts(unit), where.writtenUniverse);
-    if (auto subtotal =
-            refusal(group.groupEnd("the secondary units of primary unit " + std::to_string(i - 1)),
-                    i - 1, lastCount + 1)) {
+    if (auto subtotal = refusal(
+            lastGroup_.groupEndWith(where.place, unit.id, counts,
+                                    "the secondary units of primary unit " + std::to_string(i - 1)),
+            i - 1, lastCount + 1)) {
         return subtotal;
     }
-    datasources::UnitSourceWatch all = secondaries_;
-    all.note(where.place, unit.id, datasources::rhcUnitCounts(unit), where.writtenUniverse);
-    return refusal(all.sourceEnd("the secondary units"), i - 1, lastCount + 1);
+    return refusal(secondaries_.sourceEndWith(where.place, unit.id, counts, "the secondary units"),
+                   i - 1, lastCount + 1);
 }
 
 std::optional<RHCUnitRefusal>
 RHCThreeStageUnitWatch::closingSecondary(const RHCUnitRecordPlace& where, const RHCUnitRecord& unit,
                                          long i, long j, bool lastOfAll) const {
-    if (!datasources::namesNoItem(unit.id)) {
-        return std::nullopt;
-    }
-    datasources::UnitSourceWatch secondaries = secondaries_;
-    secondaries.note(where.place, unit.id, datasources::rhcUnitCounts(unit), where.writtenUniverse);
+    const auto counts = datasources::rhcUnitCounts(unit);
     if (auto subtotal = refusal(
-            secondaries.groupEnd("the secondary units of primary unit " + std::to_string(i)), i,
-            j)) {
+            secondaries_.groupEndWith(where.place, unit.id, counts,
+                                      "the secondary units of primary unit " + std::to_string(i)),
+            i, j)) {
         return subtotal;
     }
     if (!lastOfAll) {
         return std::nullopt;
     }
-    return refusal(secondaries.sourceEnd("the secondary units"), i, j);
+    return refusal(secondaries_.sourceEndWith(where.place, unit.id, counts, "the secondary units"),
+                   i, j);
 }
 
 } // namespace tolvane::appraisal::variable

@@ -9,10 +9,12 @@
 #include "datasources/forms/frmAccessRHC23Stage.h"
 #include "datasources/forms/frmExcelRHC23Stage.h"
 #include "datasources/forms/frmInputFileRHC23Stage.h"
+#include "platform/database/database_test_support.h"
 #include "state/program_state.h"
 #include "support/forms/data_dialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,36 @@ protected:
         EXPECT_TRUE(out.txtlwr80->isVisible());
     }
 
+    // The database at `path` for the picker: the table of primary units and the items' table
+    // with their fields, chosen from its lists.
+    void pickDatabase(const QString& path) {
+        click(*info().optAccess);
+        answerNextFileDialog(path);
+        onNextModal("frmAccessRHC23Stage", [this](ui::TolvaneForm& f) { answerPicker(f); });
+        click(*info().Command1);
+    }
+
+    void answerPicker(ui::TolvaneForm& f) {
+        auto& p = static_cast<frmAccessRHC23Stage&>(f);
+        p.cboUnivTblNames->setCurrentIndex(p.cboUnivTblNames->findText("Primary Units"));
+        p.cboUnivTblNames_Click();
+        click(*p.Command3);
+        const QStringList fields{"PUID", "SECUNIV", "SECSAMP", "PUSIZE", "GRPSIZE", "INGROUP"};
+        const std::array<QLineEdit*, 6> boxes{p.Text1, p.Text2, p.Text3, p.Text4, p.Text5, p.Text6};
+        for (int k = 0; k < 6; ++k) {
+            p.List2->setCurrentItem(p.List2->findItems(fields[k], Qt::MatchExactly).front());
+            mouseClick(*boxes[static_cast<std::size_t>(k)]);
+        }
+        p.cboTblNames->setCurrentIndex(p.cboTblNames->findText("Items"));
+        p.cboTblNames_Click();
+        click(*p.Command1);
+        p.List1->setCurrentItem(p.List1->findItems("EXAM", Qt::MatchExactly).front());
+        mouseClick(*p.txtexam);
+        p.List1->setCurrentItem(p.List1->findItems("AUD", Qt::MatchExactly).front());
+        mouseClick(*p.txtaud);
+        click(*p.cmdOK);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -255,30 +287,7 @@ TEST_F(RhcTwoStageRoad, AWorkbookThroughTheExcelDialog) {
 
 TEST_F(RhcTwoStageRoad, ADatabaseThroughTheRhcPicker) {
     startWith("3");
-    auto& i = info();
-    click(*i.optAccess);
-    answerNextFileDialog(fixture("rhc_two_stage/sample.sqlite"));
-    onNextModal("frmAccessRHC23Stage", [this](ui::TolvaneForm& f) {
-        auto& p = static_cast<frmAccessRHC23Stage&>(f);
-        p.cboUnivTblNames->setCurrentIndex(p.cboUnivTblNames->findText("Primary Units"));
-        p.cboUnivTblNames_Click();
-        click(*p.Command3);
-        const QStringList fields{"PUID", "SECUNIV", "SECSAMP", "PUSIZE", "GRPSIZE", "INGROUP"};
-        const std::array<QLineEdit*, 6> boxes{p.Text1, p.Text2, p.Text3, p.Text4, p.Text5, p.Text6};
-        for (int k = 0; k < 6; ++k) {
-            p.List2->setCurrentItem(p.List2->findItems(fields[k], Qt::MatchExactly).front());
-            mouseClick(*boxes[static_cast<std::size_t>(k)]);
-        }
-        p.cboTblNames->setCurrentIndex(p.cboTblNames->findText("Items"));
-        p.cboTblNames_Click();
-        click(*p.Command1);
-        p.List1->setCurrentItem(p.List1->findItems("EXAM", Qt::MatchExactly).front());
-        mouseClick(*p.txtexam);
-        p.List1->setCurrentItem(p.List1->findItems("AUD", Qt::MatchExactly).front());
-        mouseClick(*p.txtaud);
-        click(*p.cmdOK);
-    });
-    click(*i.Command1);
+    pickDatabase(fixture("rhc_two_stage/sample.sqlite"));
     auto& form = computing();
     EXPECT_TRUE(form.optexamaud->isChecked()); // the picker chose the format
     // The format stays as the picker chose it.
@@ -292,6 +301,28 @@ TEST_F(RhcTwoStageRoad, ADatabaseThroughTheRhcPicker) {
     // "Main Menu" empties the picker for the next run.
     click(*results().Command2);
     EXPECT_TRUE(ui::forms::get<frmAccessRHC23Stage>().txtexam->text().isEmpty());
+}
+
+// A totals record right after the three primary units typed, holding their sums (40 + 25 + 60 =
+// 125 secondary units, 4 + 3 + 2 = 9 sampled, sizes 30 + 20 + 45 = 95, groups 100 + 50 + 120 =
+// 270 and 3 + 2 + 4 = 9 units, by hand), is refused naming its record; CONTINUE goes no further.
+TEST_F(RhcTwoStageRoad, ATotalsRecordPastTheTypedCountIsRefused) {
+    const QString path = folder.filePath("totals.sqlite");
+    ASSERT_TRUE(QFile::copy(fixture("rhc_two_stage/sample.sqlite"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    platform::database::testing::runSql(
+        path.toStdString(),
+        "INSERT INTO \"Primary Units\" VALUES ('TOTAL', 125, 9, 95.0, 270.0, 9);");
+    startWith("3");
+    pickDatabase(path);
+    auto& form = computing();
+    click(*form.Command7);
+    EXPECT_EQ(messageTexts().back(),
+              "The program had trouble reading your primary unit file.  Record 4 of the table "
+              "\"Primary Units\" holds \"TOTAL\", the word of a totals line, which is not a unit; "
+              "leave totals and subtotals out of the units.");
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(RhcTwoStageRoad, CountsAreCheckedAtSpecifyAndAgainAtContinue) {

@@ -271,6 +271,8 @@ struct Row {
     std::size_t line = 0;
     std::string token;
     std::string reason;
+    // The refusal's opening sentence where it is not its reader's own (openingOf).
+    std::string opening;
 };
 
 void PrintTo(const Row& row, std::ostream* os) {
@@ -278,13 +280,13 @@ void PrintTo(const Row& row, std::ostream* os) {
 }
 
 Row reads(std::string name, Reader reader, std::string text, std::size_t count, double sum) {
-    return {std::move(name), reader, std::move(text), count, sum, 0, "", ""};
+    return {std::move(name), reader, std::move(text), count, sum, 0, "", "", ""};
 }
 
 Row refused(std::string name, Reader reader, std::string text, std::size_t line, std::string token,
             std::string reason) {
-    return {std::move(name),  reader,           std::move(text), 0, 0.0, line,
-            std::move(token), std::move(reason)};
+    return {std::move(name),   reader, std::move(text), 0, 0.0, line, std::move(token),
+            std::move(reason), ""};
 }
 
 // The lines of `amounts`, each as `line(k, amount)` writes it (k from 1).
@@ -1163,6 +1165,105 @@ std::vector<Row> rows() {
                                   430.75 * times(r));
                  });
         }
+        // The amounts' unit after the side's word joins the side to the amount's word before it
+        // ("Amt. Cr $": the amounts, credits, in dollars) as brackets do; a short word with a full
+        // stop, a colon or both after it is the word written out.  A heading may open with the
+        // sign of the items' numbers or of the amounts' currency, which names no side: its words
+        // are judged as they are without it.
+        const std::pair<const char*, const char*> unitOrSign[] = {
+            {"Amt. Cr $", "Cr"},
+            {"Amount Credit USD", "Credit"},
+            {"Val.: Cr (EUR)", "Cr"},
+            {"No.: Amt.: Dr: $", "Dr:"},
+            {"Nr. Amt Debits EUR", "Debits"},
+            {"# Credit Amount", "Credit"},
+            {"$ Credit", "Credit"},
+            {"#  Cr Amt", "Cr"},
+            {"#Credit Amount", "Credit"},
+            {"\xE2\x82\xAC Debit Amount", "Debit"},
+            {"# Amt. Cr $", "Cr"},
+        };
+        for (const auto& [heading, word] : unitOrSign) {
+            each(every, [&](Reader r) {
+                return refused(std::string("a one-side heading with a unit or a sign, ") + heading,
+                               r,
+                               std::string(heading) + "\n" + file(r, {"120.50", "310.25", "88.88"}),
+                               1, word, mark);
+            });
+            each(units, [&](Reader r) {
+                return refused(
+                    std::string("a unit file's one-side heading with a unit or a sign, ") + heading,
+                    r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 1, word, mark);
+            });
+        }
+        // The side's word with no unit after it, or the unit before it, names a column of its own;
+        // a sign before words that name no side alone leaves them a heading of words: 120.50 +
+        // 310.25 = 430.75.
+        for (const char* heading : {"Amt. Cr", "Val.: Cr", "Amount USD Credit", "# Amount",
+                                    "$ Amount", "# Item Amount Credit", "$ Credit card payments",
+                                    "# Debit Credit", "Amount Credit CR"}) {
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
+                  Reader::Column},
+                 [&](Reader r) {
+                     return reads(std::string("a heading of words with a unit or a sign, ") +
+                                      heading,
+                                  r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
+                                  430.75 * times(r));
+                 });
+            each(units, [&](Reader r) {
+                return reads(std::string("a unit file's heading of words with a unit or a sign, ") +
+                                 heading,
+                             r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
+                             430.75 * times(r));
+            });
+        }
+        // Among the data lines, not above them: refused at its line, quoting its side's word, by
+        // every reader, as above the first line; after the first data line, and after a blank line
+        // there (which an examined and audited file refuses first, as a value missing).
+        const std::pair<const char*, const char*> among[] = {
+            {"Credit Amount", "Credit"},   {"Cr Amt USD", "Cr"}, {"Credits", "Credits"},
+            {"# Credit Amount", "Credit"}, {"Amt. Cr $", "Cr"},  {"Amount (Dr)", "(Dr)"},
+        };
+        // `text` with `lines` put in after its first `after` lines.
+        const auto putAfter = [](const std::string& text, std::size_t after,
+                                 const std::string& lines) {
+            std::size_t cut = 0;
+            for (std::size_t k = 0; k < after; ++k) {
+                cut = text.find('\n', cut) + 1;
+            }
+            return text.substr(0, cut) + lines + text.substr(cut);
+        };
+        for (const auto& [heading, word] : among) {
+            const std::string line = std::string(heading) + "\n";
+            each(every, [&](Reader r) {
+                return refused(
+                    std::string("a one-side heading after the first data line, ") + heading, r,
+                    putAfter(file(r, {"120.50", "310.25", "88.88"}), 1, line), 2, word, mark);
+            });
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+                  Reader::Columns2},
+                 [&](Reader r) {
+                     return refused(
+                         std::string("a one-side heading under a blank line among the "
+                                     "data lines, ") +
+                             heading,
+                         r, putAfter(file(r, {"120.50", "310.25", "88.88"}), 1, "\n" + line), 3,
+                         word, mark);
+                 });
+            // Between two unit lines (after the line that opens a group, where the file has one):
+            // the RHC selection's units say first which unit's value is wrong.
+            each(units, [&](Reader r) {
+                const std::size_t opening =
+                    r == Reader::RhcThreeStageUnits || r == Reader::ClusterStrata ? 2 : 1;
+                Row row = refused(std::string("a one-side line among the units, ") + heading, r,
+                                  putAfter(file(r, {"120.50", "310.25", "88.88"}), opening, line),
+                                  opening + 1, word, mark);
+                if (r == Reader::RhcUnits) {
+                    row.opening = datasources::rhcInvalidValueMessage(2) + ".";
+                }
+                return row;
+            });
+        }
     }
     // ---- A credit or debit word after an amount is a mark, in every spelling the program
     // knows: refused at the first line that holds one, the word quoted, by every reader ----
@@ -1236,7 +1337,8 @@ TEST_P(SharedLineRules, EveryReaderReadsOrRefusesAlike) {
     }
     ASSERT_NE(out.error, "") << "read " << out.values.size() << " values";
     // A unit or group file's reader says first what its own message says.
-    EXPECT_EQ(out.error.rfind(openingOf(row.reader), 0), 0U) << out.error;
+    const std::string opening = row.opening.empty() ? openingOf(row.reader) : row.opening;
+    EXPECT_EQ(out.error.rfind(opening, 0), 0U) << out.error;
     // "Line 3 holds ...", or "Line 3, "3 300.00 7", holds ..." where the line is quoted whole.
     const std::string line = "Line " + std::to_string(row.line);
     EXPECT_TRUE(out.error.find(line + " ") != std::string::npos ||

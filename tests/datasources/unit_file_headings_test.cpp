@@ -224,6 +224,34 @@ TEST(UnitFileHeadings, AHeadingThatNamesOneSideIsRefusedAtItsLine) {
                   "  Line 1 holds \"Credit\", " + reason);
 }
 
+// Among the units, under the first unit line, such a line is refused at its line with the same
+// sentence, quoting its word, by every unit file and the universe file, whichever of its words
+// the reading from the right meets first.
+TEST(UnitFileHeadings, ALineThatNamesOneSideAmongTheUnitsIsRefusedAsAbove) {
+    const std::string reason =
+        "a credit or debit mark, which the program does not read as a sign; write credits with a "
+        "minus sign in front (-450.00) and leave the mark out.";
+    const struct {
+        const char* line;
+        const char* word;
+    } cases[] = {
+        {"Credit Amount", "Credit"}, {"Cr Amt USD", "Cr"}, {"Debits", "Debits"},
+        {"$ Credit", "Credit"},      {"Amt. Cr $", "Cr"},  {"Amount [Dr]", "[Dr]"},
+    };
+    for (const UnitFile& file : unitFiles()) {
+        SCOPED_TRACE(file.name);
+        const std::size_t firstEnd = file.units.find('\n') + 1;
+        for (const auto& c : cases) {
+            const Outcome read = file.read(file.units.substr(0, firstEnd) + c.line + "\n" +
+                                           file.units.substr(firstEnd));
+            EXPECT_NE(read.error.find("Line 2 "), std::string::npos) << read.error;
+            EXPECT_NE(read.error.find(std::string(" holds \"") + c.word + "\", " + reason),
+                      std::string::npos)
+                << read.error;
+        }
+    }
+}
+
 // A file that holds its heading alone holds no unit: refused as a file without its units is.
 TEST(UnitFileHeadings, AHeadingAloneHoldsNoUnit) {
     const std::string heading = "Unit  Universe  Sample\n";

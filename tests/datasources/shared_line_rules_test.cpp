@@ -1075,10 +1075,33 @@ std::vector<Row> rows() {
         // Headings written short, with the amounts' currency as their unit: the side's word
         // quoted as written.
         const std::pair<const char*, const char*> short_[] = {
-            {"Cr Amt USD", "Cr"},   {"Amt (Cr)", "(Cr)"},         {"CR AMT", "CR"},
-            {"Dr Amt", "Dr"},       {"Cr Amt. $", "Cr"},          {"Nbr Cr Val (EUR)", "Cr"},
-            {"Ref\tDr\tAmt", "Dr"}, {"Cr Amt,USD", "Cr"},         {"Item # Credit Amts", "Credit"},
-            {"ID Cr Amt", "Cr"},    {"Amt [EUR] (Dr.)", "(Dr.)"},
+            {"Cr Amt USD", "Cr"},
+            {"Amt (Cr)", "(Cr)"},
+            {"CR AMT", "CR"},
+            {"Dr Amt", "Dr"},
+            {"Cr Amt. $", "Cr"},
+            {"Nbr Cr Val (EUR)", "Cr"},
+            {"Ref\tDr\tAmt", "Dr"},
+            {"Cr Amt,USD", "Cr"},
+            {"Item # Credit Amts", "Credit"},
+            {"ID Cr Amt", "Cr"},
+            {"Amt [EUR] (Dr.)", "(Dr.)"},
+            // The amounts' unit after the side's word joins the side to the amount's word before
+            // it ("Amt. Cr $": the amounts, credits, in dollars) as brackets do; a short word
+            // with a full stop, a colon or both after it is the word written out.  A heading may
+            // open with the sign of the items' numbers or of the amounts' currency, which names
+            // no side: its words are judged as they are without it.
+            {"Amt. Cr $", "Cr"},
+            {"Amount Credit USD", "Credit"},
+            {"Val.: Cr (EUR)", "Cr"},
+            {"No.: Amt.: Dr: $", "Dr:"},
+            {"Nr. Amt Debits EUR", "Debits"},
+            {"# Credit Amount", "Credit"},
+            {"$ Credit", "Credit"},
+            {"#  Cr Amt", "Cr"},
+            {"#Credit Amount", "Credit"},
+            {"\xE2\x82\xAC Debit Amount", "Debit"},
+            {"# Amt. Cr $", "Cr"},
         };
         for (const auto& [heading, word] : short_) {
             each(every, [&](Reader r) {
@@ -1102,6 +1125,11 @@ std::vector<Row> rows() {
             {"Amt (Cr)", "(Cr)"},
             {"Unit\tID\tDebit\tAmt", "Debit"},
             {"Unit,Cr Amt,USD", "Cr"},
+            {"Amt. Cr $", "Cr"},
+            {"No.: Amt.: Dr: $", "Dr:"},
+            {"# Credit Amount", "Credit"},
+            {"$ Credit", "Credit"},
+            {"\xE2\x82\xAC Debit Amount", "Debit"},
         };
         for (const auto& [heading, word] : unitHeadings) {
             each(units, [&](Reader r) {
@@ -1141,10 +1169,13 @@ std::vector<Row> rows() {
                            "120.50\n310.25\nAmt (Cr)\n88.88\n", 3, "(Cr)", mark);
         });
         // A heading of words above units reads: 120.50 + 310.25 = 430.75 (in cents where the
-        // file holds whole numbers).
+        // file holds whole numbers).  The side's word with no unit after it, or the unit before
+        // it, names a column of its own; a sign before words that name no side alone leaves them
+        // a heading of words.
         for (const char* heading :
              {"Unit Amount", "Item Amt USD", "Debit Credit", "Cr Dr", "Amt Cr Amt Dr",
-              "Credit card payments", "Creditor", "Amt", "Unit Amount Credit"}) {
+              "Credit card payments", "Creditor", "Amt", "Unit Amount Credit", "Amt. Cr",
+              "Amount USD Credit", "# Amount", "$ Credit card payments", "Amount Credit CR"}) {
             each(units, [&](Reader r) {
                 return reads(std::string("a unit file's heading of words, ") + heading, r,
                              std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
@@ -1153,10 +1184,29 @@ std::vector<Row> rows() {
         }
         // A heading of words that names no credits, or both sides, or a column of amounts and
         // another of credits (which the columns' rules judge), reads: 120.50 + 310.25 = 430.75.
-        for (const char* heading :
-             {"Amount", "Description Amount", "Credit card payments", "Creditor", "Debit Credit",
-              "Item Amount Credit", "Credit Amount Debit Amount", "Credit note", "Cr Dr",
-              "Amt Cr Amt Dr", "Amt", "Item Amt USD", "Amt USD", "USD"}) {
+        for (const char* heading : {"Amount",
+                                    "Description Amount",
+                                    "Credit card payments",
+                                    "Creditor",
+                                    "Debit Credit",
+                                    "Item Amount Credit",
+                                    "Credit Amount Debit Amount",
+                                    "Credit note",
+                                    "Cr Dr",
+                                    "Amt Cr Amt Dr",
+                                    "Amt",
+                                    "Item Amt USD",
+                                    "Amt USD",
+                                    "USD",
+                                    "Amt. Cr",
+                                    "Val.: Cr",
+                                    "Amount USD Credit",
+                                    "# Amount",
+                                    "$ Amount",
+                                    "# Item Amount Credit",
+                                    "$ Credit card payments",
+                                    "# Debit Credit",
+                                    "Amount Credit CR"}) {
             each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
                   Reader::Column},
                  [&](Reader r) {
@@ -1164,58 +1214,6 @@ std::vector<Row> rows() {
                                   std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
                                   430.75 * times(r));
                  });
-        }
-        // The amounts' unit after the side's word joins the side to the amount's word before it
-        // ("Amt. Cr $": the amounts, credits, in dollars) as brackets do; a short word with a full
-        // stop, a colon or both after it is the word written out.  A heading may open with the
-        // sign of the items' numbers or of the amounts' currency, which names no side: its words
-        // are judged as they are without it.
-        const std::pair<const char*, const char*> unitOrSign[] = {
-            {"Amt. Cr $", "Cr"},
-            {"Amount Credit USD", "Credit"},
-            {"Val.: Cr (EUR)", "Cr"},
-            {"No.: Amt.: Dr: $", "Dr:"},
-            {"Nr. Amt Debits EUR", "Debits"},
-            {"# Credit Amount", "Credit"},
-            {"$ Credit", "Credit"},
-            {"#  Cr Amt", "Cr"},
-            {"#Credit Amount", "Credit"},
-            {"\xE2\x82\xAC Debit Amount", "Debit"},
-            {"# Amt. Cr $", "Cr"},
-        };
-        for (const auto& [heading, word] : unitOrSign) {
-            each(every, [&](Reader r) {
-                return refused(std::string("a one-side heading with a unit or a sign, ") + heading,
-                               r,
-                               std::string(heading) + "\n" + file(r, {"120.50", "310.25", "88.88"}),
-                               1, word, mark);
-            });
-            each(units, [&](Reader r) {
-                return refused(
-                    std::string("a unit file's one-side heading with a unit or a sign, ") + heading,
-                    r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 1, word, mark);
-            });
-        }
-        // The side's word with no unit after it, or the unit before it, names a column of its own;
-        // a sign before words that name no side alone leaves them a heading of words: 120.50 +
-        // 310.25 = 430.75.
-        for (const char* heading : {"Amt. Cr", "Val.: Cr", "Amount USD Credit", "# Amount",
-                                    "$ Amount", "# Item Amount Credit", "$ Credit card payments",
-                                    "# Debit Credit", "Amount Credit CR"}) {
-            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
-                  Reader::Column},
-                 [&](Reader r) {
-                     return reads(std::string("a heading of words with a unit or a sign, ") +
-                                      heading,
-                                  r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
-                                  430.75 * times(r));
-                 });
-            each(units, [&](Reader r) {
-                return reads(std::string("a unit file's heading of words with a unit or a sign, ") +
-                                 heading,
-                             r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
-                             430.75 * times(r));
-            });
         }
         // Among the data lines, not above them: refused at its line, quoting its side's word, by
         // every reader, as above the first line; after the first data line, and after a blank line

@@ -211,10 +211,8 @@ std::string_view wholeFrancs(std::string_view token) {
     return token;
 }
 
-} // namespace
-
-RightToLeftFields parseRightToLeftFields(std::string_view line,
-                                         const RightToLeftFieldRules& rules) {
+// The fields of `line`, as parseRightToLeftFields reads them before it judges a line of words.
+RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRules& rules) {
     RightToLeftFields out;
     out.fieldsFromRight.reserve(rules.fieldCount);
     out.writtenFromRight.reserve(rules.fieldCount);
@@ -408,6 +406,23 @@ RightToLeftFields parseRightToLeftFields(std::string_view line,
                           ? NumberFault::DashAmount
                           : readToken(trailingBlank, commas).fault,
                       std::string(trailingBlank.substr(0, 64))};
+    }
+    return out;
+}
+
+} // namespace
+
+RightToLeftFields parseRightToLeftFields(std::string_view line,
+                                         const RightToLeftFieldRules& rules) {
+    RightToLeftFields out = fieldsOfLine(line, rules);
+    // A line of words that names one side ("Credit Amount", "Cr Amt USD") among the units heads
+    // what follows as credits (or debits): refused at its side's word, as above the first unit,
+    // whichever of its words the reading from the right met first.
+    if (out.failure && out.fieldsFromRight.empty()) {
+        if (const std::string_view side = oneSideWord(line); !side.empty()) {
+            out.failure = RightToLeftFailure::RefusedNumber;
+            out.number = {NumberFault::DebitCredit, std::string(side.substr(0, 64))};
+        }
     }
     return out;
 }

@@ -95,8 +95,9 @@ struct RightToLeftFields {
     double fromLeft(std::size_t i) const { return fieldsFromRight[fieldsFromRight.size() - 1 - i]; }
 };
 
-// Parses one line (without its line end) by `rules`.  Never throws; never allocates more than
-// the line's length.
+// Parses one line (without its line end) by `rules`.  A line of words that names one side
+// (oneSideWord: "Credit Amount") is RefusedNumber, its side's word a DebitCredit mark, wherever
+// it stands.  Never throws; never allocates more than the line's length.
 RightToLeftFields parseRightToLeftFields(std::string_view line, const RightToLeftFieldRules& rules);
 
 // For a line refused for a number written so that it would read as another (RefusedNumber) or

@@ -773,10 +773,13 @@ bool isLetterMark(std::string_view token) {
 
 namespace {
 
-// Whether `word`, a full stop or a colon after it or not ("Amt.", "No:"), is one of `words`
-// (lower case) in any case.
+// Whether `word`, a full stop, a colon or both after it or not ("Amt.", "No:", "Nr.:"), is one
+// of `words` (lower case) in any case.
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-    if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) {
+    if (word.size() > 1 && word.back() == ':') {
+        word.remove_suffix(1);
+    }
+    if (word.size() > 1 && word.back() == '.') {
         word.remove_suffix(1);
     }
     return std::any_of(words.begin(), words.end(),
@@ -810,25 +813,41 @@ bool isColumnUnit(std::string_view word) {
     return namesACurrency(isInBrackets(word) ? word.substr(1, word.size() - 2) : word);
 }
 
+// Whether `c` may open a word that names a side or a column: a letter or a bracket.
+bool opensWord(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '(' || c == '[';
+}
+
 } // namespace
 
 std::string_view oneSideWord(std::string_view line) {
     constexpr std::string_view kApart = " \t\r\f\v,";
-    const std::size_t begin = line.find_first_not_of(kApart);
+    std::size_t begin = line.find_first_not_of(kApart);
     if (begin == std::string_view::npos) {
         return {};
     }
     // Every word that can name a side begins with a letter or a bracket: a data line, which
-    // begins with its number, is told by its first byte.
-    const char lead = line[begin];
-    if (!((lead >= 'A' && lead <= 'Z') || (lead >= 'a' && lead <= 'z') || lead == '(' ||
-          lead == '[')) {
-        return {};
+    // begins with its number, is told by its first byte.  A heading may open with the sign of
+    // the items' numbers or of the amounts' currency ("# Credit Amount", "$ Credit"), which
+    // names no side: the words after it are judged as they are without it.
+    if (!opensWord(line[begin])) {
+        const auto lead = static_cast<unsigned char>(line[begin]);
+        const std::size_t sign = lead == '#' || lead == '$' ? 1
+                                 : lead >= 0x80             ? currencySignLength(line, begin)
+                                                            : 0;
+        if (sign == 0) {
+            return {};
+        }
+        begin = line.find_first_not_of(kApart, begin + sign);
+        if (begin == std::string_view::npos || !opensWord(line[begin])) {
+            return {};
+        }
     }
     std::string_view named; // the first credit or debit word
     LedgerSide side = LedgerSide::None;
     bool sideBefore = false;  // the word before is a credit or debit word
     bool amountOpen = false;  // the word before names amounts that no side word qualified
+    bool sideAfter = false;   // the word before is a side's word after an open amount's word
     bool amountApart = false; // a column of amounts of no side: the heading names two columns
     for (std::size_t at = begin; at < line.size();) {
         const std::size_t end = std::min(line.find_first_of(kApart, at), line.size());
@@ -845,16 +864,20 @@ std::string_view oneSideWord(std::string_view line) {
             }
             side = tokenSide;
             named = named.empty() ? token : named;
-            // "Amount (Credit)": the side in brackets after the amount's word qualifies it.
-            amountApart = amountApart || (amountOpen && !isInBrackets(token));
+            // "Amount (Credit)": the side in brackets after the amount's word qualifies it; one
+            // without brackets does where the amounts' unit follows it ("Amt. Cr $").
+            amountApart = amountApart || sideAfter;
+            sideAfter = amountOpen && !isInBrackets(token);
             amountOpen = false;
             sideBefore = true;
             continue;
         }
         if (isColumnUnit(token)) {
+            sideAfter = false;
             continue;
         }
-        amountApart = amountApart || amountOpen;
+        amountApart = amountApart || amountOpen || sideAfter;
+        sideAfter = false;
         // "Credit Amount": the side before the amount's word qualifies it; "Item Amount Credit"
         // names a column of amounts and another of credits, which the columns' rules judge.
         amountOpen = isAmountColumnWord(token) && !sideBefore;
@@ -863,7 +886,9 @@ std::string_view oneSideWord(std::string_view line) {
         }
         sideBefore = false;
     }
-    return side != LedgerSide::None && !amountApart && !amountOpen ? named : std::string_view();
+    return side != LedgerSide::None && !amountApart && !amountOpen && !sideAfter
+               ? named
+               : std::string_view();
 }
 
 NumberFault wordAmongNumbers(std::string_view word) {

@@ -155,12 +155,16 @@ bool isLetterMark(std::string_view token);
 // "Val"; the item's or unit's: "Item", "Unit", "No.", "Nbr", "Ref", "ID", "Description", "Date"),
 // with a currency's code or sign as the amounts' unit or not ("USD", "(EUR)", "$"), one of them a
 // credit or debit word, none naming the other side, where the amount's word is the side's
-// ("Credit Amount", "Amount (Credit)", "Item Debits Amount", "Cr Amt USD", "Amt (Cr)").  A
-// heading that names a column of amounts and another of the side ("Item Amount Credit"), or both
-// sides ("Debit Credit"), is judged by its columns; one with another word ("Credit card
-// payments") is a heading of words.  Alone on a line after an amount the word marks that amount
-// as a word after it does; above amounts it says that they are credits or debits.  Either way
-// the line is no heading to pass over: read without a sign, a credit would count as a debit.
+// ("Credit Amount", "Amount (Credit)", "Item Debits Amount", "Cr Amt USD", "Amt (Cr)"): before
+// it, after it in brackets, or after it with the amounts' unit after the side ("Amt. Cr $").  A
+// short word may end in a full stop, a colon or both ("No.:").  A sign of the items' numbers or
+// of the currency before the words ("# Credit Amount", "$ Credit") names no side: the words are
+// judged as they are without it.  A heading that names a column of amounts and another of the
+// side ("Item Amount Credit", "Amount USD Credit"), or both sides ("Debit Credit"), is judged by
+// its columns; one with another word ("Credit card payments") is a heading of words.  Alone on a
+// line after an amount the word marks that amount as a word after it does; above amounts it says
+// that they are credits or debits.  Either way the line is no heading to pass over: read without a
+// sign, a credit would count as a debit.
 std::string_view oneSideWord(std::string_view line);
 
 // What a word says of a balance brought or carried forward.

@@ -271,6 +271,8 @@ struct Row {
     std::size_t line = 0;
     std::string token;
     std::string reason;
+    // The refusal's opening sentence where it is not its reader's own (openingOf).
+    std::string opening;
 };
 
 void PrintTo(const Row& row, std::ostream* os) {
@@ -278,13 +280,13 @@ void PrintTo(const Row& row, std::ostream* os) {
 }
 
 Row reads(std::string name, Reader reader, std::string text, std::size_t count, double sum) {
-    return {std::move(name), reader, std::move(text), count, sum, 0, "", ""};
+    return {std::move(name), reader, std::move(text), count, sum, 0, "", "", ""};
 }
 
 Row refused(std::string name, Reader reader, std::string text, std::size_t line, std::string token,
             std::string reason) {
-    return {std::move(name),  reader,           std::move(text), 0, 0.0, line,
-            std::move(token), std::move(reason)};
+    return {std::move(name),   reader, std::move(text), 0, 0.0, line, std::move(token),
+            std::move(reason), ""};
 }
 
 // The lines of `amounts`, each as `line(k, amount)` writes it (k from 1).
@@ -1073,10 +1075,33 @@ std::vector<Row> rows() {
         // Headings written short, with the amounts' currency as their unit: the side's word
         // quoted as written.
         const std::pair<const char*, const char*> short_[] = {
-            {"Cr Amt USD", "Cr"},   {"Amt (Cr)", "(Cr)"},         {"CR AMT", "CR"},
-            {"Dr Amt", "Dr"},       {"Cr Amt. $", "Cr"},          {"Nbr Cr Val (EUR)", "Cr"},
-            {"Ref\tDr\tAmt", "Dr"}, {"Cr Amt,USD", "Cr"},         {"Item # Credit Amts", "Credit"},
-            {"ID Cr Amt", "Cr"},    {"Amt [EUR] (Dr.)", "(Dr.)"},
+            {"Cr Amt USD", "Cr"},
+            {"Amt (Cr)", "(Cr)"},
+            {"CR AMT", "CR"},
+            {"Dr Amt", "Dr"},
+            {"Cr Amt. $", "Cr"},
+            {"Nbr Cr Val (EUR)", "Cr"},
+            {"Ref\tDr\tAmt", "Dr"},
+            {"Cr Amt,USD", "Cr"},
+            {"Item # Credit Amts", "Credit"},
+            {"ID Cr Amt", "Cr"},
+            {"Amt [EUR] (Dr.)", "(Dr.)"},
+            // The amounts' unit after the side's word joins the side to the amount's word before
+            // it ("Amt. Cr $": the amounts, credits, in dollars) as brackets do; a short word
+            // with a full stop, a colon or both after it is the word written out.  A heading may
+            // open with the sign of the items' numbers or of the amounts' currency, which names
+            // no side: its words are judged as they are without it.
+            {"Amt. Cr $", "Cr"},
+            {"Amount Credit USD", "Credit"},
+            {"Val.: Cr (EUR)", "Cr"},
+            {"No.: Amt.: Dr: $", "Dr:"},
+            {"Nr. Amt Debits EUR", "Debits"},
+            {"# Credit Amount", "Credit"},
+            {"$ Credit", "Credit"},
+            {"#  Cr Amt", "Cr"},
+            {"#Credit Amount", "Credit"},
+            {"\xE2\x82\xAC Debit Amount", "Debit"},
+            {"# Amt. Cr $", "Cr"},
         };
         for (const auto& [heading, word] : short_) {
             each(every, [&](Reader r) {
@@ -1100,6 +1125,11 @@ std::vector<Row> rows() {
             {"Amt (Cr)", "(Cr)"},
             {"Unit\tID\tDebit\tAmt", "Debit"},
             {"Unit,Cr Amt,USD", "Cr"},
+            {"Amt. Cr $", "Cr"},
+            {"No.: Amt.: Dr: $", "Dr:"},
+            {"# Credit Amount", "Credit"},
+            {"$ Credit", "Credit"},
+            {"\xE2\x82\xAC Debit Amount", "Debit"},
         };
         for (const auto& [heading, word] : unitHeadings) {
             each(units, [&](Reader r) {
@@ -1139,10 +1169,13 @@ std::vector<Row> rows() {
                            "120.50\n310.25\nAmt (Cr)\n88.88\n", 3, "(Cr)", mark);
         });
         // A heading of words above units reads: 120.50 + 310.25 = 430.75 (in cents where the
-        // file holds whole numbers).
+        // file holds whole numbers).  The side's word with no unit after it, or the unit before
+        // it, names a column of its own; a sign before words that name no side alone leaves them
+        // a heading of words.
         for (const char* heading :
              {"Unit Amount", "Item Amt USD", "Debit Credit", "Cr Dr", "Amt Cr Amt Dr",
-              "Credit card payments", "Creditor", "Amt", "Unit Amount Credit"}) {
+              "Credit card payments", "Creditor", "Amt", "Unit Amount Credit", "Amt. Cr",
+              "Amount USD Credit", "# Amount", "$ Credit card payments", "Amount Credit CR"}) {
             each(units, [&](Reader r) {
                 return reads(std::string("a unit file's heading of words, ") + heading, r,
                              std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
@@ -1151,10 +1184,29 @@ std::vector<Row> rows() {
         }
         // A heading of words that names no credits, or both sides, or a column of amounts and
         // another of credits (which the columns' rules judge), reads: 120.50 + 310.25 = 430.75.
-        for (const char* heading :
-             {"Amount", "Description Amount", "Credit card payments", "Creditor", "Debit Credit",
-              "Item Amount Credit", "Credit Amount Debit Amount", "Credit note", "Cr Dr",
-              "Amt Cr Amt Dr", "Amt", "Item Amt USD", "Amt USD", "USD"}) {
+        for (const char* heading : {"Amount",
+                                    "Description Amount",
+                                    "Credit card payments",
+                                    "Creditor",
+                                    "Debit Credit",
+                                    "Item Amount Credit",
+                                    "Credit Amount Debit Amount",
+                                    "Credit note",
+                                    "Cr Dr",
+                                    "Amt Cr Amt Dr",
+                                    "Amt",
+                                    "Item Amt USD",
+                                    "Amt USD",
+                                    "USD",
+                                    "Amt. Cr",
+                                    "Val.: Cr",
+                                    "Amount USD Credit",
+                                    "# Amount",
+                                    "$ Amount",
+                                    "# Item Amount Credit",
+                                    "$ Credit card payments",
+                                    "# Debit Credit",
+                                    "Amount Credit CR"}) {
             each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
                   Reader::Column},
                  [&](Reader r) {
@@ -1162,6 +1214,53 @@ std::vector<Row> rows() {
                                   std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
                                   430.75 * times(r));
                  });
+        }
+        // Among the data lines, not above them: refused at its line, quoting its side's word, by
+        // every reader, as above the first line; after the first data line, and after a blank line
+        // there (which an examined and audited file refuses first, as a value missing).
+        const std::pair<const char*, const char*> among[] = {
+            {"Credit Amount", "Credit"},   {"Cr Amt USD", "Cr"}, {"Credits", "Credits"},
+            {"# Credit Amount", "Credit"}, {"Amt. Cr $", "Cr"},  {"Amount (Dr)", "(Dr)"},
+        };
+        // `text` with `lines` put in after its first `after` lines.
+        const auto putAfter = [](const std::string& text, std::size_t after,
+                                 const std::string& lines) {
+            std::size_t cut = 0;
+            for (std::size_t k = 0; k < after; ++k) {
+                cut = text.find('\n', cut) + 1;
+            }
+            return text.substr(0, cut) + lines + text.substr(cut);
+        };
+        for (const auto& [heading, word] : among) {
+            const std::string line = std::string(heading) + "\n";
+            each(every, [&](Reader r) {
+                return refused(
+                    std::string("a one-side heading after the first data line, ") + heading, r,
+                    putAfter(file(r, {"120.50", "310.25", "88.88"}), 1, line), 2, word, mark);
+            });
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+                  Reader::Columns2},
+                 [&](Reader r) {
+                     return refused(
+                         std::string("a one-side heading under a blank line among the "
+                                     "data lines, ") +
+                             heading,
+                         r, putAfter(file(r, {"120.50", "310.25", "88.88"}), 1, "\n" + line), 3,
+                         word, mark);
+                 });
+            // Between two unit lines (after the line that opens a group, where the file has one):
+            // the RHC selection's units say first which unit's value is wrong.
+            each(units, [&](Reader r) {
+                const std::size_t opening =
+                    r == Reader::RhcThreeStageUnits || r == Reader::ClusterStrata ? 2 : 1;
+                Row row = refused(std::string("a one-side line among the units, ") + heading, r,
+                                  putAfter(file(r, {"120.50", "310.25", "88.88"}), opening, line),
+                                  opening + 1, word, mark);
+                if (r == Reader::RhcUnits) {
+                    row.opening = datasources::rhcInvalidValueMessage(2) + ".";
+                }
+                return row;
+            });
         }
     }
     // ---- A credit or debit word after an amount is a mark, in every spelling the program
@@ -1236,7 +1335,8 @@ TEST_P(SharedLineRules, EveryReaderReadsOrRefusesAlike) {
     }
     ASSERT_NE(out.error, "") << "read " << out.values.size() << " values";
     // A unit or group file's reader says first what its own message says.
-    EXPECT_EQ(out.error.rfind(openingOf(row.reader), 0), 0U) << out.error;
+    const std::string opening = row.opening.empty() ? openingOf(row.reader) : row.opening;
+    EXPECT_EQ(out.error.rfind(opening, 0), 0U) << out.error;
     // "Line 3 holds ...", or "Line 3, "3 300.00 7", holds ..." where the line is quoted whole.
     const std::string line = "Line " + std::to_string(row.line);
     EXPECT_TRUE(out.error.find(line + " ") != std::string::npos ||

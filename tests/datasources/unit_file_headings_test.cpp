@@ -383,10 +383,19 @@ TEST(UnitFileHeadings, NoOtherLineIsPassedOver) {
 // A heading that names one side of the ledger heads the numbers below it as credits (or debits):
 // every unit file refuses it at its line, quoting its word, as the universe file, whose numbers
 // are counts too, refuses it.  Two heading lines: the second is refused.
+const std::string kSideReason =
+    "a credit or debit mark, which the program does not read as a sign; write credits with a "
+    "minus sign in front (-450.00) and leave the mark out.";
+
+// Whether `read` refuses line `line` ("Line 3"), quoting its side's `word`: "Line 3 holds", or
+// "Line 3 of your primary unit file "p" holds" as the three-stage files name their lines.
+void expectSideRefused(const Outcome& read, const std::string& line, const std::string& word) {
+    EXPECT_NE(read.error.find(line + " "), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find(" holds \"" + word + "\", " + kSideReason), std::string::npos)
+        << read.error;
+}
+
 TEST(UnitFileHeadings, AHeadingThatNamesOneSideIsRefusedAtItsLine) {
-    const std::string reason =
-        "a credit or debit mark, which the program does not read as a sign; write credits with a "
-        "minus sign in front (-450.00) and leave the mark out.";
     const struct {
         const char* heading;
         const char* line;
@@ -399,25 +408,41 @@ TEST(UnitFileHeadings, AHeadingThatNamesOneSideIsRefusedAtItsLine) {
     for (const UnitFile& file : unitFiles()) {
         SCOPED_TRACE(file.name);
         for (const auto& c : cases) {
-            const Outcome read = file.read(c.heading + file.units);
-            // "Line 3 holds", or "Line 3 of your primary unit file "p" holds" as the three-stage
-            // files name their lines.
-            EXPECT_NE(read.error.find(std::string(c.line) + " "), std::string::npos) << read.error;
-            EXPECT_NE(read.error.find(std::string(" holds \"") + c.word + "\", " + reason),
-                      std::string::npos)
-                << read.error;
+            expectSideRefused(file.read(c.heading + file.units), c.line, c.word);
         }
     }
     // The file's own message first, then the line and why.
     EXPECT_EQ(rhcPrimary("Credit Amount\n" + unitFiles()[2].units).error,
               std::string(datasources::kTroubleReadingPrimaryUnitFile) +
-                  "  Line 1 holds \"Credit\", " + reason);
+                  "  Line 1 holds \"Credit\", " + kSideReason);
     EXPECT_EQ(rhcAttributePrimary("Credit Amount\n" + attributeFiles()[0].units).error,
               std::string(attribute::kRhcCannotReadPrimaryUnitFile) +
-                  "  Line 1 holds \"Credit\", " + reason);
+                  "  Line 1 holds \"Credit\", " + kSideReason);
     EXPECT_EQ(clusterAttribute("Clusters\n\nCredits\n" + attributeFiles()[3].units).error,
               std::string(attribute::kCannotReadDataFile) + "  Line 3 holds \"Credits\", " +
-                  reason);
+                  kSideReason);
+}
+
+// Among the units, under the first unit line, such a line is refused at its line with the same
+// sentence, quoting its word, by every unit file and the universe file, whichever of its words
+// the reading from the right meets first.
+TEST(UnitFileHeadings, ALineThatNamesOneSideAmongTheUnitsIsRefusedAsAbove) {
+    const struct {
+        const char* line;
+        const char* word;
+    } cases[] = {
+        {"Credit Amount", "Credit"}, {"Cr Amt USD", "Cr"}, {"Debits", "Debits"},
+        {"$ Credit", "Credit"},      {"Amt. Cr $", "Cr"},  {"Amount [Dr]", "[Dr]"},
+    };
+    for (const UnitFile& file : unitFiles()) {
+        SCOPED_TRACE(file.name);
+        const std::size_t firstEnd = file.units.find('\n') + 1;
+        for (const auto& c : cases) {
+            expectSideRefused(file.read(file.units.substr(0, firstEnd) + c.line + "\n" +
+                                        file.units.substr(firstEnd)),
+                              "Line 2", c.word);
+        }
+    }
 }
 
 // A file that holds its heading alone holds no unit: refused as a file without its units is.

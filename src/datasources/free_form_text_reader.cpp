@@ -457,7 +457,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
     // where their item numbers hold no letters: the heading rule tells it.
-    if (wordAmongItems(line)) [[unlikely]] {
+    if (wordAmongItems(tokens_)) [[unlikely]] {
         if (headingAbove(text, line)) {
             points_.forgetLine();
             record.position = lineNumber;
@@ -502,14 +502,12 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     return true;
 }
 
-bool FreeFormTextReader::wordAmongItems(const TokenizedLine& line) const {
+bool FreeFormTextReader::wordAmongItems(const TokenizeResult& tokens) const {
     // Where every first data line begins with a word ("A1", "A2"), words are the lines' labels.
-    // A word label begins with a letter: that one test passes an item number (most lines).
-    if (line.label.empty()) {
-        return false;
-    }
-    const auto letter = static_cast<unsigned char>(line.label.front() | 0x20);
-    return letter >= 'a' && letter <= 'z' && shape_.labelled && !shape_.wordFirst &&
+    // A word label begins with a letter: that one test, told by the tokenizer, passes an item
+    // number (most lines).
+    const TokenizedLine& line = tokens.line;
+    return tokens.labelBeginsWithLetter && shape_.labelled && !shape_.wordFirst &&
            numberLabels_ > 0 && !line.hasGroupMarker && isWordLabel(line.label);
 }
 

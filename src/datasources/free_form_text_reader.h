@@ -158,10 +158,10 @@ private:
     // lines begin with item numbers, and a line that begins with a word instead is no item
     // (wordAmongItems).
     std::size_t numberLabels_ = 0;
-    // Whether `line` begins with a word where the data lines begin with their item number: a
-    // heading or a summary line, passed over as a heading above the first item where it can
-    // only be one, else refused at its line.
-    bool wordAmongItems(const TokenizedLine& line) const;
+    // Whether the line read into `tokens` begins with a word where the data lines begin with
+    // their item number: a heading or a summary line, passed over as a heading above the first
+    // item where it can only be one, else refused at its line.
+    bool wordAmongItems(const TokenizeResult& tokens) const;
     // Amounts without item numbers: every first data line writes its amount with decimals, so
     // that a heading's whole year is no amount of theirs ("FY 2024" above "123.45").
     bool valuesHaveDecimals_ = false;

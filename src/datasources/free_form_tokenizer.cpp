@@ -420,6 +420,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         clearNumbersNoted(layout);
     }
     result.ok = true;
+    result.labelBeginsWithLetter = false;
     result.fault = TokenizeFault::NotANumber;
     result.number.fault = NumberFault::None;
     result.number.written.clear();
@@ -639,6 +640,9 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
             labelled = true;
             line.label = token;
+            // A scanned line's label is a number: only a token read here begins with a letter.
+            const auto letter = static_cast<unsigned char>(token.front() | 0x20);
+            result.labelBeginsWithLetter = letter >= 'a' && letter <= 'z';
             layout.labelField = field;
             if (start > 0) { // the amount's, once the line has one
                 layout.before = blanksAround(text.substr(0, start));

@@ -96,6 +96,9 @@ enum class TokenizeFault {
 struct TokenizeResult {
     TokenizedLine line;
     bool ok = true;
+    // The label begins with a letter ("A1", "Q3"), which a reader whose item numbers are numbers
+    // judges; false for most lines, whose label is a number, so that one test passes them.
+    bool labelBeginsWithLetter = false;
     TokenizeFault fault = TokenizeFault::NotANumber;
     NumberRefusal number; // with NotANumber: why, and the token as written
     // The layout holds words or Tabs of the line read last, which the next reading clears.

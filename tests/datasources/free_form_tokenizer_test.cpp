@@ -209,6 +209,35 @@ TEST(FreeFormNumberTokenizer, WhatStandsAroundTheNumbersIsNotedBetweenPlainLines
     }
 }
 
+// A label that begins with a letter, A to Z in either case, is told; a label that begins
+// otherwise, or a letter elsewhere on the line, is not, and a plain line read after one is not.
+TEST(FreeFormNumberTokenizer, TellsALabelThatBeginsWithALetterBetweenPlainLines) {
+    struct Expected {
+        const char* line;
+        const char* label;
+        bool letter;
+    };
+    const Expected cases[] = {
+        {"A1 1.25", "A1", true},  {"a1 1.25", "a1", true},     {"Z9 1.25", "Z9", true},
+        {"z9 1.25", "z9", true},  {"Q3 2024", "Q3", true},     {"  A1 1.25", "A1", true},
+        {"A1\t1.25", "A1", true}, {"1A 1.25", "1A", false},    {"7 1.25", "7", false},
+        {"$7 1.25", "$7", false}, {"7 1.25 paid", "7", false}, {"-7 1.25", "-7", false},
+    };
+    FreeFormRules rules;
+    rules.wordsDecide = false;
+    tolvane::datasources::TokenizeResult result;
+    for (const Expected& c : cases) {
+        tokenizeFreeFormLine("1 2.00 3.00", rules, result);
+        EXPECT_FALSE(result.labelBeginsWithLetter) << "before " << c.line;
+        tokenizeFreeFormLine(c.line, rules, result);
+        ASSERT_TRUE(result.ok) << c.line;
+        EXPECT_EQ(result.line.label, c.label) << c.line;
+        EXPECT_EQ(result.labelBeginsWithLetter, c.letter) << c.line;
+        tokenizeFreeFormLine("1 2.00 3.00", rules, result);
+        EXPECT_FALSE(result.labelBeginsWithLetter) << "after " << c.line;
+    }
+}
+
 // Each amount of a line is noted once for the file's points, in its place, however the line is
 // read: "2" is the line's first amount and "1.235" its second.
 TEST(FreeFormNumberTokenizer, NotesEachAmountOnceForThePoints) {

@@ -445,11 +445,12 @@ std::vector<Row> rows() {
                        file(r, {"120.50\xE2\x82\xAC", "310.25$"}), 2, "310.25$",
                        "another currency than the \"\xE2\x82\xAC\" of line 1");
     });
-    each(all4, [&](Reader r) {
-        return refused("a dollar sign on the first line, a code after the second", r,
-                       file(r, {"$120.50", "310.25 EUR", "45.95"}), 2, "EUR",
-                       "another currency than the \"$\" of line 1");
-    });
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe, Reader::Column},
+         [&](Reader r) {
+             return refused("a dollar sign on the first line, a code after the second", r,
+                            file(r, {"$120.50", "310.25 EUR", "45.95"}), 2, "EUR",
+                            "another currency than the \"$\" of line 1");
+         });
     {
         // Two currencies in turn over twenty lines.
         std::vector<std::string> turns;

@@ -19,8 +19,9 @@ bool CommaItemWatch::countsLine(std::string_view written) const {
     }
     const std::string_view amount = written.substr(comma + 1);
     const auto digit = [&](std::size_t at) { return amount[at] >= '0' && amount[at] <= '9'; };
-    if (place != lines_ + 1 || amount.size() < 5 || !digit(0) || !digit(1) || !digit(2) ||
-        amount[3] != '.') {
+    // Three digits, whole ("2,310") or with decimals ("2,310.25").
+    if (place != lines_ + 1 || amount.size() < 3 || !digit(0) || !digit(1) || !digit(2) ||
+        (amount.size() > 3 && (amount.size() < 5 || amount[3] != '.'))) {
         return false;
     }
     for (std::size_t at = 4; at < amount.size(); ++at) {

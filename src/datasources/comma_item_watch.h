@@ -1,8 +1,8 @@
 // Item numbers and amounts parted by commas, where every amount is below 1,000: "1,250.00",
-// "2,310.25", "3,480.10" read as amounts with thousands grouped, yet the part before each comma
-// counts the data lines as item numbers do.  Where every data line is so written, three of them
-// at the least, or one where a heading of words parted by commas stands above them ("Item,
-// Amount"), which is meant cannot be told, and the first line is refused.
+// "2,310.25", "3,480.10" (or "1,250", "2,310", "3,480") read as amounts with thousands grouped, yet
+// the part before each comma counts the data lines as item numbers do.  Where every data line is so
+// written, three of them at the least, or one where a heading of words parted by commas stands
+// above them ("Item, Amount"), which is meant cannot be told, and the first line is refused.
 #pragma once
 
 #include <cstddef>
@@ -41,8 +41,8 @@ public:
     std::string sentence() const;
 
 private:
-    // Whether `written` is the next place among the data lines, a comma, three digits and
-    // decimals ("2,310.25" on the second line).
+    // Whether `written` is the next place among the data lines, a comma and three digits,
+    // whole or with decimals ("2,310" or "2,310.25" on the second line).
     bool countsLine(std::string_view written) const;
     bool counting_ = true;
     bool commaHeading_ = false;

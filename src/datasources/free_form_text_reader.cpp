@@ -331,8 +331,10 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     tokenizeFreeFormLine(text, rules_, tokens_);
     if (!tokens_.ok) {
         // Above amounts without item numbers a heading's period reads as a refused amount
-        // ("2023/24", "FY2024"): told as a heading by the rule every reader shares.
-        if (!itemRead_ && headingReadAgain(text)) {
+        // ("2023/24", "FY2024"): told as a heading by the rule every reader shares.  A page's
+        // heading with its run date ("RUN DATE 01/15/2024 ... PAGE 1") is passed over wherever it
+        // stands, as every reader passes it.
+        if ((!itemRead_ && headingReadAgain(text)) || pages_.passes(text, number)) {
             points_.forgetLine();
             record.position = lineNumber;
             record.values.clear();

@@ -181,10 +181,27 @@ void AmountColumnWatch::noteAt(std::size_t line, const AmountColumns& place,
     if (lines_++ == 0) {
         ends_ = firstEnds_ = place.ends;
         begins_ = firstBegins_ = place.begins;
+        firstLine_ = line;
+        firstWritten_.assign(written.substr(0, 64));
         return;
     }
     const bool end = place.ends == ends_;
     const bool begin = place.begins == begins_;
+    if (heldSecond_) {
+        // The second amount stood at neither edge of the first: where this one stands with the
+        // second and not the first, the first line is the one that differs, and the second's
+        // column is the data lines'.
+        heldSecond_ = false;
+        const bool endSecond = place.ends == secondEnds_;
+        const bool beginSecond = place.begins == secondBegins_;
+        if (!end && !begin && (endSecond || beginSecond)) {
+            odd_ = firstLine_;
+            oddWritten_ = firstWritten_;
+            oddEnds_ = ends_ = endSecond ? secondEnds_ : kNoColumn;
+            oddBegins_ = begins_ = beginSecond ? secondBegins_ : kNoColumn;
+            return;
+        }
+    }
     if (end && !begin) {
         begins_ = kNoColumn;
     } else if (begin && !end) {
@@ -198,6 +215,10 @@ void AmountColumnWatch::noteAt(std::size_t line, const AmountColumns& place,
         oddWritten_.assign(written.substr(0, 64));
         oddEnds_ = ends_;
         oddBegins_ = begins_;
+        // The third line tells whether the first is the one that differs.
+        heldSecond_ = lines_ == 2;
+        secondEnds_ = place.ends;
+        secondBegins_ = place.begins;
     }
 }
 
@@ -512,6 +533,7 @@ LineCurrency lineCurrency(const TokenizedLine& line) {
         const std::string_view name = currencyKey(sign);
         if (found.name.empty()) {
             found.name = name;
+            found.sign = sign;
             found.written = written;
         } else if (found.other.empty() && name != found.name) {
             found.other = name;
@@ -540,6 +562,7 @@ void adoptCurrency(LineShape& shape, const TokenizedLine& line, std::size_t numb
     const LineCurrency currency = lineCurrency(line);
     if (!currency.name.empty()) {
         shape.currency.assign(currency.name);
+        shape.currencyWritten.assign(currency.sign);
         shape.currencyLine = number;
     }
 }
@@ -672,7 +695,15 @@ void LineShapeLearner::add(const TokenizedLine& line, std::size_t number) {
     seen.wordsBefore = !trimmed(layout.before).empty();
     seen.wordsAfter = !trimmed(layout.after).empty();
     if (currency_.empty()) {
-        currency_.assign(lineCurrency(line).name);
+        LineCurrency currency = lineCurrency(line);
+        // A lone number learned as the line's label is, in a file of amounts alone, its amount:
+        // a sign joined to it ("$120.50") names the file's currency as well.
+        if (currency.name.empty() && line.amountTokens.empty() && layout.numbers == 1) {
+            currency.sign = currencySignIn(line.label);
+            currency.name = currencyKey(currency.sign);
+        }
+        currency_.assign(currency.name);
+        currencyWritten_.assign(currency.sign);
         currencyLine_ = number;
     }
     seen.zeroWritten = layout.zeroWritten;
@@ -742,6 +773,7 @@ LineShape LineShapeLearner::shape() const {
     shape.judgesMarkBefore = shape.markBeforeRule && !shape.markBefore.empty();
     // The file's one currency, as the first line that names one writes it.
     shape.currency = currency_;
+    shape.currencyWritten = currencyWritten_;
     shape.currencyLine = currencyLine_;
     // Amounts aligned in a column of fixed width, as blank-separated exports of Debit and Credit
     // columns write them.
@@ -978,11 +1010,12 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     case ShapeFault::Currency: {
         // The token that differs from the file's currency, or from the line's own first one.
         const LineCurrency currency = lineCurrency(line);
+        // The file's currency is named as its line wrote it.
         if (currency.name != shape.currency && !shape.currency.empty()) {
-            return otherCurrencySentence(number, currency.written, shape.currency,
+            return otherCurrencySentence(number, currency.written, shape.currencyWritten,
                                          shape.currencyLine);
         }
-        return otherCurrencySentence(number, currency.otherWritten, currency.name,
+        return otherCurrencySentence(number, currency.otherWritten, currency.sign,
                                      shape.currency.empty() ? 0 : shape.currencyLine);
     }
     case ShapeFault::MarkBefore: {
@@ -1071,7 +1104,7 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
     if (!currency.name.empty() && !currency.other.empty()) {
         currencyRefused_ = true;
         refusedCurrency_.assign(currency.otherWritten);
-        rule_.written.assign(currency.name);
+        rule_.written.assign(currency.sign);
         rule_.line = 0;
         refused_ = std::move(noted);
         return false;
@@ -1079,12 +1112,13 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
     if (!currency.name.empty()) {
         if (currency_.empty()) {
             currency_.assign(currency.name);
+            currencyWritten_.assign(currency.sign);
             currencyLine_ = line;
             dollarCurrency_ = currency_ == "$";
         } else if (currency.name != currency_) {
             currencyRefused_ = true;
             refusedCurrency_.assign(currency.written);
-            rule_.written.assign(currency_);
+            rule_.written.assign(currencyWritten_);
             rule_.line = currencyLine_;
             refused_ = std::move(noted);
             return false;
@@ -1237,15 +1271,18 @@ bool SplitRecordWatch::note(std::size_t line, double value, std::string_view wri
     settled_ = true;
     // The item numbers stand on the first line or the second, then on every other line: whole
     // numbers that rise, by one ("1", "2", "3") or as a sample's own numbers do ("17", "45",
-    // "203").  The lines between hold amounts: some of them not whole where the item numbers
-    // count by one, every one of them where they only rise.
+    // "203"), or that fall as a list sorted from the last item does ("203", "45", "17").  The
+    // lines between hold amounts: some of them not whole where the item numbers count by one,
+    // every one of them where they only rise or fall.
     for (std::size_t start = 0; start < 2; ++start) {
         bool byOne = true;
         bool rising = true;
+        bool falling = true;
         for (std::size_t k = start; k < noted_.size(); k += 2) {
             const bool whole = noted_[k].whole;
             byOne = byOne && whole && (k < 2 || noted_[k].value == noted_[k - 2].value + 1.0);
             rising = rising && whole && (k < 2 || noted_[k].value > noted_[k - 2].value);
+            falling = falling && whole && (k < 2 || noted_[k].value < noted_[k - 2].value);
         }
         bool someAmount = false;
         bool allAmounts = true;
@@ -1253,7 +1290,7 @@ bool SplitRecordWatch::note(std::size_t line, double value, std::string_view wri
             someAmount = someAmount || !noted_[k].whole;
             allAmounts = allAmounts && !noted_[k].whole;
         }
-        if ((byOne && someAmount) || (rising && allAmounts)) {
+        if ((byOne && someAmount) || ((rising || falling) && allAmounts)) {
             first_ = start + 1;
             return true;
         }
@@ -1264,11 +1301,20 @@ bool SplitRecordWatch::note(std::size_t line, double value, std::string_view wri
 std::string SplitRecordWatch::sentence() const {
     const Noted& number = noted_[first_ - 1];
     const Noted& amount = noted_[first_];
+    const char* const direction = number.value < noted_[first_ + 1].value ? "above" : "below";
+    if (number.line == amount.line) {
+        // Values parted by commas on one line ("1, 250.00"): the item number and its amount.
+        return "Line " + std::to_string(number.line) + " holds \"" + number.written + "\" and \"" +
+               amount.written + "\": every other value is a whole number " + direction +
+               " the one two values before it, as item numbers are, and the value after it an "
+               "amount; an item's number is not read as a value: leave item numbers out.";
+    }
     return "Line " + std::to_string(number.line) + " holds \"" + number.written + "\" and line " +
            std::to_string(amount.line) + " holds \"" + amount.written +
-           "\": every other line holds a whole number above the one two lines before it, as "
-           "item numbers do, and the line after it an amount; an item written over two lines is "
-           "not read: write each item's number and its amount on one line.";
+           "\": every other line holds a whole number " + direction +
+           " the one two lines before it, as item numbers do, and the line after it an amount; an "
+           "item written over two lines is not read: write each item's number and its amount on "
+           "one line.";
 }
 
 } // namespace tolvane::datasources

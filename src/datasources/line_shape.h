@@ -43,11 +43,12 @@ struct LineShape {
     bool markBeforeRule = false;
     bool wordsBefore = false;
     bool judgesMarkBefore = false; // a rule of a mark before the amounts: every line is judged
-    // The file's one currency (its sign or code as written, "" none yet) and the line that first
-    // named it: a sign or code on every amount, on some or on none reads alike, and a line that
-    // names another currency is refused.  A reader that meets the first currency after the
-    // first lines sets it (adoptCurrency).
+    // The file's one currency (its key, "EUR" of "\u20AC"; "" none yet), its sign or code as the
+    // line that first named it wrote it, and that line: a sign or code on every amount, on some
+    // or on none reads alike, and a line that names another currency is refused.  A reader that
+    // meets the first currency after the first lines sets it (adoptCurrency).
     std::string currency;
+    std::string currencyWritten;
     std::size_t currencyLine = 0;
     // Some amount's decimals end in a written zero ("500.00"): the writer keeps the zeros, and
     // an amount with fewer decimals than the rule is written otherwise.  Where none does, the
@@ -108,7 +109,8 @@ public:
         noteAt(line, amountPlace(text, written), written);
     }
     // Whether a line stands in another column than the lines before it, in a file of aligned
-    // amounts: line() and sentence() tell it.
+    // amounts: line() and sentence() tell it.  Where the second and third lines share a column
+    // the first does not, the first line is the one refused.
     bool refuses() const { return padded_ && !ragged_ && odd_ != 0; }
     // Whether no later line can change what it tells: its amounts stand in no column, so a
     // reader may stop measuring where they stand.
@@ -132,6 +134,11 @@ private:
     std::size_t firstBegins_ = kNoColumn;
     std::size_t ends_ = kNoColumn;
     std::size_t begins_ = kNoColumn;
+    std::size_t firstLine_ = 0; // the first line noted and its amount
+    std::string firstWritten_;
+    bool heldSecond_ = false; // the second line stood at neither edge of the first, at these
+    std::size_t secondEnds_ = kNoColumn;
+    std::size_t secondBegins_ = kNoColumn;
     std::size_t odd_ = 0; // the first line at neither edge, its amount and the edges then
     std::string oddWritten_;
     std::size_t oddEnds_ = kNoColumn;
@@ -199,7 +206,8 @@ private:
     // Sets the edges of the amounts' column in `shape` from the lines of `chosen`'s shape.
     void learnAmountColumn(const Seen& chosen, LineShape& shape) const;
     bool countsNumbers_;
-    std::string currency_; // the first currency a line named, and that line
+    std::string currency_; // the first currency a line named, as written, and that line
+    std::string currencyWritten_;
     std::size_t currencyLine_ = 0;
     std::vector<Seen> seen_;
 };
@@ -263,8 +271,9 @@ inline bool signsFit(const LineShape& shape, const TokenizedLine& line) {
 // rent"), as written (`written`: the token that names it); `other`, a second currency the same
 // line names, and its token.  Empty where the line names none.
 struct LineCurrency {
-    std::string_view name;
-    std::string_view written;
+    std::string_view name;    // the currency's key (currencyKey)
+    std::string_view sign;    // its sign or code as the line writes it ("\u20AC", not "EUR")
+    std::string_view written; // the token that holds it
     std::string_view other;
     std::string_view otherWritten;
 };
@@ -366,11 +375,12 @@ private:
     };
     bool noteMarks(std::size_t line, std::int64_t row, std::string_view after,
                    std::string_view before, std::string_view sign, std::string_view written);
-    bool first_ = true;        // no value was noted yet
-    bool bare_ = false;        // the first value has no marks beside it
-    bool wordsAfter_ = false;  // some value of the first one's marks has words after it
-    bool wordsBefore_ = false; // or before it
-    std::string currency_;     // the sample's currency, "" none named yet, and its line
+    bool first_ = true;           // no value was noted yet
+    bool bare_ = false;           // the first value has no marks beside it
+    bool wordsAfter_ = false;     // some value of the first one's marks has words after it
+    bool wordsBefore_ = false;    // or before it
+    std::string currency_;        // the sample's currency, "" none named yet, and its line
+    std::string currencyWritten_; // as that line wrote it
     std::size_t currencyLine_ = 0;
     bool dollarCurrency_ = false; // it is "$"
     // The second value differs from the first (held in refused_): the third tells which of the
@@ -450,8 +460,8 @@ private:
     PageLine promisedPage_;
 };
 
-// Lines of one number each where every other line holds an item number (a whole number one more
-// than the one two lines before it, at least three of them) and the lines between the amounts:
+// Lines of one number each where every other line holds an item number (whole numbers that rise
+// or fall from one to the next, at least three of them) and the lines between the amounts:
 // records written over two lines, which a reader of one amount a line would read as twice as
 // many items.  Noted line by line from the first data line; the verdict is known after six.
 class SplitRecordWatch {

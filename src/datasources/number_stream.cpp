@@ -1009,6 +1009,7 @@ bool NumberStreamReader::noteOtherCurrency(std::string_view sign, std::string_vi
     if (currency_.empty()) {
         currency_.assign(name);
         currencyLine_ = line_;
+        currencyFirst_.assign(sign);
         currencyWritten_.assign(sign);
         dollarIsCurrency_ = currencyWritten_ == "$";
         return true;
@@ -1040,7 +1041,7 @@ std::string NumberStreamReader::refusalSentence() const {
     }
     if (refusal_.fault == NumberFault::CurrencyVaries) {
         return "  " +
-               otherCurrencySentence(refusalLine_, refusal_.written, currency_, currencyLine_);
+               otherCurrencySentence(refusalLine_, refusal_.written, currencyFirst_, currencyLine_);
     }
     return "  " + numberRefusalSentence(refusal_, refusalLine_);
 }

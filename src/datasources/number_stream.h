@@ -420,6 +420,7 @@ private:
     // The file's one currency (a sign or code as written, "" none named yet) and its line: a
     // currency beside an amount or joined to it that is another is refused.
     std::string currency_;
+    std::string currencyFirst_;     // as the line that named it first wrote it
     std::string currencyWritten_;   // as the last amount that agreed with currency_ wrote it
     bool dollarIsCurrency_ = false; // currencyWritten_ is "$": a joined "$" agrees at once
     std::size_t currencyLine_ = 0;

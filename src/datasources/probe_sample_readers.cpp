@@ -346,6 +346,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // of the first value that stands in another.
     AmountColumnWatch columns;
     std::int64_t oddColumnRow = 0;
+    std::int64_t firstColumnRow = 0; // the row of the first value whose place was noted
+    std::size_t oddColumnLine = 0;
     // The first value is whole and may count the values after it, until a later one is whole.
     bool countWatched = false;
     // Some watch of the first values is still open, or a value's place in its line may still
@@ -359,8 +361,11 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     };
     const auto noteColumn = [&](std::string_view line, std::string_view amount) {
         columns.note(lines.number(), line, amount);
-        if (oddColumnRow == 0 && columns.line() != 0) {
-            oddColumnRow = count;
+        firstColumnRow = firstColumnRow == 0 ? count : firstColumnRow;
+        if (columns.line() != oddColumnLine) {
+            // This value's line, or the first value's, found to differ from the lines after it.
+            oddColumnRow = columns.line() == lines.number() ? count : firstColumnRow;
+            oddColumnLine = columns.line();
         }
         watching = stillWatching();
     };

@@ -433,6 +433,26 @@ std::vector<Row> rows() {
                                 "125.40 GBP Travel", "98.10 CHF Taxi fares"}),
                        2, "USD", "another currency");
     });
+    // The file's currency is named as its line wrote it, a sign before the amount, after it, or a
+    // sign joined to a lone amount on the first line and a code after the second.
+    each(all4, [&](Reader r) {
+        return refused("a euro sign, then dollars", r,
+                       file(r, {"\xE2\x82\xAC"
+                                "120.50",
+                                "$310.25", "$45.95"}),
+                       2, "$310.25", "another currency than the \"\xE2\x82\xAC\" of line 1");
+    });
+    each(all4, [&](Reader r) {
+        return refused("a euro sign after the amount, then a dollar sign", r,
+                       file(r, {"120.50\xE2\x82\xAC", "310.25$"}), 2, "310.25$",
+                       "another currency than the \"\xE2\x82\xAC\" of line 1");
+    });
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe, Reader::Column},
+         [&](Reader r) {
+             return refused("a dollar sign on the first line, a code after the second", r,
+                            file(r, {"$120.50", "310.25 EUR", "45.95"}), 2, "EUR",
+                            "another currency than the \"$\" of line 1");
+         });
     {
         // Two currencies in turn over twenty lines.
         std::vector<std::string> turns;
@@ -471,10 +491,24 @@ std::vector<Row> rows() {
         all.push_back(refused("a credit on the last of sixteen lines", reader,
                               debitCredit(sixteen, credits, labelled), 16, "25.25",
                               "another column"));
+        // A credit on the first line alone: the first line differs from the lines after it, in
+        // whose column the debits end.  Credits on the first two lines: the third line differs.
+        const std::string debitsEnd = labelled ? "14" : "10";
+        const std::string creditsEnd = labelled ? "26" : "22";
+        all.push_back(refused("a credit on the first line alone", reader,
+                              debitCredit(kFour, {true, false, false, false}, labelled), 1,
+                              "120.50", "amounts, which end at character " + debitsEnd + " "));
+        all.push_back(refused("credits on the first two lines", reader,
+                              debitCredit(kFour, {true, true, false, false}, labelled), 3, "45.95",
+                              "amounts, which end at character " + creditsEnd + " "));
         // Debits alone, right-aligned: 120.50 + 310.25 + 45.95 + 88.88 = 565.58.
         all.push_back(reads("debits alone in their column", reader,
                             debitCredit(kFour, {false, false, false, false}, labelled), 4, 565.58));
     }
+    // A probe sample names the value's row as well: the first.
+    all.push_back(refused("a credit on the first line alone, its row", Reader::Probe,
+                          debitCredit(kFour, {true, false, false, false}, false), 1, "120.50",
+                          "in row 1.  Line 1 holds its amount"));
     // A ragged file of one blank between its numbers is no column: 120.50 + 1,310.25 + 45.95.
     all.push_back(
         reads("ragged amounts", Reader::FreeForm, "1 120.50\n2 1310.25\n10 45.95\n", 3, 1476.70));
@@ -570,6 +604,17 @@ std::vector<Row> rows() {
         return refused("records over two lines numbered 1, 2, 3", r,
                        "1\n100.00\n2\n200.00\n3\n300.00\n4\n400.00\n", 1, "1", "item numbers");
     });
+    // Item numbers that fall, as in a list sorted from its last item, each above its amount; with
+    // Windows line ends and a blank line at the end.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return refused("records over two lines whose item numbers fall", r,
+                       "311\r\n1250.00\r\n203\r\n310.25\r\n45\r\n45.95\r\n17\r\n12.34\r\n\r\n", 1,
+                       "311", "below the one two lines before it");
+    });
+    // A probe sample's values parted by commas, an item number before each amount on its line.
+    all.push_back(refused("item numbers before amounts parted by commas", Reader::Probe,
+                          "1, 250.00\n2, 310.25\n3, 480.10\n", 1, "1",
+                          "holds \"1\" and \"250.00\": every other value is a whole number"));
     // Whole amounts between them: no records over two lines.  17 + 1,250 + 45 + 310 + 203 + 45 =
     // 1,870.
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
@@ -589,6 +634,33 @@ std::vector<Row> rows() {
         return refused("item numbers parted by commas under a heading", r,
                        "Item,Amount\n1,100.00\n2,200.00\n", 2, "1,100.00", "item numbers");
     });
+    // The same with whole amounts: three lines at the least, or one under a heading parted by
+    // commas; the first line refused.
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return refused("item numbers parted by commas from whole amounts", r,
+                       "1,250\n2,310\n3,480\n4,125\n", 1, "1,250", "item numbers");
+    });
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("item numbers parted by commas from whole amounts, three lines", r,
+                       "1,250\r\n2,310\r\n3,480\r\n", 1, "1,250", "item numbers");
+    });
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("one whole amount after its item number under a heading", r,
+                       "Item,Amount\n1,250\n", 2, "1,250", "item numbers");
+    });
+    // Two lines tell nothing: 1,250 + 2,310 = 3,560; nor do thousands that break the count:
+    // 1,250 + 2,310 + 5,480 = 9,040.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("two whole amounts whose thousands run 1, 2", r, "1,250\n2,310\n", 2, 3560.0);
+    });
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return reads("whole thousands that do not count the lines", r, "1,250\n2,310\n5,480\n", 3,
+                     9040.0);
+    });
+    // A column file parts its numbers by commas: item numbers and amounts, 250 + 310 + 480 + 125 =
+    // 1,165.
+    all.push_back(reads("item numbers and whole amounts in a column file", Reader::Columns2,
+                        "1,250\n2,310\n3,480\n4,125\n", 4, 1165.0));
     // Two lines alone tell nothing: 1,250.00 + 2,310.25 = 3,560.25.
     each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
         return reads("two amounts whose thousands run 1, 2", r, "1,250.00\n2,310.25\n", 2, 3560.25);
@@ -687,6 +759,28 @@ std::vector<Row> rows() {
                          "RUN DATE 01/15/2024  PAYMENTS  PAGE 2\n" + itemAt(2, "310.25") +
                          itemAt(3, "88.88"),
                      3, 519.63 * times(r));
+    });
+    // Above amounts alone, the header once, with Windows line ends: 120.50 + 310.25 + 88.88 =
+    // 519.63; the header of each page, its date after a word: the same; above one amount: 120.50.
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("report header with date and page above amounts alone", r,
+                     "RUN DATE 01/15/2024  PAYMENTS  PAGE 1\r\n120.50\r\n310.25\r\n88.88\r\n", 3,
+                     519.63);
+    });
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("page headers with a date above amounts alone", r,
+                     "Date: 15/01/2024   Page: 1\n120.50\n310.25\nDate: 15/01/2024   Page: 2\n"
+                     "88.88\n",
+                     3, 519.63);
+    });
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("report header above one amount alone", r,
+                     "Report  15.01.2024  Page 1\n120.50\n", 1, 120.50);
+    });
+    // A date alone is no page's line: refused as a date.
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return refused("a date alone above amounts", r, "15/01/2024\n120.50\n310.25\n", 1,
+                       "15/01/2024", "a date");
     });
     // ---- A mark is what marks an amount; any other word after it is a description ----
     {

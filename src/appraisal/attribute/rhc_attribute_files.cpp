@@ -158,8 +158,8 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
     std::vector<RhcCountRecord> records;
     double held = 0.0;    // a sample size waiting for its count ...
     bool holding = false; // ... when this is set
-    // Lines of words are passed over wherever they stand, as lines without numbers; one at the
-    // top that names one side heads the numbers as credits (or debits): refused.
+    // Lines of words are passed over wherever they stand, as lines without numbers; one that
+    // names one side heads the numbers as credits (or debits): refused.
     const std::vector<std::string_view> lines = linesOf(text);
     const Result<std::size_t> first = firstUnitLine(lines, kRhcCannotReadData);
     if (!first) {
@@ -173,6 +173,19 @@ Result<std::vector<RhcCountRecord>> parseRhcCountData(std::string_view text,
             // A number refused for how it is written says why; other faults name the line.
             return Error{withSentence(
                 kRhcCannotReadData, datasources::tokenizeFaultSentence(tokens, rules, lineNumber))};
+        }
+        // A line of words among the pairs that names one side heads the counts below it as
+        // that side's, as it would at the top.
+        if (tokens.line.layout.numbers == 0) {
+            if (const std::string_view side = datasources::oneSideWord(lines[n]); !side.empty()) {
+                return Error{withSentence(
+                    kRhcCannotReadData,
+                    datasources::SideHeading{
+                        lineNumber, datasources::numberRefusalReason(
+                                        {datasources::NumberFault::DebitCredit, std::string(side)},
+                                        datasources::SourceHolds::Units)}
+                        .sentence())};
+            }
         }
         for (const double v : tokens.line.amounts) {
             if (!isWhole(v)) {

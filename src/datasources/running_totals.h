@@ -77,7 +77,9 @@ public:
             return;
         }
         Column* const held = columns();
-        for (std::size_t column = 0; column < amounts.size(); ++column) {
+        // The sums never overlap the amounts: no check for it before the loop, which would cost
+        // a line of one amount more than its addition.
+        _Pragma("GCC ivdep") for (std::size_t column = 0; column < amounts.size(); ++column) {
             held[column].add(amounts[column]);
         }
     }

@@ -97,7 +97,7 @@ void FreeFormTextReader::learnShape() {
                  ? isLineOfWords(lines_.line()) ||
                        (first.learner.lines() == 0 && !ahead_.empty() && isBlankLine(lines_.line()))
                  : tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
-                       !spellsNoValue(trimmedLine(lines_.line())))) {
+                       !standsForNoValue(lines_.line()))) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
                 ahead_.push_back({outcome, lines_.number(), {}, 0, false});
             }
@@ -358,7 +358,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         // A value written as missing on a line of its own ("NULL", "N/A") is no heading to pass
         // over: the sample would lose a value without a word.
-        if (!twoColumns_ && spellsNoValue(words)) {
+        if (!twoColumns_ && standsForNoValue(words)) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          numberRefusalSentence(
                              {NumberFault::NotANumber, std::string(words.substr(0, 64))}, number)};

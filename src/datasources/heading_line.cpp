@@ -41,7 +41,8 @@ std::string_view withoutLetterEnds(std::string_view label) {
 } // namespace
 
 bool isLineOfWords(std::string_view text) {
-    if (holdsDigit(text)) {
+    // A word alone that stands for a missing value ("None", "?") is no heading.
+    if (holdsDigit(text) || standsForNoValue(text)) {
         return false;
     }
     bool words = false;

@@ -829,8 +829,12 @@ bool NumberStreamReader::wordLineAhead() {
         sideWord_.assign(side.substr(0, 64));
         return false;
     }
-    // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash) stand where
-    // values are read.  A rule or a totals word marks the amount under it as a total.
+    // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash; "None" or "?"
+    // alone) stand where values are read.  A rule or a totals word marks the amount under it as a
+    // total.
+    if (standsForNoValue(rest)) {
+        return false;
+    }
     std::string_view totals;
     for (std::size_t at = 0; at < rest.size();) {
         const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());

@@ -235,7 +235,7 @@ public:
             if (tokens_.ok && tokens_.line.amounts.empty()) {
                 // A value written as missing ("NULL", "N/A") is no heading to pass over: the
                 // sample would lose a value without a word.
-                if (spellsNoValue(piece)) {
+                if (standsForNoValue(piece)) {
                     refusal_ = {NumberFault::NotANumber, std::string(piece.substr(0, 64))};
                     refused_ = true;
                     return false;

@@ -186,7 +186,7 @@ bool wordPassed(std::string_view token, bool numberCharacters, bool keepsMarks,
     }
     // A word that spells no value ("NULL", "N/A") right of every number is a cell left without a
     // number, as "#N/A" there is.
-    if (afterFields && keepsMarks && spellsNoValue(token)) {
+    if (afterFields && keepsMarks && standsForNoValue(token)) {
         out.marks.insert(0, std::string(kBlankCellPlace) + std::string(token) + " ");
         trailingBlank = token;
         return true;
@@ -393,7 +393,7 @@ RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRule
     }
     // The line ran out: the number in progress, if any, has no separator to its left.
     out.failure = RightToLeftFailure::MissingField;
-    if (!wordBetween.empty() && spellsNoValue(wordBetween)) {
+    if (!wordBetween.empty() && standsForNoValue(wordBetween)) {
         // "S5 NULL 2": the word stands where the line's other number stands.
         out.failure = RightToLeftFailure::NotANumber;
         out.number = {NumberFault::NotANumber, std::string(wordBetween.substr(0, 64))};

@@ -56,7 +56,7 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
             }
             const std::size_t end = std::min(text.find_first_of(" \t\f\v", start), text.size());
             const std::string_view word = text.substr(start, end - start);
-            if (spellsNoValue(word)) {
+            if (standsForNoValue(word)) {
                 return holds + "; " + platform::quotedExcerpt(word) +
                        " stands where a value stands: the value is missing.";
             }

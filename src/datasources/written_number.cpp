@@ -297,10 +297,75 @@ bool isMissingNumberWord(std::string_view token) {
     return false;
 }
 
+namespace {
+
+// The words exports write for a value that is not there.  The marks stand for none wherever they
+// stand; the others are words of prose as well ("None of the items", "Missing items"), and stand
+// for none only where they fill a value's place alone.
+struct NoValueWord {
+    std::string_view lower;
+    bool mark;
+};
+constexpr NoValueWord kNoValueWords[] = {
+    {"null", true}, {"n/a", true},      {"na", true},     {"n.a.", true},   {"none", false},
+    {"nil", false}, {"missing", false}, {"empty", false}, {"blank", false},
+};
+
+// Whether `word` is one of kNoValueWords (any case), a mark or, where `prose`, any of them.
+bool isNoValueWord(std::string_view word, bool prose) {
+    for (const NoValueWord& known : kNoValueWords) {
+        if ((known.mark || prose) && equalsIgnoringCase(word, known.lower)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether `word` is two dashes ("--", "––") or question marks alone ("?", "???"): no text of a
+// heading, but a value written as unknown; three dashes and more draw a rule (isRuleLine).
+bool isSignsForNoValue(std::string_view word) {
+    if (!word.empty() && word.find_first_not_of('?') == std::string_view::npos) {
+        return true;
+    }
+    std::size_t dashes = 0;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < word.size(); i += length) {
+        const char32_t cp = codePointAt(word, i, length);
+        if (cp != '-' && !(cp >= 0x2010 && cp <= 0x2015) && cp != 0x2212) {
+            return false;
+        }
+        ++dashes;
+    }
+    return dashes == 2;
+}
+
+} // namespace
+
 bool spellsNoValue(std::string_view word) {
     return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
-           equalsIgnoringCase(word, "null") || equalsIgnoringCase(word, "n/a") ||
-           equalsIgnoringCase(word, "na") || equalsIgnoringCase(word, "n.a.");
+           isNoValueWord(word, false);
+}
+
+bool standsForNoValue(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\f\v");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    std::string_view word = text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+    if (word.find_first_of(" \t\f\v") != std::string_view::npos) {
+        return false; // words of a heading or a note
+    }
+    if (spellsNoValue(word) || isSignsForNoValue(word)) {
+        return true;
+    }
+    // A word in parentheses, brackets or angle brackets, as a pivot table or a data frame
+    // writes it: "(blank)", "<NA>", "[null]".
+    if (word.size() > 2 && ((word.front() == '(' && word.back() == ')') ||
+                            (word.front() == '[' && word.back() == ']') ||
+                            (word.front() == '<' && word.back() == '>'))) {
+        word = word.substr(1, word.size() - 2);
+    }
+    return isNoValueWord(word, true);
 }
 
 bool isRuleLine(std::string_view line) {

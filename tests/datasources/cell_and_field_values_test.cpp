@@ -48,6 +48,17 @@ TEST(CellAndFieldValues, ATextIsReadByTheTextReadersRules) {
         {"#VALUE!", std::nullopt, NumberFault::SpreadsheetError, ""},
         {"#N/A", std::nullopt, NumberFault::SpreadsheetError, ""},
         {"N/A", std::nullopt, NumberFault::NotANumber, ""},
+        // Every word the text readers take for a missing value, as a cell's whole text.
+        {"None", std::nullopt, NumberFault::NotANumber, ""},
+        {"nil", std::nullopt, NumberFault::NotANumber, ""},
+        {"--", std::nullopt, NumberFault::NotANumber, ""},
+        {"?", std::nullopt, NumberFault::NotANumber, ""},
+        {"(blank)", std::nullopt, NumberFault::NotANumber, ""},
+        {"<NA>", std::nullopt, NumberFault::NotANumber, ""},
+        {"missing", std::nullopt, NumberFault::NotANumber, ""},
+        {" empty ", std::nullopt, NumberFault::NotANumber, ""},
+        {"NaN", std::nullopt, NumberFault::NotFinite, ""},
+        {"\xE2\x80\x94", std::nullopt, NumberFault::DashAmount, ""},
         {"", std::nullopt, NumberFault::EmptyField, ""},
         {"   ", std::nullopt, NumberFault::EmptyField, ""},
         {" $ -  ", std::nullopt, NumberFault::DashAmount, ""},
@@ -250,6 +261,8 @@ TEST(CellAndFieldValues, ADatabasesTextsAreReadByTheSameRules) {
         {"318.40-", "\"318.40-\", a number with its minus sign after it; write the minus sign in "
                     "front (-45.00)."},
         {"N/A", "\"N/A\", which is not a number."},
+        {"None", "\"None\", which is not a number."},
+        {"(blank)", "\"(blank)\", which is not a number."},
         {"", "\"\", an empty field where a number should stand; write the number, or 0 where "
              "zero is meant."},
         {"1.250,00", "\"1.250,00\", whose comma does not separate thousands (groups of three "

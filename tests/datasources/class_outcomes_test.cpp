@@ -946,7 +946,8 @@ std::vector<Cell> heldDigits() {
 
 std::vector<Cell> probeBlanks() {
     Cell cell{"probe line NULL, N/A or empty", kProbe, {}, ""};
-    for (const char* word : {"NULL", "N/A", "n/a", "NA", "#N/A", "null"}) {
+    for (const char* word : {"NULL", "N/A", "n/a", "NA", "#N/A", "null", "None", "nil", "--", "?",
+                             "(blank)", "missing"}) {
         cell.spellings.push_back(refusedAt(fileWith(kProbe, 4, word), 5, word, ""));
     }
     // A blank line between values is a line of nothing, as every reader passes it.
@@ -958,7 +959,7 @@ std::vector<Cell> probeBlanks() {
     // The same words where an item's amount stands.
     for (const std::string& reader : {kFreeForm, kColumn2}) {
         Cell item{"an item's amount NULL or N/A", reader, {}, ""};
-        for (const char* word : {"NULL", "N/A", "#N/A"}) {
+        for (const char* word : {"NULL", "N/A", "#N/A", "None", "nil", "?"}) {
             item.spellings.push_back(refusedAt(fileWith(reader, 4, word), 5, "", ""));
         }
         cells.push_back(item);
@@ -966,7 +967,7 @@ std::vector<Cell> probeBlanks() {
     // Where the examined or the audited value stands, or the unit's amount or its sample size.
     for (const std::string& reader : {kAudited, kUnits}) {
         Cell item{"an item's amount NULL or N/A", reader, {}, ""};
-        for (const char* word : {"NULL", "N/A", "#N/A", "null"}) {
+        for (const char* word : {"NULL", "N/A", "#N/A", "null", "None", "nil", "--", "(blank)"}) {
             item.spellings.push_back(refusedAt(fileWith(reader, 4, word), 5, word, ""));
             item.spellings.push_back(refusedAt(
                 fileChanged(reader,
@@ -980,7 +981,8 @@ std::vector<Cell> probeBlanks() {
     // Files of numbers only quote the word where the amount stands.
     for (const std::string& reader : {kColumn1, kColumn3, kMultistage}) {
         Cell item{"an item's amount NULL or N/A", reader, {}, ""};
-        for (const char* word : {"NULL", "N/A", "#N/A", "null", "n/a", "NA", "NaN"}) {
+        for (const char* word : {"NULL", "N/A", "#N/A", "null", "n/a", "NA", "NaN", "None", "nil",
+                                 "--", "?", "(blank)", "<NA>", "missing", "empty"}) {
             item.spellings.push_back(refusedAt(fileWith(reader, 4, word), 5, word, ""));
         }
         cells.push_back(item);

@@ -691,6 +691,81 @@ std::vector<Row> rows() {
                            "120.50\n" + std::string(missing) + "\n88.88\n", 2, missing, "");
         });
     }
+    // ---- A word that stands for a missing value, wherever a value stands alone: refused at its
+    // line, quoted as written, by every reader; in a heading of several words it is the
+    // heading's ----
+    {
+        const char* const spellings[] = {"None",         "nil",  "--",      "?",
+                                         "(blank)",      "<NA>", "missing", "empty",
+                                         "\xE2\x80\x94", "NULL", "n/a",     "NaN"};
+        const auto alone = {Reader::FreeFormAlone, Reader::Probe, Reader::Column};
+        // `amounts` a line each, `word` in place of those marked 'W' in `places`.
+        const auto missingAt = [](const std::string& word, const std::string& places) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                text += places[k] == 'W' ? word : std::to_string(100 * (k + 1)) + ".25";
+                text += "\n";
+            }
+            return text;
+        };
+        const struct {
+            const char* name;
+            std::string places;
+            std::size_t line;
+        } placings[] = {
+            {"on the first line", "W---", 1},
+            {"on the last line", "---W", 4},
+            {"on exactly half of the lines", "-W-W", 2},
+            {"on the one line", "W", 1},
+            {"on one line in sixteen", "-------W--------", 8},
+        };
+        for (const char* word : spellings) {
+            for (const auto& p : placings) {
+                each(alone, [&](Reader r) {
+                    return refused(std::string("a missing value ") + p.name + ", " + word, r,
+                                   missingAt(word, p.places), p.line, word, "");
+                });
+            }
+            // After an item number: the free-form reader quotes the line, which holds too few
+            // numbers; the column file the word where its amount stands.
+            each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+                return refused(std::string("a missing value after an item number, ") + word, r,
+                               std::string("1 120.50\n2 ") + word + "\n3 88.88\n", 2,
+                               r == Reader::FreeForm && !std::string(word).starts_with("\xE2") &&
+                                       std::string(word) != "NaN"
+                                   ? std::string("2 ") + word
+                                   : word,
+                               "");
+            });
+            each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+                return refused(std::string("a missing value in a Tab field, ") + word, r,
+                               std::string("1\t120.50\n2\t") + word + "\n3\t88.88\n", 2, word, "");
+            });
+            // In the examined or the audited place; a dash before the audited value is its sign
+            // set apart.
+            const bool dash = std::string(word).starts_with("\xE2");
+            all.push_back(
+                refused(std::string("a missing examined value, ") + word, Reader::Audited,
+                        std::string("1 120.50 120.50\n2 ") + word + " 88.88\n3 88.88 80.00\n", 2,
+                        dash ? std::string(word) + " 88.88" : word, ""));
+            all.push_back(
+                refused(std::string("a missing audited value, ") + word, Reader::Audited,
+                        std::string("1 120.50 120.50\n2 88.88 ") + word + "\n3 88.88 80.00\n", 2,
+                        word, ""));
+        }
+        // Headings of words that hold such a word are headings: 120.50 + 310.25 = 430.75.
+        for (const char* heading : {"None of the items", "Notes", "Amount (n/a = none)",
+                                    "Missing items", "Amounts (none missing)", "Nil return"}) {
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
+                  Reader::Column},
+                 [&](Reader r) {
+                     return reads(std::string("a heading that holds a missing value's word, ") +
+                                      heading,
+                                  r, std::string(heading) + "\n" + file(r, {"120.50", "310.25"}), 2,
+                                  430.75 * times(r));
+                 });
+        }
+    }
     // ---- A control record or a count above the items ----
     // 100 + 200 + 300 = 600, written above them.
     each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column, Reader::Columns2},

@@ -310,6 +310,9 @@ const FormCase kExamined[] = {
     {"an amount beyond the digits a double holds", tenItems(3, "3 1234567890123456.78"), nullptr, 3,
      "1234567890123456.78"},
     {"an item's amount N/A", tenItems(7, "7 N/A"), nullptr, 7, "7 N/A"},
+    {"an item's amount None", tenItems(7, "7 None"), nullptr, 7, "7 None"},
+    {"a line nil in place of an item", tenItems(7, "nil"), nullptr, 7, "nil"},
+    {"a line -- in place of the last item", tenItems(10, "--"), nullptr, 10, "--"},
 };
 
 class ExaminedForm : public UnrestrictedClassForm {};
@@ -346,6 +349,7 @@ const FormCase kAudited[] = {
     {"a credit mark before the examined value", tenPairs(8, "8 Cr 800.00 790.00"), nullptr, 8,
      "Cr"},
     {"a line with an extra value", tenPairs(3, "3 300.00 290.00 12.00"), nullptr, 3, "12.00"},
+    {"an audited value nil", tenPairs(4, "4 400.00 nil"), nullptr, 4, "nil"},
     {"a page footer between items", "Seite 1 von 2\n" + tenPairs(), "10 items, 5,500.00", 0, ""},
     {"an audited value beyond the digits a double holds",
      tenPairs(9, "9 900.00 98765432109876543.00"), nullptr, 9, "98765432109876543.00"},
@@ -380,6 +384,8 @@ const ProbeCase kProbe[] = {
     {"General-format amounts", "450\n89.9\n.25\n1.0E+03\n1234.56\n", "554.94", "546.56", 0, ""},
     {"a line NULL", "450.25\n89.95\nNULL\n1234.56\n", nullptr, nullptr, 3, "NULL"},
     {"a line N/A", "450.25\nN/A\n89.95\n1234.56\n", nullptr, nullptr, 2, "N/A"},
+    {"a line None", "450.25\n89.95\nNone\n1234.56\n", nullptr, nullptr, 3, "None"},
+    {"a first line ?", "?\n450.25\n89.95\n1234.56\n", nullptr, nullptr, 1, "?"},
     {"a credit mark before the amount", "450.25\n89.95\nCr 1234.56\n", nullptr, nullptr, 3, "Cr"},
     {"several currencies", "450.25 USD\n89.95 USD\n1234.56 EUR\n75.10 USD\n", nullptr, nullptr, 3,
      "EUR"},

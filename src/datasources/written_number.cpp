@@ -352,9 +352,6 @@ bool standsForNoValue(std::string_view text) {
         return false;
     }
     std::string_view word = text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
-    if (word.find_first_of(" \t\f\v") != std::string_view::npos) {
-        return false; // words of a heading or a note
-    }
     if (spellsNoValue(word) || isSignsForNoValue(word)) {
         return true;
     }

@@ -741,6 +741,13 @@ std::vector<Row> rows() {
                 return refused(std::string("a missing value in a Tab field, ") + word, r,
                                std::string("1\t120.50\n2\t") + word + "\n3\t88.88\n", 2, word, "");
             });
+            // On a line of its own among examined and audited values, and above them.
+            all.push_back(refused(
+                std::string("a missing item among pairs, ") + word, Reader::Audited,
+                std::string("1 120.50 120.50\n") + word + "\n3 88.88 80.00\n", 2, word, ""));
+            all.push_back(
+                refused(std::string("a missing item above pairs, ") + word, Reader::Audited,
+                        std::string(word) + "\n1 120.50 120.50\n2 88.88 80.00\n", 1, word, ""));
             // In the examined or the audited place; a dash before the audited value is its sign
             // set apart.
             const bool dash = std::string(word).starts_with("\xE2");

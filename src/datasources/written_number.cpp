@@ -51,6 +51,11 @@ bool isSignLookAlike(char32_t cp) {
            cp == 0x208A || cp == 0x208B || cp == 0x2796 || cp == 0x2795;
 }
 
+// A dash as a ledger writes one: the hyphen-minus, the hyphens and dashes, the minus sign.
+bool isDashCharacter(char32_t cp) {
+    return cp == '-' || (cp >= 0x2010 && cp <= 0x2015) || cp == 0x2212;
+}
+
 // Spaces other than the ASCII blank: the no-break space (also Windows-1252's 0xA0), the
 // typographic spaces and the zero-width space, none of which separates numbers.
 bool isOtherSpace(char32_t cp) {
@@ -331,7 +336,7 @@ bool isSignsForNoValue(std::string_view word) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < word.size(); i += length) {
         const char32_t cp = codePointAt(word, i, length);
-        if (cp != '-' && !(cp >= 0x2010 && cp <= 0x2015) && cp != 0x2212) {
+        if (!isDashCharacter(cp)) {
             return false;
         }
         ++dashes;
@@ -740,7 +745,7 @@ WordMeaning wordMeaning(std::string_view word) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < word.size() && !other; i += length) {
         const char32_t cp = codePointAt(word, i, length);
-        if (cp == '-' || (cp >= 0x2010 && cp <= 0x2015) || cp == 0x2212) {
+        if (isDashCharacter(cp)) {
             ++dashes;
         } else {
             other = !isCurrencySign(cp);

@@ -354,6 +354,7 @@ bool readScannedNumbersOnly(std::string_view text, const FreeFormRules& rules,
             labelled = true;
             line.label = token;
             layout.labelField = 0;
+            layout.labelDecimals = fractionDigits > 0 ? 1U << std::min(fractionDigits, 15) : 0U;
             labelEnd = end;
             ++numbers;
             continue;
@@ -425,6 +426,8 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     result.number.fault = NumberFault::None;
     result.number.written.clear();
     if (readScannedNumbersOnly(text, rules, line)) {
+        // A label written as an amount is judged by the reader's shape, as a word is.
+        result.wordsNoted = layout.labelDecimals != 0;
         return;
     }
     // A NUL byte, which no text file holds, refuses the line before any other fault.  No
@@ -640,6 +643,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
             labelled = true;
             line.label = token;
+            if (!marker && (scanned || reading.kind == TokenKind::Amount)) {
+                layout.labelDecimals = decimalsBit(token) & ~1U;
+                result.wordsNoted = result.wordsNoted || layout.labelDecimals != 0;
+            }
             // A scanned line's label is a number: only a token read here begins with a letter.
             const auto letter = static_cast<unsigned char>(token.front() | 0x20);
             result.labelBeginsWithLetter = letter >= 'a' && letter <= 'z';

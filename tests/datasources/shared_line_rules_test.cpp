@@ -912,6 +912,13 @@ std::vector<Row> rows() {
         all.push_back(refused("two amounts on the last line among amounts alone",
                               Reader::FreeFormAlone, paired("---P"), 4, "130.50 130.50",
                               "which of them is the amount cannot be told"));
+        // The same before a description, and with a currency sign on both numbers.
+        all.push_back(refused("an amount where the item number stands, then a description",
+                              Reader::FreeForm, "100.50 100.50 Office rent\n110.50 110.50 Travel\n",
+                              1, "100.50", "written as an amount"));
+        all.push_back(refused("a signed amount where the item number stands", Reader::FreeForm,
+                              "1 $100.50\n2 $110.50\n$120.50 $120.50\n", 3, "$120.50",
+                              "written as an amount"));
         // An item number written with fewer decimals than the amounts is one ("1.1", "1.2"):
         // 120.50 + 310.25 = 430.75.
         all.push_back(reads("item numbers of an outline", Reader::FreeForm,

@@ -348,13 +348,14 @@ bool readScannedNumbersOnly(std::string_view text, const FreeFormRules& rules,
         at = end;
         const std::string_view token(start, static_cast<std::size_t>(end - start));
         if (!labelled) {
-            if (start != first) {
-                return giveUp(); // words or blanks before the label are noted
+            // Words or blanks before the label are noted, and a label written with decimals
+            // ("120.50 120.50"), which the reader's shape judges.
+            if (start != first || fractionDigits != 0) {
+                return giveUp();
             }
             labelled = true;
             line.label = token;
             layout.labelField = 0;
-            layout.labelDecimals = fractionDigits > 0 ? 1U << std::min(fractionDigits, 15) : 0U;
             labelEnd = end;
             ++numbers;
             continue;
@@ -426,8 +427,6 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     result.number.fault = NumberFault::None;
     result.number.written.clear();
     if (readScannedNumbersOnly(text, rules, line)) {
-        // A label written as an amount is judged by the reader's shape, as a word is.
-        result.wordsNoted = layout.labelDecimals != 0;
         return;
     }
     // A NUL byte, which no text file holds, refuses the line before any other fault.  No

@@ -504,17 +504,26 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // line has no comma to split at and nothing beside its amount to weigh, and is read as
         // the reading of a line's pieces below reads it, at once.
         const std::string_view amount = withoutBlankEnds(lines.line());
+        const char* const amountEnd = amount.data() + amount.size();
         const char* scanned = nullptr;
-        // As scanWholeAmount reads it; an amount scanned otherwise than as a plain decimal
-        // ("$450.00", "1,250.00") may group thousands by a comma.
-        const bool plain = !amount.empty() && amount.front() != '$' &&
-                           scanPlainDecimal(amount.data(), amount.data() + amount.size(), value,
-                                            scanned, fractionDigits) &&
-                           scanned == amount.data() + amount.size();
-        if (plain || (!amount.empty() &&
-                      scanGroupedAmount(amount.data(), amount.data() + amount.size(), true, value,
-                                        scanned, fractionDigits) &&
-                      scanned == amount.data() + amount.size())) {
+        // As scanWholeAmount reads it: a plain decimal, else an amount with "$" or thousands
+        // grouped ("$450.00", "1,250.00"), whose comma, a first time, tells how the sample's
+        // commas are used (an amount of a thousand or more).
+        bool whole = !amount.empty() && amount.front() != '$' &&
+                     scanPlainDecimal(amount.data(), amountEnd, value, scanned, fractionDigits) &&
+                     scanned == amountEnd;
+        if (!whole && !amount.empty() &&
+            scanGroupedAmount(amount.data(), amountEnd, true, value, scanned, fractionDigits) &&
+            scanned == amountEnd) {
+            whole = true;
+            if (commaUse.watchesGrouping() && (value >= 1000.0 || value <= -1000.0)) [[unlikely]] {
+                if (amount.find(',') != std::string_view::npos &&
+                    !commaUse.note(lines.number(), amount, CommaUseWatch::Use::Groups)) {
+                    return invalidValue(count + 1, commaUse.sentence());
+                }
+            }
+        }
+        if (whole) {
             points.note(amount);
             if (totals.areSums(std::span<const double>(&value, 1))) {
                 FreeFormRules unwatched = rules;
@@ -536,15 +545,6 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             // An amount at its line's start leaves a column that no amount shares as it is.
             if (watching || amount.data() != lines.line().data()) [[unlikely]] {
                 noteColumn(lines.line(), amount);
-            }
-            // Thousands grouped by a comma, until a line shows it: an amount of a thousand or
-            // more, scanned with its groups.
-            if (!plain && commaUse.watchesGrouping() && (value >= 1000.0 || value <= -1000.0))
-                [[unlikely]] {
-                if (amount.find(',') != std::string_view::npos &&
-                    !commaUse.note(lines.number(), amount, CommaUseWatch::Use::Groups)) {
-                    return invalidValue(count, commaUse.sentence());
-                }
             }
             continue;
         }

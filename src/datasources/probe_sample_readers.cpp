@@ -507,23 +507,24 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         const char* const amountEnd = amount.data() + amount.size();
         const char* scanned = nullptr;
         // As scanWholeAmount reads it: a plain decimal, else an amount with "$" or thousands
-        // grouped ("$450.00", "1,250.00"), whose comma, a first time, tells how the sample's
-        // commas are used (an amount of a thousand or more).
-        bool whole = !amount.empty() && amount.front() != '$' &&
-                     scanPlainDecimal(amount.data(), amountEnd, value, scanned, fractionDigits) &&
-                     scanned == amountEnd;
-        if (!whole && !amount.empty() &&
-            scanGroupedAmount(amount.data(), amountEnd, true, value, scanned, fractionDigits) &&
-            scanned == amountEnd) {
-            whole = true;
-            if (commaUse.watchesGrouping() && (value >= 1000.0 || value <= -1000.0)) [[unlikely]] {
+        // grouped ("$450.00", "1,250.00").
+        const bool plain =
+            !amount.empty() && amount.front() != '$' &&
+            scanPlainDecimal(amount.data(), amountEnd, value, scanned, fractionDigits) &&
+            scanned == amountEnd;
+        if (plain ||
+            (!amount.empty() &&
+             scanGroupedAmount(amount.data(), amountEnd, true, value, scanned, fractionDigits) &&
+             scanned == amountEnd)) {
+            // A comma that groups thousands, a first time, tells how the sample's commas are
+            // used (an amount of a thousand or more, scanned with its groups).
+            if (!plain && commaUse.watchesGrouping() && (value >= 1000.0 || value <= -1000.0))
+                [[unlikely]] {
                 if (amount.find(',') != std::string_view::npos &&
                     !commaUse.note(lines.number(), amount, CommaUseWatch::Use::Groups)) {
                     return invalidValue(count + 1, commaUse.sentence());
                 }
             }
-        }
-        if (whole) {
             points.note(amount);
             if (totals.areSums(std::span<const double>(&value, 1))) {
                 FreeFormRules unwatched = rules;

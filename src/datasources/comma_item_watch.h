@@ -1,6 +1,7 @@
 // Item numbers and amounts parted by commas, where every amount is below 1,000: "1,250.00",
-// "2,310.25", "3,480.10" (or "1,250", "2,310", "3,480") read as amounts with thousands grouped, yet
-// the part before each comma counts the data lines as item numbers do.  Where every data line is so
+// "2,310.25", "3,480.10" (or "1,250", "2,310", "3,480"; or "10,250.00", "11,310.25", counting from
+// any number) read as amounts with thousands grouped, yet the part before each comma counts the
+// data lines as item numbers do, one more on each line.  Where every data line is so
 // written, three of them at the least, or one where a heading of words parted by commas stands
 // above them ("Item, Amount"), which is meant cannot be told, and the first line is refused.
 #pragma once
@@ -42,12 +43,14 @@ public:
 
 private:
     // Whether `written` is the next place among the data lines, a comma and three digits,
-    // whole or with decimals ("2,310" or "2,310.25" on the second line).
-    bool countsLine(std::string_view written) const;
+    // whole or with decimals ("2,310" or "2,310.25" on the line after "1,250.00"); the first
+    // line's place is the count's start.
+    bool countsLine(std::string_view written);
     bool counting_ = true;
     bool commaHeading_ = false;
     std::size_t lines_ = 0;
     std::size_t first_ = 0;
+    std::size_t start_ = 0; // the first line's place
     std::string written_;
 };
 

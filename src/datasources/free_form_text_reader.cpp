@@ -111,7 +111,10 @@ void FreeFormTextReader::learnShape() {
         }
         ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
         const bool read = learnFrom(ahead_.back(), rules, first);
-        if (!read && readsAsHeading(ahead_.back(), rules)) {
+        // A page's header or footer ("PAYMENTS  PAGE 1  RUN DATE 01/15/2024") tells nothing of
+        // the data lines' shape: its turn passes it over.
+        if (!read &&
+            (readsAsHeading(ahead_.back(), rules) || pageLineOf(ahead_.back().text).page != 0)) {
             continue;
         }
         spaces.note(tokens_.line, lines_.number(), !read);

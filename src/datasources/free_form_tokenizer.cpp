@@ -348,8 +348,10 @@ bool readScannedNumbersOnly(std::string_view text, const FreeFormRules& rules,
         at = end;
         const std::string_view token(start, static_cast<std::size_t>(end - start));
         if (!labelled) {
-            if (start != first) {
-                return giveUp(); // words or blanks before the label are noted
+            // Words or blanks before the label are noted, and a label written with decimals
+            // ("120.50 120.50"), which the reader's shape judges.
+            if (start != first || fractionDigits != 0) {
+                return giveUp();
             }
             labelled = true;
             line.label = token;
@@ -640,6 +642,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
             }
             labelled = true;
             line.label = token;
+            if (!marker && (scanned || reading.kind == TokenKind::Amount)) {
+                layout.labelDecimals = decimalsBit(token) & ~1U;
+                result.wordsNoted = result.wordsNoted || layout.labelDecimals != 0;
+            }
             // A scanned line's label is a number: only a token read here begins with a letter.
             const auto letter = static_cast<unsigned char>(token.front() | 0x20);
             result.labelBeginsWithLetter = letter >= 'a' && letter <= 'z';

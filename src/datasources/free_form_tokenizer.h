@@ -42,11 +42,14 @@ struct LineLayout {
     std::size_t amountField = kNoField; // the Tab field of the first amount (from 0)
     std::uint32_t decimals = 0;         // bit d set: a plain amount with d decimals (15: more)
     std::uint32_t markedDecimals = 0;   // the same of amounts with a currency sign or others marks
-    std::string_view firstWord;         // a word before the first number (a currency sign aside)
-    std::string_view before;            // the words just before the first amount, first to last
-    std::string_view after;             // the words after the last number, first to last
-    std::string_view totalsWord;        // the first word of a totals line ("Total", "sum")
-    std::string_view balanceWord;       // the word of a balance brought or carried forward
+    // The label is written as an amount with decimals ("120.50"): bit d, its d decimals (0: a
+    // whole number, a word or no label).  Set only with words noted, whose reading clears it.
+    std::uint32_t labelDecimals = 0;
+    std::string_view firstWord;   // a word before the first number (a currency sign aside)
+    std::string_view before;      // the words just before the first amount, first to last
+    std::string_view after;       // the words after the last number, first to last
+    std::string_view totalsWord;  // the first word of a totals line ("Total", "sum")
+    std::string_view balanceWord; // the word of a balance brought or carried forward
     // An amount's decimals end in a written zero ("500.00", "12.50"): the writer keeps the
     // zeros a spreadsheet's "General" format drops.
     bool zeroWritten = false;

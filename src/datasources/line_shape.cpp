@@ -81,7 +81,8 @@ bool startsWithWord(const TokenizedLine& line) {
     if (word.empty() || namesACurrency(word)) {
         return false;
     }
-    if (!isCurrencyMark(word)) {
+    // A code in small letters is one only alone before the amount ("eur 45.00").
+    if (!isCurrencyMark(word) && currencyCodeOf(word).empty()) {
         return true;
     }
     const std::string_view first = !line.label.empty()          ? line.label
@@ -297,12 +298,30 @@ bool isDateToken(std::string_view token) {
     return groups == 2 && digits > 0;
 }
 
-PageLine plainPageLineOf(std::string_view text);
+// A page's number from `at` of `text`: an optional page's word, the page's number, then, for a
+// footer, the count of pages joined by a short word or (after a page's word) a slash ("Page 2",
+// "Page 2 of 3", "S. 2/3", "2 of 3").  `end` is where it ends, spaces after it passed; no page
+// where none begins at `at`.
+PageLine pageGroupAt(std::string_view text, std::size_t at, std::size_t& end);
 
-// A report's page header: words and a date ("RUN DATE 01/15/2024  PAYMENTS"), then a page line
-// ("PAGE 1") that ends it; that page line, or none where `text` is no such header.
+// Whether the token after the spaces from `at` is a date ("DATE 01/15/2024"): no page's number.
+bool dateFollows(std::string_view text, std::size_t at) {
+    while (at < text.size() && pageSpaceAt(text, at) > 0) {
+        at += pageSpaceAt(text, at);
+    }
+    std::size_t end = at;
+    while (end < text.size() && pageSpaceAt(text, end) == 0) {
+        ++end;
+    }
+    return isDateToken(text.substr(at, end - at));
+}
+
+// A report's page header: words, a date and a page's word with its number, in any order and
+// parted by blanks or Tabs ("RUN DATE 01/15/2024  PAYMENTS  PAGE 1", "PAYMENTS<Tab>PAGE 1<Tab>RUN
+// DATE 01/15/2024"); that page, or none where `text` is no such header.
 PageLine pageLineAfterHeader(std::string_view text) {
     bool dated = false;
+    PageLine page;
     std::size_t at = 0;
     while (at < text.size()) {
         if (const std::size_t space = pageSpaceAt(text, at); space > 0) {
@@ -314,9 +333,12 @@ PageLine pageLineAfterHeader(std::string_view text) {
             ++end;
         }
         const std::string_view token = text.substr(at, end - at);
-        if (dated && isPageWord(token)) {
-            if (const PageLine page = plainPageLineOf(text.substr(at)); page.worded) {
-                return page;
+        if (page.page == 0 && isPageWord(token) && !dateFollows(text, end)) {
+            std::size_t after = at;
+            if (const PageLine found = pageGroupAt(text, at, after); found.worded) {
+                page = found;
+                at = after;
+                continue;
             }
         }
         if (isDateToken(token)) {
@@ -326,8 +348,10 @@ PageLine pageLineAfterHeader(std::string_view text) {
         }
         at = end;
     }
-    return {};
+    return dated ? page : PageLine{};
 }
+
+PageLine plainPageLineOf(std::string_view text);
 
 } // namespace
 
@@ -341,8 +365,7 @@ PageLine pageLineOf(std::string_view text) {
 
 namespace {
 
-PageLine plainPageLineOf(std::string_view text) {
-    std::size_t at = 0;
+PageLine pageGroupAt(std::string_view text, std::size_t at, std::size_t& end) {
     const auto skipSpaces = [&] {
         while (at < text.size()) {
             const std::size_t space = pageSpaceAt(text, at);
@@ -353,11 +376,11 @@ PageLine plainPageLineOf(std::string_view text) {
         }
     };
     const auto tokenEnd = [&] {
-        std::size_t end = at;
-        while (end < text.size() && pageSpaceAt(text, end) == 0) {
-            ++end;
+        std::size_t last = at;
+        while (last < text.size() && pageSpaceAt(text, last) == 0) {
+            ++last;
         }
-        return end;
+        return last;
     };
     // A whole number of one to four digits from `at`, followed by a space, a slash or the end.
     const auto pageNumber = [&](std::uint32_t& number) {
@@ -373,40 +396,50 @@ PageLine plainPageLineOf(std::string_view text) {
     };
     PageLine page;
     skipSpaces();
-    std::size_t end = tokenEnd();
-    const std::string_view first = text.substr(at, end - at);
+    std::size_t tokenAfter = tokenEnd();
+    const std::string_view first = text.substr(at, tokenAfter - at);
     if (first.find_first_of("0123456789") == std::string_view::npos) {
         if (!isPageWord(first)) {
             return {};
         }
         page.worded = true;
-        at = end;
+        at = tokenAfter;
         skipSpaces();
     }
     if (!pageNumber(page.page)) {
         return {};
     }
     skipSpaces();
+    end = at;
     if (at < text.size()) {
         // "n of m", "n von m", and after a page's word "n/m", "n / m" (without it, "2/3" may
-        // be a fraction or a date).
+        // be a fraction or a date).  Another word ends the page's number.
         if (text[at] == '/' && page.worded) {
             ++at;
         } else {
-            end = tokenEnd();
-            if (!isJoiningWord(text.substr(at, end - at))) {
-                return {};
+            tokenAfter = tokenEnd();
+            if (!isJoiningWord(text.substr(at, tokenAfter - at))) {
+                return page;
             }
-            at = end;
+            at = tokenAfter;
         }
         skipSpaces();
         if (!pageNumber(page.pages)) {
-            return {};
+            page.pages = 0;
+            return page;
         }
         skipSpaces();
+        end = at;
     }
-    // A number alone is no page line.
-    return at == text.size() && (page.worded || page.pages > 0) ? page : PageLine{};
+    return page;
+}
+
+PageLine plainPageLineOf(std::string_view text) {
+    std::size_t end = 0;
+    const PageLine page = pageGroupAt(text, 0, end);
+    // A number alone is no page line, nor a page's number followed by anything else.
+    return page.page != 0 && end == text.size() && (page.worded || page.pages > 0) ? page
+                                                                                   : PageLine{};
 }
 
 } // namespace
@@ -508,6 +541,11 @@ namespace {
 // The currency that begins a description after the amount, or stands after it alone (a code or a
 // sign among the words there, as markAfter passes it over): its first token that names one.
 std::string_view currencyAfter(std::string_view after) {
+    // A code in any case alone after the amount ("120.50 usd").
+    if (const std::string_view alone = trimmed(after);
+        alone.size() == 3 && !currencyCodeOf(alone).empty()) {
+        return alone;
+    }
     std::size_t at = 0;
     for (std::string_view token = nextWord(after, at); !token.empty();
          token = nextWord(after, at)) {
@@ -544,7 +582,9 @@ LineCurrency lineCurrency(const TokenizedLine& line) {
     if (!layout.before.empty()) {
         bool alone = false;
         const std::string_view last = lastWord(layout.before, alone);
-        add(namesACurrency(last) ? last : std::string_view(), last);
+        add(namesACurrency(last) || (alone && !currencyCodeOf(last).empty()) ? last
+                                                                             : std::string_view(),
+            last);
     }
     if (layout.signedAmounts != 0) {
         for (const std::string_view amount : line.amountTokens) {
@@ -855,6 +895,12 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
             return ShapeFault::Numbers;
         }
     }
+    // Its first number written with the decimals of its amounts is an amount too, not the item
+    // number that a reader drops: which of them is the item's cannot be told.
+    if (shape.countsNumbers && shape.labelled &&
+        (layout.labelDecimals & (layout.decimals | layout.markedDecimals)) != 0) {
+        return ShapeFault::AmountAsLabel;
+    }
     if (shape.amountEnds != kNoColumn || shape.amountBegins != kNoColumn) {
         const AmountColumns columns = amountColumns(line);
         if (columns.ends != kNoColumn && columns.ends != shape.amountEnds &&
@@ -965,6 +1011,16 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
                       "the data lines."
                     : "; it is not read as an item: write the amount, or 0 where zero is meant, "
                       "and leave headings, page numbers and totals out of the data file.");
+    case ShapeFault::AmountAsLabel:
+        return n + " holds " + platform::quotedExcerpt(line.label) +
+               " where its item number stands, written as an amount with the decimals of " +
+               platform::quotedExcerpt(line.amountTokens.empty() ? std::string_view()
+                                                                 : line.amountTokens.front()) +
+               ", so that it holds " + plural(layout.numbers, "amount", "amounts") +
+               " where a line holds an item number and " +
+               plural(shape.amounts(), "value", "values") +
+               "; which of them is an item's cannot be told: write item numbers as whole numbers, "
+               "or one amount alone on each line.";
     case ShapeFault::NoItemNumber: {
         const std::string_view cell = fieldOf(text, shape.labelField);
         return n + " holds " +

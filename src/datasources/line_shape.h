@@ -229,6 +229,7 @@ enum class ShapeFault {
     MarkBefore,      // another mark, or none, just before its amount; or a credit word there
     Balance,         // a balance brought or carried forward ("Balance b/f")
     PageNumber,      // a page's footer: "6 of 12"
+    AmountAsLabel,   // an amount stands where the item number does ("120.50 120.50")
 };
 
 // Judges a line read by the reader's rules for `shape` (labelFirst as shape.labelled, the label

@@ -421,9 +421,11 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     // Looking ahead (for a line of words, for a comma's digits) may move the window: the field
     // is taken again after each look.
     const std::string_view field = stream_.window().substr(0, length);
-    if (fault == NumberFault::NotANumber && keepMarks_ && isCurrencyMark(field)) {
+    // A currency's code in any case is one ("usd", "EUR").
+    const bool code = fault == NumberFault::NotANumber && !currencyCodeOf(field).empty();
+    if (fault == NumberFault::NotANumber && keepMarks_ && (code || isCurrencyMark(field))) {
         // A currency beside the amounts is the file's one currency; another code is a mark.
-        if (oneCurrency_ && namesACurrency(field)) {
+        if (oneCurrency_ && (code || namesACurrency(field))) {
             if (!noteCurrency(field, field)) {
                 stream_.consume(length);
                 startsLine_ = false;

@@ -1,6 +1,7 @@
 #include "datasources/probe_sample_readers.h"
 
 #include "datasources/comma_item_watch.h"
+#include "datasources/comma_use_watch.h"
 #include "datasources/control_record_watch.h"
 
 #include "datasources/access_field_reader.h"
@@ -170,8 +171,13 @@ public:
     bool next(double& value) {
         while (at_ <= line_.size() && !refused_) {
             std::size_t end = at_;
-            while (end < line_.size() && !(line_[end] == ',' && !groupsDigits(line_, end))) {
-                ++end;
+            for (; end < line_.size(); ++end) {
+                if (line_[end] == ',') {
+                    if (!groupsDigits(line_, end)) {
+                        break;
+                    }
+                    groups_ = true;
+                }
             }
             if (end < line_.size() && mayBeDecimalComma(line_, end)) {
                 refusal_ = {NumberFault::CommaNotGrouping, std::string(aroundComma(line_, end))};
@@ -181,6 +187,8 @@ public:
             const std::size_t start = at_;
             std::string_view piece = withoutBlankEnds(line_.substr(at_, end - at_));
             const bool last = end >= line_.size();
+            // A comma between two numbers parts them; one that ends the line parts nothing.
+            parts_ = parts_ || (!last && holdsDigit(piece) && holdsDigit(line_.substr(end + 1)));
             bool wholeLine = at_ == 0 && last;
             at_ = end + 1;
             if (piece.empty()) {
@@ -276,6 +284,13 @@ public:
     }
     // The line held one value, which may be the sum of those before it.
     bool oneValue() const { return values_ == 1 && at_ > line_.size(); }
+    // How the line read so far uses its commas: grouping thousands, parting numbers, or both
+    // (which tells neither).
+    CommaUseWatch::Use commaUse() const {
+        return groups_ == parts_ ? CommaUseWatch::Use::None
+               : groups_         ? CommaUseWatch::Use::Groups
+                                 : CommaUseWatch::Use::Parts;
+    }
     const TokenizedLine& lastRead() const { return tokens_.line; }
 
 private:
@@ -296,6 +311,8 @@ private:
     const LineShape& shape_;
     PageLineWatch& pages_;
     std::size_t values_ = 0;
+    bool groups_ = false; // a comma grouped thousands
+    bool parts_ = false;  // a comma parted two numbers
 };
 
 // The form's sentence for the value of row `row` (from 1), then the sentence that names its line.
@@ -318,6 +335,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     RunningTotals totals;
     ControlRecordWatch control; // the first value, which may count or sum the others
     CommaItemWatch commaItems;  // item numbers parted from amounts below 1,000 by commas
+    CommaUseWatch commaUse;     // what the lines' commas mean: one thing for the sample
     ProbeDecimals decimals;
     std::string asciiLine; // a line whose digits of another script are written as ASCII's
     const LineShape shape = probeLineShape();
@@ -485,8 +503,28 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // Most lines are one amount, written plainly or with "$" and thousands commas: such a
         // line has no comma to split at and nothing beside its amount to weigh, and is read as
         // the reading of a line's pieces below reads it, at once.
-        if (const std::string_view amount = withoutBlankEnds(lines.line());
-            scanWholeAmount(amount, true, value, fractionDigits)) {
+        const std::string_view amount = withoutBlankEnds(lines.line());
+        const char* const amountEnd = amount.data() + amount.size();
+        const char* scanned = nullptr;
+        // As scanWholeAmount reads it: a plain decimal, else an amount with "$" or thousands
+        // grouped ("$450.00", "1,250.00").
+        const bool plain =
+            !amount.empty() && amount.front() != '$' &&
+            scanPlainDecimal(amount.data(), amountEnd, value, scanned, fractionDigits) &&
+            scanned == amountEnd;
+        if (plain ||
+            (!amount.empty() &&
+             scanGroupedAmount(amount.data(), amountEnd, true, value, scanned, fractionDigits) &&
+             scanned == amountEnd)) {
+            // A comma that groups thousands, a first time, tells how the sample's commas are
+            // used (an amount of a thousand or more, scanned with its groups).
+            if (!plain && commaUse.watchesGrouping() && (value >= 1000.0 || value <= -1000.0))
+                [[unlikely]] {
+                if (amount.find(',') != std::string_view::npos &&
+                    !commaUse.note(lines.number(), amount, CommaUseWatch::Use::Groups)) {
+                    return invalidValue(count + 1, commaUse.sentence());
+                }
+            }
             points.note(amount);
             if (totals.areSums(std::span<const double>(&value, 1))) {
                 FreeFormRules unwatched = rules;
@@ -527,6 +565,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                                  lines.number()));
         }
         ProbeLineValues values(text, rules, tokens, lines.number(), shape, pages);
+        const std::int64_t firstRow = count + 1; // the row of the line's first value
         // A value held until the line is known to hold it alone, with its decimals as bits,
         // whether a currency sign marks it and how it is written.
         struct Held {
@@ -560,6 +599,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                     // A no-break space that groups thousands marks an amount, but is no sign.
                     piece.layout.signedAmounts != 0 ? piece.layout.sign : std::string_view()};
             holding = true;
+        }
+        if (holding && !values.refused() &&
+            !commaUse.note(lines.number(), withoutBlankEnds(text), values.commaUse())) {
+            return invalidValue(firstRow, commaUse.sentence());
         }
         if (holding) {
             if (!values.refused() && values.oneValue() &&

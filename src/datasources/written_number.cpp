@@ -1262,6 +1262,27 @@ bool namesACurrency(std::string_view token) {
            std::binary_search(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), token);
 }
 
+std::string_view currencyCodeOf(std::string_view token) {
+    if (token.size() != 3) {
+        return {};
+    }
+    char code[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const char c = token[i];
+        if (c >= 'a' && c <= 'z') {
+            code[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c >= 'A' && c <= 'Z') {
+            code[i] = c;
+        } else {
+            return {};
+        }
+    }
+    const std::string_view capitals(code, 3);
+    const auto* const found =
+        std::lower_bound(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), capitals);
+    return found != std::end(kCurrencyCodes) && *found == capitals ? *found : std::string_view();
+}
+
 std::string otherCurrencySentence(std::size_t number, std::string_view written,
                                   std::string_view currency, std::size_t currencyLine) {
     return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(written) +
@@ -1284,7 +1305,9 @@ std::string_view currencyKey(std::string_view name) {
             return code;
         }
     }
-    return name;
+    // A code in any case is the currency of its capitals ("usd" and "USD").
+    const std::string_view code = currencyCodeOf(name);
+    return code.empty() ? name : code;
 }
 
 bool isCurrencyMark(std::string_view token) {

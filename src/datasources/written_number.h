@@ -233,6 +233,12 @@ bool isCurrencyMark(std::string_view token);
 // Whether `token` is a currency's sign or the code of one of the world's currencies.
 bool namesACurrency(std::string_view token);
 
+// The code of one of the world's currencies that `token` spells in any case ("usd", "Eur",
+// "USD"), in capitals ("USD"); "" where it spells none.  A reader takes a code not written in
+// capitals for one only where it stands alone beside the amount: as a word among others it may
+// be a word ("all items", "top shelf").
+std::string_view currencyCodeOf(std::string_view token);
+
 // The currency `name` (a sign or a code) names, as its code where its sign names one currency
 // only ("EUR" of "\u20AC", "GBP" of "\u00A3"); the name itself otherwise ("$", "\u00A5").
 std::string_view currencyKey(std::string_view name);

@@ -179,9 +179,19 @@ std::vector<double> probeValues(const std::string& text, std::string* message = 
 // A probe sample line is one value numeric as a whole; a comma ends a value only where it does
 // not group thousands, and one that could be a decimal comma is refused.
 TEST(LineReading, AProbeLineIsOneValueNumericAsAWhole) {
-    EXPECT_EQ(probeValues("1,200.00\n310.25\n 45 \n\n10, 20\n1,23,456\n"),
-              (std::vector<double>{1200, 310.25, 45, 10, 20, 123456}));
+    EXPECT_EQ(probeValues("1,200.00\n310.25\n 45 \n\n1,23,456\n"),
+              (std::vector<double>{1200, 310.25, 45, 123456}));
+    EXPECT_EQ(probeValues("310.25\n 45 \n\n10, 20\n"), (std::vector<double>{310.25, 45, 10, 20}));
     std::string message;
+    // A comma means one thing in a sample: grouping thousands on one line, parting two values on
+    // another, it is refused at the line that differs from the first.
+    EXPECT_TRUE(probeValues("1,200.00\n310.25\n 45 \n\n10, 20\n1,23,456\n", &message).empty());
+    EXPECT_EQ(message.rfind("There is an invalid numeric value in your probe sample in row 4.  "
+                            "Line 5 holds \"10, 20\", whose comma parts two numbers, where the "
+                            "comma of line 1 (\"1,200.00\") groups thousands",
+                            0),
+              0U)
+        << message;
     EXPECT_TRUE(probeValues("12\n10,20\n", &message).empty());
     EXPECT_EQ(message, "There is an invalid numeric value in your probe sample in row 2.  Line 2 "
                        "holds \"10,20\", whose comma does not separate thousands (groups of three "

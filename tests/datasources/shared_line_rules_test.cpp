@@ -473,6 +473,58 @@ std::vector<Row> rows() {
                            "another currency");
         });
     }
+    // ---- A currency's code in small letters alone beside the amount is a code, as in capitals
+    // ----
+    // 120.50 + 310.25 + 45.95 = 476.70.
+    each(all4, [&](Reader r) {
+        return reads("code in small letters on every amount", r,
+                     file(r, {"120.50 usd", "310.25 usd", "45.95 usd"}), 3, 476.70 * times(r));
+    });
+    each(all4, [&](Reader r) {
+        return reads("one code in small letters and in capitals", r,
+                     file(r, {"120.50 usd", "310.25 USD", "45.95 Usd"}), 3, 476.70 * times(r));
+    });
+    // 450.00 + 312.50 + 125.40 + 98.10 = 986.00; the code on exactly half of the lines.
+    each(all4, [&](Reader r) {
+        return reads("code in small letters on half of the lines", r,
+                     file(r, {"450.00 eur", "312.50", "125.40 eur", "98.10"}), 4,
+                     986.00 * times(r));
+    });
+    each(all4, [&](Reader r) {
+        return refused("two codes in small letters", r,
+                       file(r, {"120.50 usd", "310.25 eur", "45.95 usd"}), 2, "eur",
+                       "another currency");
+    });
+    each(all4, [&](Reader r) {
+        return refused("a code in small letters after one in capitals", r,
+                       file(r, {"120.50 USD", "310.25 USD", "45.95 eur"}), 3, "eur",
+                       "another currency");
+    });
+    {
+        std::vector<std::string> sixteen;
+        for (std::size_t k = 0; k < 16; ++k) {
+            sixteen.push_back(std::to_string(100 + k) + ".25 " + (k == 15 ? "gbp" : "usd"));
+        }
+        each(all4, [&](Reader r) {
+            return refused("another code in small letters on the last of sixteen lines", r,
+                           file(r, sixteen), 16, "gbp", "another currency");
+        });
+    }
+    // Before the amount, alone: 45.00 + 120.50 + 10.00 = 175.50; another there is refused.
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("code in small letters before every amount", r,
+                     file(r, {"eur 45.00", "eur 120.50", "eur 10.00"}), 3, 175.50);
+    });
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return refused("two codes in small letters before the amounts", r,
+                       file(r, {"eur 45.00", "usd 120.50", "eur 10.00"}), 2, "usd",
+                       "another currency");
+    });
+    // A code's letters among the words of a description are words: 120.50 + 310.25 = 430.75.
+    each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+        return reads("a code's letters among the words of descriptions", r,
+                     file(r, {"120.50 all items", "310.25 top shelf"}), 2, 430.75 * times(r));
+    });
     // ---- A Debit and Credit column of fixed width ----
     for (const Reader reader :
          {Reader::FreeForm, Reader::Columns2, Reader::Probe, Reader::Column}) {
@@ -657,6 +709,85 @@ std::vector<Row> rows() {
         return reads("whole thousands that do not count the lines", r, "1,250\n2,310\n5,480\n", 3,
                      9040.0);
     });
+    // Item numbers counting from any start: refused at the first line by every reader (a column
+    // file by its own rule of commas, at the same line).
+    for (const char* first : {"1", "10", "100"}) {
+        const int start = std::stoi(first);
+        const auto counted = [&](const std::vector<std::string>& amounts) {
+            std::string text;
+            for (std::size_t k = 0; k < amounts.size(); ++k) {
+                text += std::to_string(start + static_cast<int>(k)) + "," + amounts[k] + "\n";
+            }
+            return text;
+        };
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column},
+             [&](Reader r) {
+                 return refused(std::string("item numbers from ") + first + " parted by commas", r,
+                                counted({"250.00", "310.25", "480.10"}), 1,
+                                std::string(first) + ",250.00", "item numbers");
+             });
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column},
+             [&](Reader r) {
+                 return refused(std::string("one item from ") + first + " under a comma heading", r,
+                                "Item,Amount\n" + counted({"250.00"}), 2,
+                                std::string(first) + ",250.00", "item numbers");
+             });
+    }
+    // One line alone, or a last line that breaks the count, tells nothing: 10,250.00 = 10,250.00;
+    // 10,250.00 + 11,310.25 + 13,480.10 = 35,040.35; 10,250.00 + 11,310.25 + 12,480.10 +
+    // 14,125.00 = 48,165.35.
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("one amount whose thousands are 10", r, "10,250.00\n", 1, 10250.00);
+    });
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("thousands from 10 whose last line breaks the count", r,
+                     "10,250.00\n11,310.25\n13,480.10\n", 3, 35040.35);
+    });
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("thousands from 10 whose fourth line breaks the count", r,
+                     "10,250.00\n11,310.25\n12,480.10\n14,125.00\n", 4, 48165.35);
+    });
+    // ---- What a comma means is one thing for the file: a line whose comma parts two numbers
+    // where another's groups thousands, or the other way round, is refused at the later line ----
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return refused("a comma that parts after one that groups", r,
+                       "1,250.00\n2, 310.25\n3,480.10\n4,125.00\n", 2,
+                       r == Reader::Probe ? "2, 310.25" : "2,", "");
+    });
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return refused("a comma that groups after one that parts", r,
+                       "1, 250.00\n2,310.25\n3, 480.10\n", 2, "2,310.25", "");
+    });
+    // A free-form line's comma after a number separates nothing: refused at its token there.
+    all.push_back(refused("a comma that groups on the last line after values parted by one",
+                          Reader::Probe, "120.50, 310.25\n45.95\n1,250.00\n", 3, "1,250.00", ""));
+    all.push_back(refused("a comma after an amount, then one that groups", Reader::FreeFormAlone,
+                          "120.50, 310.25\n45.95\n1,250.00\n", 1, "120.50,", "separates nothing"));
+    {
+        // Fifteen amounts alone, then one grouped, then one parted from a number by a comma.
+        std::string text;
+        for (std::size_t k = 0; k < 15; ++k) {
+            text += std::to_string(100 + k) + ".25\n";
+        }
+        each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+            return refused("a comma that parts on the last of seventeen lines", r,
+                           text + "1,250.00\n17.00, 45.00\n", 17,
+                           r == Reader::Probe ? "17.00, 45.00" : "17.00,", "");
+        });
+    }
+    all.push_back(refused("a comma that parts after one that groups, its reason", Reader::Probe,
+                          "1,250.00\n2, 310.25\n", 2, "2, 310.25",
+                          "whose comma parts two numbers, where the comma of line 1"));
+    all.push_back(refused("a comma that groups after one that parts, its reason", Reader::Probe,
+                          "120.50, 310.25\n1,250.00\n", 2, "1,250.00",
+                          "whose comma groups thousands, where the comma of line 1"));
+    // Commas used one way read: 1,250.00 + 2,310.25 + 3,480.10 + 125.00 = 7,165.35 (the fourth
+    // line breaks the count of item numbers); values parted by commas, 120.50 + 310.25 + 45.95 +
+    // 88.88 = 565.58.
+    all.push_back(reads("commas that group on every line", Reader::Probe,
+                        "1,250.00\n2,310.25\n3,480.10\n125.00\n", 4, 7165.35));
+    all.push_back(reads("commas that part on every line", Reader::Probe,
+                        "120.50, 310.25\n45.95, 88.88\n", 4, 565.58));
     // A column file parts its numbers by commas: item numbers and amounts, 250 + 310 + 480 + 125 =
     // 1,165.
     all.push_back(reads("item numbers and whole amounts in a column file", Reader::Columns2,
@@ -819,6 +950,66 @@ std::vector<Row> rows() {
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return reads("a whole number first among whole amounts", r, "3\n100\n200\n300\n", 4, 603.0);
     });
+    // ---- A line's first number written as an amount, and a second amount: which is the item's
+    // cannot be told; refused at the first such line by every reader of one value a line ----
+    {
+        // Lines "a a" where `pairs` holds 'P', "a" alone where it holds '-' (amounts alone), or
+        // "k a" with the item number k where it holds 'k' (item numbers).
+        const auto paired = [](const std::string& pairs) {
+            std::string text;
+            for (std::size_t k = 0; k < pairs.size(); ++k) {
+                const std::string amount = std::to_string(100 + 10 * k) + ".50";
+                text += pairs[k] == 'P'   ? amount + " " + amount
+                        : pairs[k] == 'k' ? std::to_string(k + 1) + " " + amount
+                                          : amount;
+                text += "\n";
+            }
+            return text;
+        };
+        const struct {
+            const char* name;
+            std::string pairs;
+            std::size_t line;
+            std::string token; // as the free-form reader quotes it; the probe quotes the line
+        } placings[] = {
+            {"on every line", "PPPP", 1, "100.50"},
+            {"on the one line", "P", 1, "100.50"},
+            {"on the last line of item numbers", "kkkP", 4, "130.50"},
+            {"on the first line of item numbers", "Pkkk", 1, "100.50"},
+            {"on exactly half of the lines", "kPkP", 2, "110.50"},
+            {"on one line in sixteen", "kkkkkkkkkkkkkkkP", 16, "250.50"},
+        };
+        for (const auto& p : placings) {
+            all.push_back(refused(std::string("an amount where the item number stands ") + p.name,
+                                  Reader::FreeForm, paired(p.pairs), p.line, p.token,
+                                  "written as an amount"));
+        }
+        all.push_back(refused("two amounts on every line", Reader::Probe, paired("PPPP"), 1,
+                              "100.50 100.50", "more than one number"));
+        all.push_back(refused("two amounts on the one line", Reader::Probe, paired("P"), 1,
+                              "100.50 100.50", "more than one number"));
+        all.push_back(refused("two amounts on the last line", Reader::Probe, paired("---P"), 4,
+                              "130.50 130.50", "more than one number"));
+        // Among amounts alone the line holds a number too many: 100.50 + 110.50 + 120.50 then.
+        all.push_back(refused("two amounts on the last line among amounts alone",
+                              Reader::FreeFormAlone, paired("---P"), 4, "130.50 130.50",
+                              "which of them is the amount cannot be told"));
+        // The same before a description, and with a currency sign on both numbers.
+        all.push_back(refused("an amount where the item number stands, then a description",
+                              Reader::FreeForm, "100.50 100.50 Office rent\n110.50 110.50 Travel\n",
+                              1, "100.50", "written as an amount"));
+        all.push_back(refused("a signed amount where the item number stands", Reader::FreeForm,
+                              "1 $100.50\n2 $110.50\n$120.50 $120.50\n", 3, "$120.50",
+                              "written as an amount"));
+        // An item number written with fewer decimals than the amounts is one ("1.1", "1.2"):
+        // 120.50 + 310.25 = 430.75.
+        all.push_back(reads("item numbers of an outline", Reader::FreeForm,
+                            "1.1 120.50\n1.2 310.25\n", 2, 430.75));
+        // Item numbers that count, then two values: the line's items, as many as it holds (told
+        // in the Data File Summary): 120.50 + 120.50 + 310.25 + 300.00 = 851.25.
+        all.push_back(reads("item numbers and two amounts a line", Reader::FreeForm,
+                            "1 120.50 120.50\n2 310.25 300.00\n", 4, 851.25));
+    }
     // ---- A report's header with a date and a page number ----
     // 120.50 + 310.25 + 88.88 = 519.63.
     each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
@@ -849,6 +1040,41 @@ std::vector<Row> rows() {
                      "RUN DATE 01/15/2024  PAYMENTS  PAGE 1\r\n120.50\r\n310.25\r\n88.88\r\n", 3,
                      519.63);
     });
+    // The page's word before the date, the header's parts parted by Tabs or by blanks, above
+    // the first item and between pages: 120.50 + 310.25 + 88.88 = 519.63.
+    for (const char* gap : {"\t", "  "}) {
+        const std::string header =
+            std::string("PAYMENTS") + gap + "PAGE %" + gap + "RUN DATE 01/15/2024\n";
+        const auto page = [&](char number) {
+            std::string text = header;
+            text[text.find('%')] = number;
+            return text;
+        };
+        const std::string spacing = gap[0] == '\t' ? "parted by Tabs" : "parted by blanks";
+        each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
+            return reads(
+                "page word before the date, " + spacing, r,
+                page('1') + file(r, {"120.50", "310.25"}) + page('2') +
+                    linesOf({"88.88"},
+                            [&](std::size_t, const std::string& a) { return item(r, 3, a); }),
+                3, 519.63 * times(r));
+        });
+        all.push_back(reads("page word before the date above amounts alone, " + spacing,
+                            Reader::FreeFormAlone, page('1') + "120.50\n310.25\n88.88\n", 3,
+                            519.63));
+        all.push_back(reads("page word before the date between amounts alone, " + spacing,
+                            Reader::FreeFormAlone, "120.50\n310.25\n" + page('2') + "88.88\n", 3,
+                            519.63));
+        // A header that skips a page is no page's line in its place.
+        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+            return refused(
+                "page word before the date, a page skipped, " + spacing, r,
+                page('1') + file(r, {"120.50", "310.25"}) + page('3') +
+                    linesOf({"88.88"},
+                            [&](std::size_t, const std::string& a) { return item(r, 3, a); }),
+                4, r == Reader::Probe ? "PAYMENTS" : "01/15/2024", "");
+        });
+    }
     each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
         return reads("page headers with a date above amounts alone", r,
                      "Date: 15/01/2024   Page: 1\n120.50\n310.25\nDate: 15/01/2024   Page: 2\n"

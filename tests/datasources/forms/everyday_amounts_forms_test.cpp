@@ -313,6 +313,15 @@ const FormCase kExamined[] = {
     {"an item's amount None", tenItems(7, "7 None"), nullptr, 7, "7 None"},
     {"a line nil in place of an item", tenItems(7, "nil"), nullptr, 7, "nil"},
     {"a line -- in place of the last item", tenItems(10, "--"), nullptr, 10, "--"},
+    {"an amount where the item number stands", tenItems(8, "800.00 800.00"), nullptr, 8, "800.00"},
+    {"a page header of Tabs, its page's word before the date",
+     tenItemsWithLine(6, "PAYMENTS\tPAGE 2\tRUN DATE 01/15/2024"), "10 items, 5,500.00", 0, ""},
+    {"item numbers from 10 parted by commas", "10,250.00\n11,310.25\n12,480.10\n", nullptr, 1,
+     "10,250.00"},
+    {"several currencies in small letters",
+     "1 100.00 usd\n2 200.00 usd\n3 300.00 usd\n4 400.00 usd\n5 500.00 eur\n6 600.00 usd\n"
+     "7 700.00 usd\n8 800.00 usd\n9 900.00 usd\n10 1000.00 usd\n",
+     nullptr, 5, "eur"},
 };
 
 class ExaminedForm : public UnrestrictedClassForm {};
@@ -409,6 +418,15 @@ const ProbeCase kProbe[] = {
      "Payments January 2024\n450.00\n90.00\n1200.00\n60.00\n", "450.00", "530.47", 0, ""},
     {"a heading holding a year above whole amounts", "Ledger 2024\n450\n90\n1200\n60\n", nullptr,
      nullptr, 1, "Ledger"},
+    {"a page header of Tabs, its page's word before the date",
+     "PAYMENTS\tPAGE 1\tRUN DATE 01/15/2024\n450.00\n90.00\n1200.00\n60.00\n", "450.00", "530.47",
+     0, ""},
+    {"item numbers from 10 parted by commas", "10,250.00\n11,310.25\n12,480.10\n", nullptr, nullptr,
+     1, "10,250.00"},
+    {"commas used two ways", "1,250.00\n2, 310.25\n3,480.10\n4,125.00\n", nullptr, nullptr, 2,
+     "2, 310.25"},
+    {"several currencies in small letters", "450.25 usd\n89.95 usd\n1234.56 eur\n75.10 usd\n",
+     nullptr, nullptr, 3, "eur"},
 };
 
 class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};

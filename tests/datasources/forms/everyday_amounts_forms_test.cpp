@@ -310,6 +310,16 @@ const FormCase kExamined[] = {
     {"an amount beyond the digits a double holds", tenItems(3, "3 1234567890123456.78"), nullptr, 3,
      "1234567890123456.78"},
     {"an item's amount N/A", tenItems(7, "7 N/A"), nullptr, 7, "7 N/A"},
+    // Under a totals word the amount is the total, whatever it is (here not the 5,500.00 above).
+    {"a totals word alone above a misprinted total", tenItems() + "Total\n11 5400.00\n", nullptr,
+     12, "5400.00"},
+    // 400 + 500 + 600 = 1,500, the items since the rule of line 4.
+    {"a subtotal since the last rule, items after it",
+     "1 100.00\n2 200.00\n3 300.00\n--------\n4 400.00\n5 500.00\n6 600.00\n--------\n"
+     "7 1500.00\n8 800.00\n",
+     nullptr, 9, "1500.00"},
+    {"two equal amounts", "1 50.00\n2 50.00\n", "2 items, 100.00", 0, ""},
+    {"a rule as the last line", tenItems() + "--------\n", "10 items, 5,500.00", 0, ""},
 };
 
 class ExaminedForm : public UnrestrictedClassForm {};
@@ -403,6 +413,13 @@ const ProbeCase kProbe[] = {
      "Payments January 2024\n450.00\n90.00\n1200.00\n60.00\n", "450.00", "530.47", 0, ""},
     {"a heading holding a year above whole amounts", "Ledger 2024\n450\n90\n1200\n60\n", nullptr,
      nullptr, 1, "Ledger"},
+    // Not the 1,740.00 above it: under a totals word the amount is the total all the same.
+    {"a totals word alone above a misprinted total",
+     "450.00\n90.00\n1200.00\nTotal\n1700.00\n60.00\n", nullptr, nullptr, 5, "1700.00"},
+    // 1,200 + 60 = 1,260, the values since the rule of line 3.
+    {"a subtotal since the last rule",
+     "450.00\n90.00\n--------\n1200.00\n60.00\n--------\n1260.00\n75.00\n", nullptr, nullptr, 7,
+     "1260.00"},
 };
 
 class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};

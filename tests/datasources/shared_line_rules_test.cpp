@@ -769,6 +769,20 @@ std::vector<Row> rows() {
                          "--------\n" + marked(r, {{"100.00", "200.00", "300.00"}}, {}), 3,
                          600.00 * times(r));
         });
+        // The same with a code after each amount (a line read in its pieces): 100 + 200 + 300.
+        const auto coded = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column};
+        each(coded, [&](Reader r) {
+            return refused(
+                "a totals word alone above an amount not the sum, a code after each", r,
+                marked(r, {{"100.00 EUR", "200.00 EUR", "300.00 EUR"}, {"250.00 EUR", "50.00 EUR"}},
+                       {"Total"}),
+                5, "250.00", "under the word \"Total\" of line 4");
+        });
+        each(coded, [&](Reader r) {
+            return reads("a totals word alone at the top, a code after each amount", r,
+                         "Total\n" + marked(r, {{"100.00 EUR", "200.00 EUR", "300.00 EUR"}}, {}), 3,
+                         600.00);
+        });
         each(six, [&](Reader r) {
             return reads("a totals word alone at the top", r,
                          "Total\n" + marked(r, {{"100.00", "200.00", "300.00"}}, {}), 3,

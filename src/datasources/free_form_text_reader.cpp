@@ -78,7 +78,7 @@ void FreeFormTextReader::learnShape() {
     while (first.learner.lines() < kShapeLines) {
         const TextLineReader::Outcome outcome = lines_.next();
         if (outcome != TextLineReader::Outcome::Line) {
-            ahead_.push_back({outcome, lines_.number(), {}, 0, false});
+            ahead_.push_back({outcome, lines_.number(), {}, 0, 0, {}});
             break;
         }
         tokenizeFreeFormLine(lines_.line(), rules, tokens_);
@@ -89,7 +89,7 @@ void FreeFormTextReader::learnShape() {
         // the first one (alone or in a heading that names one side) says what the amounts are:
         // it is read at its turn, which refuses it, and the shape is learned on without it.
         if (!oneSideWord(lines_.line()).empty()) {
-            ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
+            ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, 0, {}});
             continue;
         }
         if (tokens_.ok && tokens_.line.layout.numbers == 0 &&
@@ -99,17 +99,19 @@ void FreeFormTextReader::learnShape() {
                  : tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
                        !standsForNoValue(lines_.line()))) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
-                ahead_.push_back({outcome, lines_.number(), {}, 0, false});
+                ahead_.push_back({outcome, lines_.number(), {}, 0, 0, {}});
             }
             ++ahead_.back().wordLines;
             if (!trimmedLine(lines_.line()).empty()) {
-                ahead_.back().ruleLast =
-                    isRuleLine(lines_.line()) || !tokens_.line.layout.totalsWord.empty();
+                const std::string_view word = tokens_.line.layout.totalsWord;
+                const bool mark = isRuleLine(lines_.line()) || !word.empty();
+                ahead_.back().markLast = mark ? lines_.number() : 0;
+                ahead_.back().markWord.assign(word.substr(0, 64));
                 commaItems_.noteHeading(lines_.line());
             }
             continue;
         }
-        ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, false});
+        ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, 0, {}});
         const bool read = learnFrom(ahead_.back(), rules, first);
         // A page's header or footer ("PAYMENTS  PAGE 1  RUN DATE 01/15/2024") tells nothing of
         // the data lines' shape: its turn passes it over.
@@ -234,9 +236,12 @@ bool FreeFormTextReader::itemFollows(std::string_view& text) {
     if (ahead_.empty()) {
         const TextLineReader::Outcome outcome = lines_.next();
         ahead_.push_back(
-            {outcome, lines_.number(),
+            {outcome,
+             lines_.number(),
              outcome == TextLineReader::Outcome::Line ? std::string(lines_.line()) : std::string(),
-             0, false});
+             0,
+             0,
+             {}});
     }
     const AheadLine& following = ahead_.front();
     bool item = false;
@@ -270,7 +275,8 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         record.values.clear();
         ++run.number;
         if (--run.wordLines == 0) {
-            ruleAbove_ = run.ruleLast;
+            markAbove_ = run.markLast;
+            markWord_.swap(run.markWord);
             ahead_.pop_front();
         }
         return true;
@@ -368,7 +374,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         // A rule or a totals word above a sum makes that sum a subtotal.
         if (!words.empty()) {
-            ruleAbove_ = isRuleLine(words) || !line.layout.totalsWord.empty();
+            const bool mark = isRuleLine(words) || !line.layout.totalsWord.empty();
+            markAbove_ = mark ? number : 0;
+            markWord_.assign(line.layout.totalsWord.substr(0, 64));
             commaItems_.noteHeading(words);
         }
     }
@@ -487,8 +495,16 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         // else says so: it has no item number where the items have one, or its label counts
         // the items, or it ends the items (the file's end, a heading or a group marker follows
         // it); else it is an item that equals it by chance.
+        // Right under a rule or a totals word the line is judged by the mark.
+        if (markAbove_ != 0 && totals_.items() != 0) [[unlikely]] {
+            if (const std::string refusal =
+                    underMarkRefusal(amounts, line.amountTokens.back(), number);
+                !refusal.empty()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+            }
+        }
         if (totals_.areSums(amounts) &&
-            (ruleAbove_ || (shape_.labelled && line.label.empty()) ||
+            ((shape_.labelled && line.label.empty()) ||
              labelCountsItems(line.label, totals_.items()) || !itemFollows(text))) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          sumsLineSentence(tokens_.line, number)};
@@ -497,7 +513,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     if (!amounts.empty()) {
         itemRead_ = true;
-        ruleAbove_ = false;
+        markAbove_ = 0;
         pages_.itemRead();
     }
     record.position = lineNumber;
@@ -505,6 +521,23 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     // holds the next line's amounts.
     record.values.swap(tokens_.line.amounts);
     return true;
+}
+
+std::string FreeFormTextReader::underMarkRefusal(std::span<const double> amounts,
+                                                 std::string_view written, std::size_t number) {
+    if (!markWord_.empty()) {
+        return underTotalsMarkSentence(written, number, markWord_, markAbove_, 0);
+    }
+    switch (totals_.sumUnderRule(amounts)) {
+    case RunningTotals::RuleSum::SinceStart:
+        return underTotalsMarkSentence(written, number, {}, markAbove_, 0);
+    case RunningTotals::RuleSum::SincePreviousRule:
+        return underTotalsMarkSentence(written, number, {}, markAbove_, totals_.ruleLine());
+    case RunningTotals::RuleSum::None:
+        break;
+    }
+    totals_.markRule(markAbove_);
+    return {};
 }
 
 bool FreeFormTextReader::wordAmongItems(const TokenizeResult& tokens) const {

@@ -51,7 +51,10 @@ private:
         std::size_t number = 0;
         std::string text;
         std::size_t wordLines = 0; // a run of lines of words from `number` on
-        bool ruleLast = false;     // the run's last line of words is a rule or a totals word
+        // The run's last line of words where it is a rule or holds a totals word (0: none), and
+        // that word ("" for a rule).
+        std::size_t markLast = 0;
+        std::string markWord;
     };
     // What the first data lines give the shape learned from them.
     struct FirstLines {
@@ -133,9 +136,15 @@ private:
     // whose column the shape learned are held to it by the shape.
     AmountColumnWatch columns_;
     bool columnsWatched_ = false;
-    // The last line of words since the last item is a rule or holds a totals word ("-------",
-    // "Total"): a sum right under it is a subtotal, whatever follows it.
-    bool ruleAbove_ = false;
+    // The last line of words since the last item where it is a rule or holds a totals word
+    // ("-------", "Total"; 0: none), and that word ("" for a rule): the amount right under the
+    // word is its total, and a sum right under the rule a subtotal, whatever follows it.
+    std::size_t markAbove_ = 0;
+    std::string markWord_;
+    // Refuses the line `number`, of amounts `amounts` written as `written`, right under the rule
+    // or totals word markAbove_, where it is their total; else notes the rule for the sums.
+    std::string underMarkRefusal(std::span<const double> amounts, std::string_view written,
+                                 std::size_t number);
     CommaItemWatch commaItems_; // item numbers parted from amounts below 1,000 by commas
     std::string controlRecordSentence() const;
     PageLineWatch pages_;

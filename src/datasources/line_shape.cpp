@@ -1121,11 +1121,28 @@ std::string sumsLineSentence(const TokenizedLine& line, std::size_t number) {
         return numberRefusalSentence({NumberFault::TotalsLine, std::string(line.layout.totalsWord)},
                                      number);
     }
-    const std::string_view amount =
-        line.amountTokens.empty() ? std::string_view() : line.amountTokens.back();
-    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(amount) +
-           ", the sum of the amounts of the lines before it: a totals line, which is not an "
-           "item; leave totals, subtotals and sums out of the data file.";
+    return underTotalsMarkSentence(line.amountTokens.empty() ? std::string_view()
+                                                             : line.amountTokens.back(),
+                                   number, {}, 0, 0);
+}
+
+std::string underTotalsMarkSentence(std::string_view amount, std::size_t number,
+                                    std::string_view word, std::size_t mark,
+                                    std::size_t sinceRule) {
+    const std::string opening =
+        "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(amount);
+    const std::string closing =
+        ": a totals line, which is not an item; leave totals, subtotals and sums out of the "
+        "data file.";
+    if (!word.empty()) {
+        return opening + " under the word " + platform::quotedExcerpt(word) + " of line " +
+               std::to_string(mark) + closing;
+    }
+    if (sinceRule == 0) {
+        return opening + ", the sum of the amounts of the lines before it" + closing;
+    }
+    return opening + ", the sum of the amounts of the lines since the rule of line " +
+           std::to_string(sinceRule) + closing;
 }
 
 bool labelCountsItems(std::string_view label, std::size_t items) {

@@ -318,6 +318,13 @@ std::string decimalsFaultSentence(std::size_t number, std::string_view amount, i
 // The sentence for a line whose amounts are the sums of the items before it.
 std::string sumsLineSentence(const TokenizedLine& line, std::size_t number);
 
+// The sentence for line `number`, whose amount `amount` (as written) stands right under line
+// `mark`: under a totals word `word` it is that word's amount, whatever its value; under a rule
+// (`word` empty) it is the sum of the items since the rule of line `sinceRule` (0: of the lines
+// before it).
+std::string underTotalsMarkSentence(std::string_view amount, std::size_t number,
+                                    std::string_view word, std::size_t mark, std::size_t sinceRule);
+
 // Whether a line whose amounts are the sums of the `items` before it says it is a totals line
 // by its label: the label counts those items ("8 items", "8Stk", "8").  A sum without such a
 // word, and followed by another item, is an item whose amount equals the sum by chance.

@@ -140,6 +140,12 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // values only, its place: under a rule or a line with a totals word ("Total"), or ending the
     // items.  Else it is an item equal to the sum by chance (rent 1,000.00, 500.00, 500.00, then
     // 2,000.00 and more items).
+    // Right under a rule or a totals word the record is judged by the mark.
+    if (records_.markedSince(line_) && totals_.items() != 0) [[unlikely]] {
+        if (const std::string refusal = underMarkRefusal(values); !refusal.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+        }
+    }
     if (totals_.areSums(values)) {
         if (auto totals = totalsLineReason(count)) {
             records_.refuseLine(records_.lineOf(first),
@@ -184,6 +190,37 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         record.values[at] = amounts[at];
     }
     return true;
+}
+
+std::string MultiColumnTextReader::underMarkRefusal(std::span<const double> values) {
+    // Sums of the items before it where no column numbers them: told below in the column file's
+    // own words.
+    if (otherCount_ == 0 && totals_.areSums(values)) {
+        return {};
+    }
+    std::string word;
+    const std::size_t mark = records_.totalsMarkAbove(line_, word);
+    if (mark == 0) {
+        return {};
+    }
+    const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
+    const auto sentence = [&](std::size_t since) {
+        std::string written = records_.writtenOf(first);
+        return underTotalsMarkSentence(written, records_.lineOf(first), word, mark, since);
+    };
+    if (!word.empty()) {
+        return sentence(0);
+    }
+    switch (totals_.sumUnderRule(values)) {
+    case RunningTotals::RuleSum::SinceStart:
+        return sentence(0);
+    case RunningTotals::RuleSum::SincePreviousRule:
+        return sentence(totals_.ruleLine());
+    case RunningTotals::RuleSum::None:
+        break;
+    }
+    totals_.markRule(mark);
+    return {};
 }
 
 std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t count) {

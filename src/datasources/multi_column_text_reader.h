@@ -82,6 +82,10 @@ private:
     // items before it" (", \"600\"" where its item column tells it, ", \"600\", and no item
     // follows it"), or nothing where it is an item equal to the sum by chance.
     std::optional<std::string> totalsLineReason(std::size_t count);
+    // The sentence that refuses the record of `values`, right under a rule or a totals word,
+    // where it is their total (a totals word's amount, whatever it is; a rule's sum); else the
+    // rule is noted for the sums, and the sentence is empty.
+    std::string underMarkRefusal(std::span<const double> values);
     // Notes the record read last, `values` its values, with the watches of the lines every reader
     // asks: where its first value stands on its line, and whether the first record controls
     // the items after it.

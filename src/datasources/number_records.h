@@ -89,6 +89,8 @@ public:
     // no number stands on the line right after its last one (a blank line, a heading or the
     // file's end follows it), looked at without consuming anything.
     std::size_t totalsMarkAbove(std::size_t before, std::string& word) const;
+    // Whether a rule or a totals word was passed over after line `before`: one test a record.
+    bool markedSince(std::size_t before) const { return stream_.totalsMarkLine() > before; }
     bool endsItems();
     // The line right after the record's last one where it holds a number above `threshold` (a
     // group marker, which ends the items), 0 otherwise; looked at without consuming anything.

@@ -345,9 +345,11 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // A value that is the sum of the values before it, held until the next line tells whether
     // another value follows it (an item that equals the sum by chance) or not (a totals line).
     std::optional<ProbeFailure> heldSum;
-    // The last line of words above the values was a rule or holds a totals word ("-------",
-    // "Total"): a sum right under it is a subtotal even where values follow it.
-    bool ruleAbove = false;
+    // The last line of words above the values where it is a rule or holds a totals word
+    // ("-------", "Total"; 0: none), and that word ("" for a rule): the value right under the
+    // word is its total, and a sum right under the rule a subtotal, even where values follow it.
+    std::size_t markAbove = 0;
+    std::string markWord;
     // A heading above the values whose number is a whole one ("Ledger 2024"), held until the
     // first values tell whether a value is written so: among whole amounts it may be a value
     // with a word before it, and is refused at its line.
@@ -447,6 +449,26 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     const auto sumsLine = [&](const TokenizedLine& line) {
         heldSum = invalidValue(count + 1, sumsLineSentence(line, lines.number()));
     };
+    // The value `v`, written `written`, right under a rule or a totals word: refused where it is
+    // their total; else the rule is noted for the sums.
+    const auto underMark = [&](double v, std::string_view written) -> std::optional<ProbeFailure> {
+        const std::span<const double> one(&v, 1);
+        std::size_t since = 0;
+        if (markWord.empty()) {
+            switch (totals.sumUnderRule(one)) {
+            case RunningTotals::RuleSum::SinceStart:
+                break;
+            case RunningTotals::RuleSum::SincePreviousRule:
+                since = totals.ruleLine();
+                break;
+            case RunningTotals::RuleSum::None:
+                totals.markRule(markAbove);
+                return std::nullopt;
+            }
+        }
+        return invalidValue(count + 1, underTotalsMarkSentence(written, lines.number(), markWord,
+                                                               markAbove, since));
+    };
     for (;;) {
         switch (lines.next()) {
         case platform::files::TextLineReader::Outcome::Line:
@@ -526,16 +548,18 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 }
             }
             points.note(amount);
+            if (markAbove != 0 && totals.items() != 0) [[unlikely]] {
+                if (auto failure = underMark(value, amount)) {
+                    return failure; // a total under its mark, whatever follows it
+                }
+            }
             if (totals.areSums(std::span<const double>(&value, 1))) {
                 FreeFormRules unwatched = rules;
                 unwatched.points = nullptr;
                 tokenizeFreeFormLine(amount, unwatched, tokens);
                 sumsLine(tokens.line);
-                if (ruleAbove) {
-                    return heldSum; // a subtotal under its rule, whatever follows it
-                }
             }
-            ruleAbove = false;
+            markAbove = 0;
             // As the tokenizer tells a scanned amount's decimals and its "$".
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
@@ -605,14 +629,16 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             return invalidValue(firstRow, commaUse.sentence());
         }
         if (holding) {
+            if (!values.refused() && values.oneValue() && markAbove != 0 && totals.items() != 0) {
+                if (auto failure = underMark(held.value, held.written)) {
+                    return failure; // a total under its mark, whatever follows it
+                }
+            }
             if (!values.refused() && values.oneValue() &&
                 totals.areSums(std::span<const double>(&held.value, 1))) {
                 sumsLine(values.lastRead());
-                if (ruleAbove) {
-                    return heldSum; // a subtotal under its rule, whatever follows it
-                }
             }
-            ruleAbove = false;
+            markAbove = 0;
             if (auto failure = hand(held.value, held.bits, held.marked, held.written,
                                     held.zeroWritten, held.after, held.before, held.sign, false)) {
                 return failure;
@@ -634,7 +660,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                           lines.number()));
             }
             // A line of words: a rule or a totals word above a sum makes that sum a subtotal.
-            ruleAbove = isRuleLine(text) || !tokens.line.layout.totalsWord.empty();
+            const std::string_view word = tokens.line.layout.totalsWord;
+            markAbove = isRuleLine(text) || !word.empty() ? lines.number() : 0;
+            markWord.assign(word.substr(0, 64));
             commaItems.noteHeading(text);
         }
         if (values.refused()) {

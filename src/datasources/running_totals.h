@@ -64,6 +64,18 @@ public:
         return anyNonZero;
     }
 
+    // What a line right under a rule ("-------") sums, where its amounts are the sums of the
+    // items of one column of figures: the items since the last restart, or since the rule before
+    // it (markRule).  A rule is drawn under figures to total them, so one item is enough.
+    enum class RuleSum { None, SinceStart, SincePreviousRule };
+    RuleSum sumUnderRule(std::span<const double> amounts) const;
+
+    // Notes a rule at line `line`, right above the line about to be added: the items after it
+    // are summed apart as well, for the line under the next rule.  Costs nothing a line.
+    void markRule(std::size_t line);
+    // The line of the last rule marked (0: none since the last restart).
+    std::size_t ruleLine() const { return ruleLine_; }
+
     // Adds an item's amounts to the sums; an item with another number of amounts than those
     // before it leaves the sums unable to name a totals line until the next restart.
     void add(std::span<const double> amounts) {
@@ -126,6 +138,11 @@ private:
     std::size_t leastItems_;
     std::size_t items_ = 0;
     bool mixed_ = false; // items with different numbers of amounts were added
+    // The sums and the count of items at the last rule marked: the items since it are the
+    // difference, found only for a line under a rule.
+    std::vector<Column> atRule_;
+    std::size_t itemsAtRule_ = 0;
+    std::size_t ruleLine_ = 0;
 };
 
 } // namespace tolvane::datasources

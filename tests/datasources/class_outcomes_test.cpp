@@ -1068,17 +1068,22 @@ std::vector<Cell> coincidentalSums() {
         placed.spellings.push_back(refusedAt(five + end, line, "1530.03", "totals line"));
     }
     // A rule or a blank line elsewhere tells nothing of an amount that is no sum, nor does a
-    // heading without a totals word above a sum that items follow, and a rule above a sum of
-    // fewer than three items (10, 20, then 30) tells nothing either.
+    // heading without a totals word above a sum that items follow.
     placed.spellings.push_back(readAsValues(atFour("-------\n", "99.99", "\n"),
                                             {123.45, 67.89, 1234.56, 99.99, 15.25, 88.88}));
-    placed.spellings.push_back(readAsValues(atFour("Total\n", "99.99", ""),
-                                            {123.45, 67.89, 1234.56, 99.99, 15.25, 88.88}));
+    // Under a totals word alone on its line the amount is the total, whatever it is (a misprint,
+    // a subtotal of some items), and under a rule the sum of any items it closes, even of two
+    // (10, 20, then 30) or of those since the rule before it (99.99 + 15.25 + 88.88 = 204.12).
+    placed.spellings.push_back(refusedAt(atFour("Total\n", "99.99", ""), 5, "99.99",
+                                         "under the word \"Total\" of line 4"));
+    placed.spellings.push_back(
+        refusedAt("10\n20\n-----\n30\n", 4, "30", "the sum of the amounts of the lines before it"));
+    placed.spellings.push_back(refusedAt(atFour("-------\n", "99.99", "") + "-------\n204.12\n", 9,
+                                         "204.12", "since the rule of line 4"));
     for (const char* heading : {"Continued", "Rent and services", "-- continued --"}) {
         placed.spellings.push_back(readAsValues(atFour(std::string(heading) + "\n", "1425.90", ""),
                                                 {123.45, 67.89, 1234.56, 1425.90, 15.25, 88.88}));
     }
-    placed.spellings.push_back(readAsValues("10\n20\n-----\n30\n", {10, 20, 30}));
     // A rule under the heading, above the items, marks none of them.
     placed.spellings.push_back(
         readAsValues("Amount\n------\n1000.00\n500.00\n500.00\n2000.00\n750.25\n",

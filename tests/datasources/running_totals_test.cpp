@@ -101,5 +101,89 @@ TEST(RunningTotals, ARestartForgetsTheColumnsOfTheGroupBefore) {
     EXPECT_TRUE(totals.areSums(Amounts{6, 6, 6, 6, 6, 6}));
 }
 
+// Items added in groups, a rule marked between groups, then the line under the last rule.
+struct RuleCase {
+    const char* what;
+    std::vector<std::vector<Amounts>> groups; // a rule marked after each group but the last
+    Amounts line;
+    RunningTotals::RuleSum sums;
+};
+
+TEST(RunningTotals, ALineUnderARuleSumsTheItemsSinceTheStartOrTheRuleBefore) {
+    using enum RunningTotals::RuleSum;
+    const RuleCase cases[] = {
+        // 12.50 under a rule that closes one item: the subtotal of a group of one.
+        {"one item, its own sum", {{{12.50}}}, {12.50}, SinceStart},
+        {"two items", {{{100.00}, {200.00}}}, {300.00}, SinceStart},
+        {"not their sum", {{{100.00}, {200.00}}}, {250.00}, None},
+        {"no item above", {{}}, {0.0}, None},
+        {"sums of zero tell nothing", {{{0.0}, {0.0}}}, {0.0}, None},
+        // 50.00 + 75.00 = 125.00 since the rule after 100, 200, 300.
+        {"the items since the rule before",
+         {{{100.00}, {200.00}, {300.00}}, {{50.00}, {75.00}}},
+         {125.00},
+         SincePreviousRule},
+        {"the last item alone since the rule before",
+         {{{100.00}, {200.00}}, {{45.95}}},
+         {45.95},
+         SincePreviousRule},
+        {"no item since the rule before", {{{100.00}, {200.00}}, {}}, {250.00}, None},
+        // 0.10 + 0.20 = 0.30 after 10^10: the difference of the sums is told to the cent.
+        {"cents after large amounts",
+         {{{9876543210.98}, {1234567890.12}}, {{0.10}, {0.20}}},
+         {0.30},
+         SincePreviousRule},
+        {"a cent off since the rule before",
+         {{{9876543210.98}, {1234567890.12}}, {{0.10}, {0.20}}},
+         {0.31},
+         None},
+        // 5 + 7 = 12 and 2 + 1 = 3 since the rule; every column must be its sum.
+        {"two columns since the rule before",
+         {{{10, 1}, {20, 2}}, {{5, 2}, {7, 1}}},
+         {12, 3},
+         SincePreviousRule},
+        {"two columns, one not", {{{10, 1}, {20, 2}}, {{5, 2}, {7, 1}}}, {12, 4}, None},
+        {"six columns since the rule before",
+         {{{1, 1, 1, 1, 1, 1}}, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}},
+         {2, 4, 6, 8, 10, 12},
+         SincePreviousRule},
+        {"another number of amounts", {{{10, 1}, {20, 2}}}, {30}, None},
+        // 1 + 2 = 3 since the second of two rules; 10 + 1 + 2 = 13 since the first.
+        {"the sum since the rule before the last one",
+         {{{10.0}}, {{1.0}, {2.0}}, {{3.0}}},
+         {6.0},
+         None},
+    };
+    for (const auto& c : cases) {
+        RunningTotals totals;
+        std::size_t line = 1;
+        for (std::size_t group = 0; group < c.groups.size(); ++group) {
+            if (group > 0) {
+                totals.markRule(line++);
+            }
+            for (const auto& item : c.groups[group]) {
+                totals.add(item);
+                ++line;
+            }
+        }
+        EXPECT_EQ(totals.sumUnderRule(c.line), c.sums) << c.what;
+    }
+}
+
+TEST(RunningTotals, ARestartForgetsTheRule) {
+    RunningTotals totals;
+    totals.add(Amounts{100.0});
+    totals.markRule(2);
+    totals.add(Amounts{40.0});
+    ASSERT_EQ(totals.sumUnderRule(Amounts{40.0}), RunningTotals::RuleSum::SincePreviousRule);
+    EXPECT_EQ(totals.ruleLine(), 2u);
+    totals.restart();
+    EXPECT_EQ(totals.ruleLine(), 0u);
+    totals.add(Amounts{40.0});
+    totals.add(Amounts{60.0});
+    EXPECT_EQ(totals.sumUnderRule(Amounts{60.0}), RunningTotals::RuleSum::None);
+    EXPECT_EQ(totals.sumUnderRule(Amounts{100.0}), RunningTotals::RuleSum::SinceStart);
+}
+
 } // namespace
 } // namespace tolvane::datasources

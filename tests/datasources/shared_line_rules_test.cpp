@@ -810,6 +810,116 @@ std::vector<Row> rows() {
                            5, "600.00", "sum");
         });
     }
+    {
+        // The file's lines: `groups` of amounts, a line `marks[g]` after group g (a rule or a
+        // totals word), items numbered on across them.
+        const auto marked = [&](Reader r, const std::vector<std::vector<std::string>>& groups,
+                                const std::vector<std::string>& marks) {
+            std::string text;
+            std::size_t k = 0;
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                for (const std::string& amount : groups[g]) {
+                    text += item(r, ++k, amount) + "\n";
+                }
+                if (g < marks.size()) {
+                    text += marks[g] + "\n";
+                }
+            }
+            return text;
+        };
+        const auto six = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                          Reader::Probe,    Reader::Column,        Reader::Columns2};
+        // Under a totals word alone on its line the amount is the total, whatever it is: here
+        // not the 600.00 above it.
+        for (const auto& [word, quoted] :
+             std::vector<std::pair<std::string, std::string>>{{"Total", "Total"},
+                                                              {"Subtotal", "Subtotal"},
+                                                              {"Sub-total:", "Sub-total:"},
+                                                              {"Page total", "total"}}) {
+            each(six, [&](Reader r) {
+                return refused(
+                    "a totals word alone above an amount not the sum: " + word, r,
+                    marked(r, {{"100.00", "200.00", "300.00"}, {"250.00", "50.00"}}, {word}), 5,
+                    "250.00", "under the word \"" + quoted + "\" of line 4");
+            });
+        }
+        // 50.00 + 75.00 = 125.00, the items since the rule of line 4, with items after it.
+        each(six, [&](Reader r) {
+            return refused(
+                "a subtotal since the last rule", r,
+                marked(r, {{"100.00", "200.00", "300.00"}, {"50.00", "75.00"}, {"125.00", "10.00"}},
+                       {"--------", "--------"}),
+                8, "125.00", "since the rule of line 4");
+        });
+        // Exactly half of the lines before the last rule: 10.25 + 20.50 + 30.75 + 40.00 = 101.50.
+        each(six, [&](Reader r) {
+            return refused("a subtotal of the second half", r,
+                           marked(r,
+                                  {{"1.25", "2.50", "3.75", "4.00"},
+                                   {"10.25", "20.50", "30.75", "40.00"},
+                                   {"101.50"}},
+                                  {"----", "----"}),
+                           11, "101.50", "since the rule of line 5");
+        });
+        // A rule drawn under one item: the amount under it that repeats the item is its
+        // subtotal, which read as an item would count 12.50 twice.
+        each(six, [&](Reader r) {
+            return refused("a subtotal of the first line alone", r,
+                           marked(r, {{"12.50"}, {"12.50", "30.00"}}, {"----"}), 3, "12.50",
+                           "the sum of the amounts of the lines before it");
+        });
+        // One line in sixteen under a rule: 101.25 ... 115.25 sum to 1,623.75.
+        std::vector<std::string> fifteen;
+        for (std::size_t k = 0; k < 15; ++k) {
+            fifteen.push_back(std::to_string(101 + k) + ".25");
+        }
+        each(six, [&](Reader r) {
+            return refused("the sum of fifteen lines under a rule, as the last line", r,
+                           marked(r, {fifteen, {"1623.75"}}, {"--------"}), 17, "1623.75",
+                           "the sum of the");
+        });
+        // The same with a sixteenth item that is no sum: 1,623.75 + 116.25 = 1,740.00.
+        each(six, [&](Reader r) {
+            return reads("an item under a rule, not the sum", r,
+                         marked(r, {fifteen, {"116.25"}}, {"--------"}), 16, 1740.00 * times(r));
+        });
+        // Two equal amounts without a rule are two items: 50.00 + 50.00.
+        each(six, [&](Reader r) {
+            return reads("two equal amounts", r, marked(r, {{"50.00", "50.00"}}, {}), 2,
+                         100.00 * times(r));
+        });
+        // A rule at the top, a rule as the last line, a totals word at the top: nothing above
+        // or under them to total.  100 + 200 + 300 = 600.
+        each(six, [&](Reader r) {
+            return reads("a rule as the last line", r,
+                         marked(r, {{"100.00", "200.00", "300.00"}}, {"--------"}), 3,
+                         600.00 * times(r));
+        });
+        each(six, [&](Reader r) {
+            return reads("a rule at the top", r,
+                         "--------\n" + marked(r, {{"100.00", "200.00", "300.00"}}, {}), 3,
+                         600.00 * times(r));
+        });
+        // The same with a code after each amount (a line read in its pieces): 100 + 200 + 300.
+        const auto coded = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column};
+        each(coded, [&](Reader r) {
+            return refused(
+                "a totals word alone above an amount not the sum, a code after each", r,
+                marked(r, {{"100.00 EUR", "200.00 EUR", "300.00 EUR"}, {"250.00 EUR", "50.00 EUR"}},
+                       {"Total"}),
+                5, "250.00", "under the word \"Total\" of line 4");
+        });
+        each(coded, [&](Reader r) {
+            return reads("a totals word alone at the top, a code after each amount", r,
+                         "Total\n" + marked(r, {{"100.00 EUR", "200.00 EUR", "300.00 EUR"}}, {}), 3,
+                         600.00);
+        });
+        each(six, [&](Reader r) {
+            return reads("a totals word alone at the top", r,
+                         "Total\n" + marked(r, {{"100.00", "200.00", "300.00"}}, {}), 3,
+                         600.00 * times(r));
+        });
+    }
     // Not under a rule, with items after it: an item equal to the sum by chance.  100 + 200 +
     // 300 + 600 + 50 = 1,250.
     each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {

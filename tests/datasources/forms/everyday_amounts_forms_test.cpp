@@ -322,6 +322,16 @@ const FormCase kExamined[] = {
      "1 100.00 usd\n2 200.00 usd\n3 300.00 usd\n4 400.00 usd\n5 500.00 eur\n6 600.00 usd\n"
      "7 700.00 usd\n8 800.00 usd\n9 900.00 usd\n10 1000.00 usd\n",
      nullptr, 5, "eur"},
+    // Under a totals word the amount is the total, whatever it is (here not the 5,500.00 above).
+    {"a totals word alone above a misprinted total", tenItems() + "Total\n11 5400.00\n", nullptr,
+     12, "5400.00"},
+    // 400 + 500 + 600 = 1,500, the items since the rule of line 4.
+    {"a subtotal since the last rule, items after it",
+     "1 100.00\n2 200.00\n3 300.00\n--------\n4 400.00\n5 500.00\n6 600.00\n--------\n"
+     "7 1500.00\n8 800.00\n",
+     nullptr, 9, "1500.00"},
+    {"two equal amounts", "1 50.00\n2 50.00\n", "2 items, 100.00", 0, ""},
+    {"a rule as the last line", tenItems() + "--------\n", "10 items, 5,500.00", 0, ""},
 };
 
 class ExaminedForm : public UnrestrictedClassForm {};
@@ -427,6 +437,13 @@ const ProbeCase kProbe[] = {
      "2, 310.25"},
     {"several currencies in small letters", "450.25 usd\n89.95 usd\n1234.56 eur\n75.10 usd\n",
      nullptr, nullptr, 3, "eur"},
+    // Not the 1,740.00 above it: under a totals word the amount is the total all the same.
+    {"a totals word alone above a misprinted total",
+     "450.00\n90.00\n1200.00\nTotal\n1700.00\n60.00\n", nullptr, nullptr, 5, "1700.00"},
+    // 1,200 + 60 = 1,260, the values since the rule of line 3.
+    {"a subtotal since the last rule",
+     "450.00\n90.00\n--------\n1200.00\n60.00\n--------\n1260.00\n75.00\n", nullptr, nullptr, 7,
+     "1260.00"},
 };
 
 class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};

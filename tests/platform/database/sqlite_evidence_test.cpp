@@ -475,10 +475,10 @@ TEST(SqliteEvidence, AReadPastItsDeadlineIsStopped) {
     test_support::CountingLongWork window;
     progress::setLongWorkObserver(&window);
     isolation::ChildLimits limits;
-    // Far too short for the records.  The opening counts too: where a slow machine (or an
-    // instrumented build) spends the time on the reader's start, the read is stopped there, in
-    // the same words.
-    limits.time = std::chrono::milliseconds(200);
+    // Far too short for the records, also on a fast machine that reads millions of them in a
+    // fraction of a second.  The opening counts too: where a slow machine (or an instrumented
+    // build) spends the time on the reader's start, the read is stopped there, in the same words.
+    limits.time = std::chrono::milliseconds(20);
     std::int64_t records = 0;
     std::string stopped;
     if (auto database = openDatabase(path, limits); !database) {

@@ -156,22 +156,22 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         }
     }
     const bool marker = amounts[0] > kGroupMarkerThreshold;
-    if (marker && !controlJudged_) {
-        // The first group's items end here: a control record above them is told now.
-        const std::string refusal = control_.sentence(totals_, otherCount_ == 0);
-        controlJudged_ = true;
-        if (!refusal.empty()) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+    if (marker) [[unlikely]] {
+        if (!controlJudged_) {
+            // The first group's items end here: a control record above them is told now.
+            const std::string refusal = control_.sentence(totals_, otherCount_ == 0);
+            controlJudged_ = true;
+            if (!refusal.empty()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+            }
         }
-    }
-    if (marker && layout_.columns == 1) {
-        // A group's items end here too: a count below them is told now.
+        // A group's items end here: a count below them is told now.
         const std::string count =
             endCount_.sentence(static_cast<std::size_t>(record_ - groupStart_));
         if (!count.empty()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + count};
         }
-        endCountWatched_ = endCount_.restart();
+        endCountWatched_ = endCount_.restart() && layout_.columns == 1;
         groupStart_ = record_ + 1;
     } else if (endCountWatched_ && amounts[0] == std::floor(amounts[0])) [[unlikely]] {
         noteEndCount(amounts[0]);

@@ -424,7 +424,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         totals.add(std::span<const double>(&v, 1));
         // A value alone written whole may count the values above it, where it ends them.
-        if (endCountWatched && whole && alone) [[unlikely]] {
+        if (whole && alone && endCountWatched) [[unlikely]] {
             endCountWatched = endCount.note(totals.items(), lines.number(), v, written);
         }
         sink(v);

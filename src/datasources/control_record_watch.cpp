@@ -50,8 +50,7 @@ std::string ControlRecordWatch::reason(const RunningTotals& totals, bool amounts
 bool EndCountWatch::note(std::size_t item, std::size_t line, double value,
                          std::string_view written) {
     if (item_ != 0) {
-        counts_ = false; // a whole item above it, or below it: neither is a count
-        return false;
+        return false; // a whole item above it: no later one is a count
     }
     item_ = item;
     // As few items as a totals line sums: two amounts and a small whole one are everyday data.

@@ -791,8 +791,8 @@ std::vector<Row> rows() {
         });
     }
     // The last item of a group, a group marker below it; after a group whose whole amount shows
-    // whole numbers are amounts, none: 100 + 200 + 300 + 4 + 3E33 + 100 + 200 + 2 is 3E33 as a
-    // double holds it.
+    // whole numbers are amounts, none: 100 + 200 + 300 + 4 + 3E33 + 100 + 200 + 300 + 3 is 3E33 as
+    // a double holds it.
     each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
         return refused("a count above a group marker", r,
                        "100.00\n200.00\n300.00\n3\n3E33\n100.00\n200.00\n", 4, "3",
@@ -800,7 +800,7 @@ std::vector<Row> rows() {
     });
     each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
         return reads("a count's number ending a group after a whole amount", r,
-                     "100.00\n200.00\n300.00\n4\n3E33\n100.00\n200.00\n2\n", 8, 3E33);
+                     "100.00\n200.00\n300.00\n4\n3E33\n100.00\n200.00\n300.00\n3\n", 9, 3E33);
     });
     // Below items with item numbers: a line of a number alone, or the count and the sums (the
     // count does not number on, the sums are the items').

@@ -5,6 +5,16 @@
 
 namespace tolvane::datasources {
 
+namespace {
+
+// ": a control record, which is not an item; leave control records, ... out of the data file."
+std::string controlRecordAdvice(const ControlRecordWords& words) {
+    return ": a control record, which is not " + std::string(words.item) + "; " +
+           std::string(words.leaveOut);
+}
+
+} // namespace
+
 void ControlRecordWatch::note(std::size_t line, std::span<const double> amounts,
                               std::string_view written, bool whole) {
     line_ = line;
@@ -22,8 +32,7 @@ std::string ControlRecordWatch::reason(const RunningTotals& totals, bool amounts
     if (line_ == 0) {
         return {};
     }
-    const std::string advice = ": a control record, which is not " + std::string(words_.item) +
-                               "; " + std::string(words_.leaveOut);
+    const std::string advice = controlRecordAdvice(words_);
     const std::string holds = "holds " + platform::quotedExcerpt(written_);
     if (totals.firstSumsTheRest(amounts_)) {
         return holds + ", the sum of the " + std::string(words_.values) + " of the " +
@@ -36,6 +45,30 @@ std::string ControlRecordWatch::reason(const RunningTotals& totals, bool amounts
         return holds + ", the count of the " + std::string(words_.values) + " after it" + advice;
     }
     return {};
+}
+
+bool EndCountWatch::note(std::size_t item, std::size_t line, double value,
+                         std::string_view written) {
+    if (item_ != 0) {
+        return false; // a whole item above it: no later one is a count
+    }
+    item_ = item;
+    // As few items as a totals line sums: two amounts and a small whole one are everyday data.
+    counts_ = item > kLeastItemsSummed && value == static_cast<double>(item - 1);
+    if (counts_) {
+        line_ = line;
+        written_.assign(written.substr(0, 64));
+    }
+    return true;
+}
+
+std::string EndCountWatch::sentence(std::size_t items) const {
+    if (!counts_ || item_ != items) {
+        return {};
+    }
+    return "Line " + std::to_string(line_) + " holds " + platform::quotedExcerpt(written_) +
+           ", the count of the " + std::string(words_.values) + " before it" +
+           controlRecordAdvice(words_);
 }
 
 } // namespace tolvane::datasources

@@ -2,6 +2,7 @@
 // item of a file (or of its first group) whose amounts are the sums of the items after it ("12
 // 13,929.01" above twelve items), or, where the items are amounts alone written with decimals, a
 // whole number that counts them ("3" above three amounts).  Known only at the end of the items.
+// A count below the items is judged as the count above them is (EndCountWatch).
 #pragma once
 
 #include "datasources/running_totals.h"
@@ -49,6 +50,36 @@ private:
     std::string written_;
     bool whole_ = false;
     bool laterWhole_ = false;
+};
+
+// A count below the items it counts, judged as the count above them is: the last item of a file
+// (or of a group that a group marker ends), one amount alone written whole, that equals the number
+// of items above it in its group, three at least, where no item above it in the file is written
+// whole ("3" under "100.00", "200.00" and "300.00").  A whole amount above it shows that whole
+// numbers are amounts ("4", "7", "2"), as a whole amount below a count at the top does.
+class EndCountWatch {
+public:
+    explicit EndCountWatch(ControlRecordWords words = {}) : words_(words) {}
+    // Notes item `item` of its group (from 1) on line `line`, one amount alone written whole
+    // (`written`, of `value`).  False once the group holds two such items: no item of it is a
+    // count, and the watch need not hear of more until restart().
+    bool note(std::size_t item, std::size_t line, double value, std::string_view written);
+    // At the end of a group of `items` items: the sentence that refuses its last item, "" where
+    // it is an item.
+    std::string sentence(std::size_t items) const;
+    // A new group begins, its items counted from 1 again.  False where an item written whole
+    // stood above it: whole numbers are the file's amounts, and none of its groups ends in a count.
+    bool restart() {
+        counts_ = false;
+        return item_ == 0;
+    }
+
+private:
+    ControlRecordWords words_;
+    std::size_t item_ = 0; // the file's first item written whole, in its group (0: none yet)
+    bool counts_ = false;  // and it equals the number of items above it (three at least)
+    std::size_t line_ = 0;
+    std::string written_;
 };
 
 } // namespace tolvane::datasources

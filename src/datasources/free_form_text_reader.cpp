@@ -187,6 +187,8 @@ void FreeFormTextReader::learnShape() {
     rules_.points = &points_;
     rules_.notesZeros = !shape_.zerosKept;
     numbersOnlyByCount_ = judgesNumbersOnlyByCount(shape_);
+    amountsAlone_ = !shape_.labelled && !twoColumns_ && !acrossLines_;
+    endCountWatched_ = amountsAlone_;
     columnsWatched_ = shape_.learned && shape_.countsNumbers && !acrossLines_ && !shape_.tabbed &&
                       shape_.amountEnds == kNoColumn && shape_.amountBegins == kNoColumn;
 }
@@ -311,6 +313,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
                 return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
             }
+        }
+        if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
         }
         if (describedWholes_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
@@ -488,7 +493,11 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                 return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
             }
         }
+        if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
+        }
         totals_.restart();
+        endCountWatched_ = endCount_.restart() && amountsAlone_;
     } else if (!amounts.empty() && !acrossLines_) {
         // From the third item on: two items whose sum a third one is are as often a coincidence
         // of round amounts (10, 20, 30) as a total.  A sum is a totals line where something
@@ -510,6 +519,12 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                          sumsLineSentence(tokens_.line, number)};
         }
         totals_.add(tokens_.line.amounts);
+        // An amount alone written whole may count the items above it, where it ends them.
+        if (endCountWatched_ && ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0 &&
+            amounts.size() == 1) [[unlikely]] {
+            endCountWatched_ =
+                endCount_.note(totals_.items(), number, amounts.front(), line.amountTokens.front());
+        }
     }
     if (!amounts.empty()) {
         itemRead_ = true;

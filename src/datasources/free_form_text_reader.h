@@ -123,6 +123,11 @@ private:
     ControlRecordWatch control_;
     bool controlJudged_ = false;
     bool countWatched_ = false; // the first item may count the items: their wholes matter
+    // The last item of the file or of a group may count the items above it (amounts alone):
+    // judged at its group marker or at the end; watched while no two items are written whole.
+    EndCountWatch endCount_;
+    bool amountsAlone_ = false;
+    bool endCountWatched_ = false;
     // Before the first item, and while the first item may count the items, the lines may
     // number the items by commas or the amounts may yet stand in a column: each item is noted
     // (noteItemWatches).

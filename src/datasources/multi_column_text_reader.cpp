@@ -53,7 +53,7 @@ std::uint32_t valueColumns(const ColumnDataLayout& layout) {
 
 MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLayout layout)
     : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
-      layout_(layout), watchesSplit_(layout.columns == 1) {
+      layout_(layout), watchesSplit_(layout.columns == 1), endCountWatched_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
     records_.passHeadingAbove();
     records_.keepPlaceOf(static_cast<std::size_t>(layout.firstValueColumn - 1));
@@ -63,7 +63,7 @@ MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLa
 MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
                                              ColumnDataLayout layout)
     : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
-      layout_(layout), watchesSplit_(layout.columns == 1) {
+      layout_(layout), watchesSplit_(layout.columns == 1), endCountWatched_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
     records_.passHeadingAbove();
     records_.keepPlaceOf(static_cast<std::size_t>(layout.firstValueColumn - 1));
@@ -99,6 +99,11 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     case NumberRecordReader::Outcome::End:
         if (const std::string refusal = itemsRefusal(); !refusal.empty()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+        }
+        if (const std::string count =
+                endCount_.sentence(static_cast<std::size_t>(record_ - groupStart_));
+            !count.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
         }
         return false;
     case NumberRecordReader::Outcome::Short:
@@ -157,13 +162,25 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         }
     }
     const bool marker = amounts[0] > kGroupMarkerThreshold;
-    if (marker && !controlJudged_) {
-        // The first group's items end here: a control record above them is told now.
-        const std::string refusal = control_.sentence(totals_, otherCount_ == 0);
-        controlJudged_ = true;
-        if (!refusal.empty()) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+    if (marker) [[unlikely]] {
+        if (!controlJudged_) {
+            // The first group's items end here: a control record above them is told now.
+            const std::string refusal = control_.sentence(totals_, otherCount_ == 0);
+            controlJudged_ = true;
+            if (!refusal.empty()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+            }
         }
+        // A group's items end here: a count below them is told now.
+        const std::string count =
+            endCount_.sentence(static_cast<std::size_t>(record_ - groupStart_));
+        if (!count.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
+        }
+        endCountWatched_ = endCount_.restart() && layout_.columns == 1;
+        groupStart_ = record_ + 1;
+    } else if (endCountWatched_ && amounts[0] == std::floor(amounts[0])) [[unlikely]] {
+        noteEndCount(amounts[0]);
     }
     // Past the first record, once the amounts stand in no column and no count is watched,
     // the line rules have nothing left to note: most records pass one test.
@@ -303,6 +320,15 @@ void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
                writtenWhole(records_.writtenOf(first))) {
         control_.noteLater(true);
         countWatched_ = false;
+    }
+}
+
+void MultiColumnTextReader::noteEndCount(double value) {
+    const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
+    const std::string written = records_.writtenOf(first);
+    if (writtenWhole(written)) {
+        endCountWatched_ = endCount_.note(static_cast<std::size_t>(record_ - groupStart_ + 1),
+                                          records_.lineOf(first), value, written);
     }
 }
 

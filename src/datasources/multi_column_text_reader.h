@@ -119,6 +119,15 @@ private:
     ControlRecordWatch control_;
     bool controlJudged_ = false;
     bool countWatched_ = false; // the first record may count the items: their wholes matter
+    // The last record of the file or of a group may count the records above it, where each is
+    // one amount alone: judged at its group marker or at the end; watched while no two records
+    // are written whole.  The group's records are those after groupStart_ (record_ then).
+    EndCountWatch endCount_;
+    bool endCountWatched_ = false;
+    long groupStart_ = 0;
+    // Notes the record read last, `value` its one amount, with the watch of a count below the
+    // items where it is written whole.
+    void noteEndCount(double value);
     // Some watch above still notes each record (the split records, the amounts' column, the
     // count); false once none does.
     bool watching_ = true;

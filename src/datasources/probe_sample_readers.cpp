@@ -334,8 +334,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     TokenizeResult tokens;
     RunningTotals totals;
     ControlRecordWatch control; // the first value, which may count or sum the others
-    CommaItemWatch commaItems;  // item numbers parted from amounts below 1,000 by commas
-    CommaUseWatch commaUse;     // what the lines' commas mean: one thing for the sample
+    EndCountWatch endCount;     // the last value, which may count the others
+    bool endCountWatched = true;
+    CommaItemWatch commaItems; // item numbers parted from amounts below 1,000 by commas
+    CommaUseWatch commaUse;    // what the lines' commas mean: one thing for the sample
     ProbeDecimals decimals;
     std::string asciiLine; // a line whose digits of another script are written as ASCII's
     const LineShape shape = probeLineShape();
@@ -397,12 +399,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // A value as written (`written`, with its decimals as bits and whether a currency sign
     // or another mark sets it apart from plain amounts) is handed on, once its decimals fit
     // those of the sample's first values.  Its marks: the words after it and before it, and
-    // the currency sign joined to it ("" none).  Inlined where it is asked and made once, before
-    // the lines: it runs for every value.
+    // the currency sign joined to it ("" none); whether it stands alone on its line.  Inlined
+    // where it is asked and made once, before the lines: it runs for every value.
     const auto hand = [&](double v, std::uint32_t bits, bool marked, std::string_view written,
                           bool zeroWritten, std::string_view after, std::string_view before,
-                          std::string_view sign, bool scanned) __attribute__((always_inline))
-                          ->std::optional<ProbeFailure> {
+                          std::string_view sign, bool scanned, bool alone)
+                          __attribute__((always_inline))
+                              ->std::optional<ProbeFailure> {
         if (count == kMaxProbeValues) {
             return tooMany();
         }
@@ -440,6 +443,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             watching = stillWatching();
         }
         totals.add(std::span<const double>(&v, 1));
+        // A value alone written whole may count the values above it, where it ends them.
+        if (whole && alone && endCountWatched) [[unlikely]] {
+            endCountWatched = endCount.note(totals.items(), lines.number(), v, written);
+        }
         sink(v);
         return std::nullopt;
     };
@@ -494,6 +501,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             if (const std::string refusal = control.sentence(totals, true); !refusal.empty()) {
                 return invalidValue(1, refusal);
+            }
+            if (const std::string refusal = endCount.sentence(totals.items()); !refusal.empty()) {
+                return invalidValue(count, refusal);
             }
             if (describedWholes.refuses()) {
                 return invalidValue(describedWholes.row(), describedWholes.sentence());
@@ -564,7 +574,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
             if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
-                                    {}, {}, {}, true)) {
+                                    {}, {}, {}, true, true)) {
                 return failure;
             }
             // An amount at its line's start leaves a column that no amount shares as it is.
@@ -608,7 +618,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (holding) {
                 if (auto failure =
                         hand(held.value, held.bits, held.marked, held.written, held.zeroWritten,
-                             held.after, held.before, held.sign, false)) {
+                             held.after, held.before, held.sign, false, false)) {
                     return failure;
                 }
             }
@@ -640,7 +650,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             markAbove = 0;
             if (auto failure = hand(held.value, held.bits, held.marked, held.written,
-                                    held.zeroWritten, held.after, held.before, held.sign, false)) {
+                                    held.zeroWritten, held.after, held.before, held.sign, false,
+                                    !values.refused() && values.oneValue())) {
                 return failure;
             }
             if (!values.refused() && values.oneValue()) {

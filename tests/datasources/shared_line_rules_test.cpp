@@ -1038,6 +1038,140 @@ std::vector<Row> rows() {
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return reads("a whole amount first", r, "4\n100.00\n200.00\n300.00\n", 4, 604.0);
     });
+    // ---- A count or a control record below the items ----
+    // A whole number alone on the last line that counts the amounts above it, each written with
+    // decimals, by every reader of amounts alone.
+    const auto alone = {Reader::FreeForm, Reader::Probe, Reader::Column};
+    each(alone, [&](Reader r) {
+        return refused("a count below its items", r, "100.00\n200.00\n300.00\n3\n", 4, "3",
+                       "the count of the amounts before it: a control record");
+    });
+    // Under a blank line and a note, it still ends the items.
+    each(alone, [&](Reader r) {
+        return refused("a count below its items above a note", r,
+                       "100.00\n200.00\n300.00\n3\n\nEnd of list\n", 4, "3", "control record");
+    });
+    // Two items tell nothing, as of a totals line below them: 100 + 200 + 2 = 302.
+    each(alone, [&](Reader r) {
+        return reads("a whole amount under two items", r, "100.00\n200.00\n2\n", 3, 302.0);
+    });
+    // One item tells nothing: 100 + 1 = 101; one line only: 3.
+    each(alone, [&](Reader r) {
+        return reads("a whole amount under one item", r, "100.00\n1\n", 2, 101.0);
+    });
+    each(alone, [&](Reader r) { return reads("a whole amount alone", r, "3\n", 1, 3.0); });
+    // A whole number that does not count them: 100 + 200 + 300 + 4 = 604.
+    each(alone, [&](Reader r) {
+        return reads("a whole amount last", r, "100.00\n200.00\n300.00\n4\n", 4, 604.0);
+    });
+    // Whole amounts: the last may equal the count of those above it by chance.  5 + 7 + 2 = 14;
+    // 4 + 7 + 2 = 13.
+    each(alone, [&](Reader r) { return reads("whole amounts", r, "5\n7\n2\n", 3, 14.0); });
+    each(alone, [&](Reader r) {
+        return reads("whole amounts, the last equal to the count above it", r, "4\n7\n2\n", 3,
+                     13.0);
+    });
+    // A whole amount above the last shows that whole numbers are amounts: on the first line
+    // (5 + 100 + 200 + 3 = 308), on the line above the last (100 + 200 + 7 + 3 = 310), on exactly
+    // half of the lines above it (100 + 5 + 200 + 7 + 4 = 316).
+    each(alone, [&](Reader r) {
+        return reads("a whole amount first, a count's number last", r, "5\n100.00\n200.00\n3\n", 4,
+                     308.0);
+    });
+    each(alone, [&](Reader r) {
+        return reads("a whole amount above a count's number", r, "100.00\n200.00\n7\n3\n", 4,
+                     310.0);
+    });
+    each(alone, [&](Reader r) {
+        return reads("whole amounts on half of the lines above a count's number", r,
+                     "100.00\n5\n200.00\n7\n4\n", 5, 316.0);
+    });
+    // Not on the last line: an amount among amounts.  100 + 200 + 300 + 3 + 400 = 1,003.
+    each(alone, [&](Reader r) {
+        return reads("a count's number among the items", r, "100.00\n200.00\n300.00\n3\n400.00\n",
+                     5, 1003.0);
+    });
+    {
+        // Fifteen amounts with decimals, then their count; the same with the eighth written whole:
+        // 1.25 + 2.25 + 3.75 + 4.25 + 5.75 + 6.25 + 8.25 + 9 + 10.25 + ... + 16.25 + 15 = 148.50.
+        std::string fifteen;
+        std::string oneWhole;
+        for (int k = 1; k <= 15; ++k) {
+            const std::string amount = k == 3   ? "3.75"
+                                       : k == 5 ? "5.75"
+                                       : k == 7 ? "8.25"
+                                                : std::to_string(k + (k > 7)) + ".25";
+            fifteen += amount + "\n";
+            oneWhole += (k == 8 ? std::string("9") : amount) + "\n";
+        }
+        each(alone, [&](Reader r) {
+            return refused("a count of fifteen below them", r, fifteen + "15\n", 16, "15",
+                           "control record");
+        });
+        each(alone, [&](Reader r) {
+            return reads("a count's number under one whole amount in sixteen lines", r,
+                         oneWhole + "15\n", 16, 148.50);
+        });
+    }
+    // The last item of a group, a group marker below it; after a group whose whole amount shows
+    // whole numbers are amounts, none: 100 + 200 + 300 + 4 + 3E33 + 100 + 200 + 300 + 3 is 3E33 as
+    // a double holds it.
+    each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+        return refused("a count above a group marker", r,
+                       "100.00\n200.00\n300.00\n3\n3E33\n100.00\n200.00\n", 4, "3",
+                       "control record");
+    });
+    each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+        return reads("a count's number ending a group after a whole amount", r,
+                     "100.00\n200.00\n300.00\n4\n3E33\n100.00\n200.00\n300.00\n3\n", 9, 3E33);
+    });
+    // Below items with item numbers: a line of a number alone, or the count and the sums (the
+    // count does not number on, the sums are the items').
+    each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+        return refused("a count below numbered items", r,
+                       r == Reader::Audited
+                           ? "1 100.00 100.00\n2 200.00 190.00\n3 300.00 300.00\n3\n"
+                           : "1 100.00\n2 200.00\n3 300.00\n3\n",
+                       4, "3", "");
+    });
+    each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+        return refused("a count and the sums below numbered items", r,
+                       r == Reader::Audited
+                           ? "1 100.00 100.00\n2 200.00 190.00\n3 300.00 300.00\n3 600.00 590.00\n"
+                           : "1 100.00\n2 200.00\n3 300.00\n3 600.00\n",
+                       4, r == Reader::Audited ? "590.00" : "600.00", "a totals line");
+    });
+    // Below amounts alone, the count and the sum are two numbers where a line holds one.
+    each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        return refused("a count and the sum below amounts alone", r,
+                       "100.00\n200.00\n300.00\n3 600.00\n", 4, "3 600.00", "");
+    });
+    each({Reader::Column}, [&](Reader r) {
+        return refused("a count and the sum below amounts alone", r,
+                       "100.00\n200.00\n300.00\n3 600.00\n", 4, "600.00", "2 numbers");
+    });
+    // An item whose whole amount equals the count of the items above it: 100 + 200 + 300 + 3 =
+    // 603 (each amount twice where examined and audited).
+    each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+        return reads("a numbered item's whole amount equal to the count above it", r,
+                     r == Reader::Audited
+                         ? "1 100.00 100.00\n2 200.00 200.00\n3 300.00 300.00\n4 3 3\n"
+                         : "1 100.00\n2 200.00\n3 300.00\n4 3\n",
+                     4, 603.0 * times(r));
+    });
+    // A probe sample's line of several values: the last is no line of its own.
+    each({Reader::Probe}, [&](Reader r) {
+        return reads("a count's number after a value on its line", r, "100.00\n200.00\n300.00, 3\n",
+                     4, 603.0);
+    });
+    // A count above numbered items: a number alone where the lines hold more.
+    each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+        return refused("a count above numbered items", r,
+                       r == Reader::Audited
+                           ? "3\n1 100.00 100.00\n2 200.00 190.00\n3 300.00 300.00\n"
+                           : "3\n1 100.00\n2 200.00\n3 300.00\n",
+                       1, "3", "");
+    });
     // ---- A heading that holds a year above the items ----
     // 120.50 + 310.25 + 88.88 = 519.63.
     each({Reader::FreeForm, Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {

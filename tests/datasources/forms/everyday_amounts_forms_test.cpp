@@ -332,6 +332,10 @@ const FormCase kExamined[] = {
      nullptr, 9, "1500.00"},
     {"two equal amounts", "1 50.00\n2 50.00\n", "2 items, 100.00", 0, ""},
     {"a rule as the last line", tenItems() + "--------\n", "10 items, 5,500.00", 0, ""},
+    {"a count below amounts alone", "100.00\n200.00\n300.00\n3\n", nullptr, 4, "3"},
+    {"a count and the sum below the items", tenItems() + "10 5500.00\n", nullptr, 11, "5500.00"},
+    // 4 + 7 + 2 = 13: the last whole amount equals the count above it by chance.
+    {"whole amounts alone", "4\n7\n2\n", "3 items, 13.00", 0, ""},
 };
 
 class ExaminedForm : public UnrestrictedClassForm {};
@@ -370,6 +374,8 @@ const FormCase kAudited[] = {
     {"a line with an extra value", tenPairs(3, "3 300.00 290.00 12.00"), nullptr, 3, "12.00"},
     {"an audited value nil", tenPairs(4, "4 400.00 nil"), nullptr, 4, "nil"},
     {"a page footer between items", "Seite 1 von 2\n" + tenPairs(), "10 items, 5,500.00", 0, ""},
+    {"a count and the sums below the pairs", tenPairs() + "10 5500.00 5450.00\n", nullptr, 11,
+     "5450.00"},
     {"an audited value beyond the digits a double holds",
      tenPairs(9, "9 900.00 98765432109876543.00"), nullptr, 9, "98765432109876543.00"},
 };
@@ -444,6 +450,10 @@ const ProbeCase kProbe[] = {
     {"a subtotal since the last rule",
      "450.00\n90.00\n--------\n1200.00\n60.00\n--------\n1260.00\n75.00\n", nullptr, nullptr, 7,
      "1260.00"},
+    {"a count below the values", "450.00\n90.00\n1200.00\n60.00\n4\n", nullptr, nullptr, 5, "4"},
+    // 4, 7 and 2: mean 13 / 3 = 4.33; the squared deviations about it sum to 12.667, so
+    // s = sqrt(12.667 / 2) = 2.52.
+    {"whole values, the last equal to the count above it", "4\n7\n2\n", "4.33", "2.52", 0, ""},
 };
 
 class ProbeForm : public EverydayAmountsForms, public ::testing::WithParamInterface<ProbeCase> {};

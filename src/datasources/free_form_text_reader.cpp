@@ -97,7 +97,8 @@ void FreeFormTextReader::learnShape() {
                  ? isLineOfWords(lines_.line()) ||
                        (first.learner.lines() == 0 && !ahead_.empty() && isBlankLine(lines_.line()))
                  : tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
-                       !standsForNoValue(lines_.line()))) {
+                       !standsForNoValue(lines_.line()) &&
+                       missingValueAfterWords(lines_.line(), first.learner.lines() > 0).empty())) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
                 ahead_.push_back({outcome, lines_.number(), {}, 0, 0, {}});
             }
@@ -370,12 +371,16 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                 std::string(kTroubleReadingInputFile) + "  " +
                 numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number)};
         }
-        // A value written as missing on a line of its own ("NULL", "N/A") is no heading to pass
-        // over: the sample would lose a value without a word.
-        if (!twoColumns_ && standsForNoValue(words)) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         numberRefusalSentence(
-                             {NumberFault::NotANumber, std::string(words.substr(0, 64))}, number)};
+        // A value written as missing on a line of its own ("NULL", "N/A"), or after the item's
+        // description ("Hotel NULL"), is no heading to pass over: the sample would lose a value
+        // without a word.
+        if (const std::string_view missing =
+                standsForNoValue(words) ? words : missingValueAfterWords(words, itemRead_);
+            !twoColumns_ && !missing.empty()) {
+            return Error{
+                std::string(kTroubleReadingInputFile) + "  " +
+                numberRefusalSentence({NumberFault::NotANumber, std::string(missing.substr(0, 64))},
+                                      number)};
         }
         // A rule or a totals word above a sum makes that sum a subtotal.
         if (!words.empty()) {

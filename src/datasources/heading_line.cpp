@@ -63,6 +63,23 @@ bool isBlankLine(std::string_view text) {
     return text.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
 }
 
+std::string_view missingValueAfterWords(std::string_view text, bool itemsAbove) {
+    constexpr std::string_view kBlanks = " \t\r\f\v";
+    const std::size_t end = text.find_last_not_of(kBlanks);
+    if (end == std::string_view::npos || holdsDigit(text)) {
+        return {};
+    }
+    const std::size_t before = text.find_last_of(kBlanks, end);
+    if (before == std::string_view::npos || text.find_first_not_of(kBlanks) > before) {
+        return {}; // one word alone: standsForNoValue judges it
+    }
+    const std::string_view last = text.substr(before + 1, end - before);
+    if (!standsForNoValue(last) || (!itemsAbove && isLineOfWords(text))) {
+        return {};
+    }
+    return last;
+}
+
 namespace {
 
 bool headingAtTop(std::string_view line) {

@@ -30,6 +30,12 @@ bool isLineOfWords(std::string_view text);
 // Whether `text` holds nothing but blanks.
 bool isBlankLine(std::string_view text);
 
+// The word that ends `text`, a line of words with no digit, where it fills the value's place
+// after a description and stands for a missing value ("Hotel NULL", "Taxi --", "Fuel nil"), or
+// empty.  Above the first item a line of words is a heading ("Notes: none"), unless it holds a
+// mark no heading holds ("NULL", "N/A"); `itemsAbove` says whether an item stands above it.
+std::string_view missingValueAfterWords(std::string_view text, bool itemsAbove);
+
 // A line of a file's heading that names one side of the ledger (oneSideWord: "Credit", "Credit
 // Amount", "Amt (Cr)"): the amounts below it are that side's, and read without a sign a credit
 // would count as a debit.  It is refused at its line, quoting its credit or debit word.

@@ -162,10 +162,12 @@ class ProbeLineValues {
 public:
     // `rules` and `tokens` are kept from line to line, so that a line costs no allocation.
     // `shape` is the sample's, whose marks beside the amounts the caller judges (MarkWatch).
+    // `itemsAbove` says whether a value was read on an earlier line.
     ProbeLineValues(std::string_view line, const FreeFormRules& rules, TokenizeResult& tokens,
-                    std::size_t number, const LineShape& shape, PageLineWatch& pages)
+                    std::size_t number, const LineShape& shape, PageLineWatch& pages,
+                    bool itemsAbove)
         : line_(line), rules_(rules), tokens_(tokens), number_(number), shape_(shape),
-          pages_(pages) {}
+          pages_(pages), itemsAbove_(itemsAbove) {}
 
     // The next value of the line; false at the line's end or at a refused piece (refusal()).
     bool next(double& value) {
@@ -241,10 +243,14 @@ public:
                 return true;
             }
             if (tokens_.ok && tokens_.line.amounts.empty()) {
-                // A value written as missing ("NULL", "N/A") is no heading to pass over: the
-                // sample would lose a value without a word.
-                if (standsForNoValue(piece)) {
-                    refusal_ = {NumberFault::NotANumber, std::string(piece.substr(0, 64))};
+                // A value written as missing ("NULL", "N/A"), alone or after a description
+                // ("Hotel NULL"), is no heading to pass over: the sample would lose a value
+                // without a word.
+                if (const std::string_view missing =
+                        standsForNoValue(piece) ? piece
+                                                : missingValueAfterWords(piece, itemsAbove_);
+                    !missing.empty()) {
+                    refusal_ = {NumberFault::NotANumber, std::string(missing.substr(0, 64))};
                     refused_ = true;
                     return false;
                 }
@@ -310,6 +316,7 @@ private:
     std::size_t number_;
     const LineShape& shape_;
     PageLineWatch& pages_;
+    bool itemsAbove_;
     std::size_t values_ = 0;
     bool groups_ = false; // a comma grouped thousands
     bool parts_ = false;  // a comma parted two numbers
@@ -598,7 +605,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 count + 1, numberRefusalSentence({NumberFault::MixedScripts, std::string(mixed)},
                                                  lines.number()));
         }
-        ProbeLineValues values(text, rules, tokens, lines.number(), shape, pages);
+        ProbeLineValues values(text, rules, tokens, lines.number(), shape, pages, count > 0);
         const std::int64_t firstRow = count + 1; // the row of the line's first value
         // A value held until the line is known to hold it alone, with its decimals as bits,
         // whether a currency sign marks it and how it is written.

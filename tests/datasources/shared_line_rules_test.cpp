@@ -1014,6 +1014,84 @@ std::vector<Row> rows() {
                  });
         }
     }
+    // ---- A word that stands for a missing value after an item's description ("Hotel NULL"):
+    // refused at its line, quoting the word, by every reader that takes the line; above the first
+    // item a line of words is a heading ("Notes: none") unless it holds a mark no heading holds
+    // ----
+    {
+        const char* const marks[] = {"NULL", "N/A", "n.a.", "NaN", "#N/A", "\xE2\x80\x94"};
+        const char* const words[] = {"None", "nil", "--", "?", "(blank)", "missing"};
+        // Four items, `word` after the description of item `at` (from 1) in place of its amount.
+        const auto described = [](const std::string& word, std::size_t at, bool amountsAlone) {
+            const char* const names[] = {"Office rent", "Travel", "Hotel", "Taxi"};
+            const char* const amounts[] = {"120.50", "45.00", "310.25", "12.00"};
+            std::string text;
+            for (std::size_t k = 0; k < 4; ++k) {
+                text += k + 1 == at    ? std::string(names[k]) + " " + word
+                        : amountsAlone ? std::string(amounts[k])
+                                       : std::string(names[k]) + " " + amounts[k];
+                text += "\n";
+            }
+            return text;
+        };
+        // The same items numbered, each with its examined and audited values.
+        const auto paired = [](const std::string& word, std::size_t at) {
+            const char* const lines[] = {"Office rent 120.50 120.50", "Travel 45.00 45.00",
+                                         "Hotel 310.25 310.25", "Taxi 12.00 12.00"};
+            std::string text;
+            for (std::size_t k = 0; k < 4; ++k) {
+                text += std::to_string(k + 1) + " " +
+                        (k + 1 == at ? "Hotel " + word : std::string(lines[k])) + "\n";
+            }
+            return text;
+        };
+        const auto refuse = [&](const char* word, std::size_t at) {
+            // Descriptions before every amount: the free-form reader takes them.
+            all.push_back(refused(std::string("a missing value after a description, line ") +
+                                      std::to_string(at) + ", " + word,
+                                  Reader::FreeFormAlone, described(word, at, false), at, word, ""));
+            // Among amounts alone: the free-form reader and the probe.
+            each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+                return refused(std::string("a missing value after words among amounts, line ") +
+                                   std::to_string(at) + ", " + word,
+                               r, described(word, at, true), at, word, "");
+            });
+            // After an item number and a description, in place of the examined and audited
+            // values.
+            all.push_back(
+                refused(std::string("a missing value after an item's description, line ") +
+                            std::to_string(at) + ", " + word,
+                        Reader::Audited, paired(word, at), at, word, ""));
+        };
+        for (const char* mark : marks) {
+            for (const std::size_t at : {1, 3, 4}) {
+                refuse(mark, at);
+            }
+        }
+        for (const char* word : words) {
+            for (const std::size_t at : {2, 4}) {
+                refuse(word, at);
+            }
+        }
+        // A file of that one line.
+        each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+            return refused("a missing value after a description, the one line", r, "Hotel NULL\n",
+                           1, "NULL", "");
+        });
+        // A heading of words above the items reads, whatever its last word: 120.50 + 45.00 +
+        // 310.25 + 12.00 = 487.75.
+        for (const char* heading : {"Notes: none", "Description Amount", "Hotel nil"}) {
+            all.push_back(reads(std::string("a heading above described items, ") + heading,
+                                Reader::FreeFormAlone,
+                                std::string(heading) + "\nOffice rent 120.50\nTravel 45.00\n"
+                                                       "Hotel 310.25\nTaxi 12.00\n",
+                                4, 487.75));
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return reads(std::string("a heading above amounts alone, ") + heading, r,
+                             std::string(heading) + "\n120.50\n45.00\n310.25\n12.00\n", 4, 487.75);
+            });
+        }
+    }
     // ---- A control record or a count above the items ----
     // 100 + 200 + 300 = 600, written above them.
     each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column, Reader::Columns2},

@@ -336,6 +336,14 @@ const FormCase kExamined[] = {
     {"a count and the sum below the items", tenItems() + "10 5500.00\n", nullptr, 11, "5500.00"},
     // 4 + 7 + 2 = 13: the last whole amount equals the count above it by chance.
     {"whole amounts alone", "4\n7\n2\n", "3 items, 13.00", 0, ""},
+    // Descriptions before the amounts, a heading of words above them: 100 + 200 + 300 + 400 =
+    // 1,000.00; the third item's amount NULL.
+    {"descriptions before the amounts under a heading",
+     "Notes: none\nOffice rent 100.00\nTravel 200.00\nHotel 300.00\nTaxi 400.00\n",
+     "4 items, 1,000.00", 0, ""},
+    {"an amount NULL after its description",
+     "Notes: none\nOffice rent 100.00\nTravel 200.00\nHotel NULL\nTaxi 400.00\n", nullptr, 4,
+     "NULL"},
 };
 
 class ExaminedForm : public UnrestrictedClassForm {};
@@ -411,6 +419,8 @@ const ProbeCase kProbe[] = {
     {"a line N/A", "450.25\nN/A\n89.95\n1234.56\n", nullptr, nullptr, 2, "N/A"},
     {"a line None", "450.25\n89.95\nNone\n1234.56\n", nullptr, nullptr, 3, "None"},
     {"a first line ?", "?\n450.25\n89.95\n1234.56\n", nullptr, nullptr, 1, "?"},
+    {"a line of words ending in n/a", "450.25\n89.95\nHotel n/a\n1234.56\n", nullptr, nullptr, 3,
+     "n/a"},
     {"a credit mark before the amount", "450.25\n89.95\nCr 1234.56\n", nullptr, nullptr, 3, "Cr"},
     {"several currencies", "450.25 USD\n89.95 USD\n1234.56 EUR\n75.10 USD\n", nullptr, nullptr, 3,
      "EUR"},

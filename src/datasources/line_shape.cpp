@@ -1188,6 +1188,7 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
             currencyWritten_.assign(currency.sign);
             currencyLine_ = line;
             dollarCurrency_ = currency_ == "$";
+            noteBareAmounts();
         } else if (currency.name != currency_) {
             currencyRefused_ = true;
             refusedCurrency_.assign(currency.written);
@@ -1201,6 +1202,7 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
         first_ = false;
         rule_ = noted;
         bare_ = rule_.after.empty() && rule_.before.empty();
+        noteBareAmounts();
     }
     const bool second = !seconds_ && row == rule_.row + 1;
     seconds_ = seconds_ || row > rule_.row;
@@ -1226,6 +1228,7 @@ bool MarkWatch::noteMarks(std::size_t line, std::int64_t row, std::string_view a
     if (second) {
         heldSecond_ = true;
         bare_ = false; // every value goes through here until the third tells
+        noteBareAmounts();
         return true;
     }
     return false;

@@ -353,7 +353,7 @@ public:
     // As note() for an amount with no words beside it and, if `dollar`, "$" joined to it: most
     // lines of a long sample, told by one comparison.
     bool noteBare(std::size_t line, std::int64_t row, bool dollar, std::string_view written) {
-        return (bare_ && (!dollar || dollarCurrency_)) ||
+        return ((bareAmounts_ >> static_cast<unsigned>(dollar)) & 1U) != 0 ||
                noteMarks(line, row, {}, {}, dollar ? std::string_view("$") : std::string_view(),
                          written);
     }
@@ -391,6 +391,10 @@ private:
     std::string currencyWritten_; // as that line wrote it
     std::size_t currencyLine_ = 0;
     bool dollarCurrency_ = false; // it is "$"
+    // Which bare amounts pass at once: bit 0 one without a sign, bit 1 one with "$" joined to it
+    // (bare_, and for bit 1 dollarCurrency_, in one test).
+    unsigned bareAmounts_ = 0;
+    void noteBareAmounts() { bareAmounts_ = bare_ ? (dollarCurrency_ ? 3U : 1U) : 0U; }
     // The second value differs from the first (held in refused_): the third tells which of the
     // two differs from the others.
     bool heldSecond_ = false;

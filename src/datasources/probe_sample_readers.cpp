@@ -413,10 +413,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                           std::string_view sign, bool scanned, bool alone)
                           __attribute__((always_inline))
                               ->std::optional<ProbeFailure> {
-        if (count == kMaxProbeValues) {
-            return tooMany();
+        if (++count > kMaxProbeValues) [[unlikely]] {
+            return tooMany(); // the run ends: the count is asked no more
         }
-        ++count;
         const bool whole = (bits & 1U) != 0;
         if (watching && heldHeading) [[unlikely]] {
             if (whole) {
@@ -542,13 +541,15 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // Most lines are one amount, written plainly or with "$" and thousands commas: such a
         // line has no comma to split at and nothing beside its amount to weigh, and is read as
         // the reading of a line's pieces below reads it, at once.
-        const std::string_view amount = withoutBlankEnds(lines.line());
+        const std::string_view line = lines.line();
+        const std::string_view amount = withoutBlankEnds(line);
         const char* const amountEnd = amount.data() + amount.size();
         const char* scanned = nullptr;
         // As scanWholeAmount reads it: a plain decimal, else an amount with "$" or thousands
         // grouped ("$450.00", "1,250.00").
+        const bool dollarFirst = !amount.empty() && amount.front() == '$';
         const bool plain =
-            !amount.empty() && amount.front() != '$' &&
+            !amount.empty() && !dollarFirst &&
             scanPlainDecimal(amount.data(), amountEnd, value, scanned, fractionDigits) &&
             scanned == amountEnd;
         if (plain ||
@@ -565,10 +566,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 }
             }
             points.note(amount);
-            if (markAbove != 0 && totals.items() != 0) [[unlikely]] {
-                if (auto failure = underMark(value, amount)) {
-                    return failure; // a total under its mark, whatever follows it
+            if (markAbove != 0) [[unlikely]] {
+                if (totals.items() != 0) {
+                    if (auto failure = underMark(value, amount)) {
+                        return failure; // a total under its mark, whatever follows it
+                    }
                 }
+                markAbove = 0;
             }
             if (totals.areSums(std::span<const double>(&value, 1))) {
                 FreeFormRules unwatched = rules;
@@ -576,17 +580,16 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 tokenizeFreeFormLine(amount, unwatched, tokens);
                 sumsLine(tokens.line);
             }
-            markAbove = 0;
             // As the tokenizer tells a scanned amount's decimals and its "$".
-            const bool marked = amount[0] == '$' || (amount.size() > 1 && amount[1] == '$');
+            const bool marked = dollarFirst || (!plain && amount.size() > 1 && amount[1] == '$');
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
             if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
                                     {}, {}, {}, true, true)) {
                 return failure;
             }
             // An amount at its line's start leaves a column that no amount shares as it is.
-            if (watching || amount.data() != lines.line().data()) [[unlikely]] {
-                noteColumn(lines.line(), amount);
+            if (watching || amount.data() != line.data()) [[unlikely]] {
+                noteColumn(line, amount);
             }
             continue;
         }

@@ -374,11 +374,6 @@ std::optional<NumberStreamReader::Outcome>
 NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, bool plain,
                                bool grouped, bool dollar, bool watched) {
     NumberFault fault = NumberFault::None;
-    if (!scanned && stream_.window().front() == '"') {
-        if (const std::size_t quoted = quotedNumberLength(); quoted != 0) {
-            return quotedNumber(quoted, watched);
-        }
-    }
     if (!scanned) {
         length = fieldLength();
         if (length == kUnreadField) {
@@ -456,6 +451,13 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {
+        // A field that opens with a quote reads as a list's; quotes that enclose a number whole
+        // make it one cell.
+        if (fault == NumberFault::List && stream_.window().front() == '"') {
+            if (const std::size_t quoted = quotedNumberLength(); quoted != 0) {
+                return quotedNumber(quoted, watched);
+            }
+        }
         // A word that names credits or debits ("Credit", "Credits") is told as the mark it
         // is, as every reader tells a heading of one such word.
         refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(field);
@@ -515,8 +517,7 @@ std::size_t NumberStreamReader::quotedNumberLength() {
         (close + 1 < window.size() && separatorAt(window, close + 1) == 0)) {
         return 0;
     }
-    const std::string_view inside = window.substr(1, close - 1);
-    return std::any_of(inside.begin(), inside.end(), isDigit) ? close + 1 : 0;
+    return close + 1;
 }
 
 NumberStreamReader::Outcome NumberStreamReader::quotedNumber(std::size_t length, bool watched) {

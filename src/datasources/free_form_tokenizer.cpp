@@ -629,9 +629,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         }
         if (!labelled && (labelField == kNoField || field == labelField)) {
             // A label is not judged, but a list's characters in it tell a comma-separated or
-            // semicolon list, whose numbers would otherwise all stand in the label.
+            // semicolon list, whose numbers would otherwise all stand in the label; quotes that
+            // enclose it whole make it one cell, whose commas then part nothing.
             if (!rules.commaSeparates && !digitsOnly &&
-                token.find_first_of(",;\"") != std::string_view::npos) {
+                token.find_first_of(",;\"") != std::string_view::npos &&
+                (token.size() == raw.size() || token.find(';') != std::string_view::npos)) {
                 const TokenReading label = readToken(token, commas);
                 if (label.kind == TokenKind::Refused &&
                     (label.fault == NumberFault::List ||

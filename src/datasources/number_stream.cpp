@@ -451,6 +451,13 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     startsLine_ = false;
     refusalLine_ = line_;
     if (fault != NumberFault::None) {
+        // A field that opens with a quote reads as a list's; quotes that enclose a number whole
+        // make it one cell.
+        if (fault == NumberFault::List && stream_.window().front() == '"') {
+            if (const std::size_t quoted = quotedNumberLength(); quoted != 0) {
+                return quotedNumber(quoted, watched);
+            }
+        }
         // A word that names credits or debits ("Credit", "Credits") is told as the mark it
         // is, as every reader tells a heading of one such word.
         refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(field);
@@ -500,6 +507,41 @@ std::size_t NumberStreamReader::fieldLength() {
             return stream_.failed() ? kUnreadField : length;
         }
     }
+}
+
+std::size_t NumberStreamReader::quotedNumberLength() {
+    // A cell's number is short: a quote that closes it stands within the first bytes.
+    const std::string_view window = windowOfAtLeast(66);
+    const std::size_t close = window.find_first_of("\"\n \t", 1);
+    if (close == std::string_view::npos || window[close] != '"' ||
+        (close + 1 < window.size() && separatorAt(window, close + 1) == 0)) {
+        return 0;
+    }
+    return close + 1;
+}
+
+NumberStreamReader::Outcome NumberStreamReader::quotedNumber(std::size_t length, bool watched) {
+    double value = 0.0;
+    const NumberFault fault =
+        readWrittenNumber(stream_.window().substr(1, length - 2), value, CommaUse::Thousands);
+    if (fault != NumberFault::None) {
+        return refuseAhead(fault, length);
+    }
+    if (emptyCell_) {
+        // After an empty cell it stands in another column, as an amount without quotes would.
+        refusal_ = {NumberFault::EmptyCell, std::string(stream_.window().substr(1, length - 2))};
+        refusalLine_ = line_;
+        stream_.consume(length);
+        return Outcome::Bad;
+    }
+    startsLine_ = false;
+    stream_.consume(1); // the opening quote
+    const Outcome taken =
+        takeAmount(stream_.window().substr(0, length - 2), value, false, false, false, watched);
+    if (taken == Outcome::Number) {
+        stream_.consume(1); // the closing quote
+    }
+    return taken;
 }
 
 NumberFault NumberStreamReader::readField(std::string_view field, double& value) {

@@ -278,6 +278,13 @@ private:
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();
+    // The length, quotes and all, of the field at the window's start that double quotes enclose
+    // whole, as a spreadsheet's tab-delimited export writes a cell holding a comma ("1,234.56"
+    // in quotes), where a separator or the end follows its closing quote; 0 where none does.
+    std::size_t quotedNumberLength();
+    // Hands on the quoted number of `length` bytes at the window's start, read without its
+    // quotes: the one cell they make it, so that its commas group thousands.
+    Outcome quotedNumber(std::size_t length, bool watched);
 
     // Whether the no-break spaces of the line whose field begins the window group thousands
     // (groupSpacesByRecords), decided once a line at its first such space.

@@ -1638,6 +1638,81 @@ std::vector<Row> rows() {
                               "100.25"}),
                      3, 364945.25 * times(r));
     });
+    // ---- An amount a spreadsheet quoted whole in a tab-delimited export: one cell, read
+    // without its quotes, its commas grouping thousands, by every reader, a column file too ----
+    {
+        const auto quotedReaders = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                                    Reader::Probe,    Reader::Column,        Reader::Columns2};
+        // Sixteen amounts 1,0kk.25 (k = 1 ... 16), those `placed` quoted; the others are
+        // written without grouping, as a spreadsheet writes a cell without a comma.  Their sum:
+        // 16 x 1,000.25 + (1 + 2 + ... + 16) = 16,004.00 + 136 = 16,140.00.
+        const auto quotedOn = [](const auto& placed) {
+            std::vector<std::string> amounts;
+            for (std::size_t k = 1; k <= 16; ++k) {
+                const std::string digits = (k < 10 ? "00" : "0") + std::to_string(k) + ".25";
+                amounts.push_back(placed(k) ? "\"1," + digits + "\"" : "1" + digits);
+            }
+            return amounts;
+        };
+        const std::pair<const char*, std::vector<std::string>> placings[] = {
+            {"quoted amounts on every line", quotedOn([](std::size_t) { return true; })},
+            {"a quoted amount on the first line only",
+             quotedOn([](std::size_t k) { return k == 1; })},
+            {"a quoted amount on the last line only",
+             quotedOn([](std::size_t k) { return k == 16; })},
+            {"quoted amounts on exactly half of the lines",
+             quotedOn([](std::size_t k) { return k % 2 == 0; })},
+            {"a quoted amount on one line in sixteen",
+             quotedOn([](std::size_t k) { return k == 7; })},
+        };
+        for (const auto& [name, amounts] : placings) {
+            each(quotedReaders, [&](Reader r) {
+                return reads(name, r, file(r, amounts), 16, 16140.00 * times(r));
+            });
+        }
+        // One line only: 1,250.00.
+        each(quotedReaders, [&](Reader r) {
+            return reads("a quoted amount, the file's one line", r, file(r, {"\"1,250.00\""}), 1,
+                         1250.00 * times(r));
+        });
+        // Quotes make one cell, not a thousands group: a decimal comma inside them is refused at
+        // its line, on the first line and on the last.
+        each(quotedReaders, [&](Reader r) {
+            return refused("a quoted decimal comma on the last line", r,
+                           file(r, {"120.50", "310.25", "\"45,95\""}), 3, "45,95",
+                           "does not separate thousands");
+        });
+        each(quotedReaders, [&](Reader r) {
+            return refused("a quoted decimal comma on the first line", r,
+                           file(r, {"\"120,50\"", "310.25", "45.95"}), 1, "120,50",
+                           "does not separate thousands");
+        });
+        // Quotes close the cell: a letter joined after them is no part of a number.
+        each(quotedReaders, [&](Reader r) {
+            return refused("a letter after a quoted amount", r,
+                           file(r, {"120.50", "\"310.25\"x", "45.95"}), 2, "\"310.25\"x",
+                           "comma-separated");
+        });
+        // A semicolon list stays a list inside quotes, where the item number stands too.
+        each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+            const std::string values = r == Reader::Audited ? "120.50\t120.50" : "120.50";
+            return refused("a quoted item number holding a semicolon", r,
+                           "\"1;2\"\t" + values + "\n2\t" + values + "\n", 1, "1;2",
+                           "semicolon list");
+        });
+        // After an empty cell a quoted amount stands in another column, as one without quotes.
+        each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+            return refused("a quoted amount after an empty cell", r,
+                           "1\t120.50\n2\t\t\"310.25\"\n3\t45.95\n", 2, "310.25", "column");
+        });
+        // A heading of words in quotes is a heading: 120.50 + 310.25 = 430.75.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
+              Reader::Column},
+             [&](Reader r) {
+                 return reads("a quoted heading of words", r,
+                              "\"Amount\"\n" + file(r, {"120.50", "310.25"}), 2, 430.75 * times(r));
+             });
+    }
     // ---- A line that begins with a word where the data lines begin with item numbers ----
     {
         // The items 100.00, 200.00, 50.00 (350.00), and a line whose first number is `word`

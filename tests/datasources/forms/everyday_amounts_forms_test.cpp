@@ -500,6 +500,13 @@ const FormCase kStratified[] = {
      "6 items, 120.00", 0, ""},
     {"a credit mark after the amount", "1 10.00\n2 20.00\n3 30.00 CR\n4 40.00\n5 5.00\n6 15.00\n",
      nullptr, 3, "CR"},
+    // A tab-delimited export quotes the cells that hold a comma: 10 + 20 + 1,030 + 40 + 5 + 15 =
+    // 1,120.
+    {"a quoted amount grouped by a comma",
+     "1\t10.00\n2\t20.00\n3\t\"1,030.00\"\n4\t40.00\n5\t5.00\n6\t15.00\n", "6 items, 1,120.00", 0,
+     ""},
+    {"a quoted decimal comma", "1\t10.00\n2\t20.00\n3\t30.00\n4\t40.00\n5\t5.00\n6\t\"15,50\"\n",
+     nullptr, 6, "15,50"},
 };
 
 class StratifiedForm : public FormCaseTest {};

@@ -1091,7 +1091,7 @@ std::string NumberStreamReader::refusalSentence() const {
         return "  " +
                otherCurrencySentence(refusalLine_, refusal_.written, currencyFirst_, currencyLine_);
     }
-    return "  " + numberRefusalSentence(refusal_, refusalLine_);
+    return "  " + numberRefusalSentence(refusal_, refusalLine_, SourceHolds::UnlabelledItems);
 }
 
 } // namespace tolvane::datasources

@@ -286,7 +286,9 @@ public:
     bool refused() const { return refused_; }
     // Why the line was refused, as the sentence that names it.
     std::string refusalSentence() const {
-        return sentence_.empty() ? numberRefusalSentence(refusal_, number_) : sentence_;
+        return sentence_.empty()
+                   ? numberRefusalSentence(refusal_, number_, SourceHolds::UnlabelledItems)
+                   : sentence_;
     }
     // The line held one value, which may be the sum of those before it.
     bool oneValue() const { return values_ == 1 && at_ > line_.size(); }

@@ -1102,6 +1102,9 @@ std::string numberRefusalReason(const NumberRefusal& refusal, SourceHolds held) 
                        "\"Dec 1, 2024\"); leave dates out of the amounts and separate numbers "
                        "with blanks.";
     case NumberFault::Date:
+        if (held != SourceHolds::Items) {
+            return holds + ", a date, which is not an amount; leave dates out of the amounts.";
+        }
         return holds + ", a date, which is not an amount; leave dates out of the amounts, or "
                        "write the date first on the line, where it is the item's label.";
     case NumberFault::List:

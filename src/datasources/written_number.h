@@ -325,8 +325,10 @@ NumberFault conversionFault(std::string_view kept);
 bool separatesThousands(std::string_view text, std::size_t at, std::string_view grouping);
 
 // What the lines of a source are, as a refusal's advice names them: a data file's lines are items;
-// a unit source's (a primary-unit or secondary-unit file, sheet or table) are units.
-enum class SourceHolds { Items, Units };
+// a unit source's (a primary-unit or secondary-unit file, sheet or table) are units.  Items read
+// with no label before their values (a probe sample, a column file) are told no advice that
+// places something first on the line.
+enum class SourceHolds { Items, Units, UnlabelledItems };
 
 // The reason of a refusal, as the end of a sentence that names the line: "holds \"(45.00)\", a
 // number in parentheses, which ..."; ends with a full stop.  `holds` words the advice of a

@@ -304,6 +304,14 @@ std::vector<Perturbation> families(const Reader& reader) {
         lines[2].insert(lines[2].begin() + static_cast<std::ptrdiff_t>(a), description);
         refuse(std::string("a description with digits: ") + description, lines, 3, "");
     }
+    // A date where the amount stands: these files' lines begin with no label, so the advice
+    // names none.
+    for (const char* date : {"12/31/2024", "01-Dec-2024"}) {
+        auto lines = clean;
+        lines[3][a] = date;
+        refuse(std::string("a date for the amount: ") + date, lines, 4, date,
+               "a date, which is not an amount; leave dates out of the amounts.");
+    }
     // Amounts as a spreadsheet's "General" format writes them, its trailing zeros dropped.
     if (reader.amounts) {
         auto lines = clean;

@@ -96,8 +96,7 @@ TEST(ProbeTextFile, MessagesOfTheTextSource) {
     expectFailure(readProbeText("12/31/2024\n"), ProbeEnd::MainMenu,
                   "There is an invalid numeric value in your probe sample in row 1.  Line 1 "
                   "holds \"12/31/2024\", a date, which is not an amount; leave dates out of "
-                  "the amounts, or write the date first on the line, where it is the item's "
-                  "label.");
+                  "the amounts.");
     expectFailure(readProbeText("4\n4\n"), ProbeEnd::EndRun,
                   "All values of your probe sample are equal, so their standard deviation is "
                   "zero.  Specify another probe sample.");

@@ -1227,6 +1227,12 @@ std::vector<Row> rows() {
         return reads("a count's number ending a group after a whole amount", r,
                      "100.00\n200.00\n300.00\n4\n3E33\n100.00\n200.00\n300.00\n3\n", 9, 3E33);
     });
+    // A later group's count counts that group's items alone: three after the marker.
+    each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+        return refused("a count below the items of a later group", r,
+                       "100.00\n200.00\n300.00\n3E33\n100.00\n200.00\n300.00\n3\n", 8, "3",
+                       "the count of the amounts before it: a control record");
+    });
     // A count's number among the items of a group says nothing of the next group, even one of as
     // many items: 100 + 200 + 300 + 3 + 400 + 3E33 + 100 + 200 + 5 + 7 is 3E33 as a double holds
     // it.

@@ -11,8 +11,8 @@
 // three columns.
 //
 // A family whose readers differ because one format's own rules say otherwise is named in
-// kNotYetAgreed with that rule: it is still generated and read, and its disagreements are listed
-// in the test's output, but they do not fail.
+// kFormatHeld with that rule and the difference it makes: it is still generated and read, its
+// differences are listed in the test's output, and any difference but the rule's fails.
 #include "datasources/free_form_text_reader.h"
 #include "datasources/multi_column_text_reader.h"
 #include "datasources/probe_sample_readers.h"
@@ -563,17 +563,31 @@ std::vector<Family> families() {
             {"letter marks", letterMarks}};
 }
 
-// Families whose readers do not yet give one outcome, each with the reason: in one shape or all,
-// and for one reader (its outcome against the free-form reader's and the values as written) or
-// all.
-struct NotYetAgreed {
+// The number of the first line of `text` (from 1) that holds `c`, or of the first empty line
+// where `c` is '\n'.
+std::optional<std::size_t> firstLineHolding(const std::string& text, char c) {
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (c == '\n' ? text[at] == '\n' && (at == 0 || text[at - 1] == '\n') : text[at] == c) {
+            return line;
+        }
+        line += text[at] == '\n' ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
+// A family whose readers differ where a format's own rules say so, each with its rule: in one
+// shape or all, for one reader (its outcome against the first reader's and the values as
+// written), and the difference the rule makes, given the text, the first reader's outcome and
+// this one's.
+struct FormatHeld {
     const char* family;
     std::optional<Shape> shape; // nothing: every shape
-    const char* reader;         // nullptr: every reader
+    const char* reader;
     const char* reason;
+    bool (*makes)(const std::string& text, const Outcome& first, const Outcome& held);
 };
 
-// Where a format's own rules make its reader differ, the family stays here with that rule.
 const char* const kCommasPartColumns =
     "a column file's numbers are parted by commas, blanks or line ends, as its format says: "
     "\"1,234.56\" may be two numbers there, and is refused at its line as a comma that could "
@@ -581,23 +595,43 @@ const char* const kCommasPartColumns =
     "separators (1234.56), and \"1,234\" is two whole numbers there, refused at its line as a "
     "number more than its record holds, where the free-form reader and the probe read a comma "
     "between groups of three digits as grouping thousands";
-const std::vector<NotYetAgreed> kNotYetAgreed = {
-    {"thousands groups", std::nullopt, "column file of 1", kCommasPartColumns},
-    {"thousands groups", std::nullopt, "column file of 2", kCommasPartColumns},
-    {"thousands groups", std::nullopt, "column file of 3", kCommasPartColumns},
+// The first reader reads the values; the column file refuses the first line with a comma.
+bool commasPartColumns(const std::string& text, const Outcome& first, const Outcome& held) {
+    return !first.line && held.line && held.line == firstLineHolding(text, ',');
+}
+// The examined and audited reader refuses the first blank line as a value missing; the column
+// file reads the two values of every other line.
+bool blankLinePartsNothing(const std::string& text, const Outcome& first, const Outcome& held) {
+    std::size_t lines = 0;
+    std::size_t blank = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') {
+            ++lines;
+            blank += at == 0 || text[at - 1] == '\n' ? 1 : 0;
+        }
+    }
+    return first.line && first.line == firstLineHolding(text, '\n') &&
+           first.error.find("value missing") != std::string::npos && !held.line &&
+           held.values.size() == 2 * (lines - blank);
+}
+const std::vector<FormatHeld> kFormatHeld = {
+    {"thousands groups", std::nullopt, "column file of 1", kCommasPartColumns, commasPartColumns},
+    {"thousands groups", std::nullopt, "column file of 2", kCommasPartColumns, commasPartColumns},
+    {"thousands groups", std::nullopt, "column file of 3", kCommasPartColumns, commasPartColumns},
     {"blank lines", Shape::ItemAndTwoValues, "column file of 3",
      "a free-form file of examined and audited values must hold an item number and two values "
      "on every line without a group marker, as its format says, so a blank line among the items, "
      "or before the first item where no heading of words stands above it, is refused as a value "
      "missing (\"There is a value missing in line 3 of your data file.\"); a column file's "
      "numbers are parted by commas, blanks or line ends, as its format says, so a blank line "
-     "there parts nothing and is passed over"},
+     "there parts nothing and is passed over",
+     blankLinePartsNothing},
 };
 
-const NotYetAgreed* exclusionOf(const std::string& family, Shape shape, const char* reader) {
-    for (const NotYetAgreed& e : kNotYetAgreed) {
+const FormatHeld* formatHeldOf(const std::string& family, Shape shape, const char* reader) {
+    for (const FormatHeld& e : kFormatHeld) {
         if (family == e.family && (!e.shape || *e.shape == shape) &&
-            (e.reader == nullptr || std::string(e.reader) == reader)) {
+            std::string(e.reader) == reader) {
             return &e;
         }
     }
@@ -649,9 +683,10 @@ TEST(CrossReaderProperty, EveryReaderGivesTheSameOutcome) {
                     if (difference.empty()) {
                         continue;
                     }
-                    if (const NotYetAgreed* e = exclusionOf(family.name, shape, readers[r].name)) {
+                    const FormatHeld* e = formatHeldOf(family.name, shape, readers[r].name);
+                    if (e != nullptr && e->makes(g.text, outcomes[0], outcomes[r])) {
                         tolerated +=
-                            "  [not yet agreed: " + std::string(e->reason) + "]\n" + difference;
+                            "  [held by the format: " + std::string(e->reason) + "]\n" + difference;
                     } else {
                         differences += difference;
                     }
@@ -670,7 +705,7 @@ TEST(CrossReaderProperty, EveryReaderGivesTheSameOutcome) {
     }
     // A few hundred files, all of them read.
     EXPECT_GE(files, 200U);
-    std::cout << files << " files, " << toleratedFiles << " with disagreements not yet agreed\n";
+    std::cout << files << " files, " << toleratedFiles << " with the differences of their format\n";
 }
 
 } // namespace

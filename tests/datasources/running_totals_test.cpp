@@ -148,6 +148,12 @@ TEST(RunningTotals, ALineUnderARuleSumsTheItemsSinceTheStartOrTheRuleBefore) {
          {2, 4, 6, 8, 10, 12},
          SincePreviousRule},
         {"another number of amounts", {{{10, 1}, {20, 2}}}, {30}, None},
+        // 1 + 2 = 3, but 31 is not 10 + 20: every column must be its sum since the start.
+        {"the last column only", {{{10, 1}, {20, 2}}}, {31, 3}, None},
+        // Once an item holds another number of amounts the sums name nothing: 100 alone is summed.
+        {"items of unlike widths", {{{100.00}, {200.00, 5.00}}}, {100.00}, None},
+        // 50.00 - 50.00 = 0 since the rule: sums of zero tell nothing there either.
+        {"sums of zero since the rule before", {{{100.00}}, {{50.00}, {-50.00}}}, {0.0}, None},
         // 1 + 2 = 3 since the second of two rules; 10 + 1 + 2 = 13 since the first.
         {"the sum since the rule before the last one",
          {{{10.0}}, {{1.0}, {2.0}}, {{3.0}}},

@@ -788,6 +788,15 @@ std::vector<Row> rows() {
                         "1,250.00\n2,310.25\n3,480.10\n125.00\n", 4, 7165.35));
     all.push_back(reads("commas that part on every line", Reader::Probe,
                         "120.50, 310.25\n45.95, 88.88\n", 4, 565.58));
+    // A line without a comma uses none, whatever the lines before it do: a described amount after
+    // one that groups, and one after values parted by commas.  1,250.00 + 310.25 + 480.10 =
+    // 2,040.35; 120.50 + 310.25 + 45.95 = 476.70.
+    each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+        return reads("a described amount without a comma after one that groups", r,
+                     "1,250.00\n310.25 Taxi\n480.10\n", 3, 2040.35);
+    });
+    all.push_back(reads("a described amount without a comma after values parted by one",
+                        Reader::Probe, "120.50, 310.25\n45.95 Taxi\n", 3, 476.70));
     // A column file parts its numbers by commas: item numbers and amounts, 250 + 310 + 480 + 125 =
     // 1,165.
     all.push_back(reads("item numbers and whole amounts in a column file", Reader::Columns2,
@@ -867,6 +876,21 @@ std::vector<Row> rows() {
             return refused("a subtotal of the first line alone", r,
                            marked(r, {{"12.50"}, {"12.50", "30.00"}}, {"----"}), 3, "12.50",
                            "the sum of the amounts of the lines before it");
+        });
+        // Credits that cancel the debits since the rule: a zero under the next rule sums nothing,
+        // as sums of zero tell nothing, and is an item.  100 + 50 - 50 + 0 + 20 = 120; on the last
+        // line, 100 (each amount twice where examined and audited).
+        each(six, [&](Reader r) {
+            return reads("a zero under a rule, the items since the rule before cancelling", r,
+                         marked(r, {{"100.00"}, {"50.00", "-50.00"}, {"0.00", "20.00"}},
+                                {"--------", "--------"}),
+                         5, 120.0 * times(r));
+        });
+        each(six, [&](Reader r) {
+            return reads(
+                "a zero under a rule as the last line, the items since the rule cancelling", r,
+                marked(r, {{"100.00"}, {"50.00", "-50.00"}, {"0.00"}}, {"--------", "--------"}), 4,
+                100.0 * times(r));
         });
         // One line in sixteen under a rule: 101.25 ... 115.25 sum to 1,623.75.
         std::vector<std::string> fifteen;
@@ -1202,6 +1226,30 @@ std::vector<Row> rows() {
     each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
         return reads("a count's number ending a group after a whole amount", r,
                      "100.00\n200.00\n300.00\n4\n3E33\n100.00\n200.00\n300.00\n3\n", 9, 3E33);
+    });
+    // A later group's count counts that group's items alone: three after the marker.
+    each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+        return refused("a count below the items of a later group", r,
+                       "100.00\n200.00\n300.00\n3E33\n100.00\n200.00\n300.00\n3\n", 8, "3",
+                       "the count of the amounts before it: a control record");
+    });
+    // A count's number among the items of a group says nothing of the next group, even one of as
+    // many items: 100 + 200 + 300 + 3 + 400 + 3E33 + 100 + 200 + 5 + 7 is 3E33 as a double holds
+    // it.
+    each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+        return reads("a count's number among a group's items, a group as long after it", r,
+                     "100.00\n200.00\n300.00\n3\n400.00\n3E33\n100.00\n200.00\n5\n7\n", 10, 3E33);
+    });
+    // Numbered items count nothing in a later group either: 100 + 200 + 3E33 + 100 + 200 + 300 + 3
+    // is 3E33 (each amount twice where examined and audited).
+    each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {
+        return reads("a numbered item's whole amount equal to the count above it in a later group",
+                     r,
+                     r == Reader::Audited
+                         ? "1 100.00 100.00\n2 200.00 200.00\n3 3E33 3E33\n4 100.00 100.00\n"
+                           "5 200.00 200.00\n6 300.00 300.00\n7 3 3\n"
+                         : "1 100.00\n2 200.00\n3 3E33\n4 100.00\n5 200.00\n6 300.00\n7 3\n",
+                     7, 3E33 * times(r));
     });
     // Below items with item numbers: a line of a number alone, or the count and the sums (the
     // count does not number on, the sums are the items').

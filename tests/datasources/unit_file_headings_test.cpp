@@ -482,10 +482,12 @@ TEST(UnitFileHeadings, AnAttributeFilesLineOfWordsAmongOrUnderTheUnitsIsRefusedA
          "not end with the 2 numbers it must hold, separated by blanks.",
          "The program cannot read your data file.  Check the format of this file.  Line 4 does "
          "not end with the 3 numbers it must hold, separated by blanks."},
-        // Among the secondary units it is one without its numbers, which the format keeps for the
-        // appraisal to name: the file is refused where the next unit's line is misread.
+        // Among the secondary units it is refused at its line; under the last one it stands where
+        // a primary unit's line does.
         {"three-stage attribute data",
-         "The number of secondary units in the sample for primary unit 2 is not a valid value.",
+         "The program cannot read your data file.  Check the format of this file.  Line 2 holds "
+         "\"Unit\" where a secondary unit's numbers stand: a line of words is a heading or a note, "
+         "not a unit, and is not read as one; leave it out of the data file.",
          "The program cannot read your data file.  The line of primary unit 2 does not hold two "
          "numbers.  Line 4 does not end with the 2 numbers it must hold, separated by blanks."},
         {"two-stage attribute data", "", ""},

@@ -461,6 +461,10 @@ const ProbeCase kProbe[] = {
      "450.00\n90.00\n--------\n1200.00\n60.00\n--------\n1260.00\n75.00\n", nullptr, nullptr, 7,
      "1260.00"},
     {"a count below the values", "450.00\n90.00\n1200.00\n60.00\n4\n", nullptr, nullptr, 5, "4"},
+    // A count's number beside a value is no line of its own: 450 + 90 + 1,200 + 3 = 1,743, mean
+    // 435.75; the squared deviations about it sum to 891,096.75, s = sqrt(891,096.75 / 3) = 545.01.
+    {"a count's number after a value on its line", "450.00\n90.00\n1200.00, 3\n", "435.75",
+     "545.01", 0, ""},
     // 4, 7 and 2: mean 13 / 3 = 4.33; the squared deviations about it sum to 12.667, so
     // s = sqrt(12.667 / 2) = 2.52.
     {"whole values, the last equal to the count above it", "4\n7\n2\n", "4.33", "2.52", 0, ""},

@@ -5,6 +5,7 @@
 #include "datasources/line_marks.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
+#include "platform/format/quoted_excerpt.h"
 
 #include <cmath>
 #include <limits>
@@ -73,6 +74,16 @@ bool holdsMarker(std::string_view line) {
 // The file's refusal followed by the sentence that names the line and the reason.
 ThreeStageFileError cannotRead(const std::string& sentence) {
     return ThreeStageFileError{std::string(kCannotRead) + "  " + sentence};
+}
+
+// A line of words where a secondary unit's numbers stand ("Checked by J. Smith"): no unit, and
+// counted as one it would shift every line below it, the fault then named at a later primary unit.
+std::string wordsAmongUnitsSentence(std::string_view line, std::size_t lineNumber) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    const std::string_view word = line.substr(first, line.find_first_of(" \t", first) - first);
+    return "Line " + std::to_string(lineNumber) + " holds " + platform::quotedExcerpt(word) +
+           " where a secondary unit's numbers stand: a line of words is a heading or a note, not "
+           "a unit, and is not read as one; leave it out of the data file.";
 }
 
 std::optional<ThreeStageFileError> failedParse(const datasources::RightToLeftFields& parsed,
@@ -175,6 +186,13 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
         }
         --expected;
         const datasources::RightToLeftFields parsed = parseLine(line, 3);
+        // Whatever the reading from the right made of its words ("J. Smith"), a line of words is
+        // no unit; a word the shared rules refuse (a credit side, a totals word) says why itself.
+        if (parsed.fieldsFromRight.empty() &&
+            parsed.failure != datasources::RightToLeftFailure::RefusedNumber &&
+            datasources::isLineOfWords(line)) {
+            return cannotRead(wordsAmongUnitsSentence(line, lineNumber));
+        }
         static const char* const kField[3] = {
             "The number of items with the characteristic of interest in line ",
             "The sample size in line ", "The universe size in line "};

@@ -152,6 +152,54 @@ TEST(ThreeStageAttributeFile, Messages) {
     EXPECT_TRUE(std::get<ThreeStageFileError>(blank).blankLine);
 }
 
+// A line of words where a secondary unit stands is refused at its line, quoting its first word:
+// counted as a unit it would shift the lines below it, and the fault be named at a later primary
+// unit.  At the first secondary unit of a primary unit, among them, at the last line of the file,
+// under the second primary unit, alone under a primary unit of one secondary unit.
+TEST(ThreeStageAttributeFile, ALineOfWordsAmongTheSecondaryUnitsIsRefusedAtItsLine) {
+    const std::string cannotRead =
+        "The program cannot read your data file.  Check the format of this file.";
+    const auto refusal = [&](int line, const std::string& word) {
+        return cannotRead + "  Line " + std::to_string(line) + " holds \"" + word +
+               "\" where a secondary unit's numbers stand: a line of words is a heading or a "
+               "note, not a unit, and is not read as one; leave it out of the data file.";
+    };
+    const struct {
+        const char* text;
+        int line;
+        const char* word;
+    } cases[] = {
+        {"PU 10 3\nS1 30 3 1\nChecked by JB\nS2 40 4 1\n", 3, "Checked"},
+        {"PU 10 2\nChecked\nS1 30 3 1\nS2 40 4 1\n", 2, "Checked"},
+        {"PU 10 2\nS1 30 3 1\nNotes\n", 3, "Notes"},
+        {"A 10 1\nS 30 3 1\nB 10 2\n\tAudited by J. Smith\nS 30 3 1\n", 4, "Audited"},
+        {"A 10 1\n   Reviewed\nB 10 1\nS 30 3 1\n", 2, "Reviewed"},
+        {"Unit  Universe  Sample\nPU 10 2\nS1 30 3 1\n3E33\nTotal\n", 5, "Total"},
+        {"PU 10 2\nS1 30 3 1\nReconciliation checked\n", 3, "Reconciliation"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf(parseThreeStageAttributeData(c.text, 5, 0)), refusal(c.line, c.word))
+            << c.text;
+    }
+    // A line whose identifier holds a digit is a unit short of its numbers, and a word alone that
+    // stands for a missing value a unit whose numbers are missing: the appraisal names their
+    // primary unit.
+    for (const char* text : {"PU 10 2\nS1 30 3 1\nS2\n", "PU 10 2\nS1 30 3 1\nNone\n"}) {
+        const ThreeStageAttributeSample s = sampleOf(parseThreeStageAttributeData(text, 5, 0));
+        ASSERT_EQ(s.size(), 1u) << text;
+        ASSERT_EQ(s[0].secondary.size(), 2u) << text;
+        EXPECT_EQ(s[0].secondary[1], (ThreeStageSecondaryUnit{"", -1, -1, -1})) << text;
+    }
+    // A line that names one side, or holds a totals word, is refused for that word.
+    EXPECT_EQ(messageOf(parseThreeStageAttributeData("PU 10 2\nS1 30 3 1\nCredit Amount\n", 5, 0)),
+              cannotRead + "  Line 3 holds \"Credit\", a credit or debit mark, which the program "
+                           "does not read as a sign; write credits with a minus sign in front "
+                           "(-450.00) and leave the mark out.");
+    EXPECT_EQ(messageOf(parseThreeStageAttributeData("PU 10 2\nS1 30 3 1\nGrand Total\n", 5, 0)),
+              cannotRead + "  Line 3 holds \"Total\", the word of a totals line, which is not an "
+                           "item; leave totals, subtotals and sums out of the data file.");
+}
+
 TEST(ThreeStageAttributeFile, TheFirstLineIsAlwaysAPrimaryUnit) {
     const ThreeStageAttributeSample s =
         sampleOf(parseThreeStageAttributeData("3E33 unit 10 1\nS 30 3 1\n3e33\n", 5, 0));

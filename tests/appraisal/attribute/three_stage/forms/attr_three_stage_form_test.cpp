@@ -261,6 +261,28 @@ TEST_F(AttrThreeStageFormTest, MessagesOfTheInputForm) {
     EXPECT_EQ(form.sample()[0].secondary[0].items, 2); // a refused DONE stores nothing
 }
 
+// A note among the secondary units is refused at its line, and the grid stays hidden.
+TEST_F(AttrThreeStageFormTest, ALineOfWordsAmongTheSecondaryUnitsIsNamedByItsLine) {
+    auto& form = openFromMenu<frmAttrThreeStage>("mnuattr3stage");
+    setBox(form, "txtPUuniv", "6");
+    setBox(form, "txt3rd", "0");
+    answerNextFileDialog(writeFile("note.dat", "North      10   3\n"
+                                               "   101     40    8    2\n"
+                                               "   Checked by the auditor\n"
+                                               "   102     25    5    1\n"
+                                               "   103     30    6    0\n"
+                                               "South       8   2\n"
+                                               "   201     50   10    3\n"
+                                               "   202     20    4    2\n"));
+    click(control<QPushButton>(form, "cmdReadFile"));
+    EXPECT_EQ(messageTexts().back(),
+              "The program cannot read your data file.  Check the format of this file.  Line 3 "
+              "holds \"Checked\" where a secondary unit's numbers stand: a line of words is a "
+              "heading or a note, not a unit, and is not read as one; leave it out of the data "
+              "file.");
+    EXPECT_FALSE(shown(form, "MSFlexGrid1"));
+}
+
 TEST_F(AttrThreeStageFormTest, ScrollingKeepsTheEditOfTheFirstIdentifier) {
     auto& form = openFromMenu<frmAttrThreeStage>("mnuattr3stage");
     setBox(form, "txtPUuniv", "20");

@@ -269,11 +269,16 @@ public:
                 return false;
             }
             // Digits joined to letters ("3M", "note3") are refused for what they are, not
-            // counted as a second number.
-            refusal_ =
+            // counted as a second number; a totals line's numbers ("Total for page 3 600.00")
+            // are told by its totals word, as every reader tells them.
+            const bool several =
                 tokens_.ok || tokens_.fault == TokenizeFault::TooManyNumbers ||
-                        (numberTokens(piece) > 1 &&
-                         tokens_.number.fault != NumberFault::JoinedToText)
+                (numberTokens(piece) > 1 && tokens_.number.fault != NumberFault::JoinedToText);
+            const std::string_view totals = several ? totalsWordIn(piece) : std::string_view();
+            refusal_ =
+                !totals.empty()
+                    ? NumberRefusal{NumberFault::TotalsLine, std::string(totals.substr(0, 64))}
+                : several
                     ? NumberRefusal{NumberFault::SeveralValues, std::string(piece.substr(0, 64))}
                 : tokens_.fault == TokenizeFault::NulCharacter
                     ? NumberRefusal{NumberFault::NotANumber, "\\0"}

@@ -920,6 +920,53 @@ std::vector<Row> rows() {
                          600.00 * times(r));
         });
     }
+    // ---- A totals line is quoted by its totals word, whatever words stand before it ----
+    {
+        const std::string word = "the word of a totals line";
+        const auto every = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                            Reader::Probe,    Reader::Column,        Reader::Columns2};
+        // The line as a reader's file writes it: two amounts where a line holds the examined
+        // and the audited value.
+        const auto totalsLine = [](Reader r, const std::string& words, const std::string& sum) {
+            return words + " " + sum + (r == Reader::Audited ? " " + sum : "") + "\n";
+        };
+        const std::vector<std::string> three{"100.00", "200.00", "300.00"};
+        for (const auto& [words, quoted] :
+             std::vector<std::pair<std::string, std::string>>{{"Grand total", "total"},
+                                                              {"Sub total", "total"},
+                                                              {"Page total", "total"},
+                                                              {"Page 3 total", "total"},
+                                                              {"Total for page 3", "Total"},
+                                                              {"Balance total", "total"}}) {
+            // The last line, the sum of the items or not.
+            each(every, [&](Reader r) {
+                return refused("a totals line last: " + words, r,
+                               file(r, three) + totalsLine(r, words, "600.00"), 4, quoted, word);
+            });
+            each(every, [&](Reader r) {
+                return refused("a totals line last, not the sum: " + words, r,
+                               file(r, three) + totalsLine(r, words, "250.00"), 4, quoted, word);
+            });
+            // The first line, and a line among the items (the third of five).
+            each(every, [&](Reader r) {
+                return refused("a totals line first: " + words, r,
+                               totalsLine(r, words, "600.00") + file(r, three), 1, quoted, word);
+            });
+            each(every, [&](Reader r) {
+                const std::string items = file(r, {"100.00", "200.00", "300.00", "400.00"});
+                const std::size_t half = items.find('\n', items.find('\n') + 1) + 1;
+                return refused("a totals line among the items: " + words, r,
+                               items.substr(0, half) + totalsLine(r, words, "300.00") +
+                                   items.substr(half),
+                               3, quoted, word);
+            });
+            // The one line of the file.
+            each({Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
+                return refused("a totals line alone: " + words, r, totalsLine(r, words, "600.00"),
+                               1, quoted, word);
+            });
+        }
+    }
     // Not under a rule, with items after it: an item equal to the sum by chance.  100 + 200 +
     // 300 + 600 + 50 = 1,250.
     each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {

@@ -461,6 +461,11 @@ const ProbeCase kProbe[] = {
      "450.00\n90.00\n--------\n1200.00\n60.00\n--------\n1260.00\n75.00\n", nullptr, nullptr, 7,
      "1260.00"},
     {"a count below the values", "450.00\n90.00\n1200.00\n60.00\n4\n", nullptr, nullptr, 5, "4"},
+    // A totals line is quoted by its totals word, whatever stands before it.
+    {"a page total below the values", "450.00\n90.00\n1200.00\n60.00\nPage total 1800.00\n",
+     nullptr, nullptr, 5, "total"},
+    {"a total for the page, its page's number before the sum",
+     "450.00\n90.00\n1200.00\n60.00\nTotal for page 1 1800.00\n", nullptr, nullptr, 5, "Total"},
     // 4, 7 and 2: mean 13 / 3 = 4.33; the squared deviations about it sum to 12.667, so
     // s = sqrt(12.667 / 2) = 2.52.
     {"whole values, the last equal to the count above it", "4\n7\n2\n", "4.33", "2.52", 0, ""},
@@ -500,6 +505,9 @@ const FormCase kStratified[] = {
      "6 items, 120.00", 0, ""},
     {"a credit mark after the amount", "1 10.00\n2 20.00\n3 30.00 CR\n4 40.00\n5 5.00\n6 15.00\n",
      nullptr, 3, "CR"},
+    {"a grand total below the items",
+     "1 10.00\n2 20.00\n3 30.00\n4 40.00\n5 5.00\n6 15.00\nGrand total 120.00\n", nullptr, 7,
+     "total"},
 };
 
 class StratifiedForm : public FormCaseTest {};
@@ -549,6 +557,10 @@ const FormCase kTwoStage[] = {
      "Balance b/f 5000.00\n1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n"
      "8 40 38\n9 80 80\n",
      nullptr, 1, "Balance"},
+    {"a sub total below the items",
+     "1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n8 40 38\n9 80 80\n"
+     "Sub total 465 453.5\n",
+     nullptr, 10, "total"},
 };
 
 class TwoStageForm : public FormCaseTest {};

@@ -52,6 +52,11 @@ private:
     bool laterWhole_ = false;
 };
 
+// The sentence that refuses line `line`, whose number `written` counts the `words.values` above it:
+// "Line 4 holds \"3\", the count of the amounts before it: a control record, ...".
+std::string countBelowSentence(std::size_t line, std::string_view written,
+                               const ControlRecordWords& words);
+
 // A count below the items it counts, judged as the count above them is: the last item of a file
 // (or of a group that a group marker ends), one amount alone written whole, that equals the number
 // of items above it in its group, three at least, where no item above it in the file is written

@@ -38,6 +38,8 @@ enum class Reader {
     Probe,
     Column,
     Columns2,
+    Values2, // a column file of two values, no item numbers
+    Values3, // a column file of an item number and two values
     // The files of units and groups, each line an identifier and its numbers, the amounts of the
     // other readers written as each file holds them (unitFile).
     RhcUnits,            // the RHC selection's units: sub-units, a whole size
@@ -66,6 +68,10 @@ const char* nameOf(Reader reader) {
         return "column of one value";
     case Reader::Columns2:
         return "column of item and amount";
+    case Reader::Values2:
+        return "column of two values";
+    case Reader::Values3:
+        return "column of item and two values";
     case Reader::RhcUnits:
         return "RHC selection units";
     case Reader::RhcPrimaryUnits:
@@ -248,6 +254,11 @@ Outcome readAs(Reader reader, const std::string& text) {
     if (reader == Reader::Column || reader == Reader::Columns2) {
         const int width = reader == Reader::Column ? 1 : 2;
         datasources::MultiColumnTextReader columns(text, {width, width, std::nullopt});
+        all = test_support::readAllRecords(columns);
+    } else if (reader == Reader::Values2 || reader == Reader::Values3) {
+        datasources::MultiColumnTextReader columns(
+            text, reader == Reader::Values2 ? datasources::ColumnDataLayout{2, 1, 2}
+                                            : datasources::ColumnDataLayout{3, 2, 3});
         all = test_support::readAllRecords(columns);
     } else {
         datasources::FreeFormTextReader free(text, reader == Reader::Audited);
@@ -1275,6 +1286,61 @@ std::vector<Row> rows() {
         return refused("a count and the sum below amounts alone", r,
                        "100.00\n200.00\n300.00\n3 600.00\n", 4, "600.00", "2 numbers");
     });
+    // Below records of two values, a count is a line too short for a record: refused as the
+    // count it is where it ends the records, else as a line that lacks a number.
+    {
+        const auto records = [](Reader r, std::size_t n) {
+            std::string text;
+            for (std::size_t k = 1; k <= n; ++k) {
+                const std::string amount = std::to_string(100 * k) + ".25";
+                text += (r == Reader::Values3 ? std::to_string(k) + " " : "") + amount + " " +
+                        amount + "\n";
+            }
+            return text;
+        };
+        const std::string count = "the count of the records before it: a control record";
+        const std::string lacks = "1 number where the data lines hold";
+        const auto both = {Reader::Values2, Reader::Values3};
+        each(both, [&](Reader r) {
+            return refused("a count below records of two values", r, records(r, 3) + "3\n", 4, "3",
+                           count);
+        });
+        each(both, [&](Reader r) {
+            return refused("a count below records of two values above a note", r,
+                           records(r, 3) + "3\n\nEnd of list\n", 4, "3", count);
+        });
+        each(both, [&](Reader r) {
+            return refused("a count of fifteen records of two values", r, records(r, 15) + "15\n",
+                           16, "15", count);
+        });
+        each(both, [&](Reader r) {
+            return refused("a count above a group marker below records of two values", r,
+                           records(r, 3) + "3\n3E33 3E33 3E33\n" + records(r, 2), 4, "3", count);
+        });
+        // Two records tell nothing; a number among the records, or written with decimals, or
+        // another than their count: a line that lacks a number.
+        each(both, [&](Reader r) {
+            return refused("a whole number below two records of two values", r,
+                           records(r, 2) + "2\n", 3, "2", lacks);
+        });
+        each(both, [&](Reader r) {
+            return refused("a count's number among records of two values", r,
+                           records(r, 3) + "3\n" + records(r, 1), 4, "3", lacks);
+        });
+        each(both, [&](Reader r) {
+            return refused("a count with decimals below records of two values", r,
+                           records(r, 3) + "3.00\n", 4, "3.00", lacks);
+        });
+        each(both, [&](Reader r) {
+            return refused("a whole number not the count below records of two values", r,
+                           records(r, 3) + "4\n", 4, "4", lacks);
+        });
+        // Records over lines, one number a line: the count ends the file inside a record.
+        each({Reader::Values2}, [&](Reader r) {
+            return refused("a count below records of two values over lines", r,
+                           "100.25\n100.25\n200.25\n190.25\n300.25\n300.25\n3\n", 7, "3", count);
+        });
+    }
     // An item whose whole amount equals the count of the items above it: 100 + 200 + 300 + 3 =
     // 603 (each amount twice where examined and audited).
     each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {

@@ -561,6 +561,9 @@ const FormCase kTwoStage[] = {
      "1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n8 40 38\n9 80 80\n"
      "Sub total 465 453.5\n",
      nullptr, 10, "total"},
+    {"a count below the items",
+     "1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n8 40 38\n9 80 80\n9\n",
+     nullptr, 10, "9"},
 };
 
 class TwoStageForm : public FormCaseTest {};

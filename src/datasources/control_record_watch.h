@@ -72,6 +72,8 @@ public:
     // At the end of a group of `items` items: the sentence that refuses its last item, "" where
     // it is an item.
     std::string sentence(std::size_t items) const;
+    // The line of the item that may count the items above it (0: none).
+    std::size_t line() const { return counts_ ? line_ : 0; }
     // A new group begins, its items counted from 1 again.  False where an item written whole
     // stood above it: whole numbers are the file's amounts, and none of its groups ends in a count.
     bool restart() {

@@ -343,10 +343,10 @@ void MultiColumnTextReader::noteEndCount(double value) {
 
 std::string MultiColumnTextReader::cutCountRefusal() const {
     const NumberRecordReader::CutRecord& cut = records_.cutRecord();
-    if (cut.numbers != 1 || (!cut.last && !(cut.following > kGroupMarkerThreshold))) {
+    if (!cut.last && !(cut.following > kGroupMarkerThreshold)) {
         return {};
     }
-    // The line holds that number alone, written whole ("3", not "3.00" or "3 EUR").
+    // The line holds one number alone, written whole ("3", not "3.00", "3 EUR" or "3 4").
     const std::string written = records_.lineText(cut.line);
     double value = 0.0;
     if (!writtenWhole(written) || readWrittenNumber(written, value) != NumberFault::None) {

@@ -421,7 +421,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
             if (column == 0) {
                 return Outcome::End;
             }
-            cut_ = {lines_[0], column, true, 0.0};
+            cut_ = {lines_[0], true, 0.0};
             return Outcome::Short;
         case Read::Bad:
             return badNumber();
@@ -463,8 +463,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         // The line ends before its record does: it lost a number, or a no-break space that
         // would part two grouped their digits as one amount.
         count_ = outcome == Read::Number ? column + 1 : column;
-        cut_ = {line, column, outcome == Read::End,
-                outcome == Read::Number ? values_[column] : 0.0};
+        cut_ = {line, outcome == Read::End, outcome == Read::Number ? values_[column] : 0.0};
         const std::string holds =
             "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
         if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {

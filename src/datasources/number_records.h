@@ -103,12 +103,11 @@ public:
     // " + `why`.
     Outcome refuseLine(std::size_t line, const std::string& why);
 
-    // After a record that a line's end (Bad) or the file's (Short) cut short: its first line, the
-    // numbers of it read there, and what follows them: the file's end (only lines of words after
-    // them), or the next line's first number.
+    // After a record that a line's end (Bad) or the file's (Short) cut short: its first line, and
+    // what follows it: the file's end (only lines of words after it), or the next line's first
+    // number.
     struct CutRecord {
         std::size_t line = 0; // 0: no record was cut short
-        std::size_t numbers = 0;
         bool last = false;
         double following = 0.0;
     };

@@ -389,9 +389,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // lines, after which a value that begins its line passes one test.  No watch opens again
     // once closed, so the flag only falls.
     bool watching = true;
+    // A value alone written whole whose decimals differ from the sample's: it may count the
+    // values above it, which its decimals do not tell; held until the values end (a count) or
+    // another follows it.
+    std::optional<ProbeFailure> heldDecimals;
     const auto stillWatching = [&] {
         return heldHeading || !split.settled() || commaItems.counting() || countWatched ||
-               !columns.passesLineStart();
+               !columns.passesLineStart() || heldDecimals;
     };
     const auto noteColumn = [&](std::string_view line, std::string_view amount) {
         columns.note(lines.number(), line, amount);
@@ -423,17 +427,27 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         ++count;
         const bool whole = (bits & 1U) != 0;
-        if (watching && heldHeading) [[unlikely]] {
-            if (whole) {
-                return heldHeading;
+        if (watching) [[unlikely]] {
+            if (heldHeading) {
+                if (whole) {
+                    return heldHeading;
+                }
+                if (count >= static_cast<std::int64_t>(kShapeLines)) {
+                    heldHeading.reset();
+                }
             }
-            if (count >= static_cast<std::int64_t>(kShapeLines)) {
-                heldHeading.reset();
+            // A value after one held for its decimals: that one counts no values.
+            if (heldDecimals) {
+                return heldDecimals;
             }
         }
         pages.itemRead();
         if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
-            return decimalsRefusal();
+            if (!whole || !alone || !endCountWatched || decimals.refused().line != lines.number()) {
+                return decimalsRefusal();
+            }
+            heldDecimals = decimalsRefusal();
+            watching = true;
         }
         if (!(scanned ? marks.noteBare(lines.number(), count, marked, written)
                       : marks.note(lines.number(), count, after, before, sign, written))) {
@@ -502,7 +516,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (pages.endsEarly()) {
                 return invalidValue(count + 1, pages.endsEarlySentence());
             }
-            if (!decimals.finish()) {
+            // A count below the values is told as the count, whatever its decimals.
+            if (!decimals.finish() && (decimals.refused().line != endCount.line() ||
+                                       endCount.sentence(totals.items()).empty())) {
                 return decimalsRefusal();
             }
             if (commaItems.refuses()) {
@@ -516,6 +532,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             if (const std::string refusal = endCount.sentence(totals.items()); !refusal.empty()) {
                 return invalidValue(count, refusal);
+            }
+            if (heldDecimals) {
+                return heldDecimals;
             }
             if (describedWholes.refuses()) {
                 return invalidValue(describedWholes.row(), describedWholes.sentence());

@@ -1249,6 +1249,55 @@ std::vector<Row> rows() {
                          oneWhole + "15\n", 16, 148.50);
         });
     }
+    {
+        // Amounts that keep their zeros (100.00, 200.00 ...) make a rule of two decimals: a whole
+        // number below them that counts them is told as the count, one that does not as an
+        // amount without the decimals; the fewest lines of the rule (eight), one in sixteen, and
+        // sixteen and more.
+        const auto round = [](std::size_t n) {
+            std::string text;
+            for (std::size_t k = 1; k <= n; ++k) {
+                text += std::to_string(100 * k) + ".00\n";
+            }
+            return text;
+        };
+        const std::string decimals = "other decimals than the 2";
+        for (const std::size_t n : {8, 10, 15, 16, 20}) {
+            const std::string number = std::to_string(n);
+            each(alone, [&](Reader r) {
+                return refused("a count below amounts that keep their zeros, " + number, r,
+                               round(n) + number + "\n", n + 1, number,
+                               "the count of the amounts before it: a control record");
+            });
+            // Another whole number, or the count with items after it: its decimals.
+            const std::string other = std::to_string(n + 1);
+            each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+                return refused("a whole number not the count below amounts that keep their "
+                               "zeros, " +
+                                   number,
+                               r, round(n) + other + "\n", n + 1, other, decimals);
+            });
+            each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+                return refused("a count's number among amounts that keep their zeros, " + number, r,
+                               round(n) + number + "\n55.00\n", n + 1, number, decimals);
+            });
+        }
+        // Its first line: no count below anything.
+        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+            return refused("a whole number above amounts that keep their zeros", r,
+                           "7\n" + round(10), 1, "7", decimals);
+        });
+        // Above a group marker: the count of its group, or an amount without the decimals.
+        each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+            return refused("a count above a group marker below amounts that keep their zeros", r,
+                           round(10) + "10\n3E33\n100.00\n", 11, "10", "control record");
+        });
+        each({Reader::FreeForm}, [&](Reader r) {
+            return refused("a whole number above a group marker below amounts that keep their "
+                           "zeros",
+                           r, round(10) + "11\n3E33\n100.00\n", 11, "11", decimals);
+        });
+    }
     // The last item of a group, a group marker below it; after a group whose whole amount shows
     // whole numbers are amounts, none: 100 + 200 + 300 + 4 + 3E33 + 100 + 200 + 300 + 3 is 3E33 as
     // a double holds it.
@@ -1300,41 +1349,44 @@ std::vector<Row> rows() {
         };
         const std::string count = "the count of the records before it: a control record";
         const std::string lacks = "1 number where the data lines hold";
-        const auto both = {Reader::Values2, Reader::Values3};
-        each(both, [&](Reader r) {
-            return refused("a count below records of two values", r, records(r, 3) + "3\n", 4, "3",
-                           count);
-        });
-        each(both, [&](Reader r) {
-            return refused("a count below records of two values above a note", r,
-                           records(r, 3) + "3\n\nEnd of list\n", 4, "3", count);
-        });
-        each(both, [&](Reader r) {
-            return refused("a count of fifteen records of two values", r, records(r, 15) + "15\n",
-                           16, "15", count);
-        });
-        each(both, [&](Reader r) {
-            return refused("a count above a group marker below records of two values", r,
-                           records(r, 3) + "3\n3E33 3E33 3E33\n" + records(r, 2), 4, "3", count);
-        });
-        // Two records tell nothing; a number among the records, or written with decimals, or
-        // another than their count: a line that lacks a number.
-        each(both, [&](Reader r) {
-            return refused("a whole number below two records of two values", r,
-                           records(r, 2) + "2\n", 3, "2", lacks);
-        });
-        each(both, [&](Reader r) {
-            return refused("a count's number among records of two values", r,
-                           records(r, 3) + "3\n" + records(r, 1), 4, "3", lacks);
-        });
-        each(both, [&](Reader r) {
-            return refused("a count with decimals below records of two values", r,
-                           records(r, 3) + "3.00\n", 4, "3.00", lacks);
-        });
-        each(both, [&](Reader r) {
-            return refused("a whole number not the count below records of two values", r,
-                           records(r, 3) + "4\n", 4, "4", lacks);
-        });
+        // Below three records (fifteen for the sixteenth line): the line after them, and what
+        // follows it.  Two records tell nothing; a number among the records, or written with
+        // decimals, or another than their count: a line that lacks a number.
+        const struct {
+            const char* name;
+            std::size_t above;
+            std::string below;
+            std::size_t line;
+            const char* token;
+            const std::string& reason;
+        } cases[] = {
+            {"a count below records of two values", 3, "3\n", 4, "3", count},
+            {"a count below records of two values above a note", 3, "3\n\nEnd of list\n", 4, "3",
+             count},
+            {"a count of fifteen records of two values", 15, "15\n", 16, "15", count},
+            {"a count above a group marker below records of two values", 3,
+             "3\n3E33 3E33 3E33\n100.25 100.25 100.25\n", 4, "3", count},
+            {"a whole number below two records of two values", 2, "2\n", 3, "2", lacks},
+            {"a count's number among records of two values", 3, "3\n400.25 400.25 400.25\n", 4, "3",
+             lacks},
+            {"a count with decimals below records of two values", 3, "3.00\n", 4, "3.00", lacks},
+            {"a whole number not the count below records of two values", 3, "4\n", 4, "4", lacks},
+        };
+        for (const auto& c : cases) {
+            each({Reader::Values2, Reader::Values3}, [&](Reader r) {
+                std::string text = records(r, c.above) + c.below;
+                if (r == Reader::Values2) {
+                    // Two numbers a record: the marker's and the item's lines hold two.
+                    for (const char* three :
+                         {"3E33 3E33 3E33", "400.25 400.25 400.25", "100.25 100.25 100.25"}) {
+                        if (const auto at = text.find(three); at != std::string::npos) {
+                            text.erase(at, text.find(' ', at) + 1 - at);
+                        }
+                    }
+                }
+                return refused(c.name, r, text, c.line, c.token, c.reason);
+            });
+        }
         // Records over lines, one number a line: the count ends the file inside a record.
         each({Reader::Values2}, [&](Reader r) {
             return refused("a count below records of two values over lines", r,

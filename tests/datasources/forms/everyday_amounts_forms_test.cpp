@@ -461,6 +461,10 @@ const ProbeCase kProbe[] = {
      "450.00\n90.00\n--------\n1200.00\n60.00\n--------\n1260.00\n75.00\n", nullptr, nullptr, 7,
      "1260.00"},
     {"a count below the values", "450.00\n90.00\n1200.00\n60.00\n4\n", nullptr, nullptr, 5, "4"},
+    // A count below amounts that keep their zeros is told as the count, not by its decimals.
+    {"a count below ten amounts that keep their zeros",
+     "450.00\n90.00\n1200.00\n60.00\n75.00\n310.00\n88.00\n120.00\n45.00\n99.00\n10\n", nullptr,
+     nullptr, 11, "10\", the count"},
     // A totals line is quoted by its totals word, whatever stands before it.
     {"a page total below the values", "450.00\n90.00\n1200.00\n60.00\nPage total 1800.00\n",
      nullptr, nullptr, 5, "total"},

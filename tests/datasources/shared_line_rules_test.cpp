@@ -1277,9 +1277,13 @@ std::vector<Row> rows() {
                                    number,
                                r, round(n) + other + "\n", n + 1, other, decimals);
             });
+            // Refused at the next amount, before a later line that no reader reads (where the
+            // probe knows the decimals' rule by then: from its sixteenth value on).
             each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+                const bool later = r == Reader::FreeForm || n >= 15;
                 return refused("a count's number among amounts that keep their zeros, " + number, r,
-                               round(n) + number + "\n55.00\n", n + 1, number, decimals);
+                               round(n) + number + "\n55.00\n" + (later ? "N/A\n" : ""), n + 1,
+                               number, decimals);
             });
         }
         // Its first line: no count below anything.

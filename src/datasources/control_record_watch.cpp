@@ -66,9 +66,14 @@ std::string EndCountWatch::sentence(std::size_t items) const {
     if (!counts_ || item_ != items) {
         return {};
     }
-    return "Line " + std::to_string(line_) + " holds " + platform::quotedExcerpt(written_) +
-           ", the count of the " + std::string(words_.values) + " before it" +
-           controlRecordAdvice(words_);
+    return countBelowSentence(line_, written_, words_);
+}
+
+std::string countBelowSentence(std::size_t line, std::string_view written,
+                               const ControlRecordWords& words) {
+    return "Line " + std::to_string(line) + " holds " + platform::quotedExcerpt(written) +
+           ", the count of the " + std::string(words.values) + " before it" +
+           controlRecordAdvice(words);
 }
 
 } // namespace tolvane::datasources

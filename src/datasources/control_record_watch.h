@@ -52,6 +52,11 @@ private:
     bool laterWhole_ = false;
 };
 
+// The sentence that refuses line `line`, whose number `written` counts the `words.values` above it:
+// "Line 4 holds \"3\", the count of the amounts before it: a control record, ...".
+std::string countBelowSentence(std::size_t line, std::string_view written,
+                               const ControlRecordWords& words);
+
 // A count below the items it counts, judged as the count above them is: the last item of a file
 // (or of a group that a group marker ends), one amount alone written whole, that equals the number
 // of items above it in its group, three at least, where no item above it in the file is written
@@ -67,6 +72,8 @@ public:
     // At the end of a group of `items` items: the sentence that refuses its last item, "" where
     // it is an item.
     std::string sentence(std::size_t items) const;
+    // The line of the item that may count the items above it (0: none).
+    std::size_t line() const { return counts_ ? line_ : 0; }
     // A new group begins, its items counted from 1 again.  False where an item written whole
     // stood above it: whole numbers are the file's amounts, and none of its groups ends in a count.
     bool restart() {

@@ -318,6 +318,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + count};
         }
+        if (heldDecimalsLine_ != 0) {
+            return Error{heldDecimals_};
+        }
         if (describedWholes_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
                          describedWholes_.sentence()};
@@ -443,13 +446,23 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             }
             // A page's line out of its place is refused as a page number, as by every reader;
             // a line refused for its count of numbers is told with every number it holds.
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault,
-                                            shape_, text,
-                                            line.layout.described && fault == ShapeFault::Numbers
-                                                ? withDescriptionDigits(text)
-                                                : line,
-                                            number)};
+            const std::string refusal =
+                std::string(kTroubleReadingInputFile) + "  " +
+                shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault, shape_,
+                                   text,
+                                   line.layout.described && fault == ShapeFault::Numbers
+                                       ? withDescriptionDigits(text)
+                                       : line,
+                                   number);
+            // An amount alone written whole may be the count of the items above it, which its
+            // decimals do not tell: held until the items end (a count) or another follows it.
+            if (fault != ShapeFault::Decimals || !endCountWatched_ || amounts.size() != 1 ||
+                ((line.layout.decimals | line.layout.markedDecimals) & 1U) == 0) {
+                return Error{refusal};
+            }
+            heldDecimals_ = refusal;
+            heldDecimalsLine_ = number;
+            itemsWatched_ = true;
         }
         if (!shape_.wordsAfter) {
             noteWordsAfter(shape_, line);
@@ -471,6 +484,11 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     // Most files' lines are past every watch of the first items: one test passes them.
     if (itemsWatched_) [[unlikely]] {
+        // An item after an amount held for its decimals: that amount counts no items.
+        if (heldDecimalsLine_ != 0 && heldDecimalsLine_ != number && !amounts.empty() &&
+            !line.hasGroupMarker) {
+            return Error{heldDecimals_};
+        }
         if (!amounts.empty()) {
             noteItemWatches(line, number);
             if (columns_.refuses()) {
@@ -500,6 +518,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + count};
+        }
+        if (heldDecimalsLine_ != 0) {
+            return Error{heldDecimals_};
         }
         totals_.restart();
         endCountWatched_ = endCount_.restart() && amountsAlone_;
@@ -616,8 +637,8 @@ void FreeFormTextReader::noteItemWatches(const TokenizedLine& line, std::size_t 
         // Amounts that stand in no column tell nothing more.
         columnsWatched_ = !columns_.settled();
     }
-    itemsWatched_ =
-        countWatched_ || (!shape_.labelled && commaItems_.counting()) || columnsWatched_;
+    itemsWatched_ = countWatched_ || (!shape_.labelled && commaItems_.counting()) ||
+                    columnsWatched_ || heldDecimalsLine_ != 0;
 }
 
 std::string FreeFormTextReader::controlRecordSentence() const {

@@ -128,6 +128,11 @@ private:
     EndCountWatch endCount_;
     bool amountsAlone_ = false;
     bool endCountWatched_ = false;
+    // An amount alone written whole whose decimals differ from the data lines' (line 0: none),
+    // and the sentence refusing it for them: refused so at the next item, or at the items' end
+    // where it is no count of them.
+    std::size_t heldDecimalsLine_ = 0;
+    std::string heldDecimals_;
     // Before the first item, and while the first item may count the items, the lines may
     // number the items by commas or the amounts may yet stand in a column: each item is noted
     // (noteItemWatches).

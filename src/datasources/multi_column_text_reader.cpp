@@ -107,6 +107,9 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         }
         return false;
     case NumberRecordReader::Outcome::Short:
+        if (const std::string count = cutCountRefusal(); !count.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
+        }
         return Error{std::string(kTroubleReadingInputFile) + "  The file ends inside record " +
                      std::to_string(record_ + 1) + ", which begins on line " +
                      std::to_string(records_.lineOf(0)) + ", after " +
@@ -114,6 +117,12 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
                      std::to_string(layout_.columns) +
                      " numbers a record holds; each record must hold all its numbers."};
     case NumberRecordReader::Outcome::Bad:
+        // A line too short for a record may be the count of the records above it.
+        if (records_.cutRecord().line != 0) {
+            if (const std::string count = cutCountRefusal(); !count.empty()) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + count};
+            }
+        }
         // A refused number is the record's fault; a line's shape or a verdict on the whole file
         // is told by the reader's own sentence.
         if (badValueMessage_ && records_.fault() != NumberFault::None &&
@@ -330,6 +339,24 @@ void MultiColumnTextReader::noteEndCount(double value) {
         endCountWatched_ = endCount_.note(static_cast<std::size_t>(record_ - groupStart_ + 1),
                                           records_.lineOf(first), value, written);
     }
+}
+
+std::string MultiColumnTextReader::cutCountRefusal() const {
+    const NumberRecordReader::CutRecord& cut = records_.cutRecord();
+    if (!cut.last && !(cut.following > kGroupMarkerThreshold)) {
+        return {};
+    }
+    // The line holds one number alone, written whole ("3", not "3.00", "3 EUR" or "3 4").
+    const std::string written = records_.lineText(cut.line);
+    double value = 0.0;
+    if (!writtenWhole(written) || readWrittenNumber(written, value) != NumberFault::None) {
+        return {};
+    }
+    const auto records = static_cast<double>(record_ - groupStart_);
+    if (records < static_cast<double>(kLeastItemsSummed) || value != records) {
+        return {};
+    }
+    return countBelowSentence(cut.line, written, {.values = "records"});
 }
 
 std::string MultiColumnTextReader::itemsRefusal() const {

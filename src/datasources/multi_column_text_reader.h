@@ -94,6 +94,11 @@ private:
     // amount stands in another column (a Credit column beside the Debit column), or a first
     // record that sums or counts the items after it; empty where none does.
     std::string itemsRefusal() const;
+    // The sentence that refuses a record cut short where it is one whole number alone on the
+    // last line of its group (the file's end, or a group marker, follows it) that counts the
+    // records above it, three at least: a count below them, as a file of one value a record
+    // refuses it.  Empty otherwise.
+    std::string cutCountRefusal() const;
 
     NumberRecordReader records_;
     ColumnDataLayout layout_;

@@ -380,6 +380,10 @@ std::string NumberRecordReader::commaItemsSentence() {
     return watch.sentence();
 }
 
+std::string NumberRecordReader::lineText(std::size_t line) const {
+    return std::string(trimmedLine(stream_.lineText(line)));
+}
+
 std::string NumberRecordReader::quotedLine(std::size_t line, std::string_view lead) const {
     const std::string text = stream_.lineText(line);
     const std::string_view held = trimmedLine(text);
@@ -414,7 +418,11 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
             lastLine_ = lines_[column];
             break;
         case Read::End:
-            return column == 0 ? Outcome::End : Outcome::Short;
+            if (column == 0) {
+                return Outcome::End;
+            }
+            cut_ = {lines_[0], true, 0.0};
+            return Outcome::Short;
         case Read::Bad:
             return badNumber();
         }
@@ -455,6 +463,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
         // The line ends before its record does: it lost a number, or a no-break space that
         // would part two grouped their digits as one amount.
         count_ = outcome == Read::Number ? column + 1 : column;
+        cut_ = {line, outcome == Read::End, outcome == Read::Number ? values_[column] : 0.0};
         const std::string holds =
             "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
         if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {

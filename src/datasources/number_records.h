@@ -103,6 +103,18 @@ public:
     // " + `why`.
     Outcome refuseLine(std::size_t line, const std::string& why);
 
+    // After a record that a line's end (Bad) or the file's (Short) cut short: its first line, and
+    // what follows it: the file's end (only lines of words after it), or the next line's first
+    // number.
+    struct CutRecord {
+        std::size_t line = 0; // 0: no record was cut short
+        bool last = false;
+        double following = 0.0;
+    };
+    const CutRecord& cutRecord() const { return cut_; }
+    // Line `line` as written, without the blanks at its ends; empty where it is no longer held.
+    std::string lineText(std::size_t line) const;
+
 private:
     enum class Mode { Unknown, Lines, Stream };
     // A number read ahead, to learn whether the line of the record before it holds more.
@@ -198,6 +210,7 @@ private:
     std::string itemsBefore_;       // the item number before it, where it is out of order
     bool linesShort_ = false;       // every first line holds fewer numbers than a record
     bool everyNumberRises_ = false; // every number is whole and rises: items cannot be told
+    CutRecord cut_;
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };

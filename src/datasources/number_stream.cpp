@@ -462,6 +462,15 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         // is, as every reader tells a heading of one such word.
         refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(field);
         refusal_.written.assign(field.substr(0, 64));
+        // A totals line is told by its totals word, whatever word stands before it ("Page total
+        // 250.00", "Grand total"), as every reader of amounts tells it.
+        if ((refusal_.fault == NumberFault::NotANumber ||
+             refusal_.fault == NumberFault::BalanceForward) &&
+            !holdsDigit(refusal_.written)) {
+            if (const std::string_view word = totalsWordIn(restOfLine()); !word.empty()) {
+                refusal_ = {NumberFault::TotalsLine, std::string(word.substr(0, 64))};
+            }
+        }
         stream_.consume(length);
         return Outcome::Bad;
     }
@@ -850,8 +859,8 @@ bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
     return commaGroupsThousands(ascii, field);
 }
 
-bool NumberStreamReader::wordLineAhead() {
-    // The rest of the line, which may lie in a part of the file not read yet.
+std::string_view NumberStreamReader::restOfLine() {
+    // The rest of the line may lie in a part of the file not read yet.
     std::size_t length = 0;
     for (;;) {
         const std::string_view window = stream_.window();
@@ -862,7 +871,11 @@ bool NumberStreamReader::wordLineAhead() {
             break;
         }
     }
-    const std::string_view rest = stream_.window().substr(0, length);
+    return stream_.window().substr(0, length);
+}
+
+bool NumberStreamReader::wordLineAhead() {
+    const std::string_view rest = restOfLine();
     // A credit or debit word alone after a number marks it, and above the first number (alone or
     // in a heading that names one side) heads the numbers as credits (or debits): the word is
     // refused as one, as every reader refuses it.
@@ -879,24 +892,20 @@ bool NumberStreamReader::wordLineAhead() {
     if (standsForNoValue(rest)) {
         return false;
     }
-    std::string_view totals;
     for (std::size_t at = 0; at < rest.size();) {
         const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());
         if (end > at && spellsNoValue(rest.substr(at, end - at))) {
             return false;
         }
-        if (end > at && totals.empty() &&
-            wordMeaning(rest.substr(at, end - at)) == WordMeaning::Totals) {
-            totals = rest.substr(at, end - at);
-        }
         at = end + 1;
     }
+    const std::string_view totals = totalsWordIn(rest);
     if (!totals.empty() || isRuleLine(rest)) {
         markLine_ = line_;
         markWord_.assign(totals.substr(0, 40));
     }
     wordLineComma_ = rest.find(',') != std::string_view::npos;
-    stream_.consume(length);
+    stream_.consume(rest.size());
     return true;
 }
 

@@ -263,6 +263,9 @@ private:
     // is then passed over.  False with sideWord_ set where the line names one side of the ledger
     // (oneSideWord), which is then refused at that word.
     bool wordLineAhead();
+    // The rest of the line from the window's start (a line's worth at most), read in where the
+    // file's reading has not reached its end yet.
+    std::string_view restOfLine();
 
     // Reads the field at the window's start in the one scan that finds its end, where it is a
     // plain decimal or an amount that readToken reads as it stands, ending before the window

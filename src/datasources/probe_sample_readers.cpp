@@ -269,11 +269,16 @@ public:
                 return false;
             }
             // Digits joined to letters ("3M", "note3") are refused for what they are, not
-            // counted as a second number.
-            refusal_ =
+            // counted as a second number; a totals line's numbers ("Total for page 3 600.00")
+            // are told by its totals word, as every reader tells them.
+            const bool several =
                 tokens_.ok || tokens_.fault == TokenizeFault::TooManyNumbers ||
-                        (numberTokens(piece) > 1 &&
-                         tokens_.number.fault != NumberFault::JoinedToText)
+                (numberTokens(piece) > 1 && tokens_.number.fault != NumberFault::JoinedToText);
+            const std::string_view totals = several ? totalsWordIn(piece) : std::string_view();
+            refusal_ =
+                !totals.empty()
+                    ? NumberRefusal{NumberFault::TotalsLine, std::string(totals.substr(0, 64))}
+                : several
                     ? NumberRefusal{NumberFault::SeveralValues, std::string(piece.substr(0, 64))}
                 : tokens_.fault == TokenizeFault::NulCharacter
                     ? NumberRefusal{NumberFault::NotANumber, "\\0"}
@@ -386,9 +391,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // lines, after which a value that begins its line passes one test.  No watch opens again
     // once closed, so the flag only falls.
     bool watching = true;
+    // A value alone written whole whose decimals differ from the sample's: it may count the
+    // values above it, which its decimals do not tell; held until the values end (a count) or
+    // another follows it.
+    std::optional<ProbeFailure> heldDecimals;
     const auto stillWatching = [&] {
         return heldHeading || !split.settled() || commaItems.counting() || countWatched ||
-               !columns.passesLineStart();
+               !columns.passesLineStart() || heldDecimals;
     };
     const auto noteColumn = [&](std::string_view line, std::string_view amount) {
         columns.note(lines.number(), line, amount);
@@ -419,17 +428,27 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             return tooMany(); // the run ends: the count is asked no more
         }
         const bool whole = (bits & 1U) != 0;
-        if (watching && heldHeading) [[unlikely]] {
-            if (whole) {
-                return heldHeading;
+        if (watching) [[unlikely]] {
+            if (heldHeading) {
+                if (whole) {
+                    return heldHeading;
+                }
+                if (count >= static_cast<std::int64_t>(kShapeLines)) {
+                    heldHeading.reset();
+                }
             }
-            if (count >= static_cast<std::int64_t>(kShapeLines)) {
-                heldHeading.reset();
+            // A value after one held for its decimals: that one counts no values.
+            if (heldDecimals) {
+                return heldDecimals;
             }
         }
         pages.itemRead();
         if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
-            return decimalsRefusal();
+            if (!whole || !alone || !endCountWatched || decimals.refused().line != lines.number()) {
+                return decimalsRefusal();
+            }
+            heldDecimals = decimalsRefusal();
+            watching = true;
         }
         if (!(scanned ? marks.noteBare(lines.number(), count, marked, written)
                       : marks.note(lines.number(), count, after, before, sign, written))) {
@@ -498,7 +517,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (pages.endsEarly()) {
                 return invalidValue(count + 1, pages.endsEarlySentence());
             }
-            if (!decimals.finish()) {
+            // A count below the values is told as the count, whatever its decimals.
+            if (!decimals.finish() && (decimals.refused().line != endCount.line() ||
+                                       endCount.sentence(totals.items()).empty())) {
                 return decimalsRefusal();
             }
             if (commaItems.refuses()) {
@@ -512,6 +533,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             if (const std::string refusal = endCount.sentence(totals.items()); !refusal.empty()) {
                 return invalidValue(count, refusal);
+            }
+            if (heldDecimals) {
+                return heldDecimals;
             }
             if (describedWholes.refuses()) {
                 return invalidValue(describedWholes.row(), describedWholes.sentence());

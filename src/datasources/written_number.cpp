@@ -769,6 +769,17 @@ WordMeaning wordMeaning(std::string_view word) {
     return WordMeaning::Plain;
 }
 
+std::string_view totalsWordIn(std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find_first_of(" \t\r\f\v,", at), line.size());
+        if (end > at && wordMeaning(line.substr(at, end - at)) == WordMeaning::Totals) {
+            return line.substr(at, end - at);
+        }
+        at = end + 1;
+    }
+    return {};
+}
+
 namespace {
 
 // The side of the ledger a credit or debit word names.

@@ -125,6 +125,11 @@ enum class WordMeaning {
 };
 WordMeaning wordMeaning(std::string_view word);
 
+// The first word of `line` (words parted by blanks, Tabs or commas) that is the word of a totals
+// line ("total" of "Page total 250.00", "Total" of "Total for page 3 600.00"); empty where none
+// is.  A line that holds one is quoted by it, whatever words stand before it.
+std::string_view totalsWordIn(std::string_view line);
+
 // Whether a word stands for a value that is not there ("NULL", "N/A", "NA", "n.a.", a dash,
 // "NaN", "#N/A"): a line or field holding one is no heading to pass over, but a number missing.
 bool spellsNoValue(std::string_view word);

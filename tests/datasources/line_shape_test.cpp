@@ -573,11 +573,19 @@ TEST(LineShape, TheProbeReaderReadsEachClassAsMeantOrRefusesItsLine) {
          "1000.00\n2000.00\n3\n1500.25\n2499.75\n1234.56\n3111.11\n500.00\n400.00\n",
          {},
          kProbeRow + "3.  Line 3 holds \"3\"" + kDecimals},
+        // Told as the count it is, not by its decimals.
         {"a count after amounts with a currency sign",
          "$1,000.00\n$2,000.00\n$1,500.25\n$2,499.75\n$1,234.56\n$3,111.11\n$500.00\n"
          "$400.00\n8\n",
          {},
-         kProbeRow + "9.  Line 9 holds \"8\"" + kDecimals},
+         kProbeRow +
+             "9.  Line 9 holds \"8\", the count of the amounts before it: a control record, which "
+             "is not an item; leave control records, totals and counts out of the data file."},
+        {"a whole number not the count after amounts with a currency sign",
+         "$1,000.00\n$2,000.00\n$1,500.25\n$2,499.75\n$1,234.56\n$3,111.11\n$500.00\n"
+         "$400.00\n9\n",
+         {},
+         kProbeRow + "9.  Line 9 holds \"9\"" + kDecimals},
         {"one decimal among amounts with two, in a line of two values",
          kEightAmounts + "10.00, 12.5\n",
          {},

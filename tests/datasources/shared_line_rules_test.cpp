@@ -38,6 +38,8 @@ enum class Reader {
     Probe,
     Column,
     Columns2,
+    Values2, // a column file of two values, no item numbers
+    Values3, // a column file of an item number and two values
     // The files of units and groups, each line an identifier and its numbers, the amounts of the
     // other readers written as each file holds them (unitFile).
     RhcUnits,            // the RHC selection's units: sub-units, a whole size
@@ -66,6 +68,10 @@ const char* nameOf(Reader reader) {
         return "column of one value";
     case Reader::Columns2:
         return "column of item and amount";
+    case Reader::Values2:
+        return "column of two values";
+    case Reader::Values3:
+        return "column of item and two values";
     case Reader::RhcUnits:
         return "RHC selection units";
     case Reader::RhcPrimaryUnits:
@@ -248,6 +254,11 @@ Outcome readAs(Reader reader, const std::string& text) {
     if (reader == Reader::Column || reader == Reader::Columns2) {
         const int width = reader == Reader::Column ? 1 : 2;
         datasources::MultiColumnTextReader columns(text, {width, width, std::nullopt});
+        all = test_support::readAllRecords(columns);
+    } else if (reader == Reader::Values2 || reader == Reader::Values3) {
+        datasources::MultiColumnTextReader columns(
+            text, reader == Reader::Values2 ? datasources::ColumnDataLayout{2, 1, 2}
+                                            : datasources::ColumnDataLayout{3, 2, 3});
         all = test_support::readAllRecords(columns);
     } else {
         datasources::FreeFormTextReader free(text, reader == Reader::Audited);
@@ -944,6 +955,53 @@ std::vector<Row> rows() {
                          600.00 * times(r));
         });
     }
+    // ---- A totals line is quoted by its totals word, whatever words stand before it ----
+    {
+        const std::string word = "the word of a totals line";
+        const auto every = {Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited,
+                            Reader::Probe,    Reader::Column,        Reader::Columns2};
+        // The line as a reader's file writes it: two amounts where a line holds the examined
+        // and the audited value.
+        const auto totalsLine = [](Reader r, const std::string& words, const std::string& sum) {
+            return words + " " + sum + (r == Reader::Audited ? " " + sum : "") + "\n";
+        };
+        const std::vector<std::string> three{"100.00", "200.00", "300.00"};
+        for (const auto& [words, quoted] :
+             std::vector<std::pair<std::string, std::string>>{{"Grand total", "total"},
+                                                              {"Sub total", "total"},
+                                                              {"Page total", "total"},
+                                                              {"Page 3 total", "total"},
+                                                              {"Total for page 3", "Total"},
+                                                              {"Balance total", "total"}}) {
+            // The last line, the sum of the items or not.
+            each(every, [&](Reader r) {
+                return refused("a totals line last: " + words, r,
+                               file(r, three) + totalsLine(r, words, "600.00"), 4, quoted, word);
+            });
+            each(every, [&](Reader r) {
+                return refused("a totals line last, not the sum: " + words, r,
+                               file(r, three) + totalsLine(r, words, "250.00"), 4, quoted, word);
+            });
+            // The first line, and a line among the items (the third of five).
+            each(every, [&](Reader r) {
+                return refused("a totals line first: " + words, r,
+                               totalsLine(r, words, "600.00") + file(r, three), 1, quoted, word);
+            });
+            each(every, [&](Reader r) {
+                const std::string items = file(r, {"100.00", "200.00", "300.00", "400.00"});
+                const std::size_t half = items.find('\n', items.find('\n') + 1) + 1;
+                return refused("a totals line among the items: " + words, r,
+                               items.substr(0, half) + totalsLine(r, words, "300.00") +
+                                   items.substr(half),
+                               3, quoted, word);
+            });
+            // The one line of the file.
+            each({Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
+                return refused("a totals line alone: " + words, r, totalsLine(r, words, "600.00"),
+                               1, quoted, word);
+            });
+        }
+    }
     // Not under a rule, with items after it: an item equal to the sum by chance.  100 + 200 +
     // 300 + 600 + 50 = 1,250.
     each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
@@ -1215,6 +1273,59 @@ std::vector<Row> rows() {
                          oneWhole + "15\n", 16, 148.50);
         });
     }
+    {
+        // Amounts that keep their zeros (100.00, 200.00 ...) make a rule of two decimals: a whole
+        // number below them that counts them is told as the count, one that does not as an
+        // amount without the decimals; the fewest lines of the rule (eight), one in sixteen, and
+        // sixteen and more.
+        const auto round = [](std::size_t n) {
+            std::string text;
+            for (std::size_t k = 1; k <= n; ++k) {
+                text += std::to_string(100 * k) + ".00\n";
+            }
+            return text;
+        };
+        const std::string decimals = "other decimals than the 2";
+        for (const std::size_t n : {8, 10, 15, 16, 20}) {
+            const std::string number = std::to_string(n);
+            each(alone, [&](Reader r) {
+                return refused("a count below amounts that keep their zeros, " + number, r,
+                               round(n) + number + "\n", n + 1, number,
+                               "the count of the amounts before it: a control record");
+            });
+            // Another whole number, or the count with items after it: its decimals.
+            const std::string other = std::to_string(n + 1);
+            each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+                return refused("a whole number not the count below amounts that keep their "
+                               "zeros, " +
+                                   number,
+                               r, round(n) + other + "\n", n + 1, other, decimals);
+            });
+            // Refused at the next amount, before a later line that no reader reads (where the
+            // probe knows the decimals' rule by then: from its sixteenth value on).
+            each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+                const bool later = r == Reader::FreeForm || n >= 15;
+                return refused("a count's number among amounts that keep their zeros, " + number, r,
+                               round(n) + number + "\n55.00\n" + (later ? "N/A\n" : ""), n + 1,
+                               number, decimals);
+            });
+        }
+        // Its first line: no count below anything.
+        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+            return refused("a whole number above amounts that keep their zeros", r,
+                           "7\n" + round(10), 1, "7", decimals);
+        });
+        // Above a group marker: the count of its group, or an amount without the decimals.
+        each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
+            return refused("a count above a group marker below amounts that keep their zeros", r,
+                           round(10) + "10\n3E33\n100.00\n", 11, "10", "control record");
+        });
+        each({Reader::FreeForm}, [&](Reader r) {
+            return refused("a whole number above a group marker below amounts that keep their "
+                           "zeros",
+                           r, round(10) + "11\n3E33\n100.00\n", 11, "11", decimals);
+        });
+    }
     // The last item of a group, a group marker below it; after a group whose whole amount shows
     // whole numbers are amounts, none: 100 + 200 + 300 + 4 + 3E33 + 100 + 200 + 300 + 3 is 3E33 as
     // a double holds it.
@@ -1276,6 +1387,64 @@ std::vector<Row> rows() {
         return refused("a count and the sum below amounts alone", r,
                        "100.00\n200.00\n300.00\n3 600.00\n", 4, "600.00", "2 numbers");
     });
+    // Below records of two values, a count is a line too short for a record: refused as the
+    // count it is where it ends the records, else as a line that lacks a number.
+    {
+        const auto records = [](Reader r, std::size_t n) {
+            std::string text;
+            for (std::size_t k = 1; k <= n; ++k) {
+                const std::string amount = std::to_string(100 * k) + ".25";
+                text += (r == Reader::Values3 ? std::to_string(k) + " " : "") + amount + " " +
+                        amount + "\n";
+            }
+            return text;
+        };
+        const std::string count = "the count of the records before it: a control record";
+        const std::string lacks = "1 number where the data lines hold";
+        // Below three records (fifteen for the sixteenth line): the line after them, and what
+        // follows it.  Two records tell nothing; a number among the records, or written with
+        // decimals, or another than their count: a line that lacks a number.
+        const struct {
+            const char* name;
+            std::size_t above;
+            std::string below;
+            std::size_t line;
+            const char* token;
+            const std::string& reason;
+        } cases[] = {
+            {"a count below records of two values", 3, "3\n", 4, "3", count},
+            {"a count below records of two values above a note", 3, "3\n\nEnd of list\n", 4, "3",
+             count},
+            {"a count of fifteen records of two values", 15, "15\n", 16, "15", count},
+            {"a count above a group marker below records of two values", 3,
+             "3\n3E33 3E33 3E33\n100.25 100.25 100.25\n", 4, "3", count},
+            {"a whole number below two records of two values", 2, "2\n", 3, "2", lacks},
+            {"a count's number among records of two values", 3, "3\n400.25 400.25 400.25\n", 4, "3",
+             lacks},
+            {"a count with decimals below records of two values", 3, "3.00\n", 4, "3.00", lacks},
+            {"a whole number not the count below records of two values", 3, "4\n", 4, "4", lacks},
+        };
+        for (const auto& c : cases) {
+            each({Reader::Values2, Reader::Values3}, [&](Reader r) {
+                std::string text = records(r, c.above) + c.below;
+                if (r == Reader::Values2) {
+                    // Two numbers a record: the marker's and the item's lines hold two.
+                    for (const char* three :
+                         {"3E33 3E33 3E33", "400.25 400.25 400.25", "100.25 100.25 100.25"}) {
+                        if (const auto at = text.find(three); at != std::string::npos) {
+                            text.erase(at, text.find(' ', at) + 1 - at);
+                        }
+                    }
+                }
+                return refused(c.name, r, text, c.line, c.token, c.reason);
+            });
+        }
+        // Records over lines, one number a line: the count ends the file inside a record.
+        each({Reader::Values2}, [&](Reader r) {
+            return refused("a count below records of two values over lines", r,
+                           "100.25\n100.25\n200.25\n190.25\n300.25\n300.25\n3\n", 7, "3", count);
+        });
+    }
     // An item whose whole amount equals the count of the items above it: 100 + 200 + 300 + 3 =
     // 603 (each amount twice where examined and audited).
     each({Reader::FreeForm, Reader::Audited, Reader::Columns2}, [&](Reader r) {

@@ -465,6 +465,15 @@ const ProbeCase kProbe[] = {
     // 435.75; the squared deviations about it sum to 891,096.75, s = sqrt(891,096.75 / 3) = 545.01.
     {"a count's number after a value on its line", "450.00\n90.00\n1200.00, 3\n", "435.75",
      "545.01", 0, ""},
+    // A count below amounts that keep their zeros is told as the count, not by its decimals.
+    {"a count below ten amounts that keep their zeros",
+     "450.00\n90.00\n1200.00\n60.00\n75.00\n310.00\n88.00\n120.00\n45.00\n99.00\n10\n", nullptr,
+     nullptr, 11, "10\", the count"},
+    // A totals line is quoted by its totals word, whatever stands before it.
+    {"a page total below the values", "450.00\n90.00\n1200.00\n60.00\nPage total 1800.00\n",
+     nullptr, nullptr, 5, "total"},
+    {"a total for the page, its page's number before the sum",
+     "450.00\n90.00\n1200.00\n60.00\nTotal for page 1 1800.00\n", nullptr, nullptr, 5, "Total"},
     // 4, 7 and 2: mean 13 / 3 = 4.33; the squared deviations about it sum to 12.667, so
     // s = sqrt(12.667 / 2) = 2.52.
     {"whole values, the last equal to the count above it", "4\n7\n2\n", "4.33", "2.52", 0, ""},
@@ -511,6 +520,9 @@ const FormCase kStratified[] = {
      ""},
     {"a quoted decimal comma", "1\t10.00\n2\t20.00\n3\t30.00\n4\t40.00\n5\t5.00\n6\t\"15,50\"\n",
      nullptr, 6, "15,50"},
+    {"a grand total below the items",
+     "1 10.00\n2 20.00\n3 30.00\n4 40.00\n5 5.00\n6 15.00\nGrand total 120.00\n", nullptr, 7,
+     "total"},
 };
 
 class StratifiedForm : public FormCaseTest {};
@@ -560,6 +572,13 @@ const FormCase kTwoStage[] = {
      "Balance b/f 5000.00\n1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n"
      "8 40 38\n9 80 80\n",
      nullptr, 1, "Balance"},
+    {"a sub total below the items",
+     "1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n8 40 38\n9 80 80\n"
+     "Sub total 465 453.5\n",
+     nullptr, 10, "total"},
+    {"a count below the items",
+     "1 100 100\n2 50 45\n3 75 75\n4 30 30\n5 60 55.5\n6 10 10\n7 20 20\n8 40 38\n9 80 80\n9\n",
+     nullptr, 10, "9"},
 };
 
 class TwoStageForm : public FormCaseTest {};

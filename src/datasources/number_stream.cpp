@@ -2,6 +2,7 @@
 
 #include "datasources/decimal_number.h"
 #include "datasources/grouping_space.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
 
 #include <algorithm>
@@ -414,6 +415,13 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
             refusalLine_ = line_;
             refusal_ = {NumberFault::DebitCredit, std::move(sideWord_)};
             sideWord_.clear();
+            stream_.consume(length);
+            return Outcome::Bad;
+        }
+        if (!missingWord_.empty()) {
+            refusalLine_ = line_;
+            refusal_ = {NumberFault::NotANumber, std::move(missingWord_)};
+            missingWord_.clear();
             stream_.consume(length);
             return Outcome::Bad;
         }
@@ -832,17 +840,17 @@ bool NumberStreamReader::wordLineAhead() {
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash; "None" or "?"
-    // alone) stand where values are read.  A rule or a totals word marks the amount under it as a
-    // total.
-    if (standsForNoValue(rest)) {
+    // alone, or after a description among the values) stand where values are read: refused at
+    // that word, as every reader refuses it.  A rule or a totals word marks the amount under it
+    // as a total.
+    if (const std::string_view missing = missingValueOfLine(rest, !written_.empty());
+        !missing.empty()) {
+        missingWord_.assign(missing.substr(0, 64));
         return false;
     }
     std::string_view totals;
     for (std::size_t at = 0; at < rest.size();) {
         const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());
-        if (end > at && spellsNoValue(rest.substr(at, end - at))) {
-            return false;
-        }
         if (end > at && totals.empty() &&
             wordMeaning(rest.substr(at, end - at)) == WordMeaning::Totals) {
             totals = rest.substr(at, end - at);

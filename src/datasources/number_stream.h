@@ -261,7 +261,8 @@ private:
                                       bool grouped, bool dollar, bool watched);
     // At a word that opens a line: whether the whole line is words (a heading, a comment), which
     // is then passed over.  False with sideWord_ set where the line names one side of the ledger
-    // (oneSideWord), which is then refused at that word.
+    // (oneSideWord), and with missingWord_ where it holds a missing value (missingValueOfLine),
+    // which is then refused at that word.
     bool wordLineAhead();
 
     // Reads the field at the window's start in the one scan that finds its end, where it is a
@@ -449,7 +450,8 @@ private:
     double value_ = 0.0;
     std::string_view written_; // the last number read as written; empty until one is read
     NumberRefusal refusal_;
-    std::string sideWord_; // the credit or debit word of a line of words wordLineAhead refuses
+    std::string sideWord_;    // the credit or debit word of a line of words wordLineAhead refuses
+    std::string missingWord_; // the word of a missing value on a line wordLineAhead refuses
 };
 
 } // namespace tolvane::datasources

@@ -1092,6 +1092,183 @@ std::vector<Row> rows() {
             });
         }
     }
+    // ---- The same with the amounts' currency beside the word or joined to it ("Hotel $NULL",
+    // "Hotel USD N/A", "Taxi \u20AC--"): refused at its line, quoting the word as written; a word
+    // of prose there ("\u20AC--") heads the items above the first of them ----
+    {
+        // Amounts k00.25 a line, "Hotel" and `written` in place of those marked 'W' in `places`;
+        // before each amount its description where `described`.
+        const auto wordsAt = [](const std::string& written, const std::string& places,
+                                bool described) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                text += places[k] == 'W'
+                            ? "Hotel " + written
+                            : (described ? "Item " : "") + std::to_string(100 * (k + 1)) + ".25";
+                text += "\n";
+            }
+            return text;
+        };
+        // The same, each item numbered with its examined and audited values.
+        const auto pairsAt = [](const std::string& written, const std::string& places) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                const std::string amount = std::to_string(100 * (k + 1)) + ".25";
+                text += std::to_string(k + 1) + " " +
+                        (places[k] == 'W' ? "Hotel " + written : amount + " " + amount) + "\n";
+            }
+            return text;
+        };
+        const struct {
+            std::string written;
+            std::string token;
+            bool mark; // a mark, refused above the first item too
+        } spellings[] = {
+            {"$NULL", "$NULL", true},
+            {"USD N/A", "N/A", true},
+            {"NULL USD", "NULL", true},
+            {"N/A\xE2\x82\xAC", "N/A\xE2\x82\xAC", true},
+            {"\xE2\x82\xAC--", "\xE2\x82\xAC--", false},
+            {"$ nil", "nil", false},
+        };
+        const struct {
+            const char* name;
+            std::string places;
+            std::size_t line;
+        } placings[] = {
+            {"on the first line", "W---", 1},
+            {"on the last line", "---W", 4},
+            {"on exactly half of the lines", "-W-W", 2},
+            {"on the one line", "W", 1},
+            {"on one line in sixteen", "-------W--------", 8},
+        };
+        for (const auto& w : spellings) {
+            for (const auto& p : placings) {
+                const std::string name =
+                    "a missing value with its currency " + std::string(p.name) + ", " + w.written;
+                if (p.line == 1 && !w.mark) {
+                    // Above the first item: a heading of words.  100.25 + 200.25 + 300.25 =
+                    // 600.75 under it.
+                    if (p.places.size() > 1) {
+                        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                            return reads(name, r, wordsAt(w.written, p.places, false), 3,
+                                         (200.25 + 300.25 + 400.25));
+                        });
+                    }
+                    continue;
+                }
+                each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                    return refused(name, r, wordsAt(w.written, p.places, false), p.line, w.token,
+                                   "");
+                });
+                all.push_back(refused(name + ", described", Reader::FreeFormAlone,
+                                      wordsAt(w.written, p.places, true), p.line, w.token, ""));
+                all.push_back(refused(name, Reader::Audited, pairsAt(w.written, p.places), p.line,
+                                      w.token, ""));
+            }
+        }
+    }
+    // ---- Headings that hold a missing value's mark: a bare mark among words is refused wherever
+    // it stands ("Amount N/A", as "Hotel NULL"); one in a note ("Value (NULL if none)") heads the
+    // items above the first of them and is refused among them, quoted ----
+    {
+        const auto headingAt = [](const std::string& heading, const std::string& places) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                text += places[k] == 'W' ? heading : std::to_string(100 * (k + 1)) + ".25";
+                text += "\n";
+            }
+            return text;
+        };
+        const auto alone = {Reader::FreeFormAlone, Reader::Probe, Reader::Column};
+        for (const auto& [heading, token] :
+             {std::pair<std::string, std::string>{"Amount N/A", "N/A"},
+              {"Notes: n/a", "n/a"},
+              {"Amount NULL if none", "NULL"}}) {
+            for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"W---", 1},
+                                               {"---W", 4},
+                                               {"-W-W", 2},
+                                               {"W", 1},
+                                               {"-------W--------", 8}}) {
+                each(alone, [&](Reader r) {
+                    return refused("a heading with a mark at line " + std::to_string(line) + ", " +
+                                       heading,
+                                   r, headingAt(heading, places), line, token, "");
+                });
+            }
+        }
+        for (const auto& [heading, token] :
+             {std::pair<std::string, std::string>{"Value (NULL if none)", "NULL"},
+              {"Amount (n/a = none)", "n/a"},
+              {"Notes [N/A: none]", "N/A"}}) {
+            // Above the items: 200.25 + 300.25 + 400.25 = 900.75.
+            each(alone, [&](Reader r) {
+                return reads("a heading with a mark in a note, above the items, " + heading, r,
+                             headingAt(heading, "W---"), 3, 900.75);
+            });
+            for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"---W", 4},
+                                               {"-W-W", 2},
+                                               {"-------W--------", 8}}) {
+                each(alone, [&](Reader r) {
+                    return refused("a heading with a mark in a note among the items, line " +
+                                       std::to_string(line) + ", " + heading,
+                                   r, headingAt(heading, places), line, token, "");
+                });
+            }
+        }
+        // A heading of words without a mark reads wherever it stands: 100.25 + 300.25 = 400.50.
+        for (const char* heading : {"None of the items", "-- continued --"}) {
+            each(alone, [&](Reader r) {
+                return reads(std::string("a heading of words among the items, ") + heading, r,
+                             headingAt(heading, "-W-W"), 2, 400.50);
+            });
+        }
+    }
+    // ---- A description alone among items that begin with their descriptions: an item without
+    // its amount, refused at its line; among amounts alone a line of words is a note, and a
+    // heading above the first item or at the head of a new page is passed over ----
+    {
+        // Items "Item k" and k00.25, a description alone in place of those marked 'W'.
+        const auto describedAt = [](const std::string& words, const std::string& places) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                text += places[k] == 'W'   ? words
+                        : places[k] == 'P' ? "\f" + words
+                                           : "Item " + std::to_string(k + 1) + " expenses " +
+                                                 std::to_string(100 * (k + 1)) + ".25";
+                text += "\n";
+            }
+            return text;
+        };
+        for (const char* words : {"Hotel", "Taxi fares"}) {
+            for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"---W", 4},
+                                               {"-W-W", 2},
+                                               {"-------W--------", 8},
+                                               {"--WW", 3}}) {
+                all.push_back(refused("a description alone among described items, line " +
+                                          std::to_string(line) + ", " + words,
+                                      Reader::FreeFormAlone, describedAt(words, places), line,
+                                      words, "it is not read as an item"));
+            }
+            // Above the first item: 200.25 + 300.25 + 400.25 = 900.75; on its own, no item.
+            all.push_back(reads(std::string("a description alone above described items, ") + words,
+                                Reader::FreeFormAlone, describedAt(words, "W---"), 3, 900.75));
+            all.push_back(reads(std::string("a description alone, the one line, ") + words,
+                                Reader::FreeFormAlone, describedAt(words, "W"), 0, 0.0));
+            // At the head of a new page (a form feed): 100.25 + 300.25 + 400.25 = 800.75.
+            all.push_back(reads(std::string("a heading at the head of a new page, ") + words,
+                                Reader::FreeFormAlone, describedAt(words, "-P--"), 3, 800.75));
+            // Among amounts alone, every reader passes it over: 100.25 + 300.25 = 400.50.
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                std::string text;
+                for (const char* line : {"100.25", words, "300.25", words}) {
+                    text += std::string(line) + "\n";
+                }
+                return reads(std::string("a line of words among amounts alone, ") + words, r, text,
+                             2, 400.50);
+            });
+        }
+    }
     // ---- A control record or a count above the items ----
     // 100 + 200 + 300 = 600, written above them.
     each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::Column, Reader::Columns2},

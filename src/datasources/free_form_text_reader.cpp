@@ -24,10 +24,10 @@ std::string_view trimmedLine(std::string_view text) {
 }
 
 // Whether a line of words, `line` as read, may be an item without its amount: a description,
-// not a rule, nor a totals word's line, nor the first line of a new page (a form feed).
+// not a rule, nor a totals word's line.
 bool mayLackItsAmount(std::string_view text, const TokenizedLine& line) {
-    return line.layout.totalsWord.empty() && text.find('\f') == std::string_view::npos &&
-           isLineOfWords(text) && !isRuleLine(text) && oneSideWord(text).empty();
+    return line.layout.totalsWord.empty() && isLineOfWords(text) && !isRuleLine(text) &&
+           oneSideWord(text).empty();
 }
 
 } // namespace
@@ -278,7 +278,9 @@ bool FreeFormTextReader::lacksItsAmount(std::string_view text, const TokenizedLi
     // Where the data lines begin with item numbers or amounts, a line of words shares nothing
     // with them: a heading or a note.  Where they begin with their description, one without an
     // amount is an item whose amount is missing.
-    return shape_.learned && shape_.wordFirst && !newPage_ && mayLackItsAmount(text, line);
+    // A form feed begins a new page.
+    return shape_.learned && shape_.wordFirst && !newPage_ &&
+           text.find('\f') == std::string_view::npos && mayLackItsAmount(text, line);
 }
 
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {

@@ -1130,6 +1130,7 @@ std::vector<Row> rows() {
             {"N/A\xE2\x82\xAC", "N/A\xE2\x82\xAC", true},
             {"\xE2\x82\xAC--", "\xE2\x82\xAC--", false},
             {"$ nil", "nil", false},
+            {"nil EUR", "nil", false},
         };
         const struct {
             const char* name;
@@ -1228,14 +1229,15 @@ std::vector<Row> rows() {
     // its amount, refused at its line; among amounts alone a line of words is a note, and a
     // heading above the first item or at the head of a new page is passed over ----
     {
-        // Items "Item k" and k00.25, a description alone in place of those marked 'W'.
+        // Items of a description and k00.25, a description alone in place of those marked 'W'.
         const auto describedAt = [](const std::string& words, const std::string& places) {
             std::string text;
             for (std::size_t k = 0; k < places.size(); ++k) {
-                text += places[k] == 'W'   ? words
-                        : places[k] == 'P' ? "\f" + words
-                                           : "Item " + std::to_string(k + 1) + " expenses " +
-                                                 std::to_string(100 * (k + 1)) + ".25";
+                text += places[k] == 'W' ? words
+                        : places[k] == 'P'
+                            ? std::string("\fPayments")
+                            : std::string(k % 2 == 0 ? "Office rent " : "Travel costs ") +
+                                  std::to_string(100 * (k + 1)) + ".25";
                 text += "\n";
             }
             return text;
@@ -1255,9 +1257,10 @@ std::vector<Row> rows() {
                                 Reader::FreeFormAlone, describedAt(words, "W---"), 3, 900.75));
             all.push_back(reads(std::string("a description alone, the one line, ") + words,
                                 Reader::FreeFormAlone, describedAt(words, "W"), 0, 0.0));
-            // At the head of a new page (a form feed): 100.25 + 300.25 + 400.25 = 800.75.
+            // At the head of a new page (a form feed, a title, then it): 100.25 + 400.25 =
+            // 500.50.
             all.push_back(reads(std::string("a heading at the head of a new page, ") + words,
-                                Reader::FreeFormAlone, describedAt(words, "-P--"), 3, 800.75));
+                                Reader::FreeFormAlone, describedAt(words, "-PW-"), 2, 500.50));
             // Among amounts alone, every reader passes it over: 100.25 + 300.25 = 400.50.
             each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
                 std::string text;

@@ -410,18 +410,11 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
             return std::nullopt; // a heading or a comment: a line of words only
         }
         if (!sideWord_.empty()) {
-            // A heading that names one side ("Amount (Credit)"): refused at its side's word,
-            // wherever on the line that stands.
+            // A heading that names one side ("Amount (Credit)"), or a line that holds a missing
+            // value: refused at that word, wherever on the line it stands.
             refusalLine_ = line_;
-            refusal_ = {NumberFault::DebitCredit, std::move(sideWord_)};
+            refusal_.written = std::move(sideWord_);
             sideWord_.clear();
-            stream_.consume(length);
-            return Outcome::Bad;
-        }
-        if (!missingWord_.empty()) {
-            refusalLine_ = line_;
-            refusal_ = {NumberFault::NotANumber, std::move(missingWord_)};
-            missingWord_.clear();
             stream_.consume(length);
             return Outcome::Bad;
         }
@@ -837,6 +830,7 @@ bool NumberStreamReader::wordLineAhead() {
     }
     if (const std::string_view side = oneSideWord(rest); !side.empty()) {
         sideWord_.assign(side.substr(0, 64));
+        refusal_.fault = NumberFault::DebitCredit;
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash; "None" or "?"
@@ -845,7 +839,8 @@ bool NumberStreamReader::wordLineAhead() {
     // as a total.
     if (const std::string_view missing = missingValueOfLine(rest, !written_.empty());
         !missing.empty()) {
-        missingWord_.assign(missing.substr(0, 64));
+        sideWord_.assign(missing.substr(0, 64));
+        refusal_.fault = NumberFault::NotANumber;
         return false;
     }
     std::string_view totals;

@@ -261,7 +261,7 @@ private:
                                       bool grouped, bool dollar, bool watched);
     // At a word that opens a line: whether the whole line is words (a heading, a comment), which
     // is then passed over.  False with sideWord_ set where the line names one side of the ledger
-    // (oneSideWord), and with missingWord_ where it holds a missing value (missingValueOfLine),
+    // (oneSideWord), or where it holds a missing value (missingValueOfLine),
     // which is then refused at that word.
     bool wordLineAhead();
 
@@ -450,8 +450,9 @@ private:
     double value_ = 0.0;
     std::string_view written_; // the last number read as written; empty until one is read
     NumberRefusal refusal_;
-    std::string sideWord_;    // the credit or debit word of a line of words wordLineAhead refuses
-    std::string missingWord_; // the word of a missing value on a line wordLineAhead refuses
+    // The word of a line of words wordLineAhead refuses, its fault in refusal_: a credit or debit
+    // word, or a missing value's.
+    std::string sideWord_;
 };
 
 } // namespace tolvane::datasources

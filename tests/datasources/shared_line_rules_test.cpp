@@ -316,6 +316,32 @@ std::string debitCredit(const std::vector<std::string>& amounts, const std::vect
 
 const std::vector<std::string> kFour{"120.50", "310.25", "45.95", "88.88"};
 
+// The edges every class of line is tried at: a line of the class in place of each 'W' of
+// `places`, the line it stands on first.
+struct Placing {
+    const char* name;
+    std::string places;
+    std::size_t line;
+};
+const Placing kPlacings[] = {
+    {"on the first line", "W---", 1},
+    {"on the last line", "---W", 4},
+    {"on exactly half of the lines", "-W-W", 2},
+    {"on the one line", "W", 1},
+    {"on one line in sixteen", "-------W--------", 8},
+};
+
+// The lines of `places`, `line` in place of each 'W' and the amount k00.25 in place of the k-th
+// (from 1) of the others.
+std::string amountsWith(const std::string& line, const std::string& places) {
+    std::string text;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        text += places[k] == 'W' ? line : std::to_string(100 * (k + 1)) + ".25";
+        text += "\n";
+    }
+    return text;
+}
+
 std::vector<Row> rows() {
     std::vector<Row> all;
     const auto each = [&](std::initializer_list<Reader> readers, const auto& make) {
@@ -940,31 +966,11 @@ std::vector<Row> rows() {
                                          "(blank)",      "<NA>", "missing", "empty",
                                          "\xE2\x80\x94", "NULL", "n/a",     "NaN"};
         const auto alone = {Reader::FreeFormAlone, Reader::Probe, Reader::Column};
-        // `amounts` a line each, `word` in place of those marked 'W' in `places`.
-        const auto missingAt = [](const std::string& word, const std::string& places) {
-            std::string text;
-            for (std::size_t k = 0; k < places.size(); ++k) {
-                text += places[k] == 'W' ? word : std::to_string(100 * (k + 1)) + ".25";
-                text += "\n";
-            }
-            return text;
-        };
-        const struct {
-            const char* name;
-            std::string places;
-            std::size_t line;
-        } placings[] = {
-            {"on the first line", "W---", 1},
-            {"on the last line", "---W", 4},
-            {"on exactly half of the lines", "-W-W", 2},
-            {"on the one line", "W", 1},
-            {"on one line in sixteen", "-------W--------", 8},
-        };
         for (const char* word : spellings) {
-            for (const auto& p : placings) {
+            for (const auto& p : kPlacings) {
                 each(alone, [&](Reader r) {
                     return refused(std::string("a missing value ") + p.name + ", " + word, r,
-                                   missingAt(word, p.places), p.line, word, "");
+                                   amountsWith(word, p.places), p.line, word, "");
                 });
             }
             // After an item number: the free-form reader quotes the line, which holds too few
@@ -1132,19 +1138,8 @@ std::vector<Row> rows() {
             {"$ nil", "nil", false},
             {"nil EUR", "nil", false},
         };
-        const struct {
-            const char* name;
-            std::string places;
-            std::size_t line;
-        } placings[] = {
-            {"on the first line", "W---", 1},
-            {"on the last line", "---W", 4},
-            {"on exactly half of the lines", "-W-W", 2},
-            {"on the one line", "W", 1},
-            {"on one line in sixteen", "-------W--------", 8},
-        };
         for (const auto& w : spellings) {
-            for (const auto& p : placings) {
+            for (const auto& p : kPlacings) {
                 const std::string name =
                     "a missing value with its currency " + std::string(p.name) + ", " + w.written;
                 if (p.line == 1 && !w.mark) {
@@ -1173,14 +1168,6 @@ std::vector<Row> rows() {
     // it stands ("Amount N/A", as "Hotel NULL"); one in a note ("Value (NULL if none)") heads the
     // items above the first of them and is refused among them, quoted ----
     {
-        const auto headingAt = [](const std::string& heading, const std::string& places) {
-            std::string text;
-            for (std::size_t k = 0; k < places.size(); ++k) {
-                text += places[k] == 'W' ? heading : std::to_string(100 * (k + 1)) + ".25";
-                text += "\n";
-            }
-            return text;
-        };
         const auto alone = {Reader::FreeFormAlone, Reader::Probe, Reader::Column};
         for (const auto& [heading, token] :
              {std::pair<std::string, std::string>{"Amount N/A", "N/A"},
@@ -1194,7 +1181,7 @@ std::vector<Row> rows() {
                 each(alone, [&](Reader r) {
                     return refused("a heading with a mark at line " + std::to_string(line) + ", " +
                                        heading,
-                                   r, headingAt(heading, places), line, token, "");
+                                   r, amountsWith(heading, places), line, token, "");
                 });
             }
         }
@@ -1205,7 +1192,7 @@ std::vector<Row> rows() {
             // Above the items: 200.25 + 300.25 + 400.25 = 900.75.
             each(alone, [&](Reader r) {
                 return reads("a heading with a mark in a note, above the items, " + heading, r,
-                             headingAt(heading, "W---"), 3, 900.75);
+                             amountsWith(heading, "W---"), 3, 900.75);
             });
             for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"---W", 4},
                                                {"-W-W", 2},
@@ -1213,7 +1200,7 @@ std::vector<Row> rows() {
                 each(alone, [&](Reader r) {
                     return refused("a heading with a mark in a note among the items, line " +
                                        std::to_string(line) + ", " + heading,
-                                   r, headingAt(heading, places), line, token, "");
+                                   r, amountsWith(heading, places), line, token, "");
                 });
             }
         }
@@ -1221,7 +1208,7 @@ std::vector<Row> rows() {
         for (const char* heading : {"None of the items", "-- continued --"}) {
             each(alone, [&](Reader r) {
                 return reads(std::string("a heading of words among the items, ") + heading, r,
-                             headingAt(heading, "-W-W"), 2, 400.50);
+                             amountsWith(heading, "-W-W"), 2, 400.50);
             });
         }
     }

@@ -23,6 +23,13 @@ std::string_view trimmedLine(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
 }
 
+// Whether a line of words, `line` as read, may be an item without its amount: a description,
+// not a rule, nor a totals word's line.
+bool mayLackItsAmount(std::string_view text, const TokenizedLine& line) {
+    return line.layout.totalsWord.empty() && isLineOfWords(text) && !isRuleLine(text) &&
+           oneSideWord(text).empty();
+}
+
 } // namespace
 
 Result<std::unique_ptr<FreeFormTextReader>> FreeFormTextReader::open(const std::string& path,
@@ -92,13 +99,19 @@ void FreeFormTextReader::learnShape() {
             ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, 0, {}});
             continue;
         }
+        // After the first data line a line of words that may be an item without its amount is
+        // judged at its turn, once the data lines' shape is known.
+        if (tokens_.ok && tokens_.line.layout.numbers == 0 && first.learner.lines() > 0 &&
+            mayLackItsAmount(lines_.line(), tokens_.line)) {
+            ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, 0, {}});
+            continue;
+        }
         if (tokens_.ok && tokens_.line.layout.numbers == 0 &&
             (twoColumns_
                  ? isLineOfWords(lines_.line()) ||
                        (first.learner.lines() == 0 && !ahead_.empty() && isBlankLine(lines_.line()))
                  : tokenizeFreeFormLine(lines_.line(), withoutLabel).ok &&
-                       !standsForNoValue(lines_.line()) &&
-                       missingValueAfterWords(lines_.line(), first.learner.lines() > 0).empty())) {
+                       missingValueOfLine(lines_.line(), first.learner.lines() > 0).empty())) {
             if (ahead_.empty() || ahead_.back().wordLines == 0) {
                 ahead_.push_back({outcome, lines_.number(), {}, 0, 0, {}});
             }
@@ -261,6 +274,15 @@ bool FreeFormTextReader::itemFollows(std::string_view& text) {
     return item;
 }
 
+bool FreeFormTextReader::lacksItsAmount(std::string_view text, const TokenizedLine& line) const {
+    // Where the data lines begin with item numbers or amounts, a line of words shares nothing
+    // with them: a heading or a note.  Where they begin with their description, one without an
+    // amount is an item whose amount is missing.
+    // A form feed begins a new page.
+    return shape_.learned && shape_.wordFirst && !newPage_ &&
+           text.find('\f') == std::string_view::npos && mayLackItsAmount(text, line);
+}
+
 Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     if (!learned_) {
         learnShape();
@@ -353,6 +375,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         // heading with its run date ("RUN DATE 01/15/2024 ... PAGE 1") is passed over wherever it
         // stands, as every reader passes it.
         if ((!itemRead_ && headingReadAgain(text)) || pages_.passes(text, number)) {
+            newPage_ = newPage_ || itemRead_;
             points_.forgetLine();
             record.position = lineNumber;
             record.values.clear();
@@ -377,13 +400,18 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         // A value written as missing on a line of its own ("NULL", "N/A"), or after the item's
         // description ("Hotel NULL"), is no heading to pass over: the sample would lose a value
         // without a word.
-        if (const std::string_view missing =
-                standsForNoValue(words) ? words : missingValueAfterWords(words, itemRead_);
+        if (const std::string_view missing = missingValueOfLine(words, itemRead_);
             !twoColumns_ && !missing.empty()) {
             return Error{
                 std::string(kTroubleReadingInputFile) + "  " +
                 numberRefusalSentence({NumberFault::NotANumber, std::string(missing.substr(0, 64))},
                                       number)};
+        }
+        // A form feed begins a new page, whose heading may follow.
+        newPage_ = newPage_ || (itemRead_ && text.find('\f') != std::string_view::npos);
+        if (itemRead_ && lacksItsAmount(text, line)) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(ShapeFault::Numbers, shape_, text, line, number)};
         }
         // A rule or a totals word above a sum makes that sum a subtotal.
         if (!words.empty()) {
@@ -434,6 +462,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             if (pages_.passes(text, number) || headingAbove(text, line)) {
                 // A page's line between items, or a heading above them: passed over, its
                 // numbers not counted among the amounts whose points are weighed.
+                newPage_ = newPage_ || itemRead_;
                 points_.forgetLine();
                 record.position = lineNumber;
                 record.values.clear();
@@ -554,6 +583,7 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
     }
     if (!amounts.empty()) {
         itemRead_ = true;
+        newPage_ = false;
         markAbove_ = 0;
         pages_.itemRead();
     }

@@ -171,7 +171,14 @@ private:
     std::string droppedAmount_;
     // Lines of numbers only are judged by their count and decimals (judgesNumbersOnlyByCount).
     bool numbersOnlyByCount_ = false;
-    bool itemRead_ = false;          // a line of amounts was handed on
+    bool itemRead_ = false; // a line of amounts was handed on
+    // A page's line or a form feed was passed since the last item: the lines of words after it
+    // head the new page (isNewPageHeading).
+    bool newPage_ = false;
+    // Whether `text`, a line of words after an item, is an item without its amount: the data
+    // lines begin with their description, and it holds a description alone, not the heading of
+    // a new page, a rule or a totals word.
+    bool lacksItsAmount(std::string_view text, const TokenizedLine& line) const;
     bool labelsHoldLetters_ = false; // some data line's item number holds a letter
     // How many of the first data lines begin with an item number: where one does, the data
     // lines begin with item numbers, and a line that begins with a word instead is no item

@@ -41,43 +41,97 @@ std::string_view withoutLetterEnds(std::string_view label) {
 } // namespace
 
 bool isLineOfWords(std::string_view text) {
-    // A word alone that stands for a missing value ("None", "?") is no heading.
-    if (holdsDigit(text) || standsForNoValue(text)) {
-        return false;
-    }
-    bool words = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \t\r\f\v,", at), text.size());
-        if (end > at) {
-            if (spellsNoValue(text.substr(at, end - at))) {
-                return false;
-            }
-            words = true;
-        }
-        at = end + 1;
-    }
-    return words;
+    // A word that stands for a missing value ("None" alone, "N/A" among words) is no heading.
+    return !holdsDigit(text) && text.find_first_not_of(" \t\r\f\v,") != std::string_view::npos &&
+           missingValueOfLine(text, false).empty();
 }
 
 bool isBlankLine(std::string_view text) {
     return text.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
 }
 
-std::string_view missingValueAfterWords(std::string_view text, bool itemsAbove) {
-    constexpr std::string_view kBlanks = " \t\r\f\v";
-    const std::size_t end = text.find_last_not_of(kBlanks);
-    if (end == std::string_view::npos || holdsDigit(text)) {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\f\v";
+
+// The words of `text` one at a time, parted by blanks, Tabs or commas.
+class Words {
+public:
+    explicit Words(std::string_view text) : text_(text) {}
+    bool next(std::string_view& word) {
+        while (at_ < text_.size()) {
+            const std::size_t end = std::min(text_.find_first_of(" \t\r\f\v,", at_), text_.size());
+            word = text_.substr(at_, end - at_);
+            at_ = end + 1;
+            if (!word.empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// `word` without the brackets and the marks of a note around it ("(NULL", "n/a)", "[N/A]:").
+std::string_view withoutNoteMarks(std::string_view word) {
+    constexpr std::string_view kMarks = "()[]{}<>:;\"'";
+    const std::size_t first = word.find_first_not_of(kMarks);
+    if (first == std::string_view::npos) {
         return {};
     }
-    const std::size_t before = text.find_last_of(kBlanks, end);
-    if (before == std::string_view::npos || text.find_first_not_of(kBlanks) > before) {
-        return {}; // one word alone: standsForNoValue judges it
-    }
-    const std::string_view last = text.substr(before + 1, end - before);
-    if (!standsForNoValue(last) || (!itemsAbove && isLineOfWords(text))) {
+    return word.substr(first, word.find_last_not_of(kMarks) - first + 1);
+}
+
+} // namespace
+
+std::string_view missingValueOfLine(std::string_view text, bool itemsAbove) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos || holdsDigit(text)) {
         return {};
     }
-    return last;
+    const std::string_view written = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (standsForNoValue(written)) {
+        return written;
+    }
+    // A mark among the words ("Hotel NULL", "Hotel $NULL", "Amount N/A"): no heading holds one
+    // bare, wherever it stands; a dash between words is their punctuation ("Paid - see note").
+    // The last word that is no currency fills the value's place ("Hotel NULL USD", "- EUR"),
+    // unless the words open with such a word too ("-- continued --" frames them).
+    std::string_view opening;
+    std::string_view last;
+    std::string_view noted;
+    std::string_view word;
+    for (Words words(written); words.next(word);) {
+        if (spellsNoValue(word) && wordMeaning(word) != WordMeaning::Dash) {
+            return word;
+        }
+        if (!namesACurrency(word)) {
+            opening = opening.empty() ? word : opening;
+            last = word;
+        }
+        if (const std::string_view inside = withoutNoteMarks(word);
+            noted.empty() && inside.size() < word.size() && spellsNoValue(inside)) {
+            noted = inside;
+        }
+    }
+    const bool alone = last.data() == opening.data();
+    const bool framed = !alone && standsForNoValue(opening);
+    if (!last.empty() && !framed && (spellsNoValue(last) || (alone && standsForNoValue(last)))) {
+        return last;
+    }
+    // Among the items a word of prose there ("Hotel nil", "Taxi \u20AC--") leaves the value out
+    // too, and so does a mark in a note ("Value (NULL if none)"); above the first item they are
+    // a heading's ("Notes: none", "Amount (n/a = none)").
+    if (!itemsAbove) {
+        return {};
+    }
+    if (!framed && standsForNoValue(last)) {
+        return last;
+    }
+    return noted;
 }
 
 namespace {

@@ -30,11 +30,13 @@ bool isLineOfWords(std::string_view text);
 // Whether `text` holds nothing but blanks.
 bool isBlankLine(std::string_view text);
 
-// The word that ends `text`, a line of words with no digit, where it fills the value's place
-// after a description and stands for a missing value ("Hotel NULL", "Taxi --", "Fuel nil"), or
-// empty.  Above the first item a line of words is a heading ("Notes: none"), unless it holds a
-// mark no heading holds ("NULL", "N/A"); `itemsAbove` says whether an item stands above it.
-std::string_view missingValueAfterWords(std::string_view text, bool itemsAbove);
+// The word of `text`, a line of words with no digit, that stands for a missing value, or empty:
+// the line alone ("NULL", "None", "$--"); a mark among its words, wherever it stands ("Hotel
+// NULL", "Hotel $NULL", "Hotel USD N/A", "Amount N/A"); and, where `itemsAbove` (an item stands
+// above it), the word of prose that fills the value's place after a description ("Hotel nil",
+// "Taxi --", a currency beside it or not) or a mark in a note ("Value (NULL if none)").  Above the
+// first item those are a heading's words ("Notes: none", "Amount (n/a = none)").
+std::string_view missingValueOfLine(std::string_view text, bool itemsAbove);
 
 // A line of a file's heading that names one side of the ledger (oneSideWord: "Credit", "Credit
 // Amount", "Amt (Cr)"): the amounts below it are that side's, and read without a sign a credit

@@ -2,6 +2,7 @@
 
 #include "datasources/decimal_number.h"
 #include "datasources/grouping_space.h"
+#include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
 
 #include <algorithm>
@@ -409,10 +410,10 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
             return std::nullopt; // a heading or a comment: a line of words only
         }
         if (!sideWord_.empty()) {
-            // A heading that names one side ("Amount (Credit)"): refused at its side's word,
-            // wherever on the line that stands.
+            // A heading that names one side ("Amount (Credit)"), or a line that holds a missing
+            // value: refused at that word, wherever on the line it stands.
             refusalLine_ = line_;
-            refusal_ = {NumberFault::DebitCredit, std::move(sideWord_)};
+            refusal_.written = std::move(sideWord_);
             sideWord_.clear();
             stream_.consume(length);
             return Outcome::Bad;
@@ -884,20 +885,18 @@ bool NumberStreamReader::wordLineAhead() {
     }
     if (const std::string_view side = oneSideWord(rest); !side.empty()) {
         sideWord_.assign(side.substr(0, 64));
+        refusal_.fault = NumberFault::DebitCredit;
         return false;
     }
     // Words that spell a missing number ("NaN", "#N/A", "NULL", "N/A", a dash; "None" or "?"
-    // alone) stand where values are read.  A rule or a totals word marks the amount under it as a
-    // total.
-    if (standsForNoValue(rest)) {
+    // alone, or after a description among the values) stand where values are read: refused at
+    // that word, as every reader refuses it.  A rule or a totals word marks the amount under it
+    // as a total.
+    if (const std::string_view missing = missingValueOfLine(rest, !written_.empty());
+        !missing.empty()) {
+        sideWord_.assign(missing.substr(0, 64));
+        refusal_.fault = NumberFault::NotANumber;
         return false;
-    }
-    for (std::size_t at = 0; at < rest.size();) {
-        const std::size_t end = std::min(rest.find_first_of(" \t\r\f\v,", at), rest.size());
-        if (end > at && spellsNoValue(rest.substr(at, end - at))) {
-            return false;
-        }
-        at = end + 1;
     }
     const std::string_view totals = totalsWordIn(rest);
     if (!totals.empty() || isRuleLine(rest)) {

@@ -261,7 +261,8 @@ private:
                                       bool grouped, bool dollar, bool watched);
     // At a word that opens a line: whether the whole line is words (a heading, a comment), which
     // is then passed over.  False with sideWord_ set where the line names one side of the ledger
-    // (oneSideWord), which is then refused at that word.
+    // (oneSideWord), or where it holds a missing value (missingValueOfLine),
+    // which is then refused at that word.
     bool wordLineAhead();
     // The rest of the line from the window's start (a line's worth at most), read in where the
     // file's reading has not reached its end yet.
@@ -459,7 +460,9 @@ private:
     double value_ = 0.0;
     std::string_view written_; // the last number read as written; empty until one is read
     NumberRefusal refusal_;
-    std::string sideWord_; // the credit or debit word of a line of words wordLineAhead refuses
+    // The word of a line of words wordLineAhead refuses, its fault in refusal_: a credit or debit
+    // word, or a missing value's.
+    std::string sideWord_;
 };
 
 } // namespace tolvane::datasources

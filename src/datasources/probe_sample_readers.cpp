@@ -246,9 +246,7 @@ public:
                 // A value written as missing ("NULL", "N/A"), alone or after a description
                 // ("Hotel NULL"), is no heading to pass over: the sample would lose a value
                 // without a word.
-                if (const std::string_view missing =
-                        standsForNoValue(piece) ? piece
-                                                : missingValueAfterWords(piece, itemsAbove_);
+                if (const std::string_view missing = missingValueOfLine(piece, itemsAbove_);
                     !missing.empty()) {
                     refusal_ = {NumberFault::NotANumber, std::string(missing.substr(0, 64))};
                     refused_ = true;

@@ -344,11 +344,29 @@ bool isSignsForNoValue(std::string_view word) {
     return dashes == 2;
 }
 
+// `word` without one currency sign joined to its front or its end ("$NULL", "\u20AC--",
+// "N/A\u20AC"): a value written as missing in an amount's place keeps the amounts' sign.
+std::string_view withoutJoinedSign(std::string_view word) {
+    if (const std::size_t front = currencySignLength(word, 0); front != 0 && front < word.size()) {
+        return word.substr(front);
+    }
+    for (std::size_t length = 1; length <= 3 && length < word.size(); ++length) {
+        if (currencySignLength(word, word.size() - length) == length) {
+            return word.substr(0, word.size() - length);
+        }
+    }
+    return word;
+}
+
+bool spellsNoValueAsWritten(std::string_view word) {
+    return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
+           isNoValueWord(word, false);
+}
+
 } // namespace
 
 bool spellsNoValue(std::string_view word) {
-    return isMissingNumberWord(word) || wordMeaning(word) == WordMeaning::Dash ||
-           isNoValueWord(word, false);
+    return spellsNoValueAsWritten(word) || spellsNoValueAsWritten(withoutJoinedSign(word));
 }
 
 bool standsForNoValue(std::string_view text) {
@@ -357,9 +375,10 @@ bool standsForNoValue(std::string_view text) {
         return false;
     }
     std::string_view word = text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
-    if (spellsNoValue(word) || isSignsForNoValue(word)) {
+    if (spellsNoValue(word) || isSignsForNoValue(withoutJoinedSign(word))) {
         return true;
     }
+    word = withoutJoinedSign(word);
     // A word in parentheses, brackets or angle brackets, as a pivot table or a data frame
     // writes it: "(blank)", "<NA>", "[null]".
     if (word.size() > 2 && ((word.front() == '(' && word.back() == ')') ||

@@ -131,13 +131,15 @@ WordMeaning wordMeaning(std::string_view word);
 std::string_view totalsWordIn(std::string_view line);
 
 // Whether a word stands for a value that is not there ("NULL", "N/A", "NA", "n.a.", a dash,
-// "NaN", "#N/A"): a line or field holding one is no heading to pass over, but a number missing.
+// "NaN", "#N/A"), a currency sign joined to it or not ("$NULL", "N/A\u20AC"): a line or field
+// holding one is no heading to pass over, but a number missing.
 bool spellsNoValue(std::string_view word);
 
 // Whether `text`, blanks around it allowed, is one word that stands for a missing value where a
 // value's place holds it alone: a word of spellsNoValue, or "None", "nil", "missing", "empty",
 // "blank", "--", "?" (any case, a word also in parentheses, brackets or angle brackets:
-// "(blank)", "<NA>").  Those words in a line of several ("None of the items") are a heading's.
+// "(blank)", "<NA>"; a currency sign joined to it or not: "\u20AC--").  Those words in a line of
+// several ("None of the items") are a heading's.
 bool standsForNoValue(std::string_view text);
 
 // Whether `line` is a rule drawn under a column of amounts: three or more dashes, equals signs,

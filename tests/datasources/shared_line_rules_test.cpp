@@ -327,6 +327,32 @@ std::string debitCredit(const std::vector<std::string>& amounts, const std::vect
 
 const std::vector<std::string> kFour{"120.50", "310.25", "45.95", "88.88"};
 
+// The edges every class of line is tried at: a line of the class in place of each 'W' of
+// `places`, the line it stands on first.
+struct Placing {
+    const char* name;
+    std::string places;
+    std::size_t line;
+};
+const Placing kPlacings[] = {
+    {"on the first line", "W---", 1},
+    {"on the last line", "---W", 4},
+    {"on exactly half of the lines", "-W-W", 2},
+    {"on the one line", "W", 1},
+    {"on one line in sixteen", "-------W--------", 8},
+};
+
+// The lines of `places`, `line` in place of each 'W' and the amount k00.25 in place of the k-th
+// (from 1) of the others.
+std::string amountsWith(const std::string& line, const std::string& places) {
+    std::string text;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        text += places[k] == 'W' ? line : std::to_string(100 * (k + 1)) + ".25";
+        text += "\n";
+    }
+    return text;
+}
+
 std::vector<Row> rows() {
     std::vector<Row> all;
     const auto each = [&](std::initializer_list<Reader> readers, const auto& make) {
@@ -1022,31 +1048,11 @@ std::vector<Row> rows() {
                                          "(blank)",      "<NA>", "missing", "empty",
                                          "\xE2\x80\x94", "NULL", "n/a",     "NaN"};
         const auto alone = {Reader::FreeFormAlone, Reader::Probe, Reader::Column};
-        // `amounts` a line each, `word` in place of those marked 'W' in `places`.
-        const auto missingAt = [](const std::string& word, const std::string& places) {
-            std::string text;
-            for (std::size_t k = 0; k < places.size(); ++k) {
-                text += places[k] == 'W' ? word : std::to_string(100 * (k + 1)) + ".25";
-                text += "\n";
-            }
-            return text;
-        };
-        const struct {
-            const char* name;
-            std::string places;
-            std::size_t line;
-        } placings[] = {
-            {"on the first line", "W---", 1},
-            {"on the last line", "---W", 4},
-            {"on exactly half of the lines", "-W-W", 2},
-            {"on the one line", "W", 1},
-            {"on one line in sixteen", "-------W--------", 8},
-        };
         for (const char* word : spellings) {
-            for (const auto& p : placings) {
+            for (const auto& p : kPlacings) {
                 each(alone, [&](Reader r) {
                     return refused(std::string("a missing value ") + p.name + ", " + word, r,
-                                   missingAt(word, p.places), p.line, word, "");
+                                   amountsWith(word, p.places), p.line, word, "");
                 });
             }
             // After an item number: the free-form reader quotes the line, which holds too few
@@ -1171,6 +1177,167 @@ std::vector<Row> rows() {
             each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
                 return reads(std::string("a heading above amounts alone, ") + heading, r,
                              std::string(heading) + "\n120.50\n45.00\n310.25\n12.00\n", 4, 487.75);
+            });
+        }
+    }
+    // ---- The same with the amounts' currency beside the word or joined to it ("Hotel $NULL",
+    // "Hotel USD N/A", "Taxi \u20AC--"): refused at its line, quoting the word as written; a word
+    // of prose there ("\u20AC--") heads the items above the first of them ----
+    {
+        // Amounts k00.25 a line, "Hotel" and `written` in place of those marked 'W' in `places`;
+        // before each amount its description where `described`.
+        const auto wordsAt = [](const std::string& written, const std::string& places,
+                                bool described) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                text += places[k] == 'W'
+                            ? "Hotel " + written
+                            : (described ? "Item " : "") + std::to_string(100 * (k + 1)) + ".25";
+                text += "\n";
+            }
+            return text;
+        };
+        // The same, each item numbered with its examined and audited values.
+        const auto pairsAt = [](const std::string& written, const std::string& places) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                const std::string amount = std::to_string(100 * (k + 1)) + ".25";
+                text += std::to_string(k + 1) + " " +
+                        (places[k] == 'W' ? "Hotel " + written : amount + " " + amount) + "\n";
+            }
+            return text;
+        };
+        const struct {
+            std::string written;
+            std::string token;
+            bool mark; // a mark, refused above the first item too
+        } spellings[] = {
+            {"$NULL", "$NULL", true},
+            {"USD N/A", "N/A", true},
+            {"NULL USD", "NULL", true},
+            {"N/A\xE2\x82\xAC", "N/A\xE2\x82\xAC", true},
+            {"\xE2\x82\xAC--", "\xE2\x82\xAC--", false},
+            {"$ nil", "nil", false},
+            {"nil EUR", "nil", false},
+        };
+        for (const auto& w : spellings) {
+            for (const auto& p : kPlacings) {
+                const std::string name =
+                    "a missing value with its currency " + std::string(p.name) + ", " + w.written;
+                if (p.line == 1 && !w.mark) {
+                    // Above the first item: a heading of words.  100.25 + 200.25 + 300.25 =
+                    // 600.75 under it.
+                    if (p.places.size() > 1) {
+                        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                            return reads(name, r, wordsAt(w.written, p.places, false), 3,
+                                         (200.25 + 300.25 + 400.25));
+                        });
+                    }
+                    continue;
+                }
+                each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                    return refused(name, r, wordsAt(w.written, p.places, false), p.line, w.token,
+                                   "");
+                });
+                all.push_back(refused(name + ", described", Reader::FreeFormAlone,
+                                      wordsAt(w.written, p.places, true), p.line, w.token, ""));
+                all.push_back(refused(name, Reader::Audited, pairsAt(w.written, p.places), p.line,
+                                      w.token, ""));
+            }
+        }
+    }
+    // ---- Headings that hold a missing value's mark: a bare mark among words is refused wherever
+    // it stands ("Amount N/A", as "Hotel NULL"); one in a note ("Value (NULL if none)") heads the
+    // items above the first of them and is refused among them, quoted ----
+    {
+        const auto alone = {Reader::FreeFormAlone, Reader::Probe, Reader::Column};
+        for (const auto& [heading, token] :
+             {std::pair<std::string, std::string>{"Amount N/A", "N/A"},
+              {"Notes: n/a", "n/a"},
+              {"Amount NULL if none", "NULL"}}) {
+            for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"W---", 1},
+                                               {"---W", 4},
+                                               {"-W-W", 2},
+                                               {"W", 1},
+                                               {"-------W--------", 8}}) {
+                each(alone, [&](Reader r) {
+                    return refused("a heading with a mark at line " + std::to_string(line) + ", " +
+                                       heading,
+                                   r, amountsWith(heading, places), line, token, "");
+                });
+            }
+        }
+        for (const auto& [heading, token] :
+             {std::pair<std::string, std::string>{"Value (NULL if none)", "NULL"},
+              {"Amount (n/a = none)", "n/a"},
+              {"Notes [N/A: none]", "N/A"}}) {
+            // Above the items: 200.25 + 300.25 + 400.25 = 900.75.
+            each(alone, [&](Reader r) {
+                return reads("a heading with a mark in a note, above the items, " + heading, r,
+                             amountsWith(heading, "W---"), 3, 900.75);
+            });
+            for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"---W", 4},
+                                               {"-W-W", 2},
+                                               {"-------W--------", 8}}) {
+                each(alone, [&](Reader r) {
+                    return refused("a heading with a mark in a note among the items, line " +
+                                       std::to_string(line) + ", " + heading,
+                                   r, amountsWith(heading, places), line, token, "");
+                });
+            }
+        }
+        // A heading of words without a mark reads wherever it stands: 100.25 + 300.25 = 400.50.
+        for (const char* heading : {"None of the items", "-- continued --"}) {
+            each(alone, [&](Reader r) {
+                return reads(std::string("a heading of words among the items, ") + heading, r,
+                             amountsWith(heading, "-W-W"), 2, 400.50);
+            });
+        }
+    }
+    // ---- A description alone among items that begin with their descriptions: an item without
+    // its amount, refused at its line; among amounts alone a line of words is a note, and a
+    // heading above the first item or at the head of a new page is passed over ----
+    {
+        // Items of a description and k00.25, a description alone in place of those marked 'W'.
+        const auto describedAt = [](const std::string& words, const std::string& places) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                text += places[k] == 'W' ? words
+                        : places[k] == 'P'
+                            ? std::string("\fPayments")
+                            : std::string(k % 2 == 0 ? "Office rent " : "Travel costs ") +
+                                  std::to_string(100 * (k + 1)) + ".25";
+                text += "\n";
+            }
+            return text;
+        };
+        for (const char* words : {"Hotel", "Taxi fares"}) {
+            for (const auto& [places, line] : {std::pair<std::string, std::size_t>{"---W", 4},
+                                               {"-W-W", 2},
+                                               {"-------W--------", 8},
+                                               {"--WW", 3}}) {
+                all.push_back(refused("a description alone among described items, line " +
+                                          std::to_string(line) + ", " + words,
+                                      Reader::FreeFormAlone, describedAt(words, places), line,
+                                      words, "it is not read as an item"));
+            }
+            // Above the first item: 200.25 + 300.25 + 400.25 = 900.75; on its own, no item.
+            all.push_back(reads(std::string("a description alone above described items, ") + words,
+                                Reader::FreeFormAlone, describedAt(words, "W---"), 3, 900.75));
+            all.push_back(reads(std::string("a description alone, the one line, ") + words,
+                                Reader::FreeFormAlone, describedAt(words, "W"), 0, 0.0));
+            // At the head of a new page (a form feed, a title, then it): 100.25 + 400.25 =
+            // 500.50.
+            all.push_back(reads(std::string("a heading at the head of a new page, ") + words,
+                                Reader::FreeFormAlone, describedAt(words, "-PW-"), 2, 500.50));
+            // Among amounts alone, every reader passes it over: 100.25 + 300.25 = 400.50.
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                std::string text;
+                for (const char* line : {"100.25", words, "300.25", words}) {
+                    text += std::string(line) + "\n";
+                }
+                return reads(std::string("a line of words among amounts alone, ") + words, r, text,
+                             2, 400.50);
             });
         }
     }

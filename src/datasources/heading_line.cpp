@@ -54,27 +54,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\f\v";
 
-// The words of `text` one at a time, parted by blanks, Tabs or commas.
-class Words {
-public:
-    explicit Words(std::string_view text) : text_(text) {}
-    bool next(std::string_view& word) {
-        while (at_ < text_.size()) {
-            const std::size_t end = std::min(text_.find_first_of(" \t\r\f\v,", at_), text_.size());
-            word = text_.substr(at_, end - at_);
-            at_ = end + 1;
-            if (!word.empty()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
-
 // `word` without the brackets and the marks of a note around it ("(NULL", "n/a)", "[N/A]:").
 std::string_view withoutNoteMarks(std::string_view word) {
     constexpr std::string_view kMarks = "()[]{}<>:;\"'";

@@ -789,12 +789,11 @@ WordMeaning wordMeaning(std::string_view word) {
 }
 
 std::string_view totalsWordIn(std::string_view line) {
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t end = std::min(line.find_first_of(" \t\r\f\v,", at), line.size());
-        if (end > at && wordMeaning(line.substr(at, end - at)) == WordMeaning::Totals) {
-            return line.substr(at, end - at);
+    std::string_view word;
+    for (Words words(line); words.next(word);) {
+        if (wordMeaning(word) == WordMeaning::Totals) {
+            return word;
         }
-        at = end + 1;
     }
     return {};
 }

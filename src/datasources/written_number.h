@@ -4,6 +4,7 @@
 // some other number.  Thousands groupings, a currency symbol and an exponent read as written.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -124,6 +125,27 @@ enum class WordMeaning {
     DebitCredit, // CR or DR (any case): a credit or debit mark
 };
 WordMeaning wordMeaning(std::string_view word);
+
+// The words of `text` one at a time, parted by blanks, Tabs or commas.
+class Words {
+public:
+    explicit Words(std::string_view text) : text_(text) {}
+    bool next(std::string_view& word) {
+        while (at_ < text_.size()) {
+            const std::size_t end = std::min(text_.find_first_of(" \t\r\f\v,", at_), text_.size());
+            word = text_.substr(at_, end - at_);
+            at_ = end + 1;
+            if (!word.empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
 
 // The first word of `line` (words parted by blanks, Tabs or commas) that is the word of a totals
 // line ("total" of "Page total 250.00", "Total" of "Total for page 3 600.00"); empty where none

@@ -194,25 +194,34 @@ bool TextStream::readMore() {
         const std::uint64_t left = readBytes_ < sizeAtOpen_ ? sizeAtOpen_ - readBytes_ : 0;
         const std::size_t wanted =
             static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunkBytes));
-        const std::size_t kept = raw_.size();
-        raw_.resize(kept + wanted);
+        const std::size_t kept = rawSize_;
+        if (kept + wanted > rawCapacity_) {
+            auto larger = std::make_unique_for_overwrite<char[]>(kept + wanted);
+            std::copy_n(raw_.get(), kept, larger.get());
+            raw_ = std::move(larger);
+            rawCapacity_ = kept + wanted;
+        }
         ssize_t got = 0;
         if (wanted > 0) {
             do {
-                got = ::read(file_.descriptor(), raw_.data() + kept, wanted);
+                got = ::read(file_.descriptor(), raw_.get() + kept, wanted);
             } while (got < 0 && errno == EINTR);
         }
         if (got < 0) {
-            raw_.resize(kept);
             failed_ = true;
             atEnd_ = true;
             break;
         }
-        raw_.resize(kept + static_cast<std::size_t>(got));
+        rawSize_ = kept + static_cast<std::size_t>(got);
         atEnd_ = got == 0;
         readBytes_ += static_cast<std::uint64_t>(got);
-        const std::size_t used = decoder_.decode(raw_, atEnd_, decoded_);
-        raw_.erase(0, used);
+        const std::size_t used =
+            decoder_.decode(std::string_view(raw_.get(), rawSize_), atEnd_, decoded_);
+        // The bytes of a character the chunk cut wait for the next one.
+        if (used > 0) {
+            std::memmove(raw_.get(), raw_.get() + used, rawSize_ - used);
+            rawSize_ -= used;
+        }
     }
     if (atEnd_) {
         longWork_.reset();

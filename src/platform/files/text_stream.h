@@ -69,7 +69,11 @@ private:
     bool fromFile_ = false;
     std::size_t start_ = 0;
     ChunkDecoder decoder_;
-    std::string raw_; // read but not yet decoded
+    // Read but not yet decoded: a buffer of its own, which a read fills without the zeros a
+    // string's resize would write first.
+    std::unique_ptr<char[]> raw_;
+    std::size_t rawCapacity_ = 0;
+    std::size_t rawSize_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
     bool outOfMemory_ = false;

@@ -170,6 +170,33 @@ TEST(TextStream, EveryReadIsLongWorkThatOffersCancel) {
     EXPECT_EQ(observer.finishedCalls, 2);
 }
 
+// A file is read in chunks of 64 KiB: a character whose bytes a chunk cuts (a UTF-8 sequence, a
+// "\r\n", a byte of Windows-1252 after it) is decoded whole with the next chunk, and the text
+// read chunk by chunk is the text of the whole file decoded at once.
+TEST(TextStream, ACharacterCutByAChunkIsReadWhole) {
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    const std::string euro = "\xE2\x82\xAC";
+    for (std::size_t cutAfter = 0; cutAfter < 3; ++cutAfter) {
+        std::string bytes(kChunk - 1 - cutAfter, 'x');
+        bytes += euro + "\r\n" + std::string(kChunk - 4, 'y') + "\r\n" + "caf\xE9" +
+                 std::string(kChunk, 'z') + "\xF0\x9F\x98\x80";
+        TemporaryFolder folder;
+        const std::filesystem::path path = folder.path() / "cut.txt";
+        std::ofstream(path, std::ios::binary) << bytes;
+        auto stream = openTextStream(path.string(), "cannot open");
+        ASSERT_TRUE(stream.ok()) << stream.error();
+        std::string read;
+        while (stream->more()) {
+            read += stream->window();
+            stream->consume(stream->window().size());
+        }
+        EXPECT_FALSE(stream->failed());
+        EXPECT_EQ(read, decodeText(bytes)) << "cut " << cutAfter << " bytes into the sign";
+        EXPECT_NE(read.find(euro + "\n"), std::string::npos);
+        EXPECT_NE(read.find("caf\xC3\xA9z"), std::string::npos);
+    }
+}
+
 struct LinesCase {
     const char* what;
     std::string text;

@@ -60,7 +60,7 @@ void rightToLeftLines(std::string_view text, int parameter) {
     datasources::RightToLeftFieldRules rules;
     rules.fieldCount = 1 + static_cast<std::size_t>(parameter % 6);
     if (parameter & 1) {
-        rules.separators = " \t,";
+        rules.tokens.commaSeparates = true;
         rules.foreign = datasources::RightToLeftFieldRules::Foreign::Refuse;
     }
     if (parameter & 2) {
@@ -75,6 +75,8 @@ void rightToLeftLines(std::string_view text, int parameter) {
     if (parameter & 8) {
         rules.maxFieldChars = 3;
     }
+    rules.groupedAmounts = (parameter & 16) != 0;
+    rules.tokens.blanksOnly = (parameter & 32) != 0 && !rules.tokens.commaSeparates;
     for (const std::string_view line : platform::files::textLines(text)) {
         (void)datasources::parseRightToLeftFields(line, rules);
     }

@@ -111,12 +111,14 @@ inline bool scanGroupedAmount(const char* first, const char* last, bool commaGro
     // Up to the first digit, only signs and "$".
     for (; at != last && digitAt(at) > 9; ++at) {
         const char c = *at;
-        if (c == '-' || c == '+') {
-            ++signs;
-            negative = c == '-';
-        } else if (c != '$') {
+        if (c == '$') {
+            continue; // the usual mark in front: one test
+        }
+        if (c != '-' && c != '+') {
             return false;
         }
+        ++signs;
+        negative = c == '-';
     }
     if (signs > 1 || at == last) {
         return false;

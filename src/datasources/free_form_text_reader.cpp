@@ -421,9 +421,11 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             commaItems_.noteHeading(words);
         }
     }
-    if (line.layout.zeroWritten) {
-        shape_.zerosKept = true;
-        rules_.notesZeros = false; // known now
+    if (line.layout.zeroWritten) [[unlikely]] {
+        if (!notesZerosKept()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
+        }
     }
     if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
         // A page's heading or footer between items is passed over, and a count of pages
@@ -492,6 +494,22 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
             heldDecimals_ = refusal;
             heldDecimalsLine_ = number;
             itemsWatched_ = true;
+        } else if (shape_.wordFirst && line.amounts.size() == 1 && line.layout.decimals == 1U)
+            [[unlikely]] {
+            // "Page 2" has the shape of "Hotel 120.50": its words tell it, and its place, as
+            // every reader tells a page's line; a page's number is one whole number.
+            if (pages_.passes(text, number)) {
+                newPage_ = newPage_ || itemRead_;
+                points_.forgetLine();
+                record.position = lineNumber;
+                record.values.clear();
+                return true;
+            }
+            if (pageLineOf(text).worded) {
+                return Error{
+                    std::string(kTroubleReadingInputFile) + "  " +
+                    shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
+            }
         }
         if (!shape_.wordsAfter) {
             noteWordsAfter(shape_, line);
@@ -609,6 +627,14 @@ std::string FreeFormTextReader::underMarkRefusal(std::span<const double> amounts
     }
     totals_.markRule(markAbove_);
     return {};
+}
+
+bool FreeFormTextReader::notesZerosKept() {
+    shape_.zerosKept = true;
+    rules_.notesZeros = false; // known now
+    // An amount above read as written with its zeros dropped is refused now, before any later
+    // line: the first line that does not fit is the one refused.
+    return droppedLine_ == 0;
 }
 
 bool FreeFormTextReader::wordAmongItems(const TokenizeResult& tokens) const {

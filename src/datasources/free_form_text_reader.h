@@ -98,6 +98,9 @@ private:
     // The same rule for the line read again as a heading is read (readHeadingLine).
     bool headingReadAgain(std::string_view text);
     // Whether it is such a heading above the first item: passed over as a heading of words is.
+    // Notes that the file keeps its amounts' trailing zeros, which a line has just shown; false
+    // where an amount above was read with them dropped, which is refused.
+    [[gnu::noinline]] bool notesZerosKept();
     bool headingAbove(std::string_view text, const TokenizedLine& line) {
         return !itemRead_ && headingShaped(text, line);
     }

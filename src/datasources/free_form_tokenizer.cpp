@@ -1,7 +1,9 @@
 #include "datasources/free_form_tokenizer.h"
 
+#include "datasources/amount_decimals.h"
 #include "datasources/decimal_number.h"
-#include "datasources/grouping_space.h"
+#include "datasources/heading_line.h"
+#include "datasources/line_tokens.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,112 +13,8 @@ namespace tolvane::datasources {
 
 namespace {
 
-bool isSeparator(char c, const FreeFormRules& rules) {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v' || (rules.commaSeparates && c == ',');
-}
-
-// Whether the character of `text` that begins at `at` and is `length` bytes long is a digit (of
-// any script) or a currency sign: a character of a written amount.
-bool isAmountCharacter(std::string_view text, std::size_t at, std::size_t length) {
-    const std::string_view character = text.substr(at, length);
-    return (length == 1 && ((character[0] >= '0' && character[0] <= '9') || character[0] == '$')) ||
-           (length > 1 &&
-            (currencySignLength(text, at) == length || holdsOtherScriptDigit(character)));
-}
-
-// Whether the no-break, thin or narrow no-break space at `at` (`length` bytes) stands inside a
-// written amount: a digit or a currency sign on both sides of it ("1 234.50", "$ 450.00",
-// "450.00 €").
-bool spaceInsideAmount(std::string_view text, std::size_t at, std::size_t length) {
-    const std::size_t next = at + length;
-    if (at == 0 || next >= text.size()) {
-        return false;
-    }
-    std::size_t before = at - 1; // the character before it begins here
-    while (before > 0 && at - before < 4 &&
-           (static_cast<std::uint8_t>(text[before]) & 0xC0U) == 0x80U) {
-        --before;
-    }
-    const auto lead = static_cast<std::uint8_t>(text[next]);
-    const std::size_t nextLength = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    return isAmountCharacter(text, before, at - before) &&
-           isAmountCharacter(text, next, nextLength);
-}
-
-// The length of a separator other than a blank or a Tab at `at` of `text`, or 0 (see
-// separatorAt).
-std::size_t otherSeparatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
-                             bool beforeLabel) {
-    const char c = text[at];
-    if (isSeparator(c, rules)) {
-        return 1;
-    }
-    if (static_cast<std::uint8_t>(c) < 0xC2) {
-        return 0;
-    }
-    const std::string_view rest = text.substr(at);
-    const std::size_t length =
-        rest.starts_with("\xC2\xA0")                                           ? 2
-        : rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3
-                                                                               : 0;
-    const bool parts =
-        beforeLabel && !(rules.spacesGroupBeforeLabel && stream_fields::groupingSpaceAt(text, at));
-    return length == 0 || parts || !spaceInsideAmount(text, at, length) ? length : 0;
-}
-
-// The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
-// tab, and a no-break, thin or narrow no-break space, except after the label where such a space
-// stands inside an amount, which it may group in thousands ("1 234.50") or join to its currency
-// sign ("$ 450.00").  The characters of most tokens are told at once.
-inline std::size_t separatorAt(std::string_view text, std::size_t at, const FreeFormRules& rules,
-                               bool beforeLabel) {
-    const auto c = static_cast<std::uint8_t>(text[at]);
-    if (c == ' ' || c == '\t') {
-        return 1;
-    }
-    if (c > ' ' && c < 0xC2 && c != ',') {
-        return 0;
-    }
-    return otherSeparatorAt(text, at, rules, beforeLabel);
-}
-
 bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The bit of the number of digits after the point of an amount as written (bit 0 without a
-// point); none for the Swiss "450.-", whose dash stands for any number of zeros, nor for digits
-// of another script, whose decimal point may be their own.  Most amounts end in their decimals,
-// which are counted from the end.
-std::uint32_t decimalsBit(std::string_view amount) {
-    std::size_t i = amount.size();
-    std::uint32_t digits = 0;
-    while (i > 0 && isAsciiDigit(amount[i - 1])) {
-        --i;
-        ++digits;
-    }
-    if (i == 0 || amount[i - 1] != '.') {
-        bool anyDigit = false;
-        for (const char c : amount) {
-            anyDigit = anyDigit || isAsciiDigit(c);
-        }
-        if (!anyDigit) {
-            return 0U;
-        }
-        const std::size_t point = amount.find('.');
-        if (point == std::string_view::npos) {
-            return 1U;
-        }
-        digits = 0;
-        for (i = point + 1; i < amount.size() && isAsciiDigit(amount[i]); ++i) {
-            ++digits;
-        }
-        if (digits == 0 && point + 1 < amount.size() && amount[point + 1] != 'e' &&
-            amount[point + 1] != 'E') {
-            return 0U;
-        }
-    }
-    return 1U << (digits < 15 ? digits : 15);
 }
 
 // `text` without the separators at its ends (the words between two numbers, as written).
@@ -130,31 +28,6 @@ std::string_view blanksAround(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-// Whether the decimals of an amount as written end in a zero ("500.00", "12.50", "$1.0").
-bool endsInWrittenZero(std::string_view amount) {
-    const std::size_t point = amount.find('.');
-    if (point == std::string_view::npos) {
-        return false;
-    }
-    std::size_t end = point + 1;
-    while (end < amount.size() && isAsciiDigit(amount[end])) {
-        ++end;
-    }
-    // An exponent's mantissa ("1.0E+03") tells nothing of the zeros of written amounts.
-    return end > point + 1 && amount[end - 1] == '0' &&
-           (end == amount.size() || (amount[end] != 'e' && amount[end] != 'E'));
-}
-
-// An amount written without a currency sign or any character outside ASCII ("1,234.56").
-bool isPlainAmount(std::string_view amount) {
-    for (const char c : amount) {
-        if (c == '$' || static_cast<std::uint8_t>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A name of a vendor or a product that holds digits ("3M", "7-Eleven", "Route66"): letters
@@ -279,6 +152,21 @@ bool isDollarSign(std::string_view sign) {
 // the call off the path of every unquoted amount.
 std::string_view unquoted(std::string_view token) {
     return !token.empty() && token.front() == '"' ? withoutEnclosingQuotes(token) : token;
+}
+
+// The profile of the splitter of tokens that `rules` make.
+LineTokenProfile tokenProfileOf(const FreeFormRules& rules) {
+    LineTokenProfile profile;
+    profile.commaSeparates = rules.commaSeparates;
+    profile.spacesGroupBeforeLabel = rules.spacesGroupBeforeLabel;
+    return profile;
+}
+
+// A token as readToken reads it, without the double quotes that enclose it whole: a spreadsheet's
+// cell, whose commas group thousands even where the file's commas separate numbers.
+TokenReading readCell(std::string_view token, CommaUse commas) {
+    const std::string_view cell = unquoted(token);
+    return readToken(cell, cell.size() == token.size() ? commas : CommaUse::Thousands);
 }
 
 // "3E33" written with a sign ("-3E33"): the marker, whose sign users type without meaning it.
@@ -447,6 +335,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         result.number.written.assign(written.substr(0, 64));
     };
     const CommaUse commas = rules.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
+    const LineTokenProfile tokens = tokenProfileOf(rules);
     // The rules read at each token, held apart from the line's stores.
     bool notesZeros = rules.notesZeros; // and off once the line showed a written zero
     const std::size_t labelField = rules.labelField;
@@ -469,7 +358,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
-        if (const std::size_t separator = separatorAt(text, i, rules, !labelled)) {
+        if (const std::size_t separator = separatorAt(text, i, tokens, !labelled)) {
             if (text[i] == '\t') {
                 ++field;
                 layout.tabbed = true;
@@ -486,7 +375,7 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         const char* const last = text.data() + n;
         const auto endsToken = [&] {
             return end == last || separatorAt(text, static_cast<std::size_t>(end - text.data()),
-                                              rules, !labelled) > 0;
+                                              tokens, !labelled) > 0;
         };
         TokenReading reading;
         bool plain = true;   // written without a currency sign or a character outside ASCII
@@ -510,14 +399,12 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         } else {
             plain = false; // told below, for an amount
             scanned = false;
-            while (i < n && separatorAt(text, i, rules, !labelled) == 0) {
-                ++i;
-            }
+            i = tokenEndAt(text, start, tokens, !labelled);
             if (text.substr(start, i - start).find('\0') != std::string_view::npos) {
                 refuseNul();
                 return;
             }
-            reading = readToken(unquoted(text.substr(start, i - start)), commas);
+            reading = readCell(text.substr(start, i - start), commas);
         }
         // A scanned amount is no word, holds no quotes and is not refused: the reading of words
         // and refusals is passed over for it.
@@ -758,7 +645,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         refuse(NumberFault::TotalsLine, layout.totalsWord);
         return;
     }
-    if (!dash.empty() && (holdsNumbers || !rules.labelFirst) &&
+    // On a line of words a dash between them is their punctuation ("Paid - see note"); in a
+    // value's place ("- EUR", "Paid -") it is the amount's.
+    if (!dash.empty() &&
+        (holdsNumbers ||
+         (!rules.labelFirst && wordMeaning(missingValueOfLine(text, true)) == WordMeaning::Dash)) &&
         line.amounts.size() < rules.valuesTaken) {
         refuse(NumberFault::DashAmount, dash);
     }
@@ -770,21 +661,19 @@ std::size_t skipDescriptionDigits(std::string_view text, std::size_t i, const Fr
                                   CommaUse commas, std::size_t& lastEnd, bool& whole,
                                   std::size_t& tabs) {
     const std::size_t n = text.size();
+    const LineTokenProfile tokens = tokenProfileOf(rules);
     while (i < n) {
-        if (const std::size_t separator = separatorAt(text, i, rules, false)) {
+        if (const std::size_t separator = separatorAt(text, i, tokens, false)) {
             tabs += text[i] == '\t' ? 1 : 0;
             i += separator;
             continue;
         }
-        std::size_t end = i;
-        while (end < n && separatorAt(text, end, rules, false) == 0) {
-            ++end;
-        }
+        const std::size_t end = tokenEndAt(text, i, tokens, false);
         const std::string_view token = unquoted(text.substr(i, end - i));
         if (!holdsDigit(token) || token.find('\0') != std::string_view::npos) {
             return i; // a word, read as words are; a NUL, refused as it is
         }
-        const TokenReading reading = readToken(token, commas);
+        const TokenReading reading = readCell(text.substr(i, end - i), commas);
         if (writtenAsAmount(reading, token)) {
             return i;
         }

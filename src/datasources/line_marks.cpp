@@ -1,19 +1,46 @@
 #include "datasources/line_marks.h"
 
+#include "datasources/right_to_left_field_parser.h"
+#include "datasources/written_number.h"
+
 namespace tolvane::datasources {
 
-std::string quotedMarks(std::string_view marks) {
-    std::string shown;
+namespace {
+
+// Calls `each(place, mark)` for the entries of a "place:mark " list, left to right.
+template <typename Each> void forEachMark(std::string_view marks, Each each) {
     for (std::size_t at = 0; at < marks.size();) {
         const std::size_t colon = marks.find(':', at);
         const std::size_t end = marks.find(' ', colon);
-        shown += (shown.empty() ? "" : " ") + std::string(marks.substr(colon + 1, end - colon - 1));
+        each(marks.substr(at, colon - at), marks.substr(colon + 1, end - colon - 1));
         at = end + 1;
     }
-    return "\"" + shown + "\"";
 }
 
-namespace {
+// The token of `parsed` that holds the currency `mark` at `place` (the numbers right of it, its
+// own one where it stands before it), as written: its number where the sign is joined to it
+// ("$310.25"), else the mark alone ("EUR").
+std::string_view currencyAsWritten(const RightToLeftFields& parsed, std::string_view place,
+                                   std::string_view mark) {
+    std::size_t numbers = 0;
+    for (const char c : place) {
+        numbers = numbers * 10 + static_cast<std::size_t>(c - '0');
+    }
+    const std::vector<std::string>& written = parsed.writtenFromRight;
+    // Joined before its number, that number is the place's own; joined after it, the one right
+    // of the place.
+    for (const std::size_t at : {numbers - 1, numbers}) {
+        if (at < written.size()) {
+            std::string_view before;
+            std::string_view after;
+            joinedCurrency(written[at], before, after);
+            if ((at + 1 == numbers && before == mark) || (at == numbers && after == mark)) {
+                return written[at];
+            }
+        }
+    }
+    return mark;
+}
 
 // The list without its blank cell after the numbers, which comes last (the marks are kept left
 // to right).
@@ -31,6 +58,14 @@ bool holdsBlank(std::string_view marks) {
 }
 
 } // namespace
+
+std::string quotedMarks(std::string_view marks) {
+    std::string shown;
+    forEachMark(marks, [&](std::string_view, std::string_view mark) {
+        shown.append(shown.empty() ? "" : " ").append(mark);
+    });
+    return "\"" + shown + "\"";
+}
 
 bool sameBesideBlank(std::string_view marks, std::string_view rule) {
     return holdsBlank(marks) && holdsBlank(rule) && withoutBlank(marks) == withoutBlank(rule);
@@ -61,6 +96,59 @@ std::string marksFaultReason(std::string_view marks, std::string_view learned, b
            " beside its numbers, where the data lines before it hold " + quotedMarks(learned) +
            "; a mark that varies may tell a credit or another currency, which the program does "
            "not read.";
+}
+
+bool LineMarksRule::sameCurrency(const RightToLeftFields& parsed, std::size_t line) {
+    bool same = true;
+    forEachMark(parsed.marks, [&](std::string_view place, std::string_view mark) {
+        if (!same || !namesACurrency(mark)) {
+            return;
+        }
+        const std::string_view key = currencyKey(mark);
+        if (currency_.empty()) {
+            currency_.assign(key);
+            currencyWritten_.assign(mark);
+            currencyLine_ = line;
+        } else if (key != currency_) {
+            reason_ = otherCurrencyReason(currencyAsWritten(parsed, place, mark), currencyWritten_,
+                                          currencyLine_ == line ? 0 : currencyLine_);
+            same = false;
+        }
+    });
+    return same;
+}
+
+bool LineMarksRule::agrees(const RightToLeftFields& parsed, std::size_t line, std::size_t kind) {
+    Kind& rule = kinds_.at(kind);
+    // Most lines hold the marks of the line of their kind before them (none, or "$" on every
+    // line), which agreed: the file's currency never changes once named.
+    if (rule.learned && parsed.marks == rule.last) {
+        return true;
+    }
+    if (!sameCurrency(parsed, line)) {
+        line_ = line;
+        return false;
+    }
+    std::string held;
+    // A currency is the file's, judged above; a dash or a word after the numbers names none.
+    forEachMark(parsed.marks, [&](std::string_view place, std::string_view mark) {
+        if (!namesACurrency(mark)) {
+            held.append(place).append(":").append(mark).append(" ");
+        }
+    });
+    if (!rule.learned) {
+        rule.learned = true;
+        rule.rule = std::move(held);
+        rule.last.assign(parsed.marks);
+        return true;
+    }
+    if (held == rule.rule || sameBesideBlank(held, rule.rule)) {
+        rule.last.assign(parsed.marks);
+        return true;
+    }
+    reason_ = marksFaultReason(held, rule.rule);
+    line_ = line;
+    return false;
 }
 
 } // namespace tolvane::datasources

@@ -1,13 +1,17 @@
-// The currency marks beside the numbers of a file read one line at a time (unit files, cluster
-// and three-stage attribute files): a sign or a code apart from the numbers, or a sign joined to
-// one, each with its place ("1:$ 2:EUR ").  The first data line's marks are the rule; a line with
-// other marks, or none where the rule has some, is refused at its line, since a mark that varies
-// may tell a credit or another currency, which the program does not read.  A dash or a missing
-// number's word after the numbers ("_:— ", "_:#N/A ") is a cell left without a number: lines
-// agree on it whatever its spelling, and a line that holds it where the others do not (or the
-// other way round) is refused, since such a dash may be a minus sign or a number left out.
+// The marks beside the numbers of a file read one line at a time (unit files, cluster and
+// three-stage attribute files): a currency sign or code apart from the numbers, or a sign joined to
+// one, each with its place ("1:$ 2:EUR ").  A currency is the file's one currency, as in every
+// other data file: its sign or code may stand beside every number, some or none, and the first
+// line that names a second one is refused.  Any other mark (three capitals that name no currency)
+// is held alike by every data line of its kind: the first data line's marks are the rule, and a
+// line with other marks, or none where the rule has some, is refused at its line, since such a
+// mark may tell a credit.  A dash or a missing number's word after the numbers ("_:— ",
+// "_:#N/A ") is a cell left without a number: lines agree on it whatever its spelling, and a line
+// that holds it where the others do not (or the other way round) is refused, since such a dash may
+// be a minus sign or a number left out.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -55,31 +59,33 @@ inline constexpr const char* kBlankCellPlace = "_:";
 // after the numbers ("_:— " and "_:#N/A "): each is the same blank cell.
 bool sameBesideBlank(std::string_view marks, std::string_view rule);
 
+struct RightToLeftFields;
+
 class LineMarksRule {
 public:
-    // Notes the marks of the data line `line`: false when they differ from the first data
-    // line's (sentence() then refuses it).
-    bool agrees(std::string_view marks, std::size_t line) {
-        if (!learned_) {
-            learned_ = true;
-            rule_.assign(marks);
-            return true;
-        }
-        if (marks == rule_ || sameBesideBlank(marks, rule_)) {
-            return true;
-        }
-        refused_.assign(marks);
-        line_ = line;
-        return false;
-    }
+    // Notes the marks of the complete data line `line`, of the kind `kind` (0 or 1) where a file
+    // holds two kinds of line, each held to its own marks but all to the file's one currency (a
+    // cluster file's stratum and cluster lines): false where the line is refused (sentence()
+    // then says why).
+    bool agrees(const RightToLeftFields& parsed, std::size_t line, std::size_t kind = 0);
     // "Line 4 holds ...", for the line that agrees() refused last; reason() without "Line 4 ".
-    std::string sentence() const { return "Line " + std::to_string(line_) + " " + reason(); }
-    std::string reason() const { return marksFaultReason(refused_, rule_); }
+    std::string sentence() const { return "Line " + std::to_string(line_) + " " + reason_; }
+    std::string reason() const { return reason_; }
 
 private:
-    bool learned_ = false;
-    std::string rule_;
-    std::string refused_;
+    // Whether the currencies of `parsed`'s marks are the file's, noting the first one met.
+    bool sameCurrency(const RightToLeftFields& parsed, std::size_t line);
+
+    struct Kind {
+        bool learned = false;
+        std::string rule; // the first line's marks, its currencies aside
+        std::string last; // the marks of the last line that agreed, as written
+    };
+    std::array<Kind, 2> kinds_;
+    std::string currency_;        // the file's currency, as its code where it has one
+    std::string currencyWritten_; // as the line that named it first wrote it
+    std::size_t currencyLine_ = 0;
+    std::string reason_;
     std::size_t line_ = 0;
 };
 

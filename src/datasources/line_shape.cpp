@@ -836,6 +836,15 @@ namespace {
 
 // The faults of the words beside a line's amount (checkShape).
 [[gnu::noinline]] ShapeFault wordsFault(const LineShape& shape, const LineLayout& layout) {
+    // A totals word just before the amount ("Total 120.50", "Grand total 600.00") makes the
+    // line a total, whatever shape the file's other lines share; one that begins a description
+    // names a product ("Total care kit 45.00").
+    if (!layout.totalsWord.empty()) {
+        bool alone = false;
+        if (wordMeaning(lastWord(layout.before, alone)) == WordMeaning::Totals) {
+            return ShapeFault::TotalsWord;
+        }
+    }
     const std::string_view before = markBefore(layout.before);
     if (!before.empty() && isCreditWord(before)) {
         return ShapeFault::MarkBefore;
@@ -909,8 +918,14 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
         }
     }
     // Most data lines end in their last number: nothing stands after it to be read.
-    const std::string_view mark =
-        layout.after.empty() ? std::string_view() : markAfter(layout.after);
+    std::string_view mark;
+    if (!layout.after.empty()) {
+        // After the amount a totals word says what it is ("600.00 Total", "600.00 grand total").
+        if (!layout.totalsWord.empty() && !totalsWordIn(layout.after).empty()) {
+            return ShapeFault::TotalsWord;
+        }
+        mark = markAfter(layout.after);
+    }
     // A credit word alone is refused wherever it stands; one that begins a description is a mark
     // that the marks' rule judges (the same word on every line is the descriptions' own).
     if ((mark != shape.mark && shape.marksJudged) ||
@@ -1089,6 +1104,7 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         return n + " holds " + platform::quotedExcerpt(layout.balanceWord) +
                ", a balance brought or carried forward, which is not an item; leave opening, "
                "closing and carried balances out of the data file.";
+    case ShapeFault::TotalsWord: // named for its word above
     case ShapeFault::None:
         break;
     }

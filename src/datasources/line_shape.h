@@ -230,6 +230,8 @@ enum class ShapeFault {
     Balance,         // a balance brought or carried forward ("Balance b/f")
     PageNumber,      // a page's footer: "6 of 12"
     AmountAsLabel,   // an amount stands where the item number does ("120.50 120.50")
+    TotalsWord,      // a totals word stands beside its amounts ("Total 430.75"), on every line or
+                     // on one
 };
 
 // Judges a line read by the reader's rules for `shape` (labelFirst as shape.labelled, the label

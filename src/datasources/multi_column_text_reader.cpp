@@ -55,6 +55,8 @@ MultiColumnTextReader::MultiColumnTextReader(std::string_view text, ColumnDataLa
     : records_(text, static_cast<std::size_t>(layout.columns), valueColumns(layout)),
       layout_(layout), watchesSplit_(layout.columns == 1), endCountWatched_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
+    records_.judgeDecimals();
+    records_.noteWholeAmounts();
     records_.passHeadingAbove();
     records_.keepPlaceOf(static_cast<std::size_t>(layout.firstValueColumn - 1));
     noteOtherColumns();
@@ -65,6 +67,8 @@ MultiColumnTextReader::MultiColumnTextReader(platform::files::TextStream stream,
     : records_(std::move(stream), static_cast<std::size_t>(layout.columns), valueColumns(layout)),
       layout_(layout), watchesSplit_(layout.columns == 1), endCountWatched_(layout.columns == 1) {
     records_.readAmountsOfOneCurrency();
+    records_.judgeDecimals();
+    records_.noteWholeAmounts();
     records_.passHeadingAbove();
     records_.keepPlaceOf(static_cast<std::size_t>(layout.firstValueColumn - 1));
     noteOtherColumns();
@@ -105,6 +109,9 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             !count.empty()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + count};
         }
+        if (heldLine_ != 0) {
+            return Error{heldDecimals_};
+        }
         return false;
     case NumberRecordReader::Outcome::Short:
         if (const std::string count = cutCountRefusal(); !count.empty()) {
@@ -117,6 +124,12 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
                      std::to_string(layout_.columns) +
                      " numbers a record holds; each record must hold all its numbers."};
     case NumberRecordReader::Outcome::Bad:
+        if (records_.oddDecimals()) {
+            if (!holdsDecimals()) {
+                return Error{std::string(kTroubleReadingInputFile) + records_.refusalSentence()};
+            }
+            break;
+        }
         // A line too short for a record may be the count of the records above it.
         if (records_.cutRecord().line != 0) {
             if (const std::string count = cutCountRefusal(); !count.empty()) {
@@ -139,12 +152,20 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             records_.values()[static_cast<std::size_t>(*layout_.secondValueColumn - 1)];
     }
     const std::span<const double> values(amounts, count);
-    if (watching_ && watchesSplit_) [[unlikely]] {
-        watchesSplit_ = records_.oneRecordALine();
-        if (watchesSplit_ && split_.note(records_.lineOf(0), amounts[0], records_.writtenOf(0))) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + split_.sentence()};
+    if (watching_) [[unlikely]] {
+        // An item after an amount held for its decimals: that amount counts no items.
+        if (heldLine_ != 0 && heldLine_ != records_.lineOf(first) &&
+            !(amounts[0] > kGroupMarkerThreshold)) {
+            return Error{heldDecimals_};
         }
-        watchesSplit_ = watchesSplit_ && !split_.settled();
+        if (watchesSplit_) {
+            watchesSplit_ = records_.oneRecordALine();
+            if (watchesSplit_ &&
+                split_.note(records_.lineOf(0), amounts[0], records_.writtenOf(0))) {
+                return Error{std::string(kTroubleReadingInputFile) + "  " + split_.sentence()};
+            }
+            watchesSplit_ = watchesSplit_ && !split_.settled();
+        }
     }
     // A line whose values are the sums of the items before it (three at least: 10, 20 and 30
     // are everyday amounts) is a totals line where something besides its sums says so, however
@@ -186,6 +207,9 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         if (!count.empty()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + count};
         }
+        if (heldLine_ != 0) {
+            return Error{heldDecimals_};
+        }
         endCountWatched_ = endCount_.restart() && layout_.columns == 1;
         groupStart_ = record_ + 1;
     } else if (endCountWatched_ && amounts[0] == std::floor(amounts[0])) [[unlikely]] {
@@ -197,11 +221,15 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
         if (record_ == 0 || countWatched_ || !columns_.settled()) {
             noteLineRules(values);
         }
-        watching_ = watchesSplit_ || countWatched_ || !columns_.settled();
+        watching_ = watchesSplit_ || countWatched_ || !columns_.settled() || heldLine_ != 0;
     }
-    // Only the columns that may number the records on: most files have one.
-    for (std::size_t at = 0; at < otherCount_; ++at) {
-        previous_[otherColumns_[at]] = records_.values()[otherColumns_[at]];
+    // Only the columns that may number the records on: most files have one, or none.
+    if (otherCount_ != 0) {
+        const std::span<const double> read = records_.values();
+        previous_[otherColumns_[0]] = read[otherColumns_[0]];
+        for (std::size_t at = 1; at < otherCount_; ++at) {
+            previous_[otherColumns_[at]] = read[otherColumns_[at]];
+        }
     }
     totals_.add(values);
     // A record is named by the line of its first value, wherever the record begins: that value
@@ -296,14 +324,19 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
     return std::nullopt;
 }
 
-namespace {
-
-// Whether an amount is written without decimals ("3", not "3.00"): a count may be.
-bool writtenWhole(std::string_view written) {
-    return !written.empty() && written.find_first_of(".eE") == std::string_view::npos;
+bool MultiColumnTextReader::holdsDecimals() {
+    // An amount alone written whole may be the count of the items above it, which its decimals
+    // do not tell: held until the items end (a count) or another item follows it.
+    const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
+    if (!endCountWatched_ || layout_.columns != 1 || records_.wholeWrittenOf(first).empty()) {
+        return false;
+    }
+    heldDecimals_ = std::string(kTroubleReadingInputFile) + records_.refusalSentence();
+    heldLine_ = records_.lineOf(first);
+    watching_ = true;
+    records_.passOddDecimals();
+    return true;
 }
-
-} // namespace
 
 void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
     const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
@@ -326,7 +359,7 @@ void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
         // Only one amount alone, written whole, may count the amounts after it.
         countWatched_ = whole && otherCount_ == 0 && values.size() == 1;
     } else if (countWatched_ && values[0] == std::floor(values[0]) &&
-               writtenWhole(records_.writtenOf(first))) {
+               !records_.wholeWrittenOf(first).empty()) {
         control_.noteLater(true);
         countWatched_ = false;
     }
@@ -334,8 +367,8 @@ void MultiColumnTextReader::noteLineRules(std::span<const double> values) {
 
 void MultiColumnTextReader::noteEndCount(double value) {
     const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
-    const std::string written = records_.writtenOf(first);
-    if (writtenWhole(written)) {
+    const std::string written = records_.wholeWrittenOf(first);
+    if (!written.empty()) {
         endCountWatched_ = endCount_.note(static_cast<std::size_t>(record_ - groupStart_ + 1),
                                           records_.lineOf(first), value, written);
     }
@@ -352,8 +385,10 @@ std::string MultiColumnTextReader::cutCountRefusal() const {
     if (!writtenWhole(written) || readWrittenNumber(written, value) != NumberFault::None) {
         return {};
     }
+    // A whole amount above it shows that whole numbers are amounts.
     const auto records = static_cast<double>(record_ - groupStart_);
-    if (records < static_cast<double>(kLeastItemsSummed) || value != records) {
+    if (records < static_cast<double>(kLeastItemsSummed) || value != records ||
+        records_.wholeAbove()) {
         return {};
     }
     return countBelowSentence(cut.line, written, {.values = "records"});

@@ -133,6 +133,11 @@ private:
     // Notes the record read last, `value` its one amount, with the watch of a count below the
     // items where it is written whole.
     void noteEndCount(double value);
+    // The refusal of a record for its decimals, one amount alone written whole, held where it
+    // may be the count of the items above it (heldLine_ 0: none); false where it is not held.
+    bool holdsDecimals();
+    std::string heldDecimals_;
+    std::size_t heldLine_ = 0;
     // Some watch above still notes each record (the split records, the amounts' column, the
     // count); false once none does.
     bool watching_ = true;

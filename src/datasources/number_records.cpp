@@ -1,5 +1,6 @@
 #include "datasources/number_records.h"
 
+#include "datasources/amount_decimals.h"
 #include "datasources/column_heading.h"
 #include "datasources/comma_item_watch.h"
 #include "datasources/line_marks.h"
@@ -136,6 +137,7 @@ void NumberRecordReader::learnShape() {
     stream_.keepMarks(mode_ == Mode::Lines);
     stream_.watchCurrency(mode_ == Mode::Stream);
     learnAhead();
+    passDecimals();
 }
 
 void NumberRecordReader::passHeading() {
@@ -178,17 +180,36 @@ void NumberRecordReader::learnAhead() {
     const std::size_t offset = stream_.line() - 1;
     std::vector<std::pair<std::size_t, std::string>> lineMarks; // lines with numbers: marks
     std::vector<AheadNumber> numbers;
+    // The decimals of the amounts of each first line that holds a record and no group marker.
+    std::vector<AheadDecimals> decimals;
+    AheadDecimals lineDecimals;
+    std::size_t onLine = 0;
+    bool marker = false;
     std::size_t line = 0;
     for (;;) {
         const Read outcome = ahead.next(false);
         const bool sameLine = outcome != Read::End && ahead.line() == line;
         if (!sameLine && line != 0) {
             lineMarks.emplace_back(line + offset, ahead.marksOf(line));
+            if (onLine == width_ && !marker) {
+                decimals.push_back(lineDecimals);
+            }
+            lineDecimals = {};
+            onLine = 0;
+            marker = false;
         }
         if (outcome != Read::Number || (!sameLine && lineMarks.size() >= kShapeLines)) {
             break;
         }
         line = ahead.line();
+        if (watches(onLine)) {
+            const std::string_view written = ahead.written();
+            (isPlainAmount(written) ? lineDecimals.plain : lineDecimals.marked) |=
+                decimalsBit(written);
+            lineDecimals.zeroWritten = lineDecimals.zeroWritten || endsInWrittenZero(written);
+            marker = marker || ahead.value() > kGroupMarkerThreshold;
+        }
+        ++onLine;
         if (mode_ == Mode::Stream && numbers.size() < kShapeLines * width_) {
             AheadNumber number;
             number.written = std::string(ahead.written().substr(0, 40));
@@ -208,6 +229,7 @@ void NumberRecordReader::learnAhead() {
     }
     firstDataLine_ = lineMarks.front().first;
     if (mode_ == Mode::Lines) {
+        learnDecimals(decimals);
         // What every first data line holds; where they differ, what the lines beside the odd
         // one hold, so that the odd line is refused at its turn.
         const auto same = [](const auto& a, const auto& b) { return a.second == b.second; };
@@ -430,55 +452,13 @@ NumberRecordReader::Outcome NumberRecordReader::nextInStream() {
     return Outcome::Record;
 }
 
-NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
-    // The number read ahead, if any, begins the record; the record's other numbers are read
-    // in one call (nothing is held ahead inside a record): every number of the file passes here.
-    std::size_t first = 0;
-    std::size_t line = 0;
-    if (ahead_.held) {
-        ahead_.held = false;
-        if (ahead_.outcome != Read::Number) {
-            count_ = 0;
-            return ahead_.outcome == Read::End ? Outcome::End : badNumber();
-        }
-        values_[0] = ahead_.value;
-        lines_[0] = ahead_.line;
-        line = ahead_.line;
-        first = 1;
-    }
-    Read outcome = Read::Number;
-    const std::size_t column = first + stream_.nextOnLine(line, width_ - first, watched_ >> first,
-                                                          &values_[first], &lines_[first], outcome);
-    if (column == 0) {
-        count_ = 0;
-        return outcome == Read::End ? Outcome::End : badNumber();
-    }
-    line = lines_[0];
-    stream_.keepLinesFrom(line);
-    if (column < width_) {
-        if (outcome == Read::Bad && stream_.line() == line) {
-            count_ = column;
-            return badNumber();
-        }
-        // The line ends before its record does: it lost a number, or a no-break space that
-        // would part two grouped their digits as one amount.
-        count_ = outcome == Read::Number ? column + 1 : column;
-        cut_ = {line, outcome == Read::End, outcome == Read::Number ? values_[column] : 0.0};
-        const std::string holds =
-            "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
-        if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {
-            return refuseLine(line, holds + ": " + platform::quotedExcerpt(grouped) +
-                                        " is one amount, a no-break space between digits "
-                                        "grouping thousands; separate numbers with blanks or "
-                                        "Tabs.");
-        }
-        return refuseLine(line, holds + quotedLine(line, ": ") + ".");
-    }
-    count_ = width_;
+// Inline in nextOnLines: every line passes here.
+[[gnu::always_inline]] inline NumberRecordReader::Outcome
+NumberRecordReader::endOfRecordLine(std::size_t line) {
     // Most lines end right after their record: nothing to read ahead, and the line is judged
     // before the next one's marks are read.
     if (stream_.lineEndsHere()) {
-        return marksLearned_ && stream_.marksAsLearned(line) ? Outcome::Record : marksAgree(line);
+        return stream_.lineAsLearned(line) ? Outcome::Record : lookAtLine(line);
     }
     // The next number tells whether the line holds more than a record.
     const Read following = stream_.next(watches(0));
@@ -505,7 +485,215 @@ NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
                                     " is \"" + stray + "\".");
     }
     ahead_ = {following, stream_.value(), stream_.line(), true};
-    return marksLearned_ && stream_.marksAsLearned(line) ? Outcome::Record : marksAgree(line);
+    return stream_.lineAsLearned(line) ? Outcome::Record : lookAtLine(line);
+}
+
+NumberRecordReader::Outcome NumberRecordReader::lookAtLine(std::size_t line) {
+    if (!marksLearned_ || !stream_.marksAsLearned(line)) {
+        if (const Outcome marks = marksAgree(line); marks != Outcome::Record) {
+            return marks;
+        }
+    }
+    const std::size_t missed = stream_.decimalsMissedFrom();
+    if (missed == 0 || missed > line) {
+        return Outcome::Record;
+    }
+    stream_.decimalsLookedAt(line);
+    return judgeNotedDecimals(line, amountsOfLine(line));
+}
+
+void NumberRecordReader::readAsTheFile(NumberStreamReader& numbers) const {
+    numbers.keepMarks(true);
+    numbers.oneCurrency(stream_.oneCurrency());
+    numbers.groupSpacesByRecords(width_);
+    numbers.separateFieldsBySpaces(stream_.spacesSeparateFields());
+}
+
+std::vector<NumberRecordReader::NotedAmount>
+NumberRecordReader::amountsOfLine(std::size_t line) const {
+    // Read as the file's numbers are, marks passed over.
+    const std::string text = stream_.lineText(line);
+    NumberStreamReader numbers(text);
+    readAsTheFile(numbers);
+    std::vector<NotedAmount> amounts;
+    for (std::size_t index = 0; numbers.next(false) == Read::Number && index < width_; ++index) {
+        if (!watches(index)) {
+            continue;
+        }
+        const std::string_view written = numbers.written();
+        NotedAmount amount;
+        amount.index = index;
+        amount.bit = decimalsBit(written);
+        amount.marked = !isPlainAmount(written);
+        amount.zeroWritten = endsInWrittenZero(written);
+        amount.whole = writtenWhole(written);
+        amount.written.assign(written.substr(0, 64));
+        amounts.push_back(std::move(amount));
+    }
+    return amounts;
+}
+
+NumberRecordReader::Outcome
+NumberRecordReader::judgeNotedDecimals(std::size_t line, const std::vector<NotedAmount>& amounts) {
+    oddDecimals_ = false;
+    std::uint32_t plain = 0;
+    std::uint32_t marked = 0;
+    bool zero = false;
+    for (const NotedAmount& amount : amounts) {
+        (amount.marked ? marked : plain) |= amount.bit;
+        zero = zero || amount.zeroWritten;
+        if (amount.whole) {
+            if (wholeLine_ != line) {
+                wholeLine_ = line;
+                wholeWritten_.clear();
+            }
+            wholeWritten_.emplace_back(amount.index, amount.written);
+            firstWholeLine_ = firstWholeLine_ == 0 ? line : firstWholeLine_;
+            wholeLines_ += line != lastWholeLine_ ? 1 : 0;
+            lastWholeLine_ = line;
+        }
+    }
+    if (zero && !zerosKept_) {
+        zerosKept_ = true;
+    }
+    passDecimals();
+    // A group marker's line is no data line.
+    const bool marker =
+        std::any_of(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(count_),
+                    [](double value) { return value > kGroupMarkerThreshold; });
+    const std::uint32_t weighed = plain | (markedWeighed_ ? marked : 0U);
+    if (!judgesDecimals_ || marker || fitsDecimals(weighed, decimals_)) {
+        return Outcome::Record;
+    }
+    // The first amount with other decimals, as a refusal quotes it.
+    std::string_view odd;
+    for (const NotedAmount& amount : amounts) {
+        if (odd.empty() && !(amount.marked && !markedWeighed_) &&
+            !fitsDecimals(amount.bit, decimals_)) {
+            odd = amount.written;
+        }
+    }
+    if (!zerosKept_ && fitsWithoutZeros(weighed, decimals_)) {
+        if (droppedLine_ == 0) {
+            droppedLine_ = line;
+            droppedAmount_.assign(odd);
+            passDecimals();
+        }
+        return Outcome::Record;
+    }
+    oddDecimals_ = true;
+    sentence_ = "  " + decimalsFaultSentence(line, odd, decimals_);
+    fault_ = NumberFault::None;
+    return Outcome::Bad;
+}
+
+void NumberRecordReader::passDecimals() {
+    // Read line by line only: a record over lines has no line of its own to judge.
+    std::uint32_t passing = ~0U;
+    bool zeroEnds = false;
+    if (mode_ == Mode::Lines) {
+        if (judgesDecimals_ && decimals_ >= 0) {
+            passing = 1U << decimals_;
+            if (!zerosKept_) {
+                // Until the file shows that it keeps its zeros, an amount whose decimals end in
+                // one shows it, and the first amount with fewer decimals is noted as dropping
+                // them; a spreadsheet's "General" export shows neither, and reads at full speed.
+                zeroEnds = true;
+                passing |= droppedLine_ != 0 ? passing - 1U : 0U;
+            }
+        }
+        // Two lines of amounts written whole show that whole numbers are the file's amounts:
+        // no later one is a count.
+        if (notesWhole_ && wholeLines_ < 2) {
+            passing &= ~1U;
+        }
+    }
+    stream_.passDecimals(passing, zeroEnds);
+}
+
+void NumberRecordReader::learnDecimals(const std::vector<AheadDecimals>& lines) {
+    markedWeighed_ = std::any_of(lines.begin(), lines.end(),
+                                 [](const AheadDecimals& line) { return line.marked != 0; });
+    std::vector<std::uint32_t> weighed;
+    for (const AheadDecimals& line : lines) {
+        weighed.push_back(line.plain | (markedWeighed_ ? line.marked : 0U));
+        zerosKept_ = zerosKept_ || line.zeroWritten;
+    }
+    decimals_ = judgesDecimals_ ? decimalsRule(weighed) : -1;
+}
+
+NumberRecordReader::Outcome NumberRecordReader::endOfFile() {
+    if (droppedLine_ != 0 && zerosKept_) {
+        sentence_ = "  " + decimalsFaultSentence(droppedLine_, droppedAmount_, decimals_);
+        fault_ = NumberFault::None;
+        return Outcome::Bad;
+    }
+    return Outcome::End;
+}
+
+std::string NumberRecordReader::wholeWrittenOf(std::size_t column) const {
+    if (mode_ != Mode::Lines) {
+        // Records over lines: read again from the line.
+        std::string written = writtenOf(column);
+        return writtenWhole(written) ? written : std::string();
+    }
+    if (column >= count_ || lines_[column] != wholeLine_) {
+        return {};
+    }
+    for (const auto& [index, written] : wholeWritten_) {
+        if (index == column) {
+            return written;
+        }
+    }
+    return {};
+}
+
+NumberRecordReader::Outcome NumberRecordReader::nextOnLines() {
+    // The number read ahead, if any, begins the record; the record's other numbers are read
+    // in one call (nothing is held ahead inside a record): every number of the file passes here.
+    std::size_t first = 0;
+    std::size_t line = 0;
+    if (ahead_.held) {
+        ahead_.held = false;
+        if (ahead_.outcome != Read::Number) {
+            count_ = 0;
+            return ahead_.outcome == Read::End ? endOfFile() : badNumber();
+        }
+        values_[0] = ahead_.value;
+        lines_[0] = ahead_.line;
+        line = ahead_.line;
+        first = 1;
+    }
+    Read outcome = Read::Number;
+    const std::size_t column = first + stream_.nextOnLine(line, width_ - first, watched_ >> first,
+                                                          &values_[first], &lines_[first], outcome);
+    if (column == 0) {
+        count_ = 0;
+        return outcome == Read::End ? endOfFile() : badNumber();
+    }
+    line = lines_[0];
+    stream_.keepLinesFrom(line);
+    if (column < width_) {
+        if (outcome == Read::Bad && stream_.line() == line) {
+            count_ = column;
+            return badNumber();
+        }
+        // The line ends before its record does: it lost a number, or a no-break space that
+        // would part two grouped their digits as one amount.
+        count_ = outcome == Read::Number ? column + 1 : column;
+        cut_ = {line, outcome == Read::End, outcome == Read::Number ? values_[column] : 0.0};
+        const std::string holds =
+            "holds " + numbersWords(column) + " where the data lines hold " + numbersWords(width_);
+        if (const std::string_view grouped = stream_.spaceGroupedAmountOn(line); !grouped.empty()) {
+            return refuseLine(line, holds + ": " + platform::quotedExcerpt(grouped) +
+                                        " is one amount, a no-break space between digits "
+                                        "grouping thousands; separate numbers with blanks or "
+                                        "Tabs.");
+        }
+        return refuseLine(line, holds + quotedLine(line, ": ") + ".");
+    }
+    count_ = width_;
+    return endOfRecordLine(line);
 }
 
 NumberRecordReader::Outcome NumberRecordReader::marksAgree(std::size_t line) {
@@ -543,10 +731,7 @@ std::string NumberRecordReader::writtenOf(std::size_t column) const {
     const std::size_t line = lines_[column];
     const std::string text = stream_.lineText(line);
     NumberStreamReader numbers(text);
-    numbers.keepMarks(true);
-    numbers.oneCurrency(stream_.oneCurrency());
-    numbers.groupSpacesByRecords(width_);
-    numbers.separateFieldsBySpaces(stream_.spacesSeparateFields());
+    readAsTheFile(numbers);
     std::vector<std::string> written;
     std::vector<double> values;
     while (numbers.next(false) == Read::Number) {

@@ -48,6 +48,17 @@ public:
     // alike.  Before the first record.
     void readAmountsOfOneCurrency() { stream_.oneCurrency(true); }
 
+    // The watched numbers are amounts held to the decimals of the data lines, as every reader
+    // of amounts holds them: where all but one of at least eight of the first lines write their
+    // amounts with the same decimals (one or more), a line whose amount has others is refused
+    // at its turn (Bad, oddDecimals()), unless it may be an amount whose trailing zeros a
+    // "General" export dropped ("450", "89.9" among "123.45"), read as such where no amount of the
+    // file writes a zero after its point.  Read line by line only.  Before next().
+    void judgeDecimals() { judgesDecimals_ = true; }
+    // Notes which watched numbers are written whole ("3", not "3.00"), told by wholeWrittenOf:
+    // a count may be.  Before next().
+    void noteWholeAmounts() { notesWhole_ = true; }
+
     // Inline: most records are read line by line, with nothing to learn first.
     Outcome next() {
         if (mode_ == Mode::Lines && !refusesAtStart_) {
@@ -98,6 +109,18 @@ public:
     // Number `column` (from 0) of the record read last as written, read again from its line
     // ("1.250", where its value prints as 1.25); empty where it cannot be found again.
     std::string writtenOf(std::size_t column) const;
+
+    // Number `column` (from 0) of the record read last as written where it is written whole
+    // ("3", not "3.00"), with noteWholeAmounts; empty otherwise.
+    std::string wholeWrittenOf(std::size_t column) const;
+    // Whether a watched number above the record read last was written whole (noteWholeAmounts).
+    bool wholeAbove() const {
+        return firstWholeLine_ != 0 && count_ != 0 && firstWholeLine_ < lines_[0];
+    }
+    // After Bad: the record was read whole and refused for its decimals alone; its values stand.
+    bool oddDecimals() const { return oddDecimals_; }
+    // After such a Bad: reads on as if the record had passed, its refusal held by the caller.
+    void passOddDecimals() { oddDecimals_ = false; }
 
     // Refuses the record read last as a line of the file that the caller found wrong: "  Line 12
     // " + `why`.
@@ -156,6 +179,43 @@ private:
         return outcome;
     }
     Outcome nextOnLines();
+    // The rest of a record's line read in nextOnLines, the record whole: Record, or Bad where the
+    // line holds more or its marks differ.  Inline: every line passes here.
+    Outcome endOfRecordLine(std::size_t line);
+    // The same, for a line whose marks differ from the learned ones or whose amounts the stream
+    // missed for their decimals: its marks judged, then its decimals.
+    Outcome lookAtLine(std::size_t line);
+    // The watched amounts of line `line` as written, read again from the line, each with its
+    // place on the line (from 0), its decimals' bit (decimalsBit), whether a currency sign marks
+    // it, whether its decimals end in a written zero and whether it is written whole.
+    struct NotedAmount {
+        std::size_t index = 0;
+        std::uint32_t bit = 0;
+        bool marked = false;
+        bool zeroWritten = false;
+        bool whole = false;
+        std::string written;
+    };
+    std::vector<NotedAmount> amountsOfLine(std::size_t line) const;
+    // Sets `numbers`, a reader of one of the file's lines, to read it as the file is read: marks
+    // passed over.
+    void readAsTheFile(NumberStreamReader& numbers) const;
+    // Whether the watched amounts of line `line` have the decimals of the data lines: Record, or
+    // Bad with the sentence naming the first that has others.
+    Outcome judgeNotedDecimals(std::size_t line, const std::vector<NotedAmount>& amounts);
+    // The decimals that pass the stream without a note.
+    void passDecimals();
+    // Learns the decimals of the data lines from the first lines' amounts (their bits, and
+    // whether a currency sign marks them), each line's amounts in `lines`.
+    struct AheadDecimals {
+        std::uint32_t plain = 0;
+        std::uint32_t marked = 0;
+        bool zeroWritten = false;
+    };
+    void learnDecimals(const std::vector<AheadDecimals>& lines);
+    // At the file's end: End, or Bad where an amount read without its trailing zeros stands in a
+    // file whose amounts keep theirs.
+    Outcome endOfFile();
     // Line `line` as written, quoted (a line's worth at most) after `lead`, for a refusal that
     // names it: ": \"30.5\""; empty where the line is no longer held.
     std::string quotedLine(std::size_t line, std::string_view lead) const;
@@ -211,9 +271,31 @@ private:
     bool linesShort_ = false;       // every first line holds fewer numbers than a record
     bool everyNumberRises_ = false; // every number is whole and rises: items cannot be told
     CutRecord cut_;
+    // The decimals' rule (-1: none), whether amounts with a currency sign weigh in it, whether
+    // some amount's decimals end in a written zero, and the first amount read without its
+    // trailing zeros and its line (0: none).
+    bool judgesDecimals_ = false;
+    int decimals_ = -1;
+    bool markedWeighed_ = false;
+    bool zerosKept_ = false;
+    std::size_t droppedLine_ = 0;
+    std::string droppedAmount_;
+    bool oddDecimals_ = false;
+    // Amounts written whole: noted, the line of the last record that held one and those of it.
+    bool notesWhole_ = false;
+    std::size_t firstWholeLine_ = 0;
+    std::size_t lastWholeLine_ = 0;
+    std::size_t wholeLines_ = 0;
+    std::size_t wholeLine_ = 0;
+    std::vector<std::pair<std::size_t, std::string>> wholeWritten_;
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };
+
+// Whether a number as written is written whole ("3", not "3.", "3.00" or "3e0"): a count may be.
+inline bool writtenWhole(std::string_view written) {
+    return !written.empty() && written.find_first_of(".eE") == std::string_view::npos;
+}
 
 // Number `index` (from 0) of the numbers `text` holds, as written ("1.250", where its value
 // prints as 1.25), read again for a message about a record already read; empty where the text

@@ -1,5 +1,6 @@
 #include "datasources/number_stream.h"
 
+#include "datasources/amount_decimals.h"
 #include "datasources/decimal_number.h"
 #include "datasources/grouping_space.h"
 #include "datasources/heading_line.h"
@@ -148,10 +149,9 @@ std::string NumberStreamReader::lineText(std::size_t line) const {
 }
 
 // Inline: it reads nearly every field.
-[[gnu::always_inline]] inline bool NumberStreamReader::scanWholeField(std::string_view window,
-                                                                      std::size_t& length,
-                                                                      double& value, bool& plain,
-                                                                      bool& grouped, bool& dollar) {
+[[gnu::always_inline]] inline bool
+NumberStreamReader::scanWholeField(std::string_view window, std::size_t& length, double& value,
+                                   bool& plain, bool& grouped, bool& dollar, int& fractionDigits) {
     // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
     // the scan that reads it also finds its end: no pass of its own to look for the separator.
     const char* const first = window.data();
@@ -164,12 +164,12 @@ std::string NumberStreamReader::lineText(std::size_t line) const {
         // A field before a no-break space is read below, where the space may group thousands.
         return kSeparatorBytes[static_cast<unsigned char>(*end)] == 1;
     };
-    if (scanPlainDecimal(first, last, value, end) && endsAtSeparator()) {
+    if (scanPlainDecimal(first, last, value, end, fractionDigits) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
         plain = true;
         return true;
     }
-    if (scanGroupedAmount(first, last, false, value, end) && endsAtSeparator()) {
+    if (scanGroupedAmount(first, last, false, value, end, fractionDigits) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
         // Signs and "$" lead its digits, one sign at most: a "$" joined to it stands first or
         // second.  It ends with a digit or its point, with nothing joined after.
@@ -183,7 +183,7 @@ std::string NumberStreamReader::lineText(std::size_t line) const {
 // Inline: it hands on nearly every number.
 [[gnu::always_inline]] inline NumberStreamReader::Outcome
 NumberStreamReader::takeAmount(std::string_view field, double value, bool plain, bool grouped,
-                               bool dollar, bool watched) {
+                               bool dollar, bool watched, int fractionDigits) {
     const std::size_t length = field.size();
     // A currency sign joined to a number is a mark as one apart from it is: most fields begin
     // and end with a digit and hold none.
@@ -211,10 +211,22 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
         return Outcome::Bad;
     }
     if (watched) {
-        // The number whose place is kept is an amount, which is watched: the other numbers
-        // are not asked.
-        if (numbersOnLine_ == placeIndex_) [[unlikely]] {
-            keepPlace(field);
+        // Most amounts have the decimals of the file's data lines, and no place is kept once the
+        // amounts' column is known: one bit tells both.
+        if (((passingWatched_ >> fractionDigits) & 1U) == 0) [[unlikely]] {
+            // The number whose place is kept is an amount, which is watched: the other numbers
+            // are not asked.
+            if (numbersOnLine_ == placeIndex_) {
+                keepPlace(field);
+            }
+            if (((passingDecimals_ >> fractionDigits) & 1U) == 0 ||
+                missesZeroEnd(field, fractionDigits)) {
+                missDecimals();
+            }
+        } else if (zeroEndsMissed_) [[unlikely]] {
+            if (missesZeroEnd(field, fractionDigits)) {
+                missDecimals();
+            }
         }
         points_.atLine(line_);
         points_.note(field);
@@ -224,6 +236,16 @@ NumberStreamReader::takeAmount(std::string_view field, double value, bool plain,
     written_ = field;
     ++numbersOnLine_;
     return Outcome::Number;
+}
+
+bool NumberStreamReader::missesZeroEnd(std::string_view field, int fractionDigits) const {
+    return zeroEndsMissed_ && fractionDigits > 0 && endsInWrittenZero(field);
+}
+
+void NumberStreamReader::decimalsLookedAt(std::size_t line) {
+    // The next line's first number, read ahead, may have been missed too.
+    missedFrom_ = missedLast_ > line ? missedLast_ : 0;
+    lineLook_ = marksKnown_ ? missedFrom_ : kMarksUnknown;
 }
 
 void NumberStreamReader::passLinesThrough(std::size_t line) {
@@ -285,13 +307,16 @@ std::size_t NumberStreamReader::nextOnLine(std::size_t line, std::size_t count,
             outcome = fieldAt(((watched >> at) & 1U) != 0);
         } while (!outcome);
         last = *outcome;
-        if (last == Outcome::Number) {
-            values[at] = value_;
-            lines[at] = line_;
-            line = line == 0 ? line_ : line;
-        }
-        if (last != Outcome::Number || line_ != line) {
+        if (last != Outcome::Number) {
             return at;
+        }
+        values[at] = value_;
+        lines[at] = line_;
+        if (line_ != line) {
+            if (line != 0) {
+                return at;
+            }
+            line = line_; // the first number read gives the line where none was given
         }
     }
     return count;
@@ -361,12 +386,15 @@ NumberStreamReader::fieldAt(bool watched) {
     bool plain = false;   // a plain decimal, which holds no currency sign
     bool grouped = false; // an amount as readToken reads one at once ("$1234.56")
     bool dollar = false;  // a grouped amount with "$" joined to it
-    const bool scanned = scanWholeField(window, length, parsed, plain, grouped, dollar);
+    int fractionDigits = kUnscannedDecimals;
+    const bool scanned =
+        scanWholeField(window, length, parsed, plain, grouped, dollar, fractionDigits);
     // Most fields: an amount in a cell of its own, with no comma right after it that could group
     // its digits with the next ones (the scan ends at a separator, which stands in the window).
     if (scanned && !emptyCell_ && window[length] != ',') {
         startsLine_ = false;
-        return takeAmount(window.substr(0, length), parsed, plain, grouped, dollar, watched);
+        return takeAmount(window.substr(0, length), parsed, plain, grouped, dollar, watched,
+                          fractionDigits);
     }
     return otherField(scanned, length, parsed, plain, grouped, dollar, watched);
 }
@@ -496,7 +524,10 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         stream_.consume(length);
         return Outcome::Bad;
     }
-    return takeAmount(stream_.window().substr(0, length), parsed, plain, grouped, dollar, watched);
+    // Its decimals are read from it as written, should they be asked (a scan may have
+    // stopped short of its end).
+    return takeAmount(stream_.window().substr(0, length), parsed, plain, grouped, dollar, watched,
+                      kUnscannedDecimals);
 }
 
 std::size_t NumberStreamReader::fieldLength() {
@@ -546,8 +577,8 @@ NumberStreamReader::Outcome NumberStreamReader::quotedNumber(std::size_t length,
     }
     startsLine_ = false;
     stream_.consume(1); // the opening quote
-    const Outcome taken =
-        takeAmount(stream_.window().substr(0, length - 2), value, false, false, false, watched);
+    const Outcome taken = takeAmount(stream_.window().substr(0, length - 2), value, false, false,
+                                     false, watched, kUnscannedDecimals);
     if (taken == Outcome::Number) {
         stream_.consume(1); // the closing quote
     }
@@ -895,7 +926,9 @@ bool NumberStreamReader::wordLineAhead() {
     if (const std::string_view missing = missingValueOfLine(rest, !written_.empty());
         !missing.empty()) {
         sideWord_.assign(missing.substr(0, 64));
-        refusal_.fault = NumberFault::NotANumber;
+        // A dash there is the accounting format's zero, told as every reader tells it.
+        refusal_.fault = wordMeaning(missing) == WordMeaning::Dash ? NumberFault::DashAmount
+                                                                   : NumberFault::NotANumber;
         return false;
     }
     const std::string_view totals = totalsWordIn(rest);
@@ -1033,6 +1066,8 @@ void NumberStreamReader::learnMarks(const std::string& marks) {
         at = end + 1;
     }
     learnedCount_ = learned_.size();
+    marksKnown_ = true;
+    lineLook_ = missedFrom_;
     for (std::size_t at = 0; at < learnedKeys_.size(); ++at) {
         learnedKeys_[at] =
             at < learned_.size() ? markKey(learned_[at].place, learned_[at].mark) : kNoMarkKey;

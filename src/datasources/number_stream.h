@@ -80,7 +80,10 @@ public:
     // Keeps, for each line, where its number `index` (from 0, counted on the line) stands, for a
     // reader that judges where its amounts stand (a column of fixed width); kNoPlace: none.  The
     // number is an amount that next() is told to watch; another is not kept.
-    void keepPlaceOf(std::size_t index) { placeIndex_ = index; }
+    void keepPlaceOf(std::size_t index) {
+        placeIndex_ = index;
+        passWatched();
+    }
     // Where a number so kept stands: its first character and the one after its last, counted
     // from 0 at the line's start (kNoPlace for both where a Tab stands before it, which has no
     // width a file fixes), whether two blanks or more stand before it, and the number as
@@ -237,6 +240,24 @@ public:
         return learnedCount_ == 0;
     }
 
+    // The decimals of the amounts read (`watched` by next()), for a reader that holds them to the
+    // rule of its file's data lines or looks for amounts written whole: an amount scanned with d
+    // digits after its point passes where bit d of `passing` is set; any other (one read otherwise
+    // passes only where every bit is set, the default) is missed: decimalsMissedFrom() names the
+    // first line that holds one, until the reader has looked at that line (decimalsLookedAt).
+    // `zeroEndsMissed`: an amount whose decimals end in a written zero ("12.50") is missed too,
+    // whatever its decimals, for a reader that has still to learn whether its file keeps zeros.
+    void passDecimals(std::uint32_t passing, bool zeroEndsMissed = false) {
+        passingDecimals_ = passing;
+        zeroEndsMissed_ = zeroEndsMissed;
+        passWatched();
+    }
+    std::size_t decimalsMissedFrom() const { return missedFrom_; }
+    void decimalsLookedAt(std::size_t line);
+    // Whether line `line` holds the learned marks and no missed amount: most lines pass with this
+    // one look.
+    bool lineAsLearned(std::size_t line) const { return lineLook_ == 0 && marksAsLearned(line); }
+
 private:
     // Reads more of the file onto the window, keeping the lines from keepFrom_ on.
     bool more();
@@ -274,11 +295,14 @@ private:
     // is a plain decimal (no currency sign, no grouping), `grouped` where it is another such
     // amount, and `dollar` where that one has a "$" joined to it.
     bool scanWholeField(std::string_view window, std::size_t& length, double& value, bool& plain,
-                        bool& grouped, bool& dollar);
+                        bool& grouped, bool& dollar, int& fractionDigits);
     // Hands on the number that is `field`, the window's start, once its currency signs agree
     // with the file's (Bad where they do not).
+    // `fractionDigits`: the digits after its point where a scan read it whole, else
+    // kUnscannedDecimals.
     Outcome takeAmount(std::string_view field, double value, bool plain, bool grouped, bool dollar,
-                       bool watched);
+                       bool watched, int fractionDigits);
+    static constexpr int kUnscannedDecimals = 31;
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();
@@ -460,6 +484,26 @@ private:
     double value_ = 0.0;
     std::string_view written_; // the last number read as written; empty until one is read
     NumberRefusal refusal_;
+    std::uint32_t passingDecimals_ = ~0U;
+    // The first and last lines of amounts missed (0: none), and whether a line needs more than
+    // its marks' look: nonzero while the marks are not learned or an amount was missed.
+    std::size_t missedFrom_ = 0;
+    std::size_t missedLast_ = 0;
+    static constexpr std::size_t kMarksUnknown = static_cast<std::size_t>(-1);
+    std::size_t lineLook_ = kMarksUnknown;
+    bool marksKnown_ = false;
+    // The watched amounts that pass without a look: those of passingDecimals_, none while a
+    // number's place is kept.  One test a watched amount for both.
+    std::uint32_t passingWatched_ = ~0U;
+    bool zeroEndsMissed_ = false;
+    void passWatched() { passingWatched_ = placeIndex_ == kNoPlace ? passingDecimals_ : 0U; }
+    // An amount missed for its decimals: the first and last such lines.
+    void missDecimals() {
+        missedFrom_ = missedFrom_ == 0 ? line_ : missedFrom_;
+        missedLast_ = line_;
+        lineLook_ = missedFrom_;
+    }
+    bool missesZeroEnd(std::string_view field, int fractionDigits) const;
     // The word of a line of words wordLineAhead refuses, its fault in refusal_: a credit or debit
     // word, or a missing value's.
     std::string sideWord_;

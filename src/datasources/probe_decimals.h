@@ -41,6 +41,10 @@ public:
     // or when a value read as written with its trailing zeros dropped ("450" among "123.45")
     // stands in a sample whose other values show that their writer keeps the zeros.
     bool finish();
+    // Where the sample is refused at its value `row` before the rule is known: whether one of
+    // the values before it does not fit the rule that the values noted so far make, as a data
+    // file's lines before a refused line make its rule (refused() tells which).
+    bool refusesBefore(std::int64_t row) { return !decided_ && !decide() && refused_.row < row; }
     const Value& refused() const { return refused_; }
     // Whether some value's decimals ended in a written zero: the next ones need not tell it.
     bool zerosKept() const { return zerosKept_; }

@@ -412,6 +412,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         return invalidValue(odd.row,
                             decimalsFaultSentence(odd.line, odd.written, decimals.decimals()));
     };
+    // A refusal of value `row`, unless an earlier value's decimals are refused first.
+    const auto refuseValue = [&](std::int64_t row, const std::string& sentence) {
+        return decimals.refusesBefore(row) ? decimalsRefusal() : invalidValue(row, sentence);
+    };
     // A value as written (`written`, with its decimals as bits and whether a currency sign
     // or another mark sets it apart from plain amounts) is handed on, once its decimals fit
     // those of the sample's first values.  Its marks: the words after it and before it, and
@@ -450,12 +454,11 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         if (!(scanned ? marks.noteBare(lines.number(), count, marked, written)
                       : marks.note(lines.number(), count, after, before, sign, written))) {
-            return invalidValue(marks.row(), marks.sentence());
+            return refuseValue(marks.row(), marks.sentence());
         }
         if (watching) [[unlikely]] {
             if (!split.settled() && split.note(lines.number(), v, written)) {
-                return invalidValue(static_cast<std::int64_t>(split.firstPlace()),
-                                    split.sentence());
+                return refuseValue(static_cast<std::int64_t>(split.firstPlace()), split.sentence());
             }
             commaItems.note(lines.number(), written);
             if (count == 1) {
@@ -498,8 +501,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return std::nullopt;
             }
         }
-        return invalidValue(count + 1, underTotalsMarkSentence(written, lines.number(), markWord,
-                                                               markAbove, since));
+        return refuseValue(count + 1, underTotalsMarkSentence(written, lines.number(), markWord,
+                                                              markAbove, since));
     };
     for (;;) {
         switch (lines.next()) {
@@ -510,10 +513,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return heldSum;
             }
             if (!marks.ended()) {
-                return invalidValue(marks.row(), marks.sentence());
+                return refuseValue(marks.row(), marks.sentence());
             }
             if (pages.endsEarly()) {
-                return invalidValue(count + 1, pages.endsEarlySentence());
+                return refuseValue(count + 1, pages.endsEarlySentence());
             }
             // A count below the values is told as the count, whatever its decimals.
             if (!decimals.finish() && (decimals.refused().line != endCount.line() ||
@@ -521,26 +524,26 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return decimalsRefusal();
             }
             if (commaItems.refuses()) {
-                return invalidValue(1, commaItems.sentence());
+                return refuseValue(1, commaItems.sentence());
             }
             if (columns.refuses()) {
-                return invalidValue(oddColumnRow, columns.sentence());
+                return refuseValue(oddColumnRow, columns.sentence());
             }
             if (const std::string refusal = control.sentence(totals, true); !refusal.empty()) {
-                return invalidValue(1, refusal);
+                return refuseValue(1, refusal);
             }
             if (const std::string refusal = endCount.sentence(totals.items()); !refusal.empty()) {
-                return invalidValue(count, refusal);
+                return refuseValue(count, refusal);
             }
             if (heldDecimals) {
                 return heldDecimals;
             }
             if (describedWholes.refuses()) {
-                return invalidValue(describedWholes.row(), describedWholes.sentence());
+                return refuseValue(describedWholes.row(), describedWholes.sentence());
             }
             if (points.refuses()) {
-                return invalidValue(points.place(),
-                                    numberRefusalSentence(points.refusal(), points.line()));
+                return refuseValue(points.place(),
+                                   numberRefusalSentence(points.refusal(), points.line()));
             }
             return std::nullopt;
         case platform::files::TextLineReader::Outcome::TooLong:
@@ -548,8 +551,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (stream.cancelled()) {
                 return ProbeFailure{ProbeEnd::MainMenu, stream.cancelledNote()};
             }
-            return invalidValue(count + 1,
-                                "Line " + std::to_string(lines.number()) + " cannot be read.");
+            return refuseValue(count + 1,
+                               "Line " + std::to_string(lines.number()) + " cannot be read.");
         }
         points.atLine(lines.number());
         // A held sum followed by a line without digits (a heading, a blank line) or by a page's
@@ -586,7 +589,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 [[unlikely]] {
                 if (amount.find(',') != std::string_view::npos &&
                     !commaUse.note(lines.number(), amount, CommaUseWatch::Use::Groups)) {
-                    return invalidValue(count + 1, commaUse.sentence());
+                    return refuseValue(count + 1, commaUse.sentence());
                 }
             }
             points.note(amount);
@@ -628,7 +631,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             text = asciiLine;
             break;
         case ScriptDigits::Mixed:
-            return invalidValue(
+            return refuseValue(
                 count + 1, numberRefusalSentence({NumberFault::MixedScripts, std::string(mixed)},
                                                  lines.number()));
         }
@@ -670,7 +673,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         if (holding && !values.refused() &&
             !commaUse.note(lines.number(), withoutBlankEnds(text), values.commaUse())) {
-            return invalidValue(firstRow, commaUse.sentence());
+            return refuseValue(firstRow, commaUse.sentence());
         }
         if (holding) {
             if (!values.refused() && values.oneValue() && markAbove != 0 && totals.items() != 0) {
@@ -699,7 +702,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             // count as a debit.
             if (const std::string_view mark = oneSideWord(text); !mark.empty()) {
                 // The row of the value it marks, or of the first value it heads.
-                return invalidValue(
+                return refuseValue(
                     count > 0 ? count : 1,
                     numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)},
                                           lines.number()));
@@ -725,7 +728,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 }
             }
             // The form's sentence, then the line, the text and the reason.
-            return invalidValue(count + 1, values.refusalSentence());
+            return refuseValue(count + 1, values.refusalSentence());
         }
     }
 }

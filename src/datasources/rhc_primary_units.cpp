@@ -45,7 +45,7 @@ RightToLeftFieldRules lineRules(const RhcUnitRules& rules) {
     // An exponent ("1.0E+03", as a spreadsheet writes a number) is read as every reader reads it.
     r.numericChars = "0123456789.-eE+";
     r.foreign = RightToLeftFieldRules::Foreign::Refuse;
-    r.groupingChars = ","; // "5,000" is 5000; "12a" is still refused
+    r.groupedAmounts = true; // "5,000" and "1'250.00" are amounts; "12a" is still refused
     r.maxFieldChars = 24;
     r.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
     r.identifierKeepsSeparator = rules.identifierKeepsSeparator;

@@ -31,7 +31,7 @@ RightToLeftFieldRules unitLineRules() {
     RightToLeftFieldRules rules;
     rules.fieldCount = 2;
     rules.numericChars = "0123456789";
-    rules.separators = " ";
+    rules.tokens.blanksOnly = true;
     rules.foreign = RightToLeftFieldRules::Foreign::Refuse;
     rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
     rules.identifierKeepsSeparator = true;

@@ -1,11 +1,10 @@
 #include "datasources/right_to_left_field_parser.h"
 
+#include "datasources/line_tokens.h"
 #include "datasources/written_number.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace tolvane::datasources {
@@ -18,18 +17,6 @@ bool isIn(char c, std::string_view set) {
 
 bool isLeadingNumbering(char c) {
     return (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == ',';
-}
-
-// The collected characters as a number, with "." as the decimal point whatever the locale.
-std::optional<double> toNumber(std::string_view text) {
-    double value = 0.0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (text.empty() || ec != std::errc() || ptr != last || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // Cuts `text` to `width` code points (a UTF-8 character is never split) and, when asked, fills
@@ -54,7 +41,10 @@ std::string fitToWidth(std::string text, std::size_t width, bool pad) {
     return text;
 }
 
-std::string identifierOf(std::string_view line, std::size_t separatorPos,
+// The identifier: the text left of the numbers, from where the rules say it begins to `end`
+// (the separator before the numbers, or past it where the identifier keeps it), shaped by them.
+// `separatorPos`: where that separator begins.
+std::string identifierOf(std::string_view line, std::size_t separatorPos, std::size_t end,
                          const RightToLeftFieldRules& rules, bool& missing) {
     std::size_t begin = 0;
     if (rules.identifierStart == RightToLeftFieldRules::IdentifierStart::FirstNonNumeric) {
@@ -66,27 +56,11 @@ std::string identifierOf(std::string_view line, std::size_t separatorPos,
             return {};
         }
     }
-    const std::size_t end = rules.identifierKeepsSeparator ? separatorPos + 1 : separatorPos;
     std::string id(line.substr(begin, end - begin));
     if (rules.identifierDropsTabs) {
         std::erase(id, '\t');
     }
     return fitToWidth(std::move(id), rules.identifierWidth, rules.padIdentifier);
-}
-
-// The word that ends the text left of the separator at `separatorPos`: the one that stands
-// just before the line's numbers.
-std::string_view wordBefore(std::string_view line, std::size_t separatorPos,
-                            const RightToLeftFieldRules& rules) {
-    std::size_t end = separatorPos;
-    while (end > 0 && isIn(line[end - 1], rules.separators)) {
-        --end;
-    }
-    std::size_t begin = end;
-    while (begin > 0 && !isIn(line[begin - 1], rules.separators)) {
-        --begin;
-    }
-    return line.substr(begin, end - begin);
 }
 
 // Counts the words of the identifier left of the separator at `separatorPos` (leading
@@ -211,124 +185,178 @@ std::string_view wholeFrancs(std::string_view token) {
     return token;
 }
 
-// The fields of `line`, as parseRightToLeftFields reads them before it judges a line of words.
+// Where the separator just left of the token that begins at `begin` begins (a no-break space is
+// a few bytes).
+std::size_t separatorStartBefore(std::string_view line, std::size_t begin) {
+    std::size_t k = begin - 1;
+    while (k > 0 && (static_cast<unsigned char>(line[k]) & 0xC0U) == 0x80U) {
+        --k;
+    }
+    return k;
+}
+
+// Whether the gap [from, to) between two tokens holds two Tabs with only blanks between them: an
+// empty cell, where a Tab export lost a number ("PU1<Tab>30<Tab><Tab>2").
+bool holdsEmptyCell(std::string_view line, std::size_t from, std::size_t to) {
+    bool openTab = false;
+    for (std::size_t k = to; k-- > from;) {
+        if (line[k] == '\t') {
+            if (openTab) {
+                return true;
+            }
+            openTab = true;
+        } else if (line[k] != ' ') {
+            openTab = false;
+        }
+    }
+    return false;
+}
+
+// Whether a character of `token` is none of a number's in a file that refuses others: none of
+// `numericChars` and, where the rules take grouped amounts, no character that groups thousands
+// (a comma, a straight or typeset apostrophe, a no-break, thin or narrow no-break space) nor the
+// double quotes that enclose a cell whole; readToken then judges where they stand.
+bool holdsForeignCharacter(std::string_view token, const RightToLeftFieldRules& rules) {
+    if (rules.groupedAmounts) {
+        token = withoutEnclosingQuotes(token);
+    }
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        const char c = token[i];
+        if (isIn(c, rules.numericChars)) {
+            continue;
+        }
+        if (!rules.groupedAmounts) {
+            return true;
+        }
+        if (c == ',' || c == '\'') {
+            continue;
+        }
+        // A typeset apostrophe (U+2019) groups thousands as a straight one does.
+        const std::string_view rest = token.substr(i);
+        const std::size_t grouping =
+            rest.starts_with("\xE2\x80\x99") ? 3 : noBreakSpaceLength(rest);
+        if (grouping == 0) {
+            return true;
+        }
+        i += grouping - 1;
+    }
+    return false;
+}
+
+// How many of `token`'s characters are a number's (`numericChars`), as the rules' longest number
+// counts them.
+std::size_t numberCharacters(std::string_view token, const RightToLeftFieldRules& rules) {
+    return static_cast<std::size_t>(std::count_if(
+        token.begin(), token.end(), [&](char c) { return isIn(c, rules.numericChars); }));
+}
+
+// The fields of `line`, as parseRightToLeftFields reads them before it judges a line of words:
+// the line split into tokens by the shared splitter, walked from the right, each read as every
+// reader reads a token (readToken).
 RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRules& rules) {
     RightToLeftFields out;
     out.fieldsFromRight.reserve(rules.fieldCount);
     out.writtenFromRight.reserve(rules.fieldCount);
-    // The number being read, its characters in reverse (they are met from right to left).
-    std::string reversed;
-    reversed.reserve(rules.maxFieldChars);
+    std::vector<LineToken> tokens;
+    splitLineTokens(line, rules.tokens, tokens);
     // A comma that separates nothing stands inside a number, where it must separate thousands.
-    const CommaUse commas = isIn(',', rules.separators) ? CommaUse::Separator : CommaUse::Thousands;
-    std::size_t tokenEnd = line.size(); // one past the last character of the token being read
-    // The Tab met last, while only blanks stood left of it since; and the last token read, which
-    // an empty cell left of it moves into another column.
-    bool openTab = false;
-    std::string_view lastToken;
-    // The value of the token just ended, where it reads as an amount; the first word met after
-    // a number.
-    std::optional<double> tokenValue;
+    const CommaUse commas = rules.tokens.commaSeparates ? CommaUse::Separator : CommaUse::Thousands;
+    const bool refusesForeign = rules.foreign == RightToLeftFieldRules::Foreign::Refuse;
+    // The first word met after a number.
     std::string_view wordBetween;
     // A reader that skips foreign characters judges the marks beside the numbers line by line;
-    // one that refuses them takes digits only, and no mark.
-    const bool keepsMarks = rules.foreign == RightToLeftFieldRules::Foreign::Skip;
+    // one that refuses them takes numbers without marks.
+    const bool keepsMarks = !refusesForeign;
     // A dash or a missing number's word kept right of every number: where the line then lacks a
     // number, it stood where that number stands.
     std::string_view trailingBlank;
 
-    for (std::size_t k = line.size(); k-- > 0;) {
-        const char c = line[k];
-        if (c == '\t') {
-            // Two Tabs with nothing between them among the numbers: an empty cell, where a Tab
-            // export lost a number ("PU1<Tab>30<Tab><Tab>2"); trailing Tabs stand right of
-            // every number and are passed over.
-            if (openTab && !out.fieldsFromRight.empty()) {
-                out.failure = RightToLeftFailure::RefusedNumber;
-                out.number = {NumberFault::EmptyCell, std::string(lastToken.substr(0, 64))};
-                return out;
-            }
-            openTab = true;
-        } else if (c != ' ') {
-            openTab = false;
+    for (std::size_t t = tokens.size(); t-- > 0;) {
+        const LineToken& place = tokens[t];
+        // A comma after a number ends it, as in "120, 80": it is passed over here, where the
+        // file takes other characters than a number's.
+        std::string_view token = line.substr(place.begin, place.end - place.begin);
+        while (!refusesForeign && token.size() > 1 && token.back() == ',') {
+            token.remove_suffix(1);
         }
         // Where commas separate numbers, a token between blanks or Tabs that reads whole as an
         // amount grouped in thousands ("A 40 3 1,200") could be one number or two: it is refused
         // rather than read as two.
-        if (c == ',' && commas == CommaUse::Separator) {
-            if (auto ambiguous = groupedTokenAround(line, k)) {
-                out.failure = RightToLeftFailure::RefusedNumber;
-                out.number = {NumberFault::CommaAmbiguous, std::string(ambiguous->substr(0, 64))};
+        if (rules.tokens.commaSeparates) {
+            const std::size_t comma =
+                place.begin > 0 && line[place.begin - 1] == ','     ? place.begin - 1
+                : place.end < line.size() && line[place.end] == ',' ? place.end
+                                                                    : std::string_view::npos;
+            if (comma != std::string_view::npos) {
+                if (auto ambiguous = groupedTokenAround(line, comma)) {
+                    out.failure = RightToLeftFailure::RefusedNumber;
+                    out.number = {NumberFault::CommaAmbiguous,
+                                  std::string(ambiguous->substr(0, 64))};
+                    return out;
+                }
+            }
+        }
+        // A file that refuses other characters in its numbers refuses them right of the
+        // identifier: the token's own fault where it has one ("12,5", "2x"), a word's meaning
+        // among numbers ("CR", "b/f"), else the file's rule (an amount quoted or marked).
+        if (refusesForeign && holdsForeignCharacter(token, rules)) {
+            const TokenReading reading =
+                readToken(place.quoted ? withoutEnclosingQuotes(token) : token, commas);
+            out.failure = RightToLeftFailure::ForeignCharacter;
+            out.number = {reading.kind == TokenKind::Refused ? reading.fault
+                          : reading.kind == TokenKind::Word  ? wordAmongNumbers(token)
+                                                             : NumberFault::DigitsOnly,
+                          std::string(token.substr(0, 64))};
+            return out;
+        }
+        if (numberCharacters(token, rules) > rules.maxFieldChars) {
+            out.failure = RightToLeftFailure::FieldTooLong;
+            return out;
+        }
+        // The line's first token has no separator left of it: it is no number of the line's.
+        if (place.begin == 0) {
+            break;
+        }
+        // A cell wholly in double quotes is read as what they hold, its commas grouping
+        // thousands; one whose reading would change its value is refused rather than read or
+        // skipped.
+        const std::string_view cell = place.quoted ? withoutEnclosingQuotes(token) : token;
+        const TokenReading reading = readToken(
+            wholeFrancs(cell), cell.size() == token.size() ? commas : CommaUse::Thousands);
+        if (reading.kind == TokenKind::Refused && !ignoredAfterFields(cell, out)) {
+            out.failure = RightToLeftFailure::RefusedNumber;
+            out.number = {reading.fault, std::string(cell.substr(0, 64))};
+            return out;
+        }
+        if (reading.kind == TokenKind::Refused && keepsMarks) {
+            // A missing number's word right of every number ("#N/A", "nan"): a cell left
+            // without a number, a mark after the numbers as a dash there is.
+            out.marks.insert(0, std::string(kBlankCellPlace) + std::string(cell) + " ");
+            trailingBlank = cell;
+        }
+        if (reading.kind == TokenKind::Word) {
+            // Its point or dash would be a number's ("No.", "-"); the letters an exponent may
+            // hold ("Items") would not.
+            const bool numberLike = std::any_of(cell.begin(), cell.end(), [&](char c) {
+                return (c == '.' || c == '-') && isIn(c, rules.numericChars);
+            });
+            if (!wordPassed(cell, numberLike, keepsMarks, out, wordBetween, trailingBlank)) {
                 return out;
             }
         }
-        if (isIn(c, rules.separators)) {
-            if (k + 1 < tokenEnd) {
-                // A token ends here; one whose reading would change its value is refused
-                // rather than read or skipped.
-                // A comma after a number ends it, as in "120, 80": it is passed over here.
-                std::string_view token = line.substr(k + 1, tokenEnd - k - 1);
-                while (token.size() > 1 && token.back() == ',') {
-                    token.remove_suffix(1);
+        if (reading.kind == TokenKind::Amount) {
+            if (!cell.empty() && (!isAsciiDigit(cell.front()) || !isAsciiDigit(cell.back()))) {
+                // A currency sign joined to a number is the line's mark as one apart is, in the
+                // place of one apart: before the number, or after it.
+                std::string_view before;
+                std::string_view after;
+                joinedCurrency(cell, before, after);
+                if (!after.empty()) {
+                    keepLineMark(out.marks, out.fieldsFromRight.size(), after);
                 }
-                lastToken = token;
-                tokenValue.reset();
-                const TokenReading reading = readToken(wholeFrancs(token), commas);
-                if (reading.kind == TokenKind::Refused && !ignoredAfterFields(token, out)) {
-                    out.failure = RightToLeftFailure::RefusedNumber;
-                    out.number = {reading.fault, std::string(token.substr(0, 64))};
-                    return out;
+                if (!before.empty()) {
+                    keepLineMark(out.marks, out.fieldsFromRight.size() + 1, before);
                 }
-                if (reading.kind == TokenKind::Refused && keepsMarks) {
-                    // A missing number's word right of every number ("#N/A", "nan"): a cell
-                    // left without a number, a mark after the numbers as a dash there is.
-                    out.marks.insert(0, std::string(kBlankCellPlace) + std::string(token) + " ");
-                    trailingBlank = token;
-                }
-                if (reading.kind == TokenKind::Word) {
-                    // Its point or dash was taken for a number's ("No.", "-"); the letters an
-                    // exponent may hold ("Items") were not.
-                    const bool numberCharacters = reversed.find_first_of(".-") != std::string::npos;
-                    if (!wordPassed(token, numberCharacters, keepsMarks, out, wordBetween,
-                                    trailingBlank)) {
-                        return out;
-                    }
-                    reversed.clear();
-                } else if (reading.kind == TokenKind::Amount) {
-                    tokenValue = reading.value;
-                }
-                if (reading.kind == TokenKind::Amount && !token.empty() &&
-                    (!isAsciiDigit(token.front()) || !isAsciiDigit(token.back()))) {
-                    // A currency sign joined to a number is the line's mark as one apart is,
-                    // in the place of one apart: before the number, or after it.
-                    std::string_view before;
-                    std::string_view after;
-                    joinedCurrency(token, before, after);
-                    if (!after.empty()) {
-                        keepLineMark(out.marks, out.fieldsFromRight.size(), after);
-                    }
-                    if (!before.empty()) {
-                        keepLineMark(out.marks, out.fieldsFromRight.size() + 1, before);
-                    }
-                }
-            }
-            tokenEnd = k;
-            // Digits of another script are no numeric characters, but their token is a number.
-            if (reversed.empty() && !tokenValue) {
-                continue;
-            }
-            const std::string written(reversed.rbegin(), reversed.rend());
-            const std::string text(wholeFrancs(written));
-            reversed.clear();
-            // The number as every reader reads the token ("1.0E+03" is 1000), where it is one.
-            const auto value = tokenValue ? tokenValue : toNumber(text);
-            tokenValue.reset();
-            if (!value) {
-                out.failure = RightToLeftFailure::NotANumber;
-                out.number = {wordMeaning(text) == WordMeaning::Dash ? NumberFault::DashAmount
-                                                                     : conversionFault(text),
-                              text};
-                return out;
             }
             // A word between two numbers: the line's numbers do not end it ("Page 2 of 3").
             if (!wordBetween.empty()) {
@@ -336,62 +364,50 @@ RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRule
                 out.number = {NumberFault::NotANumber, std::string(wordBetween.substr(0, 64))};
                 return out;
             }
-            out.fieldsFromRight.push_back(*value);
-            out.writtenFromRight.emplace_back(lastToken.substr(0, 64));
-            if (out.fieldsFromRight.size() == rules.fieldCount) {
-                // The word just before the numbers is judged as a word among them is: a credit
-                // mark before the first amount ("Unit 4 Cr 40 3"), a totals or a balance word,
-                // is no part of a unit's name.
-                // Where the reader lets it, a credit or debit word there may end a unit's
-                // name ("Oak Dr 40 3"): the reader judges it by the file's other lines.
-                const std::string_view word = wordBefore(line, k, rules);
-                if (!word.empty()) {
-                    if (const NumberFault fault = wordAmongNumbers(word);
-                        fault == NumberFault::DebitCredit && rules.creditWordMayEndName) {
-                        out.creditWord.assign(word.substr(0, 64));
-                    } else if (fault == NumberFault::DebitCredit ||
-                               fault == NumberFault::TotalsLine ||
-                               fault == NumberFault::BalanceForward) {
-                        out.failure = RightToLeftFailure::RefusedNumber;
-                        out.number = {fault, std::string(word.substr(0, 64))};
-                        return out;
-                    }
+            out.fieldsFromRight.push_back(reading.value);
+            out.writtenFromRight.emplace_back(cell.substr(0, 64));
+        }
+        const std::size_t separator = separatorStartBefore(line, place.begin);
+        if (out.fieldsFromRight.size() == rules.fieldCount) {
+            // The word just before the numbers is judged as a word among them is: a credit mark
+            // before the first amount ("Unit 4 Cr 40 3"), a totals or a balance word, is no part
+            // of a unit's name.  Where the reader lets it, a credit or debit word there may end
+            // a unit's name ("Oak Dr 40 3"): the reader judges it by the file's other lines.
+            const std::string_view word =
+                t > 0 ? line.substr(tokens[t - 1].begin, tokens[t - 1].end - tokens[t - 1].begin)
+                      : std::string_view();
+            if (!word.empty()) {
+                if (const NumberFault fault = wordAmongNumbers(word);
+                    fault == NumberFault::DebitCredit && rules.creditWordMayEndName) {
+                    out.creditWord.assign(word.substr(0, 64));
+                } else if (fault == NumberFault::DebitCredit || fault == NumberFault::TotalsLine ||
+                           fault == NumberFault::BalanceForward) {
+                    out.failure = RightToLeftFailure::RefusedNumber;
+                    out.number = {fault, std::string(word.substr(0, 64))};
+                    return out;
                 }
-                countIdentifierWords(line, k, rules, out);
-                bool missing = false;
-                out.identifier = identifierOf(line, k, rules, missing);
-                if (missing) {
-                    out.failure = RightToLeftFailure::MissingIdentifier;
-                }
-                return out;
             }
-        } else if (isIn(c, rules.numericChars)) {
-            if (reversed.size() == rules.maxFieldChars) {
-                out.failure = RightToLeftFailure::FieldTooLong;
-                return out;
+            countIdentifierWords(line, separator, rules, out);
+            bool missing = false;
+            out.identifier = identifierOf(line, separator,
+                                          rules.identifierKeepsSeparator ? place.begin : separator,
+                                          rules, missing);
+            if (missing) {
+                out.failure = RightToLeftFailure::MissingIdentifier;
             }
-            reversed.push_back(c);
-        } else if (isIn(c, rules.groupingChars) && !reversed.empty() &&
-                   separatesThousands(line, k, rules.groupingChars)) {
-            continue; // a thousands separator inside a number
-        } else if (rules.foreign == RightToLeftFieldRules::Foreign::Refuse) {
-            out.failure = RightToLeftFailure::ForeignCharacter;
-            std::size_t start = k;
-            while (start > 0 && !isIn(line[start - 1], rules.separators)) {
-                --start;
-            }
-            // The token's own fault where it has one ("12,5", "2x"), a word's meaning among
-            // numbers ("CR", "b/f"), else the file's rule.
-            const std::string_view token = line.substr(start, tokenEnd - start);
-            const TokenReading reading = readToken(token, commas);
-            out.number = {reading.kind == TokenKind::Refused ? reading.fault
-                          : reading.kind == TokenKind::Word  ? wordAmongNumbers(token)
-                                                             : NumberFault::DigitsOnly,
-                          std::string(token.substr(0, 64))};
+            return out;
+        }
+        // Two Tabs with nothing between them among the numbers: an empty cell, which moves the
+        // number right of it into another column.  Trailing Tabs stand right of every number and
+        // are passed over.
+        const std::size_t gapFrom = t > 0 ? tokens[t - 1].end : 0;
+        if (!out.fieldsFromRight.empty() && holdsEmptyCell(line, gapFrom, place.begin)) {
+            out.failure = RightToLeftFailure::RefusedNumber;
+            out.number = {NumberFault::EmptyCell, std::string(cell.substr(0, 64))};
             return out;
         }
     }
-    // The line ran out: the number in progress, if any, has no separator to its left.
+    // The line ran out: a number at its very start has no separator to its left.
     out.failure = RightToLeftFailure::MissingField;
     if (!wordBetween.empty() && standsForNoValue(wordBetween)) {
         // "S5 NULL 2": the word stands where the line's other number stands.

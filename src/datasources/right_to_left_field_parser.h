@@ -1,11 +1,14 @@
-// The parser of unit-description lines that end in a fixed number of numbers: the line is read
-// from its last character towards its first, the numbers are taken from the right, and what is
-// left of them is the unit's identifier.  Every reader of such lines (three-stage unit files,
-// attribute unit files, RHC unit and primary-unit files, cluster files) calls this one parser with
-// its own rules; the messages stay with the readers, which know the line number and the wording.
+// The parser of unit-description lines that end in a fixed number of numbers: the line is split
+// into tokens by the splitter every text reader shares (line_tokens.h), its tokens are read from
+// the last towards the first as every reader reads a token (readToken), the numbers are taken
+// from the right, and what is left of them is the unit's identifier.  Every reader of such lines
+// (three-stage unit files, attribute unit files, RHC unit and primary-unit files, cluster files)
+// calls this one parser with its own rules; the messages stay with the readers, which know the line
+// number and the wording.
 #pragma once
 
 #include "datasources/line_marks.h"
+#include "datasources/line_tokens.h"
 #include "datasources/written_number.h"
 
 #include <cstddef>
@@ -20,20 +23,25 @@ namespace tolvane::datasources {
 struct RightToLeftFieldRules {
     // How many numbers end the line.
     std::size_t fieldCount = 2;
-    // The characters a number is made of.
+    // The characters of a number, as the longest number counts them (maxFieldChars) and as a
+    // file that refuses other characters takes them.
     std::string_view numericChars = "0123456789.-";
-    // The characters that end a number (and stand between the identifier and the numbers).
-    std::string_view separators = " \t";
-    // What happens to a character that is neither numeric nor a separator, met before the
-    // identifier is reached: skipped (so "1,200" reads as 1200: thousands commas accepted) or
-    // refused (the line fails with `ForeignCharacter`).
+    // What parts the line's tokens (the one splitter every text reader shares): blanks and Tabs
+    // by default; commas too where `tokens.commaSeparates`; blanks alone where
+    // `tokens.blanksOnly`.  No-break and thin spaces part tokens except inside an amount, which
+    // they may group in thousands.
+    LineTokenProfile tokens;
+    // What happens to a token right of the identifier that holds a character other than a
+    // number's: read as every reader reads a token (readToken: "1,200" is 1200, "$450.00" is
+    // 450.00 with its sign kept as the line's mark, "12a" is refused), or refused whatever it
+    // reads as (the line fails with `ForeignCharacter`).
     enum class Foreign { Skip, Refuse };
     Foreign foreign = Foreign::Skip;
-    // Characters dropped where they separate the thousands of a number (a group of three digits
-    // follows, the group before is one to three digits, or three after another such character,
-    // and no point stands before), whatever `foreign` says: "," lets "5,000" read as 5000 where
-    // foreign characters are refused, while the comma of "12,5" is refused as foreign.
-    std::string_view groupingChars = "";
+    // Where foreign characters are refused: an amount grouped in thousands (by a comma, an
+    // apostrophe, a no-break or thin space: "5,000", "1'250.00") or enclosed whole in double
+    // quotes ("\"1,088.88\"") is taken as every reader takes it, its grouping judged by readToken
+    // ("12,5" is refused).  Off, such characters are foreign too.
+    bool groupedAmounts = false;
     // At most this many numeric characters in one number.
     std::size_t maxFieldChars = 11;
     // Where the identifier begins: the first character of the line, or its first character that

@@ -165,7 +165,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
     const std::string secondaryFile = fileWords("secondary unit", secondaryName);
     ThreeStageUnits units;
     std::int64_t secondaryTotal = 0;
-    // Each file's lines carry the marks of its first line.
+    // Each file holds one currency, and its lines carry the other marks of its first line.
     LineMarksRule primaryMarks;
     LineMarksRule secondaryMarks;
     CreditWordNames primaryNames;
@@ -207,7 +207,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
         if (parsed.failure) {
             return Error{lineMessage(primaryFile, k, whyOf(parsed))};
         }
-        if (!primaryMarks.agrees(parsed.marks, static_cast<std::size_t>(k))) {
+        if (!primaryMarks.agrees(parsed, static_cast<std::size_t>(k))) {
             return Error{lineMessage(primaryFile, k, primaryMarks.reason())};
         }
         primaryWatch.note("line " + std::to_string(k) + " of " + primaryFile, parsed.identifier,
@@ -254,7 +254,7 @@ Result<ThreeStageUnits> readThreeStageUnitFiles(std::string_view primaryText,
             if (parsed.failure) {
                 return Error{lineMessage(secondaryFile, k, whyOf(parsed, true))};
             }
-            if (!secondaryMarks.agrees(parsed.marks, static_cast<std::size_t>(k))) {
+            if (!secondaryMarks.agrees(parsed, static_cast<std::size_t>(k))) {
                 return Error{lineMessage(secondaryFile, k, secondaryMarks.reason())};
             }
             const auto sample = wholeCount(parsed.fieldsFromRight[0]);

@@ -42,6 +42,18 @@ std::string twoValueLineSentence(const TokenizedLine& line, std::size_t number) 
                " and no item number: its item number is missing, where a line holds an item "
                "number and two values (the examined and the audited value).";
     }
+    if (!line.layout.firstWord.empty() && values < 2 &&
+        line.label.find_first_not_of("0123456789") != std::string_view::npos) {
+        // Words before a first number that is not written as item numbers are ("Invoice 12.5%
+        // discount 80.00"): that number is a piece of the description, not the item's number.
+        return n + " starts with " + platform::quotedExcerpt(line.layout.firstWord) +
+               ", a word, where a line starts with its item number and holds two values (the "
+               "examined and the audited value); " +
+               (values == 0 ? "its one number is " + platform::quotedExcerpt(line.label)
+                            : "its numbers are " + platform::quotedExcerpt(line.label) + " and " +
+                                  platform::quotedExcerpt(line.amountTokens.front())) +
+               ".";
+    }
     const std::string holds = n + " holds " + count + " after its item number " +
                               platform::quotedExcerpt(line.label) + kTwo;
     if (values < 2) {

@@ -1317,8 +1317,14 @@ std::string_view currencyCodeOf(std::string_view token) {
 
 std::string otherCurrencySentence(std::size_t number, std::string_view written,
                                   std::string_view currency, std::size_t currencyLine) {
-    return "Line " + std::to_string(number) + " holds " + platform::quotedExcerpt(written) +
-           ", another currency than the " + platform::quotedExcerpt(currency) +
+    return "Line " + std::to_string(number) + " " +
+           otherCurrencyReason(written, currency, currencyLine);
+}
+
+std::string otherCurrencyReason(std::string_view written, std::string_view currency,
+                                std::size_t currencyLine) {
+    return "holds " + platform::quotedExcerpt(written) + ", another currency than the " +
+           platform::quotedExcerpt(currency) +
            (currencyLine == 0 ? std::string(" before it on the same line")
                               : " of line " + std::to_string(currencyLine)) +
            ": a data file holds the amounts of one currency, whose sign or code may stand beside "

@@ -276,6 +276,9 @@ std::string_view currencyKey(std::string_view name);
 // `currency` the file named on line `currencyLine` (0: before it on the same line).
 std::string otherCurrencySentence(std::size_t number, std::string_view written,
                                   std::string_view currency, std::size_t currencyLine);
+// The same without "Line N ", as the end of a sentence that names the line ("holds \"EUR\", ...").
+std::string otherCurrencyReason(std::string_view written, std::string_view currency,
+                                std::size_t currencyLine);
 
 // `token` without the double quotes that enclose it whole (a spreadsheet quotes a cell holding a
 // comma in a tab-delimited export: "1,234.56"); `token` itself when it is not so enclosed.

@@ -847,14 +847,21 @@ std::vector<Perturbation> unitFamilies(const UnitReader& reader) {
         refuse(std::string("a credit mark joined to the last number: ") + mark, joinedMark, 3,
                joinedMark[2].back());
     }
-    // A currency sign joined to one number only, before or after it.
-    for (const char* sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "USD"}) {
+    // A currency sign joined to one number only, before or after it: the file's one currency
+    // where its numbers take marks, as in every data file; a code joined to a number ("USD1")
+    // is refused everywhere.
+    for (const std::string sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "USD"}) {
         auto lines = clean;
-        lines[3].back() = std::string(sign) + lines[3].back();
-        refuse(std::string("a currency joined to one number only: ") + sign, lines, 4, "");
+        lines[3].back() = sign + lines[3].back();
         auto after = clean;
         after[3].back() += sign;
-        refuse(std::string("a currency joined after one number only: ") + sign, after, 4, "");
+        if (reader.marksRead && sign != "USD") {
+            read("a currency joined to one number only: " + sign, lines, unitValues(clean));
+            read("a currency joined after one number only: " + sign, after, unitValues(clean));
+        } else {
+            refuse("a currency joined to one number only: " + sign, lines, 4, "");
+            refuse("a currency joined after one number only: " + sign, after, 4, "");
+        }
     }
     // One currency on every line: read where the file's numbers take marks, refused at the first
     // line where they do not; another currency on one line refused at that line.

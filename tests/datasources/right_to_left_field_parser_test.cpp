@@ -65,14 +65,20 @@ TEST(RightToLeftFieldParser, ThreeStageUnitLines) {
         });
 }
 
-// A three-stage attribute file: a comma separates numbers like a blank, three numbers on a
-// secondary-unit line, the identifier without its separator, 24 characters.
-TEST(RightToLeftFieldParser, CommaSeparatedAttributeLines) {
+// The rules of lines whose commas separate numbers like a blank, `fields` numbers a line, the
+// identifier without its separator, 24 characters.
+RightToLeftFieldRules commaSeparatedRules(std::size_t fields) {
     RightToLeftFieldRules rules;
-    rules.fieldCount = 3;
-    rules.separators = " \t,";
+    rules.fieldCount = fields;
+    rules.tokens.commaSeparates = true;
     rules.identifierKeepsSeparator = false;
     rules.identifierWidth = 24;
+    return rules;
+}
+
+// A three-stage attribute file: commas separate, three numbers on a secondary-unit line.
+TEST(RightToLeftFieldParser, CommaSeparatedAttributeLines) {
+    const RightToLeftFieldRules rules = commaSeparatedRules(3);
     expectCases(rules, {
                            {"SU 1,200,5,2", {2, 5, 200}, padded("SU 1", 24), {}},
                            {"S 40 10 0", {0, 10, 40}, padded("S", 24), {}},
@@ -86,7 +92,7 @@ TEST(RightToLeftFieldParser, CommaSeparatedAttributeLines) {
 TEST(RightToLeftFieldParser, RhcUnitLines) {
     RightToLeftFieldRules rules;
     rules.numericChars = "0123456789";
-    rules.separators = " ";
+    rules.tokens.blanksOnly = true;
     rules.foreign = RightToLeftFieldRules::Foreign::Refuse;
     rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
     rules.identifierWidth = 30;
@@ -152,6 +158,184 @@ TEST(RightToLeftFieldParser, ACreditWordBeforeTheNumbersIsRefusedOrNotedForTheRe
         EXPECT_EQ(noted.identifierWords, c.words) << c.line;
         EXPECT_EQ(noted.identifierEndsInWord, c.endsInWord) << c.line;
     }
+}
+
+} // namespace
+
+namespace {
+
+using tolvane::datasources::NumberFault;
+
+struct Refusal {
+    const char* line;
+    std::vector<double> fromRight; // the numbers read right of the refused one
+    RightToLeftFailure failure;
+    NumberFault fault;
+    const char* written;
+};
+
+void expectRefusals(const RightToLeftFieldRules& rules, const std::vector<Refusal>& cases) {
+    for (const auto& c : cases) {
+        const auto parsed = parseRightToLeftFields(c.line, rules);
+        EXPECT_EQ(parsed.failure, c.failure) << '"' << c.line << '"';
+        EXPECT_EQ(parsed.fieldsFromRight, c.fromRight) << '"' << c.line << '"';
+        EXPECT_EQ(parsed.number.fault, c.fault) << '"' << c.line << '"';
+        EXPECT_EQ(parsed.number.written, c.written) << '"' << c.line << '"';
+    }
+}
+
+// A unit line's tokens are read as every reader reads a token: an amount a spreadsheet quoted
+// whole, or grouped by an apostrophe, a no-break or a thin space, reads as written; a quoted
+// decimal comma, or a letter joined after the quotes, is refused quoting it.
+TEST(RightToLeftFieldParser, QuotedAndGroupedAmountsReadAsEveryReaderReadsThem) {
+    const RightToLeftFieldRules rules; // the three-stage unit files
+    expectCases(rules, {
+                           {"S4 \"1,088.88\" 2", {2, 1088.88}, padded("S4 ", 25), {}},
+                           {"S4 1'088.88 2", {2, 1088.88}, padded("S4 ", 25), {}},
+                           {"S4 1\xC2\xA0"
+                            "088.88 2",
+                            {2, 1088.88},
+                            padded("S4 ", 25),
+                            {}},
+                           {"S4 1\xE2\x80\x89"
+                            "088.88 2",
+                            {2, 1088.88},
+                            padded("S4 ", 25),
+                            {}},
+                           {"S4 \"1,088.88\" \"2\"", {2, 1088.88}, padded("S4 ", 25), {}},
+                       });
+    expectRefusals(rules, {
+                              {"S4 \"12,5\" 2",
+                               {2},
+                               RightToLeftFailure::RefusedNumber,
+                               NumberFault::CommaNotGrouping,
+                               "12,5"},
+                              {"S4 40 \"12,5\"",
+                               {},
+                               RightToLeftFailure::RefusedNumber,
+                               NumberFault::CommaNotGrouping,
+                               "12,5"},
+                              {"S4 \"310.25\"x 2",
+                               {2},
+                               RightToLeftFailure::RefusedNumber,
+                               NumberFault::List,
+                               "\"310.25\"x"},
+                          });
+    // Where commas separate numbers, quotes keep a cell's commas: one number.
+    const RightToLeftFieldRules commas = commaSeparatedRules(2);
+    expectCases(commas, {
+                            {"S4,\"1,088.88\",2", {2, 1088.88}, padded("S4", 24), {}},
+                            {"S4 \"1,088.88\" 2", {2, 1088.88}, padded("S4", 24), {}},
+                        });
+    expectRefusals(commas, {
+                               {"S4 1,088.88 2",
+                                {2},
+                                RightToLeftFailure::RefusedNumber,
+                                NumberFault::CommaAmbiguous,
+                                "1,088.88"},
+                               {"S4,\"12,5\",2",
+                                {2},
+                                RightToLeftFailure::RefusedNumber,
+                                NumberFault::CommaNotGrouping,
+                                "12,5"},
+                           });
+}
+
+// A file that refuses other characters in its numbers (the RHC primary-unit file) takes an
+// amount grouped in thousands or quoted whole, as every reader does, and still refuses a
+// currency sign, a letter, a decimal comma and a comma that ends a number; without grouped
+// amounts (a file of digits only) the grouping is refused too.
+TEST(RightToLeftFieldParser, AFileOfPlainNumbersTakesGroupedAmounts) {
+    RightToLeftFieldRules rules;
+    rules.numericChars = "0123456789.-eE+";
+    rules.foreign = RightToLeftFieldRules::Foreign::Refuse;
+    rules.groupedAmounts = true;
+    rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
+    rules.padIdentifier = false;
+    expectCases(rules, {
+                           {"PU1 1'250.00 2", {2, 1250}, "PU1 ", {}},
+                           {"PU1 1\xE2\x80\x99"
+                            "250.00 2",
+                            {2, 1250},
+                            "PU1 ",
+                            {}},
+                           {"PU1 1,250.00 2", {2, 1250}, "PU1 ", {}},
+                           {"PU1 \"1,250.00\" 2", {2, 1250}, "PU1 ", {}},
+                           {"PU1 1\xC2\xA0"
+                            "250.00 2",
+                            {2, 1250},
+                            "PU1 ",
+                            {}},
+                           {"PU1 1\xE2\x80\x89"
+                            "250.00 2",
+                            {2, 1250},
+                            "PU1 ",
+                            {}},
+                           {"PU1 1\xE2\x80\xAF"
+                            "250.00 1'000",
+                            {1000, 1250},
+                            "PU1 ",
+                            {}},
+                           {"PU1 1.0E+03 2", {2, 1000}, "PU1 ", {}},
+                       });
+    expectRefusals(
+        rules,
+        {
+            {"PU1 $1250.00 2",
+             {2},
+             RightToLeftFailure::ForeignCharacter,
+             NumberFault::DigitsOnly,
+             "$1250.00"},
+            {"PU1 12a 2",
+             {2},
+             RightToLeftFailure::ForeignCharacter,
+             NumberFault::JoinedToText,
+             "12a"},
+            {"PU1 \"12,5\" 2",
+             {2},
+             RightToLeftFailure::RefusedNumber,
+             NumberFault::CommaNotGrouping,
+             "12,5"},
+            {"PU1 5000, 2",
+             {2},
+             RightToLeftFailure::RefusedNumber,
+             NumberFault::CommaEnds,
+             "5000,"},
+            {"PU1 40 2 x", {}, RightToLeftFailure::ForeignCharacter, NumberFault::NotANumber, "x"},
+        });
+    rules.groupedAmounts = false;
+    expectRefusals(rules, {
+                              {"PU1 1'250.00 2",
+                               {2},
+                               RightToLeftFailure::ForeignCharacter,
+                               NumberFault::DigitsOnly,
+                               "1'250.00"},
+                              {"PU1 \"1250.00\" 2",
+                               {2},
+                               RightToLeftFailure::ForeignCharacter,
+                               NumberFault::DigitsOnly,
+                               "\"1250.00\""},
+                          });
+}
+
+// Two Tabs with nothing between them among the numbers: an empty cell, refused quoting the
+// number right of it; Tabs right of every number are passed over.
+TEST(RightToLeftFieldParser, AnEmptyCellAmongTheNumbersIsRefused) {
+    RightToLeftFieldRules rules;
+    rules.fieldCount = 3;
+    expectRefusals(
+        rules,
+        {
+            {"PU1\t30\t\t2", {2}, RightToLeftFailure::RefusedNumber, NumberFault::EmptyCell, "2"},
+            {"PU1\t30\t \t\"2\"",
+             {2},
+             RightToLeftFailure::RefusedNumber,
+             NumberFault::EmptyCell,
+             "2"},
+        });
+    expectCases(rules, {
+                           {"PU1\t40\t30\t2\t\t", {2, 30, 40}, padded("PU1\t", 25), {}},
+                       });
 }
 
 } // namespace

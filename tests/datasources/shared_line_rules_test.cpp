@@ -392,8 +392,19 @@ std::vector<Row> rows() {
     };
 
     // ---- One currency a file: a sign or code on every amount, some or none reads alike ----
+    // The unit files whose lines hold an amount take it too (a secondary unit's universe, a
+    // cluster's value); a cluster file's first line is its stratum's.
+    const auto withUnits = {Reader::FreeForm,
+                            Reader::Audited,
+                            Reader::Probe,
+                            Reader::Column,
+                            Reader::ThreeStageSecondary,
+                            Reader::ClusterStrata};
+    const auto lineOf = [](Reader reader, std::size_t line) {
+        return line + (reader == Reader::ClusterStrata ? 1 : 0);
+    };
     // 1,200.00 + 850.50 + 1,005.25 + 15.75 = 3,071.50.
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         // A column file's commas part its fields: its amounts are written without them.
         return reads("sign on some amounts", r,
                      r == Reader::Column ? file(r, {"$1200.00", "850.50", "1005.25", "$15.75"})
@@ -406,7 +417,7 @@ std::vector<Row> rows() {
                      file(r, {"120.50", "-$450.00", "310.25", "88.88"}), 4, 69.63 * times(r));
     });
     // 1,234.56 + 120.50 + 310.25 = 1,665.31.
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         return reads("euro sign on the first line only", r,
                      file(r, {r == Reader::Column ? "\xE2\x82\xAC"
                                                     "1234.56"
@@ -416,13 +427,13 @@ std::vector<Row> rows() {
                      3, 1665.31 * times(r));
     });
     // 450.00 + 312.50 + 125.40 + 98.10 = 986.00; the code on exactly half of the lines.
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         return reads("code on half of the lines", r,
                      file(r, {"450.00 EUR", "312.50", "125.40 EUR", "98.10"}), 4,
                      986.00 * times(r));
     });
     // 1,200.00 + 850.50 + 1,005.25 = 3,055.75; "$" on every amount.
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         return reads("sign on every amount", r,
                      r == Reader::Column ? file(r, {"$1200.00", "$850.50", "$1005.25"})
                                          : file(r, {"$1,200.00", "$850.50", "$1,005.25"}),
@@ -445,7 +456,7 @@ std::vector<Row> rows() {
             {"sign on every other line", signedOn([](std::size_t k) { return k % 2 == 1; })},
         };
         for (const auto& [name, amounts] : placings) {
-            each(all4, [&](Reader r) {
+            each(withUnits, [&](Reader r) {
                 return reads(name, r, file(r, amounts), 12, 1281.00 * times(r));
             });
         }
@@ -453,16 +464,34 @@ std::vector<Row> rows() {
         std::vector<std::string> second = signedOn([](std::size_t k) { return k < 6; });
         second.back() = "\xE2\x82\xAC"
                         "112.25";
-        each(all4, [&](Reader r) {
-            return refused("second currency after a sign on the first half", r, file(r, second), 12,
-                           second.back(), "another currency");
+        each(withUnits, [&](Reader r) {
+            return refused("second currency after a sign on the first half", r, file(r, second),
+                           lineOf(r, 12), second.back(), "another currency");
         });
     }
+    // A sign at the edges, the other amounts plain: the amounts k00.25, k = 1 ... n, "$" on the
+    // k-th where places[k - 1] is 'W'; their sum is 100 x n(n + 1) / 2 + 0.25 n.  A stratum of
+    // one cluster has no variance: the cluster file takes two lines at least.
+    for (const Placing& p : kPlacings) {
+        std::vector<std::string> amounts;
+        for (std::size_t k = 1; k <= p.places.size(); ++k) {
+            amounts.push_back((p.places[k - 1] == 'W' ? "$" : "") + std::to_string(100 * k) +
+                              ".25");
+        }
+        const double n = static_cast<double>(p.places.size());
+        for (const Reader r : withUnits) {
+            if (r != Reader::ClusterStrata || amounts.size() > 1) {
+                all.push_back(reads(std::string("a dollar sign ") + p.name, r, file(r, amounts),
+                                    amounts.size(),
+                                    (100.0 * n * (n + 1) / 2 + 0.25 * n) * times(r)));
+            }
+        }
+    }
     // ---- A second currency is refused at the first line that shows it ----
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         return refused("four currencies, none a majority", r,
-                       file(r, {"450.00 EUR", "312.50 USD", "125.40 GBP", "98.10 CHF"}), 2, "USD",
-                       "another currency");
+                       file(r, {"450.00 EUR", "312.50 USD", "125.40 GBP", "98.10 CHF"}),
+                       lineOf(r, 2), "USD", "another currency");
     });
     each({Reader::FreeForm, Reader::Audited, Reader::Probe}, [&](Reader r) {
         return refused("four currencies before descriptions", r,
@@ -472,23 +501,28 @@ std::vector<Row> rows() {
     });
     // The file's currency is named as its line wrote it, a sign before the amount, after it, or a
     // sign joined to a lone amount on the first line and a code after the second.
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         return refused("a euro sign, then dollars", r,
                        file(r, {"\xE2\x82\xAC"
                                 "120.50",
                                 "$310.25", "$45.95"}),
-                       2, "$310.25", "another currency than the \"\xE2\x82\xAC\" of line 1");
+                       lineOf(r, 2), "$310.25",
+                       "another currency than the \"\xE2\x82\xAC\" of line " +
+                           std::to_string(lineOf(r, 1)));
     });
-    each(all4, [&](Reader r) {
+    each(withUnits, [&](Reader r) {
         return refused("a euro sign after the amount, then a dollar sign", r,
-                       file(r, {"120.50\xE2\x82\xAC", "310.25$"}), 2, "310.25$",
-                       "another currency than the \"\xE2\x82\xAC\" of line 1");
+                       file(r, {"120.50\xE2\x82\xAC", "310.25$"}), lineOf(r, 2), "310.25$",
+                       "another currency than the \"\xE2\x82\xAC\" of line " +
+                           std::to_string(lineOf(r, 1)));
     });
-    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe, Reader::Column},
+    each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe, Reader::Column,
+          Reader::ThreeStageSecondary, Reader::ClusterStrata},
          [&](Reader r) {
              return refused("a dollar sign on the first line, a code after the second", r,
-                            file(r, {"$120.50", "310.25 EUR", "45.95"}), 2, "EUR",
-                            "another currency than the \"$\" of line 1");
+                            file(r, {"$120.50", "310.25 EUR", "45.95"}), lineOf(r, 2), "EUR",
+                            "another currency than the \"$\" of line " +
+                                std::to_string(lineOf(r, 1)));
          });
     {
         // Two currencies in turn over twenty lines.
@@ -505,9 +539,9 @@ std::vector<Row> rows() {
         std::vector<std::string> last(12, "\xE2\x82\xAC"
                                           "10.25");
         last.back() = "$10.25";
-        each(all4, [&](Reader r) {
-            return refused("second currency on the last line", r, file(r, last), 12, "$10.25",
-                           "another currency");
+        each(withUnits, [&](Reader r) {
+            return refused("second currency on the last line", r, file(r, last), lineOf(r, 12),
+                           "$10.25", "another currency");
         });
     }
     // ---- A currency's code in small letters alone beside the amount is a code, as in capitals
@@ -1027,6 +1061,48 @@ std::vector<Row> rows() {
                                1, quoted, word);
             });
         }
+        // A totals word before the amount on every line: no shape of the file's lines makes it
+        // an item's description.
+        for (const char* total : {"Total", "Sum"}) {
+            const std::string t = std::string(total) + " ";
+            each(every, [&](Reader r) {
+                const std::string text =
+                    r == Reader::Audited ? "1 " + t + "120.50 120.50\n2 " + t + "310.25 310.25\n"
+                                         : file(r, {t + "120.50", t + "310.25", t + "45.00"});
+                return refused("a totals word before every amount: " + t, r, text, 1, total, word);
+            });
+        }
+        // Beside an amount alone, before it or after it, at the rule's edges.
+        const std::pair<const char*, const char*> beside[] = {
+            {"Total 120.50", "Total"}, {"Sum 45.00", "Sum"}, {"120.50 Total", "Total"}};
+        for (const auto& [written, quoted] : beside) {
+            for (const Placing& p : kPlacings) {
+                each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                    return refused(std::string("a totals word beside an amount ") + p.name + ", " +
+                                       written,
+                                   r, amountsWith(written, p.places), p.line, quoted, word);
+                });
+            }
+        }
+        // A description that begins with a totals word names a product; words after its
+        // amount do not make it a total: 45.00 + 60.00 + 7.50 = 112.50.
+        all.push_back(reads("a totals word beginning descriptions, words after the amounts",
+                            Reader::FreeFormAlone,
+                            "Total care kit 45.00 each\nFirst aid kit 60.00 each\n"
+                            "Subtotal pads 7.50 each\n",
+                            3, 112.50));
+        // Among items that begin with their description, which only the free-form reader
+        // takes: "Total" is no description.
+        for (const Placing& p : kPlacings) {
+            std::string text;
+            for (std::size_t k = 0; k < p.places.size(); ++k) {
+                text += p.places[k] == 'W' ? std::string("Total")
+                                           : std::string(k % 2 == 0 ? "Hotel" : "Taxi");
+                text += " " + std::to_string(100 * (k + 1)) + ".25\n";
+            }
+            all.push_back(refused(std::string("a totals word among descriptions ") + p.name,
+                                  Reader::FreeFormAlone, text, p.line, "Total", word));
+        }
     }
     // Not under a rule, with items after it: an item equal to the sum by chance.  100 + 200 +
     // 300 + 600 + 50 = 1,250.
@@ -1462,7 +1538,7 @@ std::vector<Row> rows() {
             });
             // Another whole number, or the count with items after it: its decimals.
             const std::string other = std::to_string(n + 1);
-            each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+            each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
                 return refused("a whole number not the count below amounts that keep their "
                                "zeros, " +
                                    number,
@@ -1470,15 +1546,15 @@ std::vector<Row> rows() {
             });
             // Refused at the next amount, before a later line that no reader reads (where the
             // probe knows the decimals' rule by then: from its sixteenth value on).
-            each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
-                const bool later = r == Reader::FreeForm || n >= 15;
+            each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+                const bool later = r != Reader::Probe || n >= 15;
                 return refused("a count's number among amounts that keep their zeros, " + number, r,
                                round(n) + number + "\n55.00\n" + (later ? "N/A\n" : ""), n + 1,
                                number, decimals);
             });
         }
         // Its first line: no count below anything.
-        each({Reader::FreeForm, Reader::Probe}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("a whole number above amounts that keep their zeros", r,
                            "7\n" + round(10), 1, "7", decimals);
         });
@@ -1487,7 +1563,7 @@ std::vector<Row> rows() {
             return refused("a count above a group marker below amounts that keep their zeros", r,
                            round(10) + "10\n3E33\n100.00\n", 11, "10", "control record");
         });
-        each({Reader::FreeForm}, [&](Reader r) {
+        each({Reader::FreeForm, Reader::Column}, [&](Reader r) {
             return refused("a whole number above a group marker below amounts that keep their "
                            "zeros",
                            r, round(10) + "11\n3E33\n100.00\n", 11, "11", decimals);
@@ -1606,6 +1682,12 @@ std::vector<Row> rows() {
                 return refused(c.name, r, text, c.line, c.token, c.reason);
             });
         }
+        // A whole amount above it shows that whole numbers are amounts: no count, a line that
+        // lacks a number.
+        each({Reader::Values2}, [&](Reader r) {
+            return refused("a whole number below records of two values after a whole amount", r,
+                           "100 100.25\n200.25 200.25\n300.25 300.25\n3\n", 4, "3", lacks);
+        });
         // Records over lines, one number a line: the count ends the file inside a record.
         each({Reader::Values2}, [&](Reader r) {
             return refused("a count below records of two values over lines", r,
@@ -1715,6 +1797,108 @@ std::vector<Row> rows() {
         // in the Data File Summary): 120.50 + 120.50 + 310.25 + 300.00 = 851.25.
         all.push_back(reads("item numbers and two amounts a line", Reader::FreeForm,
                             "1 120.50 120.50\n2 310.25 300.00\n", 4, 851.25));
+    }
+    // ---- An examined and audited line that begins with its description: its first number
+    // ("12.5%") is no item number, and the line is told by the word that begins it ----
+    for (const auto& [text, line] : std::vector<std::pair<std::string, std::size_t>>{
+             {"Invoice 12.5% discount 80.00\n1 120.50 120.50\n", 1},
+             {"1 120.50 120.50\nInvoice 12.5% discount 80.00\n2 310.25 310.25\n", 2},
+             {"1 120.50 120.50\n2 310.25 310.25\nInvoice 12.5% discount 80.00\n", 3},
+             {"Invoice 12.5% discount 80.00\n", 1}}) {
+        all.push_back(refused("a description before the first number, line " + std::to_string(line),
+                              Reader::Audited, text, line, "Invoice",
+                              "a word, where a line starts with its item number"));
+    }
+    // ---- A line refused before the decimals rule is known: a line above it whose decimals
+    // differ from those of the lines before it is refused first, whatever the refusal below
+    // ----
+    {
+        const std::string reason = "other decimals than the 2";
+        const struct {
+            const char* name;
+            std::vector<std::string> amounts;
+            std::size_t line;
+            const char* token;
+        } odd[] = {
+            {"other decimals on the second line",
+             {"120.50", "310.2", "45.95", "12.10", "13.20", "14.30", "15.40", "16.50", "17.60"},
+             2,
+             "310.2"},
+            {"zeros dropped on the first line, kept below",
+             {"310.2", "120.50", "45.95", "12.10", "13.20", "14.30", "15.40", "16.50"},
+             1,
+             "310.2"},
+            {"other decimals on the last line above",
+             {"120.50", "45.95", "12.10", "13.20", "14.30", "15.40", "16.50", "310.2"},
+             8,
+             "310.2"},
+        };
+        for (const auto& c : odd) {
+            std::vector<std::string> amounts = c.amounts;
+            amounts.push_back("88.88 CR");
+            each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+                return refused(std::string(c.name) + ", a credit mark below", r, file(r, amounts),
+                               c.line, c.token, reason);
+            });
+        }
+    }
+    // ---- A page's line among items that begin with their description, which has their shape
+    // ("Page 2" as "Hotel 120.50"): passed over as every reader passes it, the first page line
+    // numbering page 1 or 2 and each later one the next page ----
+    {
+        // The page lines in place of each 'W' of `places`, numbered from `first`; item k (from
+        // 1) "Hotel k00.25" or "Taxi k00.25" in place of the others.
+        const auto describedWith = [](const std::string& places, int first,
+                                      const std::string& page) {
+            std::string text;
+            int next = first;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                if (places[k] == 'W') {
+                    std::string line = page;
+                    line.replace(line.find('%'), 1, std::to_string(next++));
+                    text += line + "\n";
+                } else {
+                    text += std::string(k % 2 == 0 ? "Hotel " : "Taxi ") +
+                            std::to_string(100 * (k + 1)) + ".25\n";
+                }
+            }
+            return text;
+        };
+        const struct {
+            const char* name;
+            std::string places;
+            std::size_t count;
+            double sum; // the items' k00.25, worked by hand
+        } placings[] = {
+            {"on the first line", "W---", 3, 200.25 + 300.25 + 400.25},
+            {"on the last line", "---W", 3, 100.25 + 200.25 + 300.25},
+            {"on exactly half of the lines", "-W-W", 2, 100.25 + 300.25},
+            {"on one line in sixteen", "-------W--------", 15, 13600.0 - 800.0 + 15 * 0.25},
+        };
+        for (const char* page : {"Page %", "PAGE %", "RUN DATE 01/15/2024  PAYMENTS  PAGE %",
+                                 "PAYMENTS\tPAGE %\tRUN DATE 01/15/2024"}) {
+            for (const auto& p : placings) {
+                all.push_back(
+                    reads(std::string("a page line among descriptions ") + p.name + ", " + page,
+                          Reader::FreeFormAlone, describedWith(p.places, 2, page), p.count, p.sum));
+            }
+        }
+        // The same among amounts alone: 100.25 + 300.25 + 400.25 = 800.75.
+        each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+            return reads("a page line among amounts alone", r, amountsWith("Page 2", "-W--"), 3,
+                         800.75);
+        });
+        // A page's line out of its place (a page skipped) is not an item "Page" of 3.00: refused
+        // as a page's number, as among amounts alone.
+        all.push_back(
+            refused("a page skipped among descriptions", Reader::FreeFormAlone,
+                    describedWith("-W-W", 2, "Page %")
+                        .replace(describedWith("-W-W", 2, "Page %").find("Page 3"), 6, "Page 4"),
+                    4, "Page 4", "numbers a page"));
+        each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+            return refused("a page skipped among amounts alone", r,
+                           "100.25\nPage 2\n300.25\nPage 4\n", 4, "Page", "");
+        });
     }
     // ---- A report's header with a date and a page number ----
     // 120.50 + 310.25 + 88.88 = 519.63.
@@ -2096,6 +2280,66 @@ std::vector<Row> rows() {
                  return reads("a quoted heading of words", r,
                               "\"Amount\"\n" + file(r, {"120.50", "310.25"}), 2, 430.75 * times(r));
              });
+    }
+    // ---- The files of units and groups read an amount quoted whole or grouped by an apostrophe,
+    // a no-break or a thin space as every other reader does, and refuse a quoted decimal comma
+    // at its line ----
+    {
+        const auto unitReaders = {Reader::RhcPrimaryUnits, Reader::RhcThreeStageUnits,
+                                  Reader::ThreeStageSecondary, Reader::ClusterStrata};
+        // The line of the first unit: after the line that opens a group, where the file has one.
+        const auto first = [](Reader r) -> std::size_t {
+            return r == Reader::RhcThreeStageUnits || r == Reader::ClusterStrata ? 2 : 1;
+        };
+        // 1,088.88 + 310.25 + 45.95 = 1,445.08.
+        each(unitReaders, [&](Reader r) {
+            return reads("a unit's quoted amount on the first line", r,
+                         file(r, {"\"1,088.88\"", "310.25", "45.95"}), 3, 1445.08);
+        });
+        // 120.50 + 310.25 + 1,088.88 = 1,519.63.
+        each(unitReaders, [&](Reader r) {
+            return reads("a unit's quoted amount on the last line", r,
+                         file(r, {"120.50", "310.25", "\"1,088.88\""}), 3, 1519.63);
+        });
+        // 1,088.88 + 310.25 + 2,045.95 + 88.88 = 3,533.96.
+        each(unitReaders, [&](Reader r) {
+            return reads("a unit's quoted amounts on exactly half of the lines", r,
+                         file(r, {"\"1,088.88\"", "310.25", "\"2,045.95\"", "88.88"}), 4, 3533.96);
+        });
+        // A cluster file's variance needs two clusters: the others read one unit.
+        each({Reader::RhcPrimaryUnits, Reader::RhcThreeStageUnits, Reader::ThreeStageSecondary},
+             [&](Reader r) {
+                 return reads("a unit's quoted amount, the file's one unit", r,
+                              file(r, {"\"1,250.00\""}), 1, 1250.00);
+             });
+        // 1,250.00 + 310.25 + 1,088.88 + 1,045.95 = 3,695.08: an apostrophe, a no-break space
+        // and a thin space group the thousands, as every reader reads them.
+        each({Reader::FreeForm, Reader::Audited, Reader::Probe, Reader::RhcPrimaryUnits,
+              Reader::RhcThreeStageUnits, Reader::ThreeStageSecondary, Reader::ClusterStrata},
+             [&](Reader r) {
+                 return reads("amounts grouped by an apostrophe, a no-break and a thin space", r,
+                              file(r, {"1'250.00", "310.25",
+                                       "1\xC2\xA0"
+                                       "088.88",
+                                       "1\xE2\x80\x89"
+                                       "045.95"}),
+                              4, 3695.08 * times(r));
+             });
+        each(unitReaders, [&](Reader r) {
+            return refused("a unit's quoted decimal comma on the last line", r,
+                           file(r, {"120.50", "310.25", "\"45,95\""}), first(r) + 2, "45,95",
+                           "does not separate thousands");
+        });
+        each(unitReaders, [&](Reader r) {
+            return refused("a unit's quoted decimal comma on the first line", r,
+                           file(r, {"\"120,50\"", "310.25", "45.95"}), first(r), "120,50",
+                           "does not separate thousands");
+        });
+        each(unitReaders, [&](Reader r) {
+            return refused("a letter after a unit's quoted amount", r,
+                           file(r, {"120.50", "\"310.25\"x", "45.95"}), first(r) + 1, "\"310.25\"x",
+                           "comma-separated");
+        });
     }
     // ---- A line that begins with a word where the data lines begin with item numbers ----
     {
@@ -2495,6 +2739,88 @@ std::vector<Row> rows() {
             return refused("a plural credit word that begins a description", r,
                            file(r, {"100.00", "200.00 Credits issued", "300.00"}), 2, "Credits",
                            mark);
+        });
+    }
+    // ---- The decimals of the data lines: where all but one of at least eight first lines write
+    // their amounts with the same decimals, an amount with other decimals is refused at its line,
+    // unless the file never writes a zero after a point (a "General" export drops them: "450"
+    // among "123.45" is 450.00) ----
+    {
+        const auto decimalReaders = {Reader::FreeForm, Reader::Audited, Reader::Probe,
+                                     Reader::Column, Reader::Columns2};
+        const std::string other = "other decimals than the 2";
+        // Sixteen amounts k00.50 (zeros kept) or k00.25 (none), `odd` in place of the one at `at`
+        // (from 1; 0: none), and `after` below them.
+        const auto sixteen = [&](Reader r, const std::string& cents, std::size_t at,
+                                 const std::string& odd, const std::string& after = "") {
+            std::vector<std::string> amounts;
+            for (std::size_t k = 1; k <= 16; ++k) {
+                amounts.push_back(k == at ? odd : std::to_string(100 * k) + cents);
+            }
+            if (!after.empty()) {
+                amounts.push_back(after);
+            }
+            return file(r, amounts);
+        };
+        const struct {
+            const char* name;
+            std::size_t at;
+        } placings[] = {
+            {"on the first line", 1}, {"on one line in sixteen", 8}, {"on the last line", 16}};
+        for (const auto& p : placings) {
+            each(decimalReaders, [&](Reader r) {
+                return refused(std::string("a whole amount among amounts that keep their zeros, ") +
+                                   p.name,
+                               r, sixteen(r, ".50", p.at, "3"), p.at, "3", other);
+            });
+            each(decimalReaders, [&](Reader r) {
+                return refused(std::string("an amount of one decimal among amounts that keep "
+                                           "their zeros, ") +
+                                   p.name,
+                               r, sixteen(r, ".50", p.at, "12.5"), p.at, "12.5", other);
+            });
+            // Read as the same amount: 100 x (1 + ... + 16) + 15 x 0.25 - 100 p + 450.
+            each(decimalReaders, [&](Reader r) {
+                const double sum = 13600.0 + 3.75 - 100.0 * static_cast<double>(p.at) + 450.0;
+                return reads(std::string("a General export's whole amount ") + p.name, r,
+                             sixteen(r, ".25", p.at, "450"), 16, sum * times(r));
+            });
+        }
+        // The same, a zero written below it: refused at its line once the file shows it.
+        each(decimalReaders, [&](Reader r) {
+            return refused("a General export's whole amount above a zero written after a point", r,
+                           sixteen(r, ".25", 8, "450", "1700.50"), 8, "450", other);
+        });
+        // Exactly half of the lines whole: no rule.  Sixteen amounts: whole and in no order on the
+        // first eight lines, 100 (7 k mod 17) + 11 (6,500 + 88 = 6,588), then 100 k + 11.50
+        // (10,000 + 92 = 10,092): 16,680 in all.
+        each(decimalReaders, [&](Reader r) {
+            std::vector<std::string> amounts;
+            for (std::size_t k = 1; k <= 16; ++k) {
+                amounts.push_back(k > 8 ? std::to_string(100 * k + 11) + ".50"
+                                        : std::to_string(100 * (7 * k % 17) + 11));
+            }
+            return reads("whole amounts on exactly half of the lines", r, file(r, amounts), 16,
+                         16680.0 * times(r));
+        });
+        // Seven lines make no rule: 100 + ... + 600 + 3 = 2,103.
+        each(decimalReaders, [&](Reader r) {
+            return reads("a whole amount under six amounts that keep their zeros", r,
+                         file(r, {"100.00", "200.00", "300.00", "400.00", "500.00", "600.00", "3"}),
+                         7, 2103.0 * times(r));
+        });
+    }
+    // ---- A dash between the words of a note is their punctuation; in a value's place it is the
+    // accounting format's zero ----
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return reads("a note with a dash among amounts alone", r,
+                     "100.00\n200.00\nPaid - see note\n300.00\n", 3, 600.0);
+    });
+    for (const char* dash : {"- EUR", "Paid -", "$ -", "-"}) {
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused(std::string("a dash in a value's place: ") + dash, r,
+                           std::string("100.00\n200.00\n") + dash + "\n300.00\n", 3, "-",
+                           "a dash where an amount stands");
         });
     }
     return all;

@@ -423,6 +423,14 @@ TEST(ThreeStageUnitFiles, ADashAfterTheCountsIsJudgedByTheFilesOtherLines) {
              "Line 2 of your primary unit file \"pu.txt\" holds \"-\" beside its numbers, "
              "where the data lines before it hold nothing else" +
              dashReason},
+        // A currency beside the counts is the file's one currency, whatever lines name it; the
+        // dash after them is still held alike.
+        {"a dollar on the first line, a dash on every line", "A $4 2 -\nB 3 1 -\n", ""},
+        {"a dollar and a dash on the first line, neither on the second", "A $4 2 -\nB 3 1\n",
+         lead +
+             "Line 2 of your primary unit file \"pu.txt\" holds no mark beside its numbers, "
+             "where the data lines before it hold \"-\"" +
+             dashReason},
         {"a dash where the count stands", "A 4 -\nB 3 1\n",
          lead + "Line 1 of your primary unit file \"pu.txt\" holds \"-\", a dash where an "
                 "amount stands (the accounting format's zero); write the amount as 0."},

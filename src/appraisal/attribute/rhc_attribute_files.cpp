@@ -58,14 +58,15 @@ bool isWhole(double v) {
 }
 
 // A unit line read from its right end: blanks, tabs and commas separate (a run of them counts as
-// one), characters other than digits, "." and "-" are skipped, at most 11 characters a number.
+// one), each number read as every reader reads a token, at most 11 of its digits, points and
+// signs.
 // A line may start with its numbers (an empty identifier): the line is read as if a blank stood
 // before it, so that its leftmost number is ended by a separator.  The identifier is the text
 // left of the numbers, cut to 30 characters, without the blanks, tabs and commas at its end.
 datasources::RightToLeftFieldRules unitLineRules(std::size_t fields) {
     datasources::RightToLeftFieldRules rules;
     rules.fieldCount = fields;
-    rules.separators = " \t,";
+    rules.tokens.commaSeparates = true;
     rules.foreign = datasources::RightToLeftFieldRules::Foreign::Skip;
     rules.maxFieldChars = 11;
     rules.identifierStart = datasources::RightToLeftFieldRules::IdentifierStart::LineStart;
@@ -98,12 +99,13 @@ struct FieldRule {
 };
 
 // The fields of a parsed line, checked from the right as they were read; the values in the
-// fields' left-to-right order.  An error names the unit (its sentence) or the line.
+// fields' left-to-right order, its marks judged by `marks` as a line of kind `kind`.  An error
+// names the unit (its sentence) or the line.
 Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& parsed,
                                           const std::vector<FieldRule>& rulesFromRight,
                                           std::size_t unit, std::size_t line,
                                           const char* cannotRead, const char* missingWords,
-                                          datasources::LineMarksRule& marks) {
+                                          datasources::LineMarksRule& marks, std::size_t kind = 0) {
     std::vector<double> values(rulesFromRight.size(), 0.0);
     for (std::size_t k = 0; k < parsed.fieldsFromRight.size(); ++k) {
         const FieldRule& rule = rulesFromRight[k];
@@ -134,7 +136,7 @@ Result<std::vector<double>> checkedFields(const datasources::RightToLeftFields& 
                                                   parsed, unitLineRules(rulesFromRight.size()),
                                                   line, datasources::SourceHolds::Units))};
     }
-    if (!marks.agrees(parsed.marks, line)) {
+    if (!marks.agrees(parsed, line, kind)) {
         return Error{withSentence(cannotRead, marks.sentence())};
     }
     return values;
@@ -242,7 +244,7 @@ Result<std::vector<RhcPrimaryUnitLine>> parseRhcPrimaryUnitFile(std::string_view
         {true, kLargestLong,
          ". The number of secondary units for this primary unit must be positive."}};
     std::vector<RhcPrimaryUnitLine> units;
-    datasources::LineMarksRule marks; // every line carries the marks of the first
+    datasources::LineMarksRule marks; // one currency; the other marks of the first line
     // A first line that sums the others, a last that sums those before it.
     datasources::UnitSourceWatch watch("lines");
     const std::vector<std::string_view> lines = linesOf(text);
@@ -310,9 +312,9 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
          ". The number of third stage units must be positive for each secondary unit."}};
 
     RhcThreeStageUnits units;
-    // The primary-unit lines carry the marks of the first, and so do the secondary-unit lines.
-    datasources::LineMarksRule primaryMarks;
-    datasources::LineMarksRule secondaryMarks;
+    // The file holds one currency; the primary-unit lines (kind 0) carry the other marks of the
+    // first, and so do the secondary-unit lines (kind 1).
+    datasources::LineMarksRule marks;
     // The primary units are held to the unit sources' rules, and so are the secondary units,
     // each primary unit's a group of them.
     datasources::UnitSourceWatch primaryWatch("lines");
@@ -338,7 +340,7 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
             const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 5);
             const auto values = checkedFields(parsed, kPrimaryRules, units.primaries.size() + 1,
                                               lineNumber, kRhcCannotReadUnitFile,
-                                              "the five numbers of a primary unit", primaryMarks);
+                                              "the five numbers of a primary unit", marks, 0);
             if (!values) {
                 return Error{values.error()};
             }
@@ -357,9 +359,9 @@ Result<RhcThreeStageUnits> parseRhcThreeStageUnitFile(std::string_view text) {
                     std::to_string(kRhcMaxSecondaryUnits) + " the file may hold.")};
         }
         const datasources::RightToLeftFields parsed = parseUnitLine(lines[n], 4);
-        const auto values = checkedFields(parsed, kSecondaryRules, units.primaries.size(),
-                                          lineNumber, kRhcCannotReadUnitFile,
-                                          "the four numbers of a secondary unit", secondaryMarks);
+        const auto values =
+            checkedFields(parsed, kSecondaryRules, units.primaries.size(), lineNumber,
+                          kRhcCannotReadUnitFile, "the four numbers of a secondary unit", marks, 1);
         if (!values) {
             return Error{values.error()};
         }

@@ -231,12 +231,27 @@ TEST(RhcThreeStageUnitFile, BlocksOfPrimaryAndSecondaryUnits) {
     EXPECT_EQ(read->secondaries[0], (RhcSecondaryUnitEntry{"  Line A", 40, 12, 30, 2}));
     EXPECT_EQ(read->secondaries[1], (RhcSecondaryUnitEntry{"  Line B", 25, 18, 30, 2}));
     EXPECT_EQ(read->secondaries[2], (RhcSecondaryUnitEntry{"", 60, 4, 9, 3}));
-    // On one line only, it may tell another currency: refused at its line.
-    const auto varying = parseRhcThreeStageUnitFile("P 4 10 25 2 2\nA 40 12 30 2\nB 25 $18 30 2\n");
-    ASSERT_FALSE(varying);
-    EXPECT_EQ(varying.error(),
+    // On one line only, it is the file's one currency, as in every data file.
+    const auto some = parseRhcThreeStageUnitFile("P 4 10 25 2 2\nA 40 12 30 2\nB 25 $18 30 2\n");
+    ASSERT_TRUE(some) << some.error();
+    EXPECT_EQ(some->secondaries[1], (RhcSecondaryUnitEntry{"B", 25, 18, 30, 2}));
+    // A second currency is refused at the first line that names it.
+    const auto second = parseRhcThreeStageUnitFile("P 4 10 $25 2 2\nA 40 12 30 2\nB 25 \xE2\x82\xAC"
+                                                   "18 30 2\n");
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(), std::string(kRhcCannotReadUnitFile) +
+                                  "  Line 3 holds \"\xE2\x82\xAC"
+                                  "18\", another currency than "
+                                  "the \"$\" of line 1: a data file holds the amounts of one "
+                                  "currency, whose sign or code may stand beside every amount, "
+                                  "some or none; read the amounts of each currency from a file of "
+                                  "their own.");
+    // Three capitals that name no currency are a mark every line of its kind holds alike.
+    const auto mark = parseRhcThreeStageUnitFile("P 4 10 25 2 2\nA 40 12 30 2\nB 25 18 30 2 PCS\n");
+    ASSERT_FALSE(mark);
+    EXPECT_EQ(mark.error(),
               std::string(kRhcCannotReadUnitFile) +
-                  "  Line 3 holds \"$\" beside its numbers, where the other data lines hold "
+                  "  Line 3 holds \"PCS\" beside its numbers, where the other data lines hold "
                   "nothing else; the mark may tell a credit or another currency, which the "
                   "program does not read.");
 }

@@ -349,6 +349,21 @@ const FormCase kExamined[] = {
      "$NULL"},
     {"a description alone among described items",
      "Office rent 100.00\nTravel 200.00\nHotel\nTaxi 400.00\n", nullptr, 3, "Hotel"},
+    {"other decimals above a refused line",
+     "120.50\n310.2\n45.95\n12.10\n13.20\n14.30\n15.40\n16.50\n17.60\n88.88 CR\n", nullptr, 2,
+     "310.2"},
+    {"a totals word before every amount", "Total 100.00\nTotal 200.00\nTotal 300.00\n", nullptr, 1,
+     "Total"},
+    {"a totals word among described items",
+     "Office rent 100.00\nTravel 200.00\nSum 300.00\nTaxi 400.00\n", nullptr, 3, "Sum"},
+    // 100 + 200 + 300 + 400 = 1,000.00, the page's line passed over.
+    {"a page's line among described items",
+     "Office rent 100.00\nTravel 200.00\nPage 2\nHotel 300.00\nTaxi 400.00\n", "4 items, 1,000.00",
+     0, ""},
+    {"a page's header with its date among described items",
+     "Office rent 100.00\nTravel 200.00\nRUN DATE 01/15/2024  PAYMENTS  PAGE 2\nHotel 300.00\n"
+     "Taxi 400.00\n",
+     "4 items, 1,000.00", 0, ""},
     {"a note holding NULL above the items", "Value (NULL if none)\n" + tenItems(),
      "10 items, 5,500.00", 0, ""},
     {"a note holding NULL among the items", tenItems(6, "Value (NULL if none)"), nullptr, 6,
@@ -389,6 +404,8 @@ const FormCase kAudited[] = {
     {"a credit mark before the examined value", tenPairs(8, "8 Cr 800.00 790.00"), nullptr, 8,
      "Cr"},
     {"a line with an extra value", tenPairs(3, "3 300.00 290.00 12.00"), nullptr, 3, "12.00"},
+    {"a description before the first number", tenPairs(6, "Invoice 12.5% discount 80.00"), nullptr,
+     6, "Invoice"},
     {"an audited value nil", tenPairs(4, "4 400.00 nil"), nullptr, 4, "nil"},
     {"an item's values a euro sign and two dashes", tenPairs(4, "4 Taxi \xE2\x82\xAC--"), nullptr,
      4, "\xE2\x82\xAC--"},
@@ -427,6 +444,18 @@ const ProbeCase kProbe[] = {
     // sum to 1,194,917.349, so s = sqrt(1,194,917.349 / 4) = 546.56.
     {"General-format amounts", "450\n89.9\n.25\n1.0E+03\n1234.56\n", "554.94", "546.56", 0, ""},
     {"a line NULL", "450.25\n89.95\nNULL\n1234.56\n", nullptr, nullptr, 3, "NULL"},
+    {"other decimals above a refused line",
+     "120.50\n310.2\n45.95\n12.10\n13.20\n14.30\n15.40\n16.50\n17.60\n88.88 CR\n", nullptr, nullptr,
+     2, "310.2"},
+    {"a totals word before every value", "Total 450.25\nTotal 89.95\nTotal 1234.56\n", nullptr,
+     nullptr, 1, "Total"},
+    {"a whole number among values that keep their zeros",
+     "100.00\n200.00\n300.00\n400.00\n3\n500.00\n600.00\n700.00\n800.00\n", nullptr, nullptr, 5,
+     "3"},
+    // 450.25, 89.95 and 1,234.56: mean 1,774.76 / 3 = 591.59; the squared deviations 19,976.05
+    // + 251,639.41 + 413,414.74 = 685,030.20, so s = sqrt(685,030.20 / 2) = 585.25.
+    {"a note with a dash among the values", "450.25\n89.95\nPaid - see note\n1234.56\n", "591.59",
+     "585.25", 0, ""},
     {"a line N/A", "450.25\nN/A\n89.95\n1234.56\n", nullptr, nullptr, 2, "N/A"},
     {"a line None", "450.25\n89.95\nNone\n1234.56\n", nullptr, nullptr, 3, "None"},
     {"a first line ?", "?\n450.25\n89.95\n1234.56\n", nullptr, nullptr, 1, "?"},
@@ -538,6 +567,12 @@ const FormCase kStratified[] = {
     {"a grand total below the items",
      "1 10.00\n2 20.00\n3 30.00\n4 40.00\n5 5.00\n6 15.00\nGrand total 120.00\n", nullptr, 7,
      "total"},
+    // A note whose dash is punctuation is passed over: 10 + 20 + 30 + 40 + 5 + 15 = 120.
+    {"a note with a dash between the items",
+     "1 10.00\n2 20.00\nPaid - see note\n3 30.00\n4 40.00\n5 5.00\n6 15.00\n", "6 items, 120.00", 0,
+     ""},
+    {"a dash for the amount beside its currency",
+     "1 10.00 EUR\n2 20.00 EUR\n3 - EUR\n4 40.00 EUR\n5 5.00 EUR\n6 15.00 EUR\n", nullptr, 3, "-"},
 };
 
 class StratifiedForm : public FormCaseTest {};

@@ -25,7 +25,7 @@ constexpr std::size_t kIdWidth = 25;
 RightToLeftFieldRules lineRules(std::size_t fields) {
     RightToLeftFieldRules rules;
     rules.fieldCount = fields;
-    rules.separators = " \t,";
+    rules.tokens.commaSeparates = true;
     rules.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
     rules.identifierKeepsSeparator = true;
     rules.identifierWidth = std::numeric_limits<std::size_t>::max();
@@ -86,12 +86,11 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
     const RightToLeftFieldRules stratumRules = lineRules(3);
     const RightToLeftFieldRules clusterRules = lineRules(2);
     std::size_t lineNumber = heading.count;
-    // The stratum lines carry the marks of the first, and so do the cluster lines.
-    datasources::LineMarksRule stratumMarks;
-    datasources::LineMarksRule clusterMarks;
-    const auto marksAgree = [&](datasources::LineMarksRule& marks,
-                                const datasources::RightToLeftFields& fields) {
-        if (marks.agrees(fields.marks, lineNumber)) {
+    // The file holds one currency; the stratum lines (kind 0) carry the other marks of the
+    // first, and so do the cluster lines (kind 1).
+    datasources::LineMarksRule marks;
+    const auto marksAgree = [&](std::size_t kind, const datasources::RightToLeftFields& fields) {
+        if (marks.agrees(fields, lineNumber, kind)) {
             return true;
         }
         out.message = std::string(kCannotReadDataFile) + "  " + marks.sentence();
@@ -155,7 +154,7 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                     datasources::rightToLeftFaultSentence(fields, stratumRules, lineNumber);
                 return out;
             }
-            if (!marksAgree(stratumMarks, fields)) {
+            if (!marksAgree(0, fields)) {
                 return out;
             }
             if (s.puSample > kMaxClusterAttributeClusters) {
@@ -192,7 +191,7 @@ ClusterAttributeRead parseClusterAttributeData(std::string_view text) {
                           datasources::rightToLeftFaultSentence(fields, clusterRules, lineNumber);
             return out;
         }
-        if (!marksAgree(clusterMarks, fields)) {
+        if (!marksAgree(1, fields)) {
             return out;
         }
         cluster.id = fitAttributeIdentifier(fields.identifier);

@@ -26,7 +26,6 @@ const char* const kCannotRead =
 datasources::RightToLeftFieldRules lineRules(std::string_view line, std::size_t fields) {
     datasources::RightToLeftFieldRules rules;
     rules.fieldCount = fields;
-    rules.separators = " \t";
     rules.foreign = datasources::RightToLeftFieldRules::Foreign::Skip;
     rules.identifierStart = datasources::RightToLeftFieldRules::IdentifierStart::LineStart;
     rules.identifierKeepsSeparator = false;
@@ -121,9 +120,9 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
     }
     bool firstLine = true;
     std::size_t lineNumber = heading.count;
-    // The primary-unit lines carry the marks of the first, and so do the secondary-unit lines.
-    datasources::LineMarksRule primaryMarks;
-    datasources::LineMarksRule secondaryMarks;
+    // The file holds one currency; the primary-unit lines (kind 0) carry the other marks of the
+    // first, and so do the secondary-unit lines (kind 1).
+    datasources::LineMarksRule marks;
     for (const std::string_view line : std::span(lines).subspan(heading.count)) {
         ++lineNumber;
         if (line.empty()) {
@@ -153,8 +152,8 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
                     " does not hold two numbers.  " +
                     datasources::rightToLeftFaultSentence(parsed, lineRules(line, 2), lineNumber)};
             }
-            if (!primaryMarks.agrees(parsed.marks, lineNumber)) {
-                return cannotRead(primaryMarks.sentence());
+            if (!marks.agrees(parsed, lineNumber, 0)) {
+                return cannotRead(marks.sentence());
             }
             const double m = parsed.fieldsFromRight[0];
             const double M = parsed.fieldsFromRight[1];
@@ -212,8 +211,8 @@ ThreeStageFileRead parseThreeStageAttributeData(std::string_view text, std::int6
         if (std::optional<ThreeStageFileError> failed = failedParse(parsed, line, 3, lineNumber)) {
             return *failed;
         }
-        if (parsed.complete() && !secondaryMarks.agrees(parsed.marks, lineNumber)) {
-            return cannotRead(secondaryMarks.sentence());
+        if (parsed.complete() && !marks.agrees(parsed, lineNumber, 1)) {
+            return cannotRead(marks.sentence());
         }
         if (parsed.complete()) {
             thirdUniverse += s.universe;

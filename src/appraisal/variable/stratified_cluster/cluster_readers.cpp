@@ -224,9 +224,8 @@ public:
                     "  " + datasources::rightToLeftFaultSentence(fields, rules_, next_);
                 return Fetch::Record;
             }
-            if (datasources::LineMarksRule& marks = stratumExpected ? stratumMarks_ : clusterMarks_;
-                !marks.agrees(fields.marks, next_)) {
-                return Error{std::string(kClusterTroubleReading) + "  " + marks.sentence()};
+            if (!marks_.agrees(fields, next_, stratumExpected ? 0 : 1)) {
+                return Error{std::string(kClusterTroubleReading) + "  " + marks_.sentence()};
             }
             record.id = fitClusterIdentifier(fields.identifier);
             record.second = fields.fromLeft(0);
@@ -242,9 +241,9 @@ private:
     datasources::HeadingLines heading_;
     std::size_t next_ = 0;
     RightToLeftFieldRules rules_;
-    // The stratum lines carry the marks of the first, and so do the cluster lines.
-    datasources::LineMarksRule stratumMarks_;
-    datasources::LineMarksRule clusterMarks_;
+    // The file holds one currency; the stratum lines carry the other marks of the first, and so
+    // do the cluster lines.
+    datasources::LineMarksRule marks_;
 };
 
 class SheetClusterSource : public ClusterRecordSource {

@@ -73,11 +73,28 @@ TEST(ClusterAttributeFile, IdentifiersAndSkippedCharacters) {
     EXPECT_EQ(read.strata[0].id, held("AREA 51"));
     EXPECT_EQ(read.strata[0].clusters[0].sampleSize, 30); // "$" is skipped inside the field
     EXPECT_EQ(read.strata[0].clusters[1].id, "A very long cluster ident");
-    // A "$" on one cluster line only may tell another currency: refused at its line.
-    const auto varying = parseClusterAttributeData("AREA 51,40,2,1200\nC-01 30 3\nC-02 $5 1\n");
-    EXPECT_EQ(varying.message,
+    // A "$" on one cluster line only is the file's one currency, as in every data file.
+    const auto some = parseClusterAttributeData("AREA 51,40,2,1200\nC-01 30 3\nC-02 $5 1\n");
+    ASSERT_TRUE(some.complete()) << some.message;
+    EXPECT_EQ(some.strata[0].clusters[1].sampleSize, 5);
+    // A second currency is refused at the first line that names it, a stratum's line or not.
+    const auto second = parseClusterAttributeData("AREA 51 $40 2 1200\nC-01 30 3\nC-02 5 1 EUR\n");
+    EXPECT_EQ(second.message, std::string(kCannotReadDataFile) +
+                                  "  Line 3 holds \"EUR\", another currency than the \"$\" of "
+                                  "line 1: a data file holds the amounts of one currency, whose "
+                                  "sign or code may stand beside every amount, some or none; read "
+                                  "the amounts of each currency from a file of their own.");
+    // Three capitals that name no currency are a mark every line of its kind holds alike: on
+    // every stratum line and no cluster line it reads.
+    const auto strata =
+        parseClusterAttributeData("A 40 2 1200 PCS\nC-01 30 3\nC-02 5 1\nB 40 2 1200 PCS\nC-03 30 "
+                                  "3\nC-04 5 1\n");
+    ASSERT_TRUE(strata.complete()) << strata.message;
+    EXPECT_EQ(strata.strata.size(), 2U);
+    const auto mark = parseClusterAttributeData("AREA 51,40,2,1200\nC-01 30 3\nC-02 5 1 PCS\n");
+    EXPECT_EQ(mark.message,
               std::string(kCannotReadDataFile) +
-                  "  Line 3 holds \"$\" beside its numbers, where the other data lines hold "
+                  "  Line 3 holds \"PCS\" beside its numbers, where the other data lines hold "
                   "nothing else; the mark may tell a credit or another currency, which the "
                   "program does not read.");
 }

@@ -98,14 +98,21 @@ TEST(ThreeStageAttributeFile, Messages) {
         {"PU 10 2\nS 30 3 1\n", 5, 0,
          "The data file ends before all the secondary units of primary unit 1 were read."},
         {"PU 10 2\r\n\r\nS 30 3 1\n", 5, 0, "Your data file contains one or more blank lines."},
-        // A currency mark on some lines of a kind only: refused at the first line that differs.
-        {"PU 10 2\nS1 $30 3 1\nS2 30 3 1\n", 5, 0,
-         "The program cannot read your data file.  Check the format of this file.  Line 3 holds no "
-         "mark beside its numbers, where the data lines before it hold \"$\"; a mark that varies "
-         "may tell a credit or another currency, which the program does not read."},
-        {"PU1 10 1\nS1 30 3 1\nPU2 10 1 EUR\nS2 30 3 1\n", 5, 0,
+        // A currency on some lines is the file's one currency; a second one is refused at the
+        // first line that names it, of either kind; a mark that names no currency is held alike
+        // by every line of its kind.
+        {"PU1 10 1\nS1 $30 3 1\nPU2 10 1 USD\nS2 30 3 1\n", 5, 0,
          "The program cannot read your data file.  Check the format of this file.  Line 3 holds "
-         "\"EUR\" beside its numbers, where the other data lines hold nothing else; the mark may "
+         "\"USD\", another currency than the \"$\" of line 2: a data file holds the amounts of "
+         "one currency, whose sign or code may stand beside every amount, some or none; read the "
+         "amounts of each currency from a file of their own."},
+        {"PU 10 2\nS1 30 3 1 PCS\nS2 30 3 1\n", 5, 0,
+         "The program cannot read your data file.  Check the format of this file.  Line 3 holds no "
+         "mark beside its numbers, where the data lines before it hold \"PCS\"; a mark that "
+         "varies may tell a credit or another currency, which the program does not read."},
+        {"PU1 10 1\nS1 30 3 1\nPU2 10 1 PCS\nS2 30 3 1\n", 5, 0,
+         "The program cannot read your data file.  Check the format of this file.  Line 3 holds "
+         "\"PCS\" beside its numbers, where the other data lines hold nothing else; the mark may "
          "tell a credit or another currency, which the program does not read."},
         {"PU 10 2\nS1 30 3 1 CR\nS2 30 3 1\n", 5, 0,
          "The program cannot read your data file.  Check the format of this file.  Line 2 holds "

@@ -47,13 +47,25 @@ TEST(StratifiedClusterTextReader, AThousandsCommaIsDroppedInsideANumber) {
     auto sample = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 $2\nT 3 2\ne 1 $1\nf 1 $1\n", 2);
     ASSERT_TRUE(sample) << sample.error();
     EXPECT_EQ(sample->strata[0].clusters[0].value, 1250.5);
-    // A "$" on one cluster line only may tell another currency: refused at its line.
-    const auto varying = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2\n", 1);
-    ASSERT_FALSE(varying);
-    EXPECT_NE(varying.error().find("Line 3 holds no mark beside its numbers, where the data "
-                                   "lines before it hold \"$\""),
+    // A "$" on the first cluster line only is the file's one currency, as in every data file:
+    // 1,250.50 + 2 = 1,252.50.
+    const auto some = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2\n", 1);
+    ASSERT_TRUE(some) << some.error();
+    EXPECT_EQ(some->strata[0].clusters[0].value + some->strata[0].clusters[1].value, 1252.5);
+    // A second currency is refused at the first line that names it, quoted as written.
+    const auto second = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2 EUR\n", 1);
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().find("Line 3 holds \"EUR\", another currency than the \"$\" of "
+                                  "line 2"),
               std::string::npos)
-        << varying.error();
+        << second.error();
+    // Two on one line: the second is refused there.
+    const auto both = readClusterText("S 10 2\nc 1 $1,250.50 EUR\nd 1 2\n", 1);
+    ASSERT_FALSE(both);
+    EXPECT_NE(both.error().find("Line 2 holds \"EUR\", another currency than the \"$\" before it "
+                                "on the same line"),
+              std::string::npos)
+        << both.error();
 }
 
 struct Refusal {

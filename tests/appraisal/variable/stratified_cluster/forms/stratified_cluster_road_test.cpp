@@ -9,6 +9,7 @@
 #include "support/forms/form_test.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,47 @@ TEST_F(StratifiedClusterRoad, TextFileToResultsAndReport) {
                            "14:05");
     EXPECT_EQ(lines.at(lines.size() - 9),
               "OVERALL POINT ESTIMATE" + QString(42 + 12, QLatin1Char(' ')) + "400");
+}
+
+// A "$" before the first cluster's value only is the file's one currency, as in every data file:
+// the same results as without it; a second currency on the last line is refused at that line.
+const QByteArray kStrataSigned =
+    "A 10 3\nA1 5 $10\nA2 6 20\nA3 7 30\n \nB 10 3\nB1 5 10\nB2 6 20\n";
+
+QString written(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return dir.filePath(name);
+}
+
+TEST_F(StratifiedClusterRoad, ACurrencyOnSomeValuesReadsAsOnNone) {
+    QTemporaryDir dir;
+    startWith("2");
+    chooseFile(*info().optDisk, written(dir, "some.txt", kStrataSigned + "B3 7 30\n"));
+    answerNextFileDialog(dir.filePath("report.txt"));
+    click(*computing().optDisk);
+    click(*computing().Command7);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    expectTwoStrataResults();
+}
+
+TEST_F(StratifiedClusterRoad, ASecondCurrencyIsRefusedAtItsLine) {
+    QTemporaryDir dir;
+    startWith("2");
+    chooseFile(*info().optDisk, written(dir, "second.txt",
+                                        kStrataSigned + "B3 7 \xE2\x82\xAC"
+                                                        "30\n"));
+    click(*computing().Command7);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(),
+              QString::fromUtf8("The program had trouble reading your input file.  Line 9 holds "
+                                "\"\xE2\x82\xAC"
+                                "30\", another currency than the \"$\" of line 2: a data file "
+                                "holds the amounts of one currency, whose sign or code may stand "
+                                "beside every amount, some or none; read the amounts of each "
+                                "currency from a file of their own."));
+    EXPECT_FALSE(results().isVisible());
 }
 
 // A figure ending in a half shows one way on every page the form draws and in the report:

@@ -56,6 +56,32 @@ protected:
         click(*form.cmdspecify);
     }
 
+    // A text file `name` of the test's folder holding `text`.
+    QString writeFile(const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    }
+
+    // The worked example's items, then the unit files `primary` and `secondary`, to a report on
+    // disk, and CONTINUE.
+    void runWithUnitFiles(const QString& primary, const QString& secondary) {
+        startWith("10", "2");
+        click(*info().optDisk);
+        answerNextFileDialog(fixture("three_stage/worked_example_items.txt"));
+        click(*info().Command3);
+        answerNextFileDialog(primary);
+        click(*info().Command1);
+        answerNextFileDialog(secondary);
+        click(*info().Command2);
+        auto& form = computing();
+        answerNextFileDialog(folder.filePath("three.txt"));
+        click(*form.optDisk);
+        answerTextLayout("3", "2", "");
+        click(*form.Command7);
+    }
+
     void chooseTextFiles() {
         click(*info().optDisk);
         EXPECT_TRUE(info().Command3->isVisible());
@@ -375,28 +401,11 @@ TEST_F(ThreeStageRoad, DatabaseThroughTheThreeStagePicker) {
 // A subtotal closing the first primary unit's secondary units (5 + 6 + 4 = 15 and 2 + 2 + 2 = 6,
 // by hand) is refused at CONTINUE with its line, and the computing form stays.
 TEST_F(ThreeStageRoad, ASubtotalAmongTheSecondaryUnitsIsRefusedWithItsLine) {
-    const auto write = [this](const QString& name, const QByteArray& text) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return file.fileName();
-    };
-    const QString primary = write("pu.txt", "PU1 8 4\nPU2 3 2\n");
+    const QString primary = writeFile("pu.txt", "PU1 8 4\nPU2 3 2\n");
     const QString secondary =
-        write("su.txt", "S1 5 2\nS2 6 2\nS3 4 2\nTotal for PU1 15 6\nS4 2 2\nS5 3 1\n");
-    startWith("10", "2");
-    click(*info().optDisk);
-    answerNextFileDialog(fixture("three_stage/worked_example_items.txt"));
-    click(*info().Command3);
-    answerNextFileDialog(primary);
-    click(*info().Command1);
-    answerNextFileDialog(secondary);
-    click(*info().Command2);
+        writeFile("su.txt", "S1 5 2\nS2 6 2\nS3 4 2\nTotal for PU1 15 6\nS4 2 2\nS5 3 1\n");
+    runWithUnitFiles(primary, secondary);
     auto& form = computing();
-    answerNextFileDialog(folder.filePath("three.txt"));
-    click(*form.optDisk);
-    answerTextLayout("3", "2", "");
-    click(*form.Command7);
     EXPECT_EQ(messageTexts(),
               QStringList{"The program cannot open your input file.  Line 4 of your secondary "
                           "unit file \"su.txt\" holds counts equal to the sums of the secondary "
@@ -467,6 +476,32 @@ TEST_F(ThreeStageRoad, RefusesCountsKeysAndFilesNotOpened) {
     click(*form.Command7);
     EXPECT_EQ(messageTexts().last(), "A secondary unit file was not opened.");
     EXPECT_TRUE(form.isVisible());
+}
+
+// The worked example's secondary units with numbers a spreadsheet quoted whole read as the
+// example's own file; a quoted decimal comma is refused at its line, quoted as the cell holds it.
+TEST_F(ThreeStageRoad, SecondaryUnitsQuotedAsASpreadsheetWritesThemReadAlike) {
+    const QString primary = fixture("three_stage/worked_example_primary_units.txt");
+    runWithUnitFiles(primary,
+                     writeFile("quoted.txt", "S1 \"5\" 2\nS2 \"6\" \"2\"\nS3 4 2\nS4 2 2\n"));
+    ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    auto& out = results();
+    ASSERT_TRUE(out.isVisible());
+    EXPECT_EQ(out.txtSUid->text(), padded("S1 "));
+    EXPECT_EQ(out.txtuniv->text(), "5  ");
+    EXPECT_EQ(out.txtestimate->text(), "10  "); // as from the worked example's own file
+    click(*out.Command2);
+
+    runWithUnitFiles(primary, writeFile("su.txt", "S1 5 2\nS2 \"6,5\" 2\nS3 4 2\nS4 2 2\n"));
+    ASSERT_FALSE(messageTexts().isEmpty());
+    const std::string message = messageTexts().last().toStdString();
+    EXPECT_EQ(message.rfind("The program cannot open your input file.  Line 2 of your secondary "
+                            "unit file \"su.txt\" holds \"6,5\"",
+                            0),
+              0U)
+        << message;
+    EXPECT_NE(message.find("does not separate thousands"), std::string::npos) << message;
+    EXPECT_FALSE(results().isVisible());
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+// Where the tokens of a data line begin and end, for every reader that splits a line into tokens
+// (the free-form tokenizer, and the parser of unit lines read from the right): one splitter, the
+// formats differing only by their profile.  Tokens are parted by blanks, Tabs, form feeds and
+// vertical tabs, by commas where a file's commas separate numbers, and by no-break, thin and
+// narrow no-break spaces except where such a space stands inside an amount ("1<no-break
+// space>234.50", "$<no-break space>450.00").  A token that opens with a double quote keeps the
+// commas before its closing quote, as a spreadsheet quotes a cell that holds them.  Inline: the
+// free-form tokenizer meets every byte here.
+#pragma once
+
+#include "datasources/grouping_space.h"
+#include "datasources/written_number.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tolvane::datasources {
+
+// What parts a format's tokens.
+struct LineTokenProfile {
+    // A comma parts tokens as a blank does (the attribute count files, the unit files whose
+    // numbers commas separate), instead of grouping thousands inside an amount.
+    bool commaSeparates = false;
+    // Blanks alone part tokens (a file whose numbers blanks separate): a Tab, a form feed, a
+    // vertical tab or a no-break space stays in its token, where the format refuses it.
+    bool blanksOnly = false;
+    // A no-break space that may group thousands ("12<no-break space>345.00") groups them before
+    // the label too, where the file's lines show that it parts no item number from its amount.
+    bool spacesGroupBeforeLabel = false;
+};
+
+// A token's place in its line, [begin, end), and whether double quotes enclose it whole.
+struct LineToken {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool quoted = false;
+};
+
+// The length of the no-break, thin or narrow no-break space that `text` begins with, or 0.
+inline std::size_t noBreakSpaceLength(std::string_view text) {
+    return text.starts_with("\xC2\xA0")                                           ? 2
+           : text.starts_with("\xE2\x80\x89") || text.starts_with("\xE2\x80\xAF") ? 3
+                                                                                  : 0;
+}
+
+namespace line_tokens_detail {
+
+// Whether the character of `text` that begins at `at` and is `length` bytes long is a digit (of
+// any script) or a currency sign: a character of a written amount.
+inline bool isAmountCharacter(std::string_view text, std::size_t at, std::size_t length) {
+    const std::string_view character = text.substr(at, length);
+    return (length == 1 && ((character[0] >= '0' && character[0] <= '9') || character[0] == '$')) ||
+           (length > 1 &&
+            (currencySignLength(text, at) == length || holdsOtherScriptDigit(character)));
+}
+
+// Whether the no-break, thin or narrow no-break space at `at` (`length` bytes) stands inside a
+// written amount: a digit or a currency sign on both sides of it ("1 234.50", "$ 450.00",
+// "450.00 €").
+inline bool spaceInsideAmount(std::string_view text, std::size_t at, std::size_t length) {
+    const std::size_t next = at + length;
+    if (at == 0 || next >= text.size()) {
+        return false;
+    }
+    std::size_t before = at - 1; // the character before it begins here
+    while (before > 0 && at - before < 4 &&
+           (static_cast<std::uint8_t>(text[before]) & 0xC0U) == 0x80U) {
+        --before;
+    }
+    const auto lead = static_cast<std::uint8_t>(text[next]);
+    const std::size_t nextLength = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return isAmountCharacter(text, before, at - before) &&
+           isAmountCharacter(text, next, nextLength);
+}
+
+// The length of a separator other than a blank or a Tab at `at` of `text`, or 0 (see
+// separatorAt).
+inline std::size_t otherSeparatorAt(std::string_view text, std::size_t at,
+                                    const LineTokenProfile& profile, bool beforeLabel) {
+    const char c = text[at];
+    if (profile.blanksOnly) {
+        return 0; // a blank was told by the caller
+    }
+    if (c == '\t' || c == '\f' || c == '\v' || (profile.commaSeparates && c == ',')) {
+        return 1;
+    }
+    if (static_cast<std::uint8_t>(c) < 0xC2) {
+        return 0;
+    }
+    const std::size_t length = noBreakSpaceLength(text.substr(at));
+    const bool parts = beforeLabel && !(profile.spacesGroupBeforeLabel &&
+                                        stream_fields::groupingSpaceAt(text, at));
+    return length == 0 || parts || !spaceInsideAmount(text, at, length) ? length : 0;
+}
+
+// Where a token that opens with a double quote ends where commas separate (tokenEndAt).
+std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
+                             const LineTokenProfile& profile, bool beforeLabel);
+
+} // namespace line_tokens_detail
+
+// The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
+// tab (a blank alone where the profile says so), a comma where commas separate, and a no-break,
+// thin or narrow no-break space, except after the label (`beforeLabel` false) where such a space
+// stands inside an amount, which it may group in thousands ("1 234.50") or join to its currency
+// sign ("$ 450.00").  The characters of most tokens are told at once.
+inline std::size_t separatorAt(std::string_view text, std::size_t at,
+                               const LineTokenProfile& profile, bool beforeLabel) {
+    const auto c = static_cast<std::uint8_t>(text[at]);
+    if (c == ' ' || (c == '\t' && !profile.blanksOnly)) {
+        return 1;
+    }
+    if (c > ' ' && c < 0xC2 && c != ',') {
+        return 0;
+    }
+    return line_tokens_detail::otherSeparatorAt(text, at, profile, beforeLabel);
+}
+
+// Where the token that begins at `begin` ends: at the next separator, or the line's end.  Where
+// commas separate, a token that opens with a double quote keeps the commas before its closing
+// quote (one cell: "1,234.56") and runs on to the next separator after it.
+inline std::size_t tokenEndAt(std::string_view text, std::size_t begin,
+                              const LineTokenProfile& profile, bool beforeLabel) {
+    if (profile.commaSeparates && text[begin] == '"') {
+        return line_tokens_detail::quotedTokenEndAt(text, begin, profile, beforeLabel);
+    }
+    std::size_t end = begin;
+    while (end < text.size() && separatorAt(text, end, profile, beforeLabel) == 0) {
+        ++end;
+    }
+    return end;
+}
+
+// Whether double quotes enclose the token [begin, end) of `text` whole.
+inline bool enclosedInQuotes(std::string_view text, std::size_t begin, std::size_t end) {
+    return end - begin >= 2 && text[begin] == '"' && text[end - 1] == '"';
+}
+
+// The tokens of `text` by `profile`, first to last, into `tokens` (cleared first), each read as
+// one that stands after a line's label.
+void splitLineTokens(std::string_view text, const LineTokenProfile& profile,
+                     std::vector<LineToken>& tokens);
+
+} // namespace tolvane::datasources

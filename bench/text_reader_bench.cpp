@@ -159,6 +159,46 @@ void MultiColumnTextMillionDollarLines(benchmark::State& state) {
 }
 BENCHMARK(MultiColumnTextMillionDollarLines)->Unit(benchmark::kMillisecond);
 
+// The same amounts as a spreadsheet's "General" format writes them: the zeros that end the
+// decimals dropped ("1234.5", "88"), so that no amount shows whether the file keeps its zeros.
+// The first lines' amounts end in another digit, so that the file's lines learn two decimals.
+struct MillionColumnGeneralFile {
+    fs::path path = fs::temp_directory_path() /
+                    ("column-reader-bench-" + std::to_string(::getpid()) + "-general.txt");
+    std::int64_t bytes = 0;
+    MillionColumnGeneralFile() {
+        std::ifstream in(millionLineFile().path, std::ios::binary);
+        std::ofstream out(path, std::ios::binary);
+        std::string line;
+        const auto general = [](std::string amount) {
+            while (amount.find('.') != std::string::npos &&
+                   (amount.back() == '0' || amount.back() == '.')) {
+                amount.pop_back();
+            }
+            return amount;
+        };
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (number <= 16) {
+                std::replace(line.begin(), line.end(), '0', '5');
+            }
+            const std::size_t first = line.find(' ');
+            const std::size_t second = line.find(' ', first + 1);
+            out << line.substr(0, first) << ' '
+                << general(line.substr(first + 1, second - first - 1)) << ' '
+                << general(line.substr(second + 1)) << '\n';
+        }
+        out.close();
+        bytes = static_cast<std::int64_t>(fs::file_size(path));
+    }
+    ~MillionColumnGeneralFile() { fs::remove(path); }
+};
+
+void MultiColumnTextMillionGeneralLines(benchmark::State& state) {
+    static const MillionColumnGeneralFile file;
+    readColumnFile(state, file.path, file.bytes);
+}
+BENCHMARK(MultiColumnTextMillionGeneralLines)->Unit(benchmark::kMillisecond);
+
 // The largest probe sample, one amount a line, plainly or with "$" and thousands commas.
 struct ProbeFile {
     fs::path path;

@@ -3,6 +3,7 @@
 #include "platform/database/open_database.h"
 
 #include "platform/database/database_test_support.h"
+#include "platform/isolation/child_check.h"
 
 #include <chrono>
 
@@ -85,13 +86,23 @@ TEST(HostileDatabase, AFileOnWhichTheLibraryNeverEndsIsAnsweredWithTheProgramsLi
 }
 
 // Found by the database harness: libmdb's reading of this catalog grows until the child meets
-// its memory limit; the program answers with the message for a damaged database.
+// its memory limit, and the limit met is named.  With the program's own limits either the memory
+// limit or the quiet limit comes first, as the machine is fast or slow; here the quiet limit is
+// left out, so that the memory limit is met on every machine.  Builds with AddressSanitizer
+// apply no memory limit: there the quiet limit ends the child, as a file the library goes round
+// on.
 TEST(HostileDatabase, ACatalogThatGrowsPastTheMemoryLimitEndsInTheChild) {
     const std::string path = fixturePath("hostile/mdb-fuzz-catalog-grows-past-memory-limit.mdb");
-    auto database = openDatabase(path);
+    isolation::ChildLimits limits =
+        isolation::memoryLimitApplied() ? isolation::defaultLimits() : isolation::progressLimits();
+    limits.memoryBytes = std::uint64_t{256} << 20;
+    auto database = openDatabase(path, limits);
     ASSERT_FALSE(database.ok());
-    EXPECT_EQ(database.error(),
-              "The Access database \"" + path + "\" is damaged or incomplete and cannot be read.");
+    EXPECT_EQ(database.error(), isolation::memoryLimitApplied()
+                                    ? "The Access database \"" + path +
+                                          "\" cannot be read: reading it needed more than 256 MB."
+                                    : "The Access database \"" + path +
+                                          "\" is damaged or incomplete and cannot be read.");
 }
 
 // The clean fixtures read whole, with no message.

@@ -57,6 +57,11 @@ bool holdsBlank(std::string_view marks) {
     return withoutBlank(marks).size() != marks.size();
 }
 
+// A mark that names a currency: a sign, or a code in capitals or small letters ("usd", which the
+// parser keeps only where it stands alone beside the numbers).
+bool namesCurrency(std::string_view mark) {
+    return namesACurrency(mark) || !currencyCodeOf(mark).empty();
+}
 } // namespace
 
 std::string quotedMarks(std::string_view marks) {
@@ -101,7 +106,7 @@ std::string marksFaultReason(std::string_view marks, std::string_view learned, b
 bool LineMarksRule::sameCurrency(const RightToLeftFields& parsed, std::size_t line) {
     bool same = true;
     forEachMark(parsed.marks, [&](std::string_view place, std::string_view mark) {
-        if (!same || !namesACurrency(mark)) {
+        if (!same || !namesCurrency(mark)) {
             return;
         }
         const std::string_view key = currencyKey(mark);
@@ -132,7 +137,7 @@ bool LineMarksRule::agrees(const RightToLeftFields& parsed, std::size_t line, st
     std::string held;
     // A currency is the file's, judged above; a dash or a word after the numbers names none.
     forEachMark(parsed.marks, [&](std::string_view place, std::string_view mark) {
-        if (!namesACurrency(mark)) {
+        if (!namesCurrency(mark)) {
             held.append(place).append(":").append(mark).append(" ");
         }
     });

@@ -106,6 +106,12 @@ TEST(ThreeStageAttributeFile, Messages) {
          "\"USD\", another currency than the \"$\" of line 2: a data file holds the amounts of "
          "one currency, whose sign or code may stand beside every amount, some or none; read the "
          "amounts of each currency from a file of their own."},
+        // A code in small letters alone after the numbers is a currency, as in capitals.
+        {"PU1 10 1\nS1 $30 3 1\nPU2 10 1 eur\nS2 30 3 1\n", 5, 0,
+         "The program cannot read your data file.  Check the format of this file.  Line 3 holds "
+         "\"eur\", another currency than the \"$\" of line 2: a data file holds the amounts of "
+         "one currency, whose sign or code may stand beside every amount, some or none; read the "
+         "amounts of each currency from a file of their own."},
         {"PU 10 2\nS1 30 3 1 PCS\nS2 30 3 1\n", 5, 0,
          "The program cannot read your data file.  Check the format of this file.  Line 3 holds no "
          "mark beside its numbers, where the data lines before it hold \"PCS\"; a mark that "

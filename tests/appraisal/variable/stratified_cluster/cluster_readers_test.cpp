@@ -59,6 +59,20 @@ TEST(StratifiedClusterTextReader, AThousandsCommaIsDroppedInsideANumber) {
                                   "line 2"),
               std::string::npos)
         << second.error();
+    // A code in small letters alone after the value is a currency, as in capitals: "usd" and
+    // "USD" are one (1,250.50 + 2 = 1,252.50), "eur" after "$" a second one; among other words
+    // it is a word, passed over as every word after the numbers is.
+    const auto small = readClusterText("S 10 2\nc 1 1,250.50 usd\nd 1 2 USD\n", 1);
+    ASSERT_TRUE(small) << small.error();
+    EXPECT_EQ(small->strata[0].clusters[0].value + small->strata[0].clusters[1].value, 1252.5);
+    const auto smallSecond = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2 eur\n", 1);
+    ASSERT_FALSE(smallSecond);
+    EXPECT_NE(smallSecond.error().find("Line 3 holds \"eur\", another currency than the \"$\" "
+                                       "of line 2"),
+              std::string::npos)
+        << smallSecond.error();
+    const auto amongWords = readClusterText("S 10 2\nc 1 $1,250.50\nd 1 2 all paid\n", 1);
+    ASSERT_TRUE(amongWords) << amongWords.error();
     // Two on one line: the second is refused there.
     const auto both = readClusterText("S 10 2\nc 1 $1,250.50 EUR\nd 1 2\n", 1);
     ASSERT_FALSE(both);

@@ -525,7 +525,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 if (label.kind == TokenKind::Refused &&
                     (label.fault == NumberFault::List ||
                      label.fault == NumberFault::CommaNotGrouping)) {
-                    refuse(NumberFault::List, token);
+                    // An amount with a decimal comma after points that group its thousands
+                    // ("1.250,00") is told as one on every line, the first among them.
+                    refuse(isPointGroupedDecimalComma(token) ? NumberFault::CommaNotGrouping
+                                                             : NumberFault::List,
+                           token);
                     return;
                 }
             }

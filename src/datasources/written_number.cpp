@@ -1294,6 +1294,28 @@ bool namesACurrency(std::string_view token) {
            std::binary_search(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), token);
 }
 
+bool isPointGroupedDecimalComma(std::string_view token) {
+    if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
+        token.remove_prefix(1);
+    }
+    std::size_t at = 0;
+    while (at < token.size() && isDigit(token[at])) {
+        ++at;
+    }
+    if (at == 0 || at > 3) {
+        return false;
+    }
+    std::size_t groups = 0;
+    while (at + 4 <= token.size() && token[at] == '.' && isDigit(token[at + 1]) &&
+           isDigit(token[at + 2]) && isDigit(token[at + 3])) {
+        at += 4;
+        ++groups;
+    }
+    const std::size_t decimals = token.size() - at - 1;
+    return groups > 0 && at < token.size() && token[at] == ',' && decimals >= 1 && decimals <= 2 &&
+           isDigit(token[at + 1]) && isDigit(token.back());
+}
+
 std::string_view currencyCodeOf(std::string_view token) {
     if (token.size() != 3) {
         return {};

@@ -262,6 +262,10 @@ bool isCurrencyMark(std::string_view token);
 // Whether `token` is a currency's sign or the code of one of the world's currencies.
 bool namesACurrency(std::string_view token);
 
+// Whether `token` is an amount written with a decimal comma and points grouping its thousands
+// ("1.250,00", "-12.345.678,9"): never a list of numbers, whatever the file's commas part.
+bool isPointGroupedDecimalComma(std::string_view token);
+
 // The code of one of the world's currencies that `token` spells in any case ("usd", "Eur",
 // "USD"), in capitals ("USD"); "" where it spells none.  A reader takes a code not written in
 // capitals for one only where it stands alone beside the amount: as a word among others it may

@@ -119,6 +119,12 @@ void NumberRecordReader::learnShape() {
         // "450,00" on most lines, each two numbers with commas as separators: refused at next(),
         // quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
+    } else if (width_ == 1 && !streamFormat_ && uniform && counts.front() == 2 &&
+               !(itemNumbers_ = stream_.itemNumbersAhead(kShapeLines)).written.empty()) {
+        // A whole number and an amount on every line (an item's number and its amount), where
+        // a record holds an amount alone: read number by number, the numbers of the items would
+        // be taken for amounts.
+        mode_ = Mode::Lines;
     } else if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
         uniformExcess_ = counts.front();
         mode_ = Mode::Lines;
@@ -282,7 +288,17 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
     // sentence_ and fault_ are set by every refusal, and read only after one.
     if (mode_ == Mode::Unknown) {
         learnShape();
-        refusesAtStart_ = !decimalComma_.written.empty() || !itemsFault_.written.empty();
+        refusesAtStart_ = !decimalComma_.written.empty() || !itemsFault_.written.empty() ||
+                          !itemNumbers_.written.empty();
+    }
+    if (!itemNumbers_.written.empty()) {
+        return refuseLine(
+            itemNumbers_.line,
+            "holds " + platform::quotedExcerpt(itemNumbers_.written) +
+                " before its amount, as every data line at the top of the file holds a whole "
+                "number before its amount (an item's or an invoice's number), where a line of "
+                "this file holds amounts alone: read so, those numbers would be taken for "
+                "amounts; leave them out of the file.");
     }
     if (!decimalComma_.written.empty()) {
         return refuseLine(decimalComma_.line, numberRefusalReason({NumberFault::CommaNotGrouping,

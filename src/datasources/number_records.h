@@ -258,6 +258,9 @@ private:
     // The first amount written with a decimal comma, where most first lines hold one and do not
     // hold one record each with commas as separators (none: empty): refused at its line.
     NumberStreamReader::DecimalComma decimalComma_;
+    // The first line's whole number where every first line holds a whole number and an amount
+    // and a record holds one amount (empty: none).
+    NumberStreamReader::DecimalComma itemNumbers_;
     bool marksLearned_ = false;     // the marks the data lines share, which every line must repeat
     std::size_t firstDataLine_ = 0; // the first line with numbers, among the lines looked at ahead
     struct Noted {

@@ -810,6 +810,83 @@ NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size
 
 namespace {
 
+// "3<blank>120.50": the whole number that begins `line` (its item number), "" where the line is not
+// so written; `pointed` tells whether the amount after it has a point ("3 45" is one written whole,
+// as a spreadsheet's "General" format writes 45.00).
+std::string_view itemNumberOf(std::string_view line, bool& pointed) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t at = 0;
+    while (at < line.size() && blank(line[at])) {
+        ++at;
+    }
+    const std::size_t begin = at;
+    while (at < line.size() && isDigit(line[at])) {
+        ++at;
+    }
+    const std::size_t end = at;
+    if (end == begin || at == line.size() || !blank(line[at])) {
+        return {};
+    }
+    while (at < line.size() && blank(line[at])) {
+        ++at;
+    }
+    // The amount: digits, a point and its decimals or none.
+    at += at < line.size() && line[at] == '-' ? 1 : 0;
+    const std::size_t digits = at;
+    while (at < line.size() && isDigit(line[at])) {
+        ++at;
+    }
+    if (at == digits) {
+        return {};
+    }
+    pointed = at < line.size() && line[at] == '.';
+    if (pointed) {
+        ++at;
+        while (at < line.size() && isDigit(line[at])) {
+            ++at;
+        }
+    }
+    while (at < line.size() && (blank(line[at]) || line[at] == '\r')) {
+        ++at;
+    }
+    return at != line.size() ? std::string_view() : line.substr(begin, end - begin);
+}
+
+} // namespace
+
+NumberStreamReader::DecimalComma NumberStreamReader::itemNumbersAhead(std::size_t lines) {
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    while (stream_.window().size() < kLookAhead && more()) {
+    }
+    const std::string_view window = stream_.window().substr(0, std::size_t{64} << 10);
+    DecimalComma first;
+    std::size_t judged = 0;
+    bool anyPointed = false;
+    std::size_t line = line_;
+    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
+        const std::size_t end = std::min(window.find('\n', at), window.size());
+        const std::string_view text = window.substr(at, end - at);
+        at = end + 1;
+        if (!holdsDigit(text)) {
+            continue;
+        }
+        bool pointed = false;
+        const std::string_view item = itemNumberOf(text, pointed);
+        if (item.empty()) {
+            return {};
+        }
+        if (judged == 0) {
+            first = {std::string(item), line};
+        }
+        anyPointed = anyPointed || pointed;
+        ++judged;
+    }
+    // Whole numbers alone may be amounts two a line: an amount with a point tells the items.
+    return judged >= 2 && anyPointed ? first : DecimalComma{};
+}
+
+namespace {
+
 std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces) {
     std::size_t numbers = 0;
     bool inField = false;

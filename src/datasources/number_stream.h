@@ -128,6 +128,13 @@ public:
     };
     DecimalComma decimalCommaAhead(std::size_t lines);
 
+    // The number that begins the first line where every one of the first `lines` lines with
+    // digits (two at least) holds a whole number and then an amount ("3  120.50", "4  45"), one
+    // amount at least with a point, as an item's or an invoice's number stands before its
+    // amount; an empty `written` where any of them differs.  Looked at ahead without consuming
+    // anything.
+    DecimalComma itemNumbersAhead(std::size_t lines);
+
     // Records of `width` numbers: a no-break space between a group of one to three digits and
     // one of three ("1<no-break space>234.56", "1<no-break space>000<no-break space>000.75")
     // groups thousands, as the free-form tokenizer reads it ("1<no-break space>450.00" is one

@@ -2823,6 +2823,70 @@ std::vector<Row> rows() {
                            "a dash where an amount stands");
         });
     }
+    // ---- An amount with a decimal comma after points that group its thousands: one reason on
+    // the first line and the others ----
+    for (const std::size_t at : {1U, 2U}) {
+        const std::string text =
+            at == 1 ? "1.250,00\n310.25\n45.95\n" : "310.25\n1.250,00\n45.95\n";
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+            return refused("a decimal comma after grouping points on line " + std::to_string(at), r,
+                           text, at, "1.250,00", "whose comma does not separate thousands");
+        });
+    }
+    // ---- A whole number before every amount: the item's own number, which the free-form
+    // reader takes for its label; a line of the probe or of a column file of one value holds its
+    // amount alone ----
+    {
+        const std::string why = "a whole number before its amount";
+        // 120.50 + 310.25 + 45.95 = 476.70.
+        all.push_back(reads("a whole number before every amount", Reader::FreeForm,
+                            "1 120.50\n2 310.25\n3 45.95\n", 3, 476.70));
+        all.push_back(refused("a whole number before every amount", Reader::Probe,
+                              "1 120.50\n2 310.25\n3 45.95\n", 1, "1 120.50",
+                              "more than one number"));
+        all.push_back(refused("a whole number before every amount", Reader::Column,
+                              "1 120.50\n2 310.25\n3 45.95\n", 1, "1", why));
+        // Two lines, numbers in no order, a heading above (the first data line refused), and
+        // sixteen lines whose seventeenth holds an amount alone (the first lines tell it).
+        all.push_back(refused("a whole number before two amounts", Reader::Column,
+                              "1 120.50\n2 310.25\n", 1, "1", why));
+        all.push_back(refused("invoice numbers in no order before the amounts", Reader::Column,
+                              "4471 120.50\n3302 310.25\n5120 45.95\n", 1, "4471", why));
+        all.push_back(refused("a whole number before every amount under a heading", Reader::Column,
+                              "Item\tAmount\n1\t120.50\n2\t310.25\n", 2, "1", why));
+        std::string sixteen;
+        for (int k = 1; k <= 16; ++k) {
+            sixteen += std::to_string(k) + " " + std::to_string(100 * k) + ".25\n";
+        }
+        all.push_back(refused("a whole number before the amounts of the first sixteen lines",
+                              Reader::Column, sixteen + "310.25\n", 1, "1", why));
+        // Exactly half of the lines, or all but the last: the lines differ in their count of
+        // numbers, refused at the first that holds two.
+        all.push_back(refused("a whole number before the amounts of half of the lines",
+                              Reader::Column, "1 120.50\n310.25\n3 45.95\n12.10\n", 1, "120.50",
+                              "holds 2 numbers where the data lines hold 1"));
+        all.push_back(refused("a whole number before every amount but the last", Reader::Column,
+                              "1 120.50\n2 310.25\n45.95\n", 1, "120.50",
+                              "holds 2 numbers where the data lines hold 1"));
+        // Amounts written as a spreadsheet's "General" format writes them, one of them whole.
+        all.push_back(refused("a whole number before every amount, one written whole",
+                              Reader::Column, "1 120.5\n2 310.25\n3 45\n", 1, "1", why));
+        // A line of two amounts with decimals among them: not every line holds an item's number,
+        // and the numbers are read one after the other, 1 + 120.50 + 45.95 + 12.10 + 2 + 310.25
+        // = 491.80.
+        all.push_back(reads("a whole number before the amounts of all lines but one",
+                            Reader::Column, "1 120.50\n45.95 12.10\n2 310.25\n", 6, 491.80));
+        // Two amounts with decimals on every line, or whole numbers only: nothing there is an
+        // item's number.  120.50 + 310.25 + 45.95 + 12.10 = 488.80; 1 + 2 + 3 + 4 = 10.
+        all.push_back(reads("two amounts on every line", Reader::Column,
+                            "120.50 310.25\n45.95 12.10\n", 4, 488.80));
+        all.push_back(
+            reads("two whole numbers on every line", Reader::Column, "1 2\n3 4\n", 4, 10.0));
+        // One line tells nothing: a column file of one value takes its numbers one after the
+        // other, 1 + 120.50 = 121.50.
+        all.push_back(
+            reads("a whole number before the one amount", Reader::Column, "1 120.50\n", 2, 121.50));
+    }
     return all;
 }
 

@@ -114,8 +114,10 @@ void NumberRecordReader::learnShape() {
     recordALine_ = fitting;
     linesShort_ = !counts.empty() && std::all_of(counts.begin(), counts.end(),
                                                  [&](std::size_t count) { return count < width_; });
-    if (!recordALine_ &&
-        !(decimalComma_ = stream_.decimalCommaAhead(kShapeLines)).written.empty()) {
+    // Where the lines each hold a record, an amount with a decimal comma on every line may be
+    // read as a record of two numbers ("1.250,00" as 1.250 and 00): told where points group its
+    // thousands, which no list of two numbers is written as ("450,00" may be item 450 and 00).
+    if (!(decimalComma_ = stream_.decimalCommaAhead(kShapeLines, recordALine_)).written.empty()) {
         // "450,00" on most lines, each two numbers with commas as separators: refused at next(),
         // quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
@@ -495,6 +497,10 @@ NumberRecordReader::endOfRecordLine(std::size_t line) {
                           "numbers, or amounts written with a decimal comma, as 450,00, which "
                           "reads as two numbers) would shift every record after the first; "
                           "leave the extra column out, and write amounts with a decimal point.");
+        }
+        // An amount written with a decimal comma is two numbers where commas part them.
+        if (const std::string comma = stream_.decimalCommaOfLine(line); !comma.empty()) {
+            return refuseLine(line, numberRefusalReason({NumberFault::CommaNotGrouping, comma}));
         }
         return refuseLine(line, "holds " + numbersWords(count) + " where the data lines hold " +
                                     numbersWords(width_) + "; its " + ordinal(width_ + 1) +

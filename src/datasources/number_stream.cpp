@@ -764,8 +764,30 @@ std::string_view decimalCommaIn(std::string_view line) {
              std::string_view(" \t\r\f\v").find(line[end]) == std::string_view::npos)) {
             continue;
         }
+        // Points may group its thousands ("1.234,56", "12.345.678,9"): the digits before the
+        // comma are then a group of three after a point, and so on back to a first group of one
+        // to three digits.
+        if (comma - begin == 3 && begin >= 2 && line[begin - 1] == '.' &&
+            isDigit(line[begin - 2])) {
+            std::size_t group = begin; // the first digit of a group of three after a point
+            for (;;) {
+                std::size_t lead = group - 1; // the point
+                while (lead > 0 && isDigit(line[lead - 1])) {
+                    --lead;
+                }
+                const std::size_t run = group - 1 - lead;
+                if (run == 3 && lead >= 2 && line[lead - 1] == '.' && isDigit(line[lead - 2])) {
+                    group = lead;
+                    continue;
+                }
+                if (run <= 3) {
+                    begin = lead;
+                }
+                break;
+            }
+        }
         // A sign or a currency sign may stand before the digits; a point, a letter or another
-        // comma makes it something else ("1.234,56" aside: a point groups thousands there).
+        // comma makes it something else.
         while (begin > 0 && (line[begin - 1] == '-' || line[begin - 1] == '+' ||
                              currencySignLength(line, begin - 1) == 1)) {
             --begin;
@@ -781,7 +803,12 @@ std::string_view decimalCommaIn(std::string_view line) {
 
 } // namespace
 
-NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines) {
+std::string NumberStreamReader::decimalCommaOfLine(std::size_t line) const {
+    return std::string(decimalCommaIn(lineText(line)));
+}
+
+NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines,
+                                                                       bool groupedOnEveryLine) {
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
     while (stream_.window().size() < kLookAhead && more()) {
     }
@@ -798,7 +825,11 @@ NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size
             continue;
         }
         ++judged;
-        if (const std::string_view comma = decimalCommaIn(text); !comma.empty()) {
+        const std::string_view comma = decimalCommaIn(text);
+        if (groupedOnEveryLine && comma.find('.') == std::string_view::npos) {
+            return {};
+        }
+        if (!comma.empty()) {
             ++holding;
             if (first.written.empty()) {
                 first = {std::string(comma), line};

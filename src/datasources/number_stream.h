@@ -118,15 +118,21 @@ public:
     // no-break spaces.
     std::vector<std::size_t> leadingLineCounts(std::size_t lines);
 
-    // The first number written with a decimal comma ("450,00", "-12,5": digits, a comma and one
-    // or two digits, with no point and no blank between) and its line, looked at ahead without
+    // The first number written with a decimal comma ("450,00", "-12,5", "1.250,00": digits, a
+    // comma and one or two digits, with no blank between, and no point but points grouping its
+    // thousands) and its line, looked at ahead without
     // consuming anything, where more than half of the first `lines` lines with digits hold one;
     // an empty `written` otherwise.  Read with commas as separators, each is two numbers.
+    // `groupedOnEveryLine`: where every one of those lines holds one with points grouping its
+    // thousands ("1.250,00", never a list of two plain numbers), and else none.
     struct DecimalComma {
         std::string written;
         std::size_t line = 0;
     };
-    DecimalComma decimalCommaAhead(std::size_t lines);
+    DecimalComma decimalCommaAhead(std::size_t lines, bool groupedOnEveryLine = false);
+    // The first number of line `line` (kept, see keepLinesFrom) written with a decimal comma as
+    // decimalCommaAhead tells one, "" where it holds none.
+    std::string decimalCommaOfLine(std::size_t line) const;
 
     // The number that begins the first line where every one of the first `lines` lines with
     // digits (two at least) holds a whole number and then an amount ("3  120.50", "4  45"), one

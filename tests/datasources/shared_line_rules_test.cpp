@@ -2825,13 +2825,31 @@ std::vector<Row> rows() {
     }
     // ---- An amount with a decimal comma after points that group its thousands: one reason on
     // the first line and the others ----
-    for (const std::size_t at : {1U, 2U}) {
-        const std::string text =
-            at == 1 ? "1.250,00\n310.25\n45.95\n" : "310.25\n1.250,00\n45.95\n";
-        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
-            return refused("a decimal comma after grouping points on line " + std::to_string(at), r,
-                           text, at, "1.250,00", "whose comma does not separate thousands");
+    {
+        const std::string why = "whose comma does not separate thousands";
+        for (const std::size_t at : {1U, 2U}) {
+            const std::string text =
+                at == 1 ? "1.250,00\n310.25\n45.95\n" : "310.25\n1.250,00\n45.95\n";
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+                return refused("a decimal comma after grouping points on line " +
+                                   std::to_string(at),
+                               r, text, at, "1.250,00", why);
+            });
+        }
+        // A column file parts the amount at its comma: a line of two numbers among lines of one,
+        // or, on every line, a record of two numbers.
+        all.push_back(refused("a decimal comma after grouping points on line 2", Reader::Column,
+                              "310.25\n1.250,00\n45.95\n", 2, "1.250,00", why));
+        all.push_back(refused("a decimal comma after grouping points on line 2", Reader::Columns2,
+                              "1 310.25\n2 1.250,00\n3 45.95\n", 2, "1.250,00", why));
+        each({Reader::FreeForm, Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
+            return refused("a decimal comma after grouping points on every line", r,
+                           "1.250,00\n2.310,25\n3.480,10\n", 1, "1.250,00", why);
         });
+        // Without a point a comma between two numbers may part an item's number from a whole
+        // amount: 50 + 75 + 20 = 145.
+        all.push_back(reads("item numbers parted by commas from two-digit amounts",
+                            Reader::Columns2, "12,50\n13,75\n14,20\n", 3, 145.0));
     }
     // ---- A whole number before every amount: the item's own number, which the free-form
     // reader takes for its label; a line of the probe or of a column file of one value holds its

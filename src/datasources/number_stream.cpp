@@ -807,16 +807,22 @@ std::string NumberStreamReader::decimalCommaOfLine(std::size_t line) const {
     return std::string(decimalCommaIn(lineText(line)));
 }
 
-NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines,
-                                                                       bool groupedOnEveryLine) {
+std::string_view NumberStreamReader::firstLinesAhead() {
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
     while (stream_.window().size() < kLookAhead && more()) {
     }
-    const std::string_view window = stream_.window().substr(0, kLookAhead);
-    DecimalComma first;
+    return stream_.window().substr(0, kLookAhead);
+}
+
+namespace {
+
+// Calls `visit(text, line)` for each of the first `lines` lines with digits of `window`, whose
+// first line is `firstLine`, until it returns false.
+template <typename Visit>
+void forEachLineWithDigits(std::string_view window, std::size_t firstLine, std::size_t lines,
+                           Visit visit) {
     std::size_t judged = 0;
-    std::size_t holding = 0;
-    std::size_t line = line_;
+    std::size_t line = firstLine;
     for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
         const std::size_t end = std::min(window.find('\n', at), window.size());
         const std::string_view text = window.substr(at, end - at);
@@ -825,18 +831,37 @@ NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size
             continue;
         }
         ++judged;
-        const std::string_view comma = decimalCommaIn(text);
-        if (groupedOnEveryLine && comma.find('.') == std::string_view::npos) {
-            return {};
-        }
-        if (!comma.empty()) {
-            ++holding;
-            if (first.written.empty()) {
-                first = {std::string(comma), line};
-            }
+        if (!visit(text, line)) {
+            return;
         }
     }
-    return holding * 2 > judged ? first : DecimalComma{};
+}
+
+} // namespace
+
+NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines,
+                                                                       bool groupedOnEveryLine) {
+    DecimalComma first;
+    std::size_t judged = 0;
+    std::size_t holding = 0;
+    bool other = false; // a line without a comma grouped by points, where every line must hold one
+    forEachLineWithDigits(firstLinesAhead(), line_, lines,
+                          [&](std::string_view text, std::size_t line) {
+                              ++judged;
+                              const std::string_view comma = decimalCommaIn(text);
+                              if (groupedOnEveryLine && comma.find('.') == std::string_view::npos) {
+                                  other = true;
+                                  return false;
+                              }
+                              if (!comma.empty()) {
+                                  ++holding;
+                                  if (first.written.empty()) {
+                                      first = {std::string(comma), line};
+                                  }
+                              }
+                              return true;
+                          });
+    return !other && holding * 2 > judged ? first : DecimalComma{};
 }
 
 namespace {
@@ -886,34 +911,27 @@ std::string_view itemNumberOf(std::string_view line, bool& pointed) {
 } // namespace
 
 NumberStreamReader::DecimalComma NumberStreamReader::itemNumbersAhead(std::size_t lines) {
-    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-    while (stream_.window().size() < kLookAhead && more()) {
-    }
-    const std::string_view window = stream_.window().substr(0, std::size_t{64} << 10);
     DecimalComma first;
     std::size_t judged = 0;
     bool anyPointed = false;
-    std::size_t line = line_;
-    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
-        const std::size_t end = std::min(window.find('\n', at), window.size());
-        const std::string_view text = window.substr(at, end - at);
-        at = end + 1;
-        if (!holdsDigit(text)) {
-            continue;
-        }
-        bool pointed = false;
-        const std::string_view item = itemNumberOf(text, pointed);
-        if (item.empty()) {
-            return {};
-        }
-        if (judged == 0) {
-            first = {std::string(item), line};
-        }
-        anyPointed = anyPointed || pointed;
-        ++judged;
-    }
+    bool other = false; // a line not so written
+    forEachLineWithDigits(firstLinesAhead(), line_, lines,
+                          [&](std::string_view text, std::size_t line) {
+                              bool pointed = false;
+                              const std::string_view item = itemNumberOf(text, pointed);
+                              if (item.empty()) {
+                                  other = true;
+                                  return false;
+                              }
+                              if (judged == 0) {
+                                  first = {std::string(item), line};
+                              }
+                              anyPointed = anyPointed || pointed;
+                              ++judged;
+                              return true;
+                          });
     // Whole numbers alone may be amounts two a line: an amount with a point tells the items.
-    return judged >= 2 && anyPointed ? first : DecimalComma{};
+    return !other && judged >= 2 && anyPointed ? first : DecimalComma{};
 }
 
 namespace {

@@ -272,6 +272,9 @@ public:
     bool lineAsLearned(std::size_t line) const { return lineLook_ == 0 && marksAsLearned(line); }
 
 private:
+    // The first 64 KiB ahead (fewer where the file ends), read into the window without
+    // consuming anything: what the look-ahead judgements of the first lines read.
+    std::string_view firstLinesAhead();
     // Reads more of the file onto the window, keeping the lines from keepFrom_ on.
     bool more();
     // The text of the lines from keepFrom_ on before the window, in `kept`; whether it begins

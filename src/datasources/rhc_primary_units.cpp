@@ -4,6 +4,7 @@
 #include "datasources/excel_cell_address_reader.h"
 #include "datasources/field_number.h"
 #include "datasources/heading_line.h"
+#include "datasources/line_marks.h"
 #include "datasources/numeric_text.h"
 #include "datasources/right_to_left_field_parser.h"
 #include "datasources/unit_source_watch.h"
@@ -46,6 +47,7 @@ RightToLeftFieldRules lineRules(const RhcUnitRules& rules) {
     r.numericChars = "0123456789.-eE+";
     r.foreign = RightToLeftFieldRules::Foreign::Refuse;
     r.groupedAmounts = true; // "5,000" and "1'250.00" are amounts; "12a" is still refused
+    r.currencyMarks = true;  // "$1,250.00": the file's currency, held by its reader
     r.maxFieldChars = 24;
     r.identifierStart = RightToLeftFieldRules::IdentifierStart::LineStart;
     r.identifierKeepsSeparator = rules.identifierKeepsSeparator;
@@ -317,7 +319,8 @@ std::string rhcWrittenUniverse(std::string_view line) {
 }
 
 Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules,
-                                       CreditWordNames* names, std::size_t number) {
+                                       CreditWordNames* names, std::size_t number,
+                                       RightToLeftFields* fields) {
     // Foreign characters are skipped to find the five numbers; a line that has them is then
     // read again refusing them, so that "12a" is refused rather than read as 12, while a line of
     // fewer numbers is a line without its values.
@@ -342,6 +345,9 @@ Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules
         if (names != nullptr) {
             names->note(number, parsed);
         }
+    }
+    if (fields != nullptr) {
+        *fields = std::move(parsed);
     }
     return record;
 }
@@ -502,6 +508,8 @@ Status checkRhcPrimaryUnit(const RhcUnitRecord& unit, long i, bool tableWording)
 Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text, long n) {
     std::vector<RhcUnitRecord> units;
     CreditWordNames names;
+    // One currency for the file, and the other marks of its first line on every line.
+    LineMarksRule marks;
     // A first line that sums the others, a last that sums those before it.
     UnitSourceWatch watch("lines");
     platform::files::TextLineCursor lines(text);
@@ -527,7 +535,8 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
             return Error{(*numbers < 5 ? missing : std::string(kTroubleReadingPrimaryUnitFile)) +
                          numbersNeeded(*numbers, k)};
         }
-        auto unit = parseRhcUnitLine(*line, {}, &names, static_cast<std::size_t>(k));
+        RightToLeftFields fields;
+        auto unit = parseRhcUnitLine(*line, {}, &names, static_cast<std::size_t>(k), &fields);
         // A summary line unchanged holds four numbers: where a fifth was found, or a word of its
         // identifier refused, its identifier holds a number ("East Ward 7", "Ward 7 East").
         if ((!unit || !unit->id.empty()) && summaryLineIdentifier(*line)) {
@@ -547,6 +556,9 @@ Result<std::vector<RhcUnitRecord>> readRhcPrimaryUnitText(std::string_view text,
         }
         if (auto checked = checkRhcPrimaryUnit(*unit, i, false); !checked) {
             return Error{checked.error()};
+        }
+        if (!marks.agrees(fields, static_cast<std::size_t>(k))) {
+            return Error{std::string(kTroubleReadingPrimaryUnitFile) + "  " + marks.sentence()};
         }
         watch.note("line " + std::to_string(k), unit->id, rhcUnitCounts(*unit),
                    rhcWrittenUniverse(*line));

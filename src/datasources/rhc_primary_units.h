@@ -27,6 +27,8 @@ namespace tolvane::datasources {
 
 class CreditWordNames;
 
+struct RightToLeftFields;
+
 struct RhcUnitRecord {
     std::string id;              // empty when the source gave none
     std::int64_t universe = 0;   // M, units of the next stage in its universe
@@ -64,8 +66,12 @@ struct RhcUnitRules {
 // just before the numbers may end the identifier ("Oak Dr"): the line is noted there as line
 // `number`, and the reader judges the word by the file's other lines (CreditWordNames); without,
 // the word refuses the line.
+//
+// A currency sign or code beside the numbers is the line's mark, kept in `fields` (where given)
+// with the line's other fields, for the reader to hold the file to one currency (LineMarksRule).
 Result<RhcUnitRecord> parseRhcUnitLine(std::string_view line, const RhcUnitRules& rules = {},
-                                       CreditWordNames* names = nullptr, std::size_t number = 0);
+                                       CreditWordNames* names = nullptr, std::size_t number = 0,
+                                       RightToLeftFields* fields = nullptr);
 
 // A record's five numbers (M, m, z, Z_g, N_g), as the unit watch takes them.
 std::array<double, 5> rhcUnitCounts(const RhcUnitRecord& unit);

@@ -244,6 +244,27 @@ bool holdsForeignCharacter(std::string_view token, const RightToLeftFieldRules& 
     return false;
 }
 
+// Whether `token` is a currency sign or code alone, or a number with a currency sign or code
+// joined to it whose other characters are a number's ("$1,250.00", "1250.00EUR").
+bool isCurrencyOrMarkedAmount(std::string_view token, const RightToLeftFieldRules& rules) {
+    if (isCurrencyMark(token)) {
+        return true;
+    }
+    std::string_view before;
+    std::string_view after;
+    joinedCurrency(token, before, after);
+    if (before.empty() && after.empty()) {
+        return false;
+    }
+    // The token without its sign: what stands before it (a minus sign) and after it.
+    const auto head =
+        before.empty() ? std::size_t{0} : static_cast<std::size_t>(before.data() - token.data());
+    std::string number(token.substr(0, head));
+    number.append(
+        token.substr(head + before.size(), token.size() - head - before.size() - after.size()));
+    return holdsDigit(number) && !holdsForeignCharacter(number, rules);
+}
+
 // How many of `token`'s characters are a number's (`numericChars`), as the rules' longest number
 // counts them.
 std::size_t numberCharacters(std::string_view token, const RightToLeftFieldRules& rules) {
@@ -300,7 +321,8 @@ RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRule
         // A file that refuses other characters in its numbers refuses them right of the
         // identifier: the token's own fault where it has one ("12,5", "2x"), a word's meaning
         // among numbers ("CR", "b/f"), else the file's rule (an amount quoted or marked).
-        if (refusesForeign && holdsForeignCharacter(token, rules)) {
+        if (refusesForeign && holdsForeignCharacter(token, rules) &&
+            !(rules.currencyMarks && isCurrencyOrMarkedAmount(token, rules))) {
             const TokenReading reading =
                 readToken(place.quoted ? withoutEnclosingQuotes(token) : token, commas);
             out.failure = RightToLeftFailure::ForeignCharacter;

@@ -42,6 +42,10 @@ struct RightToLeftFieldRules {
     // quotes ("\"1,088.88\"") is taken as every reader takes it, its grouping judged by readToken
     // ("12,5" is refused).  Off, such characters are foreign too.
     bool groupedAmounts = false;
+    // Where foreign characters are refused: a currency sign or code beside a number ("$1,250.00",
+    // "1250.00 EUR") is no foreign character but the line's mark, as in every reader; the reader
+    // holds the file to one currency (LineMarksRule).
+    bool currencyMarks = false;
     // At most this many numeric characters in one number.
     std::size_t maxFieldChars = 11;
     // Where the identifier begins: the first character of the line, or its first character that

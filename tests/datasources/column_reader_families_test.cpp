@@ -689,7 +689,7 @@ std::vector<UnitReader> unitReaders() {
                     {"Hill Centre", "4", "1", "1250.10", "5100.00", "2"},
                     {"River Clinic", "9", "3", "3900.99", "5100.00", "2"},
                     {"Lake Centre", "7", "2", "2750.40", "2750.40", "1"}},
-                   false,
+                   true,
                    3,
                    true,
                    [](const std::string& text) {

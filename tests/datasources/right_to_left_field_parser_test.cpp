@@ -316,6 +316,28 @@ TEST(RightToLeftFieldParser, AFileOfPlainNumbersTakesGroupedAmounts) {
                                NumberFault::DigitsOnly,
                                "\"1250.00\""},
                           });
+    // Where the file takes currency marks, a sign or code beside a number is the line's mark, and
+    // the rest of the number is still held to the file's characters (no digits of another
+    // script).
+    rules.groupedAmounts = true;
+    rules.currencyMarks = true;
+    expectCases(rules, {
+                           {"PU1 $1'250.00 2", {2, 1250}, "PU1 ", {}},
+                           {"PU1 1250.00\xE2\x82\xAC 2", {2, 1250}, "PU1 ", {}},
+                           {"PU1 1250.00 2 EUR", {2, 1250}, "PU1 ", {}},
+                       });
+    expectRefusals(rules, {
+                              {"PU1 $\xD9\xA1\xD9\xA2 2",
+                               {2},
+                               RightToLeftFailure::ForeignCharacter,
+                               NumberFault::DigitsOnly,
+                               "$\xD9\xA1\xD9\xA2"},
+                              {"PU1 $12a 2",
+                               {2},
+                               RightToLeftFailure::ForeignCharacter,
+                               NumberFault::JoinedToText,
+                               "$12a"},
+                          });
 }
 
 // Two Tabs with nothing between them among the numbers: an empty cell, refused quoting the

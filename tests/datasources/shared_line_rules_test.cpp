@@ -2335,6 +2335,30 @@ std::vector<Row> rows() {
                            file(r, {"\"120,50\"", "310.25", "45.95"}), first(r), "120,50",
                            "does not separate thousands");
         });
+        // A currency sign on every unit's amount, on the first only, on exactly half, on the
+        // last only: the file's one currency, 120.50 + 310.25 + 45.95 + 12.10 = 488.80; a
+        // second currency refused at the first line that names it, quoted as written.
+        for (const char* places : {"$$$$", "$---", "$-$-", "---$"}) {
+            each(unitReaders, [&](Reader r) {
+                std::vector<std::string> amounts = {"120.50", "310.25", "45.95", "12.10"};
+                for (std::size_t k = 0; k < amounts.size(); ++k) {
+                    amounts[k] = (places[k] == '$' ? "$" : "") + amounts[k];
+                }
+                return reads(std::string("a unit's currency sign, placed ") + places, r,
+                             file(r, amounts), 4, 488.80);
+            });
+        }
+        each(unitReaders, [&](Reader r) {
+            return refused("a second currency among the units", r,
+                           file(r, {"$120.50", "310.25",
+                                    "\xE2\x82\xAC"
+                                    "45.95",
+                                    "12.10"}),
+                           first(r) + 2,
+                           "\xE2\x82\xAC"
+                           "45.95",
+                           "another currency");
+        });
         each(unitReaders, [&](Reader r) {
             return refused("a letter after a unit's quoted amount", r,
                            file(r, {"120.50", "\"310.25\"x", "45.95"}), first(r) + 1, "\"310.25\"x",

@@ -3,7 +3,9 @@
 #include "appraisal/variable/rhc_three_stage/rhc_three_stage_control_record.h"
 
 #include "datasources/heading_line.h"
+#include "datasources/line_marks.h"
 #include "datasources/rhc_primary_units.h"
+#include "datasources/right_to_left_field_parser.h"
 #include "platform/files/text_file.h"
 #include "platform/isolation/watched_file.h"
 
@@ -76,11 +78,18 @@ datasources::RhcUnitRules lineRules(bool primary) {
     return rules;
 }
 
-Result<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t number) {
-    auto record = datasources::parseRhcUnitLine(line, lineRules(primary));
+// Line `number` read as a primary or a secondary unit; with `marks`, the marks beside its numbers
+// held to the file's one currency and to the marks of the first line of its kind.
+Result<RHCUnitRecord> parseLine(std::string_view line, bool primary, std::size_t number,
+                                datasources::LineMarksRule* marks = nullptr) {
+    datasources::RightToLeftFields fields;
+    auto record = datasources::parseRhcUnitLine(line, lineRules(primary), nullptr, 0, &fields);
     if (!record) {
         return Error{std::string(kRHCUnitFileTrouble) + "  Line " + std::to_string(number) + " " +
                      record.error()};
+    }
+    if (marks != nullptr && fields.complete() && !marks->agrees(fields, number, primary ? 0 : 1)) {
+        return Error{std::string(kRHCUnitFileTrouble) + "  " + marks->sentence()};
     }
     return record;
 }
@@ -227,6 +236,8 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
     // The primary unit being read, judged when its line was read: where it holds the sums of the
     // units before it and no name, the totals line that tells why its reading failed.
     std::optional<RHCUnitRefusal> totalsLine;
+    // One currency for the file; each kind of line the other marks of its first line.
+    datasources::LineMarksRule marks;
     // The first line refused as a control record above the primary units, where it is one.
     const auto controlAbove = [&]() -> std::optional<Error> {
         const auto first = heading < lines.size() ? parseLine(lines[heading], false, heading + 1)
@@ -272,7 +283,7 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
         }
         const long i = static_cast<long>(design.size()) + 1;
         ++next;
-        auto primary = parseLine(lines[next - 1], true, next);
+        auto primary = parseLine(lines[next - 1], true, next, &marks);
         if (!primary) {
             return failed(primary.error());
         }
@@ -295,7 +306,7 @@ Result<RHCThreeStageDesign> readRHCUnitText(std::string_view text, long primaryC
                               " the file may hold.");
             }
             ++next;
-            auto secondary = parseLine(lines[next - 1], false, next);
+            auto secondary = parseLine(lines[next - 1], false, next, &marks);
             if (!secondary) {
                 return failed(secondary.error());
             }

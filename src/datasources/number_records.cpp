@@ -387,6 +387,15 @@ std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
+    // A field cut at a decimal comma ("12.345.678" of "12.345.678,90") is told as the amount.
+    if (const std::string comma = stream_.decimalCommaOfLine(stream_.refusalLine());
+        !comma.empty() && comma.starts_with(stream_.refusal().written) &&
+        comma.size() > stream_.refusal().written.size()) {
+        fault_ = NumberFault::CommaNotGrouping;
+        sentence_ =
+            "  " + numberRefusalSentence({NumberFault::CommaNotGrouping, comma},
+                                         stream_.refusalLine(), SourceHolds::UnlabelledItems);
+    }
     // The first data line's comma, where every data line's counts the lines as item numbers
     // do: told as every reader tells it.
     if (fault_ == NumberFault::CommaAmbiguous && firstLine_ == 0) {

@@ -764,27 +764,14 @@ std::string_view decimalCommaIn(std::string_view line) {
              std::string_view(" \t\r\f\v").find(line[end]) == std::string_view::npos)) {
             continue;
         }
-        // Points may group its thousands ("1.234,56", "12.345.678,9"): the digits before the
-        // comma are then a group of three after a point, and so on back to a first group of one
-        // to three digits.
-        if (comma - begin == 3 && begin >= 2 && line[begin - 1] == '.' &&
-            isDigit(line[begin - 2])) {
-            std::size_t group = begin; // the first digit of a group of three after a point
-            for (;;) {
-                std::size_t lead = group - 1; // the point
-                while (lead > 0 && isDigit(line[lead - 1])) {
-                    --lead;
-                }
-                const std::size_t run = group - 1 - lead;
-                if (run == 3 && lead >= 2 && line[lead - 1] == '.' && isDigit(line[lead - 2])) {
-                    group = lead;
-                    continue;
-                }
-                if (run <= 3) {
-                    begin = lead;
-                }
-                break;
-            }
+        // Points may group its thousands ("1.234,56", "12.345.678,9"), as every reader tells
+        // such an amount.
+        std::size_t grouped = begin;
+        while (grouped > 0 && (isDigit(line[grouped - 1]) || line[grouped - 1] == '.')) {
+            --grouped;
+        }
+        if (grouped < begin && isPointGroupedDecimalComma(line.substr(grouped, end - grouped))) {
+            begin = grouped;
         }
         // A sign or a currency sign may stand before the digits; a point, a letter or another
         // comma makes it something else.

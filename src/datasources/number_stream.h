@@ -133,6 +133,8 @@ public:
     // The first number of line `line` (kept, see keepLinesFrom) written with a decimal comma as
     // decimalCommaAhead tells one, "" where it holds none.
     std::string decimalCommaOfLine(std::size_t line) const;
+    // The line of the number refused last.
+    std::size_t refusalLine() const { return refusalLine_; }
 
     // The number that begins the first line where every one of the first `lines` lines with
     // digits (two at least) holds a whole number and then an amount ("3  120.50", "4  45"), one

@@ -502,6 +502,12 @@ NumberFault faultOfRest(std::string_view token, std::size_t at, CommaUse commas)
     if (token.find_first_of(";\"") != std::string_view::npos) {
         return NumberFault::List;
     }
+    // A decimal comma after points that group the thousands ("12.345.678,90"), whatever its
+    // sign or currency sign.
+    if (const std::size_t digit = token.find_first_of("0123456789");
+        digit != std::string_view::npos && isPointGroupedDecimalComma(token.substr(digit))) {
+        return NumberFault::CommaNotGrouping;
+    }
     const std::string_view rest = token.substr(at);
     if (equalsIgnoringCase(rest, "cr") || equalsIgnoringCase(rest, "dr")) {
         return NumberFault::DebitCredit;

@@ -2870,6 +2870,15 @@ std::vector<Row> rows() {
             return refused("a decimal comma after grouping points on every line", r,
                            "1.250,00\n2.310,25\n3.480,10\n", 1, "1.250,00", why);
         });
+        // Two grouping points, a sign and a currency sign before them: the same amount.
+        for (const char* amount : {"12.345.678,90", "-$12.345.678,9"}) {
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column},
+                 [&](Reader r) {
+                     return refused(std::string("a decimal comma after grouping points: ") + amount,
+                                    r, std::string("120.50\n") + amount + "\n45.95\n", 2, amount,
+                                    why);
+                 });
+        }
         // Without a point a comma between two numbers may part an item's number from a whole
         // amount: 50 + 75 + 20 = 145.
         all.push_back(reads("item numbers parted by commas from two-digit amounts",

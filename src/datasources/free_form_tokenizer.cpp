@@ -358,7 +358,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
-        if (const std::size_t separator = separatorAt(text, i, tokens, !labelled)) {
+        // The separator that ended the label was told as one before it: it parts the label from
+        // what follows, whatever it is told after the label.
+        if (const std::size_t separator =
+                separatorAt(text, i, tokens, !labelled || i == labelEnd)) {
             if (text[i] == '\t') {
                 ++field;
                 layout.tabbed = true;

@@ -16,35 +16,53 @@ inline bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// The length of the no-break space (U+00A0, U+202F) at `at` of `text`, or 0.
+// The length of the no-break, thin or narrow no-break space (U+00A0, U+2009, U+202F) at `at` of
+// `text`, or 0: the spaces that every reader tells alike, parting tokens or grouping thousands.
 inline std::size_t noBreakSpaceAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     if (byte(0) == 0xC2 && at + 1 < text.size() && byte(1) == 0xA0) {
         return 2;
     }
-    if (byte(0) == 0xE2 && at + 2 < text.size() && byte(1) == 0x80 && byte(2) == 0xAF) {
+    if (byte(0) == 0xE2 && at + 2 < text.size() && byte(1) == 0x80 &&
+        (byte(2) == 0xAF || byte(2) == 0x89)) {
         return 3;
     }
     return 0;
 }
 
-// What each byte is to the field scan: 1 a separator of its own, 2 the first byte of a
-// no-break space perhaps, 0 a field's character.  A table: the scan meets every byte.
+// What each byte is to every splitter of a line into tokens: a token's character, a blank, a
+// Tab or another control that parts tokens (a line end, a form feed, a vertical tab), a comma
+// (which parts tokens where a format says so), or the first byte of a no-break space perhaps.
+// One table for every reader: the splitters meet every byte.
+enum SeparatorByte : unsigned char {
+    kTokenByte = 0,
+    kBlankByte = 1,
+    kControlByte = 2,
+    kCommaByte = 3,
+    kWideSpaceByte = 4,
+};
 inline constexpr std::array<unsigned char, 256> kSeparatorBytes = [] {
     std::array<unsigned char, 256> bytes{};
-    for (const char ch : {' ', '\t', '\r', '\f', '\v', ',', '\n'}) {
-        bytes[static_cast<unsigned char>(ch)] = 1;
+    bytes[' '] = kBlankByte;
+    for (const char ch : {'\t', '\r', '\f', '\v', '\n'}) {
+        bytes[static_cast<unsigned char>(ch)] = kControlByte;
     }
-    bytes[0xC2] = 2;
-    bytes[0xE2] = 2;
+    bytes[','] = kCommaByte;
+    bytes[0xC2] = kWideSpaceByte;
+    bytes[0xE2] = kWideSpaceByte;
     return bytes;
 }();
 
-// The length of the separator at `at` (a blank, a Tab, a comma, a line end, a form feed, a
-// vertical tab or a no-break space), 0 where a field's character stands.
+// Whether `byte` parts the number stream's fields by itself: a blank, a control or a comma.
+inline bool separatesByItself(char byte) {
+    return static_cast<unsigned char>(kSeparatorBytes[static_cast<unsigned char>(byte)] - 1U) < 3U;
+}
+
+// The length of the separator at `at` of a stream of numbers (a blank, a Tab, a comma, a line
+// end, a form feed, a vertical tab or a no-break space), 0 where a field's character stands.
 inline std::size_t separatorAt(std::string_view text, std::size_t at) {
     const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(text[at])];
-    return kind == 2 ? noBreakSpaceAt(text, at) : kind;
+    return kind == kWideSpaceByte ? noBreakSpaceAt(text, at) : std::size_t{kind != kTokenByte};
 }
 
 // Whether three digits stand at `after`, then the field's end, its point or a separator: the group

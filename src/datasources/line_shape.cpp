@@ -1,5 +1,6 @@
 #include "datasources/line_shape.h"
 
+#include "datasources/grouping_space.h"
 #include "datasources/line_marks.h"
 #include "datasources/written_number.h"
 #include "platform/format/quoted_excerpt.h"
@@ -246,11 +247,7 @@ std::size_t pageSpaceAt(std::string_view text, std::size_t at) {
     if (isBlankByte(text[at])) {
         return 1;
     }
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("\xC2\xA0")) {
-        return 2;
-    }
-    return rest.starts_with("\xE2\x80\xAF") || rest.starts_with("\xE2\x80\x89") ? 3 : 0;
+    return stream_fields::noBreakSpaceAt(text, at);
 }
 
 // The page's word of a page line: one word of one to ten letters, a full stop allowed after any

@@ -38,13 +38,6 @@ struct LineToken {
     bool quoted = false;
 };
 
-// The length of the no-break, thin or narrow no-break space that `text` begins with, or 0.
-inline std::size_t noBreakSpaceLength(std::string_view text) {
-    return text.starts_with("\xC2\xA0")                                           ? 2
-           : text.starts_with("\xE2\x80\x89") || text.starts_with("\xE2\x80\xAF") ? 3
-                                                                                  : 0;
-}
-
 namespace line_tokens_detail {
 
 // Whether the character of `text` that begins at `at` and is `length` bytes long is a digit (of
@@ -75,21 +68,14 @@ inline bool spaceInsideAmount(std::string_view text, std::size_t at, std::size_t
            isAmountCharacter(text, next, nextLength);
 }
 
-// The length of a separator other than a blank or a Tab at `at` of `text`, or 0 (see
-// separatorAt).
-inline std::size_t otherSeparatorAt(std::string_view text, std::size_t at,
-                                    const LineTokenProfile& profile, bool beforeLabel) {
-    const char c = text[at];
+// The length of the no-break, thin or narrow no-break space at `at` of `text` where it parts
+// tokens, or 0 (see separatorAt).
+inline std::size_t wideSpaceSeparatorAt(std::string_view text, std::size_t at,
+                                        const LineTokenProfile& profile, bool beforeLabel) {
     if (profile.blanksOnly) {
         return 0; // a blank was told by the caller
     }
-    if (c == '\t' || c == '\f' || c == '\v' || (profile.commaSeparates && c == ',')) {
-        return 1;
-    }
-    if (static_cast<std::uint8_t>(c) < 0xC2) {
-        return 0;
-    }
-    const std::size_t length = noBreakSpaceLength(text.substr(at));
+    const std::size_t length = stream_fields::noBreakSpaceAt(text, at);
     const bool parts = beforeLabel && !(profile.spacesGroupBeforeLabel &&
                                         stream_fields::groupingSpaceAt(text, at));
     return length == 0 || parts || !spaceInsideAmount(text, at, length) ? length : 0;
@@ -108,14 +94,18 @@ std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
 // sign ("$ 450.00").  The characters of most tokens are told at once.
 inline std::size_t separatorAt(std::string_view text, std::size_t at,
                                const LineTokenProfile& profile, bool beforeLabel) {
-    const auto c = static_cast<std::uint8_t>(text[at]);
-    if (c == ' ' || (c == '\t' && !profile.blanksOnly)) {
-        return 1;
-    }
-    if (c > ' ' && c < 0xC2 && c != ',') {
+    switch (stream_fields::kSeparatorBytes[static_cast<std::uint8_t>(text[at])]) {
+    case stream_fields::kTokenByte:
         return 0;
+    case stream_fields::kBlankByte:
+        return 1;
+    case stream_fields::kControlByte:
+        return profile.blanksOnly ? 0 : 1;
+    case stream_fields::kCommaByte:
+        return profile.commaSeparates ? 1 : 0;
+    default:
+        return line_tokens_detail::wideSpaceSeparatorAt(text, at, profile, beforeLabel);
     }
-    return line_tokens_detail::otherSeparatorAt(text, at, profile, beforeLabel);
 }
 
 // Where the token that begins at `begin` ends: at the next separator, or the line's end.  Where

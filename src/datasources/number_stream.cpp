@@ -5,6 +5,7 @@
 #include "datasources/grouping_space.h"
 #include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
+#include "datasources/line_tokens.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,9 +46,35 @@ bool spaceBetweenDigits(std::string_view text, std::size_t at) {
            isDigit(text[at + space]);
 }
 
-// The numbers of `line` (fields with a digit) with its no-break spaces as separators, and how
-// many of those spaces may group thousands.
-std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces);
+// The numbers of a line (fields with a digit) with its no-break spaces as separators
+// (`apart`), how many of those spaces may group thousands, and how many stand between two fields.
+struct LineNumbers {
+    std::size_t apart = 0;
+    std::size_t grouping = 0;
+    std::size_t between = 0;
+};
+LineNumbers numbersOfLine(std::string_view line);
+
+// Calls `visit(text, line)` for each of the first `lines` lines with digits of `window`, whose
+// first line is `firstLine`, until it returns false.
+template <typename Visit>
+void forEachLineWithDigits(std::string_view window, std::size_t firstLine, std::size_t lines,
+                           Visit visit) {
+    std::size_t judged = 0;
+    std::size_t line = firstLine;
+    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
+        const std::size_t end = std::min(window.find('\n', at), window.size());
+        const std::string_view text = window.substr(at, end - at);
+        at = end + 1;
+        if (!holdsDigit(text)) {
+            continue;
+        }
+        ++judged;
+        if (!visit(text, line)) {
+            return;
+        }
+    }
+}
 
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
@@ -162,7 +189,7 @@ NumberStreamReader::scanWholeField(std::string_view window, std::size_t& length,
             return false;
         }
         // A field before a no-break space is read below, where the space may group thousands.
-        return kSeparatorBytes[static_cast<unsigned char>(*end)] == 1;
+        return separatesByItself(*end);
     };
     if (scanPlainDecimal(first, last, value, end, fractionDigits) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
@@ -411,7 +438,8 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         }
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
         if (recordWidth_ != 0 && length < stream_.window().size() &&
-            kSeparatorBytes[static_cast<unsigned char>(stream_.window()[length])] == 2) {
+            kSeparatorBytes[static_cast<unsigned char>(stream_.window()[length])] ==
+                kWideSpaceByte) {
             while (stream_.window().size() < length + 16 && more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
@@ -507,6 +535,11 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         refusal_ = {NumberFault::EmptyCell, std::string(field.substr(0, 64))};
         stream_.consume(length);
         return Outcome::Bad;
+    }
+    // An amount with a decimal comma after points that group its thousands ("1.250,00") is never
+    // two numbers, whatever the file's commas part: refused as every reader refuses it.
+    if (const std::size_t amount = pointGroupedDecimalCommaLength(length); amount != 0) {
+        return refuseAhead(NumberFault::CommaNotGrouping, amount);
     }
     // Only a comma right after the field can group its digits with the next ones.
     if (const std::string_view ahead = stream_.window();
@@ -611,71 +644,24 @@ bool NumberStreamReader::refusesPointGrouping() {
 }
 
 std::vector<std::size_t> NumberStreamReader::leadingLineCounts(std::size_t lines) {
-    // Enough of the file for the first lines, but never much of it.
-    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-    // Per line with digits: its numbers with no-break spaces as separators, how many of those
-    // spaces may group thousands, and how many stand between two fields.
-    struct Counted {
-        std::size_t apart = 0;
-        std::size_t grouping = 0;
-        std::size_t between = 0;
-    };
-    std::vector<Counted> counted;
-    Counted line;
-    std::size_t at = 0;
-    bool inField = false;
-    bool fieldHasDigit = false;
-    for (;;) {
-        const std::string_view window = stream_.window();
-        while (at < window.size() && counted.size() < lines) {
-            const std::size_t separator = separatorAt(window, at);
-            if (separator == 0) {
-                const char ch = window[at];
-                fieldHasDigit = fieldHasDigit || isDigit(ch) ||
-                                (static_cast<unsigned char>(ch) >= 0x80 &&
-                                 holdsDigit(window.substr(at, 4).substr(0, 4)));
-                inField = true;
-                ++at;
-                continue;
-            }
-            if (inField && fieldHasDigit) {
-                ++line.apart;
-            }
-            line.grouping += recordWidth_ != 0 && groupingSpaceAt(window, at) ? 1 : 0;
-            line.between += separator > 1 && inField && at + separator < window.size() &&
-                                    separatorAt(window, at + separator) == 0
-                                ? 1
-                                : 0;
-            inField = false;
-            fieldHasDigit = false;
-            if (window[at] == '\n' && line.apart > 0) {
-                counted.push_back(line);
-            }
-            line = window[at] == '\n' ? Counted{} : line;
-            at += separator;
-        }
-        if (counted.size() >= lines || at >= kLookAhead || !more()) {
-            break;
-        }
-    }
-    // The last line, without a line end.
-    line.apart += inField && fieldHasDigit ? 1 : 0;
-    if (counted.size() < lines && line.apart > 0 && at < kLookAhead) {
-        counted.push_back(line);
-    }
+    std::vector<LineNumbers> counted;
+    forEachLineWithDigits(firstLinesAhead(), line_, lines, [&](std::string_view text, std::size_t) {
+        counted.push_back(numbersOfLine(text));
+        return true;
+    });
     // A file whose every line with digits parts two fields by such a space, one line at least
     // holding whole records so, uses it as a separator, and a line where it also groups
     // thousands is judged at its turn; where a line parts none so, it stands inside an amount, as
     // in a free-form file.  No share of the lines decides.
     spacesSeparate_ = std::all_of(counted.begin(), counted.end(),
-                                  [](const Counted& c) { return c.between > 0; }) &&
-                      std::any_of(counted.begin(), counted.end(), [&](const Counted& c) {
+                                  [](const LineNumbers& c) { return c.between > 0; }) &&
+                      std::any_of(counted.begin(), counted.end(), [&](const LineNumbers& c) {
                           return recordWidth_ != 0 && c.apart % recordWidth_ == 0;
                       });
     std::vector<std::size_t> counts;
     counts.reserve(counted.size());
-    for (const Counted& c : counted) {
-        counts.push_back(wholeRecordsOf(c.apart, c.grouping));
+    for (const LineNumbers& c : counted) {
+        counts.push_back(wholeRecordsOf(c.apart, recordWidth_ != 0 ? c.grouping : 0));
     }
     return counts;
 }
@@ -698,7 +684,9 @@ std::size_t NumberStreamReader::numbersOfThisLine(std::size_t& groupingSpaces) {
             break;
         }
     }
-    return numbersOnLine_ + numbersOfLine(stream_.window().substr(0, length), groupingSpaces);
+    const LineNumbers rest = numbersOfLine(stream_.window().substr(0, length));
+    groupingSpaces = rest.grouping;
+    return numbersOnLine_ + rest.apart;
 }
 
 bool NumberStreamReader::spacesPartOnLine() {
@@ -713,7 +701,7 @@ bool NumberStreamReader::spacesPartOnLine() {
 NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
     const std::string_view window = windowOfAtLeast(80);
     std::size_t end = 0;
-    while (end < window.size() && kSeparatorBytes[static_cast<unsigned char>(window[end])] != 1) {
+    while (end < window.size() && !separatesByItself(window[end])) {
         ++end;
     }
     return refuseAhead(NumberFault::SpacesPartAndGroup, end);
@@ -745,45 +733,51 @@ NumberStreamReader::Outcome NumberStreamReader::refuseAhead(NumberFault fault, s
 
 namespace {
 
+// The tokens of a line looked at ahead, as every reader splits its lines: blanks and Tabs part
+// them, commas do not, and a no-break space inside an amount groups it.
+std::vector<LineToken> tokensOfLine(std::string_view line) {
+    std::vector<LineToken> tokens;
+    splitLineTokens(line, LineTokenProfile{}, tokens);
+    return tokens;
+}
+
+std::string_view textOf(std::string_view line, const LineToken& token) {
+    return line.substr(token.begin, token.end - token.begin);
+}
+
+// Whether `token` is written with a decimal comma: digits, a comma and one or two digits, the
+// digits grouped in thousands by points ("1.234,56", "12.345.678,9"), by no-break spaces or not,
+// after signs and currency signs or none ("-$12,50").
+bool hasDecimalComma(std::string_view token) {
+    std::size_t begin = 0;
+    while (begin < token.size() &&
+           (token[begin] == '-' || token[begin] == '+' || currencySignLength(token, begin) == 1)) {
+        ++begin;
+    }
+    const std::string_view amount = token.substr(begin);
+    const std::size_t comma = amount.find(',');
+    const auto digitsOnly = [](std::string_view digits) {
+        return !digits.empty() && std::all_of(digits.begin(), digits.end(), isDigit);
+    };
+    if (comma == std::string_view::npos || amount.size() - comma - 1 > 2 ||
+        !digitsOnly(amount.substr(comma + 1))) {
+        return false;
+    }
+    // Digits, grouped in thousands by no-break spaces ("1<no-break space>234,56") or not.
+    std::size_t at = 0;
+    while (at < comma && (isDigit(amount[at]) || groupingSpaceAt(amount, at))) {
+        at += std::max<std::size_t>(noBreakSpaceAt(amount, at), 1);
+    }
+    return (at == comma && comma > 0) || isPointGroupedDecimalComma(amount);
+}
+
 // The number written with a decimal comma in `line` (as decimalCommaAhead tells one), or
 // "" where it holds none.
 std::string_view decimalCommaIn(std::string_view line) {
-    for (std::size_t comma = line.find(','); comma != std::string_view::npos;
-         comma = line.find(',', comma + 1)) {
-        std::size_t begin = comma;
-        while (begin > 0 && isDigit(line[begin - 1])) {
-            --begin;
+    for (const LineToken& token : tokensOfLine(line)) {
+        if (hasDecimalComma(textOf(line, token))) {
+            return textOf(line, token);
         }
-        std::size_t end = comma + 1;
-        while (end < line.size() && isDigit(line[end])) {
-            ++end;
-        }
-        const std::size_t after = end - comma - 1;
-        if (begin == comma || after == 0 || after > 2 ||
-            (end < line.size() &&
-             std::string_view(" \t\r\f\v").find(line[end]) == std::string_view::npos)) {
-            continue;
-        }
-        // Points may group its thousands ("1.234,56", "12.345.678,9"), as every reader tells
-        // such an amount.
-        std::size_t grouped = begin;
-        while (grouped > 0 && (isDigit(line[grouped - 1]) || line[grouped - 1] == '.')) {
-            --grouped;
-        }
-        if (grouped < begin && isPointGroupedDecimalComma(line.substr(grouped, end - grouped))) {
-            begin = grouped;
-        }
-        // A sign or a currency sign may stand before the digits; a point, a letter or another
-        // comma makes it something else.
-        while (begin > 0 && (line[begin - 1] == '-' || line[begin - 1] == '+' ||
-                             currencySignLength(line, begin - 1) == 1)) {
-            --begin;
-        }
-        if (begin > 0 &&
-            std::string_view(" \t\f\v").find(line[begin - 1]) == std::string_view::npos) {
-            continue;
-        }
-        return line.substr(begin, end - begin);
     }
     return {};
 }
@@ -798,33 +792,10 @@ std::string_view NumberStreamReader::firstLinesAhead() {
     constexpr std::size_t kLookAhead = std::size_t{64} << 10;
     while (stream_.window().size() < kLookAhead && more()) {
     }
-    return stream_.window().substr(0, kLookAhead);
+    // A line that the window cuts is left for the reading to judge.
+    const std::string_view window = stream_.window();
+    return window.size() < kLookAhead ? window : window.substr(0, window.rfind('\n') + 1);
 }
-
-namespace {
-
-// Calls `visit(text, line)` for each of the first `lines` lines with digits of `window`, whose
-// first line is `firstLine`, until it returns false.
-template <typename Visit>
-void forEachLineWithDigits(std::string_view window, std::size_t firstLine, std::size_t lines,
-                           Visit visit) {
-    std::size_t judged = 0;
-    std::size_t line = firstLine;
-    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
-        const std::size_t end = std::min(window.find('\n', at), window.size());
-        const std::string_view text = window.substr(at, end - at);
-        at = end + 1;
-        if (!holdsDigit(text)) {
-            continue;
-        }
-        ++judged;
-        if (!visit(text, line)) {
-            return;
-        }
-    }
-}
-
-} // namespace
 
 NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines,
                                                                        bool groupedOnEveryLine) {
@@ -854,45 +825,36 @@ NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size
 namespace {
 
 // "3<blank>120.50": the whole number that begins `line` (its item number), "" where the line is not
-// so written; `pointed` tells whether the amount after it has a point ("3 45" is one written whole,
-// as a spreadsheet's "General" format writes 45.00).
+// so written: a whole number, then an amount written with digits, a point and its decimals or
+// none, no-break spaces grouping its thousands or none, and nothing else.  `pointed` tells
+// whether the amount has a point ("3 45" is one written whole, as a spreadsheet's "General"
+// format writes 45.00).
 std::string_view itemNumberOf(std::string_view line, bool& pointed) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const std::vector<LineToken> tokens = tokensOfLine(line);
+    if (tokens.size() != 2) {
+        return {};
+    }
+    const std::string_view item = textOf(line, tokens[0]);
+    std::string_view amount = textOf(line, tokens[1]);
+    if (!std::all_of(item.begin(), item.end(), isDigit)) {
+        return {};
+    }
+    amount.remove_prefix(amount.starts_with('-') ? 1 : 0);
     std::size_t at = 0;
-    while (at < line.size() && blank(line[at])) {
-        ++at;
+    while (at < amount.size() && (isDigit(amount[at]) || groupingSpaceAt(amount, at))) {
+        at += std::max<std::size_t>(noBreakSpaceAt(amount, at), 1);
     }
-    const std::size_t begin = at;
-    while (at < line.size() && isDigit(line[at])) {
-        ++at;
-    }
-    const std::size_t end = at;
-    if (end == begin || at == line.size() || !blank(line[at])) {
+    if (at == 0) {
         return {};
     }
-    while (at < line.size() && blank(line[at])) {
-        ++at;
-    }
-    // The amount: digits, a point and its decimals or none.
-    at += at < line.size() && line[at] == '-' ? 1 : 0;
-    const std::size_t digits = at;
-    while (at < line.size() && isDigit(line[at])) {
-        ++at;
-    }
-    if (at == digits) {
-        return {};
-    }
-    pointed = at < line.size() && line[at] == '.';
+    pointed = at < amount.size() && amount[at] == '.';
     if (pointed) {
         ++at;
-        while (at < line.size() && isDigit(line[at])) {
+        while (at < amount.size() && isDigit(amount[at])) {
             ++at;
         }
     }
-    while (at < line.size() && (blank(line[at]) || line[at] == '\r')) {
-        ++at;
-    }
-    return at != line.size() ? std::string_view() : line.substr(begin, end - begin);
+    return at == amount.size() ? item : std::string_view();
 }
 
 } // namespace
@@ -923,11 +885,10 @@ NumberStreamReader::DecimalComma NumberStreamReader::itemNumbersAhead(std::size_
 
 namespace {
 
-std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces) {
-    std::size_t numbers = 0;
+LineNumbers numbersOfLine(std::string_view line) {
+    LineNumbers numbers;
     bool inField = false;
     bool digit = false;
-    groupingSpaces = 0;
     for (std::size_t at = 0; at < line.size();) {
         const std::size_t separator = separatorAt(line, at);
         if (separator == 0) {
@@ -938,13 +899,18 @@ std::size_t numbersOfLine(std::string_view line, std::size_t& groupingSpaces) {
             ++at;
             continue;
         }
-        groupingSpaces += groupingSpaceAt(line, at) ? 1 : 0;
-        numbers += inField && digit ? 1 : 0;
+        numbers.grouping += groupingSpaceAt(line, at) ? 1 : 0;
+        numbers.between += separator > 1 && inField && at + separator < line.size() &&
+                                   separatorAt(line, at + separator) == 0
+                               ? 1
+                               : 0;
+        numbers.apart += inField && digit ? 1 : 0;
         inField = false;
         digit = false;
         at += separator;
     }
-    return numbers + (inField && digit ? 1 : 0);
+    numbers.apart += inField && digit ? 1 : 0;
+    return numbers;
 }
 
 // Whether the comma after the field of `length` bytes that begins `window` could group
@@ -985,6 +951,22 @@ bool commaGroupsThousands(std::string_view window, std::size_t length) {
 }
 
 } // namespace
+
+std::size_t NumberStreamReader::pointGroupedDecimalCommaLength(std::size_t length) {
+    const std::string_view field = stream_.window().substr(0, length);
+    if (length >= stream_.window().size() || stream_.window()[length] != ',' ||
+        field.find('.') == std::string_view::npos) {
+        return 0;
+    }
+    // The comma's one or two digits, then a separator or the file's end.
+    const std::string_view window = windowOfAtLeast(length + 4);
+    std::size_t end = length + 1;
+    while (end < window.size() && end - length <= 3 && isDigit(window[end])) {
+        ++end;
+    }
+    const bool ends = end == window.size() || separatorAt(window, end) != 0;
+    return ends && isPointGroupedDecimalComma(window.substr(0, end)) ? end : 0;
+}
 
 bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {
     // The field, the comma, three digits (and more groups of three), a point and a digit:

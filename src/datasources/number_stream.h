@@ -118,11 +118,11 @@ public:
     // no-break spaces.
     std::vector<std::size_t> leadingLineCounts(std::size_t lines);
 
-    // The first number written with a decimal comma ("450,00", "-12,5", "1.250,00": digits, a
-    // comma and one or two digits, with no blank between, and no point but points grouping its
-    // thousands) and its line, looked at ahead without
-    // consuming anything, where more than half of the first `lines` lines with digits hold one;
-    // an empty `written` otherwise.  Read with commas as separators, each is two numbers.
+    // The first number written with a decimal comma ("450,00", "-12,5", "1.250,00", "1<no-break
+    // space>250,00": digits, a comma and one or two digits, with no blank between, and no point
+    // or space but those grouping its thousands) and its line, looked at ahead without consuming
+    // anything, where more than half of the first `lines` lines with digits hold one; an empty
+    // `written` otherwise.  Read with commas as separators, each is two numbers.
     // `groupedOnEveryLine`: where every one of those lines holds one with points grouping its
     // thousands ("1.250,00", never a list of two plain numbers), and else none.
     struct DecimalComma {
@@ -274,8 +274,8 @@ public:
     bool lineAsLearned(std::size_t line) const { return lineLook_ == 0 && marksAsLearned(line); }
 
 private:
-    // The first 64 KiB ahead (fewer where the file ends), read into the window without
-    // consuming anything: what the look-ahead judgements of the first lines read.
+    // The whole lines ahead in the window, read on until it holds 64 KiB at least or the file
+    // ends, without consuming anything: what the look-ahead judgements of the first lines read.
     std::string_view firstLinesAhead();
     // Reads more of the file onto the window, keeping the lines from keepFrom_ on.
     bool more();
@@ -290,6 +290,10 @@ private:
     // and a fraction ("1,234.56") or a Tab or blank ("1,250<Tab>60"): a comma that separates
     // numbers there could also group thousands.
     bool commaCouldGroupThousands(std::size_t length);
+    // The length of the amount that the field of `length` characters begins where a comma after
+    // it makes it one with a decimal comma after points that group its thousands ("1.250,00"),
+    // else 0.
+    std::size_t pointGroupedDecimalCommaLength(std::size_t length);
     // The next field's outcome, or nothing when a line of words was passed over.
     std::optional<Outcome> nextField(bool watched);
     // The same, inline in nextField and nextOnLine.

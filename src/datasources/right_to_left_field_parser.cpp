@@ -235,7 +235,7 @@ bool holdsForeignCharacter(std::string_view token, const RightToLeftFieldRules& 
         // A typeset apostrophe (U+2019) groups thousands as a straight one does.
         const std::string_view rest = token.substr(i);
         const std::size_t grouping =
-            rest.starts_with("\xE2\x80\x99") ? 3 : noBreakSpaceLength(rest);
+            rest.starts_with("\xE2\x80\x99") ? 3 : stream_fields::noBreakSpaceAt(rest, 0);
         if (grouping == 0) {
             return true;
         }

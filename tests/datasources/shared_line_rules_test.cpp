@@ -2187,13 +2187,28 @@ std::vector<Row> rows() {
     // ---- Thousands grouped by a no-break space ----
     // 12,345.00 + 7,500.00 + 345,100.25 = 364,945.25; no line parts an item number by a blank,
     // so the space groups, in UTF-8 and as the Latin-1 byte 0xA0 alike.
-    for (const char* space : {"\xC2\xA0", "\xA0"}) {
+    for (const char* space : {"\xC2\xA0", "\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"}) {
         const std::string grouped =
             std::string("12") + space + "345.00\n7" + space + "500.00\n345" + space + "100.25\n";
         each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
             return reads("amounts grouped by a no-break space", r, grouped, 3, 364945.25);
         });
     }
+    // A no-break space between the digits of an amount that groups no thousands, after an item
+    // number parted from it by another: the amount is quoted, without the item number, by both
+    // readers of item numbers.
+    each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+        return refused("a no-break space inside an amount after the item number", r,
+                       "1\xC2\xA0"
+                       "2\xC2\xA0"
+                       "3\xC2\xA0"
+                       "4\n5 6.50\n",
+                       1,
+                       "2\xC2\xA0"
+                       "3\xC2\xA0"
+                       "4",
+                       "a space between its digits");
+    });
     // The same amounts after item numbers parted by blanks (the audited value repeats the
     // examined one): 364,945.25 each.
     each({Reader::FreeForm, Reader::Audited}, [&](Reader r) {
@@ -2879,6 +2894,42 @@ std::vector<Row> rows() {
                                     why);
                  });
         }
+        // On one line of records among amounts written otherwise, the first line or the last.
+        each({Reader::FreeForm, Reader::Column, Reader::Columns2}, [&](Reader r) {
+            return refused("a decimal comma after grouping points on the first of three lines", r,
+                           "1.250,00\n2 45.95\n3 80.00\n", 1, "1.250,00", why);
+        });
+        each({Reader::FreeForm, Reader::Column, Reader::Columns2}, [&](Reader r) {
+            return refused("a decimal comma after grouping points on the last line", r,
+                           "1 45.95\n2 80.00\n1.250,00\n", 3, "1.250,00", why);
+        });
+        // Every line of records holds a decimal comma, one only after grouping points: none is a
+        // list of two numbers.
+        each({Reader::FreeForm, Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
+            return refused("a decimal comma on every line, after grouping points on two", r,
+                           "1.250,00\n2.310,25\n45,95\n", 1, "1.250,00", why);
+        });
+        // The same with the currency's code after each amount, parted by a no-break space.
+        all.push_back(refused("a decimal comma on every line, a currency code after it",
+                              Reader::Columns2,
+                              "1.250,00\xC2\xA0"
+                              "EUR\n2.310,25\xC2\xA0"
+                              "EUR\n45,95\xC2\xA0"
+                              "EUR\n",
+                              1, "1.250,00", why));
+        // Thousands grouped by a no-break space before a decimal comma, on the first line only:
+        // the first line is refused.
+        each({Reader::Probe, Reader::Column, Reader::Columns2}, [&](Reader r) {
+            return refused("a decimal comma after a no-break space grouping thousands", r,
+                           r == Reader::Columns2 ? "1 1\xC2\xA0"
+                                                   "234,50\n2 310,25\n3 45,95\n"
+                                                 : "1\xC2\xA0"
+                                                   "234,50\n310,25\n45,95\n",
+                           1,
+                           "1\xC2\xA0"
+                           "234,50",
+                           why);
+        });
         // Without a point a comma between two numbers may part an item's number from a whole
         // amount: 50 + 75 + 20 = 145.
         all.push_back(reads("item numbers parted by commas from two-digit amounts",
@@ -2919,6 +2970,15 @@ std::vector<Row> rows() {
         all.push_back(refused("a whole number before every amount but the last", Reader::Column,
                               "1 120.50\n2 310.25\n45.95\n", 1, "120.50",
                               "holds 2 numbers where the data lines hold 1"));
+        // The amounts grouped in thousands by a no-break, a thin or a narrow no-break space, as
+        // the free-form reader groups them after its label: 1,234.50 + 310.25 + 45.95 = 1,590.70.
+        for (const char* space : {"\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"}) {
+            const std::string text = std::string("1 1") + space + "234.50\n2 310.25\n3 45.95\n";
+            all.push_back(reads("a whole number before amounts grouped by a space",
+                                Reader::FreeForm, text, 3, 1590.70));
+            all.push_back(refused("a whole number before amounts grouped by a space",
+                                  Reader::Column, text, 1, "1", why));
+        }
         // Amounts written as a spreadsheet's "General" format writes them, one of them whole.
         all.push_back(refused("a whole number before every amount, one written whole",
                               Reader::Column, "1 120.5\n2 310.25\n3 45\n", 1, "1", why));

@@ -41,28 +41,45 @@ enum SeparatorByte : unsigned char {
     kCommaByte = 3,
     kWideSpaceByte = 4,
 };
-inline constexpr std::array<unsigned char, 256> kSeparatorBytes = [] {
-    std::array<unsigned char, 256> bytes{};
-    bytes[' '] = kBlankByte;
+inline constexpr std::array<unsigned char, 256> kSeparatorKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    kinds[' '] = kBlankByte;
     for (const char ch : {'\t', '\r', '\f', '\v', '\n'}) {
-        bytes[static_cast<unsigned char>(ch)] = kControlByte;
+        kinds[static_cast<unsigned char>(ch)] = kControlByte;
     }
-    bytes[','] = kCommaByte;
-    bytes[0xC2] = kWideSpaceByte;
-    bytes[0xE2] = kWideSpaceByte;
+    kinds[','] = kCommaByte;
+    kinds[0xC2] = kWideSpaceByte;
+    kinds[0xE2] = kWideSpaceByte;
+    return kinds;
+}();
+
+// The same table as the number stream reads it, where every blank, control and comma parts
+// fields: 1 a separator of its own, 2 the first byte of a no-break space perhaps, 0 a field's
+// character.
+inline constexpr std::array<unsigned char, 256> kStreamSeparatorBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
+        const unsigned char kind = kSeparatorKinds[byte];
+        bytes[byte] = kind == kWideSpaceByte ? 2 : kind != kTokenByte ? 1 : 0;
+    }
     return bytes;
 }();
 
 // Whether `byte` parts the number stream's fields by itself: a blank, a control or a comma.
 inline bool separatesByItself(char byte) {
-    return static_cast<unsigned char>(kSeparatorBytes[static_cast<unsigned char>(byte)] - 1U) < 3U;
+    return kStreamSeparatorBytes[static_cast<unsigned char>(byte)] == 1;
+}
+
+// Whether `byte` may begin a no-break space that parts the number stream's fields.
+inline bool beginsWideSpace(char byte) {
+    return kStreamSeparatorBytes[static_cast<unsigned char>(byte)] == 2;
 }
 
 // The length of the separator at `at` of a stream of numbers (a blank, a Tab, a comma, a line
 // end, a form feed, a vertical tab or a no-break space), 0 where a field's character stands.
 inline std::size_t separatorAt(std::string_view text, std::size_t at) {
-    const unsigned char kind = kSeparatorBytes[static_cast<unsigned char>(text[at])];
-    return kind == kWideSpaceByte ? noBreakSpaceAt(text, at) : std::size_t{kind != kTokenByte};
+    const unsigned char kind = kStreamSeparatorBytes[static_cast<unsigned char>(text[at])];
+    return kind == 2 ? noBreakSpaceAt(text, at) : kind;
 }
 
 // Whether three digits stand at `after`, then the field's end, its point or a separator: the group

@@ -1,11 +1,13 @@
 #include "datasources/heading_line.h"
 
+#include "datasources/grouping_space.h"
 #include "datasources/written_number.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace tolvane::datasources {
@@ -13,13 +15,29 @@ namespace tolvane::datasources {
 namespace {
 
 // The digits after the point of `number` as written ("450.00": 2), or 0; -1 where it is no
-// plain number ("2023/24", "FY2024").  A number grouped in thousands ("5,000") is an amount.
+// plain number ("2023/24", "FY2024").  A sign before it, and no-break spaces or apostrophes that
+// group its thousands ("-1<no-break space>234.50", "1'234.50"), write an amount as its digits do;
+// a number grouped in thousands by commas ("5,000") is an amount.
 int writtenDecimals(std::string_view number) {
-    if (number.empty() || number.find_first_not_of("0123456789.") != std::string_view::npos) {
+    const auto digitAt = [&](std::size_t at) {
+        return at < number.size() && number[at] >= '0' && number[at] <= '9';
+    };
+    std::string plain;
+    for (std::size_t at = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
+         at < number.size();) {
+        if (stream_fields::groupingSpaceAt(number, at)) {
+            at += stream_fields::noBreakSpaceAt(number, at);
+        } else if (number[at] == '\'' && at > 0 && digitAt(at - 1) && digitAt(at + 1)) {
+            ++at;
+        } else {
+            plain += number[at++];
+        }
+    }
+    if (plain.empty() || plain.find_first_not_of("0123456789.") != std::string::npos) {
         return -1;
     }
-    const std::size_t point = number.find('.');
-    return point == std::string_view::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    const std::size_t point = plain.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
 }
 
 bool isAsciiLetter(char c) {

@@ -94,7 +94,7 @@ std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
 // sign ("$ 450.00").  The characters of most tokens are told at once.
 inline std::size_t separatorAt(std::string_view text, std::size_t at,
                                const LineTokenProfile& profile, bool beforeLabel) {
-    switch (stream_fields::kSeparatorBytes[static_cast<std::uint8_t>(text[at])]) {
+    switch (stream_fields::kSeparatorKinds[static_cast<std::uint8_t>(text[at])]) {
     case stream_fields::kTokenByte:
         return 0;
     case stream_fields::kBlankByte:

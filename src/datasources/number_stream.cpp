@@ -438,8 +438,7 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         }
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
         if (recordWidth_ != 0 && length < stream_.window().size() &&
-            kSeparatorBytes[static_cast<unsigned char>(stream_.window()[length])] ==
-                kWideSpaceByte) {
+            beginsWideSpace(stream_.window()[length])) {
             while (stream_.window().size() < length + 16 && more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {

@@ -2194,6 +2194,20 @@ std::vector<Row> rows() {
             return reads("amounts grouped by a no-break space", r, grouped, 3, 364945.25);
         });
     }
+    // A word before an amount on the first line, above lines of amounts alone: the amount written
+    // with a sign, or grouped by a no-break space or an apostrophe, is an amount all the same, so
+    // the line is no heading to pass over.
+    for (const char* amount : {"-1234.50",
+                               "1\xC2\xA0"
+                               "234.50",
+                               "1'234.50"}) {
+        const std::string text = std::string("Ward ") + amount + "\n310.25\n45.95\n";
+        each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused(std::string("a word before the amount ") + amount + " on the first line",
+                           r, text, 1, "Ward",
+                           r == Reader::Column ? "which is not a number" : "a word, where");
+        });
+    }
     // A no-break space between the digits of an amount that groups no thousands, after an item
     // number parted from it by another: the amount is quoted, without the item number, by both
     // readers of item numbers.

@@ -338,24 +338,26 @@ std::vector<Generated> thousandsGroups(Choices& c, Shape shape) {
 // byte 0xA0 of a Latin-1 or Windows-1252 file), where nothing else parts the item number from
 // the amount.
 std::vector<Generated> noBreakGroups(Choices& c, Shape shape) {
+    // The no-break space, the narrow no-break and the thin space, and the no-break space as the
+    // Latin-1 byte 0xA0 alone.
+    const char* const marks[] = {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89", "\xC2\xA0"};
+    const char* const names[] = {"U+00A0", "U+202F", "U+2009", "the Latin-1 byte 0xA0"};
     std::vector<Generated> files;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 8; ++round) {
         Writing w;
         w.groups = true;
-        w.groupMark = round % 3 == 1 ? "\xE2\x80\xAF" : "\xC2\xA0";
+        w.groupMark = marks[round % 4];
         const Lines lines =
             dataLines(shape, countOf(c), {}, [&](std::size_t) { return amountOf(c, w); });
         std::string text = joined(lines.lines);
-        if (round % 3 == 2) {
+        if (round % 4 == 3) {
             for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos;
                  at = text.find("\xC2\xA0", at)) {
                 text.erase(at, 1); // the Latin-1 byte alone
             }
         }
-        files.push_back({text, lines.values,
-                         round % 3 == 0   ? "thousands grouped by U+00A0"
-                         : round % 3 == 1 ? "thousands grouped by U+202F"
-                                          : "thousands grouped by the Latin-1 byte 0xA0"});
+        files.push_back(
+            {text, lines.values, std::string("thousands grouped by ") + names[round % 4]});
     }
     return files;
 }
@@ -546,6 +548,42 @@ std::vector<Generated> tabSeparated(Choices& c, Shape shape) {
     return {{joined(lines.lines), lines.values, "Tab-separated"}};
 }
 
+// Amounts written with a decimal comma, their thousands grouped by points ("1.250,00") or not
+// ("450,00"), on some lines at each place, or on every line.
+std::vector<Generated> decimalCommas(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    const auto withComma = [&](bool grouped) {
+        Writing w;
+        w.groups = grouped;
+        w.groupMark = "\x01";
+        Amount amount = amountOf(c, w);
+        for (char& ch : amount.text) {
+            ch = ch == '.' ? ',' : ch == '\x01' ? '.' : ch;
+        }
+        return amount;
+    };
+    for (const Place place : kPlaces) {
+        const std::size_t count = countOf(c);
+        const bool grouped = c.oneIn(2);
+        const Lines lines = dataLines(shape, count, {}, [&](std::size_t k) {
+            return placed(place, k, count) ? withComma(grouped) : amountOf(c, Writing{});
+        });
+        files.push_back({joined(lines.lines),
+                         {},
+                         std::string("a decimal comma on ") + placeName(place) +
+                             (grouped ? ", points grouping thousands" : "")});
+    }
+    for (const bool grouped : {false, true}) {
+        const Lines lines =
+            dataLines(shape, countOf(c), {}, [&](std::size_t) { return withComma(grouped); });
+        files.push_back({joined(lines.lines),
+                         {},
+                         std::string("a decimal comma on every line") +
+                             (grouped ? ", points grouping thousands" : "")});
+    }
+    return files;
+}
+
 std::vector<Family> families() {
     return {{"plain amounts", plainAmounts},
             {"varied decimals", variedDecimals},
@@ -560,7 +598,8 @@ std::vector<Family> families() {
             {"two currencies", twoCurrencies},
             {"Tab-separated", tabSeparated},
             {"no-break-space groups", noBreakGroups},
-            {"letter marks", letterMarks}};
+            {"letter marks", letterMarks},
+            {"decimal commas", decimalCommas}};
 }
 
 // The number of the first line of `text` (from 1) that holds `c`, or of the first empty line

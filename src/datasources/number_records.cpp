@@ -121,11 +121,12 @@ void NumberRecordReader::learnShape() {
         // "450,00" on most lines, each two numbers with commas as separators: refused at next(),
         // quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
-    } else if (width_ == 1 && !streamFormat_ && uniform && counts.front() == 2 &&
+    } else if (width_ == 1 && !streamFormat_ && uniform && counts.front() >= 2 &&
                !(itemNumbers_ = stream_.itemNumbersAhead(kShapeLines)).written.empty()) {
-        // A whole number and an amount on every line (an item's number and its amount), where
-        // a record holds an amount alone: read number by number, the numbers of the items would
-        // be taken for amounts.
+        // A whole number and its amounts on every line (an item's number and its examined and
+        // audited amounts), where a record holds an amount alone: read number by number, the
+        // numbers of the items would be taken for amounts.
+        amountsAfterItemNumber_ = counts.front() - 1;
         mode_ = Mode::Lines;
     } else if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
         uniformExcess_ = counts.front();
@@ -294,13 +295,15 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                           !itemNumbers_.written.empty();
     }
     if (!itemNumbers_.written.empty()) {
+        const std::string amounts = amountsAfterItemNumber_ > 1 ? "amounts" : "amount";
         return refuseLine(
             itemNumbers_.line,
-            "holds " + platform::quotedExcerpt(itemNumbers_.written) +
-                " before its amount, as every data line at the top of the file holds a whole "
-                "number before its amount (an item's or an invoice's number), where a line of "
-                "this file holds amounts alone: read so, those numbers would be taken for "
-                "amounts; leave them out of the file.");
+            "holds " + platform::quotedExcerpt(itemNumbers_.written) + " before its " + amounts +
+                ", as every data line at the top of the file holds a whole number before its " +
+                amounts +
+                " (an item's or an invoice's number), where a line of this file holds amounts "
+                "alone: read so, those numbers would be taken for amounts; leave them out of the "
+                "file.");
     }
     if (!decimalComma_.written.empty()) {
         return refuseLine(decimalComma_.line, numberRefusalReason({NumberFault::CommaNotGrouping,

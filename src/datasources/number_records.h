@@ -258,9 +258,10 @@ private:
     // The first amount written with a decimal comma, where most first lines hold one and do not
     // hold one record each with commas as separators (none: empty): refused at its line.
     NumberStreamReader::DecimalComma decimalComma_;
-    // The first line's whole number where every first line holds a whole number and an amount
-    // and a record holds one amount (empty: none).
+    // The first line's whole number where every first line holds a whole number and its amounts
+    // and a record holds one amount (empty: none), and how many amounts each such line holds.
     NumberStreamReader::DecimalComma itemNumbers_;
+    std::size_t amountsAfterItemNumber_ = 1;
     bool marksLearned_ = false;     // the marks the data lines share, which every line must repeat
     std::size_t firstDataLine_ = 0; // the first line with numbers, among the lines looked at ahead
     struct Noted {

@@ -823,28 +823,17 @@ NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size
 
 namespace {
 
-// "3<blank>120.50": the whole number that begins `line` (its item number), "" where the line is not
-// so written: a whole number, then an amount written with digits, a point and its decimals or
-// none, no-break spaces grouping its thousands or none, and nothing else.  `pointed` tells
-// whether the amount has a point ("3 45" is one written whole, as a spreadsheet's "General"
-// format writes 45.00).
-std::string_view itemNumberOf(std::string_view line, bool& pointed) {
-    const std::vector<LineToken> tokens = tokensOfLine(line);
-    if (tokens.size() != 2) {
-        return {};
-    }
-    const std::string_view item = textOf(line, tokens[0]);
-    std::string_view amount = textOf(line, tokens[1]);
-    if (!std::all_of(item.begin(), item.end(), isDigit)) {
-        return {};
-    }
+// Whether `amount` is written with digits, a point and its decimals or none, no-break spaces
+// grouping its thousands or none, after a minus sign or none; `pointed` tells whether it has a
+// point ("45" is one written whole, as a spreadsheet's "General" format writes 45.00).
+bool isPlainAmount(std::string_view amount, bool& pointed) {
     amount.remove_prefix(amount.starts_with('-') ? 1 : 0);
     std::size_t at = 0;
     while (at < amount.size() && (isDigit(amount[at]) || groupingSpaceAt(amount, at))) {
         at += std::max<std::size_t>(noBreakSpaceAt(amount, at), 1);
     }
     if (at == 0) {
-        return {};
+        return false;
     }
     pointed = at < amount.size() && amount[at] == '.';
     if (pointed) {
@@ -853,7 +842,30 @@ std::string_view itemNumberOf(std::string_view line, bool& pointed) {
             ++at;
         }
     }
-    return at == amount.size() ? item : std::string_view();
+    return at == amount.size();
+}
+
+// "3<blank>120.50", "3<blank>120.50<blank>118.00": the whole number that begins `line` (its item
+// number), "" where the line is not so written: a whole number, then one amount or more
+// (isPlainAmount), and nothing else.  `pointed` tells whether an amount after it has a point.
+std::string_view itemNumberOf(std::string_view line, bool& pointed) {
+    const std::vector<LineToken> tokens = tokensOfLine(line);
+    if (tokens.size() < 2) {
+        return {};
+    }
+    const std::string_view item = textOf(line, tokens[0]);
+    if (!std::all_of(item.begin(), item.end(), isDigit)) {
+        return {};
+    }
+    pointed = false;
+    for (std::size_t at = 1; at < tokens.size(); ++at) {
+        bool amountPointed = false;
+        if (!isPlainAmount(textOf(line, tokens[at]), amountPointed)) {
+            return {};
+        }
+        pointed = pointed || amountPointed;
+    }
+    return item;
 }
 
 } // namespace

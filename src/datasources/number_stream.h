@@ -137,10 +137,10 @@ public:
     std::size_t refusalLine() const { return refusalLine_; }
 
     // The number that begins the first line where every one of the first `lines` lines with
-    // digits (two at least) holds a whole number and then an amount ("3  120.50", "4  45"), one
-    // amount at least with a point, as an item's or an invoice's number stands before its
-    // amount; an empty `written` where any of them differs.  Looked at ahead without consuming
-    // anything.
+    // digits (two at least) holds a whole number and then its amounts ("3  120.50", "4  45",
+    // "5  120.50  118.00"), one amount at least with a point, as an item's or an invoice's
+    // number stands before its amounts; an empty `written` where any of them differs.  Looked at
+    // ahead without consuming anything.
     DecimalComma itemNumbersAhead(std::size_t lines);
 
     // Records of `width` numbers: a no-break space between a group of one to three digits and

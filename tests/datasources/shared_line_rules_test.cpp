@@ -2984,6 +2984,14 @@ std::vector<Row> rows() {
         all.push_back(refused("a whole number before every amount but the last", Reader::Column,
                               "1 120.50\n2 310.25\n45.95\n", 1, "120.50",
                               "holds 2 numbers where the data lines hold 1"));
+        // An item number before two amounts on every line (examined and audited values), under
+        // their heading or not: the item numbers are no amounts either.
+        all.push_back(refused("a whole number before two amounts on every line", Reader::Column,
+                              "1 100.00 100.00\n2 200.00 190.00\n3 45.95 45.95\n", 1, "1",
+                              "a whole number before its amounts"));
+        all.push_back(refused("a whole number before two amounts under a heading", Reader::Column,
+                              "Item  Examined  Audited\n1 100.00 100.00\n2 200.00 190.00\n", 2, "1",
+                              "a whole number before its amounts"));
         // The amounts grouped in thousands by a no-break, a thin or a narrow no-break space, as
         // the free-form reader groups them after its label: 1,234.50 + 310.25 + 45.95 = 1,590.70.
         for (const char* space : {"\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"}) {
@@ -3007,6 +3015,10 @@ std::vector<Row> rows() {
                             "120.50 310.25\n45.95 12.10\n", 4, 488.80));
         all.push_back(
             reads("two whole numbers on every line", Reader::Column, "1 2\n3 4\n", 4, 10.0));
+        // Three amounts a line, the last written whole: 120.50 + 310.25 + 4 + 45.95 + 12.10 + 7
+        // = 499.80.
+        all.push_back(reads("three amounts on every line, the last whole", Reader::Column,
+                            "120.50 310.25 4\n45.95 12.10 7\n", 6, 499.80));
         // One line tells nothing: a column file of one value takes its numbers one after the
         // other, 1 + 120.50 = 121.50.
         all.push_back(

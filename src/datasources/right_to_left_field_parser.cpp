@@ -134,12 +134,13 @@ void keepLineMark(std::string& marks, std::size_t place, std::string_view mark) 
 // where it holds a number's characters ("No.") right of every number, or stands between two
 // numbers (`wordBetween`, refused once a number is found left of it; else it begins the
 // identifier of a line that lacks a number: "Hill Centre 4 1250"); a code in small letters is a
-// currency where it stands alone right of the numbers (`codeAlone`).  A dash right of every number
+// currency where it stands right after an amount, alone right of the numbers or between two
+// (`codeBeside`).  A dash right of every number
 // ("40 3 -", "40 3 —") may be a sign or a field left blank: where the reader keeps marks
 // (`keepsMarks`) it is the line's mark after its numbers, which must be the same on every line,
 // as a mark after an amount is; else it is refused as a dash where a number stands.  False when
 // the line is refused (`out` says why).
-bool wordPassed(std::string_view token, bool numberCharacters, bool keepsMarks, bool codeAlone,
+bool wordPassed(std::string_view token, bool numberCharacters, bool keepsMarks, bool codeBeside,
                 RightToLeftFields& out, std::string_view& wordBetween,
                 std::string_view& trailingBlank) {
     const NumberFault fault = wordAmongNumbers(token);
@@ -155,7 +156,7 @@ bool wordPassed(std::string_view token, bool numberCharacters, bool keepsMarks, 
         out.number = {fault, std::string(token.substr(0, 64))};
         return false;
     }
-    if (isCurrencyMark(token) || codeAlone) {
+    if (isCurrencyMark(token) || codeBeside) {
         keepLineMark(out.marks, out.fieldsFromRight.size(), token);
         return true;
     }
@@ -318,11 +319,23 @@ RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRule
                 }
             }
         }
+        // A currency's code in small letters ("usd") right after an amount is a code where it
+        // is the only word right of the numbers or stands between two numbers, as beside an
+        // amount in every reader; among other words it is a word.
+        const auto codeBesideAmount = [&](std::string_view cell) {
+            return (out.fieldsFromRight.empty() ? t + 1 == tokens.size() : wordBetween.empty()) &&
+                   t > 0 && !currencyCodeOf(cell).empty() &&
+                   readToken(
+                       line.substr(tokens[t - 1].begin, tokens[t - 1].end - tokens[t - 1].begin),
+                       commas)
+                           .kind == TokenKind::Amount;
+        };
         // A file that refuses other characters in its numbers refuses them right of the
         // identifier: the token's own fault where it has one ("12,5", "2x"), a word's meaning
         // among numbers ("CR", "b/f"), else the file's rule (an amount quoted or marked).
         if (refusesForeign && holdsForeignCharacter(token, rules) &&
-            !(rules.currencyMarks && isCurrencyOrMarkedAmount(token, rules))) {
+            !(rules.currencyMarks &&
+              (isCurrencyOrMarkedAmount(token, rules) || codeBesideAmount(token)))) {
             const TokenReading reading =
                 readToken(place.quoted ? withoutEnclosingQuotes(token) : token, commas);
             out.failure = RightToLeftFailure::ForeignCharacter;
@@ -363,16 +376,8 @@ RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRule
             const bool numberLike = std::any_of(cell.begin(), cell.end(), [&](char c) {
                 return (c == '.' || c == '-') && isIn(c, rules.numericChars);
             });
-            // A currency's code in small letters ("usd") is a code where it is the only word
-            // right of the numbers, as beside an amount in every reader; among other words it
-            // is a word.
-            const bool codeAlone =
-                out.fieldsFromRight.empty() && t + 1 == tokens.size() && t > 0 &&
-                !currencyCodeOf(cell).empty() &&
-                readToken(line.substr(tokens[t - 1].begin, tokens[t - 1].end - tokens[t - 1].begin),
-                          commas)
-                        .kind == TokenKind::Amount;
-            if (!wordPassed(cell, numberLike, keepsMarks, codeAlone, out, wordBetween,
+            const bool codeBeside = codeBesideAmount(cell);
+            if (!wordPassed(cell, numberLike, keepsMarks, codeBeside, out, wordBetween,
                             trailingBlank)) {
                 return out;
             }

@@ -400,8 +400,10 @@ std::vector<Row> rows() {
                             Reader::Column,
                             Reader::ThreeStageSecondary,
                             Reader::ClusterStrata};
+    // A cluster file's first line is its stratum's, an RHC three-stage file's its primary unit's.
     const auto lineOf = [](Reader reader, std::size_t line) {
-        return line + (reader == Reader::ClusterStrata ? 1 : 0);
+        return line +
+               (reader == Reader::ClusterStrata || reader == Reader::RhcThreeStageUnits ? 1 : 0);
     };
     // 1,200.00 + 850.50 + 1,005.25 + 15.75 = 3,071.50.
     each(withUnits, [&](Reader r) {
@@ -544,31 +546,39 @@ std::vector<Row> rows() {
                            "$10.25", "another currency");
         });
     }
-    // ---- A currency's code in small letters alone beside the amount is a code, as in capitals
-    // ----
+    // ---- A currency's code in small letters alone beside the amount is a code, as in capitals,
+    // also between the numbers of a unit file ----
     // 120.50 + 310.25 + 45.95 = 476.70.
-    each(all4, [&](Reader r) {
+    const auto withAllUnits = {Reader::FreeForm,
+                               Reader::Audited,
+                               Reader::Probe,
+                               Reader::Column,
+                               Reader::ThreeStageSecondary,
+                               Reader::ClusterStrata,
+                               Reader::RhcPrimaryUnits,
+                               Reader::RhcThreeStageUnits};
+    each(withAllUnits, [&](Reader r) {
         return reads("code in small letters on every amount", r,
                      file(r, {"120.50 usd", "310.25 usd", "45.95 usd"}), 3, 476.70 * times(r));
     });
-    each(all4, [&](Reader r) {
+    each(withAllUnits, [&](Reader r) {
         return reads("one code in small letters and in capitals", r,
                      file(r, {"120.50 usd", "310.25 USD", "45.95 Usd"}), 3, 476.70 * times(r));
     });
     // 450.00 + 312.50 + 125.40 + 98.10 = 986.00; the code on exactly half of the lines.
-    each(all4, [&](Reader r) {
+    each(withAllUnits, [&](Reader r) {
         return reads("code in small letters on half of the lines", r,
                      file(r, {"450.00 eur", "312.50", "125.40 eur", "98.10"}), 4,
                      986.00 * times(r));
     });
-    each(all4, [&](Reader r) {
+    each(withAllUnits, [&](Reader r) {
         return refused("two codes in small letters", r,
-                       file(r, {"120.50 usd", "310.25 eur", "45.95 usd"}), 2, "eur",
+                       file(r, {"120.50 usd", "310.25 eur", "45.95 usd"}), lineOf(r, 2), "eur",
                        "another currency");
     });
-    each(all4, [&](Reader r) {
+    each(withAllUnits, [&](Reader r) {
         return refused("a code in small letters after one in capitals", r,
-                       file(r, {"120.50 USD", "310.25 USD", "45.95 eur"}), 3, "eur",
+                       file(r, {"120.50 USD", "310.25 USD", "45.95 eur"}), lineOf(r, 3), "eur",
                        "another currency");
     });
     {
@@ -576,9 +586,9 @@ std::vector<Row> rows() {
         for (std::size_t k = 0; k < 16; ++k) {
             sixteen.push_back(std::to_string(100 + k) + ".25 " + (k == 15 ? "gbp" : "usd"));
         }
-        each(all4, [&](Reader r) {
+        each(withAllUnits, [&](Reader r) {
             return refused("another code in small letters on the last of sixteen lines", r,
-                           file(r, sixteen), 16, "gbp", "another currency");
+                           file(r, sixteen), lineOf(r, 16), "gbp", "another currency");
         });
     }
     // Before the amount, alone: 45.00 + 120.50 + 10.00 = 175.50; another there is refused.

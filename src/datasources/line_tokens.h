@@ -81,6 +81,19 @@ inline std::size_t wideSpaceSeparatorAt(std::string_view text, std::size_t at,
     return length == 0 || parts || !spaceInsideAmount(text, at, length) ? length : 0;
 }
 
+// The length of the separator of `kind` (kSeparatorKinds) other than a blank at `at` of `text`,
+// or 0 (see separatorAt).
+inline std::size_t otherSeparatorAt(unsigned char kind, std::string_view text, std::size_t at,
+                                    const LineTokenProfile& profile, bool beforeLabel) {
+    if (kind == stream_fields::kControlByte) {
+        return profile.blanksOnly ? 0 : 1;
+    }
+    if (kind == stream_fields::kCommaByte) {
+        return profile.commaSeparates ? 1 : 0;
+    }
+    return wideSpaceSeparatorAt(text, at, profile, beforeLabel);
+}
+
 // Where a token that opens with a double quote ends where commas separate (tokenEndAt).
 std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
                              const LineTokenProfile& profile, bool beforeLabel);
@@ -94,18 +107,15 @@ std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
 // sign ("$ 450.00").  The characters of most tokens are told at once.
 inline std::size_t separatorAt(std::string_view text, std::size_t at,
                                const LineTokenProfile& profile, bool beforeLabel) {
-    switch (stream_fields::kSeparatorKinds[static_cast<std::uint8_t>(text[at])]) {
-    case stream_fields::kTokenByte:
+    // Most bytes are a token's or a blank: told by one look at the table, without a jump.
+    const unsigned char kind = stream_fields::kSeparatorKinds[static_cast<std::uint8_t>(text[at])];
+    if (kind == stream_fields::kTokenByte) {
         return 0;
-    case stream_fields::kBlankByte:
-        return 1;
-    case stream_fields::kControlByte:
-        return profile.blanksOnly ? 0 : 1;
-    case stream_fields::kCommaByte:
-        return profile.commaSeparates ? 1 : 0;
-    default:
-        return line_tokens_detail::wideSpaceSeparatorAt(text, at, profile, beforeLabel);
     }
+    if (kind == stream_fields::kBlankByte) {
+        return 1;
+    }
+    return line_tokens_detail::otherSeparatorAt(kind, text, at, profile, beforeLabel);
 }
 
 // Where the token that begins at `begin` ends: at the next separator, or the line's end.  Where

@@ -744,6 +744,16 @@ std::string_view textOf(std::string_view line, const LineToken& token) {
     return line.substr(token.begin, token.end - token.begin);
 }
 
+// Where the digits that begin `text` end, no-break spaces that group them in thousands taken
+// with them ("1<no-break space>234"): the whole number part of an amount.
+std::size_t groupedDigitsEnd(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (isDigit(text[at]) || groupingSpaceAt(text, at))) {
+        at += std::max<std::size_t>(noBreakSpaceAt(text, at), 1);
+    }
+    return at;
+}
+
 // Whether `token` is written with a decimal comma: digits, a comma and one or two digits, the
 // digits grouped in thousands by points ("1.234,56", "12.345.678,9"), by no-break spaces or not,
 // after signs and currency signs or none ("-$12,50").
@@ -763,11 +773,8 @@ bool hasDecimalComma(std::string_view token) {
         return false;
     }
     // Digits, grouped in thousands by no-break spaces ("1<no-break space>234,56") or not.
-    std::size_t at = 0;
-    while (at < comma && (isDigit(amount[at]) || groupingSpaceAt(amount, at))) {
-        at += std::max<std::size_t>(noBreakSpaceAt(amount, at), 1);
-    }
-    return (at == comma && comma > 0) || isPointGroupedDecimalComma(amount);
+    return (comma > 0 && groupedDigitsEnd(amount.substr(0, comma)) == comma) ||
+           isPointGroupedDecimalComma(amount);
 }
 
 // The number written with a decimal comma in `line` (as decimalCommaAhead tells one), or
@@ -828,10 +835,7 @@ namespace {
 // point ("45" is one written whole, as a spreadsheet's "General" format writes 45.00).
 bool isPlainAmount(std::string_view amount, bool& pointed) {
     amount.remove_prefix(amount.starts_with('-') ? 1 : 0);
-    std::size_t at = 0;
-    while (at < amount.size() && (isDigit(amount[at]) || groupingSpaceAt(amount, at))) {
-        at += std::max<std::size_t>(noBreakSpaceAt(amount, at), 1);
-    }
+    std::size_t at = groupedDigitsEnd(amount);
     if (at == 0) {
         return false;
     }

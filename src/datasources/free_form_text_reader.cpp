@@ -283,40 +283,7 @@ bool FreeFormTextReader::lacksItsAmount(std::string_view text, const TokenizedLi
            text.find('\f') == std::string_view::npos && mayLackItsAmount(text, line);
 }
 
-Result<bool> FreeFormTextReader::next(SampleRecord& record) {
-    if (!learned_) {
-        learnShape();
-        if (!learnedRefusal_.empty()) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + learnedRefusal_};
-        }
-    }
-    TextLineReader::Outcome outcome = TextLineReader::Outcome::End;
-    std::size_t number = 0;
-    std::string_view text;
-    if (!ahead_.empty() && ahead_.front().wordLines > 0) {
-        // A line of words read ahead: passed over, as a record without values.
-        AheadLine& run = ahead_.front();
-        record.position = static_cast<long>(run.number);
-        record.values.clear();
-        ++run.number;
-        if (--run.wordLines == 0) {
-            markAbove_ = run.markLast;
-            markWord_.swap(run.markWord);
-            ahead_.pop_front();
-        }
-        return true;
-    }
-    if (!ahead_.empty()) {
-        outcome = ahead_.front().outcome;
-        number = ahead_.front().number;
-        current_.swap(ahead_.front().text);
-        ahead_.pop_front();
-        text = current_;
-    } else {
-        outcome = lines_.next();
-        number = lines_.number();
-        text = lines_.line();
-    }
+Result<bool> FreeFormTextReader::endOfLines(TextLineReader::Outcome outcome, std::size_t number) {
     switch (outcome) {
     case TextLineReader::Outcome::Line:
         break;
@@ -365,60 +332,263 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
         }
         return Error{kTroubleReadingInputFile};
     }
-    const auto lineNumber = static_cast<long>(number);
+    return false;
+}
 
-    points_.atLine(number);
-    tokenizeFreeFormLine(text, rules_, tokens_);
-    if (!tokens_.ok) {
-        // Above amounts without item numbers a heading's period reads as a refused amount
-        // ("2023/24", "FY2024"): told as a heading by the rule every reader shares.  A page's
-        // heading with its run date ("RUN DATE 01/15/2024 ... PAGE 1") is passed over wherever it
-        // stands, as every reader passes it.
-        if ((!itemRead_ && headingReadAgain(text)) || pages_.passes(text, number)) {
+Result<bool> FreeFormTextReader::untokenizedLine(SampleRecord& record, std::string_view text,
+                                                 std::size_t number) {
+    const auto lineNumber = static_cast<long>(number);
+    // Above amounts without item numbers a heading's period reads as a refused amount
+    // ("2023/24", "FY2024"): told as a heading by the rule every reader shares.  A page's
+    // heading with its run date ("RUN DATE 01/15/2024 ... PAGE 1") is passed over wherever it
+    // stands, as every reader passes it.
+    if ((!itemRead_ && headingReadAgain(text)) || pages_.passes(text, number)) {
+        newPage_ = newPage_ || itemRead_;
+        points_.forgetLine();
+        record.position = lineNumber;
+        record.values.clear();
+        return true;
+    }
+    return Error{std::string(kTroubleReadingInputFile) + "  " +
+                 tokenizeFaultSentence(tokens_, rules_, number)};
+}
+
+std::optional<Error> FreeFormTextReader::wordsLineRefusal(std::string_view text,
+                                                          std::size_t number) {
+    const TokenizedLine& line = tokens_.line;
+    const std::string_view words = trimmedLine(text);
+    // A credit or debit word alone on the line after an amount marks that amount, as it
+    // does after it on its line; above the amounts, alone or in a heading that names one
+    // side, it heads them as credits (or debits): read as no sign, the credit would count as
+    // a debit.
+    if (const std::string_view mark = oneSideWord(words); !mark.empty()) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number)};
+    }
+    // A value written as missing on a line of its own ("NULL", "N/A"), or after the item's
+    // description ("Hotel NULL"), is no heading to pass over: the sample would lose a value
+    // without a word.
+    if (const std::string_view missing = missingValueOfLine(words, itemRead_);
+        !twoColumns_ && !missing.empty()) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     numberRefusalSentence(
+                         {NumberFault::NotANumber, std::string(missing.substr(0, 64))}, number)};
+    }
+    // A form feed begins a new page, whose heading may follow.
+    newPage_ = newPage_ || (itemRead_ && text.find('\f') != std::string_view::npos);
+    if (itemRead_ && lacksItsAmount(text, line)) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     shapeFaultSentence(ShapeFault::Numbers, shape_, text, line, number)};
+    }
+    // A rule or a totals word above a sum makes that sum a subtotal.
+    if (!words.empty()) {
+        const bool mark = isRuleLine(words) || !line.layout.totalsWord.empty();
+        markAbove_ = mark ? number : 0;
+        markWord_.assign(line.layout.totalsWord.substr(0, 64));
+        commaItems_.noteHeading(words);
+    }
+    return std::nullopt;
+}
+
+Result<bool> FreeFormTextReader::lineWithoutTwoValues(SampleRecord& record, std::string_view text,
+                                                      std::size_t number) {
+    const auto lineNumber = static_cast<long>(number);
+    const TokenizedLine& line = tokens_.line;
+    // A page's heading or footer between items is passed over, and a count of pages
+    // without a page's word refused as such, as in a file of one value a line: neither
+    // lacks a value; so is a heading above the items, and a line of words wherever it
+    // stands, as in a file of one value a line.
+    if ((line.layout.numbers == 0 && isLineOfWords(text)) || pages_.passes(text, number) ||
+        headingAbove(text, line)) {
+        points_.forgetLine(); // no data line: its numbers tell nothing of the points
+        record.position = lineNumber;
+        record.values.clear();
+        return true;
+    }
+    if (isPageOfPages(line)) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
+    }
+    // A heading among the items is refused as one, as in a file of one value a line.
+    if (itemRead_ && headingShaped(text, line)) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     headingAmongItemsSentence(text, number, shape_)};
+    }
+    return Error{"There is a value missing in line " + std::to_string(lineNumber) +
+                 " of your data file." + twoValueLineSentence(line, number)};
+}
+
+std::optional<Result<bool>>
+FreeFormTextReader::judgeShape(SampleRecord& record, std::string_view text, std::size_t number) {
+    const auto lineNumber = static_cast<long>(number);
+    const TokenizedLine& line = tokens_.line;
+    const auto& amounts = line.amounts;
+    // An item's examined and audited values stand on the line of its item number: a
+    // Tab-separated line whose item number's cell is empty or a word lacks it.
+    if (twoColumns_ && shape_.tabbed && shape_.labelled && shape_.labelField != kNoField &&
+        line.label.empty() && !line.hasGroupMarker) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " +
+                     shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
+    }
+    if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
+        if (pages_.passes(text, number) || headingAbove(text, line)) {
+            // A page's line between items, or a heading above them: passed over, its
+            // numbers not counted among the amounts whose points are weighed.
             newPage_ = newPage_ || itemRead_;
             points_.forgetLine();
             record.position = lineNumber;
             record.values.clear();
             return true;
         }
-        return Error{std::string(kTroubleReadingInputFile) + "  " +
-                     tokenizeFaultSentence(tokens_, rules_, number)};
+        // A heading among the items is refused as one.
+        if (itemRead_ && headingShaped(text, line)) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         headingAmongItemsSentence(text, number, shape_)};
+        }
+        // A page's line out of its place is refused as a page number, as by every reader;
+        // a line refused for its count of numbers is told with every number it holds.
+        const std::string refusal =
+            std::string(kTroubleReadingInputFile) + "  " +
+            shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault, shape_, text,
+                               line.layout.described && fault == ShapeFault::Numbers
+                                   ? withDescriptionDigits(text)
+                                   : line,
+                               number);
+        // An amount alone written whole may be the count of the items above it, which its
+        // decimals do not tell: held until the items end (a count) or another follows it.
+        if (fault != ShapeFault::Decimals || !endCountWatched_ || amounts.size() != 1 ||
+            ((line.layout.decimals | line.layout.markedDecimals) & 1U) == 0) {
+            return Error{refusal};
+        }
+        heldDecimals_ = refusal;
+        heldDecimalsLine_ = number;
+        itemsWatched_ = true;
+    } else if (shape_.wordFirst && line.amounts.size() == 1 && line.layout.decimals == 1U)
+        [[unlikely]] {
+        // "Page 2" has the shape of "Hotel 120.50": its words tell it, and its place, as
+        // every reader tells a page's line; a page's number is one whole number.
+        if (pages_.passes(text, number)) {
+            newPage_ = newPage_ || itemRead_;
+            points_.forgetLine();
+            record.position = lineNumber;
+            record.values.clear();
+            return true;
+        }
+        if (pageLineOf(text).worded) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " +
+                         shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
+        }
+    }
+    if (!shape_.wordsAfter) {
+        noteWordsAfter(shape_, line);
+    }
+    // The first currency the file names, past its first lines, is its one currency.
+    if (shape_.currency.empty()) {
+        adoptCurrency(shape_, line, number);
+    }
+    // Beside an amount written whole, a whole number in the description may be the item's
+    // amount ("1 450 Invoice 2231"): the file's other lines tell.
+    if (line.layout.described) {
+        describedWholes_.note(line, number, 0);
+    }
+    // Where the file shows its zeros kept, the shape refused such a line already.
+    if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
+        droppedLine_ = number;
+        droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> FreeFormTextReader::itemWatchRefusal(std::size_t number) {
+    const TokenizedLine& line = tokens_.line;
+    const auto& amounts = line.amounts;
+    // An item after an amount held for its decimals: that amount counts no items.
+    if (heldDecimalsLine_ != 0 && heldDecimalsLine_ != number && !amounts.empty() &&
+        !line.hasGroupMarker) {
+        return Error{heldDecimals_};
+    }
+    if (!amounts.empty()) {
+        noteItemWatches(line, number);
+        if (columns_.refuses()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + columns_.sentence()};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> FreeFormTextReader::groupMarkerRefusal(std::size_t number) {
+    markerLine_ = number;
+    if (!controlJudged_) {
+        controlJudged_ = true;
+        if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
+        }
+    }
+    if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
+        return Error{std::string(kTroubleReadingInputFile) + "  " + count};
+    }
+    if (heldDecimalsLine_ != 0) {
+        return Error{heldDecimals_};
+    }
+    totals_.restart();
+    endCountWatched_ = endCount_.restart() && amountsAlone_;
+    return std::nullopt;
+}
+
+Result<bool> FreeFormTextReader::next(SampleRecord& record) {
+    if (!learned_) {
+        learnShape();
+        if (!learnedRefusal_.empty()) {
+            return Error{std::string(kTroubleReadingInputFile) + "  " + learnedRefusal_};
+        }
+    }
+    TextLineReader::Outcome outcome = TextLineReader::Outcome::End;
+    std::size_t number = 0;
+    std::string_view text;
+    if (!ahead_.empty() && ahead_.front().wordLines > 0) {
+        // A line of words read ahead: passed over, as a record without values.
+        AheadLine& run = ahead_.front();
+        record.position = static_cast<long>(run.number);
+        record.values.clear();
+        ++run.number;
+        if (--run.wordLines == 0) {
+            markAbove_ = run.markLast;
+            markWord_.swap(run.markWord);
+            ahead_.pop_front();
+        }
+        return true;
+    }
+    if (!ahead_.empty()) {
+        outcome = ahead_.front().outcome;
+        number = ahead_.front().number;
+        current_.swap(ahead_.front().text);
+        ahead_.pop_front();
+        text = current_;
+    } else {
+        outcome = lines_.next();
+        number = lines_.number();
+        text = lines_.line();
+    }
+    switch (outcome) {
+    case TextLineReader::Outcome::Line:
+        break;
+    case TextLineReader::Outcome::End:
+    case TextLineReader::Outcome::TooLong:
+    case TextLineReader::Outcome::ReadFailed:
+        return endOfLines(outcome, number);
+    }
+    const auto lineNumber = static_cast<long>(number);
+
+    points_.atLine(number);
+    tokenizeFreeFormLine(text, rules_, tokens_);
+    if (!tokens_.ok) [[unlikely]] {
+        return untokenizedLine(record, text, number);
     }
     const TokenizedLine& line = tokens_.line;
     const auto& amounts = line.amounts;
     if (line.layout.numbers == 0) {
-        const std::string_view words = trimmedLine(text);
-        // A credit or debit word alone on the line after an amount marks that amount, as it
-        // does after it on its line; above the amounts, alone or in a heading that names one
-        // side, it heads them as credits (or debits): read as no sign, the credit would count as
-        // a debit.
-        if (const std::string_view mark = oneSideWord(words); !mark.empty()) {
-            return Error{
-                std::string(kTroubleReadingInputFile) + "  " +
-                numberRefusalSentence({NumberFault::DebitCredit, std::string(mark)}, number)};
-        }
-        // A value written as missing on a line of its own ("NULL", "N/A"), or after the item's
-        // description ("Hotel NULL"), is no heading to pass over: the sample would lose a value
-        // without a word.
-        if (const std::string_view missing = missingValueOfLine(words, itemRead_);
-            !twoColumns_ && !missing.empty()) {
-            return Error{
-                std::string(kTroubleReadingInputFile) + "  " +
-                numberRefusalSentence({NumberFault::NotANumber, std::string(missing.substr(0, 64))},
-                                      number)};
-        }
-        // A form feed begins a new page, whose heading may follow.
-        newPage_ = newPage_ || (itemRead_ && text.find('\f') != std::string_view::npos);
-        if (itemRead_ && lacksItsAmount(text, line)) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(ShapeFault::Numbers, shape_, text, line, number)};
-        }
-        // A rule or a totals word above a sum makes that sum a subtotal.
-        if (!words.empty()) {
-            const bool mark = isRuleLine(words) || !line.layout.totalsWord.empty();
-            markAbove_ = mark ? number : 0;
-            markWord_.assign(line.layout.totalsWord.substr(0, 64));
-            commaItems_.noteHeading(words);
+        if (std::optional<Error> refusal = wordsLineRefusal(text, number)) {
+            return std::move(*refusal);
         }
     }
     if (line.layout.zeroWritten) [[unlikely]] {
@@ -427,120 +597,19 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                          decimalsFaultSentence(droppedLine_, droppedAmount_, shape_.decimals)};
         }
     }
-    if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) {
-        // A page's heading or footer between items is passed over, and a count of pages
-        // without a page's word refused as such, as in a file of one value a line: neither
-        // lacks a value; so is a heading above the items, and a line of words wherever it
-        // stands, as in a file of one value a line.
-        if ((line.layout.numbers == 0 && isLineOfWords(text)) || pages_.passes(text, number) ||
-            headingAbove(text, line)) {
-            points_.forgetLine(); // no data line: its numbers tell nothing of the points
-            record.position = lineNumber;
-            record.values.clear();
-            return true;
-        }
-        if (isPageOfPages(line)) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
-        }
-        // A heading among the items is refused as one, as in a file of one value a line.
-        if (itemRead_ && headingShaped(text, line)) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         headingAmongItemsSentence(text, number, shape_)};
-        }
-        return Error{"There is a value missing in line " + std::to_string(lineNumber) +
-                     " of your data file." + twoValueLineSentence(line, number)};
+    if (twoColumns_ && !line.hasGroupMarker && amounts.size() != 2) [[unlikely]] {
+        return lineWithoutTwoValues(record, text, number);
     }
     // Most lines are numbers only, of the data lines' count and decimals: judged at once.
     if (!numbersOnlyByCount_ || tokens_.wordsNoted || !fitsNumbersOnly(shape_, line)) {
-        // An item's examined and audited values stand on the line of its item number: a
-        // Tab-separated line whose item number's cell is empty or a word lacks it.
-        if (twoColumns_ && shape_.tabbed && shape_.labelled && shape_.labelField != kNoField &&
-            line.label.empty() && !line.hasGroupMarker) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " +
-                         shapeFaultSentence(ShapeFault::NoItemNumber, shape_, text, line, number)};
-        }
-        if (const ShapeFault fault = checkShape(shape_, line); fault != ShapeFault::None) {
-            if (pages_.passes(text, number) || headingAbove(text, line)) {
-                // A page's line between items, or a heading above them: passed over, its
-                // numbers not counted among the amounts whose points are weighed.
-                newPage_ = newPage_ || itemRead_;
-                points_.forgetLine();
-                record.position = lineNumber;
-                record.values.clear();
-                return true;
-            }
-            // A heading among the items is refused as one.
-            if (itemRead_ && headingShaped(text, line)) {
-                return Error{std::string(kTroubleReadingInputFile) + "  " +
-                             headingAmongItemsSentence(text, number, shape_)};
-            }
-            // A page's line out of its place is refused as a page number, as by every reader;
-            // a line refused for its count of numbers is told with every number it holds.
-            const std::string refusal =
-                std::string(kTroubleReadingInputFile) + "  " +
-                shapeFaultSentence(isPageOfPages(line) ? ShapeFault::PageNumber : fault, shape_,
-                                   text,
-                                   line.layout.described && fault == ShapeFault::Numbers
-                                       ? withDescriptionDigits(text)
-                                       : line,
-                                   number);
-            // An amount alone written whole may be the count of the items above it, which its
-            // decimals do not tell: held until the items end (a count) or another follows it.
-            if (fault != ShapeFault::Decimals || !endCountWatched_ || amounts.size() != 1 ||
-                ((line.layout.decimals | line.layout.markedDecimals) & 1U) == 0) {
-                return Error{refusal};
-            }
-            heldDecimals_ = refusal;
-            heldDecimalsLine_ = number;
-            itemsWatched_ = true;
-        } else if (shape_.wordFirst && line.amounts.size() == 1 && line.layout.decimals == 1U)
-            [[unlikely]] {
-            // "Page 2" has the shape of "Hotel 120.50": its words tell it, and its place, as
-            // every reader tells a page's line; a page's number is one whole number.
-            if (pages_.passes(text, number)) {
-                newPage_ = newPage_ || itemRead_;
-                points_.forgetLine();
-                record.position = lineNumber;
-                record.values.clear();
-                return true;
-            }
-            if (pageLineOf(text).worded) {
-                return Error{
-                    std::string(kTroubleReadingInputFile) + "  " +
-                    shapeFaultSentence(ShapeFault::PageNumber, shape_, text, line, number)};
-            }
-        }
-        if (!shape_.wordsAfter) {
-            noteWordsAfter(shape_, line);
-        }
-        // The first currency the file names, past its first lines, is its one currency.
-        if (shape_.currency.empty()) {
-            adoptCurrency(shape_, line, number);
-        }
-        // Beside an amount written whole, a whole number in the description may be the item's
-        // amount ("1 450 Invoice 2231"): the file's other lines tell.
-        if (line.layout.described) {
-            describedWholes_.note(line, number, 0);
-        }
-        // Where the file shows its zeros kept, the shape refused such a line already.
-        if (!shape_.zerosKept && droppedLine_ == 0 && droppedZeros(shape_, line)) {
-            droppedLine_ = number;
-            droppedAmount_ = std::string(oddAmount(line, shape_.decimals));
+        if (std::optional<Result<bool>> judged = judgeShape(record, text, number)) {
+            return std::move(*judged);
         }
     }
     // Most files' lines are past every watch of the first items: one test passes them.
     if (itemsWatched_) [[unlikely]] {
-        // An item after an amount held for its decimals: that amount counts no items.
-        if (heldDecimalsLine_ != 0 && heldDecimalsLine_ != number && !amounts.empty() &&
-            !line.hasGroupMarker) {
-            return Error{heldDecimals_};
-        }
-        if (!amounts.empty()) {
-            noteItemWatches(line, number);
-            if (columns_.refuses()) {
-                return Error{std::string(kTroubleReadingInputFile) + "  " + columns_.sentence()};
-            }
+        if (std::optional<Error> refusal = itemWatchRefusal(number)) {
+            return std::move(*refusal);
         }
     }
     // A heading whose first number is a word with a digit ("Q3 2024") has the items' shape
@@ -556,21 +625,9 @@ Result<bool> FreeFormTextReader::next(SampleRecord& record) {
                      wordAmongItemsSentence(number, line.label)};
     }
     if (line.hasGroupMarker) {
-        markerLine_ = number;
-        if (!controlJudged_) {
-            controlJudged_ = true;
-            if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
-                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
-            }
+        if (std::optional<Error> refusal = groupMarkerRefusal(number)) {
+            return std::move(*refusal);
         }
-        if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
-        }
-        if (heldDecimalsLine_ != 0) {
-            return Error{heldDecimals_};
-        }
-        totals_.restart();
-        endCountWatched_ = endCount_.restart() && amountsAlone_;
     } else if (!amounts.empty() && !acrossLines_) {
         // From the third item on: two items whose sum a third one is are as often a coincidence
         // of round amounts (10, 20, 30) as a total.  A sum is a totals line where something

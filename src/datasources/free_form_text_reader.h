@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,31 @@ private:
         // sign), for the rule of a file of amounts alone.
         std::vector<std::pair<std::uint32_t, std::uint32_t>> loneDecimals;
     };
+    // The reading's end, at the file's end judged by what its lines leave to judge, or the
+    // reason the file could not be read to its end.  Out of line, as the other judgements of
+    // lines that few files hold: the reading of a data line stays short.
+    [[gnu::noinline]] Result<bool> endOfLines(platform::files::TextLineReader::Outcome outcome,
+                                              std::size_t number);
+    // Line `number`, `text`, which the tokenizer refused: a heading passed over, or refused.
+    [[gnu::noinline]] Result<bool> untokenizedLine(SampleRecord& record, std::string_view text,
+                                                   std::size_t number);
+    // The refusal of line `number`, `text`, which holds no number, where it has one; notes a
+    // rule or a totals word above a sum.
+    [[gnu::noinline]] std::optional<Error> wordsLineRefusal(std::string_view text,
+                                                            std::size_t number);
+    // A line of a file of two values that does not hold two: passed over (a page's line, a
+    // heading) or refused.
+    [[gnu::noinline]] Result<bool> lineWithoutTwoValues(SampleRecord& record, std::string_view text,
+                                                        std::size_t number);
+    // A data line that is not numbers only of the data lines' count and decimals, judged by
+    // the shape: its outcome where it is passed over or refused, nothing where it reads.
+    [[gnu::noinline]] std::optional<Result<bool>>
+    judgeShape(SampleRecord& record, std::string_view text, std::size_t number);
+    // The refusal of line `number` by the watches of the first items, where it has one.
+    [[gnu::noinline]] std::optional<Error> itemWatchRefusal(std::size_t number);
+    // At the group marker of line `number`: the refusal of the group it ends, where it has one;
+    // else the sums start again.
+    [[gnu::noinline]] std::optional<Error> groupMarkerRefusal(std::size_t number);
     // Learns from the data line `ahead` read by `rules`; false where the line is refused.
     bool learnFrom(const AheadLine& ahead, const FreeFormRules& rules, FirstLines& first);
     // Whether a line that learnFrom refused reads as a heading with a word with a digit does

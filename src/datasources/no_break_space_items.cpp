@@ -3,9 +3,31 @@
 #include "datasources/grouping_space.h"
 #include "platform/format/quoted_excerpt.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tolvane::datasources {
 
+namespace {
+
+// Where the token that runs on at `at` of `text` ends: at a blank, a Tab or the line's end.
+std::size_t wordEnd(std::string_view text, std::size_t at) {
+    const std::size_t end = text.find_first_of(" \t", at);
+    return end == std::string_view::npos ? text.size() : end;
+}
+
+} // namespace
+
+void NoBreakSpaceItemWatch::noteTold(std::size_t number, std::string_view written, bool byBlank) {
+    if (toldLine_ == 0) {
+        toldLine_ = number;
+        toldWritten_ = written;
+        toldByBlank_ = byBlank;
+    }
+}
+
 void NoBreakSpaceItemWatch::note(const TokenizedLine& line, std::size_t number, bool refused) {
+    ++noted_;
     if (line.label.empty()) {
         return;
     }
@@ -18,19 +40,22 @@ void NoBreakSpaceItemWatch::note(const TokenizedLine& line, std::size_t number, 
         if (!refused) {
             // An amount alone, or an item number parted from its amount.
             amountsTold_ = amountsTold_ || line.layout.numbers == 1;
-            blankParted_ = blankParted_ || (line.layout.numbers > 1 &&
-                                            (text[labelEnd] == ' ' || text[labelEnd] == '\t'));
+            if (line.layout.numbers > 1 && (text[labelEnd] == ' ' || text[labelEnd] == '\t')) {
+                blankParted_ = true;
+                noteTold(number, line.label, true);
+            }
         }
         return;
     }
+    ++spaceAfterLabel_;
     if (!stream_fields::groupingSpaceAt(text, labelEnd)) {
         cannotGroup_ = true;
+        noteTold(number, text.substr(start, wordEnd(text, labelEnd + space) - start), false);
         return;
     }
     if (spaced_++ == 0) {
         firstLine_ = number;
-        const std::size_t end = text.find_first_of(" \t", labelEnd);
-        firstWritten_ = text.substr(start, end == std::string_view::npos ? end : end - start);
+        firstWritten_ = text.substr(start, wordEnd(text, labelEnd) - start);
     }
     // "$12<no-break space>345.00" or "012<no-break space>345.00" is no item number, and an
     // item's amount is not written "045.00".
@@ -55,11 +80,66 @@ NoBreakSpaceItemWatch::Verdict NoBreakSpaceItemWatch::verdict() const {
 }
 
 std::string NoBreakSpaceItemWatch::sentence() const {
-    return "Line " + std::to_string(firstLine_) + " holds " +
-           platform::quotedExcerpt(firstWritten_) +
+    return "Line " + std::to_string(firstLine_) + " " + untoldReason();
+}
+
+std::string NoBreakSpaceItemWatch::untoldReason() const {
+    return "holds " + platform::quotedExcerpt(firstWritten_) +
            ", in which a no-break space may part an item number from its amount or group the "
            "thousands of one amount, and no line of the file tells which; separate item numbers "
            "from amounts with blanks or Tabs, or write the amounts without spaces.";
+}
+
+std::size_t NoBreakSpaceItemWatch::amountsAloneLine() const {
+    // Such a space after the first number of every data line, as item numbers stand on every
+    // line (a line otherwise written is judged at its own line, and so is a line above the first
+    // such space that shows it parts: a number with a space inside it).
+    const Verdict told = verdict();
+    return spaced_ != 0 && spaceAfterLabel_ == noted_ &&
+                   (told == Verdict::Untold || (told == Verdict::Parts && firstLine_ < toldLine_))
+               ? firstLine_
+               : 0;
+}
+
+std::string NoBreakSpaceItemWatch::amountsAloneReason() const {
+    if (amountsAloneLine() == 0) {
+        return {};
+    }
+    if (verdict() == Verdict::Untold) {
+        return untoldReason();
+    }
+    const std::string shows = toldByBlank_ ? "an item number parted from its amount by a blank"
+                                           : "whose no-break space groups no thousands";
+    return "holds " + platform::quotedExcerpt(firstWritten_) +
+           ", in which a no-break space parts an item number from its amount, as line " +
+           std::to_string(toldLine_) + " shows (" + platform::quotedExcerpt(toldWritten_) + ", " +
+           shows +
+           "), where a line of this file holds amounts alone: read so, those numbers "
+           "would be taken for thousands of the amounts; leave the item numbers out of the file.";
+}
+
+NoBreakSpaceItemWatch watchFirstLines(std::string_view window, std::size_t firstLine,
+                                      std::size_t lines) {
+    NoBreakSpaceItemWatch watch;
+    FreeFormRules rules; // as the free-form reader reads a data line while it learns
+    rules.wordsDecide = false;
+    rules.descriptionHoldsDigits = true;
+    std::size_t judged = 0;
+    std::size_t line = firstLine;
+    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
+        const std::size_t end = std::min(window.find('\n', at), window.size());
+        const std::string_view text = window.substr(at, end - at);
+        at = end + 1;
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos ||
+            std::isalpha(static_cast<unsigned char>(text[first]))) {
+            continue; // a blank line, or a line of a word first (a heading): no data line
+        }
+        ++judged;
+        const TokenizeResult tokens = tokenizeFreeFormLine(text, rules);
+        watch.note(tokens.line, line, !tokens.ok);
+    }
+    return watch;
 }
 
 } // namespace tolvane::datasources

@@ -5,6 +5,7 @@
 #include "datasources/comma_item_watch.h"
 #include "datasources/line_marks.h"
 #include "datasources/line_shape.h"
+#include "datasources/no_break_space_items.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
@@ -98,6 +99,15 @@ void NumberRecordReader::learnShape() {
     // read on across the line ends, every record after it would be shifted.  Records run over lines
     // where no line holds one.
     passHeading();
+    if (width_ == 1 && !streamFormat_) {
+        // "1<no-break space>120.50" reads as one amount of thousands, or as an item's number
+        // and its amount: the first lines tell, as they tell the free-form reader.
+        constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+        const NoBreakSpaceItemWatch spaces =
+            watchFirstLines(stream_.linesAhead(kLookAhead), stream_.line(), kShapeLines);
+        spaceItemsLine_ = spaces.amountsAloneLine();
+        spaceItemsReason_ = spaces.amountsAloneReason();
+    }
     const std::vector<std::size_t> counts = stream_.leadingLineCounts(kShapeLines);
     const bool fitting = std::find(counts.begin(), counts.end(), width_) != counts.end() &&
                          (std::all_of(counts.begin(), counts.end(),
@@ -292,7 +302,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
     if (mode_ == Mode::Unknown) {
         learnShape();
         refusesAtStart_ = !decimalComma_.written.empty() || !itemsFault_.written.empty() ||
-                          !itemNumbers_.written.empty();
+                          !itemNumbers_.written.empty() || spaceItemsLine_ != 0;
     }
     if (!itemNumbers_.written.empty()) {
         const std::string amounts = amountsAfterItemNumber_ > 1 ? "amounts" : "amount";
@@ -308,6 +318,9 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
     if (!decimalComma_.written.empty()) {
         return refuseLine(decimalComma_.line, numberRefusalReason({NumberFault::CommaNotGrouping,
                                                                    decimalComma_.written}));
+    }
+    if (spaceItemsLine_ != 0) {
+        return refuseLine(spaceItemsLine_, spaceItemsReason_);
     }
     if (!itemsFault_.written.empty()) {
         std::size_t items = 0;

@@ -261,6 +261,10 @@ private:
     // The first line's whole number where every first line holds a whole number and its amounts
     // and a record holds one amount (empty: none), and how many amounts each such line holds.
     NumberStreamReader::DecimalComma itemNumbers_;
+    // Where a record holds an amount alone: the first line whose no-break space after its first
+    // number parts an item number from its amount, or may (0: none), and why it is refused.
+    std::size_t spaceItemsLine_ = 0;
+    std::string spaceItemsReason_;
     std::size_t amountsAfterItemNumber_ = 1;
     bool marksLearned_ = false;     // the marks the data lines share, which every line must repeat
     std::size_t firstDataLine_ = 0; // the first line with numbers, among the lines looked at ahead

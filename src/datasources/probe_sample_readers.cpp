@@ -11,6 +11,7 @@
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
+#include "datasources/no_break_space_items.h"
 #include "datasources/probe_decimals.h"
 #include "datasources/running_totals.h"
 #include "datasources/written_number.h"
@@ -334,6 +335,33 @@ ProbeFailure invalidValue(std::int64_t row, const std::string& sentence) {
 }
 
 // Hands every value of the text's lines to the sink, up to the most a probe sample holds.
+// The refusal of a sample whose first lines show that a no-break space after a line's first
+// number parts an item number from its amount, or leave untold whether it does, judged on the
+// lines ahead of the reading as the free-form reader judges its first lines.
+std::optional<ProbeFailure> spaceItemsRefusal(platform::files::TextStream& stream) {
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    while (stream.window().size() < kLookAhead && stream.more()) {
+    }
+    std::string_view window = stream.window();
+    if (window.size() >= kLookAhead) {
+        window = window.substr(0, window.rfind('\n') + 1); // a line cut is left to the reading
+    }
+    const NoBreakSpaceItemWatch spaces = watchFirstLines(window, 1, kShapeLines);
+    const std::size_t line = spaces.amountsAloneLine();
+    if (line == 0) {
+        return std::nullopt;
+    }
+    // Its row: the values of the lines with digits above it, one a line, and its own.
+    std::int64_t row = 1;
+    std::size_t at = 0;
+    for (std::size_t number = 1; number < line && at < window.size(); ++number) {
+        const std::size_t end = std::min(window.find('\n', at), window.size());
+        row += holdsDigit(window.substr(at, end - at)) ? 1 : 0;
+        at = end + 1;
+    }
+    return invalidValue(row, "Line " + std::to_string(line) + " " + spaces.amountsAloneReason());
+}
+
 std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                            const ProbeValueSink& sink) {
     platform::files::TextLineReader lines(stream);
@@ -504,6 +532,11 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         return refuseValue(count + 1, underTotalsMarkSentence(written, lines.number(), markWord,
                                                               markAbove, since));
     };
+    // "1<no-break space>120.50" reads as one amount of thousands, or as an item's number and
+    // its amount: the first lines tell, as they tell the free-form reader.
+    if (const std::optional<ProbeFailure> refusal = spaceItemsRefusal(stream)) {
+        return refusal;
+    }
     for (;;) {
         switch (lines.next()) {
         case platform::files::TextLineReader::Outcome::Line:

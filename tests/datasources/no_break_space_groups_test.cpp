@@ -39,8 +39,10 @@ Outcome probe(const std::string& text) {
 }
 
 TEST(NoBreakSpaceGroups, OnlyGroupsOfThreeAfterAFirstOfOneToThreeDigitsMakeOneAmount) {
-    // The lines after the first: 2,500.00 and 3,100.25, grouped alike.
-    const std::string rest = "2" + kNoBreak + "500.00\n3" + kNoBreak + "100.25\n";
+    // The lines after the first: 5,500.00 and 3,100.25, grouped alike; their first groups do
+    // not run on from line to line as item numbers do (1, 2, 3), which would leave untold
+    // whether the spaces part item numbers.
+    const std::string rest = "5" + kNoBreak + "500.00\n3" + kNoBreak + "100.25\n";
     const struct {
         const char* what;
         std::string first;          // line 1
@@ -67,7 +69,7 @@ TEST(NoBreakSpaceGroups, OnlyGroupsOfThreeAfterAFirstOfOneToThreeDigitsMakeOneAm
             const Outcome out = reader.read(c.first + "\n" + rest);
             if (c.read) {
                 EXPECT_EQ(out.error, "") << c.what << " (" << reader.name << ")";
-                EXPECT_EQ(out.values, (std::vector<double>{*c.read, 2500.00, 3100.25}))
+                EXPECT_EQ(out.values, (std::vector<double>{*c.read, 5500.00, 3100.25}))
                     << c.what << " (" << reader.name << ")";
             } else {
                 EXPECT_NE(out.error.find("Line 1 holds"), std::string::npos)

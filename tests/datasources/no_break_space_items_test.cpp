@@ -2,7 +2,10 @@
 // groups the thousands of one amount: the file's data lines tell which.  Where some line parts
 // its item number by a blank or a Tab, or such a space cannot group, it parts; where every such
 // space can group and no line parts by a blank, it groups; where nothing tells and the first
-// groups run on by one as item numbers do, the file is refused at the first such line.
+// groups run on by one as item numbers do, the file is refused at the first such line.  The
+// readers of amounts alone a line (the probe, the column file of one value) hold no item numbers:
+// the same lines refuse them where the spaces part item numbers or may.
+#include "datasources/multi_column_text_reader.h"
 #include "support/core/values_read.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +86,90 @@ TEST(NoBreakSpaceItems, TheFileTellsWhetherTheSpacePartsAnItemNumberOrGroupsThou
                                      "without spaces.")
                 << c.what;
             EXPECT_TRUE(out.values.empty()) << c.what;
+        }
+    }
+}
+
+// The same text to the readers of amounts alone: the amounts the spaces group, or a refusal at
+// the line of the first such space, where every data line holds one after its first number and
+// the lines part item numbers by them (a later line's space groups no thousands) or leave it
+// untold.
+TEST(NoBreakSpaceItems, ReadersOfAmountsAloneAreToldByTheSameLines) {
+    const std::string untold = "in which a no-break space may part an item number from its amount "
+                               "or group the thousands of one amount, and no line of the file "
+                               "tells which";
+    const std::string parts = "in which a no-break space parts an item number from its amount, as "
+                              "line ";
+    const struct {
+        const char* what;
+        const char* text; // "~" stands for the no-break space
+        std::vector<double> values;
+        std::size_t line = 0;    // the line refused (0: read)
+        std::string reason = {}; // what its sentence says after the line as written ("": any)
+    } cases[] = {
+        {"amounts alone, grouped",
+         "12~345.00\n7~500.00\n345~100.25\n",
+         {12345.00, 7500.00, 345100.25}},
+        {"an amount alone among them tells",
+         "1~250.00\n2~310.25\n450.25\n",
+         {1250.00, 2310.25, 450.25}},
+        {"the first groups do not run on",
+         "1~250.00\n2~310.25\n5~480.10\n",
+         {1250.00, 2310.25, 5480.10}},
+        {"the first groups run 1, 2, 3", "1~250.00\n2~310.25\n3~480.10\n4~125.00\n", {}, 1, untold},
+        {"one line alone", "12~345.00\n", {}, 1, untold},
+        {"a heading above a run", "Amount\n1~250.00\n2~310.25\n", {}, 2, untold},
+        // The free-form reader reads items 1, 2, 3 of 120.50, 310.25 and 45.95.
+        {"the last line's space groups no thousands",
+         "1~120.50\n2~310.25\n3~45.95\n",
+         {},
+         1,
+         parts + "3 shows"},
+        {"exactly half of the lines' spaces group none",
+         "1~120.50\n2~310.25\n3~45.95\n4~12.00\n",
+         {},
+         1,
+         parts + "3 shows"},
+        {"the sixteenth line's space groups none",
+         "1~100.00\n2~200.00\n3~300.00\n4~400.00\n5~500.00\n6~600.00\n7~700.00\n8~800.00\n"
+         "9~900.00\n10~100.00\n11~110.00\n12~120.00\n13~130.00\n14~140.00\n15~150.00\n"
+         "16~16.00\n",
+         {},
+         1,
+         parts + "16 shows"},
+        // The first line's own space groups none: refused there, each reader telling it in its
+        // own words (a number with a space inside it, two numbers on a line of one).
+        {"the first line's space groups none", "1~45.00\n2~310.25\n", {}, 1, ""},
+        // A line of an amount alone among them: each line is judged at its turn.
+        {"an amount alone among lines that part",
+         "1~120.50\n310.25\n3~45.95\n",
+         {},
+         3,
+         "a number with a space between its digits"},
+    };
+    const auto columnOfOne = [](const std::string& text) {
+        MultiColumnTextReader reader(text, {1, 1, std::nullopt});
+        return test_support::valuesOf(reader);
+    };
+    for (const auto& c : cases) {
+        const std::string text = spaced(c.text, kNoBreak);
+        for (const auto& [name, out] : {std::pair{"probe", test_support::probeValues(text)},
+                                        std::pair{"column of one value", columnOfOne(text)}}) {
+            if (c.line == 0) {
+                EXPECT_EQ(out.error, "") << c.what << " (" << name << ")";
+                EXPECT_EQ(out.values, c.values) << c.what << " (" << name << ")";
+                continue;
+            }
+            std::string lineText = text; // the refused line, as written
+            for (std::size_t k = 1; k < c.line; ++k) {
+                lineText = lineText.substr(lineText.find('\n') + 1);
+            }
+            lineText = lineText.substr(0, lineText.find('\n'));
+            const std::string told = "Line " + std::to_string(c.line) + " holds ";
+            EXPECT_NE(out.error.find(c.reason.empty() ? told
+                                                      : told + "\"" + lineText + "\", " + c.reason),
+                      std::string::npos)
+                << c.what << " (" << name << "): " << out.error;
         }
     }
 }

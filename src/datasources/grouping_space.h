@@ -1,7 +1,7 @@
-// The fields of a line of numbers as the number stream parts them, and the no-break space that
-// groups thousands inside one ("1<no-break space>234.56", "1<no-break space>000<no-break
-// space>000.75"), which the free-form reader also asks about.  Inline: the number stream meets
-// every byte here.
+// What each byte of a data line is to the line splitter (line_tokens.h), and the no-break space
+// that groups thousands inside an amount ("1<no-break space>234.56", "1<no-break space>000<no-break
+// space>000.75"), which the number stream and the free-form reader ask about.  Inline: the
+// splitter meets every byte here.
 #pragma once
 
 #include "datasources/written_number.h"
@@ -53,9 +53,9 @@ inline constexpr std::array<unsigned char, 256> kSeparatorKinds = [] {
     return kinds;
 }();
 
-// The same table as the number stream reads it, where every blank, control and comma parts
-// fields: 1 a separator of its own, 2 the first byte of a no-break space perhaps, 0 a field's
-// character.
+// The same table as the rule of a grouping space reads it, where every blank, control and comma
+// ends a group of digits: 1 a separator of its own, 2 the first byte of a no-break space perhaps,
+// 0 a field's character.
 inline constexpr std::array<unsigned char, 256> kStreamSeparatorBytes = [] {
     std::array<unsigned char, 256> bytes{};
     for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
@@ -65,18 +65,9 @@ inline constexpr std::array<unsigned char, 256> kStreamSeparatorBytes = [] {
     return bytes;
 }();
 
-// Whether `byte` parts the number stream's fields by itself: a blank, a control or a comma.
-inline bool separatesByItself(char byte) {
-    return kStreamSeparatorBytes[static_cast<unsigned char>(byte)] == 1;
-}
-
-// Whether `byte` may begin a no-break space that parts the number stream's fields.
-inline bool beginsWideSpace(char byte) {
-    return kStreamSeparatorBytes[static_cast<unsigned char>(byte)] == 2;
-}
-
-// The length of the separator at `at` of a stream of numbers (a blank, a Tab, a comma, a line
-// end, a form feed, a vertical tab or a no-break space), 0 where a field's character stands.
+// The length of the separator at `at` of `text` that ends a group of digits (a blank, a Tab, a
+// comma, a line end, a form feed, a vertical tab or a no-break space), 0 where a field's
+// character stands.
 inline std::size_t separatorAt(std::string_view text, std::size_t at) {
     const unsigned char kind = kStreamSeparatorBytes[static_cast<unsigned char>(text[at])];
     return kind == 2 ? noBreakSpaceAt(text, at) : kind;

@@ -4,8 +4,20 @@ namespace tolvane::datasources {
 
 namespace line_tokens_detail {
 
-std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
-                             const LineTokenProfile& profile, bool beforeLabel) {
+namespace {
+
+// Where the token that begins at `begin` ends with its quotes read as any other character.
+std::size_t plainTokenEndAt(std::string_view text, std::size_t begin,
+                            const LineTokenProfile& profile, bool beforeLabel) {
+    LineTokenProfile asWritten = profile;
+    asWritten.quotes = QuotedTokens::AsWritten;
+    return tokenEndAt(text, begin, asWritten, beforeLabel);
+}
+
+// Where a token that opens with a double quote ends where it keeps its commas
+// (QuotedTokens::KeepCommas).
+std::size_t commaKeepingEndAt(std::string_view text, std::size_t begin,
+                              const LineTokenProfile& profile, bool beforeLabel) {
     // The closing quote counts only before the next separator other than a comma: quotes never
     // join two tokens that a blank or a Tab parts.
     LineTokenProfile withinQuotes = profile;
@@ -18,10 +30,37 @@ std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
     if (end == text.size() || text[end] != '"') {
         end = begin + 1; // no closing quote: its commas separate, as any token's
     }
-    while (end < text.size() && separatorAt(text, end, profile, beforeLabel) == 0) {
-        ++end;
+    return plainTokenEndAt(text, end, profile, beforeLabel);
+}
+
+// Where the cell that double quotes enclose whole at `begin` ends (QuotedTokens::WholeCells),
+// or 0 where they enclose none.
+std::size_t wholeCellEndAt(std::string_view text, std::size_t begin,
+                           const LineTokenProfile& profile, bool beforeLabel) {
+    std::size_t close = begin + 1;
+    while (close < text.size() && text[close] != '"' && text[close] != '\n' && text[close] != ' ' &&
+           text[close] != '\t') {
+        ++close;
     }
-    return end;
+    if (close == text.size() || text[close] != '"') {
+        return 0;
+    }
+    const std::size_t end = close + 1;
+    return end == text.size() || separatorAt(text, end, profile, beforeLabel) != 0 ? end : 0;
+}
+
+} // namespace
+
+LineToken quotedTokenAt(std::string_view text, std::size_t begin, const LineTokenProfile& profile,
+                        bool beforeLabel) {
+    if (profile.quotes == QuotedTokens::WholeCells) {
+        if (const std::size_t end = wholeCellEndAt(text, begin, profile, beforeLabel); end != 0) {
+            return {begin, end, true};
+        }
+        return {begin, plainTokenEndAt(text, begin, profile, beforeLabel), false};
+    }
+    const std::size_t end = commaKeepingEndAt(text, begin, profile, beforeLabel);
+    return {begin, end, enclosedInQuotes(text, begin, end)};
 }
 
 } // namespace line_tokens_detail
@@ -35,9 +74,8 @@ void splitLineTokens(std::string_view text, const LineTokenProfile& profile,
             i += separator;
             continue;
         }
-        const std::size_t end = tokenEndAt(text, i, profile, false);
-        tokens.push_back({i, end, enclosedInQuotes(text, i, end)});
-        i = end;
+        tokens.push_back(tokenAt(text, i, profile, false));
+        i = tokens.back().end;
     }
 }
 

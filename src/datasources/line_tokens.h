@@ -1,11 +1,11 @@
 // Where the tokens of a data line begin and end, for every reader that splits a line into tokens
-// (the free-form tokenizer, and the parser of unit lines read from the right): one splitter, the
-// formats differing only by their profile.  Tokens are parted by blanks, Tabs, form feeds and
-// vertical tabs, by commas where a file's commas separate numbers, and by no-break, thin and
-// narrow no-break spaces except where such a space stands inside an amount ("1<no-break
-// space>234.50", "$<no-break space>450.00").  A token that opens with a double quote keeps the
-// commas before its closing quote, as a spreadsheet quotes a cell that holds them.  Inline: the
-// free-form tokenizer meets every byte here.
+// (the free-form tokenizer, the parser of unit lines read from the right, and the number stream
+// under the column, universe and count files): one splitter, the formats differing only by their
+// profile.  Tokens are parted by blanks, Tabs, form feeds and vertical tabs, by commas where a
+// file's commas separate numbers, and by no-break, thin and narrow no-break spaces except where
+// such a space stands inside an amount ("1<no-break space>234.50", "$<no-break space>450.00").  A
+// token that opens with a double quote keeps the commas before its closing quote, as a
+// spreadsheet quotes a cell that holds them.  Inline: the readers meet every byte here.
 #pragma once
 
 #include "datasources/grouping_space.h"
@@ -18,6 +18,30 @@
 
 namespace tolvane::datasources {
 
+// Where a format's no-break, thin and narrow no-break spaces part its tokens.
+enum class WideSpaces : unsigned char {
+    // Everywhere but inside an amount after the line's label (see separatorAt).
+    PartOutsideAmounts,
+    // Everywhere: a reader that judges by a rule of its own whether one groups thousands (the
+    // number stream, by its records) takes the tokens on either side of it.
+    Part,
+    // Nowhere: such a space stays in its token, which runs on to a separator of its own.
+    Join,
+};
+
+// How a token that opens with a double quote ends.
+enum class QuotedTokens : unsigned char {
+    // Where commas separate, it keeps the commas before its closing quote (one cell:
+    // "1,234.56") and runs on to the next separator after it.
+    KeepCommas,
+    // Its quotes are characters as any other: it ends at the next separator.
+    AsWritten,
+    // Quotes that enclose a number whole make one cell: the closing quote stands before the next
+    // blank, Tab or line end (a cell's number holds none), and a separator or the text's end
+    // follows it.  Any other such token ends at the next separator.
+    WholeCells,
+};
+
 // What parts a format's tokens.
 struct LineTokenProfile {
     // A comma parts tokens as a blank does (the attribute count files, the unit files whose
@@ -29,6 +53,10 @@ struct LineTokenProfile {
     // A no-break space that may group thousands ("12<no-break space>345.00") groups them before
     // the label too, where the file's lines show that it parts no item number from its amount.
     bool spacesGroupBeforeLabel = false;
+    // Where no-break, thin and narrow no-break spaces part tokens.
+    WideSpaces wideSpaces = WideSpaces::PartOutsideAmounts;
+    // How a token that opens with a double quote ends.
+    QuotedTokens quotes = QuotedTokens::KeepCommas;
 };
 
 // A token's place in its line, [begin, end), and whether double quotes enclose it whole.
@@ -72,10 +100,13 @@ inline bool spaceInsideAmount(std::string_view text, std::size_t at, std::size_t
 // tokens, or 0 (see separatorAt).
 inline std::size_t wideSpaceSeparatorAt(std::string_view text, std::size_t at,
                                         const LineTokenProfile& profile, bool beforeLabel) {
-    if (profile.blanksOnly) {
-        return 0; // a blank was told by the caller
+    if (profile.blanksOnly || profile.wideSpaces == WideSpaces::Join) {
+        return 0; // it stays in its token (a blank was told by the caller)
     }
     const std::size_t length = stream_fields::noBreakSpaceAt(text, at);
+    if (profile.wideSpaces == WideSpaces::Part) {
+        return length;
+    }
     const bool parts = beforeLabel && !(profile.spacesGroupBeforeLabel &&
                                         stream_fields::groupingSpaceAt(text, at));
     return length == 0 || parts || !spaceInsideAmount(text, at, length) ? length : 0;
@@ -94,17 +125,25 @@ inline std::size_t otherSeparatorAt(unsigned char kind, std::string_view text, s
     return wideSpaceSeparatorAt(text, at, profile, beforeLabel);
 }
 
-// Where a token that opens with a double quote ends where commas separate (tokenEndAt).
-std::size_t quotedTokenEndAt(std::string_view text, std::size_t begin,
-                             const LineTokenProfile& profile, bool beforeLabel);
+// Whether a token that opens with a double quote ends by a rule of its own (QuotedTokens).
+inline bool quotesRuleToken(const LineTokenProfile& profile) {
+    return profile.quotes == QuotedTokens::WholeCells ||
+           (profile.quotes == QuotedTokens::KeepCommas && profile.commaSeparates);
+}
+
+// The token that opens with a double quote at `begin`, where its profile's quotes rule it
+// (quotesRuleToken): where it ends, and whether the quotes enclose it whole.
+LineToken quotedTokenAt(std::string_view text, std::size_t begin, const LineTokenProfile& profile,
+                        bool beforeLabel);
 
 } // namespace line_tokens_detail
 
 // The length of the separator at `at` of `text`, or 0: a blank, a Tab, a form feed, a vertical
 // tab (a blank alone where the profile says so), a comma where commas separate, and a no-break,
-// thin or narrow no-break space, except after the label (`beforeLabel` false) where such a space
-// stands inside an amount, which it may group in thousands ("1 234.50") or join to its currency
-// sign ("$ 450.00").  The characters of most tokens are told at once.
+// thin or narrow no-break space as the profile's wideSpaces say: by default, except after the
+// label (`beforeLabel` false) where such a space stands inside an amount, which it may group in
+// thousands ("1 234.50") or join to its currency sign ("$ 450.00").  The characters of most tokens
+// are told at once.
 inline std::size_t separatorAt(std::string_view text, std::size_t at,
                                const LineTokenProfile& profile, bool beforeLabel) {
     // Most bytes are a token's or a blank: told by one look at the table, without a jump.
@@ -118,13 +157,12 @@ inline std::size_t separatorAt(std::string_view text, std::size_t at,
     return line_tokens_detail::otherSeparatorAt(kind, text, at, profile, beforeLabel);
 }
 
-// Where the token that begins at `begin` ends: at the next separator, or the line's end.  Where
-// commas separate, a token that opens with a double quote keeps the commas before its closing
-// quote (one cell: "1,234.56") and runs on to the next separator after it.
+// Where the token that begins at `begin` ends: at the next separator, or the line's end.  A
+// token that opens with a double quote ends as the profile's quotes say (QuotedTokens).
 inline std::size_t tokenEndAt(std::string_view text, std::size_t begin,
                               const LineTokenProfile& profile, bool beforeLabel) {
-    if (profile.commaSeparates && text[begin] == '"') {
-        return line_tokens_detail::quotedTokenEndAt(text, begin, profile, beforeLabel);
+    if (line_tokens_detail::quotesRuleToken(profile) && text[begin] == '"') {
+        return line_tokens_detail::quotedTokenAt(text, begin, profile, beforeLabel).end;
     }
     std::size_t end = begin;
     while (end < text.size() && separatorAt(text, end, profile, beforeLabel) == 0) {
@@ -136,6 +174,17 @@ inline std::size_t tokenEndAt(std::string_view text, std::size_t begin,
 // Whether double quotes enclose the token [begin, end) of `text` whole.
 inline bool enclosedInQuotes(std::string_view text, std::size_t begin, std::size_t end) {
     return end - begin >= 2 && text[begin] == '"' && text[end - 1] == '"';
+}
+
+// The token that begins at `begin` of `text`: where it ends (tokenEndAt), and whether double
+// quotes enclose it whole.
+inline LineToken tokenAt(std::string_view text, std::size_t begin, const LineTokenProfile& profile,
+                         bool beforeLabel) {
+    if (line_tokens_detail::quotesRuleToken(profile) && text[begin] == '"') {
+        return line_tokens_detail::quotedTokenAt(text, begin, profile, beforeLabel);
+    }
+    const std::size_t end = tokenEndAt(text, begin, profile, beforeLabel);
+    return {begin, end, enclosedInQuotes(text, begin, end)};
 }
 
 // The tokens of `text` by `profile`, first to last, into `tokens` (cleared first), each read as

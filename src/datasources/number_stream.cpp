@@ -17,6 +17,39 @@ namespace {
 using namespace stream_fields;
 
 constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
+
+// The stream's fields as the line splitter parts them: commas separate them, and so does every
+// no-break space, the stream judging by its records where one groups thousands; quotes are a
+// field's characters.
+constexpr LineTokenProfile kStreamFields{
+    .commaSeparates = true, .wideSpaces = WideSpaces::Part, .quotes = QuotedTokens::AsWritten};
+// The same, where a field that a list's quotes open may be a cell that they enclose whole.
+constexpr LineTokenProfile kStreamCells{
+    .commaSeparates = true, .wideSpaces = WideSpaces::Part, .quotes = QuotedTokens::WholeCells};
+// The same, a field taken on across its no-break spaces up to a separator of its own.
+constexpr LineTokenProfile kStreamSpacedFields{
+    .commaSeparates = true, .wideSpaces = WideSpaces::Join, .quotes = QuotedTokens::AsWritten};
+
+// The length of the separator at `at` of `text` that parts the stream's fields, or 0.
+inline std::size_t fieldSeparatorAt(std::string_view text, std::size_t at) {
+    return separatorAt(text, at, kStreamFields, false);
+}
+
+// Where the field that begins at `begin` of `text` ends.
+inline std::size_t fieldEndAt(std::string_view text, std::size_t begin) {
+    return tokenEndAt(text, begin, kStreamFields, false);
+}
+
+// Where the field that begins at `begin` of `text` ends, taken on across each no-break space
+// after it where `joins(text, at)` holds: one amount that such spaces join.
+template <typename Joins>
+std::size_t fieldEndAcrossSpaces(std::string_view text, std::size_t begin, Joins joins) {
+    std::size_t end = fieldEndAt(text, begin);
+    while (end < text.size() && joins(text, end)) {
+        end = fieldEndAt(text, end + noBreakSpaceAt(text, end));
+    }
+    return end;
+}
 // A field too long to read, or cut by a failed read.
 constexpr std::size_t kUnreadField = std::string_view::npos;
 
@@ -185,11 +218,9 @@ NumberStreamReader::scanWholeField(std::string_view window, std::size_t& length,
     const char* const last = first + window.size();
     const char* end = nullptr;
     const auto endsAtSeparator = [&] {
-        if (end == last) {
-            return false;
-        }
         // A field before a no-break space is read below, where the space may group thousands.
-        return separatesByItself(*end);
+        return end != last && separatorAt(window, static_cast<std::size_t>(end - first),
+                                          kStreamSpacedFields, false) != 0;
     };
     if (scanPlainDecimal(first, last, value, end, fractionDigits) && endsAtSeparator()) {
         length = static_cast<std::size_t>(end - first);
@@ -362,7 +393,7 @@ NumberStreamReader::fieldAt(bool watched) {
         window = stream_.window();
         std::size_t at = 0;
         while (at < window.size()) {
-            const std::size_t separator = separatorAt(window, at);
+            const std::size_t separator = fieldSeparatorAt(window, at);
             if (separator == 0) {
                 break;
             }
@@ -438,15 +469,12 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         }
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
         if (recordWidth_ != 0 && length < stream_.window().size() &&
-            beginsWideSpace(stream_.window()[length])) {
+            noBreakSpaceAt(stream_.window(), length) != 0) {
             while (stream_.window().size() < length + 16 && more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
                 const std::string_view grown = stream_.window();
-                while (length < grown.size() &&
-                       (separatorAt(grown, length) == 0 || groupingSpaceAt(grown, length))) {
-                    length += std::max<std::size_t>(separatorAt(grown, length), 1);
-                }
+                length = fieldEndAcrossSpaces(grown, 0, groupingSpaceAt);
                 noteSpaceGrouped(grown.substr(0, length));
             } else if (partsThenGroups(stream_.window(), length) && !spacesPartOnLine()) {
                 return spacesPartAndGroup();
@@ -567,8 +595,8 @@ std::size_t NumberStreamReader::fieldLength() {
     std::size_t length = 0;
     for (;;) {
         const std::string_view window = stream_.window();
-        while (length < window.size() && separatorAt(window, length) == 0) {
-            ++length;
+        if (length < window.size()) {
+            length = fieldEndAt(window, length); // read on where the window cut it
         }
         if (length < window.size()) {
             return length;
@@ -585,12 +613,8 @@ std::size_t NumberStreamReader::fieldLength() {
 std::size_t NumberStreamReader::quotedNumberLength() {
     // A cell's number is short: a quote that closes it stands within the first bytes.
     const std::string_view window = windowOfAtLeast(66);
-    const std::size_t close = window.find_first_of("\"\n \t", 1);
-    if (close == std::string_view::npos || window[close] != '"' ||
-        (close + 1 < window.size() && separatorAt(window, close + 1) == 0)) {
-        return 0;
-    }
-    return close + 1;
+    const LineToken cell = tokenAt(window, 0, kStreamCells, false);
+    return cell.quoted ? cell.end : 0;
 }
 
 NumberStreamReader::Outcome NumberStreamReader::quotedNumber(std::size_t length, bool watched) {
@@ -699,21 +723,14 @@ bool NumberStreamReader::spacesPartOnLine() {
 
 NumberStreamReader::Outcome NumberStreamReader::spacesPartAndGroup() {
     const std::string_view window = windowOfAtLeast(80);
-    std::size_t end = 0;
-    while (end < window.size() && !separatesByItself(window[end])) {
-        ++end;
-    }
-    return refuseAhead(NumberFault::SpacesPartAndGroup, end);
+    return refuseAhead(NumberFault::SpacesPartAndGroup,
+                       tokenEndAt(window, 0, kStreamSpacedFields, false));
 }
 
 NumberStreamReader::Outcome NumberStreamReader::spaceInsideNumber() {
     const std::string_view window = windowOfAtLeast(80);
-    std::size_t end = 0;
-    while (end < window.size() &&
-           (separatorAt(window, end) == 0 || spaceBetweenDigits(window, end))) {
-        end += std::max<std::size_t>(separatorAt(window, end), 1);
-    }
-    return refuseAhead(NumberFault::SpaceInside, end);
+    return refuseAhead(NumberFault::SpaceInside,
+                       fieldEndAcrossSpaces(window, 0, spaceBetweenDigits));
 }
 
 std::string_view NumberStreamReader::windowOfAtLeast(std::size_t bytes) {
@@ -900,31 +917,46 @@ NumberStreamReader::DecimalComma NumberStreamReader::itemNumbersAhead(std::size_
 
 namespace {
 
-LineNumbers numbersOfLine(std::string_view line) {
-    LineNumbers numbers;
-    bool inField = false;
-    bool digit = false;
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t separator = separatorAt(line, at);
-        if (separator == 0) {
-            digit =
-                digit || isDigit(line[at]) ||
-                (static_cast<unsigned char>(line[at]) >= 0x80 && holdsDigit(line.substr(at, 4)));
-            inField = true;
-            ++at;
-            continue;
+// Whether `field` of `line` holds a digit of any script: a byte of another script is looked at
+// with the three after it, where its character ends.
+bool fieldHoldsDigit(std::string_view line, const LineToken& field) {
+    for (std::size_t at = field.begin; at < field.end; ++at) {
+        if (isDigit(line[at]) ||
+            (static_cast<unsigned char>(line[at]) >= 0x80 && holdsDigit(line.substr(at, 4)))) {
+            return true;
         }
-        numbers.grouping += groupingSpaceAt(line, at) ? 1 : 0;
-        numbers.between += separator > 1 && inField && at + separator < line.size() &&
-                                   separatorAt(line, at + separator) == 0
-                               ? 1
-                               : 0;
-        numbers.apart += inField && digit ? 1 : 0;
-        inField = false;
-        digit = false;
-        at += separator;
     }
-    numbers.apart += inField && digit ? 1 : 0;
+    return false;
+}
+
+// How many of the separators in [from, to) of `line` are no-break spaces that may group
+// thousands.
+std::size_t groupingSpacesIn(std::string_view line, std::size_t from, std::size_t to) {
+    std::size_t grouping = 0;
+    for (std::size_t at = from; at < to; at += fieldSeparatorAt(line, at)) {
+        grouping += groupingSpaceAt(line, at) ? 1 : 0;
+    }
+    return grouping;
+}
+
+// Whether [from, to) of `line` is one no-break space alone.
+bool soleWideSpace(std::string_view line, std::size_t from, std::size_t to) {
+    return to - from > 1 && fieldSeparatorAt(line, from) == to - from;
+}
+
+LineNumbers numbersOfLine(std::string_view line) {
+    std::vector<LineToken> fields;
+    splitLineTokens(line, kStreamFields, fields);
+    LineNumbers numbers;
+    std::size_t separatorsFrom = 0; // where the separators before the next field begin
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        const LineToken& field = fields[index];
+        numbers.grouping += groupingSpacesIn(line, separatorsFrom, field.begin);
+        numbers.between += index > 0 && soleWideSpace(line, separatorsFrom, field.begin) ? 1 : 0;
+        numbers.apart += fieldHoldsDigit(line, field) ? 1 : 0;
+        separatorsFrom = field.end;
+    }
+    numbers.grouping += groupingSpacesIn(line, separatorsFrom, line.size());
     return numbers;
 }
 
@@ -979,7 +1011,7 @@ std::size_t NumberStreamReader::pointGroupedDecimalCommaLength(std::size_t lengt
     while (end < window.size() && end - length <= 3 && isDigit(window[end])) {
         ++end;
     }
-    const bool ends = end == window.size() || separatorAt(window, end) != 0;
+    const bool ends = end == window.size() || fieldSeparatorAt(window, end) != 0;
     return ends && isPointGroupedDecimalComma(window.substr(0, end)) ? end : 0;
 }
 
@@ -1104,19 +1136,14 @@ bool NumberStreamReader::numberAboveAhead(double threshold, bool nextLine) {
         }
     }
     // Each field read as the stream reads it: a marker is a number as any other.
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = at;
-        while (end < text.size() && separatorAt(text, end) == 0) {
-            ++end;
-        }
+    std::vector<LineToken> fields;
+    splitLineTokens(text, kStreamFields, fields);
+    return std::any_of(fields.begin(), fields.end(), [&](const LineToken& field) {
         double value = 0.0;
-        if (end > at && readField(text.substr(at, end - at), value) == NumberFault::None &&
-            value > threshold) {
-            return true;
-        }
-        at = end < text.size() ? end + separatorAt(text, end) : end;
-    }
-    return false;
+        return readField(text.substr(field.begin, field.end - field.begin), value) ==
+                   NumberFault::None &&
+               value > threshold;
+    });
 }
 
 std::size_t NumberStreamReader::wholeRecordsOf(std::size_t apart, std::size_t grouping) const {

@@ -18,10 +18,12 @@ std::size_t plainTokenEndAt(std::string_view text, std::size_t begin,
 // (QuotedTokens::KeepCommas).
 std::size_t commaKeepingEndAt(std::string_view text, std::size_t begin,
                               const LineTokenProfile& profile, bool beforeLabel) {
-    // The closing quote counts only before the next separator other than a comma: quotes never
-    // join two tokens that a blank or a Tab parts.
+    // The closing quote counts only before the next separator other than a comma or a no-break
+    // space (a cell's "1,234.56", "1<no-break space>234.56"): quotes never join two tokens that
+    // a blank or a Tab parts.
     LineTokenProfile withinQuotes = profile;
     withinQuotes.commaSeparates = false;
+    withinQuotes.wideSpaces = WideSpaces::Join;
     std::size_t end = begin + 1;
     while (end < text.size() && text[end] != '"' &&
            separatorAt(text, end, withinQuotes, beforeLabel) == 0) {
@@ -33,32 +35,10 @@ std::size_t commaKeepingEndAt(std::string_view text, std::size_t begin,
     return plainTokenEndAt(text, end, profile, beforeLabel);
 }
 
-// Where the cell that double quotes enclose whole at `begin` ends (QuotedTokens::WholeCells),
-// or 0 where they enclose none.
-std::size_t wholeCellEndAt(std::string_view text, std::size_t begin,
-                           const LineTokenProfile& profile, bool beforeLabel) {
-    std::size_t close = begin + 1;
-    while (close < text.size() && text[close] != '"' && text[close] != '\n' && text[close] != ' ' &&
-           text[close] != '\t') {
-        ++close;
-    }
-    if (close == text.size() || text[close] != '"') {
-        return 0;
-    }
-    const std::size_t end = close + 1;
-    return end == text.size() || separatorAt(text, end, profile, beforeLabel) != 0 ? end : 0;
-}
-
 } // namespace
 
 LineToken quotedTokenAt(std::string_view text, std::size_t begin, const LineTokenProfile& profile,
                         bool beforeLabel) {
-    if (profile.quotes == QuotedTokens::WholeCells) {
-        if (const std::size_t end = wholeCellEndAt(text, begin, profile, beforeLabel); end != 0) {
-            return {begin, end, true};
-        }
-        return {begin, plainTokenEndAt(text, begin, profile, beforeLabel), false};
-    }
     const std::size_t end = commaKeepingEndAt(text, begin, profile, beforeLabel);
     return {begin, end, enclosedInQuotes(text, begin, end)};
 }

@@ -4,8 +4,8 @@
 // profile.  Tokens are parted by blanks, Tabs, form feeds and vertical tabs, by commas where a
 // file's commas separate numbers, and by no-break, thin and narrow no-break spaces except where
 // such a space stands inside an amount ("1<no-break space>234.50", "$<no-break space>450.00").  A
-// token that opens with a double quote keeps the commas before its closing quote, as a
-// spreadsheet quotes a cell that holds them.  Inline: the readers meet every byte here.
+// token that opens with a double quote keeps the commas and no-break spaces before its closing
+// quote, as a spreadsheet quotes a cell that holds them.  Inline: the readers meet every byte here.
 #pragma once
 
 #include "datasources/grouping_space.h"
@@ -31,15 +31,11 @@ enum class WideSpaces : unsigned char {
 
 // How a token that opens with a double quote ends.
 enum class QuotedTokens : unsigned char {
-    // Where commas separate, it keeps the commas before its closing quote (one cell:
-    // "1,234.56") and runs on to the next separator after it.
+    // It keeps the commas and no-break spaces before its closing quote (one cell: "1,234.56",
+    // "1<no-break space>234.56") and runs on to the next separator after it.
     KeepCommas,
     // Its quotes are characters as any other: it ends at the next separator.
     AsWritten,
-    // Quotes that enclose a number whole make one cell: the closing quote stands before the next
-    // blank, Tab or line end (a cell's number holds none), and a separator or the text's end
-    // follows it.  Any other such token ends at the next separator.
-    WholeCells,
 };
 
 // What parts a format's tokens.
@@ -127,8 +123,7 @@ inline std::size_t otherSeparatorAt(unsigned char kind, std::string_view text, s
 
 // Whether a token that opens with a double quote ends by a rule of its own (QuotedTokens).
 inline bool quotesRuleToken(const LineTokenProfile& profile) {
-    return profile.quotes == QuotedTokens::WholeCells ||
-           (profile.quotes == QuotedTokens::KeepCommas && profile.commaSeparates);
+    return profile.quotes != QuotedTokens::AsWritten;
 }
 
 // The token that opens with a double quote at `begin`, where its profile's quotes rule it

@@ -23,9 +23,10 @@ constexpr std::size_t kMaxFieldLength = std::size_t{1} << 20;
 // field's characters.
 constexpr LineTokenProfile kStreamFields{
     .commaSeparates = true, .wideSpaces = WideSpaces::Part, .quotes = QuotedTokens::AsWritten};
-// The same, where a field that a list's quotes open may be a cell that they enclose whole.
-constexpr LineTokenProfile kStreamCells{
-    .commaSeparates = true, .wideSpaces = WideSpaces::Part, .quotes = QuotedTokens::WholeCells};
+// The same, for a field that quotes open: as far as its quotes keep it, its commas and no-break
+// spaces before the closing quote with it (a cell that they enclose whole, "1,234.56").
+constexpr LineTokenProfile kStreamQuoted{
+    .commaSeparates = true, .wideSpaces = WideSpaces::Part, .quotes = QuotedTokens::KeepCommas};
 // The same, a field taken on across its no-break spaces up to a separator of its own.
 constexpr LineTokenProfile kStreamSpacedFields{
     .commaSeparates = true, .wideSpaces = WideSpaces::Join, .quotes = QuotedTokens::AsWritten};
@@ -468,8 +469,9 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
             return Outcome::Bad;
         }
         // "1<no-break space>234.56" on a line where the space groups thousands: one field.
+        // A quoted cell is one number, its spaces too ("1<no-break space>234.56" in quotes).
         if (recordWidth_ != 0 && length < stream_.window().size() &&
-            noBreakSpaceAt(stream_.window(), length) != 0) {
+            stream_.window().front() != '"' && noBreakSpaceAt(stream_.window(), length) != 0) {
             while (stream_.window().size() < length + 16 && more()) {
             }
             if (groupingSpaceAt(stream_.window(), length) && spacesGroupOnLine()) {
@@ -537,15 +539,19 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     if (fault != NumberFault::None) {
         // A field that opens with a quote reads as a list's; quotes that enclose a number whole
         // make it one cell.
+        std::string_view refused = field;
         if (fault == NumberFault::List && stream_.window().front() == '"') {
             if (const std::size_t quoted = quotedNumberLength(); quoted != 0) {
                 return quotedNumber(quoted, watched);
             }
+            // Quoted as far as its quotes keep it, as every reader quotes such a token.
+            length = std::max(length, tokenEndAt(stream_.window(), 0, kStreamQuoted, false));
+            refused = stream_.window().substr(0, length);
         }
         // A word that names credits or debits ("Credit", "Credits") is told as the mark it
         // is, as every reader tells a heading of one such word.
-        refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(field);
-        refusal_.written.assign(field.substr(0, 64));
+        refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(refused);
+        refusal_.written.assign(refused.substr(0, 64));
         // A totals line is told by its totals word, whatever word stands before it ("Page total
         // 250.00", "Grand total"), as every reader of amounts tells it.
         if ((refusal_.fault == NumberFault::NotANumber ||
@@ -613,7 +619,7 @@ std::size_t NumberStreamReader::fieldLength() {
 std::size_t NumberStreamReader::quotedNumberLength() {
     // A cell's number is short: a quote that closes it stands within the first bytes.
     const std::string_view window = windowOfAtLeast(66);
-    const LineToken cell = tokenAt(window, 0, kStreamCells, false);
+    const LineToken cell = tokenAt(window, 0, kStreamQuoted, false);
     return cell.quoted ? cell.end : 0;
 }
 

@@ -2954,6 +2954,25 @@ std::vector<Row> rows() {
                            "234,50",
                            why);
         });
+        // A cell that quotes enclose is one number, a no-break space grouping its thousands as
+        // a comma does ("1,234.50" in quotes): 1,234.50 + 2,310.25 + 45.95 = 3,590.70.  With a
+        // letter after its closing quote it is no cell, quoted whole as written.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return reads("a quoted cell whose thousands a no-break space groups", r,
+                         "\"1\xC2\xA0"
+                         "234.50\"\n\"2\xC2\xA0"
+                         "310.25\"\n45.95\n",
+                         3, 3590.70);
+        });
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a quoted amount grouped by a no-break space, a letter after it", r,
+                           "\"1\xC2\xA0"
+                           "234.50\"x\n310.25\n",
+                           1,
+                           "\"1\xC2\xA0"
+                           "234.50\"x",
+                           "comma-separated (CSV)");
+        });
         // Without a point a comma between two numbers may part an item's number from a whole
         // amount: 50 + 75 + 20 = 145.
         all.push_back(reads("item numbers parted by commas from two-digit amounts",
